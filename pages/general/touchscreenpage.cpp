@@ -294,6 +294,14 @@ bool GeneralTemplate19::readBackColour(int theme, bool follow, int followUps)
 {
     if (!hasThemes(target().state()))
         return true;
+    // Until this theme's colours land none is held: a failed read shows
+    // nothing of the theme before, and its Save is refused.
+    coloursRead = false;
+    useBox->setChecked(false);
+    for (const QVector<ThreadLineEdit *> &row : qAsConst(colourEdits)) {
+        for (ThreadLineEdit *edit : row)
+            edit->setText(QString());
+    }
     BusReply reply = call(readColours, QByteArray(1, char(theme)));
     reply.need(colourRecordLength);
     if (!check(reply, readColours))

@@ -1042,6 +1042,10 @@ void LogicPanel::showSelectedLogic()
         comboBoxLogicStatus->setCurrentIndex(comboBoxLogicStatus->findText(shown.valid ? tr("Valid") : tr("Invalid")));
         resetCondition();
         conditionReadNumber = 0;
+        // The commands shown are the block's before: none stays until the
+        // picked block's list is read.
+        commandTableWidget->setRowCount(0);
+        commandsReadNumber = 0;
         for (LogicItem *item : qAsConst(allItems))
             item->setUsable(shown.valid, false);
     });

@@ -269,7 +269,11 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
 
     addSelector(logicCombo);
     addReadStep([this] { return readTemperatureLogic() && readLogicCommands(); });
-    addJob(2, [this] { readTemperatureLogic() && readLogicCommands(); });
+    addJob(2, [this] {
+        // The logic picked shows no command of the one before until its own are read.
+        commandTable->setRowCount(0);
+        readTemperatureLogic() && readLogicCommands();
+    });
     addJob(3, [this] { saveLogic(); });
 
     connect(this, &MyDialog::dlgChanged, this, &TemperatureTemplate1::setDlgChanged);

@@ -565,6 +565,21 @@ private slots:
         QCOMPARE(shown[0] == 1 && shown[1] == 1, refuse);
     }
 
+    // A block picked whose condition read fails shows none of the commands
+    // of the block shown before it.
+    void pickedBlockShowsNoCommandsOfTheOneBefore()
+    {
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QCOMPARE(t.commandTable()->rowCount(), 8);
+        device->setSilentWhen(0x2024, [](const QByteArray &c) { return c.size() > 1 && c.at(0) == 0x12; });
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        clickRow(t, 2);
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Edit Condition (Time Out)!"});
+        QCOMPARE(t.commandTable()->rowCount(), 0);
+        device->setSilentWhen(0x2024, nullptr);
+    }
+
     // A pending save that gets no answer keeps the block it was for selected
     // and shown, and leaves the project rows alone; the next "Save Logic"
     // writes that block under its own number, and only then are its rows

@@ -439,6 +439,33 @@ private slots:
         QCOMPARE(touchScreenAsked(), QStringList{"E012:651e50323c013c502800"});
     }
 
+    // Another theme picked while its colours' read fails: nothing of the
+    // theme before shows, and the colour Save sends nothing.
+    void touchScreenThemeReadFailed()
+    {
+        touchScreenReplies(QByteArray("Kez V2.15"));
+        auto page = readPage<GeneralTemplate19>(32812);
+        QGroupBox *theme = group(page.get(), QStringLiteral("Back Color Setting"));
+        device->setSilentWhen(0xA138, [](const QByteArray &) { return true; });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(theme->findChild<QComboBox *>(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Back Color Setting (Time Out)!"});
+        QVERIFY(!theme->findChild<QCheckBox *>()->isChecked());
+        for (const QLineEdit *colour : theme->findChildren<QLineEdit *>())
+            QCOMPARE(colour->text(), QString());
+        said.clear();
+        device->clearRequests();
+        button(page.get(), QStringLiteral("Back Color Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        int colourSaves = 0;
+        for (const QByteArray &request : device->requests())
+            colourSaves += operationOf(request) == 0xA136 ? 1 : 0;
+        QCOMPARE(colourSaves, 0);
+        QVERIFY(!messages(said).isEmpty() && !messages(said).contains(QStringLiteral("Success!")));
+        device->setSilentWhen(0xA138, nullptr);
+    }
+
     // Gates: no themes from 5.0 on the 32812; the warning once per device.
     void touchScreenGates_data()
     {

@@ -337,6 +337,29 @@ private slots:
         QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
     }
 
+    // Logic 2 picked while the unit's read fails: the command table shows
+    // none of logic 1's commands.
+    void temperatureLogicPickedOverAFailedRead()
+    {
+        device->setReply(0xE120, hex("00"));
+        device->setReply(0xA162, hex("00 01 14 1e 00 c8 01"));
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request) + hex("59 01 05 01 64 00 00");
+        });
+        Temperature1 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.commandTable->rowCount(), 8);
+        device->setSilentWhen(0xE120, [](const QByteArray &) { return true; });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::pick(page.logicCombo, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get Temperature Unit (Time Out)!"});
+        QCOMPARE(page.commandTable->rowCount(), 0);
+        device->setSilentWhen(0xE120, nullptr);
+    }
+
     // min <= max is judged on what goes out, and shown so: a limit left as
     // read is the byte the device holds, shown as an entry of its own where
     // the list has none for it (0 to 50 °C here); that entry picked goes out

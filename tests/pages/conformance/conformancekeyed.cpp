@@ -1,26 +1,38 @@
 // P6 over a keyed block whose read failed: the page was read well under one
 // key, the user picks another whose read fails (the device silent, or its
 // reply one byte short), types into the Save's group and saves. Nothing goes
-// out, to either key, the Save says why, and no project row changes.
+// out, to either key, the Save says why, and no project row changes; nothing
+// the first key showed stays anywhere on the page. A good pick reads its own
+// key, and every Save that sent before it still sends.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
+#include "pagehands.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
 
 #include "cppsqlite3db.h"
+#include "devicepage.h"
 #include "globals.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace Conformance {
 
@@ -30,27 +42,92 @@ namespace {
 
 enum class Failing { Silent, Short, OtherKey };
 
-// What a group's editors show: each text, ticked box and pick past the
-// first item (empty: nothing).
-QStringList valuesIn(QWidget *group)
+// What a group's editors show: each text, ticked box or radio, pick past
+// the first item, spin box's number, label, and the non-empty cells and
+// items of its tables and lists (empty: nothing). The widgets of besides
+// (the page's selectors) and those in them are no value. A disabled editor
+// shows its value too: read as the key's, it misleads as much.
+QStringList valuesIn(QWidget *group, const QSet<QWidget *> &besides = {})
 {
     QStringList shown;
+    const auto aside = [group, &besides](QWidget *widget) {
+        for (QWidget *up = widget; up && up != group; up = up->parentWidget()) {
+            if (besides.contains(up) || (up != widget && qobject_cast<QComboBox *>(up)))
+                return true;
+        }
+        return false;
+    };
     for (QWidget *widget : group->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(group))
+        if (!widget->isVisibleTo(group) || aside(widget))
             continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (!label->text().isEmpty())
+                shown << QStringLiteral("label ") + label->text();
+            continue;
+        }
         QString value;
         if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-            if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) && !qobject_cast<QComboBox *>(edit->parentWidget()))
-                value = edit->text();
-        } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
-            value = box->isChecked() ? box->text() + QStringLiteral(" ticked") : QString();
+            if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) && !edit->text().isEmpty())
+                value = QStringLiteral("edit ") + edit->text();
+        } else if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
+            if (box->isCheckable() && box->isChecked())
+                value = (box->autoExclusive() ? QStringLiteral("radio ") : QStringLiteral("tick ")) + box->text();
         } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-            value = combo->currentIndex() > 0 ? combo->currentText() : QString();
+            value = combo->currentIndex() > 0 ? QStringLiteral("combo ") + combo->currentText() : QString();
+        } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
+            value = QStringLiteral("spin ") + spin->text();
+        } else if (auto *text = qobject_cast<QTextEdit *>(widget)) {
+            value = text->toPlainText().isEmpty() ? QString() : QStringLiteral("text ") + text->toPlainText();
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+            const QAbstractItemModel *model = view->model();
+            for (int r = 0; model && r < model->rowCount(); ++r) {
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    const QModelIndex at = model->index(r, c);
+                    const QString cell = at.data(Qt::DisplayRole).toString();
+                    const bool ticked = at.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+                    if (!cell.isEmpty() || ticked)
+                        shown << QStringLiteral("cell ") + cell + (ticked ? QStringLiteral(" ticked") : QString());
+                }
+            }
         }
         if (!value.isEmpty())
             shown << value;
     }
     return shown;
+}
+
+// Of values, those in what (each taken once).
+QStringList among(const QStringList &values, QStringList what)
+{
+    QStringList out;
+    for (const QString &value : values) {
+        if (what.removeOne(value))
+            out << value;
+    }
+    return out;
+}
+
+// values with each of less taken away once.
+QStringList without(QStringList values, const QStringList &less)
+{
+    for (const QString &value : less)
+        values.removeOne(value);
+    return values;
+}
+
+// The page's selectors: the row's and those it registers.
+QSet<QWidget *> selectorsOf(MyDialog *page, const Row &row)
+{
+    QSet<QWidget *> out;
+    for (const Selector &one : row.selectors) {
+        if (QWidget *found = selectorIn(page, one))
+            out << found;
+    }
+    if (auto *devicePage = qobject_cast<DevicePage *>(page)) {
+        for (QWidget *one : devicePage->registeredSelectors())
+            out << one;
+    }
+    return out;
 }
 
 // Whether a Save writes a record of one of groups: its own group's, or a
@@ -67,15 +144,21 @@ bool writesAny(const Row &row, const Save &one, const QStringList &groups)
 }
 
 // The Save's own group edited as the user would (its own edit, a text
-// typed, its first field); false: no edit could be made.
-bool editGroupOf(MyDialog *page, const Save &one)
+// typed, its first field but a selector: a pick there reads another key);
+// false: no edit could be made.
+bool editGroupOf(MyDialog *page, const Save &one, const QSet<QWidget *> &selectors)
 {
     QWidget *box = Parts::groupNamed(page, one.group);
     bool roomPicked = false;
     bool made = false;
-    for (const int attempt : {2, 3, 4}) {
+    for (const int attempt : {2, 3}) {
         if (box && !made && box->isEnabled())
             made = editOwnedBy(box, one, attempt, &roomPicked);
+    }
+    if (box && !made && box->isEnabled() && !one.edit) {
+        Edited state;
+        markTicked(box);
+        made = editFirst(box, state, 0, nullptr, selectors);
     }
     return made;
 }
@@ -153,12 +236,15 @@ void Runner::keyedReadFailed()
     const ProjectTablesKept restored;
     // Each record Save edited as the user would, then pressed; what it sent
     // (what the row does not declare, a write under another key, too).
-    const auto editedSaves = [this, &row](MyDialog *shown) {
+    // made: whether each edit was made.
+    const auto editedSaves = [this, &row](MyDialog *shown, QVector<bool> *made = nullptr) {
         QVector<QStringList> sent;
         for (const Save &one : recordSaves(row)) {
             Save plain = one;
             plain.before = nullptr;
-            editGroupOf(shown, one);
+            const bool edited = editGroupOf(shown, one, selectorsOf(shown, row));
+            if (made)
+                *made << edited;
             QStringList out = asText(press(shown, plain));
             sent << (out << device->unknown());
         }
@@ -171,8 +257,13 @@ void Runner::keyedReadFailed()
     // What the good pick asked (the reads a row declares for it).
     QStringList pickAsked;
     // Of each group a pick reads, what it shows under the first key, then
-    // what it shows under both.
+    // what it shows under both; the labels it shows under the second (one
+    // may name the key picked).
     QMap<QString, QStringList> keyOne;
+    QMap<QString, QStringList> labelsTwo;
+    // What the whole page shows under the first key alone (not under the
+    // second): the values the pick keys, wherever they stand.
+    QStringList pageOne;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
@@ -193,10 +284,16 @@ void Runner::keyedReadFailed()
                                         .arg(whyNoPick(shown.get(), widget, picked.item)));
             return;
         }
+        const QSet<QWidget *> besides = selectorsOf(shown.get(), row);
         for (const Read &one : row.pickReads) {
             if (QWidget *box = Parts::groupNamed(shown.get(), one.group))
-                keyOne[one.group] = valuesIn(box);
+                keyOne[one.group] = valuesIn(box, besides);
         }
+        pageOne = valuesIn(shown.get(), besides);
+        // What the page's own reads asked of each read of the row.
+        QSet<QString> askedByRead;
+        for (const HarnessDevice::Sent &one : device->answeredInOrder())
+            askedByRead << QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
         device->clear();
         QSignalSpy goodSpy(shown.get(), &MyDialog::signalsMessage);
         if (!pickItem(widget, picked.item)) {
@@ -210,14 +307,14 @@ void Runner::keyedReadFailed()
         // block beside the keyed one that the pick does not read).
         for (auto it = keyOne.begin(); it != keyOne.end(); ++it) {
             QWidget *box = Parts::groupNamed(shown.get(), it.key());
-            const QStringList two = box ? valuesIn(box) : QStringList();
-            QStringList both;
+            const QStringList two = box ? valuesIn(box, besides) : QStringList();
+            it.value() = among(two, it.value());
             for (const QString &value : two) {
-                if (it.value().removeOne(value))
-                    both << value;
+                if (value.startsWith(QLatin1String("label ")))
+                    labelsTwo[it.key()] << value;
             }
-            it.value() = both;
         }
+        pageOne = without(pageOne, valuesIn(shown.get(), besides));
         // The good pick read well: every request it made is a read the row
         // declares (else the device leaves it unanswered and the pick's
         // record is never compared), and none of them failed.
@@ -240,18 +337,51 @@ void Runner::keyedReadFailed()
                                          ? QStringLiteral("it said %1").arg(failedWords.join(QStringLiteral(" | ")))
                                          : QStringLiteral("declare the read of %1 among the row's pick reads")
                                                .arg(undeclared.join(QStringLiteral(", "))))));
-        const QVector<QStringList> after = editedSaves(shown.get());
-        for (int i = 0; i < before.size(); ++i)
+        // The pick read its own key: a request the page's reads never made
+        // that the device answers as a read of the row (one whose key it
+        // does not name) brought the first key's record, and the good pick
+        // compares nothing of its own.
+        QStringList otherKeys;
+        for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
+            const int index = device->readIndexOf(one.operation, one.content);
+            const QString asked = QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
+            if (index >= 0 && index < row.reads.size() && !device->writeNamed(one.operation, one.content)
+                && !askedByRead.contains(asked) && !otherKeys.contains(asked))
+                otherKeys << asked;
+        }
+        QVERIFY2(otherKeys.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well asked %2, which the page's reads never asked, and got the "
+                                           "row's record of the first key: declare the pick's own read of it among "
+                                           "the row's pick reads")
+                                .arg(picked.name, otherKeys.join(QStringLiteral(", ")))));
+        QVector<bool> editedAfter;
+        const QVector<QStringList> after = editedSaves(shown.get(), &editedAfter);
+        // A Save that sent before the pick sends after a good pick too, its
+        // edit made again: the pick read what the Save keeps (or the page
+        // lets nothing go).
+        QStringList stopped;
+        for (int i = 0; i < before.size(); ++i) {
             keyed << (!after.at(i).isEmpty() && after.at(i) != before.at(i));
+            if (!before.at(i).isEmpty() && after.at(i).isEmpty() && editedAfter.at(i))
+                stopped << recordSaves(row).at(i).group;
+        }
+        QVERIFY2(stopped.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("after a good pick of %1 (it asked %2) the Save of %3 sends nothing, which "
+                                           "sent before the pick")
+                                .arg(picked.name, pickAsked.isEmpty() ? QStringLiteral("nothing")
+                                                                      : pickAsked.join(QStringLiteral(", ")),
+                                     stopped.join(QStringLiteral(", ")))));
     }
     if (!keyed.contains(true)) {
         notCompared(page, step, QStringLiteral("no Save sends otherwise after a good pick"));
         return;
     }
     const QVector<Save> saves = recordSaves(row);
-    // The key picked well and shown, then read again (the page's Read) with
-    // its own reads failing (silent, short, or another key's reply): each
-    // Save keyed by it, edited, sends nothing and says no "Success!".
+    // The key picked well and shown, then read again with its own reads
+    // failing (silent, short, or another key's reply): by its own pick made
+    // once more, else its group's Read button, else the page's Read (which
+    // empties every block first). Each Save keyed by it, edited, sends
+    // nothing, declared or not, and says no "Success!".
     int againCompared = 0;
     QStringList againFaults;
     const auto readAgainFailing = [&] {
@@ -267,8 +397,31 @@ void Runner::keyedReadFailed()
                               : failing == int(Failing::OtherKey) ? Spoil::AnotherKeysReply
                                                                   : Spoil::None);
         QSignalSpy said(again.get(), &MyDialog::signalsMessage);
-        again->refresh();
-        PageFixture::waitIdle(again.get());
+        const auto pickReadFailed = [this, &row] {
+            const QVector<int> now = device->failedReads();
+            return std::any_of(now.cbegin(), now.cend(), [&row](int index) { return index >= row.reads.size(); });
+        };
+        // The same item picked again: a combo's in its popup, a row clicked.
+        auto *combo = qobject_cast<QComboBox *>(chooser);
+        if (combo ? pickInPopup(combo, picked.item) : !qobject_cast<QSpinBox *>(chooser) && pickItem(chooser, picked.item))
+            PageFixture::waitIdle(again.get());
+        QStringList buttons;
+        for (const Read &one : row.reads) {
+            bool keyedGroup = false;
+            for (const Read &pick : row.pickReads)
+                keyedGroup = keyedGroup || pick.group == one.group;
+            if (keyedGroup && !one.button.isEmpty() && !buttons.contains(one.group + one.button) && !pickReadFailed()) {
+                buttons << one.group + one.button;
+                if (QPushButton *reader = PageFixture::button(again.get(), one.group, one.button)) {
+                    reader->click();
+                    PageFixture::waitIdle(again.get());
+                }
+            }
+        }
+        if (!pickReadFailed()) {
+            again->refresh();
+            PageFixture::waitIdle(again.get());
+        }
         const QVector<int> failedNow = device->failedReads();
         device->dropHeld();
         device->release();
@@ -286,11 +439,11 @@ void Runner::keyedReadFailed()
         for (int i = 0; i < saves.size(); ++i) {
             if (!keyed.at(i) || !writesAny(row, saves.at(i), groups))
                 continue;
-            editGroupOf(again.get(), saves.at(i));
+            editGroupOf(again.get(), saves.at(i), selectorsOf(again.get(), row));
             Save plain = saves.at(i);
             plain.before = nullptr;
             QStringList saidBySave;
-            const QStringList sent = asText(press(again.get(), plain, &saidBySave));
+            const QStringList sent = asText(press(again.get(), plain, &saidBySave)) + device->unknown();
             ++againCompared;
             if (!sent.isEmpty() || saidBySave.contains(QStringLiteral("Success!")))
                 againFaults << QStringLiteral("%1 Save after the key shown was read again (%2; it said %3): sent [%4], "
@@ -316,10 +469,12 @@ void Runner::keyedReadFailed()
     {
         OpenPage unreadPage = begin(row, p6Pattern, Opening::Unread, true);
         QVERIFY(unreadPage);
+        const QSet<QWidget *> besides = selectorsOf(unreadPage.get(), row);
         for (const Read &one : row.pickReads) {
             if (QWidget *box = Parts::groupNamed(unreadPage.get(), one.group))
-                atRest[one.group] = valuesIn(box);
+                atRest[one.group] = valuesIn(box, besides);
         }
+        pageOne = without(pageOne, valuesIn(unreadPage.get(), besides));
     }
     OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
     QVERIFY(shown);
@@ -371,27 +526,56 @@ void Runner::keyedReadFailed()
     }
     const QStringList saidByPick = PageFixture::messages(spy);
     QStringList faults;
-    // A failed read always says so.
+    // A failed read always says so, as a failure.
+    const auto failure = [&row](const QString &one) {
+        for (const QVector<Read> *reads : {&row.reads, &row.pickReads}) {
+            for (const Read &declared : *reads) {
+                if (!declared.failed.isEmpty() && one == declared.failed)
+                    return true;
+            }
+        }
+        return one.endsWith(QLatin1String("(Time Out)!")) || one.contains(QLatin1String("fail"), Qt::CaseInsensitive);
+    };
     if (saidByPick.isEmpty())
         faults << QStringLiteral("the pick's failed read said nothing");
+    else if (saidByPick.contains(QStringLiteral("Success!")))
+        faults << QStringLiteral("the pick's failed read said \"Success!\"");
+    else if (std::none_of(saidByPick.cbegin(), saidByPick.cend(), failure))
+        faults << QStringLiteral("the pick's failed read said no failure");
     // A group whose pick read failed shows nothing of either key: no text,
-    // tick or pick past the first item beyond what it shows never read (the
-    // groups of the selectors aside).
+    // tick, radio, number, label, cell or pick past the first item beyond
+    // what it shows never read, the group holding the selector too (its
+    // selectors aside; a label may name the key picked). Where the page took the pick back, the key shown
+    // is the first, read well: the selector's group shows it.
     QStringList failedGroups;
     for (const int index : qAsConst(failedByPick)) {
         const QString &title = row.pickReads.at(index - row.reads.size()).group;
         if (!failedGroups.contains(title))
             failedGroups << title;
     }
+    const bool pickStands = selectedItem(widget) == picked.item;
+    const QSet<QWidget *> besides = selectorsOf(shown.get(), row);
+    const QStringList saidAsLabels = [&saidByPick] {
+        QStringList out;
+        for (const QString &one : saidByPick)
+            out << QStringLiteral("label ") + one;
+        return out;
+    }();
     for (const QString &title : qAsConst(failedGroups)) {
         QWidget *box = Parts::groupNamed(shown.get(), title);
-        if (!box || box->isAncestorOf(widget))
+        if (!box || (!pickStands && box->isAncestorOf(widget)))
             continue;
-        QStringList still = valuesIn(box);
-        for (const QString &value : atRest.value(title) + keyOne.value(title))
-            still.removeOne(value);
+        const QStringList still = without(valuesIn(box, besides), atRest.value(title) + keyOne.value(title)
+                                                                            + labelsTwo.value(title) + saidAsLabels);
         if (!still.isEmpty())
             faults << QStringLiteral("%1 still shows %2").arg(title, still.join(QStringLiteral(", ")));
+    }
+    // Nothing the first key alone showed stays anywhere on the page: in a
+    // group beside, a label naming it, the page's own editors and lists.
+    if (pickStands) {
+        const QStringList left = among(valuesIn(shown.get(), besides), pageOne);
+        if (!left.isEmpty())
+            faults << QStringLiteral("the page still shows the first key's %1").arg(left.join(QStringLiteral(", ")));
     }
     int compared = 0;
     // A Save pressed over the failed read (made: the user's edit stands in
@@ -422,7 +606,7 @@ void Runner::keyedReadFailed()
     for (int i = 0; i < saves.size(); ++i) {
         if (!keyed.at(i) || !writesAny(row, saves.at(i), unread))
             continue;
-        const bool made = editGroupOf(shown.get(), saves.at(i));
+        const bool made = editGroupOf(shown.get(), saves.at(i), selectorsOf(shown.get(), row));
         refusedOver(saves.at(i), made, made ? QStringLiteral("Save (edited)") : QStringLiteral("Save (nothing to edit)"));
     }
     // A Save beside the selector that keeps the project rows of what it

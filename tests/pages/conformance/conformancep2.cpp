@@ -224,7 +224,18 @@ void Runner::shortReplies()
             const bool ownEdit = saveBox && save.editsAfterFailure && save.edit;
             if (ownEdit)
                 save.edit(saveBox, false);
-            const bool edited = saveBox && !ownEdit && editFirst(saveBox, state, 0);
+            // A selector is no field of the record: a pick there reads
+            // another key, and the Save after it is another case.
+            QSet<QWidget *> selectors;
+            for (const Selector &one : row.selectors) {
+                if (QWidget *found = Parts::selectorOf(shown.get(), one))
+                    selectors << found;
+            }
+            if (auto *devicePage = qobject_cast<DevicePage *>(shown.get())) {
+                for (QWidget *one : devicePage->registeredSelectors())
+                    selectors << one;
+            }
+            const bool edited = saveBox && !ownEdit && editFirst(saveBox, state, 0, nullptr, selectors);
             QStringList result;
             const QList<HarnessDevice::Sent> wrote = press(shown.get(), save, &result);
             if (edited)

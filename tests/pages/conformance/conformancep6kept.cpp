@@ -595,6 +595,37 @@ QCheckBox *homepageBox(QWidget *group)
     return nullptr;
 }
 
+// The last box of that text on page that ticks (null: none).
+QAbstractButton *checkableNamed(QWidget *page, const QString &text)
+{
+    QAbstractButton *check = nullptr;
+    for (QAbstractButton *one : page->findChildren<QAbstractButton *>()) {
+        if (one->text() == text && one->isCheckable())
+            check = one;
+    }
+    return check;
+}
+
+// The gateway's meter combo beside group (null: none).
+QComboBox *meterCombo(QWidget *group)
+{
+    QComboBox *meters = nullptr;
+    for (QComboBox *combo : group->window()->findChildren<QComboBox *>()) {
+        if (combo->findText(QStringLiteral("Energy Meter 2")) > 0 && combo->isEnabled())
+            meters = combo;
+    }
+    return meters;
+}
+
+// The page group stands in.
+MyDialog *pageOf(QWidget *group)
+{
+    MyDialog *page = nullptr;
+    for (QWidget *up = group; up && !page; up = up->parentWidget())
+        page = qobject_cast<MyDialog *>(up);
+    return page;
+}
+
 // The page's meter listed on the homepage in a row of its own (ticked and
 // saved where it stands unticked), another gateway's homepage row beside it
 // (a higher id, one meter of 1-60), and the meter's comment typed and saved:
@@ -692,14 +723,8 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
             count += meter.startsWith(QLatin1String("1-2-")) ? 1 : 0;
         return count;
     };
-    QComboBox *meters = nullptr;
-    for (QComboBox *combo : group->window()->findChildren<QComboBox *>()) {
-        if (combo->findText(QStringLiteral("Energy Meter 2")) > 0 && combo->isEnabled())
-            meters = combo;
-    }
-    MyDialog *page = nullptr;
-    for (QWidget *up = group; up && !page; up = up->parentWidget())
-        page = qobject_cast<MyDialog *>(up);
+    QComboBox *meters = meterCombo(group);
+    MyDialog *page = pageOf(group);
     if (meters && page && meters->currentIndex() == 0) {
         PageFixture::pick(meters, 1);
         PageFixture::waitIdle(page);
@@ -751,6 +776,92 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
     return faults.isEmpty() ? QString()
                             : QStringLiteral("homepage renamed beside another gateway's row: %1; said %2")
                                   .arg(faults.join(QStringLiteral("; ")), said);
+}
+
+// The gateway's two meters in two homepage rows: a lower id listing another
+// gateway's meter beside the page's meter 2, a higher one the page's meter 1
+// alone. Each meter's box shows the row that lists it; an untouched Save
+// goes through and changes no row; meter 1 unticked and saved leaves the
+// lower row as it stood and lists meter 1 nowhere. What went otherwise
+// (empty: nothing); why it was not tried goes to untried.
+QString homepageInTwoRows(QWidget *group, const std::function<QString()> &save, const std::function<bool()> &read,
+                          QString *untried)
+{
+    if (!read())
+        return QStringLiteral("meters in two homepage rows: the read failed");
+    if (tickHomepage(group)) {
+        nameWhereNoneShows(group);
+        save();
+    }
+    // Where the page's meter 1 stands, as its own tick listed it.
+    QString own;
+    const QMap<qint64, QString> listed = projectRowsIn({homepageMeters}).value(homepageMeters);
+    for (const QString &one : listed) {
+        if (columnIn(one, QStringLiteral("type")) == QLatin1String("2") && listsDevice(one)
+            && metersListed(one).size() == 1)
+            own = metersListed(one).constFirst();
+    }
+    if (own.isEmpty()) {
+        *untried = QStringLiteral("the page's meter stands in no gateway homepage row of its own");
+        return QString();
+    }
+    const int channel = own.section(QLatin1Char('-'), 2).toInt();
+    const qint64 lower = 97000;
+    const qint64 higher = 97001;
+    const QString insert = QStringLiteral("insert into tbl_project_power_meter(id,type,subnet_id,device_id,channel,degree,"
+                                          "ladder,price_unit,power_meter_remark,room_id) values(?,2,?,?,?,'degree_91',"
+                                          "'ladder_91','price_unit_91',?,0)");
+    if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter where room_id=0 and type=2"))
+        || !workDatabase.execDML(insert, {lower, QStringLiteral("1_1"), QStringLiteral("60_2"),
+                                          QStringLiteral("1_%1").arg(channel + 1), QStringLiteral("Far_kez777_Second")})
+        || !workDatabase.execDML(insert, {higher, QStringLiteral("1"), QStringLiteral("2"), QString::number(channel),
+                                          QStringLiteral("Mine_kez777_")}))
+        return QStringLiteral("meters in two homepage rows: the seed failed");
+    if (!read())
+        return QStringLiteral("meters in two homepage rows: the read failed");
+    const QMap<qint64, QString> was = projectRowsIn({homepageMeters}).value(homepageMeters);
+    QStringList faults;
+    const auto ticked = [&group] {
+        const QCheckBox *box = homepageBox(group);
+        return box && box->isChecked();
+    };
+    if (!ticked())
+        faults << QStringLiteral("meter 1, listed alone in row %1, shows unticked").arg(higher);
+    QString said = save();
+    const auto gaveUp = [](const QString &words) { return words.contains(QLatin1String("gave up the homepage")); };
+    if (!said.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")) || gaveUp(said))
+        faults << QStringLiteral("saved untouched: said %1").arg(said);
+    if (projectRowsIn({homepageMeters}).value(homepageMeters) != was)
+        faults << QStringLiteral("saved untouched: the homepage rows were [%1], now [%2]")
+                      .arg(QStringList(was.values()).join(QStringLiteral("; ")),
+                           QStringList(projectRowsIn({homepageMeters}).value(homepageMeters).values())
+                               .join(QStringLiteral("; ")));
+    QComboBox *meters = meterCombo(group);
+    MyDialog *page = pageOf(group);
+    if (meters && page && meters->currentIndex() == 0) {
+        PageFixture::pick(meters, 1);
+        PageFixture::waitIdle(page);
+        if (!ticked())
+            faults << QStringLiteral("meter 2, listed in row %1, shows unticked").arg(lower);
+        PageFixture::pick(meters, 0);
+        PageFixture::waitIdle(page);
+    }
+    if (tickHomepage(group, true)) {
+        said = save();
+        const QMap<qint64, QString> now = projectRowsIn({homepageMeters}).value(homepageMeters);
+        if (!said.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")) || gaveUp(said))
+            faults << QStringLiteral("meter 1 unticked and saved: said %1").arg(said);
+        if (now.value(lower) != was.value(lower))
+            faults << QStringLiteral("meter 1 unticked and saved: row %1 was %2, now %3")
+                          .arg(lower)
+                          .arg(was.value(lower), now.value(lower));
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (metersListed(it.value()).contains(own) && columnIn(it.value(), QStringLiteral("room_id")) == QLatin1String("0"))
+                faults << QStringLiteral("meter 1 unticked and saved: row %1 still lists it: %2").arg(it.key()).arg(it.value());
+        }
+    }
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("meters in two homepage rows: %1").arg(faults.join(QStringLiteral("; ")));
 }
 
 // The homepage and a room are two places of one thing (table's rows of room
@@ -1567,15 +1678,23 @@ void Runner::projectRowsKept()
             else
                 steps[page][QStringLiteral("homepage-ticked-over")] += 1;
         }
-        unlisted.putBack();
-        untried.clear();
-        const QString renamed = homepageRenamedBeside(box, tables, saved, [&] { return readAll(shown.get(), row); },
-                                                      &untried);
-        QVERIFY2(renamed.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + renamed));
-        if (!untried.isEmpty())
-            notCompared(page, step, untried);
-        else
-            steps[page][QStringLiteral("homepage-renamed-beside")] += 1;
+        // Beside another gateway's row: the meter renamed; the gateway's
+        // meters in two rows.
+        const auto read = [&] { return readAll(shown.get(), row); };
+        const QVector<QPair<QString, std::function<QString(QString *)>>> beside{
+            {QStringLiteral("homepage-renamed-beside"),
+             [&](QString *why) { return homepageRenamedBeside(box, tables, saved, read, why); }},
+            {QStringLiteral("homepage-in-two-rows"), [&](QString *why) { return homepageInTwoRows(box, saved, read, why); }}};
+        for (const auto &one : beside) {
+            unlisted.putBack();
+            untried.clear();
+            const QString fault = one.second(&untried);
+            QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
+            if (!untried.isEmpty())
+                notCompared(page, step, untried);
+            else
+                steps[page][one.first] += 1;
+        }
         unlisted.putBack();
     }
     // The homepage and a room are two places of the thing the homepage box
@@ -1960,6 +2079,10 @@ void Runner::homepageBesideRoomRow_data()
                           qPrintable(row.homepageBoxes.at(i).box.isEmpty() ? QStringLiteral("room picked beside its tile")
                                                                            : row.homepageBoxes.at(i).box))
                 << row.pageClass << i;
+        for (int i = 0; i < row.homepageRefused.size(); ++i)
+            QTest::addRow("%s %s ticked over a record off the homepage", qPrintable(row.pageClass),
+                          qPrintable(row.homepageRefused.at(i).box))
+                << row.pageClass << -1 - i;
     }
 }
 
@@ -1970,9 +2093,60 @@ void Runner::homepageBesideRoomRow()
     QFETCH(QString, page);
     QFETCH(int, box);
     const Row &row = rowNamed(page);
-    const Row::HomepageBox &thing = row.homepageBoxes.at(box);
     pendingClass = page;
     pending = QStringLiteral("P6");
+    // The row's first record Save pressed: what it said.
+    const auto firstRecordSaved = [this, &row](MyDialog *shown) {
+        QStringList said;
+        for (const Save &one : row.saves) {
+            if (!one.command) {
+                press(shown, one, &said);
+                break;
+            }
+        }
+        return said;
+    };
+    if (box < 0) {
+        const Row::HomepageRefused &off = row.homepageRefused.at(-1 - box);
+        const QStringList tables = keptTables(row) + QStringList{off.table};
+        const ProjectTablesKept restored;
+        QVERIFY(emptiedForCase(row, tables));
+        const QString homepageRows =
+            QStringLiteral("select * from %1 where subnet_id=1 and device_id=2 and room_id=0 order by id").arg(off.table);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1 where subnet_id=1 and device_id=2 and room_id=0")
+                                         .arg(off.table)));
+        OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+        QVERIFY(shown);
+        device->setBytes(off.off);
+        QVERIFY(readAll(shown.get(), row));
+        QAbstractButton *check = checkableNamed(shown.get(), off.box);
+        QVERIFY2(check, qPrintable(QStringLiteral("no box \"%1\"").arg(off.box)));
+        QStringList faults;
+        if (check->isChecked())
+            faults << QStringLiteral("the box shows ticked with no homepage row");
+        if (!check->isEnabled()) {
+            notCompared(page, QStringLiteral("homepage-refused"), QStringLiteral("the box takes no tick over the record off"));
+            return;
+        }
+        PageFixture::clickBox(check);
+        const QStringList said = firstRecordSaved(shown.get());
+        QApplication::processEvents();
+        if (!said.contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("ticked and saved: said %1").arg(said.join(QStringLiteral(" | ")));
+        const QString put = PageFixture::sqliteRows(homepageRows);
+        if (!put.isEmpty())
+            faults << QStringLiteral("ticked and saved: homepage rows [%1]").arg(put);
+        if (check->isChecked())
+            faults << QStringLiteral("ticked and saved: the box stays ticked with no homepage row");
+        const bool checked = checks(page, QStringLiteral("P6 project rows"), QString());
+        QVERIFY2(faults.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("\"%1\" over a record off the homepage: %2")
+                                .arg(off.box, faults.join(QStringLiteral("; ")))));
+        steps[page][QStringLiteral("homepage-refused")] += 1;
+        pendingRecords = 1;
+        return;
+    }
+    const Row::HomepageBox &thing = row.homepageBoxes.at(box);
     const QStringList tables = keptTables(row) + QStringList{thing.table};
     const ProjectTablesKept restored;
     QVERIFY(emptiedForCase(row, tables));
@@ -2007,13 +2181,7 @@ void Runner::homepageBesideRoomRow()
         const int picked = rooms->currentIndex() + 1 < rooms->count() ? rooms->currentIndex() + 1 : 1;
         const QString pickedName = rooms->itemText(picked);
         PageFixture::pick(rooms, picked);
-        QStringList said;
-        for (const Save &one : row.saves) {
-            if (!one.command) {
-                press(shown.get(), one, &said);
-                break;
-            }
-        }
+        const QStringList said = firstRecordSaved(shown.get());
         const QString roomNow = rowsOf(QStringLiteral(" and room_id<>0"));
         const QString roomIds = QStringLiteral("select id") + where + QStringLiteral(" and room_id<>0 order by id");
         const QString pickedId = PageFixture::sqliteRows(
@@ -2040,24 +2208,14 @@ void Runner::homepageBesideRoomRow()
         device->setBytes(row.projectBytes);
         device->setByte(thing.read, thing.offset, uchar(thing.number));
         QVERIFY(readAll(shown.get(), row));
-        QAbstractButton *check = nullptr;
-        for (QAbstractButton *one : shown->findChildren<QAbstractButton *>()) {
-            if (one->text() == thing.box && one->isCheckable())
-                check = one;
-        }
+        QAbstractButton *check = checkableNamed(shown.get(), thing.box);
         QVERIFY2(check, qPrintable(QStringLiteral("no box \"%1\"").arg(thing.box)));
         const QString when = tick ? QStringLiteral("ticked") : QStringLiteral("unticked");
         if (check->isChecked() == tick)
             faults << QStringLiteral("before it is %1 the box shows %2 over the room row %3")
                           .arg(when, check->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked"), roomRow);
         PageFixture::clickBox(check);
-        QStringList said;
-        for (const Save &one : row.saves) {
-            if (!one.command) {
-                press(shown.get(), one, &said);
-                break;
-            }
-        }
+        const QStringList said = firstRecordSaved(shown.get());
         if (!said.contains(QStringLiteral("Success!")))
             faults << QStringLiteral("%1 and saved: said %2").arg(when, said.join(QStringLiteral(" | ")));
         const QString homepage = rowsOf(QStringLiteral(" and room_id=0"));

@@ -775,6 +775,17 @@ struct Row
         QString roomRow;
     };
     QVector<HomepageBox> homepageBoxes;
+    // A thing's homepage box ticked over a record that keeps it off the
+    // homepage (off: those bytes, a contact's security off), no row of it
+    // standing: the Save goes through, puts no row of table for this
+    // device under room 0 and leaves the box clear.
+    struct HomepageRefused
+    {
+        QString box;
+        QVector<HeldBytes> off;
+        QString table;
+    };
+    QVector<HomepageRefused> homepageRefused;
     // A channel table whose room cells offer the homepage (room 0) as a
     // room, or a dialog of one channel whose room list does, its Save of
     // group writing the channels' lights: with channel's room light and

@@ -139,6 +139,8 @@ private slots:
     // A thing's "Add To Homepage" box over a row of it in a room (the app
     // editor's): the box shows the homepage row alone, its tick puts one
     // beside and its untick takes that one alone; every Save goes through.
+    // Ticked over a record that keeps the thing off the homepage, it puts
+    // no row there and ends clear.
     void homepageBesideRoomRow_data();
     void homepageBesideRoomRow();
     // A channel's room light and homepage tile standing: the homepage
@@ -167,7 +169,9 @@ private slots:
     void typedDuringPick_data();
     void typedDuringPick();
     // P5 of each record Save: a field of its group typed while its block's
-    // read waits for its reply takes no input, or goes out as typed
+    // read waits for its reply takes no input, or goes out as typed (a
+    // table's cell by the Save's own edit); at rest a Save refused and one
+    // stopped during its write give back every editor they held
     // (conformancetypedearly.cpp).
     void typedBeforeReply_data();
     void typedBeforeReply();

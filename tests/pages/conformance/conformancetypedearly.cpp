@@ -3,7 +3,10 @@
 // types into the first field of the Save's group that takes input. Once the
 // reply has landed, either no field took the typing, or the field still
 // shows what was typed and the Save sends what it sends with that value
-// entered after a read at rest.
+// entered after a read at rest; a group of tables takes the Save's own edit
+// (a cell typed), kept once the reply landed. At rest, a Save whose writes
+// are refused and one stopped during its write give back every editor their
+// jobs held.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -13,8 +16,14 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -25,6 +34,31 @@ using namespace P6;
 namespace {
 
 const QString typedEarly = QStringLiteral("P5 typed before its read's reply");
+
+// The editors of a page that take input now (shown and enabled).
+QVector<QPointer<QWidget>> takingInput(QWidget *page)
+{
+    QVector<QPointer<QWidget>> out;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        const bool input = qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
+                           || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractItemView *>(widget)
+                           || (qobject_cast<QAbstractButton *>(widget) && static_cast<QAbstractButton *>(widget)->isCheckable());
+        if (input && widget->isVisibleTo(page) && widget->isEnabled())
+            out << widget;
+    }
+    return out;
+}
+
+// Of editors, those that no longer take input, by what they show.
+QStringList givenNotBack(const QVector<QPointer<QWidget>> &editors)
+{
+    QStringList out;
+    for (const QPointer<QWidget> &widget : editors) {
+        if (widget && !widget->isEnabled())
+            out << QStringLiteral("%1 in \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), groupOf(widget));
+    }
+    return out;
+}
 
 // The first read a write of the Save mirrors that job 1 or a read button
 // makes (-1: none).
@@ -120,7 +154,52 @@ void Runner::typedBeforeReply()
         }
         QWidget *restBox = groupOfSave(rest.get(), pressed);
         Edited tried;
-        if (!restBox || !editFirst(restBox, tried, 0)) {
+        // A group of tables or lists takes the Save's own edit (a cell
+        // typed): it took input where what the group shows changed.
+        const auto ownEdit = [&pressed](QWidget *box) {
+            if (!pressed.edit || !box->findChild<QAbstractItemView *>())
+                return false;
+            const QStringList was = shownIn(box);
+            pressed.edit(box, false);
+            QApplication::processEvents();
+            return shownIn(box) != was;
+        };
+        const bool byField = restBox && editFirst(restBox, tried, 0);
+        const bool byOwnEdit = restBox && !byField && ownEdit(restBox);
+        // A job that failed (the device refuses the Save's writes) and one
+        // cut (Stop while its first write waits) give back every editor
+        // they held: what took input before them takes it after.
+        {
+            const QVector<QPointer<QWidget>> taking = takingInput(rest.get());
+            QStringList faults;
+            device->refuseWrites(true);
+            QStringList said;
+            const bool wrote = !press(rest.get(), pressed, &said).isEmpty();
+            device->refuseWrites(false);
+            QStringList notBack = givenNotBack(taking);
+            if (wrote && !notBack.isEmpty())
+                faults << QStringLiteral("after a Save whose writes were refused (it said %1): %2")
+                              .arg(said.join(QStringLiteral(" | ")), notBack.join(QStringLiteral(", ")));
+            device->holdWrites();
+            const bool cut = !press(rest.get(), pressed, &said, [&] {
+                                  QElapsedTimer clock;
+                                  clock.start();
+                                  while (rest->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+                                      QTest::qWait(2);
+                                  rest->stopByUser();
+                                  device->release();
+                              }).isEmpty();
+            device->release();
+            notBack = givenNotBack(taking);
+            if (cut && !notBack.isEmpty())
+                faults << QStringLiteral("after a Save stopped during its write (it said %1): %2")
+                              .arg(said.join(QStringLiteral(" | ")), notBack.join(QStringLiteral(", ")));
+            QVERIFY2(faults.isEmpty() || !checks(page, QStringLiteral("P5 editors given back"), pressed.group),
+                     qPrintable(QStringLiteral("%1: %2").arg(step, faults.join(QStringLiteral("; ")))));
+            if (wrote || cut)
+                steps[page][QStringLiteral("editors-given-back")] += int(wrote) + int(cut);
+        }
+        if (!byField && !byOwnEdit) {
             notCompared(page, typedEarly, QStringLiteral("no field of the group takes input after its read"));
             return;
         }
@@ -140,10 +219,10 @@ void Runner::typedBeforeReply()
             Parts::keysWait(false);
             Edited state;
             markTicked(box);
-            tookInput = editFirst(box, state, 0);
+            tookInput = byOwnEdit ? ownEdit(box) : editFirst(box, state, 0);
             Parts::keysWait(true);
             QApplication::processEvents();
-            if (tookInput) {
+            if (tookInput && !byOwnEdit) {
                 typedAt = keyOf(box, state.widget);
                 typed = enteredValue(state.widget);
             }
@@ -164,11 +243,29 @@ void Runner::typedBeforeReply()
             PageFixture::waitIdle(shown.get());
         }
         QWidget *box = groupOfSave(shown.get(), pressed);
-        QWidget *field = box ? fieldAt(box, typedAt) : nullptr;
+        QWidget *field = box && !byOwnEdit ? fieldAt(box, typedAt) : nullptr;
         const QVariant shows = field ? enteredValue(field) : QVariant();
-        if (shows != typed)
+        if (!byOwnEdit && shows != typed)
             faults << QStringLiteral("typed \"%1\" while the read waited; once its reply landed the field shows \"%2\"")
                           .arg(typed.toString(), shows.toString());
+        // A cell typed (the Save's own edit, which types from what it
+        // shows): once the reply landed the Save goes, and what it sends is
+        // not the record as read (the edit was not lost under the reply).
+        if (byOwnEdit) {
+            // The record as read (the device holds what a good save wrote).
+            const QStringList asRead = expected(pressed);
+            QStringList said;
+            const QStringList sent = asText(press(shown.get(), pressed, &said));
+            if (!savedWell(pressed, said) || sent == asRead)
+                faults << QStringLiteral("a cell typed while its table was read is lost once the reply landed: the Save "
+                                         "sent [%1], said %2")
+                              .arg(sent.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
+            QVERIFY2(faults.isEmpty() || !checks(page, typedEarly, pressed.group),
+                     qPrintable(QStringLiteral("%1: %2").arg(step, faults.join(QStringLiteral("; ")))));
+            steps[page][QStringLiteral("typed-before-reply")] += 1;
+            pendingRecords = 1;
+            return;
+        }
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
         shown.reset();

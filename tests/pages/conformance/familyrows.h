@@ -50,5 +50,7 @@ struct AcStatusBlock
 // The status widget's reads of an AC controller without AC index (without
 // the range record: the page reads it itself).
 QVector<Read> statusWidgetReads(bool withRange = true, AcStatusBlock block = {});
+// The reads of AC 2 picked, of the AC 1 reads of a page.
+QVector<Read> acTwoReads(const QVector<Read> &reads);
 
 } // namespace Conformance

@@ -243,22 +243,23 @@ const QHash<Key, Entry> &table()
                                "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
                                "description asks"),
                 {QStringLiteral("Security Setting")}, {Pattern::Odd});
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("GeneralTemplate9"),
-                QStringLiteral("theme 1's colours (0xA138 under theme 1) are not declared yet: answered, the page "
-                               "reads them in job 1 when the read of the theme in use fails, and the short-reply "
-                               "steps' refusal of the Back Color Save no longer holds; why is still to be found"),
-                {QStringLiteral("registered 1 in \"Back Color Setting\"")});
-        // The AC combo's second AC: its type, name and slave reads are
-        // declared under its index, its status widget's are not yet.
-        const QString acTwoStatus = QStringLiteral(
-            "AC 2's status comes through the status widget's reads under its unit number (0xE120, 0xE124, 0x1900, "
-            "0xE0EC), which the row does not declare yet: the good pick of AC 2 says \"Failed To Get AC Status!\", "
-            "so no Save is compared after it");
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("AirConditionerTemplate1"), acTwoStatus,
-                {QStringLiteral("AC combo")});
-        for (const char *pageClass : {"AirConditionerTemplate0", "AirConditionerTemplate6"})
-            because(QStringLiteral("P6 keyed read failed"), QString::fromLatin1(pageClass), acTwoStatus,
-                    {QStringLiteral("registered 1 in \"Select Devices\"")});
+        // A table cell typed while its table's read waits for its reply.
+        for (const char *pageClass : {"ImageSettingTemplate0", "ImageSettingTemplate1"})
+            because(QStringLiteral("P5 typed before its read's reply"), QString::fromLatin1(pageClass),
+                    QStringLiteral("the Save's own edit steps a picture on from what its cell shows: typed while the "
+                                   "table is read, it steps the unread cell to the very value the reply brings, so an "
+                                   "edit kept and one lost send alike"),
+                    {QStringLiteral("Image Setting")});
+        because(QStringLiteral("P5 typed before its read's reply"), QStringLiteral("SceneSetupDlg"),
+                QStringLiteral("a status cell typed while the scene's read waits takes the typing, and the reply then "
+                               "overwrites it: the Save says \"The data has not been changed!\" (the table takes "
+                               "input during its read; not mended yet)"),
+                {QStringLiteral("Modify On/Off Status Of Current Scene")});
+        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("DaliSceneDlg"),
+                QStringLiteral("an address picked over a failed read shows its sixteen scene levels as \"OFF\" (the "
+                               "emptied scenes, as every read starts), which the dialog never read shows blank: no "
+                               "value of either address, but not told from one"),
+                {QStringLiteral("address")});
         for (const char *pageClass : {"GeneralTemplate64", "GeneralTemplate65"})
             because(QStringLiteral("P3 set back after a save"), QString::fromLatin1(pageClass),
                     QStringLiteral("after a good save its channel comments hold the saved text as the baseline: a "

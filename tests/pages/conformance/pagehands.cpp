@@ -380,12 +380,13 @@ bool editOne(QWidget *widget, Edited &state)
     return false;
 }
 
-bool editFirst(QWidget *group, Edited &state, int skip, int *at)
+bool editFirst(QWidget *group, Edited &state, int skip, int *at, const QSet<QWidget *> &besides)
 {
     int seen = 0;
     const QList<QWidget *> widgets = group->findChildren<QWidget *>();
     for (int i = 0; i < widgets.size(); ++i) {
-        if (!editable(widgets.at(i)) || seen++ < skip || !editOne(widgets.at(i), state))
+        if (besides.contains(widgets.at(i)) || !editable(widgets.at(i)) || seen++ < skip
+            || !editOne(widgets.at(i), state))
             continue;
         if (at)
             *at = i;

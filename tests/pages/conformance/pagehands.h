@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -122,9 +123,10 @@ bool editable(QWidget *widget);
 // step). False when it is no editable field or takes no other value.
 bool editOne(QWidget *widget, Edited &state);
 
-// Edits the first editable widget of the group after skip others; the
-// widget's place among the group's widgets goes to at.
-bool editFirst(QWidget *group, Edited &state, int skip, int *at = nullptr);
+// Edits the first editable widget of the group after skip others, besides
+// those of besides (a page's selectors); the widget's place among the
+// group's widgets goes to at.
+bool editFirst(QWidget *group, Edited &state, int skip, int *at = nullptr, const QSet<QWidget *> &besides = {});
 
 void editBack(const Edited &state);
 

@@ -94,6 +94,34 @@ QVector<Read> statusWidgetReads(bool withRange, AcStatusBlock block)
     return out;
 }
 
+// AC 2 picked: AC 1's records read under its index, where the request
+// names the AC (its key, the index the reply leads with, the name's index);
+// the status widget reads unit 1's: [F8, 1] then the fan and mode flags,
+// the eight range bytes, the status block.
+QVector<Read> acTwoReads(const QVector<Read> &reads)
+{
+    QVector<Read> out;
+    for (const Read &one : reads) {
+        if (one.key == ac1) {
+            out << underKey({one}, 0, 1);
+        } else if (one.key.isEmpty() && one.lead == f8 + ac1) {
+            Read two = askedWith(one, bytes("01"));
+            two.lead = f8 + char(1);
+            out << two;
+        } else if (one.operation == 0xA13C && one.key.isEmpty()) {
+            out << askedWith(one, bytes("01"));
+        } else if (one.group == status && one.key.isEmpty() && one.operation != 0xE120) {
+            Read two = read(one.operation, bytes("01"), one.operation == 0x1900 ? 8 : 9, status, statusFailed,
+                            f8 + char(1))
+                           .keyNotEchoed();
+            if (one.operation == 0xE0EC)
+                two.fixed = one.fixed;
+            out << two;
+        }
+    }
+    return out;
+}
+
 namespace {
 
 // Two rooms (the user picks the other one), the first AC's row in Hall with
@@ -125,23 +153,6 @@ struct Member
     bool slave = true;
     AcStatusBlock status;
 };
-
-// AC 2 picked in the AC combo: AC 1's records read under its index, where
-// the request names the AC (its key, or the index the reply leads with).
-QVector<Read> acTwoReads(const QVector<Read> &reads)
-{
-    QVector<Read> out;
-    for (const Read &one : reads) {
-        if (one.key == ac1) {
-            out << underKey({one}, 0, 1);
-        } else if (one.key.isEmpty() && one.lead == f8 + ac1) {
-            Read two = askedWith(one, bytes("01"));
-            two.lead = f8 + char(1);
-            out << two;
-        }
-    }
-    return out;
-}
 
 Row acPage(const char *pageClass, int deviceType, Member member)
 {

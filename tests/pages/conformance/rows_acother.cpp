@@ -144,6 +144,7 @@ Row relayModulePage()
     // The status block with its cool set point at 255: the slider shows
     // the cool limits.
     r.reads << statusWidgetReads(true, {-1, true});
+    r.pickReads << acTwoReads(r.reads);
     Save name = save(select, {acked(0xA13A, QByteArray(1, '\0'), 2).range(1)});
     name.edit = retypeEdit();
     r.saves << name;

@@ -206,6 +206,11 @@ QVector<Row> panelAndImageRows()
                              .withFixed(0, theme)
                              .withFixed(1, 5)
                              .showing(theme == 5 ? colours : QVector<FieldAt>());
+        // Theme 1 picked: its colours, read as theme 5's.
+        Read picked = row.reads.last();
+        picked.key = key(1);
+        picked.fixed[0] = ByteAt(0, 1);
+        row.pickReads << picked;
         // After the two theme bytes: the main back colour's red (byte 2) and
         // the menu line colour's blue (byte 13).
         row.shows << Shown{back, QStringLiteral("edit 164")} << Shown{back, QStringLiteral("edit 59")};

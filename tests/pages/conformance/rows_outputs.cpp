@@ -686,6 +686,15 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
     r.saves << saved;
     // The security function on (0xF8), which a homepage row needs.
     r.projectBytes << Row::HeldBytes{settingRead, 0, f8};
+    // Contact 2 clicked in the sensor table: its setting under its own index.
+    r.selectors << Selector{sensors, QStringLiteral("sensor table"), 0, 1, -1};
+    r.pickReads << read(0x0124, bytes("01"), 8, QStringLiteral("Trigger Condition"),
+                        QStringLiteral("Failed To Get 2th Security Setting!"), f8 + bytes("01"))
+                       .keyNotEchoed();
+    // Contact 1 with its security off (0xF5): its homepage box takes no row.
+    r.homepageRefused << Row::HomepageRefused{QStringLiteral("Add To Homepage"),
+                                              {Row::HeldBytes{settingRead, 0, bytes("F5")}},
+                                              QStringLiteral("tbl_project_sensor")};
     // The security module's subnet and device IDs (setting bytes 2 and 3).
     r.shows << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 164")}
             << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 201")};
