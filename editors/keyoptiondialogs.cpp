@@ -248,15 +248,23 @@ QByteArray EditDimmingAndLedDlg::rowContent(int row)
 
 void EditDimmingAndLedDlg::saveOwn(const QVector<QByteArray> &rows)
 {
+    // A Stop names the list cut and the one never written.
+    const auto notSentFrom = [this](int part) {
+        for (; part < 2; ++part)
+            noteNotSent(QString((part == 0 ? ledList : dimmingList).saveTimeout).remove(QStringLiteral(" (Time Out)!")));
+    };
     for (int part = 0; part < 2; ++part) {
         const KeyList &list = part == 0 ? ledList : dimmingList;
         QByteArray bytes;
-        if (!readList(list, rows.size(), bytes))
+        if (!readList(list, rows.size(), bytes)) {
+            if (BroadcastSocket::stopRequested())
+                notSentFrom(part);
             return;
+        }
         for (int r = 0; r < rows.size(); ++r)
             bytes[keyIndexBase + r] = rows.at(r).at(part);
         switch (sendWrite(RowWrite{quint16(list.readCode + 2), 0, true}, bytes)) {
-        case WriteResult::Cancelled: return;
+        case WriteResult::Cancelled: notSentFrom(part); return;
         case WriteResult::NoReply: emit signalsMessage(list.saveTimeout, InfoFailure); return;
         case WriteResult::Refused: emit signalsMessage(list.saveFailed, InfoFailure); return;
         case WriteResult::Ok: break;

@@ -172,7 +172,11 @@ void MyDialog::threadStop()
     }
     // The job has been joined: its notes can be read.
     const bool cutByAnother = std::exchange(jobCutByAnother, false);
-    stopAsked = false;
+    // A Stop that ends a job once it has written says so, also where the
+    // write went out directly and no call of the page noted the cut.
+    const bool stoppedByUser = stopAsked.exchange(false);
+    if (ran && stoppedByUser && wrote && !saveSent)
+        jobCutAfterChange = true;
     const QStringList unsent = std::exchange(notSent, QStringList());
     if (ran && jobCutAfterChange.exchange(false)) {
         QString said = interruptedSave;
