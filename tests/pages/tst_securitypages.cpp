@@ -268,19 +268,42 @@ private slots:
         QCOMPARE(page->fromEdit->text(), QStringLiteral("5"));
     }
 
-    // A time-out at the 4th command keeps rows 1 to 3.
-    void commandTimeout()
+    // The alarm list's 4th command silent, short or answered by another
+    // device: the read stops there and says so, none of rows 1 to 3
+    // shows and the list is not taken as read whole.
+    void aCommandListNotWholeShowsNothing_data()
     {
-        device->setResponder(0x026C, [](const QByteArray &request) {
-            return uchar(request.at(27)) == 4 ? QByteArray() : request.mid(25, 3) + bytes("03 01 28 01 05 00 00");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("silent") << 0 << "Get 4th Command (Time Out)!";
+        QTest::newRow("short") << 1 << "Failed To Get 4th Command!";
+        QTest::newRow("another device") << 3 << "Get 4th Command (Time Out)!";
+    }
+
+    void aCommandListNotWholeShowsNothing()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, failure);
+        device->setResponder(0x026C, [fault](const QByteArray &request) {
+            const QByteArray whole = request.mid(25, 3) + bytes("03 01 28 01 05 00 00");
+            if (uchar(request.at(27)) != 4)
+                return whole;
+            return fault == 0 ? QByteArray() : fault == 1 ? whole.left(6) : whole;
         });
+        if (fault == 3)
+            device->setBehaviourWhen(0x026C, SimDevice::Behaviour::WrongSource,
+                                     [](const QByteArray &content) { return uchar(content.at(2)) == 4; });
         auto page = std::make_unique<SecurityAlarmDlg>();
         page->setDeviceContext(1, 2, 3049, QStringLiteral("1-2-Module"), QStringLiteral("SEC250K"), QString());
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Get 4th Command (Time Out)!"});
-        QCOMPARE(page->commandTableWidget->QTableWidget::rowCount(), 3);
+        QCOMPARE(messages(said), QStringList{failure});
+        QStringList asked = sent(device, 0x026C);
+        asked.removeDuplicates();
+        QCOMPARE(asked.size(), 4);
+        QCOMPARE(page->commandTableWidget->QTableWidget::rowCount(), 0);
+        QVERIFY(!page->shownWhole());
     }
 
     // Advanced: the reply's unused byte is not written back; the modes are
