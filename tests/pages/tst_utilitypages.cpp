@@ -337,6 +337,43 @@ private slots:
         QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
     }
 
+    // Logic 1's commands read whole, then logic 2 picked with its 4th command
+    // silent or answered by another device: none of logic 2's commands shows,
+    // nor logic 1's.
+    void temperatureLogicCommandsNotWhole_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("silent") << true;
+        QTest::newRow("another device") << false;
+    }
+
+    void temperatureLogicCommandsNotWhole()
+    {
+        QFETCH(bool, silent);
+        device->setReply(0xE120, hex("01"));
+        device->setResponder(0xA162, [](const QByteArray &request) {
+            return contentOf(request).left(1) + hex("01 44 4a 01 d2 01");
+        });
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request) + hex("59 01 05 01 64 00 00");
+        });
+        Temperature1 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.commandTable->rowCount(), 8);
+        const auto fourthOfLogic2 = [](const QByteArray &content) { return content == hex("03 04"); };
+        if (silent)
+            device->setSilentWhen(0xDC2B, fourthOfLogic2);
+        else
+            device->setBehaviourWhen(0xDC2B, SimDevice::Behaviour::WrongSource, fourthOfLogic2);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.logicCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get 4th Command (Time Out)!"});
+        QCOMPARE(page.commandTable->rowCount(), 0);
+    }
+
     // min <= max is judged on what goes out, and shown so: a limit left as
     // read is the byte the device holds, shown as an entry of its own where
     // the list has none for it (0 to 50 °C here); that entry picked goes out
