@@ -184,6 +184,18 @@ class TestUtilityPages : public QObject
         return waitIdle(&page);
     }
 
+    // Logic 1 of the temperature sensor in °F, 68 to 74 °F, flag 210 On.
+    void answerAsTemperatureLogic()
+    {
+        device->setReply(0xE120, hex("01"));
+        device->setReply(0xA162, hex("00 01 44 4a 01 d2 01"));
+        // A command reply repeats the key and number asked for (one naming
+        // another key is passed over).
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request) + hex("59 01 05 01 64 00 00");
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -287,13 +299,7 @@ private slots:
 
     void temperatureLogicPage()
     {
-        device->setReply(0xE120, hex("01"));
-        device->setReply(0xA162, hex("00 01 44 4a 01 d2 01"));
-        // A command reply repeats the key and number asked for (one naming
-        // another key is passed over).
-        device->setResponder(0xDC2B, [](const QByteArray &request) {
-            return contentOf(request) + hex("59 01 05 01 64 00 00");
-        });
+        answerAsTemperatureLogic();
         Temperature1 page;
         openPage(page);
         page.refresh();
@@ -350,18 +356,13 @@ private slots:
     void temperatureLogicCommandsNotWhole()
     {
         QFETCH(bool, silent);
-        device->setReply(0xE120, hex("01"));
-        device->setResponder(0xA162, [](const QByteArray &request) {
-            return contentOf(request).left(1) + hex("01 44 4a 01 d2 01");
-        });
-        device->setResponder(0xDC2B, [](const QByteArray &request) {
-            return contentOf(request) + hex("59 01 05 01 64 00 00");
-        });
+        answerAsTemperatureLogic();
         Temperature1 page;
         openPage(page);
         page.refresh();
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.commandTable->rowCount(), 8);
+        device->setReply(0xA162, hex("01 01 3c 15 00 c8 02"));
         const auto fourthOfLogic2 = [](const QByteArray &content) { return content == hex("03 04"); };
         if (silent)
             device->setSilentWhen(0xDC2B, fourthOfLogic2);
