@@ -531,6 +531,27 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
     }
 
+    // Master row 2's detail rows read with the 2nd (wire index 1) silent:
+    // none of them shows, nor row 1's.
+    void detailRowsNotWholeShowNothing()
+    {
+        IPPortRS232ToSBUSDlg page;
+        open(page, newerGateway);
+        answerSerialToBus(0xE410);
+        page.masterTo->setText(QStringLiteral("2"));
+        page.detailTo->setText(QStringLiteral("2"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.detailTable->rowCount(), 2);
+        device->setSilentWhen(0xE414, [](const QByteArray &content) { return content.startsWith(hex("01 01")); });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        emit page.masterTable->itemClicked(page.masterTable->item(1, 0));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said).size(), 1);
+        QVERIFY(messages(said).value(0).endsWith(QStringLiteral("(Time Out)!")));
+        QCOMPARE(page.detailTable->rowCount(), 0);
+    }
+
     // A master row clicked while the detail rows of another are read: the
     // detail table and the key the editors get stay with one row, and the
     // clicked row is read once the job has ended.
