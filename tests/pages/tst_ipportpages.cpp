@@ -125,6 +125,18 @@ class TestIPPortPages : public QObject
         });
     }
 
+    // A newer serial-to-bus gateway read with serial commands 1 to masters,
+    // each with its bus commands 1 to details.
+    bool readSerialToBus(IPPortRS232ToSBUSDlg &page, int masters, int details)
+    {
+        open(page, newerGateway);
+        answerSerialToBus(0xE410);
+        page.masterTo->setText(QString::number(masters));
+        page.detailTo->setText(QString::number(details));
+        page.refresh();
+        return waitIdle(&page);
+    }
+
     // Bus-to-serial: bus command N is a universal switch 1 (0xFF), its serial
     // string "ON".
     void answerBusToSerial(quint16 base)
@@ -536,12 +548,7 @@ private slots:
     void detailRowsNotWholeShowNothing()
     {
         IPPortRS232ToSBUSDlg page;
-        open(page, newerGateway);
-        answerSerialToBus(0xE410);
-        page.masterTo->setText(QStringLiteral("2"));
-        page.detailTo->setText(QStringLiteral("2"));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readSerialToBus(page, 2, 2));
         QCOMPARE(page.detailTable->rowCount(), 2);
         device->setSilentWhen(0xE414, [](const QByteArray &content) { return content.startsWith(hex("01 01")); });
         QSignalSpy said(&page, &MyDialog::signalsMessage);
@@ -558,12 +565,7 @@ private slots:
     void detailTableStaysWithItsMasterRow()
     {
         IPPortRS232ToSBUSDlg page;
-        open(page, newerGateway);
-        answerSerialToBus(0xE410);
-        page.masterTo->setText(QStringLiteral("3"));
-        page.detailTo->setText(QStringLiteral("2"));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readSerialToBus(page, 3, 2));
         QCOMPARE(page.detailOwner(), 0);
         device->clearRequests();
         emit page.masterTable->itemClicked(page.masterTable->item(1, 0));
