@@ -7,6 +7,7 @@
 #include "easycommand.h"
 #include "threadtablewidget.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 
 #include <QHeaderView>
 
@@ -27,6 +28,7 @@ bool CommandList::read(DevicePage &page, int key, int first, int last) const
 {
     commands->setRowCount(0);
     readKey = key;
+    WholeListRows rows(commands);
     if (last < 0)
         last = spec.count;
     for (int number = first; number <= last; ++number) {
@@ -41,7 +43,7 @@ bool CommandList::read(DevicePage &page, int key, int first, int last) const
             appendCommandRow(commands, reinterpret_cast<const uchar *>(reply.content().constData()) + spec.recordOffset,
                              0, false, QString());
     }
-    return true;
+    return rows.keep();
 }
 
 void CommandList::edit(DevicePage &page) const

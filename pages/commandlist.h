@@ -14,7 +14,8 @@ class ThreadTableWidget;
 // how one command is asked for, which reply counts, where its 8-byte record
 // (number, type, subnet, device, parameters 1 to 4) lies, and the editor a
 // double-click opens. A list is read command by command and stops at the
-// first that does not come, keeping the rows before it.
+// first that does not come; a list that did not come whole shows no rows,
+// and its editor opens on none.
 class CommandList
 {
 public:
@@ -40,7 +41,8 @@ public:
     ThreadTableWidget *table() const { return commands; }
 
     // Worker thread: empties the table, then reads commands first..last
-    // (1-based) of list key; false after a failure it reported.
+    // (1-based) of list key; false after a failure it reported, the table
+    // then left empty.
     bool read(DevicePage &page, int key, int first = 1, int last = -1) const;
     // GUI thread: a double-click on the table opens the editor for the list
     // the rows came from; refused while it is empty.

@@ -4,6 +4,7 @@
 #include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "utilities.h"
+#include "wholelistrows.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -175,8 +176,10 @@ QString MasterDetailPage::masterText(int row, int column) const
 bool MasterDetailPage::readMaster()
 {
     masterTable->setRowCount(0);
+    WholeListRows whole(masterTable);
     if (!readMasterRows(masterRange))
         return false;
+    whole.keep();
     const int rows = masterTable->rowCount();
     if (rows > 0) {
         int row = current;
@@ -200,5 +203,6 @@ bool MasterDetailPage::readDetail(int row)
     // From here the detail table belongs to this row, whatever is clicked meanwhile.
     owner = row;
     detailTable->setRowCount(0);
-    return readDetailRows(row, detailRange);
+    WholeListRows whole(detailTable);
+    return readDetailRows(row, detailRange) && whole.keep();
 }

@@ -16,6 +16,7 @@
 #include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
+#include "wholelistrows.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -1393,6 +1394,7 @@ bool AcControlPage::readAcControlCommands()
     items += QStringLiteral(" order by [index] asc");
     QStringList texts;
     queryStringList(items, QStringLiteral("item"), texts, {policy});
+    WholeListRows rows(commandTable);
     for (const QString &text : qAsConst(texts)) {
         const int itemValue = queryInt(QStringLiteral("select value from tbl_airconditioner_control_prm1_item where "
                                                       "policy=? and type=0 and item=?"),
@@ -1406,7 +1408,7 @@ bool AcControlPage::readAcControlCommands()
         appendCommandRow(commandTable, reinterpret_cast<const uchar *>(reply.content().constData()) + commandRowOffset,
                          0, true, text);
     }
-    return true;
+    return rows.keep();
 }
 
 void AcControlPage::saveAcStatusAndName()

@@ -141,8 +141,11 @@ bool AreaPage::readAll()
     work.areasRead = false;
     work.channelsRead = false;
     work.deviceAreas = -1;
-    if (!source->readAreas(*this, work))
+    // Areas read one by one: a failure shows none of them.
+    if (!source->readAreas(*this, work)) {
+        work.areas.clear();
         return false;
+    }
     work.areasRead = true;
     if (!work.areas.isEmpty() && (work.areaRow < 0 || work.areaRow >= work.areas.size()))
         work.areaRow = 0;
@@ -155,8 +158,11 @@ bool AreaPage::readChannelsOfArea()
         return false;
     work.channels.clear();
     work.channelsRead = false;
-    if (!source->readChannels(*this, work.areas.at(work.areaRow).number, work))
+    // A list read channel by channel shows none of it when one fails.
+    if (!source->readChannels(*this, work.areas.at(work.areaRow).number, work)) {
+        work.channels.clear();
         return false;
+    }
     work.channelsRead = true;
     if (!work.channels.isEmpty() && (work.channelRow < 0 || work.channelRow >= work.channels.size()))
         work.channelRow = 0;

@@ -14,6 +14,7 @@
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -173,6 +174,7 @@ public:
             return false;
         commandTableWidget->setRowCount(0);
         const QByteArray key = QByteArray(1, char(owner.jobMeter)) + char(block.number - 1);
+        WholeListRows rows(commandTableWidget);
         for (int k = 0; k < commandCount; ++k) {
             const BusOperation read = Ops::readCommand.numbered(k + 1);
             BusReply reply = host.call(read, key + char(k));
@@ -183,7 +185,7 @@ public:
             appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1, false,
                              QString());
         }
-        return true;
+        return rows.keep();
     }
 
     bool sendRecord(const QByteArray &record) override

@@ -15,6 +15,7 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
+#include "wholelistrows.h"
 
 #include <QButtonGroup>
 #include <QContextMenuEvent>
@@ -520,10 +521,12 @@ bool KeyPage::readKeyCommands(int last)
         Qt::QueuedConnection);
     const int first = single ? 1 : inputs.from;
     const int end = single ? 1 : last;
+    WholeListRows rows(commandTableWidget);
     for (int n = first; n <= end; ++n) {
         if (!readCommand(keyNumber, n, offset))
             return false;
     }
+    rows.keep();
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -21,6 +21,7 @@
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 #include "zigbeecommandread.h"
 
 #include <QGridLayout>
@@ -1255,6 +1256,7 @@ bool LogicPanel::readCommands()
     if (declared.pagedCommands)
         return readCommandPages();
     const int key = commandKey(host.target().state());
+    WholeListRows rows(commandTableWidget);
     for (int number = 1; number <= commandCount; ++number) {
         BusReply reply = host.call(LogicOps::readCommand, QByteArray(1, char(key)) + char(number));
         // type, subnet, device and four parameters after the echo
@@ -1269,7 +1271,7 @@ bool LogicPanel::readCommands()
         appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 0, false,
                          QString());
     }
-    return true;
+    return rows.keep();
 }
 
 bool LogicPanel::readCommandList()

@@ -9,6 +9,7 @@
 #include "setfunctiondialog.h"
 #include "threadtablewidget.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 
 #include <QCoreApplication>
 
@@ -211,6 +212,7 @@ bool LogicTemplate15::readCommands()
     if (!blockKnown)
         return false;
     commandTableWidget->setRowCount(0);
+    WholeListRows rows(commandTableWidget);
     for (int number = 1; number <= commandCount; ++number) {
         BusReply reply = call(SensorLogicOps::readCommand, QByteArray(1, char(block.number - 1)) + char(number));
         reply.need(7);
@@ -220,7 +222,7 @@ bool LogicTemplate15::readCommands()
         const QByteArray record = QByteArray(1, char(number)) + reply.content().left(7);
         appendCommandRowPolicy3(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 0);
     }
-    return true;
+    return rows.keep();
 }
 
 bool LogicTemplate15::sendRecord(const QByteArray &record)

@@ -129,6 +129,9 @@ void LogicTopoCommandDlg::readCommands()
         if (!self)
             return;
         self->clearRows();
+        // A list that did not come whole shows none of its rows.
+        if (!complete)
+            return;
         for (int r = 0; r < rows.size(); ++r) {
             self->appendReadRow(rows.at(r));
             // A field the user leaves goes back as the byte read, also one
@@ -137,8 +140,6 @@ void LogicTopoCommandDlg::readCommands()
             RawCommand::keep(self->commandTableWidget->QTableWidget::item(r, 1), c.prm1, c.prm2, c.prm3, c.prm4, c.type,
                              c.subnetId, c.deviceId);
         }
-        if (!complete)
-            return;
         // What was read is what the save compares with.
         self->savedTable->setRowCount(rows.size());
         QStringList numbers;

@@ -8,6 +8,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,6 +199,7 @@ bool RemoteControlPage::readKeyCommands()
     commandTable->setRowCount(0);
     const int key = inputs.key;
     QMetaObject::invokeMethod(this, [this, key] { tableKey = key; }, Qt::QueuedConnection);
+    WholeListRows rows(commandTable);
     for (int number = 1; number <= 8; ++number) {
         const BusOperation operation = readCommand.numbered(number);
         // The reply names the key and command asked for: a late answer for
@@ -209,7 +211,7 @@ bool RemoteControlPage::readKeyCommands()
         const QByteArray row = char(number) + reply.content().left(commandRecordLength - 2);
         appendCommandRow(commandTable, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
     }
-    return true;
+    return rows.keep();
 }
 
 // ---------------------------------------------------------------- the targets

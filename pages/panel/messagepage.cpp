@@ -12,6 +12,7 @@
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
+#include "wholelistrows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -235,11 +236,15 @@ bool MessagePage::readMessages()
             Qt::QueuedConnection);
     };
     const int textBytes = spec.lines * spec.lineWidth;
+    // Messages read one by one: after a failure none of them is shown or kept.
+    WholeListRows rows(messageTableWidget);
     for (int n = 1; n <= MessageOps::messages; ++n) {
         const BusOperation operation = MessageOps::readMessage.numbered(n);
         BusReply reply = call(operation, QByteArray(1, char(n)));
         reply.need(textBytes);
         if (!check(reply, operation)) {
+            readTexts.clear();
+            readRecords.clear();
             keep();
             return false;
         }
@@ -259,6 +264,7 @@ bool MessagePage::readMessages()
         readTexts << lines;
         readRecords << record;
     }
+    rows.keep();
     keep();
     if (spec.inPlace)
         return true;

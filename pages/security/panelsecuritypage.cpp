@@ -8,6 +8,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -188,6 +189,7 @@ bool SecurityTemplate0::readKeyCommands()
 {
     commandTableWidget->setRowCount(0);
     const int key = jobKey;
+    WholeListRows rows(commandTableWidget);
     for (int number = 1; number <= 8; ++number) {
         BusOperation read{BusOperation::Reads, QString(), PanelSecurityOps::readKeyCommand, {}, 2, -1};
         read.timeoutOverride = QString::asprintf("Get %dth Command (Time Out)!", number);
@@ -201,7 +203,7 @@ bool SecurityTemplate0::readKeyCommands()
         appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 0, false, QString());
     }
     QMetaObject::invokeMethod(this, [this, key] { shownKey = key; }, Qt::QueuedConnection);
-    return true;
+    return rows.keep();
 }
 
 void SecurityTemplate0::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)

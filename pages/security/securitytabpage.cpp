@@ -10,6 +10,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 #include "zigbeecommandread.h"
 
 #include <QGridLayout>
@@ -301,6 +302,9 @@ bool SecurityTabPage::readList()
     const int extra = jobExtra;
     if (!list.pagedName.isEmpty())
         return readPagedList();
+    // Until this list came whole its editor is given nothing.
+    QMetaObject::invokeMethod(this, [this] { listWhole = false; }, Qt::QueuedConnection);
+    WholeListRows rows(commandTableWidget);
     for (int number = jobFrom; number <= jobTo; ++number) {
         const QByteArray request = prefix + char(number);
         BusOperation read{BusOperation::Reads, QString(), list.readCode, {}, list.statusFirst ? 0 : request.size(),
@@ -366,7 +370,7 @@ bool SecurityTabPage::readList()
         listExtra = extra;
         listWhole = true;
     }, Qt::QueuedConnection);
-    return true;
+    return rows.keep();
 }
 
 bool SecurityTabPage::readPagedList()

@@ -10,6 +10,7 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
+#include "wholelistrows.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -425,6 +426,7 @@ bool TemperatureTemplate1::readLogicCommands()
 {
     commandTable->setRowCount(0);
     const char key = char(jobLogic + 2);
+    WholeListRows rows(commandTable);
     for (int n = 1; n <= 8; ++n) {
         const BusOperation operation = TemperatureOps::readCommand.numbered(n);
         // The reply names the key and command asked for.
@@ -435,7 +437,7 @@ bool TemperatureTemplate1::readLogicCommands()
         const QByteArray row = char(n) + reply.content().left(7);
         appendCommandRow(commandTable, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
     }
-    return true;
+    return rows.keep();
 }
 
 void TemperatureTemplate1::saveLogic()

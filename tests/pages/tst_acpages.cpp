@@ -1727,6 +1727,25 @@ private slots:
         QCOMPARE(sent(device, 0xE0F4).first().left(1), hex("00"));
     }
 
+    // The mode's commands read with the third silent: none of them shows.
+    void commandTableNotWhole()
+    {
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        auto seen = std::make_shared<QList<QByteArray>>();
+        device->setSilentWhen(0xE0F4, [seen](const QByteArray &content) {
+            if (!seen->contains(content))
+                *seen << content;
+            return seen->indexOf(content) == 2;
+        });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->controlCombo->setCurrentIndex(5);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get AC Control Command (Time Out)!"});
+        QCOMPARE(seen->size(), 3);
+        QCOMPARE(page->commandTable->QTableWidget::rowCount(), 0);
+    }
+
     void commandRefusals()
     {
         auto page = open(1, 9010, "2.14");

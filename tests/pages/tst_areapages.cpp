@@ -276,7 +276,8 @@ private slots:
         QCOMPARE(page->currentAreaLabel->text(), QStringLiteral("2-"));
     }
 
-    // A time-out at area 2 keeps area 1's row; nothing may be set up then.
+    // A time-out at area 2 shows no area, area 1 neither; nothing may be set
+    // up then.
     void areaCommentTimeOut()
     {
         device->setSilentWhen(0xF00A, [](const QByteArray &c) { return c.at(0) == 2; });
@@ -286,13 +287,45 @@ private slots:
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Get 2th Area Comment (Time Out)!"});
-        QCOMPARE(rows(page->areaTable), (QList<QStringList>{{"1", "Hall", "2"}}));
+        QCOMPARE(page->areaTable->QTableWidget::rowCount(), 0);
+        QCOMPARE(page->currentAreaLabel->text(), QString());
         QCOMPARE(page->totalAreasLabel->text(), QString());
         QCOMPARE(page->channelTable->QTableWidget::rowCount(), 0);
         said.clear();
         page->pushButtonSetup_clicked();
         QCOMPARE(messages(said), QStringList{notRead});
         QVERIFY(page->findChildren<AreaSetupFrame *>().isEmpty());
+    }
+
+    // Area 1 read well (channels 1 and 2), then area 2 (channels 3 and 4)
+    // picked with channel 4's comment silent or answered by another device:
+    // neither channel 3 nor anything of area 1 shows, no label names a channel.
+    void failedAreaShowsNoChannel_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("silent") << true;
+        QTest::newRow("another device") << false;
+    }
+
+    void failedAreaShowsNoChannel()
+    {
+        QFETCH(bool, silent);
+        device->setReply(0x0004, hex("000000000201010202"));
+        auto page = readPage<AreaTemplate0>(1, 20, 600);
+        QVERIFY(page);
+        QCOMPARE(page->currentChannelLabel->text(), QStringLiteral("1-Ch1"));
+        const auto fourth = [](const QByteArray &c) { return c.at(0) == 4; };
+        if (silent)
+            device->setSilentWhen(0xF00E, fourth);
+        else
+            device->setBehaviourWhen(0xF00E, SimDevice::Behaviour::WrongSource, fourth);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        click(page->areaTable, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get 4th Channel Comment (Time Out)!"});
+        QCOMPARE(page->currentAreaLabel->text(), QStringLiteral("2-"));
+        QCOMPARE(page->channelTable->QTableWidget::rowCount(), 0);
+        QCOMPARE(page->currentChannelLabel->text(), QString());
     }
 
     // The DMX controller's area comments go to the project: one row of scene

@@ -960,6 +960,21 @@ private slots:
         QCOMPARE(saved.mid(25, 8).toHex(' '), QByteArray("00 00 00 05 00 98 96 80"));
     }
 
+    // Block 1's commands read whole, then block 5 picked with its 3rd command
+    // silent: none of block 5's commands shows, nor block 1's.
+    void logicCommandsNotWhole()
+    {
+        auto page = openRead();
+        LogicPanel *panel = page->logicPanel();
+        QCOMPARE(panel->commandTableWidget->rowCount(), 8);
+        device->setSilentWhen(0xDC2B, [](const QByteArray &content) { return content == hex("00 04 02"); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        click(page.get(), 4);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get 3th Command (Time Out)!"});
+        QCOMPARE(panel->commandTableWidget->rowCount(), 0);
+    }
+
     // With "Modify Logic Status Synchronously" only the valid bits of the
     // other blocks change on the device.
     void syncStatusChangesOnlyValidBits()

@@ -125,6 +125,18 @@ class TestIPPortPages : public QObject
         });
     }
 
+    // A newer serial-to-bus gateway read with serial commands 1 to masters,
+    // each with its bus commands 1 to details.
+    bool readSerialToBus(IPPortRS232ToSBUSDlg &page, int masters, int details)
+    {
+        open(page, newerGateway);
+        answerSerialToBus(0xE410);
+        page.masterTo->setText(QString::number(masters));
+        page.detailTo->setText(QString::number(details));
+        page.refresh();
+        return waitIdle(&page);
+    }
+
     // Bus-to-serial: bus command N is a universal switch 1 (0xFF), its serial
     // string "ON".
     void answerBusToSerial(quint16 base)
@@ -531,18 +543,29 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
     }
 
+    // Master row 2's detail rows read with the 2nd (wire index 1) silent:
+    // none of them shows, nor row 1's.
+    void detailRowsNotWholeShowNothing()
+    {
+        IPPortRS232ToSBUSDlg page;
+        QVERIFY(readSerialToBus(page, 2, 2));
+        QCOMPARE(page.detailTable->rowCount(), 2);
+        device->setSilentWhen(0xE414, [](const QByteArray &content) { return content.startsWith(hex("01 01")); });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        emit page.masterTable->itemClicked(page.masterTable->item(1, 0));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said).size(), 1);
+        QVERIFY(messages(said).value(0).endsWith(QStringLiteral("(Time Out)!")));
+        QCOMPARE(page.detailTable->rowCount(), 0);
+    }
+
     // A master row clicked while the detail rows of another are read: the
     // detail table and the key the editors get stay with one row, and the
     // clicked row is read once the job has ended.
     void detailTableStaysWithItsMasterRow()
     {
         IPPortRS232ToSBUSDlg page;
-        open(page, newerGateway);
-        answerSerialToBus(0xE410);
-        page.masterTo->setText(QStringLiteral("3"));
-        page.detailTo->setText(QStringLiteral("2"));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readSerialToBus(page, 3, 2));
         QCOMPARE(page.detailOwner(), 0);
         device->clearRequests();
         emit page.masterTable->itemClicked(page.masterTable->item(1, 0));

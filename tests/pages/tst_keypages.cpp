@@ -525,6 +525,23 @@ private slots:
         QCOMPARE(column(page.commandTableWidget, 0), (QStringList{"1", "2", "3", "4", "5"}));
     }
 
+    // "Double Click" read with its 3rd command (bus number 52) silent: none
+    // of the key's commands shows, the two before it neither.
+    void doubleClickCommandsNotWhole()
+    {
+        device->setReply(0xE008, hex("0a 01"));
+        Probe<KeySettingTemplate0> page;
+        openAndRead(page, 0x80B0);
+        QCOMPARE(column(page.commandTableWidget, 0), (QStringList{"1"}));
+        device->setSilentWhen(0xE000, [](const QByteArray &content) { return content == hex("01 34"); });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.radioButtonDoubleClick->QRadioButton::setChecked(true);
+        page.radioButtonClickType_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get 3th Command (Time Out)!"});
+        QCOMPARE(page.commandTableWidget->QTableWidget::rowCount(), 0);
+    }
+
     // A typed command number above the limit becomes the limit: 99, or 49
     // for a key in a double-click mode (10 or 11).
     void commandNumberLimit_data()

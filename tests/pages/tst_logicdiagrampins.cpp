@@ -475,7 +475,8 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xDA1E), QList<QByteArray>{hex("00 1b 02 04 09 02 03 28 00 5a")});
 
-        // A refusal part way names the command and keeps what came before.
+        // A refusal part way names the command and shows none of the list,
+        // the commands before it neither.
         device->setResponder(0xDA1C, [](const QByteArray &r) {
             const QByteArray c = contentOf(r);
             return (uchar(c.at(2)) == 5 ? hex("f5") : hex("f8")) + c + hex("00 01 02 05 00 00 00");
@@ -484,7 +485,7 @@ private slots:
         dialog.refresh();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Failed To Get 5th Command!"});
-        QCOMPARE(table->QTableWidget::rowCount(), 4);
+        QCOMPARE(table->QTableWidget::rowCount(), 0);
     }
 };
 

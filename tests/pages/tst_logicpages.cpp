@@ -259,7 +259,7 @@ private slots:
 
     // A read that goes through: the blocks of the range, the first selected,
     // its commands read with key 51 and numbers 1 to 8; a silent command
-    // keeps the rows before it.
+    // shows none of the list, the rows before it neither.
     void readAllListsTheRange()
     {
         device->setSilentWhen(0xDC2B, [](const QByteArray &c) { return c.size() > 1 && c.at(1) == 5; });
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(t.logicTable()->item(2, 2)->text(), QStringLiteral("Invalid"));
         QCOMPARE(sent(device, 0xDC2B).mid(0, 5),
                  (QList<QByteArray>{hex("33 01"), hex("33 02"), hex("33 03"), hex("33 04"), hex("33 05")}));
-        QCOMPARE(t.commandTable()->rowCount(), 4);
+        QCOMPARE(t.commandTable()->rowCount(), 0);
         QCOMPARE(t.flag(0)->number->text(), QStringLiteral("200")); // a number of 0 is shown as the lowest
     }
 

@@ -734,7 +734,8 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Get 3th Command (Time Out)!"});
         QCOMPARE(sent(device, 0xDC2B).first(), hex("83 01"));
-        QCOMPARE(page.commandTable->QTableWidget::rowCount(), 2);
+        // The list did not come whole: commands 1 and 2 do not show either.
+        QCOMPARE(page.commandTable->QTableWidget::rowCount(), 0);
         QCOMPARE(sent(device, 0x1934).size(), 0);
         // The combo was never read: the model must be chosen first, then the
         // zone was never read at all.

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -203,15 +205,59 @@ private slots:
         pick(page.rf.listCombo(), 1);
         QVERIFY(waitIdle(&page));
         QCOMPARE(commandsAsked(device.get()), listRequests(2));
-        // Command 5 does not answer: rows 1 to 4 stay, 6 to 8 are not asked.
-        device->clearRequests();
-        device->setSilentWhen(0xDC2B, [](const QByteArray &content) { return content.at(1) == 5; });
-        QSignalSpy said(&page, &MyDialog::signalsMessage);
-        pick(page.rf.listCombo(), 0);
+    }
+
+    // List 1 read whole, then list 2 with its 5th command silent, short or
+    // answered by another device: the read stops there (6 to 8 not asked), says so, and shows none of list 2's first four rows nor
+    // list 1's; the editor opens on nothing until list 2 is read whole.
+    void aListNotWholeShowsNothing_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("silent") << 0 << "Get 5th Command (Time Out)!";
+        QTest::newRow("short") << 1 << "Failed To Get 5th Command!";
+        QTest::newRow("another device") << 3 << "Get 5th Command (Time Out)!";
+    }
+
+    void aListNotWholeShowsNothing()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, failure);
+        auto device = makeDevice(0x8064);
+        Rf page;
+        openPage(page, 0x8064);
+        page.refresh();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(messages(said), QStringList{"Get 5th Command (Time Out)!"});
-        QCOMPARE(page.rf.commands().table()->QTableWidget::rowCount(), 4);
-        QCOMPARE(commandsAsked(device.get()).last(), hex("01 05"));
+        QCOMPARE(page.rf.commands().table()->QTableWidget::rowCount(), 8);
+        const auto fifthOfList2 = [](const QByteArray &content) { return content == hex("02 05"); };
+        if (fault == 0)
+            device->setSilentWhen(0xDC2B, fifthOfList2);
+        if (fault == 1)
+            device->setResponder(0xDC2B, [](const QByteArray &request) {
+                const QByteArray reply = commandReply(request);
+                return contentOf(request) == hex("02 05") ? reply.left(5) : reply;
+            });
+        if (fault == 3)
+            device->setBehaviourWhen(0xDC2B, SimDevice::Behaviour::WrongSource, fifthOfList2);
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        pick(page.rf.listCombo(), 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{failure});
+        QList<QByteArray> asked = commandsAsked(device.get());
+        asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+        QCOMPARE(asked, listRequests(2, 1, 5));
+        QCOMPARE(page.rf.commands().table()->QTableWidget::rowCount(), 0);
+        said.clear();
+        page.rf.commands().edit(page);
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+
+        device->setResponder(0xDC2B, commandReply);
+        device->setSilentWhen(0xDC2B, nullptr);
+        device->setBehaviourWhen(0xDC2B, SimDevice::Behaviour::Answer, fifthOfList2);
+        pick(page.rf.listCombo(), 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(column(page.rf.commands().table(), 0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
     }
 
     void aLateReplyIsNotTheNextCommand()

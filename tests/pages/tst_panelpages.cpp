@@ -1175,7 +1175,8 @@ private slots:
     // ------------------------------------------------------------ lists that stop
 
     // A list read one item at a time stops at the first that does not come:
-    // the rows before it stay, and nothing after it is asked.
+    // nothing after it is asked, and none of the list shows, the rows before
+    // it neither.
     void readStopsAtTheFifth_data()
     {
         QTest::addColumn<bool>("music");
@@ -1204,7 +1205,7 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         openAndRead(*page, music ? 9010 : 32812);
         QCOMPARE(messages(said), QStringList{music ? "Get 5th Command (Time Out)!" : "Get 5th Message Content (Time Out)!"});
-        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->rowCount(), 0);
         if (music) {
             QVERIFY(sent(device, 0xA146).isEmpty());
             return;

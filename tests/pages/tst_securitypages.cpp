@@ -268,19 +268,64 @@ private slots:
         QCOMPARE(page->fromEdit->text(), QStringLiteral("5"));
     }
 
-    // A time-out at the 4th command keeps rows 1 to 3.
-    void commandTimeout()
+    // The 4th command of the alarm tab's list or of a panel key silent,
+    // short or answered by another device: the read stops there and says
+    // so, none of rows 1 to 3 shows and the list is not taken as read whole.
+    void aCommandListNotWholeShowsNothing_data()
     {
-        device->setResponder(0x026C, [](const QByteArray &request) {
-            return uchar(request.at(27)) == 4 ? QByteArray() : request.mid(25, 3) + bytes("03 01 28 01 05 00 00");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("failure");
+        for (const bool panel : {false, true}) {
+            const char *list = panel ? "panel key" : "alarm";
+            QTest::addRow("%s, silent", list) << panel << 0 << "Get 4th Command (Time Out)!";
+            // The panel takes a short command for one that did not come.
+            QTest::addRow("%s, short", list) << panel << 1
+                                             << (panel ? "Get 4th Command (Time Out)!" : "Failed To Get 4th Command!");
+            QTest::addRow("%s, another device", list) << panel << 3 << "Get 4th Command (Time Out)!";
+        }
+    }
+
+    void aCommandListNotWholeShowsNothing()
+    {
+        QFETCH(bool, panel);
+        QFETCH(int, fault);
+        QFETCH(QString, failure);
+        const quint16 read = panel ? 0xDC2B : 0x026C;
+        const int echo = panel ? 2 : 3;
+        device->setResponder(read, [fault, echo](const QByteArray &request) {
+            const QByteArray whole = request.mid(25, echo) + bytes("03 01 28 01 05 00 00");
+            if (uchar(request.at(24 + echo)) != 4)
+                return whole;
+            return fault == 0 ? QByteArray() : fault == 1 ? whole.left(echo + 3) : whole;
         });
-        auto page = std::make_unique<SecurityAlarmDlg>();
-        page->setDeviceContext(1, 2, 3049, QStringLiteral("1-2-Module"), QStringLiteral("SEC250K"), QString());
+        if (fault == 3)
+            device->setBehaviourWhen(read, SimDevice::Behaviour::WrongSource,
+                                     [echo](const QByteArray &content) { return uchar(content.at(echo - 1)) == 4; });
+        std::unique_ptr<MyDialog> page;
+        ThreadTableWidget *list = nullptr;
+        if (panel) {
+            device->setReply(0xEFFD, QByteArray("PNL V2.06"));
+            auto keys = std::make_unique<SecurityTemplate0>();
+            keys->setDeviceContext(1, 2, 0x802C, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+            list = keys->commandTableWidget;
+            page = std::move(keys);
+        } else {
+            auto alarm = std::make_unique<SecurityAlarmDlg>();
+            alarm->setDeviceContext(1, 2, 3049, QStringLiteral("1-2-Module"), QStringLiteral("SEC250K"), QString());
+            list = alarm->commandTableWidget;
+            page = std::move(alarm);
+        }
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Get 4th Command (Time Out)!"});
-        QCOMPARE(page->commandTableWidget->QTableWidget::rowCount(), 3);
+        QCOMPARE(messages(said), QStringList{failure});
+        QStringList asked = sent(device, read);
+        asked.removeDuplicates();
+        QCOMPARE(asked.size(), 4);
+        QCOMPARE(list->QTableWidget::rowCount(), 0);
+        if (!panel)
+            QVERIFY(!static_cast<SecurityAlarmDlg *>(page.get())->shownWhole());
     }
 
     // Advanced: the reply's unused byte is not written back; the modes are

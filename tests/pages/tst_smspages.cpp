@@ -132,7 +132,7 @@ private slots:
         QVERIFY(device->requests().isEmpty());
     }
 
-    void failuresStopTheRead()
+    void failuresStopTheReadAndShowNothing()
     {
         answerAsTheModule();
         device->setSilentWhen(0x2024, [](const QByteArray &content) { return content == hex("aa 03"); });
@@ -141,7 +141,9 @@ private slots:
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.refresh();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(column(page.smsTable, 0), QStringList({"1", "2", "3"}));
+        // The list did not come whole: none of SMS commands 1 to 3 shows,
+        // and no bus commands are asked for any of them.
+        QCOMPARE(column(page.smsTable, 0), QStringList());
         QVERIFY(sent(device, 0xDC2B).isEmpty());
         QCOMPARE(messages(said), QStringList{"Get 4th SMS Command (Time Out)!"});
 

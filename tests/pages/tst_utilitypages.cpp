@@ -184,6 +184,18 @@ class TestUtilityPages : public QObject
         return waitIdle(&page);
     }
 
+    // Logic 1 of the temperature sensor in °F, 68 to 74 °F, flag 210 On.
+    void answerAsTemperatureLogic()
+    {
+        device->setReply(0xE120, hex("01"));
+        device->setReply(0xA162, hex("00 01 44 4a 01 d2 01"));
+        // A command reply repeats the key and number asked for (one naming
+        // another key is passed over).
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request) + hex("59 01 05 01 64 00 00");
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -287,13 +299,7 @@ private slots:
 
     void temperatureLogicPage()
     {
-        device->setReply(0xE120, hex("01"));
-        device->setReply(0xA162, hex("00 01 44 4a 01 d2 01"));
-        // A command reply repeats the key and number asked for (one naming
-        // another key is passed over).
-        device->setResponder(0xDC2B, [](const QByteArray &request) {
-            return contentOf(request) + hex("59 01 05 01 64 00 00");
-        });
+        answerAsTemperatureLogic();
         Temperature1 page;
         openPage(page);
         page.refresh();
@@ -358,6 +364,38 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Get Temperature Unit (Time Out)!"});
         QCOMPARE(page.commandTable->rowCount(), 0);
         device->setSilentWhen(0xE120, nullptr);
+    }
+
+    // Logic 1's commands read whole, then logic 2 picked with its 4th command
+    // silent or answered by another device: none of logic 2's commands shows,
+    // nor logic 1's.
+    void temperatureLogicCommandsNotWhole_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("silent") << true;
+        QTest::newRow("another device") << false;
+    }
+
+    void temperatureLogicCommandsNotWhole()
+    {
+        QFETCH(bool, silent);
+        answerAsTemperatureLogic();
+        Temperature1 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.commandTable->rowCount(), 8);
+        device->setReply(0xA162, hex("01 01 3c 15 00 c8 02"));
+        const auto fourthOfLogic2 = [](const QByteArray &content) { return content == hex("03 04"); };
+        if (silent)
+            device->setSilentWhen(0xDC2B, fourthOfLogic2);
+        else
+            device->setBehaviourWhen(0xDC2B, SimDevice::Behaviour::WrongSource, fourthOfLogic2);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.logicCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get 4th Command (Time Out)!"});
+        QCOMPARE(page.commandTable->rowCount(), 0);
     }
 
     // min <= max is judged on what goes out, and shown so: a limit left as

@@ -13,7 +13,7 @@ QVector<Exemption> securityModuleExemptions();
 
 // A list read one item per request, keyed by its lead and the item number
 // (first to last): each reply repeats the key and carries a record of length
-// bytes. The first read's failure leaves the list unread.
+// bytes. Any read's failure leaves the list unread.
 QVector<Read> keyedItems(quint16 operation, const QByteArray &lead, int first, int last, int length,
                          const QString &group, const QString &failedFormat);
 

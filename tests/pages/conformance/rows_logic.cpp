@@ -206,6 +206,19 @@ QVector<FieldAt> fourInputsStatus()
     return fields;
 }
 
+// The page saves nothing until its command table holds the list (read with
+// operation) whole: job 1 stopping before or within the commands leaves every
+// Save refused.
+void guardUpToTheCommands(Row &r, quint16 operation)
+{
+    bool reached = false;
+    for (Read &one : r.reads) {
+        reached = reached || one.operation == operation;
+        if (!reached || one.operation == operation)
+            one.guardingSaves();
+    }
+}
+
 } // namespace
 
 // A command row of the general numbering, type first; in the older layout
@@ -298,16 +311,7 @@ Row blockListPage(const LogicShape &shape)
                            .showing(commandShown());
         r.reads << command;
     }
-    // The page saves nothing until its command table holds a row: job 1
-    // stopping before the first command leaves every Save refused.
-    for (int i = 0; i < r.reads.size() && r.reads.at(i).operation != 0xDC2B; ++i)
-        r.reads[i].guardingSaves();
-    for (Read &command : r.reads) {
-        if (command.operation == 0xDC2B) {
-            command.guardingSaves();
-            break;
-        }
-    }
+    guardUpToTheCommands(r, 0xDC2B);
     QVector<int> commentReads;
     if (shape.inputComments || shape.flagAt >= 0) {
         commentReads << condition_;
@@ -556,8 +560,7 @@ Row weatherStationPage()
         r.reads << read(0xDC2B, QByteArray(1, char(1)) + char(i), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Refresh Command!"))
                        .showing(commandShown());
-    for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xDC2B); ++i)
-        r.reads[i].guardingSaves();
+    guardUpToTheCommands(r, 0xDC2B);
     nameFrameButtons(r, {general, general + 1, general + 2}, 2);
     showCommands(r);
     r.shows << Shown{condition, QStringLiteral("edit 201")} << Shown{condition, QStringLiteral("edit 202")};
@@ -649,8 +652,7 @@ Row sensorOperationsPage()
         r.reads << read(0xD98A, QByteArray(1, char(0)) + char(i), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Refresh Command!"))
                        .showing(commandShown(true));
-    for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xD98A); ++i)
-        r.reads[i].guardingSaves();
+    guardUpToTheCommands(r, 0xD98A);
     nameFrameButtons(r, {parts, parts + 1, parts + 2, parts + 3, parts + 4, parts + 5}, 4);
     showCommands(r, true);
     r.shows << Shown{condition, QStringLiteral("edit 201")} << Shown{condition, QStringLiteral("edit 202")};

@@ -66,10 +66,9 @@ QVector<Read> keyedItems(quint16 operation, const QByteArray &lead, int first, i
 {
     QVector<Read> out;
     for (int item = first; item <= last; ++item) {
-        Read one = read(operation, lead + char(item), length, group, failedFormat.arg(item));
-        if (item == first)
-            one.guardingSaves();
-        out << one;
+        // A list that did not come whole is not read: any item's failure
+        // refuses the Saves the list guards.
+        out << read(operation, lead + char(item), length, group, failedFormat.arg(item)).guardingSaves();
     }
     return out;
 }
@@ -219,9 +218,8 @@ QVector<Row> securityModuleRows()
                             QStringLiteral("Failed To Get %1th Command!").arg(record), f8)
                            .keyNotEchoed()
                            .showing({choiceAt(2), numberAt(3), numberAt(4), numberAt(5)});
-            if (record == 1)
-                one.guardingSaves();
-            row.reads << one;
+            // The list read whole guards the Save; any record's failure refuses it.
+            row.reads << one.guardingSaves();
         }
         row.saves << save(QStringLiteral("Auto Bypass"), {acked(0x0130, key(1, 0), 0).range(2)});
         // After the status and the two bytes not read: record 1's status
