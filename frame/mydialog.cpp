@@ -175,7 +175,7 @@ void MyDialog::threadStop()
     // A Stop that ends a job once it has written says so, also where the
     // write went out directly and no call of the page noted the cut.
     const bool stoppedByUser = stopAsked.exchange(false);
-    if (ran && stoppedByUser && wrote && !saveSent)
+    if (ran && stoppedByUser && wrote && !saveSent && !saysWhatItsStopLeft())
         jobCutAfterChange = true;
     const QStringList unsent = std::exchange(notSent, QStringList());
     if (ran && jobCutAfterChange.exchange(false)) {

@@ -142,6 +142,9 @@ protected:
     // thread, as a job starts): the rest of its input editors are held by
     // the base until the job has ended.
     virtual QVector<QWidget *> inputsHeldByPage() const { return {}; }
+    // A job that words its own end when stopped (a restore naming the blocks
+    // it did not write) gets no general "interrupted" line beside it.
+    virtual bool saysWhatItsStopLeft() const { return false; }
     // For a closeEvent that asks about unsaved edits: while the job runs the
     // close waits for it, as Escape does, and asks nothing over a running
     // save. True when it waits (the event is ignored).

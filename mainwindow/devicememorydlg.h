@@ -20,6 +20,7 @@ class DeviceMemoryDlg : public MyDialog
 public:
     void setBusy(bool busy) override;
     void reject() override;
+    bool saysWhatItsStopLeft() const override { return true; }
 
     ThreadLineEdit *subnetField() const { return subnet; }
     ThreadLineEdit *deviceField() const { return device; }

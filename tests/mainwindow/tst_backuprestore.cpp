@@ -544,7 +544,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 20000));
         QVERIFY(!dialog.isThreadRunning());
         QTest::qWait(20);
-        QCOMPARE(messages(below), QStringList{"Restore Stopped: The [1] To [5] Flash Data Have Not Been Written!"});
+        // Named by the dialog it came from, now gone.
+        QCOMPARE(messages(below), QStringList{"Device Restore: Restore Stopped: The [1] To [5] Flash Data Have Not Been Written!"});
         QCOMPARE(bus.target.sim.requestCount(0xDC16), 1);
         for (const QByteArray &request : bus.target.sim.requests()) {
             if ((uchar(request.at(21)) << 8 | uchar(request.at(22))) == 0xDC1A)

@@ -901,7 +901,8 @@ private slots:
         QCOMPARE(dialog.isVisible(), !yes);
         QCOMPARE(dialog.isThreadRunning(), !yes);
         QTest::qWait(50);
-        QCOMPARE(messages(below), yes ? QStringList{stopped} : QStringList());
+        // Named by the dialog it came from, now gone.
+        QCOMPARE(messages(below), yes ? QStringList{dialog.windowTitle() + QStringLiteral(": ") + stopped} : QStringList());
         QVERIFY(spy.isEmpty());
         if (!yes) {
             dialog.pushButtonStop_clicked();
