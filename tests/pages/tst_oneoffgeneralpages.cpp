@@ -439,6 +439,23 @@ private slots:
         QCOMPARE(touchScreenAsked(), QStringList{"E012:651e50323c013c502800"});
     }
 
+    // A theme the combo has no item for shows no choice; left untouched it
+    // goes back as the byte read.
+    void touchScreenThemeNotListed()
+    {
+        touchScreenReplies(QByteArray("Kez V2.15"));
+        device->setResponder(0xA138, [](const QByteArray &) { return hex("f8 5a 5a 010203 040506 070809 0a0b0c"); });
+        auto page = readPage<GeneralTemplate19>(32812);
+        QGroupBox *theme = group(page.get(), QStringLiteral("Back Color Setting"));
+        QCOMPARE(theme->findChild<QComboBox *>()->currentIndex(), -1);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(page.get(), QStringLiteral("Back Color Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentOf(device->requests().first()).toHex(), QByteArray("5a01010203040506040506" "0a0b0c"));
+    }
+
     // Another theme picked while its colours' read fails: nothing of the
     // theme before shows, and the colour Save sends nothing.
     void touchScreenThemeReadFailed()

@@ -264,6 +264,9 @@ void Runner::keyedReadFailed()
     // What the whole page shows under the first key alone (not under the
     // second): the values the pick keys, wherever they stand.
     QStringList pageOne;
+    // What the page shows under the second key outside the groups the pick
+    // reads (a block read once, whose value may match one of the first key's).
+    QStringList besideKeyed;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
@@ -315,6 +318,11 @@ void Runner::keyedReadFailed()
             }
         }
         pageOne = without(pageOne, valuesIn(shown.get(), besides));
+        besideKeyed = valuesIn(shown.get(), besides);
+        for (auto it = keyOne.cbegin(); it != keyOne.cend(); ++it) {
+            if (QWidget *box = Parts::groupNamed(shown.get(), it.key()))
+                besideKeyed = without(besideKeyed, valuesIn(box, besides));
+        }
         // The good pick read well: every request it made is a read the row
         // declares (else the device leaves it unanswered and the pick's
         // record is never compared), and none of them failed.
@@ -573,7 +581,7 @@ void Runner::keyedReadFailed()
     // Nothing the first key alone showed stays anywhere on the page: in a
     // group beside, a label naming it, the page's own editors and lists.
     if (pickStands) {
-        const QStringList left = among(valuesIn(shown.get(), besides), pageOne);
+        const QStringList left = among(without(valuesIn(shown.get(), besides), besideKeyed), pageOne);
         if (!left.isEmpty())
             faults << QStringLiteral("the page still shows the first key's %1").arg(left.join(QStringLiteral(", ")));
     }

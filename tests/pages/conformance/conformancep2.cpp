@@ -226,16 +226,8 @@ void Runner::shortReplies()
                 save.edit(saveBox, false);
             // A selector is no field of the record: a pick there reads
             // another key, and the Save after it is another case.
-            QSet<QWidget *> selectors;
-            for (const Selector &one : row.selectors) {
-                if (QWidget *found = Parts::selectorOf(shown.get(), one))
-                    selectors << found;
-            }
-            if (auto *devicePage = qobject_cast<DevicePage *>(shown.get())) {
-                for (QWidget *one : devicePage->registeredSelectors())
-                    selectors << one;
-            }
-            const bool edited = saveBox && !ownEdit && editFirst(saveBox, state, 0, nullptr, selectors);
+            const bool edited =
+                saveBox && !ownEdit && editFirst(saveBox, state, 0, nullptr, Parts::selectorsOn(shown.get(), row));
             QStringList result;
             const QList<HarnessDevice::Sent> wrote = press(shown.get(), save, &result);
             if (edited)

@@ -173,7 +173,7 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
     if (ownEdit)
         ownEdit(scope, false);
     else
-        editFirst(scope, state, 0);
+        editFirst(scope, state, 0, nullptr, Parts::selectorsOn(page, row));
     int pressed = 0;
     // Why buttons were passed over, and how many: said when none was pressed.
     QMap<QString, int> passed;
@@ -366,7 +366,7 @@ void Runner::writingButtons()
             Edited state;
             if (QWidget *box = groupIn(shown.get(), button.group)) {
                 markTicked(box);
-                editFirst(box, state, 0);
+                editFirst(box, state, 0, nullptr, Parts::selectorsOn(shown.get(), row));
             }
             Save pressed;
             pressed.group = button.group;

@@ -916,6 +916,20 @@ QWidget *selectorOf(QWidget *page, const Selector &selector)
     return P6::selectorIn(page, selector);
 }
 
+QSet<QWidget *> selectorsOn(QWidget *page, const Row &row)
+{
+    QSet<QWidget *> out;
+    for (const Selector &one : row.selectors) {
+        if (QWidget *found = P6::selectorIn(page, one))
+            out << found;
+    }
+    if (auto *devicePage = qobject_cast<DevicePage *>(page)) {
+        for (QWidget *one : devicePage->registeredSelectors())
+            out << one;
+    }
+    return out;
+}
+
 } // namespace Parts
 
 } // namespace Conformance

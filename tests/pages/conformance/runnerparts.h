@@ -3,6 +3,7 @@
 #include "conformancerow.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,9 @@ void pressKey(QWidget *widget, int key);
 // The widget a row's selector names on a page (conformancep6.cpp); null:
 // not there.
 QWidget *selectorOf(QWidget *page, const Selector &selector);
+// Every selector of a page: the row's and those the page registers (a pick
+// there reads another key: no edit of a record).
+QSet<QWidget *> selectorsOn(QWidget *page, const Row &row);
 
 } // namespace Conformance::Parts
 
