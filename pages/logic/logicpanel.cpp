@@ -626,6 +626,8 @@ void LogicPanel::showBlockComment(int number)
         blockComment.value.saved(listed->held);
 }
 
+// A read of the block shown needs no commands shown: a block picked whose
+// read failed shows none, and a read again is the way out.
 bool LogicPanel::dataRead(bool needsCommands)
 {
     const int rows = logicTableWidget->rowCount();
@@ -690,7 +692,7 @@ void LogicPanel::logicTableWidgetItemClicked(QTableWidgetItem *item)
 
 void LogicPanel::pushButtonConfirm_clicked()
 {
-    if (!dataRead(true) || host.isThreadRunning())
+    if (!dataRead(false) || host.isThreadRunning())
         return;
     askToSave(selectedLogicRow);
     startJob(jobNumbers.confirm);
@@ -698,7 +700,7 @@ void LogicPanel::pushButtonConfirm_clicked()
 
 void LogicPanel::pushButtonRefreshLogic_clicked()
 {
-    if (!dataRead(true) || host.isThreadRunning())
+    if (!dataRead(false) || host.isThreadRunning())
         return;
     askToSave(selectedLogicRow);
     startJob(jobNumbers.refreshLogic);
@@ -814,7 +816,7 @@ void LogicPanel::pushButtonLogic_clicked()
 
 void LogicPanel::pushButtonRefreshSensorStatus_clicked()
 {
-    if (dataRead(true))
+    if (dataRead(false))
         startJob(jobNumbers.refreshConditionStatus);
 }
 

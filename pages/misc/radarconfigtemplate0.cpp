@@ -450,9 +450,13 @@ bool RadarConfigTemplate0::exchange(const Command &command, const QByteArray &da
 {
     if (sendFrameAndWait(target().subnetId, target().deviceId, command, data))
         return true;
-    // Stopped after a write went out: the save says it was cut off.
-    if (BroadcastSocket::stopRequested())
+    // Stopped after a write went out: the save says it was cut off, and
+    // names the write, which may not have reached the module.
+    if (BroadcastSocket::stopRequested()) {
+        if (command.access == BusOperation::Access::Writes)
+            noteNotSent(command.name());
         noteCallCancelled();
+    }
     report(command.failure);
     return false;
 }
@@ -553,8 +557,12 @@ void RadarConfigTemplate0::saveAdvancedSetting()
     }
     QVector<QVector<int>> rows;
     for (int t = 0; t < 3; ++t) {
-        if (!exchange(*commands[t], savingTables.at(t)))
+        if (!exchange(*commands[t], savingTables.at(t))) {
+            // After a Stop the tables left are named as not sent.
+            for (int left = t + 1; left < 3 && BroadcastSocket::stopRequested(); ++left)
+                noteNotSent(commands[left]->name());
             return;
+        }
         QVector<int> values;
         for (int gate = 1; gate <= gateCount; ++gate)
             values << uchar(savingTables.at(t).at(gate));

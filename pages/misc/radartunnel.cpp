@@ -58,6 +58,12 @@ bool isAnswer(const QByteArray &content, int answerL, int command)
         && c[5] == command;
 }
 
+QString Command::name() const
+{
+    const QLatin1String timeOut(" (Time Out)!");
+    return failure.endsWith(timeOut) ? failure.chopped(timeOut.size()) : failure;
+}
+
 bool sendFrameAndWait(int subnet, int device, const Command &command, const QByteArray &data)
 {
     // As callDevice: nobody said whether it writes, so nothing goes out.

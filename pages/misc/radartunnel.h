@@ -32,6 +32,9 @@ struct Command
     int tries;
     int waitMs;
     QString failure;   // the message when no answer came
+    // What the command does, as a Stop names it unsent: its failure
+    // message without " (Time Out)!".
+    QString name() const;
 };
 
 namespace Commands {

@@ -1,7 +1,7 @@
 // The logic frame refuses to save a condition its editors never read: when
 // the condition read of the block shown fails, "Save Logic" must not write
-// the cleared editors under that block's number, although the command rows
-// of the block shown before still fill the command table.
+// the cleared editors under that block's number, although the block's own
+// command rows, read by "Refresh Command", fill the command table.
 #include "globals.h"
 #include "logicpagetests.h"
 #include "logictemplates.h"
@@ -35,6 +35,8 @@ public:
     using LogicPage::pushButtonCommand;
     using LogicPage::pushButtonLogic;
     using LogicPage::pushButtonRefreshCommand;
+    using LogicPage::pushButtonRefreshLogic;
+    using LogicPage::pushButtonRefreshSensorStatus;
     using LogicPage::selectedLogicRow;
 };
 
@@ -76,8 +78,9 @@ private slots:
     }
 
     // The block shown anew, by a click or by the list read again: its
-    // condition read gets no answer, so its save is refused until a read
-    // of it went through; then the save writes what was read.
+    // condition read gets no answer, so none of the commands shown before
+    // stay; its own commands read, its save is still refused until a read
+    // of its condition went through; then the save writes what was read.
     void saveWaitsForTheConditionRead_data()
     {
         QTest::addColumn<bool>("confirm");
@@ -111,8 +114,13 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Get Edit Condition (Time Out)!"});
         QCOMPARE(page.selectedLogicRow, 2);
-        // The rows of the block shown before are still there.
-        QVERIFY(page.commandTableWidget->rowCount() > 0);
+        QCOMPARE(page.commandTableWidget->rowCount(), 0);
+        // The block's own commands read: the table is full, the condition
+        // still unread.
+        page.pushButtonRefreshCommand->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get Edit Condition (Time Out)!"});
+        QCOMPARE(page.commandTableWidget->rowCount(), 8);
 
         device->clearRequests();
         said.clear();
@@ -181,8 +189,9 @@ private slots:
     }
 
     // "Modify Command" edits a block's list only once it came whole: after a
-    // refresh that stopped part-way, or with the rows of the block shown
-    // before, it opens no editor and says why; a whole read opens it.
+    // refresh that stopped part-way, or on a block picked whose reads
+    // stopped at its condition (the rows of the block shown before gone),
+    // it opens no editor and says why; a whole read opens it.
     void commandEditorWaitsForAWholeList_data()
     {
         QTest::addColumn<bool>("otherBlock");
@@ -217,7 +226,10 @@ private slots:
             page.pushButtonRefreshCommand->click();
         }
         QVERIFY(waitIdle(&page));
-        QVERIFY(page.commandTableWidget->rowCount() > 0);
+        if (otherBlock)
+            QCOMPARE(page.commandTableWidget->rowCount(), 0);
+        else
+            QVERIFY(page.commandTableWidget->rowCount() > 0);
         said.clear();
         page.pushButtonCommand->click();
         QVERIFY(waitIdle(&page));
@@ -231,6 +243,42 @@ private slots:
         page.pushButtonCommand->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(editorsOpened, 1);
+    }
+
+    // A block picked whose condition read failed shows no commands; each
+    // read of the block shown still goes, the way to read it again.
+    void aBlockLeftUnreadIsReadAgain_data()
+    {
+        QTest::addColumn<int>("button");
+        // The sub-command of the block's read asked.
+        QTest::addColumn<int>("read");
+        QTest::newRow("the list read again") << 0 << 0x12;
+        QTest::newRow("the condition read again") << 1 << 0x12;
+        QTest::newRow("the condition status read again") << 2 << 0x14;
+    }
+
+    void aBlockLeftUnreadIsReadAgain()
+    {
+        QFETCH(int, button);
+        QFETCH(int, read);
+        Page page;
+        page.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->setSilentWhen(0x2024, [](const QByteArray &c) { return c.size() > 1 && c.at(0) == 0x12; });
+        page.logicTableWidget->selectRow(2);
+        page.logicTableWidgetItemClicked(page.logicTableWidget->item(2, 0));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.commandTableWidget->rowCount(), 0);
+        device->setSilentWhen(0x2024, nullptr);
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QPushButton *const reads[] = {page.pushButtonConfirm, page.pushButtonRefreshLogic,
+                                      page.pushButtonRefreshSensorStatus};
+        reads[button]->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QVERIFY(!sent(device, 0x2024, read).isEmpty());
     }
 
     // Flag A's number changed and its comment read for the new number

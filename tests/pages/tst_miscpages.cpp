@@ -196,6 +196,19 @@ QByteArray radarAnswer(const QByteArray &request)
     return hex("c3") + char(frame.size()) + frame;
 }
 
+// The radar page shown and read, its module's link no longer kept alive.
+bool readRadar(RadarProbe &page)
+{
+    openPage(page, 0x80BA);
+    page.resize(1600, 1000);
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    page.refresh();
+    const bool read = waitIdle(&page);
+    page.slotsLeaveRadarConfig();
+    return read;
+}
+
 // The app address dialog over a page table of eight disabled slots (1/50).
 void openAppDialog(PushAlarmAppDlg &dialog, ThreadTableWidget &pageTable)
 {
@@ -642,12 +655,7 @@ private slots:
             return answer;
         });
         RadarProbe page;
-        openPage(page, 0x80BA);
-        page.resize(1600, 1000);
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
-        page.slotsLeaveRadarConfig();
+        QVERIFY(readRadar(page));
         QCOMPARE(page.gateTable->QTableWidget::item(0, 1)->text(), QStringLiteral("0"));
         QVERIFY(PageFixture::openCellEditor(page.gateTable, 0, 1));
         QVERIFY(PageFixture::typeIntoCell(page.gateTable, 1, 3, QStringLiteral("77")));
@@ -661,6 +669,59 @@ private slots:
         QCOMPARE(writes.at(0).mid(6, 13), hex("11 00 02030405060708090a0b0c"));
         QCOMPARE(writes.at(1).mid(6, 13), hex("22 11 12 4d 1415161718191a1b1c"));
         QCOMPARE(writes.at(2).mid(6, 13), hex("33 2122232425262728292a2b2c"));
+    }
+
+    // Stop pressed while a table's write of the advanced save awaits its
+    // answer: the save ends at once, that write is not tried again, and the
+    // message names it with the tables after it, which are not sent.
+    void radarStopNamesTheTablesNotSent_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QString>("notSent");
+        QTest::addColumn<QList<int>>("sentEach");   // writes of the motion, stationary, coefficient tables
+        QTest::newRow("the motion table waits")
+            << 0x01 << "Save Motion Sensitivity, Save Stationary Sensitivity, Save Stationary Energy Coefficient"
+            << QList<int>{1, 0, 0};
+        QTest::newRow("the stationary table waits")
+            << 0x02 << "Save Stationary Sensitivity, Save Stationary Energy Coefficient" << QList<int>{1, 1, 0};
+        QTest::newRow("the coefficient table waits")
+            << 0x03 << "Save Stationary Energy Coefficient" << QList<int>{1, 1, 1};
+    }
+
+    void radarStopNamesTheTablesNotSent()
+    {
+        QFETCH(int, held);
+        QFETCH(QString, notSent);
+        QFETCH(QList<int>, sentEach);
+        device->setResponder(0x2024, radarAnswer);
+        RadarProbe page;
+        QVERIFY(readRadar(page));
+        QVERIFY(PageFixture::openCellEditor(page.gateTable, 1, 3));
+        QVERIFY(PageFixture::typeIntoCell(page.gateTable, 1, 3, QStringLiteral("77")));
+        device->clearRequests();
+        device->setHoldWhen([held](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            return operationOf(request) == 0x2024 && c.size() > 5 && uchar(c.at(0)) == 0xC3 && c.at(5) == char(held);
+        });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QTest::mouseClick(page.advancedSave, Qt::LeftButton);
+        QTRY_COMPARE(device->heldCount(), 1);
+        page.stopByUser();
+        QVERIFY(!page.isThreadRunning());
+        device->releaseHeld();
+        device->setHoldWhen(nullptr);
+        QVERIFY(waitIdle(&page));
+        QTest::qWait(50);
+        QCOMPARE(messages(said),
+                 QStringList{QStringLiteral("The save was interrupted, please read the device again! Not Sent: ") + notSent});
+        QList<int> counts;
+        for (const char code : {char(0x01), char(0x02), char(0x03)}) {
+            int count = 0;
+            for (const QByteArray &write : sent(device, 0x2024, hex("c3 13")))
+                count += write.size() > 5 && write.at(5) == code ? 1 : 0;
+            counts << count;
+        }
+        QCOMPARE(counts, sentEach);
     }
 
     // The dialog's name (and the context of its texts) is its own whatever

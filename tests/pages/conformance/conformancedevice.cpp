@@ -500,8 +500,18 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     // A reply that names no key (neither echoed nor led by it) cannot be
     // told another key's: it is answered as it stands.
     const auto namesKey = [](const Read &one) { return !one.key.isEmpty() && (one.echoed || one.lead.contains(one.key)); };
+    // A cut that leaves a read its shortest (a text that may come empty)
+    // is a whole reply of it, no failed read.
+    const auto cutStaysWhole = [this, index, &asked](Spoil how) {
+        const Read &one = readAt(index);
+        if (one.shortest < 0 || how == Spoil::AnotherKeysReply || how == Spoil::CountPlusOne || how == Spoil::Garbage)
+            return false;
+        const QByteArray cut = replyFor(index, record(index, asked), how);
+        const QByteArray whole = replyFor(index, record(index, asked), Spoil::None);
+        return whole.size() - cut.size() <= one.length - one.shortest;
+    };
     if (pickSpoil != Spoil::None && index >= row.reads.size()
-        && (pickSpoil != Spoil::AnotherKeysReply || namesKey(readAt(index)))) {
+        && (pickSpoil != Spoil::AnotherKeysReply || namesKey(readAt(index))) && !cutStaysWhole(pickSpoil)) {
         failed << index;
         if (pickSpoil != Spoil::AnotherKeysReply)
             return replyFor(index, record(index, asked), pickSpoil);

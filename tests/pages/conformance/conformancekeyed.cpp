@@ -542,7 +542,9 @@ void Runner::keyedReadFailed()
                     return true;
             }
         }
-        return one.endsWith(QLatin1String("(Time Out)!")) || one.contains(QLatin1String("fail"), Qt::CaseInsensitive);
+        // A time-out said with or without its final mark.
+        return one.endsWith(QLatin1String("(Time Out)!")) || one.endsWith(QLatin1String("(Time Out)"))
+               || one.contains(QLatin1String("fail"), Qt::CaseInsensitive);
     };
     if (saidByPick.isEmpty())
         faults << QStringLiteral("the pick's failed read said nothing");

@@ -178,15 +178,20 @@ Save settingDialog(const QString &button, Write write, int column = 2)
     return out;
 }
 
-// The area pages: the system configuration (three areas, every channel in
-// area 1) and the areas' comments, then the lists and the comments of area
-// 1's channels. Areas 2 and 3, picked in the area table, have no channel.
-Row areaChannelPage(const char *pageClass, int type, int channels, bool limits)
+// The area pages: the system configuration (three areas, channel inSecond
+// in area 2, the others in area 1) and the areas' comments, then the lists
+// and the comments of area 1's channels. Area 2, picked in the area table,
+// reads its channel's comment; area 3 has no channel.
+Row areaChannelPage(const char *pageClass, int type, int channels, bool limits, int inSecond)
 {
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     r.selectors << Selector{areaGroup, QStringLiteral("area table"), 0, 1, -1};
     for (Read read : areaTabReads(channels, 3)) {
         read.group = areaGroup;
+        for (ByteAt &fixed : read.fixed) {
+            if (r.reads.isEmpty() && fixed.first == 5 + inSecond - 1)
+                fixed.second = 2;
+        }
         r.reads << read;
     }
     r.reads.first().failed = QStringLiteral("Failed To Get System Configuration!");
@@ -220,10 +225,11 @@ Row areaChannelPage(const char *pageClass, int type, int channels, bool limits)
                        .showing(eachChannel(channels, numberAt));
     }
     for (int c = 1; c <= channels; ++c)
-        r.reads << read(0xF00E, QByteArray(1, char(c)), 20, channelGroup,
-                        QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
-                       .mayBeShort(0)
-                       .showing({textAt(0, 20)});
+        (c == inSecond ? r.pickReads : r.reads)
+            << read(0xF00E, QByteArray(1, char(c)), 20, channelGroup,
+                    QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
+                   .mayBeShort(0)
+                   .showing({textAt(0, 20)});
     r.saves << settingDialog(QStringLiteral("Load Type"), write(0xF014, QByteArray(), load).answeredWith(f8));
     if (limits) {
         r.saves << settingDialog(QStringLiteral("Lowest Limit"), write(0xF018, bytes("00"), lowest))
@@ -280,10 +286,12 @@ QVector<Row> channelRows()
     // (5A: "90", channel 6's 13: "19"); the relay module's black-out list of
     // eight carries its specified values from byte 9 (channel 76: byte 14,
     // 60 = 96).
-    rows << areaChannelPage("ChannelTemplate0", 424, 4, false);
+    // Area 2 holds a channel whose values the odd pattern's texts do not
+    // name: channel 1 of the dimmer, channel 2 of the six-channel one.
+    rows << areaChannelPage("ChannelTemplate0", 424, 4, false, 1);
     rows.last().shows = {{channelGroup, QStringLiteral("12.7")}, {channelGroup, QStringLiteral("20.1")},
                          {channelGroup, QStringLiteral("164")}};
-    rows << areaChannelPage("ChannelTemplate1", 600, 6, true);
+    rows << areaChannelPage("ChannelTemplate1", 600, 6, true, 2);
     rows.last().shows = {{channelGroup, QStringLiteral("90")}, {channelGroup, QStringLiteral("19")}};
     rows << relayChannelPage();
     const QString list = QStringLiteral("Channel List Information");
