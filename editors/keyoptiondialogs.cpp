@@ -251,7 +251,7 @@ void EditDimmingAndLedDlg::saveOwn(const QVector<QByteArray> &rows)
     // A Stop names the list cut and the one never written.
     const auto notSentFrom = [this](int part) {
         for (; part < 2; ++part)
-            noteNotSent(QString((part == 0 ? ledList : dimmingList).saveTimeout).remove(QStringLiteral(" (Time Out)!")));
+            noteNotSent(requestOf((part == 0 ? ledList : dimmingList).saveTimeout));
     };
     for (int part = 0; part < 2; ++part) {
         const KeyList &list = part == 0 ? ledList : dimmingList;

@@ -97,6 +97,8 @@ bool MoodPictureDialog::send(quint16 code, const QByteArray &content, int echoLe
                                uint(echoLength), 3, 2000, -1)) {
         if (!BroadcastSocket::stopRequested())
             emit signalsMessage(timeout, InfoFailure);
+        else
+            noteNotSent(requestOf(timeout));
         return false;
     }
     const QByteArray reply = busSocket.replyContent();
@@ -109,13 +111,20 @@ bool MoodPictureDialog::send(quint16 code, const QByteArray &content, int echoLe
 
 void MoodPictureDialog::run()
 {
-    if (job != 1 || !changed || !saveBefore())
+    if (job != 1 || !changed)
         return;
+    const QString timeout = tr("Save Key Picture (Time Out)!");
+    if (!saveBefore()) {
+        // A Stop there leaves the pictures unsent too.
+        if (BroadcastSocket::stopRequested())
+            noteNotSent(requestOf(timeout));
+        return;
+    }
     QList<int> numbers;
     for (const QString &picture : qAsConst(takenPictures))
         numbers << MoodPictureGrid::pictureNumber(picture);
     const QByteArray content = KeyPictures::content(2, numbers, KeyPictures::Layout::OneByte);
-    if (!send(KeyPictures::saveCode, content, 0, tr("Save Key Picture (Time Out)!"), tr("Failed To Save Key Picture!")))
+    if (!send(KeyPictures::saveCode, content, 0, timeout, tr("Failed To Save Key Picture!")))
         return;
     const QStringList list = takenPictures;
     QMetaObject::invokeMethod(

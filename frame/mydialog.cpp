@@ -218,6 +218,17 @@ void MyDialog::noteNotSent(const QString &request) const
         notSent << request;
 }
 
+void MyDialog::noteNotSent(const QStringList &writes, int cut) const
+{
+    for (int k = qMax(0, cut); k < writes.size(); ++k)
+        noteNotSent(writes.at(k));
+}
+
+QString MyDialog::requestOf(const QString &timeoutText)
+{
+    return QString(timeoutText).remove(QStringLiteral(" (Time Out)!"));
+}
+
 void MyDialog::slotsMessage(QString msg, InfoAudioType type)
 {
     if (type == InfoFailure)

@@ -91,6 +91,11 @@ public:
     // Worker thread: a request of the job the Stop left unsent, named in
     // what the job's end says.
     void noteNotSent(const QString &request) const;
+    // Worker thread: a save's writes in order, from the one the Stop cut
+    // (it may not have reached the device) to the last, never sent.
+    void noteNotSent(const QStringList &writes, int cut) const;
+    // A write's short name, from its time-out text.
+    static QString requestOf(const QString &timeoutText);
     // Hands take every datagram the bus brings while the page lives (GUI
     // thread): a reply or a report the device sends unasked, whose handling
     // writes project rows only as a read.

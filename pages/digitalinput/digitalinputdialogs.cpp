@@ -433,12 +433,16 @@ void DigitalInputEnableDlg::run()
     }
     if (job != 2)
         return;
-    for (const BusOperation *write : {&DigitalInputOps::writeEnable, &DigitalInputOps::confirmEnable}) {
+    const BusOperation *const writes[] = {&DigitalInputOps::writeEnable, &DigitalInputOps::confirmEnable};
+    for (int k = 0; k < 2; ++k) {
+        const BusOperation *write = writes[k];
         // The second write follows only an accepted first.
-        const QByteArray content = write == &DigitalInputOps::writeEnable ? flags : QByteArray(flags.size(), '\0');
+        const QByteArray content = k == 0 ? flags : QByteArray(flags.size(), '\0');
         const BusReply reply = callDevice(*write, subnetId, deviceId, content);
-        if (reply.state() == BusReply::Cancelled)
+        if (reply.state() == BusReply::Cancelled) {
+            noteNotSent({writes[0]->name, writes[1]->name}, k);
             return;
+        }
         if (!reply.ok()) {
             emit signalsMessage(reply.message(*write), InfoFailure);
             return;

@@ -29,8 +29,13 @@ IrSlotOps IrSlotOps::forDialog(MyDialog *dialog)
 {
     const int subnet = dialog->subnetId;
     const int device = dialog->deviceId;
-    return IrSlotOps([subnet, device](const BusOperation &op,
-                                      const QByteArray &data) { return callDevice(op, subnet, device, data); },
+    return IrSlotOps([subnet, device, dialog](const BusOperation &op, const QByteArray &data) {
+                         const BusReply reply = callDevice(op, subnet, device, data);
+                         // A write cut awaiting its answer may not have reached the device.
+                         if (reply.state() == BusReply::Cancelled && op.changesDevice())
+                             dialog->noteNotSent(op.name);
+                         return reply;
+                     },
                      [dialog](const QString &text, InfoAudioType type) {
                          if (!BroadcastSocket::stopRequested())
                              emit dialog->signalsMessage(text, type);

@@ -106,10 +106,18 @@ void LogicTopoCommentDlg::run()
     if (job != 1)
         return;
     LogicDiagramTransfer bus(this);
+    // After a Stop the write cut and the one after it are named.
+    const QStringList writes{writeTableComment.name, writeOutputComment.name};
+    const auto cut = [this, &writes](int write) {
+        if (BroadcastSocket::stopRequested())
+            noteNotSent(writes, write);
+    };
     const int number = table.tableNo;
     QByteArray content = QByteArray(1, '\0') + char(logicNo) + char(number) + savingTableBytes;
-    if (!bus.call(writeTableComment, content))
+    if (!bus.call(writeTableComment, content)) {
+        cut(0);
         return;
+    }
     const QString tableComment = savingTableComment;
     const QByteArray tableBytes = savingTableBytes;
     const quint64 tableSerial = savingTableSerial;
@@ -123,8 +131,10 @@ void LogicTopoCommentDlg::run()
         Qt::QueuedConnection);
     const int output = (logicNo - 1) * 10 + number;
     content = QByteArray(1, '\0') + char(output) + savingOutputBytes;
-    if (!bus.call(writeOutputComment, content))
+    if (!bus.call(writeOutputComment, content)) {
+        cut(1);
         return;
+    }
     const QString outputComment = savingOutputComment;
     const QByteArray outputBytes = savingOutputBytes;
     const quint64 outputSerial = savingOutputSerial;

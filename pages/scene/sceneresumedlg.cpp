@@ -197,13 +197,16 @@ void SceneResumeDlg::saveOwn(const QVector<QByteArray> &rows)
         modes.append(row.at(0));
         scenes.append(row.at(1));
     }
-    for (const auto &write : {qMakePair(&SceneOps::writeResumeMode, modes),
-                              qMakePair(&SceneOps::writeResumeScene, scenes)}) {
-        const BusReply reply = callDevice(*write.first, subnetId, deviceId, write.second);
-        if (reply.state() == BusReply::Cancelled)
+    const QPair<const BusOperation *, QByteArray> writes[] = {{&SceneOps::writeResumeMode, modes},
+                                                              {&SceneOps::writeResumeScene, scenes}};
+    for (int k = 0; k < 2; ++k) {
+        const BusReply reply = callDevice(*writes[k].first, subnetId, deviceId, writes[k].second);
+        if (reply.state() == BusReply::Cancelled) {
+            noteNotSent({writes[0].first->name, writes[1].first->name}, k);
             return;
+        }
         if (!reply.ok()) {
-            emit signalsMessage(write.first->timeoutText(), InfoFailure);
+            emit signalsMessage(writes[k].first->timeoutText(), InfoFailure);
             return;
         }
     }

@@ -222,14 +222,20 @@ void SequenceAddDlg::readShown()
 
 void SequenceAddDlg::change()
 {
+    QStringList adds;
+    for (int i = 0; i < toAdd; ++i)
+        adds << QStringLiteral("Add sequence no.%1").arg(slotCount + i + 1);
     for (int i = 0; i < toAdd; ++i) {
         const int sequence = slotCount + i + 1;
         for (const BusOperation *operation : {&SequenceOps::addSequence, &SequenceOps::writeSequence}) {
             const QByteArray content = operation == &SequenceOps::addSequence ? byteList({areaNo, sequence})
                                                                               : byteList({areaNo, sequence, 0, 0, 0});
             const BusReply reply = callDevice(*operation, subnetId, deviceId, content);
-            if (reply.state() == BusReply::Cancelled)
+            if (reply.state() == BusReply::Cancelled) {
+                // The sequence cut and every later one are named.
+                noteNotSent(adds, i);
                 return;
+            }
             if (!reply.ok()) {
                 emit signalsMessage(reply.state() == BusReply::NoReply
                                         ? QStringLiteral("Add sequence no.%1 (Time Out)!").arg(sequence)
@@ -380,15 +386,22 @@ void SequenceDeleteDlg::readShown()
 
 void SequenceDeleteDlg::change()
 {
-    for (const Pending &slot : qAsConst(pending)) {
+    QStringList deletes;
+    for (const Pending &slot : qAsConst(pending))
+        deletes << QStringLiteral("Delete sequence no.%1").arg(slot.sequence);
+    for (int i = 0; i < pending.size(); ++i) {
+        const Pending &slot = pending.at(i);
         QVector<const BusOperation *> operations;
         if (slot.used)
             operations << &SequenceOps::clearSequence;
         operations << &SequenceOps::deleteSequence;
         for (const BusOperation *operation : qAsConst(operations)) {
             const BusReply reply = callDevice(*operation, subnetId, deviceId, byteList({areaNo, slot.sequence}));
-            if (reply.state() == BusReply::Cancelled)
+            if (reply.state() == BusReply::Cancelled) {
+                // The sequence cut and every later one are named.
+                noteNotSent(deletes, i);
                 return;
+            }
             if (!reply.ok()) {
                 emit signalsMessage(reply.state() == BusReply::NoReply
                                         ? QStringLiteral("Delete sequence no.%1 (Time Out)!").arg(slot.sequence)

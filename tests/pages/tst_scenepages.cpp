@@ -778,6 +778,27 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{"00 03 09 04"});
     }
 
+    // Stop while the modes' write waits for its answer: the save ends at
+    // once, the scenes never go, and both writes are named as not sent.
+    void resumeStopNamesBothWrites()
+    {
+        SceneResumeDlg dialog;
+        QVERIFY(openResume(dialog, hex("0000"), hex("0000"), 2, 12));
+        click(dialog.table(), 0);
+        choose(dialog.table(), 0, 1, 1);
+        device->holdOperation(0xF053);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QTRY_COMPARE(device->heldCount(), 1);
+        dialog.stopByUser();
+        device->dropHeld();
+        device->setHoldWhen(nullptr);
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"The save was interrupted, please read the device again! "
+                                             "Not Sent: Save Resume Mode, Save Scene NO"});
+        QCOMPARE(device->requestCount(0xF057), 0);
+    }
+
     // What the resume dialog sends of rows the user left alone: their bytes
     // as read (a scene above the dialog's cap, a mode of 2, the scene kept
     // by an area that resumes before power off), whether the row was only
