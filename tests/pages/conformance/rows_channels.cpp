@@ -80,12 +80,15 @@ const QString areaGroup = QStringLiteral("Area");
 const QString channelGroup = QStringLiteral("Channels Of Current Area");
 const QString buttons = QStringLiteral("Channel Modification");
 
-// A list of one byte per channel, each shown as field makes it.
-QVector<FieldAt> eachChannel(int channels, FieldAt (*field)(int, int))
+// A list of one byte per channel, each shown as field makes it but that of
+// channel elsewhere (one of another area, not shown at rest).
+QVector<FieldAt> eachChannel(int channels, FieldAt (*field)(int, int), int elsewhere = 0)
 {
     QVector<FieldAt> out;
-    for (int c = 0; c < channels; ++c)
-        out << field(c, 1);
+    for (int c = 0; c < channels; ++c) {
+        if (c + 1 != elsewhere)
+            out << field(c, 1);
+    }
     return out;
 }
 FieldAt loadTypeAt(int offset, int)
@@ -180,8 +183,9 @@ Save settingDialog(const QString &button, Write write, int column = 2)
 
 // The area pages: the system configuration (three areas, channel inSecond
 // in area 2, the others in area 1) and the areas' comments, then the lists
-// and the comments of area 1's channels. Area 2, picked in the area table,
-// reads its channel's comment; area 3 has no channel.
+// (one value per channel of the device, area 1's shown) and the comments of
+// area 1's channels. Area 2, picked in the area table, reads the lists again
+// and its channel's comment; area 3 has no channel.
 Row areaChannelPage(const char *pageClass, int type, int channels, bool limits, int inSecond)
 {
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
@@ -200,7 +204,7 @@ Row areaChannelPage(const char *pageClass, int type, int channels, bool limits, 
     r.reads[0].showingNothing();
     const int load = r.reads.size();
     r.reads << read(0xF012, QByteArray(), channels, channelGroup, QStringLiteral("Failed To Get Load Type!"))
-                   .showing(eachChannel(channels, loadTypeAt));
+                   .showing(eachChannel(channels, loadTypeAt, inSecond));
     int lowest = -1;
     int highest = -1;
     int switchOn = -1;
@@ -208,21 +212,21 @@ Row areaChannelPage(const char *pageClass, int type, int channels, bool limits, 
     if (limits) {
         lowest = r.reads.size();
         r.reads << read(0xF016, bytes("00"), channels, channelGroup, QStringLiteral("Failed To Get Lowest Limit!"))
-                       .showing(eachChannel(channels, numberAt));
+                       .showing(eachChannel(channels, numberAt, inSecond));
         highest = r.reads.size();
         // Channel 1 at full scale, so its lowest limit can be raised.
         r.reads << read(0xF016, bytes("01"), channels, channelGroup, QStringLiteral("Failed To Get Highest Limit!"))
                        .withFixed(0, 100)
-                       .showing(eachChannel(channels, numberAt));
+                       .showing(eachChannel(channels, numberAt, inSecond));
     } else {
         // Switch-on delays in tenths of a second, protection delays in minutes.
         switchOn = r.reads.size();
         r.reads << read(0xF04D, QByteArray(), channels, channelGroup, QStringLiteral("Failed To Get Switch On Delay!"))
-                       .showing(eachChannel(channels, numberAt));
+                       .showing(eachChannel(channels, numberAt, inSecond));
         protection = r.reads.size();
         r.reads << read(0xF03F, QByteArray(), channels, channelGroup,
                         QStringLiteral("Failed To Get Protection Delay!"))
-                       .showing(eachChannel(channels, numberAt));
+                       .showing(eachChannel(channels, numberAt, inSecond));
     }
     for (int c = 1; c <= channels; ++c)
         (c == inSecond ? r.pickReads : r.reads)
