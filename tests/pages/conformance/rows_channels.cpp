@@ -193,7 +193,7 @@ Row areaChannelPage(const char *pageClass, int type, int channels, bool limits, 
     for (Read read : areaTabReads(channels, 3)) {
         read.group = areaGroup;
         for (ByteAt &fixed : read.fixed) {
-            if (r.reads.isEmpty() && fixed.first == 5 + inSecond - 1)
+            if (inSecond > 0 && r.reads.isEmpty() && fixed.first == 5 + inSecond - 1)
                 fixed.second = 2;
         }
         r.reads << read;
@@ -282,7 +282,7 @@ Row relayChannelPage()
 
 } // namespace
 
-QVector<Row> channelRows()
+QVector<Row> channelRows(bool oneInAreaTwo)
 {
     QVector<Row> rows;
     // For the odd pattern: switch-on delays in tenths (7F: "12.7", C9:
@@ -292,10 +292,10 @@ QVector<Row> channelRows()
     // 60 = 96).
     // Area 2 holds a channel whose values the odd pattern's texts do not
     // name: channel 1 of the dimmer, channel 2 of the six-channel one.
-    rows << areaChannelPage("ChannelTemplate0", 424, 4, false, 1);
+    rows << areaChannelPage("ChannelTemplate0", 424, 4, false, oneInAreaTwo ? 1 : 0);
     rows.last().shows = {{channelGroup, QStringLiteral("12.7")}, {channelGroup, QStringLiteral("20.1")},
                          {channelGroup, QStringLiteral("164")}};
-    rows << areaChannelPage("ChannelTemplate1", 600, 6, true, 2);
+    rows << areaChannelPage("ChannelTemplate1", 600, 6, true, oneInAreaTwo ? 2 : 0);
     rows.last().shows = {{channelGroup, QStringLiteral("90")}, {channelGroup, QStringLiteral("19")}};
     rows << relayChannelPage();
     const QString list = QStringLiteral("Channel List Information");

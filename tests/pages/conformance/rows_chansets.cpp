@@ -110,7 +110,7 @@ template <typename Dialog>
 Row channelDialog(const char *dialog, const ChannelCase &c)
 {
     const QString group = QString::fromLatin1(c.group);
-    const Row page = pageRow(channelRows(), QString::fromLatin1(c.pageClass));
+    const Row page = pageRow(channelRows(false), QString::fromLatin1(c.pageClass));
     Row r = readsOfPage(page, QString::fromLatin1(dialog), group);
     const QString pageClass = QString::fromLatin1(c.pageClass);
     const QString button = QString::fromLatin1(c.button);
@@ -172,7 +172,7 @@ QVector<Row> settingRows()
 Row commentRow()
 {
     const QString group = QStringLiteral("Modify Channel Comment");
-    const Row page = pageRow(channelRows(), QStringLiteral("ChannelTemplate0"));
+    const Row page = pageRow(channelRows(false), QStringLiteral("ChannelTemplate0"));
     Row r = readsOfPage(page, QStringLiteral("ChannelCommentDlg"), group);
     showsOnlyItsColumn(r, page, -1);
     r.make = [] {

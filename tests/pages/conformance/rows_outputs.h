@@ -9,7 +9,9 @@ namespace Conformance {
 // The output pages' rows: all, or the templates below 12 or from 12 on.
 enum class OutputHalf { Both, First, Second };
 QVector<Row> digitalOutputRows(OutputHalf half = OutputHalf::Both);
-QVector<Row> channelRows();
+// oneInAreaTwo: a channel of each area page stands in area 2, so an area
+// pick reads it; the channel dialogs' rows take every channel in area 1.
+QVector<Row> channelRows(bool oneInAreaTwo = true);
 QVector<Row> digitalInputRows();
 QVector<Exemption> digitalInputExemptions();
 // The project's room 3 and lights of a device's channels 1 and 2 (and of
