@@ -533,6 +533,9 @@ struct Selector
     // Why the page never takes a pick of another item here (it keeps one
     // slave): the step is held out with this reason.
     QString noPick;
+    // Not in a group's editors: the page's radio of this text (a kind of
+    // press whose commands the page reads), clicked.
+    QString radio;
 };
 
 // A low and a high limit a Save keeps in order (a temperature range): bytes
