@@ -128,13 +128,13 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
     // read is judged by what the page still shows (its current scene and
     // channel).
     r.selectors.last().judgedWithoutSave = true;
-    // Scene 2 and its first channel picked first: the page names them.
+    // Scene 2 and its second channel picked first: the page names them.
     r.selectors.last().before = [scenes, current](MyDialog *page) {
         if (QWidget *box = Parts::groupNamed(page, scenes))
             P6::pickItem(box->findChild<QTableWidget *>(), 1);
         PageFixture::waitIdle(page);
         if (QWidget *box = Parts::groupNamed(page, current))
-            P6::pickItem(box->findChild<QTableWidget *>(), 0);
+            P6::pickItem(box->findChild<QTableWidget *>(), 1);
     };
     // Its read keeps the areas' and scenes' rows by their comments.
     keepsProject(r, {QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")}, seedDmxSceneProject);
