@@ -184,15 +184,20 @@ void Runner::keyedReadFailed_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<int>("failing");
     for (const Row &row : qAsConst(suite.rows)) {
-        if (recordSaves(row).isEmpty())
-            continue;
+        const bool saves = !recordSaves(row).isEmpty();
         QVector<QPair<int, QString>> picks;
         for (int i = 0; i < row.selectors.size(); ++i) {
             const Selector &one = row.selectors.at(i);
-            if (!one.devices && one.noPick.isEmpty())
+            if (!one.devices && one.noPick.isEmpty() && (saves || one.judgedWithoutSave))
                 picks << qMakePair(i, one.name);
         }
-        if (!row.make) {
+        if (picks.isEmpty() && !saves)
+            continue;
+        // A reply one byte short is a record where every read a pick makes
+        // may come short.
+        const bool cutFails = saves || std::any_of(row.pickReads.cbegin(), row.pickReads.cend(),
+                                                   [](const Read &one) { return one.shortest < 0; });
+        if (!row.make && saves) {
             std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
             for (const auto &own : built ? ownSelectors(built.get(), row) : QVector<QPair<int, QString>>())
                 picks << qMakePair(-1 - own.first, QStringLiteral("registered %1 in \"%2\"").arg(own.first).arg(own.second));
@@ -201,8 +206,9 @@ void Runner::keyedReadFailed_data()
             const QByteArray name = pick.second.toLocal8Bit();
             QTest::addRow("%s %s, its read silent", qPrintable(row.pageClass), name.constData())
                 << row.pageClass << pick.first << pick.second << int(Failing::Silent);
-            QTest::addRow("%s %s, its reply short", qPrintable(row.pageClass), name.constData())
-                << row.pageClass << pick.first << pick.second << int(Failing::Short);
+            if (cutFails)
+                QTest::addRow("%s %s, its reply short", qPrintable(row.pageClass), name.constData())
+                    << row.pageClass << pick.first << pick.second << int(Failing::Short);
             QTest::addRow("%s %s, read again: another key's reply", qPrintable(row.pageClass), name.constData())
                 << row.pageClass << pick.first << pick.second << int(Failing::OtherKey);
         }
@@ -286,6 +292,10 @@ void Runner::keyedReadFailed()
                                         .arg(picked.item)
                                         .arg(whyNoPick(shown.get(), widget, picked.item)));
             return;
+        }
+        if (picked.before) {
+            picked.before(shown.get());
+            QVERIFY(PageFixture::waitIdle(shown.get()));
         }
         const QSet<QWidget *> besides = selectorsOf(shown.get(), row);
         for (const Read &one : row.pickReads) {
@@ -380,7 +390,7 @@ void Runner::keyedReadFailed()
                                                                       : pickAsked.join(QStringLiteral(", ")),
                                      stopped.join(QStringLiteral(", ")))));
     }
-    if (!keyed.contains(true)) {
+    if (!keyed.contains(true) && !picked.judgedWithoutSave) {
         notCompared(page, step, QStringLiteral("no Save sends otherwise after a good pick"));
         return;
     }
@@ -488,6 +498,14 @@ void Runner::keyedReadFailed()
     QVERIFY(shown);
     QWidget *widget = selectorIn(shown.get(), picked);
     QVERIFY(widget);
+    // What the user's picks under the first key made the page show.
+    QStringList chosen;
+    if (picked.before) {
+        const QStringList unpicked = valuesIn(shown.get(), selectorsOf(shown.get(), row));
+        picked.before(shown.get());
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+        chosen = without(valuesIn(shown.get(), selectorsOf(shown.get(), row)), unpicked);
+    }
     const auto rowsBefore = projectRowsIn(tables);
     QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
     device->clear();
@@ -586,6 +604,10 @@ void Runner::keyedReadFailed()
         const QStringList left = among(without(valuesIn(shown.get(), besides), besideKeyed), pageOne);
         if (!left.isEmpty())
             faults << QStringLiteral("the page still shows the first key's %1").arg(left.join(QStringLiteral(", ")));
+        const QStringList picks = among(valuesIn(shown.get(), besides), chosen);
+        if (!picks.isEmpty())
+            faults << QStringLiteral("the page still shows what was picked under the first key: %1")
+                          .arg(picks.join(QStringLiteral(", ")));
     }
     int compared = 0;
     // A Save pressed over the failed read (made: the user's edit stands in

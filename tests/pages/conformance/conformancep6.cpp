@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
@@ -85,6 +86,13 @@ QWidget *selectorIn(QWidget *page, const Selector &selector)
     if (selector.registered >= 0) {
         auto *devicePage = qobject_cast<DevicePage *>(page);
         return devicePage ? devicePage->registeredSelectors().value(selector.registered) : nullptr;
+    }
+    if (!selector.radio.isEmpty()) {
+        for (QRadioButton *radio : page->findChildren<QRadioButton *>()) {
+            if (radio->text() == selector.radio)
+                return radio;
+        }
+        return nullptr;
     }
     QWidget *box = Parts::groupNamed(page, selector.group);
     if (!box)

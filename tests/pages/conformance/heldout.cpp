@@ -237,12 +237,13 @@ const QHash<Key, Entry> &table()
         for (const char *dialog : {"IPPortRSCommandDlg", "IPPortSBUSRSCommandDlg"})
             because(QStringLiteral("P5 picks other in the column Ending Symbols"), QString::fromLatin1(dialog),
                     endingPlaces, {QStringLiteral("Modify Command")}, {Pattern::Odd});
-        because(QStringLiteral("P5 reads back as shown"), QStringLiteral("DryInputSecurityTemplate1"),
-                QStringLiteral("\"Security Mode\" picked over the odd record's 24-hour zone, with no arming mode "
-                               "ticked, goes out as zone type 0 and no mode bits, and a zone type 0 without a mode "
-                               "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
-                               "description asks"),
-                {QStringLiteral("Security Setting")}, {Pattern::Odd});
+        for (const char *pageClass : {"DryInputSecurityTemplate1", "DryInputSecurityTemplate1 of two contacts"})
+            because(QStringLiteral("P5 reads back as shown"), QString::fromLatin1(pageClass),
+                    QStringLiteral("\"Security Mode\" picked over the odd record's 24-hour zone, with no arming mode "
+                                   "ticked, goes out as zone type 0 and no mode bits, and a zone type 0 without a mode "
+                                   "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
+                                   "description asks"),
+                    {QStringLiteral("Security Setting")}, {Pattern::Odd});
         // A table cell typed while its table's read waits for its reply.
         for (const char *pageClass : {"ImageSettingTemplate0", "ImageSettingTemplate1"})
             because(QStringLiteral("P5 typed before its read's reply"), QString::fromLatin1(pageClass),

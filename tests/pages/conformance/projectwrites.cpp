@@ -77,7 +77,7 @@ const QVector<Writes> &writes()
         {"CombinationTemplate[0-7]", {curtain, relayShutters}},
         // PublicSceneTemplate0, SecurityTemplate0 and the Other pages read
         // project rows but keep none.
-        {"DryInputSecurityTemplate[01]", {sensor}},
+        {"DryInputSecurityTemplate[01]( .*)?", {sensor}},
         // The General frame's rows.
         {"GeneralTemplate[0-9]+", {light, curtain, security, securityCommand, universalSwitch, audio, healthSensor, room}},
         {"(Message|Music)Template[0-9]", {securityCommand, universalSwitch, audio}},
@@ -283,7 +283,7 @@ QStringList homepageTablesOf(const QString &pageClass)
     // The dry contacts and motion sensors, the security modules, the health
     // sensor, the panel's and the gateway's meters.
     static const QVector<Writes> list = {
-        {"DryInputSecurityTemplate[01]", {sensor}},
+        {"DryInputSecurityTemplate[01]( .*)?", {sensor}},
         {"GeneralTemplate(12|55|57|80)", {security}},
         {"GeneralTemplate47", {healthSensor}},
         {"EnergyMeterTemplate[01]", {powerMeter}},
@@ -404,7 +404,7 @@ QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
     if (matches("DryInputSecurityTemplate0", pageClass))
         return {{0x0124, 1, 0x7E}, {0x0124, 5, 0x7E}, {0x0124, 0, 0x00}};
     // The motion sensor's trigger condition and zone type.
-    if (matches("DryInputSecurityTemplate1", pageClass))
+    if (matches("DryInputSecurityTemplate1( .*)?", pageClass))
         return {{0xDB06, 0, 0x7E}, {0xDB06, 4, 0x7E}};
     // An AC's enable flag neither off (0) nor on (1).
     if (matches("AirConditionerTemplate[1-69]", pageClass))

@@ -5,6 +5,7 @@
 #include "rows_outputs.h"
 
 #include "commandtypes.h"
+#include "dryinputsecuritypage.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "projectwrites.h"
@@ -732,6 +733,39 @@ Row motionSensorSecurityPage()
     return r;
 }
 
+// A module of two dry contacts beside its motion sensor: each sensor's
+// comment under its own index (the motion sensor's 2), the first contact's
+// setting, and the second's when its row is clicked.
+Row contactsAndMotionSecurityPage()
+{
+    const QString sensors = QStringLiteral("Sensor");
+    const QString setting = QStringLiteral("Security Setting");
+    Row r{QStringLiteral("DryInputSecurityTemplate1 of two contacts"), 32824, {}, {}};
+    r.make = [] { return new DryInputSecurityTemplate1; };
+    for (int index = 0; index < 3; ++index)
+        r.reads << read(0xDB0A, QByteArray(1, char(index)), 20, sensors,
+                        QStringLiteral("Failed To Get %1th Comment!").arg(index + 1))
+                       .keyNotEchoed()
+                       .showing({textAt(0, 20)});
+    const int settingRead = r.reads.size();
+    r.reads << read(0xDB06, bytes("00"), 7, QStringLiteral("Trigger Condition"),
+                    QStringLiteral("Failed To Get 1th Security Setting!"))
+                   .showing(securitySetting(0));
+    Save saved = save(setting, {write(0xDB08, QByteArray(), -1).askedFirst().answeredWith(bytes("00f8")),
+                                write(0xDB04, bytes("00"), settingRead).padded(1)});
+    saved.buttonOutside = true;
+    r.saves << saved;
+    // Contact 2 clicked in the sensor table: its setting under its own index.
+    r.selectors << Selector{sensors, QStringLiteral("sensor table"), 0, 1, -1};
+    r.pickReads << read(0xDB06, bytes("01"), 7, QStringLiteral("Trigger Condition"),
+                        QStringLiteral("Failed To Get 2th Security Setting!"));
+    // The security module's subnet and device IDs (setting bytes 1 and 2).
+    r.shows << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 127")}
+            << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 164")};
+    keepsProject(r, {QStringLiteral("tbl_project_sensor")}, seedContactSensors);
+    return r;
+}
+
 // A panel's security tab: the address of its security module (subnet,
 // device, area after the status), then the eight commands of the first
 // remote key (key 0 on this panel), which the command dialog writes.
@@ -843,7 +877,7 @@ QVector<Row> digitalInputRows()
     return {digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06", true, single),
             digitalInputPage("DigitalInputTemplate1", 32871, "Kez V2.05", false, single),
             dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06"), motionSensorSecurityPage(),
-            panelSecurityPage()};
+            contactsAndMotionSecurityPage(), panelSecurityPage()};
 }
 
 QVector<Exemption> digitalInputExemptions()

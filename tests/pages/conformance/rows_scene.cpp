@@ -3,6 +3,8 @@
 // a row was edited.
 #include "familyrows.h"
 #include "rows_outputs.h"
+#include "runnerparts.h"
+#include "conformancep6parts.h"
 
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -122,6 +124,18 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
     // picked before it while another pick's read runs).
     r.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1}
                 << Selector{QStringLiteral("Select Area"), QStringLiteral("area combo"), 0, 1, -1};
+    // The scenes and channels are saved by the page's dialogs: a failed area
+    // read is judged by what the page still shows (its current scene and
+    // channel).
+    r.selectors.last().judgedWithoutSave = true;
+    // Scene 2 and its second channel picked first: the page names them.
+    r.selectors.last().before = [scenes, current](MyDialog *page) {
+        if (QWidget *box = Parts::groupNamed(page, scenes))
+            P6::pickItem(box->findChild<QTableWidget *>(), 1);
+        PageFixture::waitIdle(page);
+        if (QWidget *box = Parts::groupNamed(page, current))
+            P6::pickItem(box->findChild<QTableWidget *>(), 1);
+    };
     // Its read keeps the areas' and scenes' rows by their comments.
     keepsProject(r, {QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")}, seedDmxSceneProject);
     return r;

@@ -273,6 +273,20 @@ Row remoteKeyDialog()
     r.unread << Unread{QStringLiteral("Remote Key"), QStringLiteral("Save"),
                        QStringLiteral("saves the key's record (comment, key NO, wall or hand, combination) that the "
                                       "converter's table read and handed over; the dialog reads none of it")};
+    // "Double Click" picked: its block (0x65) holds two pages of two
+    // commands; the first comes as the converter holds it, then the second.
+    Selector press;
+    press.name = QStringLiteral("Double Click");
+    press.radio = press.name;
+    r.selectors << press;
+    r.answers << Row::Answer{0xDC2B, QByteArray(),
+                             QByteArray::fromHex("F86500020201593334010203040259333405060708")};
+    r.pickReads << read(0xDC2B, QByteArray::fromHex("6501"), 2 + 2 * 8, commands,
+                        QStringLiteral("Failed To Refresh Command!"), QByteArray::fromHex("F86501"))
+                       .keyNotEchoed()
+                       .withFixed(0, 2)
+                       .list(1, 2, 8)
+                       .showingEachItem(numberedCommandFields());
     // The odd pattern's first command: index 0xA4 (NO. 165), subnet 0xEE.
     r.shows << Shown{commands, QStringLiteral("165")} << Shown{commands, QStringLiteral("238")};
     return r;
