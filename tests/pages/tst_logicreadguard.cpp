@@ -226,10 +226,8 @@ private slots:
             page.pushButtonRefreshCommand->click();
         }
         QVERIFY(waitIdle(&page));
-        if (otherBlock)
-            QCOMPARE(page.commandTableWidget->rowCount(), 0);
-        else
-            QVERIFY(page.commandTableWidget->rowCount() > 0);
+        // Neither the other block's commands nor a list read in part show.
+        QCOMPARE(page.commandTableWidget->rowCount(), 0);
         said.clear();
         page.pushButtonCommand->click();
         QVERIFY(waitIdle(&page));

@@ -299,12 +299,13 @@ private slots:
     }
 
     // The member without flags: no flag comment is read or saved, no project
-    // row is written, and a silent command is named by its number.
+    // row is written, and a silent command is named by its number; the
+    // commands before it are not shown (a list not read whole).
     void withoutFlags()
     {
         device->setSilentWhen(0xDC2B, [](const QByteArray &c) { return c.size() > 1 && c.at(1) == 5; });
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate7"));
-        QCOMPARE(t.commandTable()->rowCount(), 4);
+        QCOMPARE(t.commandTable()->rowCount(), 0);
         QVERIFY(sent(device, 0xDB34).isEmpty());
         device->setSilentWhen(0xDC2B, nullptr);
         t.page->pushButtonRefreshCommand_clicked();

@@ -1586,7 +1586,8 @@ private slots:
     }
 
     // Job 1 reads key 100's eight commands; choosing the other key reads
-    // 101's; a command that does not come ends the read with the rows before it.
+    // 101's; a command that does not come ends the read and shows none of
+    // the key's rows (a list not read whole).
     void valveRemoteKeys()
     {
         answerValve("Kez V1.19");
@@ -1606,7 +1607,7 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Refresh Command (Time Out)!"});
         QCOMPARE(sentOf(device, 0xDC2B), keyReads(0x65, 1, 5) + keyReads(0x65, 5, 5) + keyReads(0x65, 5, 5));
-        QCOMPARE(PageFixture::column(table, 0), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(PageFixture::column(table, 0), QStringList());
     }
 
     // A key chosen while a job runs is put back: the job reads the key it
