@@ -347,11 +347,7 @@ private slots:
     // none of logic 1's commands.
     void temperatureLogicPickedOverAFailedRead()
     {
-        device->setReply(0xE120, hex("00"));
-        device->setReply(0xA162, hex("00 01 14 1e 00 c8 01"));
-        device->setResponder(0xDC2B, [](const QByteArray &request) {
-            return contentOf(request) + hex("59 01 05 01 64 00 00");
-        });
+        answerAsTemperatureLogic();
         Temperature1 page;
         openPage(page);
         page.refresh();
