@@ -4,6 +4,7 @@
 #include "busframes.h"
 #include "field.h"
 #include "globals.h"
+#include "mydialog.h"
 
 #include <QDeadlineTimer>
 
@@ -60,8 +61,7 @@ bool isAnswer(const QByteArray &content, int answerL, int command)
 
 QString Command::name() const
 {
-    const QLatin1String timeOut(" (Time Out)!");
-    return failure.endsWith(timeOut) ? failure.chopped(timeOut.size()) : failure;
+    return MyDialog::requestOf(failure);
 }
 
 bool sendFrameAndWait(int subnet, int device, const Command &command, const QByteArray &data)
