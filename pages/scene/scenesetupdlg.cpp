@@ -332,7 +332,10 @@ void SceneSetupDlg::showCurrentScene()
 
 void SceneSetupDlg::sceneTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == sceneEditRow)
+    // While a job runs the tables take no input: a read's reply would
+    // overwrite what was typed, and another scene picked would show values
+    // not read yet.
+    if (!item || item->row() == sceneEditRow || isThreadRunning())
         return;
     if (channelEditRow >= 0)
         channelTable->closeRowEditors(channelEditRow);
@@ -348,7 +351,7 @@ void SceneSetupDlg::sceneTableWidgetItemClicked(QTableWidgetItem *item)
 
 void SceneSetupDlg::channelTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == channelEditRow)
+    if (!item || item->row() == channelEditRow || isThreadRunning())
         return;
     if (channelEditRow >= 0)
         channelTable->closeRowEditors(channelEditRow);

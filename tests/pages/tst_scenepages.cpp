@@ -189,6 +189,28 @@ class TestScenePages : public QObject
         return page;
     }
 
+    // The setup dialog of area 1 over the page's tables, scene 1 (and
+    // channelRow) picked.
+    template <class Page>
+    static void placeSetup(SceneSetupDlg &dialog, Page &page, int type, int channelRow = 0)
+    {
+        dialog.setDeviceContext(1, 2, type, page.info, page.model, QString());
+        dialog.pageSceneTable = page.sceneTable;
+        dialog.pageChannelTable = page.channelTable;
+        dialog.areaNo = 1;
+        dialog.sceneEditRow = 0;
+        dialog.channelEditRow = channelRow;
+    }
+
+    // What a dialog's Save says once its job has ended.
+    template <class Dialog>
+    static QStringList pressSave(Dialog &dialog)
+    {
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        return waitIdle(&dialog) ? messages(said) : QStringList{QStringLiteral("still busy")};
+    }
+
     // Types text as a row's comment in the comment dialog, as the user does.
     static void typeComment(SceneCommentDlg &dialog, int r, const QString &text)
     {
@@ -554,12 +576,7 @@ private slots:
         QVERIFY(page);
         device->clearRequests();
         SceneSetupDlg dialog(page.get());
-        dialog.setDeviceContext(1, 2, 428, page->info, page->model, QString());
-        dialog.pageSceneTable = page->sceneTable;
-        dialog.pageChannelTable = page->channelTable;
-        dialog.areaNo = 1;
-        dialog.sceneEditRow = 0;
-        dialog.channelEditRow = 0;
+        placeSetup(dialog, *page, 428);
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.initDevice();
         QVERIFY(waitIdle(&dialog));
@@ -593,17 +610,47 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xF076), QStringList{"01 02"});
     }
 
+    // While the scenes are read the tables take no input: a channel clicked
+    // opens no editor and a scene clicked changes nothing, so no pick is
+    // overwritten by a reply landing after it. Once the read has landed the
+    // same clicks edit, and the Save sends what was picked.
+    void setupTakesNoInputWhileRead()
+    {
+        module(428);
+        auto page = readPage<SceneTemplate0>(428);
+        QVERIFY(page);
+        SceneSetupDlg dialog(page.get());
+        placeSetup(dialog, *page, 428, -1);
+        device->clearRequests();
+        device->holdOperation(0x0000);
+        dialog.initDevice();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(dialog.isThreadRunning());
+        click(dialog.channelList(), 0);
+        QVERIFY(!dialog.channelList()->cellWidget(0, 2));
+        click(dialog.sceneList(), 1);
+        QVERIFY(!dialog.sceneList()->cellWidget(1, 2));
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0000), (QStringList{"01 01", "01 02", "01 03"}));
+        // Scene 1 as read: channel 1 at 0x64 (On), channel 2 at 0 (Off).
+        QCOMPARE(cellOf(dialog.channelList(), 0, 2), QStringLiteral("On"));
+        QCOMPARE(cellOf(dialog.channelList(), 1, 2), QStringLiteral("Off"));
+        QVERIFY(!dialog.isChanged());
+        click(dialog.channelList(), 0);
+        choose(dialog.channelList(), 0, 2, 0);
+        QCOMPARE(pressSave(dialog), QStringList{"Success!"});
+        // Area 1, scene 1, 75 s, channel 1 off, channel 2 as read.
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0008), QStringList{"01 01 00 4b 00 00"});
+    }
+
     void setupSaveStopsAndResumes()
     {
         auto page = readPage<SceneTemplate1>(600);
         QVERIFY(page);
         SceneDimmerSetupDlg dialog(page.get());
-        dialog.setDeviceContext(1, 2, 600, page->info, page->model, QString());
-        dialog.pageSceneTable = page->sceneTable;
-        dialog.pageChannelTable = page->channelTable;
-        dialog.areaNo = 1;
-        dialog.sceneEditRow = 0;
-        dialog.channelEditRow = 0;
+        placeSetup(dialog, *page, 600);
         dialog.initDevice();
         QVERIFY(waitIdle(&dialog));
         // Every scene gets 0:5 and is marked.
@@ -633,12 +680,7 @@ private slots:
         auto page = readPage<SceneTemplate1>(32);
         QVERIFY(page);
         SceneDimmerSetupDlg dialog(page.get());
-        dialog.setDeviceContext(1, 2, 32, page->info, page->model, QString());
-        dialog.pageSceneTable = page->sceneTable;
-        dialog.pageChannelTable = page->channelTable;
-        dialog.areaNo = 1;
-        dialog.sceneEditRow = 0;
-        dialog.channelEditRow = 0;
+        placeSetup(dialog, *page, 32);
         dialog.levelIn255 = true;
         dialog.initDevice();
         QVERIFY(waitIdle(&dialog));

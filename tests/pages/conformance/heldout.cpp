@@ -251,11 +251,6 @@ const QHash<Key, Entry> &table()
                                    "table is read, it steps the unread cell to the very value the reply brings, so an "
                                    "edit kept and one lost send alike"),
                     {QStringLiteral("Image Setting")});
-        because(QStringLiteral("P5 typed before its read's reply"), QStringLiteral("SceneSetupDlg"),
-                QStringLiteral("a status cell typed while the scene's read waits takes the typing, and the reply then "
-                               "overwrites it: the Save says \"The data has not been changed!\" (the table takes "
-                               "input during its read; not mended yet)"),
-                {QStringLiteral("Modify On/Off Status Of Current Scene")});
         because(QStringLiteral("P6 keyed read failed"), QStringLiteral("GeneralTemplate19"),
                 QStringLiteral("theme 1's colours (0xA138 under theme 1) are not declared: declared, they answer the "
                                "P3 and P5 steps' pick of the theme combo (the group's first field) with a record the "
