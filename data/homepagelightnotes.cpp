@@ -5,6 +5,7 @@
 #include "workingschema.h"
 
 #include <QMutex>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -12,9 +13,7 @@ namespace HomepageLightNotes {
 
 namespace {
 
-// The kind a homepage note takes in the note table, beside the kinds of the
-// gateway rows (see the Zigbee project rows).
-constexpr int homepageNote = 16;
+constexpr int homepageNote = kind;
 
 const QString &noteTable()
 {
@@ -22,21 +21,41 @@ const QString &noteTable()
     return name;
 }
 
+const QString lightTable = QStringLiteral("tbl_project_light");
+// Deletes a light row's notes with the row, whichever statement deletes it.
+const QString noteGoesWithRow = QStringLiteral("tbl_project_light_homepage_note_goes");
+
+bool triggerStands()
+{
+    QSqlQuery query = workDatabase.execQuery(
+        QStringLiteral("select count(*) from sqlite_master where type='trigger' and name=?"), {noteGoesWithRow});
+    return query.next() && query.value(0).toInt() > 0;
+}
+
 } // namespace
 
 bool ready()
 {
     static QMutex lock;
-    static QString createdIn;
     QMutexLocker hold(&lock);
-    if (createdIn == workDatabase.databaseName() && workDatabase.tableExists(noteTable()))
+    // Looked at each time: a transaction rolled back takes both away again.
+    const bool lights = workDatabase.tableExists(lightTable);
+    if (workDatabase.tableExists(noteTable()) && (!lights || triggerStands()))
         return true;
     const WorkingTable &layout = zigbeeRowDevicesTable();
     if (!workDatabase.execDML(QStringLiteral("create table if not exists ") + layout.name + QLatin1Char('(')
                               + layout.columns.join(QLatin1Char(',')) + QLatin1Char(')')))
         return false;
-    createdIn = workDatabase.databaseName();
-    return true;
+    if (!lights)
+        return true;
+    // Notes an earlier release left of rows deleted since go first.
+    return workDatabase.execDML(QStringLiteral("delete from %1 where kind=? and row_id not in (select rowid from %2)")
+                                    .arg(noteTable(), lightTable),
+                                {homepageNote})
+           && workDatabase.execDML(QStringLiteral("create trigger if not exists %1 after delete on %2 begin "
+                                                  "delete from %3 where kind=%4 and row_id=old.rowid; end")
+                                       .arg(noteGoesWithRow, lightTable, noteTable())
+                                       .arg(homepageNote));
 }
 
 QVector<qint64> ofAddress(int subnetId, int deviceId)
@@ -72,6 +91,37 @@ bool note(int subnetId, int deviceId, const QString &device, qint64 rowId, bool 
                                                         "select ?,?,?,?,rowid,light_id from tbl_project_light "
                                                         "where rowid=?"),
                                    at + QVariantList{device, rowId});
+}
+
+bool carry(CppSQLite3DB &file, const QHash<qint64, qint64> &rowIds, bool &fileReadable)
+{
+    if (rowIds.isEmpty() || !file.tableExists(noteTable()) || !file.tableExists(lightTable))
+        return true;
+    const QStringList needed{QStringLiteral("subnet_id"), QStringLiteral("device_id"), QStringLiteral("kind"),
+                             QStringLiteral("device"), QStringLiteral("row_id"), QStringLiteral("number")};
+    for (const QString &column : needed) {
+        if (!file.columnExists(noteTable(), column))
+            return true;
+    }
+    if (!ready())
+        return false;
+    // Only a note of the row as it stands in the file: its light id and
+    // address those of the row.
+    QSqlQuery query = file.execQuery(
+        QStringLiteral("select note.subnet_id,note.device_id,note.device,note.row_id from ") + noteTable()
+            + QStringLiteral(" note join ") + lightTable
+            + QStringLiteral(" light on light.rowid=note.row_id and light.light_id=note.number and "
+                             "light.subnet_id=note.subnet_id and light.device_id=note.device_id where note.kind=? "
+                             "order by note.row_id"),
+        {homepageNote});
+    while (query.next()) {
+        const qint64 rowId = rowIds.value(query.value(3).toLongLong(), 0);
+        if (rowId > 0
+            && !note(query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(), rowId, true))
+            return false;
+    }
+    fileReadable = query.isActive() && !query.lastError().isValid();
+    return fileReadable;
 }
 
 } // namespace HomepageLightNotes

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVector>
+
+class CppSQLite3DB;
 
 // The light rows of the app project a page or dialog of this program put on
 // the homepage itself (a light moved there from its room, or made there),
@@ -10,10 +13,17 @@
 // and the app editor's columns kept, where a tile stays on the homepage.
 // Kept beside the rows in the program's own note table
 // (zigbeeRowDevicesTable), written inside the Save's transaction. A note
-// names its row by id, address and light id: a row gone, moved to another
-// address or given again to another light is no note (a device's address
-// change takes the notes at its address along with its rows).
+// names its row by id, address and light id, and lives as long as its row:
+// the row deleted by whatever road (the app editor, a Delete, a project
+// cleared), its note goes in the same statement, so an id given again to a
+// later row finds none. A device's address change takes the notes at its
+// address along with its rows; a project saved keeps them in its file, and
+// opened again they follow its rows to their new ids.
 namespace HomepageLightNotes {
+
+// The kind a homepage note takes in the note table, beside the kinds of the
+// Zigbee rows moved for their devices.
+constexpr int kind = 16;
 
 // The rows at the address put on the homepage so, lowest id first.
 QVector<qint64> ofAddress(int subnetId, int deviceId);
@@ -23,7 +33,15 @@ QVector<qint64> ofAddress(int subnetId, int deviceId);
 // address is the device's own. False when a statement failed.
 bool note(int subnetId, int deviceId, const QString &device, qint64 rowId, bool put);
 
-// The note table, made where the working database lacks it.
+// The note table, made where the working database lacks it, with what
+// takes a row's notes along when the row is deleted.
 bool ready();
+
+// Inside the open of a project file: the notes the file holds of its light
+// rows, each for the row copied from it (rowIds: the row's id in the file ->
+// its id in the working database), only where the note names that row as
+// it stands in the file. False when a statement failed; fileReadable false
+// as well when the file's notes could not be read to their end.
+bool carry(CppSQLite3DB &file, const QHash<qint64, qint64> &rowIds, bool &fileReadable);
 
 } // namespace HomepageLightNotes

@@ -3,6 +3,7 @@
 #include "conversionvalues.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "homepagelightnotes.h"
 #include "passwordprotection.h"
 #include "projectclearing.h"
 #include "queryhelpers.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 #include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -163,7 +165,7 @@ bool readToTheEnd(const QSqlQuery &query)
 // column roomColumn, when given, is an item's room (itemRoomValue).
 bool copyRows(CppSQLite3DB &file, const QString &select, const QString &target, const QVector<Column> &columns,
               const QVector<QString> &sourceNames, const std::function<bool(const QSqlQuery &)> &keep = nullptr,
-              int roomColumn = -1)
+              int roomColumn = -1, const std::function<void(const QSqlQuery &)> &copied = nullptr)
 {
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
@@ -182,9 +184,17 @@ bool copyRows(CppSQLite3DB &file, const QString &select, const QString &target, 
             const QVariant value = indexes[i] >= 0 ? query.value(indexes[i]) : QVariant();
             values << (i == roomColumn ? itemRoomValue(value) : convertedValue(value, columns[i].kind));
         }
-        workDatabase.execDML(insert, values);
+        if (workDatabase.execDML(insert, values) && copied)
+            copied(query);
     }
     return readToTheEnd(query);
+}
+
+// The id the working database gave the row just inserted.
+qint64 lastInsertedId()
+{
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select last_insert_rowid()"));
+    return query.next() ? query.value(0).toLongLong() : 0;
 }
 
 // A room row whose number is no number, or negative, names no room.
@@ -459,6 +469,8 @@ bool importProjectFile(const QString &path, QString *error, QString *notice)
     // A read error ends the copy and rolls everything back: a project that
     // is only partly there must never look like the whole one.
     bool readable = true;
+    // The file's light row ids -> the ids the copies got.
+    QHash<qint64, qint64> lightIds;
     const bool committed = workDatabase.transaction([&]() {
         clearProjectTables();
 
@@ -483,18 +495,25 @@ bool importProjectFile(const QString &path, QString *error, QString *notice)
                     readable = upgradeOlderFile(file, tables, table);
                 const QVector<Column> columns = parseColumns(copy.columns);
                 const bool rooms = table == QLatin1String("tbl_project_room");
+                const bool lights = table == QLatin1String("tbl_project_light");
                 // A light keeps no room that the rooms above refused.
-                const int lightRoom = table == QLatin1String("tbl_project_light")
-                                          ? columnNames(columns).indexOf(QStringLiteral("room_id"))
-                                          : -1;
+                const int lightRoom = lights ? columnNames(columns).indexOf(QStringLiteral("room_id")) : -1;
+                // A light's homepage note follows it to the id it gets here.
+                const auto renumbered = [&lightIds](const QSqlQuery &query) {
+                    lightIds.insert(query.value(QStringLiteral("file_row_id")).toLongLong(), lastInsertedId());
+                };
                 readable = readable
-                           && copyRows(file, QStringLiteral("select * from ") + table, table, columns,
-                                       columnNames(columns).toVector(), rooms ? isRoomRow : nullptr, lightRoom);
+                           && copyRows(file,
+                                       (lights ? QStringLiteral("select rowid as file_row_id,* from ")
+                                               : QStringLiteral("select * from "))
+                                           + table,
+                                       table, columns, columnNames(columns).toVector(), rooms ? isRoomRow : nullptr,
+                                       lightRoom, lights ? std::function<void(const QSqlQuery &)>(renumbered) : nullptr);
             }
             if (table == QLatin1String("tbl_project_network"))
                 insertDefaultProjectNetwork();
         }
-        return readable;
+        return readable && HomepageLightNotes::carry(file, lightIds, readable);
     });
     file.close();
 

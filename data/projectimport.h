@@ -5,7 +5,8 @@
 // Loads a saved project file (an SQLite file with the working database's
 // layout, or an older release's) into the working database: the device list,
 // the network settings (in memory too) and the 27 project tables, after
-// emptying them. Files older than 10.59 lose their curtains and get the
+// emptying them, with the homepage notes of its lights (HomepageLightNotes)
+// following the light rows to the ids they get. Files older than 10.59 lose their curtains and get the
 // homepage room, in the file itself, before those tables are copied.
 //
 // The file is checked before anything is cleared: a file that cannot be

@@ -2,6 +2,7 @@
 
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "homepagelightnotes.h"
 #include "passwordprotection.h"
 #include "projectids.h"
 #include "queryhelpers.h"
@@ -260,6 +261,9 @@ void bringTablesUpToDate()
         createAndFill(table);
 
     createProjectTables();
+    // Homepage notes an earlier release kept go with their rows from now on.
+    if (workDatabase.tableExists(zigbeeRowDevicesTable().name))
+        HomepageLightNotes::ready();
 
     refreshReferenceTables();
 }

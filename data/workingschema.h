@@ -37,6 +37,7 @@ QString createTableStatement(const QString &table);
 // numbers cannot tell (a device gone unused, half a swap reported), and of
 // the light rows it put on the homepage itself (HomepageLightNotes): kept in
 // the working database beside the rows it names, made where it is first
-// needed and emptied with the project tables. Not one of the 52: no project
-// file or app database carries it.
+// needed and emptied with the project tables. Not one of the 52: no app
+// database carries it; a project file saved holds it as the working
+// database held it, and its open takes the homepage notes along.
 const WorkingTable &zigbeeRowDevicesTable();

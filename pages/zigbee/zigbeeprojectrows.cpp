@@ -212,11 +212,14 @@ public:
                                  {owner.subnetId, owner.deviceId, device});
     }
 
+    // Every device's notes; a light the program put on the homepage stays
+    // so while its row stands.
     void forget(const BusAddress &owner)
     {
         if (ready())
-            workDatabase.execDML(QStringLiteral("delete from ") + table + QStringLiteral(" where subnet_id=? and device_id=?"),
-                                 {owner.subnetId, owner.deviceId});
+            workDatabase.execDML(QStringLiteral("delete from ") + table
+                                     + QStringLiteral(" where subnet_id=? and device_id=? and kind<>?"),
+                                 {owner.subnetId, owner.deviceId, HomepageLightNotes::kind});
     }
 
     // The device's rows now stand under number (none: they went). False

@@ -5,6 +5,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "homepagebmsinformation.h"
+#include "homepagelightnotes.h"
 #include "homepagelist.h"
 #include "iconselectdlg.h"
 #include "infopage.h"
@@ -582,6 +583,27 @@ private slots:
             list->slotsDelete(c.kind, tiles.first()->id());
             QCOMPARE(sql(QLatin1String(c.left)), QLatin1String(c.count));
         }
+    }
+
+    // A homepage light the program put there, deleted in the editor, takes
+    // its note along: the other light's note stays, and a row given the
+    // same id and light id later is noted by nothing.
+    void homepageLightDeletedTakesItsNote()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,rgb,"
+                                    "light_type,room_id) values(1001,5001,1,2,3,0,0,0),(1002,5002,1,2,4,0,0,0)")),
+                 QString());
+        QVERIFY(HomepageLightNotes::note(1, 2, QString(), 1001, true));
+        QVERIFY(HomepageLightNotes::note(1, 2, QString(), 1002, true));
+        PageHomepageLighting lights;
+        lights.loadFromProject(0);
+        lights.slotsDelete(ManagerItem::Light, 5001);
+        QCOMPARE(sql(QStringLiteral("select id from tbl_project_light order by id")), QStringLiteral("1002"));
+        QCOMPARE(HomepageLightNotes::ofAddress(1, 2), QVector<qint64>{1002});
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,rgb,"
+                                    "light_type,room_id) values(1001,5001,1,2,3,0,0,0)")),
+                 QString());
+        QCOMPARE(HomepageLightNotes::ofAddress(1, 2), QVector<qint64>{1002});
     }
 
     void homepageLightsAndMoodsKeepTheirRules()

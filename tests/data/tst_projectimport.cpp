@@ -2,6 +2,7 @@
 // pre-10.59 files, the value conversions, and files that are no project.
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "homepagelightnotes.h"
 #include "passwordprotection.h"
 #include "projectimport.h"
 #include "queryhelpers.h"
@@ -523,6 +524,40 @@ private slots:
             }
             QVERIFY2(!query.next(), qPrintable(tables[t]));
         }
+    }
+
+    // The notes of the lights the program put on the homepage follow their
+    // rows to the ids the open gives them; a note naming a row that is not
+    // as it noted it (another light id, another address, a row gone), and a
+    // note of another kind, are not taken; the earlier project's go.
+    void homepageNotesFollowTheirRows()
+    {
+        makeCurrentFile();
+        const WorkingTable &notes = zigbeeRowDevicesTable();
+        run(file, QStringLiteral("create table ") + notes.name + QLatin1Char('(') + notes.columns.join(',')
+                      + QLatin1Char(')'));
+        run(file, QStringLiteral("insert into tbl_project_light(id,light_id,light_remark,subnet_id,device_id,channel,"
+                                 "icon_name_of_light_on,brightness,room_id) values"
+                                 "(40,5001,'Lamp',1,2,3,'light_on_7',77,0),(41,5002,'Desk',1,2,4,'light_on_2',20,0),"
+                                 "(42,5003,'Spot',1,2,5,'light_on_3',30,0),(43,5004,'Hall',1,6,1,'light_on_4',40,0)"));
+        run(file, QStringLiteral("insert into ") + notes.name
+                      + QStringLiteral("(subnet_id,device_id,kind,device,row_id,number) values"
+                                       "(1,2,16,'',40,5001),(1,2,16,'',42,5009),(1,2,16,'',43,5004),"
+                                       "(1,2,16,'',44,5005),(1,6,0,'aa',43,1),(1,6,16,'bb',43,5004)"));
+        run(workDatabase, QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,room_id) "
+                                         "values(7,6001,1,2,0)"));
+        QVERIFY(HomepageLightNotes::note(1, 2, QString(), 7, true));
+        QVERIFY(import());
+        QCOMPARE(workRows(QStringLiteral("select id,light_id from tbl_project_light order by id")),
+                 (QStringList{"1|5001", "2|5002", "3|5003", "4|5004"}));
+        QCOMPARE(workRows(QStringLiteral("select subnet_id,device_id,kind,device,row_id,number from ") + notes.name
+                          + QStringLiteral(" order by row_id")),
+                 (QStringList{"1|2|16||1|5001", "1|6|16|bb|4|5004"}));
+        QCOMPARE(HomepageLightNotes::ofAddress(1, 2), QVector<qint64>{1});
+        QCOMPARE(HomepageLightNotes::ofAddress(1, 6), QVector<qint64>{4});
+        // The file itself is left as it was.
+        QCOMPARE(rowsOf(file, QStringLiteral("select row_id from ") + notes.name + QStringLiteral(" order by id")),
+                 (QStringList{"40", "42", "43", "44", "43", "43"}));
     }
 
     // Checked before anything is cleared: the working database, network

@@ -1289,6 +1289,31 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(rows).section(QLatin1Char('\n'), 0, 0), HomepagePlaces::lampIn(1, 5));
     }
 
+    // The light the comment dialog put on the homepage, the project saved
+    // and opened again (its rows renumbered): the Lounge picked takes that
+    // same row back with the app editor's columns, and adds none.
+    void homepageAndBackThroughTheProjectFile()
+    {
+        QVERIFY(noLightsThreeRooms());
+        QVERIFY(HomepagePlaces::seedThereAndBack(1, 5, 0));
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        const auto pickAndSave = [&page](const QString &room) {
+            ChannelCommentDlg dialog(page.get());
+            dialog.loadChannels();
+            QSignalSpy told(&dialog, &MyDialog::signalsMessage);
+            userSets(dialog.channelTable(), 0, 2, room);
+            dialog.saveButton()->click();
+            return waitIdle(&dialog) ? messages(told) : QStringList{"busy"};
+        };
+        QCOMPARE(pickAndSave(QStringLiteral("Home")), QStringList{"Success!"});
+        QVERIFY(HomepagePlaces::saveAndOpenProject());
+        const QString rows = HomepagePlaces::rowsWithoutIds();
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("5001|Lamp|1|light_on_7|light_off_7|77|0"));
+        QCOMPARE(pickAndSave(QStringLiteral("Lounge")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("5001|Lamp|1|light_on_7|light_off_7|77|5"));
+    }
+
     // The homepage holds 12 lights of the whole project; what a Save leaves
     // there counts (a tile it keeps among them), and only a Save that adds
     // one past the limit is refused, however many stand.

@@ -18,6 +18,7 @@
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
 #include "globals.h"
+#include "homepagelist.h"
 #include "homepageplaces.h"
 #include "listsetbacks.h"
 #include "pagefixture.h"
@@ -25,6 +26,7 @@
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
+#include "tiles.h"
 #include "workingschema.h"
 #include "zigbeeprojectrows.h"
 #include "zigbeesaveholds.h"
@@ -169,6 +171,16 @@ class TestZigbeeDialogs : public QObject
         waitIdle(dialog.get());
         gateway->clearRequests();
         return dialog;
+    }
+
+    // A light dialog's room picked and saved: what it said.
+    template <class Dialog>
+    static QStringList pickAndSave(const std::unique_ptr<Dialog> &dialog, const QString &room)
+    {
+        PageFixture::pick(dialog->roomCombo, dialog->roomCombo->findText(room));
+        QSignalSpy told(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        return waitIdle(dialog.get()) ? messages(told) : QStringList{QStringLiteral("still busy")};
     }
 
     // The AC operations of the gateway: °F, fan Auto only, ranges, status;
@@ -1353,30 +1365,83 @@ private slots:
                                 "1002|5002|Desk|4|light_on_2|light_off_2|20|0"));
     }
 
-    // The light the dialog put on the homepage is deleted in the app editor,
-    // whose new tile of the channel gets the same row id: that tile is the
-    // app editor's, and stays when a room is picked.
+    // The light the dialog put on the homepage is deleted (in the app
+    // editor, or by a statement of its own), and a new tile of the channel
+    // gets the same row id, with the same light id or another: that tile is
+    // the app editor's, and stays when a room is picked.
+    void homepageTileOnAnIdUsedAgain_data()
+    {
+        QTest::addColumn<bool>("appEditor");
+        QTest::addColumn<int>("lightId");
+        QTest::newRow("app editor, the same light id") << true << 5001;
+        QTest::newRow("app editor, another light id") << true << 5009;
+        QTest::newRow("a statement, the same light id") << false << 5001;
+        QTest::newRow("a statement, another light id") << false << 5009;
+    }
+
     void homepageTileOnAnIdUsedAgain()
     {
+        QFETCH(bool, appEditor);
+        QFETCH(int, lightId);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
             "icon_name_of_light_on,brightness,rgb,room_id) values(1001,5001,0,'Lamp',1,2,3,'light_on_7',77,0,2)")));
-        auto onOff = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
-        PageFixture::pick(onOff->roomCombo, onOff->roomCombo->findText(QStringLiteral("Home")));
-        onOff->pushButtonOk_clicked();
-        QVERIFY(waitIdle(onOff.get()));
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light where id=1001")));
+        QCOMPARE(pickAndSave(open<KezLightOnOffDlg>(lightRecord(3, "1101")), QStringLiteral("Home")),
+                 QStringList{"Success!"});
+        if (appEditor) {
+            PageHomepageLighting tiles;
+            tiles.loadFromProject(0);
+            tiles.slotsDelete(ManagerItem::Light, 5001);
+            QCOMPARE(sql("select count(*) from tbl_project_light"), QStringLiteral("0"));
+        } else {
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light where id=1001")));
+        }
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
-            "icon_name_of_light_on,brightness,rgb,room_id) values(1001,5009,0,'Tile',1,2,3,'tile_on',30,0,0)")));
-        auto again = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
-        PageFixture::pick(again->roomCombo, again->roomCombo->findText(QStringLiteral("Kitchen")));
-        QSignalSpy told(again.get(), &MyDialog::signalsMessage);
-        again->pushButtonOk_clicked();
-        QVERIFY(waitIdle(again.get()));
-        QCOMPARE(messages(told), QStringList{"Success!"});
+            "icon_name_of_light_on,brightness,rgb,room_id) values(1001,?,0,'Tile',1,2,3,'tile_on',30,0,0)"),
+            {lightId}));
+        QCOMPARE(pickAndSave(open<KezLightOnOffDlg>(lightRecord(3, "1101")), QStringLiteral("Kitchen")),
+                 QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(HomepagePlaces::lightRows()),
-                 QStringLiteral("1001|5009|Tile|3|tile_on|30|0\n1002|1|Lamp|3|light_01_on|0|2"));
+                 QStringLiteral("1001|%1|Tile|3|tile_on|30|0\n1002|1|Lamp|3|light_01_on|0|2").arg(lightId));
+    }
+
+    // The light the dialog put on the homepage lives on through the
+    // project saved and opened again (its rows renumbered), and through a
+    // disband of the gateway's network, which removes no row: Kitchen
+    // picked takes that same row back with the app editor's columns, and
+    // adds none.
+    void homepageAndBackAcrossTheProject_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("project saved and opened") << "project";
+        QTest::newRow("network disbanded") << "disband";
+    }
+
+    void homepageAndBackAcrossTheProject()
+    {
+        QFETCH(QString, between);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,rgb,room_id) "
+            "values(1001,5001,0,'Lamp',1,2,3,'light_on_7','light_off_7',77,0,2)")));
+        QCOMPARE(pickAndSave(open<KezLightOnOffDlg>(lightRecord(3, "1101")), QStringLiteral("Home")),
+                 QStringList{"Success!"});
+        if (between == QLatin1String("project")) {
+            QVERIFY(HomepagePlaces::saveAndOpenProject());
+        } else {
+            DeviceContext context;
+            context.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+            QVERIFY(runGatewayDisband(context, nullptr, [](MyDialog &dialog) {
+                QTimer::singleShot(0, &dialog,
+                                   [&dialog] { static_cast<DisbandDialog &>(dialog).pushButtonOk_clicked(); });
+            }));
+        }
+        const QString rows = HomepagePlaces::rowsWithoutIds();
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("5001|Lamp|3|light_on_7|light_off_7|77|0"));
+        QCOMPARE(pickAndSave(open<KezLightOnOffDlg>(lightRecord(3, "1101")), QStringLiteral("Kitchen")),
+                 QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("5001|Lamp|3|light_on_7|light_off_7|77|2"));
     }
 
     // Homepage sensor rows: "Add To Homepage" ticked inserts one with the

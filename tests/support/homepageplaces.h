@@ -5,8 +5,11 @@
 
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "projectfolders.h"
+#include "projectimport.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace HomepagePlaces {
@@ -144,6 +147,24 @@ inline QString lampIn(int channel, int roomId)
 inline QString homepageCount()
 {
     return QStringLiteral("select count(*) from tbl_project_light where room_id=0");
+}
+
+// The project saved as Save does (the working database copied into its
+// file) and opened again from that file, its rows given new ids.
+inline bool saveAndOpenProject()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("project.db3"));
+    QString error;
+    return folder.isValid() && copyFileReplacing(workDatabase.databaseName(), file)
+           && importProjectFile(file, &error) && error.isEmpty();
+}
+
+// Device 1-2's light rows without their ids, which an open gives anew.
+inline QString rowsWithoutIds()
+{
+    return QStringLiteral("select light_id,light_remark,channel,icon_name_of_light_on,icon_name_of_light_off,"
+                          "brightness,room_id from tbl_project_light where device_id=2 order by light_id");
 }
 
 } // namespace HomepagePlaces
