@@ -574,9 +574,13 @@ bool DevicePage::readBlock(Block &block)
     block.readOk = true;
     Block *filled = &block;
     whenShown([filled] { filled->enableEmptied(); });
-    block.show(content, state);
-    if (block.shownHook)
-        block.shownHook(content);
+    {
+        // What the hook sets in the block's editors is the read's too.
+        const FieldEditor::ReadFill fill;
+        block.show(content, state);
+        if (block.shownHook)
+            block.shownHook(content);
+    }
     // The editors show what the device holds once the shows have landed: an
     // edit typed after that, while the job still runs, is the user's.
     Block *shown = &block;

@@ -501,35 +501,42 @@ private slots:
         QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 17, 8).toHex(' '), QByteArray("3d cc cc cd 3e 80 00 00"));
     }
 
-    // Summer time price 2 read as 1.2345 shows "1.235". Touched, it goes out
-    // as the code of what it shows (1.235), also typed back as shown or typed
-    // away and back; left alone, as read. Only a text typed back to exactly
-    // what its read showed goes back as the read's bytes: the comment read
-    // as "Caf", a byte 0xE9 that is no UTF-8 and a NUL, shows "Caf\uFFFD".
+    // Summer time price 2 read as 1.2345 shows "1.235". Typed back to
+    // exactly what its read showed (as shown, or away and back), it goes out
+    // as the read's bytes (1.2345), right after the read as after a Save of
+    // another field; typed to another number, as the code of what it shows;
+    // left alone, as read. The comment read as "Caf", a byte 0xE9 that is no
+    // UTF-8 and a NUL, shows "Caf\uFFFD" and goes back the same way.
     void typedBackAsShown_data()
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("saveFirst");   // another field changed and saved first
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<int>("offset");
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray readPrice = hex("3f 9e 04 19");
-        const QByteArray shownPrice = hex("3f 9e 14 7b");
+        const QByteArray readPrice = hex("3f 9e 04 19");   // 1.2345
         const QString price = QStringLiteral("1.235");
         const QByteArray readComment = QByteArray("Caf\xe9\0", 5).leftJustified(20, '\xff');
         const QString comment = QStringLiteral("Caf") + QChar(0xFFFD);
-        QTest::newRow("price left alone") << 9 << price << QStringList() << 21 << readPrice;
-        QTest::newRow("price typed as shown") << 9 << price << QStringList{price} << 21 << shownPrice;
-        QTest::newRow("price typed away and back") << 9 << price << QStringList{"2", price} << 21 << shownPrice;
-        QTest::newRow("comment typed as shown") << 1 << comment << QStringList{comment} << 81 << readComment;
+        QTest::newRow("price left alone") << 9 << price << false << QStringList() << 21 << readPrice;
+        QTest::newRow("price typed as shown") << 9 << price << false << QStringList{price} << 21 << readPrice;
+        QTest::newRow("price typed away and back")
+            << 9 << price << false << QStringList{"2", price} << 21 << readPrice;
+        QTest::newRow("price typed as shown after a Save")
+            << 9 << price << true << QStringList{price} << 21 << readPrice;
+        QTest::newRow("price typed to another number")
+            << 9 << price << false << QStringList{"1.236"} << 21 << hex("3f 9e 35 3f");
+        QTest::newRow("comment typed as shown") << 1 << comment << false << QStringList{comment} << 81 << readComment;
         QTest::newRow("comment typed away and back")
-            << 1 << comment << QStringList{"Hall", comment} << 81 << readComment;
+            << 1 << comment << false << QStringList{"Hall", comment} << 81 << readComment;
     }
 
     void typedBackAsShown()
     {
         QFETCH(int, field);
         QFETCH(QString, shown);
+        QFETCH(bool, saveFirst);
         QFETCH(QStringList, typed);
         QFETCH(int, offset);
         QFETCH(QByteArray, bytes);
@@ -539,9 +546,19 @@ private slots:
         QLineEdit *edit = page->parameters()->widgetAs<QLineEdit>(field);
         QVERIFY(edit);
         QCOMPARE(edit->text(), shown);
+        if (saveFirst) {
+            // Summer time price 1 (bytes 17-20) typed 0.5 and saved.
+            PageFixture::typeInto(page->parameters()->widgetAs<QLineEdit>(8), QStringLiteral("0.5"));
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            device->clearRequests();
+            PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 17, 4).toHex(' '), QByteArray("3f 00 00 00"));
+        }
         for (const QString &text : qAsConst(typed))
             PageFixture::typeInto(edit, text);
-        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->text(), typed.isEmpty() ? shown : typed.last());
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
