@@ -639,6 +639,22 @@ bool DevicePage::saveBlock(Block &block)
     return !block.savedHook || block.savedHook(block.pendingRecord);
 }
 
+bool DevicePage::saveInOrder(const QVector<Block *> &blocks)
+{
+    for (int k = 0; k < blocks.size(); ++k) {
+        if (saveBlock(*blocks.at(k)))
+            continue;
+        if (BroadcastSocket::stopRequested()) {
+            QStringList writes;
+            for (const Block *block : blocks)
+                writes << block->writeOperation.name;
+            noteNotSent(writes, k);
+        }
+        return false;
+    }
+    return true;
+}
+
 void DevicePage::saveBlocks(int number)
 {
     const DeviceState state = running.state();

@@ -1331,6 +1331,44 @@ private slots:
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xDD), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
     }
 
+    // A Stop while a price write waits for its answer names that write and
+    // every one after it, by the method read: the tier prices (d5 00 00),
+    // the time prices (d5 00 01), the price unit (d5 00 02); none after the
+    // cut is sent.
+    void panelPriceStopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("both, tier prices cut") << hex("02") << 0 << "Save Tier Price, Save Time Price, Save Price Unit";
+        QTest::newRow("both, time prices cut") << hex("02") << 1 << "Save Time Price, Save Price Unit";
+        QTest::newRow("both, unit cut") << hex("02") << 2 << "Save Price Unit";
+        QTest::newRow("levels, tier prices cut") << hex("00") << 0 << "Save Tier Price, Save Price Unit";
+        QTest::newRow("time of use, time prices cut") << hex("01") << 1 << "Save Time Price, Save Price Unit";
+    }
+
+    void panelPriceStopNamesEveryWriteLeft()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(int, cut);
+        QFETCH(QString, notSent);
+        panelDevice = Panel();
+        panelDevice.method = method;
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        PageFixture::typeInto(page->priceUnit()->widgetAs<QLineEdit>(0), QStringLiteral("USD"));
+        const QByteArray held = hex("d5 00") + char(cut);
+        device->setHoldWhen([held](const QByteArray &request) { return contentOf(request).startsWith(held); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        page->priceSaveButton()->click();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), device));
+        QCOMPARE(messages(said), QStringList{"The save was interrupted, please read the device again! Not Sent: "
+                                             + notSent});
+        for (const QByteArray &write : LogicSim::sent(device, 0x2010, 0xD5))
+            QVERIFY2(uchar(write.at(2)) <= cut, write.toHex(' ').constData());
+    }
+
     // The settings' bytes: the fee as a float, levels high byte first, the
     // unit in three bytes; the prices by method, stopping at a refusal.
     void panelSettingBytes()

@@ -2,6 +2,7 @@
 // and save sends (literal bytes), what a reply shows, and the guards.
 #include "broadcastsocket.h"
 #include "buspeer.h"
+#include "busrequests.h"
 #include "cppsqlite3db.h"
 #include "fieldeditor.h"
 #include "globals.h"
@@ -633,6 +634,43 @@ private slots:
         QStringList got = writesInOrder(device, armingWrites);
         got.removeDuplicates();   // a silent step is tried three times
         QCOMPARE(got, written);
+    }
+
+    // A Stop while a write of the Save waits for its answer names that write
+    // and every one after it: cut at the trigger status, the three entries
+    // (one name) are not sent either; cut at entry 2, entry 3 is not.
+    void armingStopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<quint16>("operation");
+        QTest::addColumn<int>("entry");   // the entry held; 0: the trigger status
+        QTest::addColumn<QString>("notSent");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("trigger status cut") << quint16(0x0266) << 0 << "Save Trigger Status, Save Delay Setting"
+                                            << QStringList{"0266: 01 01 00"};
+        QTest::newRow("entry 2 cut") << quint16(0x0110) << 2 << "Save Delay Setting"
+                                     << QStringList{"0266: 01 01 00", "0110: 01 01 00 00 00 01",
+                                                    "0110: 01 02 00 00 00 01"};
+    }
+
+    void armingStopNamesEveryWriteLeft()
+    {
+        QFETCH(quint16, operation);
+        QFETCH(int, entry);
+        QFETCH(QString, notSent);
+        QFETCH(QStringList, written);
+        armingModule(device, {});
+        auto page = open<SecurityArmingDlg>();
+        QVERIFY(page);
+        device->setHoldWhen([operation, entry](const QByteArray &request) {
+            return BusRequests::operationOf(request) == operation && (entry == 0 || uchar(request.at(26)) == entry);
+        });
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonOk->click();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), device));
+        QCOMPARE(messages(said), QStringList{"The save was interrupted, please read the device again! Not Sent: "
+                                             + notSent});
+        QCOMPARE(writesInOrder(device, armingWrites), written);
     }
 
     // A time-out of the second entry in job 1: the first row is shown, no
