@@ -329,15 +329,14 @@ QByteArray Block::capture(const DeviceState &device) const
                                readRecord.mid(field.offset(), field.width()));
             continue;
         }
-        const QVariant value = placed.editor->value();
-        if (typedBackToRead(field, value)) {
+        if (typedBackToRead(placed, field)) {
             // What did not come is zero, as the text codec fills it.
             QByteArray asRead = lastRead.mid(field.offset(), field.width());
             asRead.append(QByteArray(field.width() - asRead.size(), '\0'));
             record.replace(field.offset(), field.width(), asRead);
             continue;
         }
-        field.encode(record, value);
+        field.encode(record, placed.editor->value());
     }
     if (captureHook)
         captureHook(record);
@@ -349,11 +348,14 @@ bool Block::leftAsHeld(const Placed &placed) const
     return readOk && !placed.editor->touched();
 }
 
-bool Block::typedBackToRead(const Field &field, const QVariant &value) const
+bool Block::typedBackToRead(const Placed &placed, const Field &field) const
 {
-    // A text may have come shorter than its width: what came is the text.
-    return readOk && field.codec() == Field::Codec::Text && lastRead.size() > field.offset()
-           && TextCut::showsAsRead(value.toString(), field.decode(lastRead).toString(), field.width());
+    // A text may have come shorter than its width: what came is the text. A
+    // number is judged by the text it showed (a price rounded to three
+    // decimals), not by the value it rounded.
+    return readOk && lastRead.size() > field.offset()
+           && (field.codec() == Field::Codec::Text || lastRead.size() >= field.end())
+           && placed.editor->holdsTextOf(field.decode(lastRead));
 }
 
 QVariant Block::savedValue(int index, const DeviceState &device) const

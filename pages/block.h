@@ -182,8 +182,9 @@ private:
     // bytes were last shown or saved there, so its raw bytes go back.
     bool leftAsHeld(const Placed &placed) const;
     // A text typed back to exactly what its last read showed: the bytes read
-    // go back, a save since or not (a device text need not be valid UTF-8).
-    bool typedBackToRead(const Field &field, const QVariant &value) const;
+    // go back, a save since or not (a device text need not be valid UTF-8, a
+    // price shows rounded).
+    bool typedBackToRead(const Placed &placed, const Field &field) const;
     // The users' marks on the editors now (GUI thread), and clearing those
     // no edit followed since (a read or a save has landed).
     QVector<quint64> editSerials() const;

@@ -574,9 +574,13 @@ bool DevicePage::readBlock(Block &block)
     block.readOk = true;
     Block *filled = &block;
     whenShown([filled] { filled->enableEmptied(); });
-    block.show(content, state);
-    if (block.shownHook)
-        block.shownHook(content);
+    {
+        // What the hook sets in the block's editors is the read's too.
+        const FieldEditor::ReadFill fill;
+        block.show(content, state);
+        if (block.shownHook)
+            block.shownHook(content);
+    }
     // The editors show what the device holds once the shows have landed: an
     // edit typed after that, while the job still runs, is the user's.
     Block *shown = &block;
@@ -633,6 +637,22 @@ bool DevicePage::saveBlock(Block &block)
     const QVector<quint64> sentSerials = block.pendingSerials;
     whenShown([saved, sentSerials] { saved->untouch(sentSerials); });
     return !block.savedHook || block.savedHook(block.pendingRecord);
+}
+
+bool DevicePage::saveInOrder(const QVector<Block *> &blocks)
+{
+    for (int k = 0; k < blocks.size(); ++k) {
+        if (saveBlock(*blocks.at(k)))
+            continue;
+        if (BroadcastSocket::stopRequested()) {
+            QStringList writes;
+            for (const Block *block : blocks)
+                writes << block->writeOperation.name;
+            noteNotSent(writes, k);
+        }
+        return false;
+    }
+    return true;
 }
 
 void DevicePage::saveBlocks(int number)

@@ -188,6 +188,10 @@ protected:
     // Reads or saves one block in the running job; false after a failure it reported.
     bool readBlock(Block &block);
     bool saveBlock(Block &block);
+    // Saves the blocks in this order in the running job; a failure ends it,
+    // and after a Stop the write it cut and every one after it are named as
+    // not sent. False after a failure it reported.
+    bool saveInOrder(const QVector<Block *> &blocks);
 
 private:
     void readDevice();

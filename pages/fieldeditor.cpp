@@ -8,6 +8,15 @@
 #include "utilities.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtDebug>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -17,6 +26,28 @@
 #include <memory>
 
 namespace {
+
+// GUI thread: how many fills are under way (a read's, setForUser's, an
+// editor's own answer to the user's input). A bound editor's widget that
+// changes value meanwhile changes as it should.
+int fillDepth = 0;
+QStringList strays;
+
+struct OwnChange
+{
+    OwnChange() { ++fillDepth; }
+    ~OwnChange() { --fillDepth; }
+    OwnChange(const OwnChange &) = delete;
+    OwnChange &operator=(const OwnChange &) = delete;
+};
+
+// Runs call on the GUI thread after whatever the calling job posted there
+// before (the posts of one thread keep their order).
+template<typename Call>
+void onGuiThread(Call call)
+{
+    ThreadWidgetCall::post(QCoreApplication::instance(), std::move(call));
+}
 
 // Device texts are shown as they are, never as markup.
 void plainText(QLabel *label)
@@ -62,13 +93,16 @@ public:
             QObject::connect(edit, &QLineEdit::textChanged, edit, [line, maximum](const QString &text) {
                 bool ok = false;
                 const int number = text.toInt(&ok);
-                if (ok && number > *maximum)
+                if (ok && number > *maximum) {
+                    const OwnChange own;
                     line->setText(QString::number(*maximum));
+                }
             });
             // Left empty, or left below the range: the range's own end.
             QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, empty, minimum] {
                 bool ok = false;
                 const int number = line->text().toInt(&ok);
+                const OwnChange own;
                 if (line->text().isEmpty())
                     line->setText(empty);
                 else if (ok && number < *minimum)
@@ -92,6 +126,7 @@ public:
                                          ? QStringLiteral("0")
                                          : QString::asprintf(qPrintable(field.labelFormat()), 0.0);
                 QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, zero] {
+                    const OwnChange own;
                     if (line->text().isEmpty())
                         line->setText(zero);
                 });
@@ -99,13 +134,15 @@ public:
         }
     }
     QWidget *widget() const override { return edit; }
-    void show(const QVariant &value) override
+    void showValue(const QVariant &value) override { edit->setText(textOf(value)); }
+    bool holdsTextOf(const QVariant &read) const override
     {
-        if (value.type() == QVariant::Double && !format.isEmpty()) {
-            edit->setText(QString::asprintf(qPrintable(format), value.toDouble()));
-        } else {
-            edit->setText(value.toString());
-        }
+        if (field.codec() == Field::Codec::Text)
+            return TextCut::showsAsRead(edit->text(), read.toString(), field.width());
+        // A decimal number shows its read rounded (a price to three
+        // decimals): typed back to that text, the read's own number stands.
+        // A whole number typed back is the code of what it shows.
+        return field.codec() == Field::Codec::BigEndianFloat && read.isValid() && edit->text() == textOf(read);
     }
     QVariant value() const override
     {
@@ -130,8 +167,8 @@ public:
         double number = 0;
         return floatFromText(edit->text(), number);
     }
-    void clear() override { edit->setText(QString()); }
-    void adapt(const Field &encoding) override
+    void clearValue() override { edit->setText(QString()); }
+    void adaptTo(const Field &encoding) override
     {
         field = encoding;
         *cap = field.maximum();
@@ -143,6 +180,13 @@ private:
     ThreadLineEdit *edit;
     std::shared_ptr<int> cap = std::make_shared<int>(0);
     std::shared_ptr<int> floor = std::make_shared<int>(0);
+    QString textOf(const QVariant &value) const
+    {
+        if (value.type() == QVariant::Double && !format.isEmpty())
+            return QString::asprintf(qPrintable(format), value.toDouble());
+        return value.toString();
+    }
+
     // Read by jobs; adapt leaves it alone.
     const QString format = field.labelFormat();
 };
@@ -158,7 +202,7 @@ public:
         label->QLabel::setPalette(textPaletteForBackground(parent->palette().color(QPalette::Base), 0));
     }
     QWidget *widget() const override { return label; }
-    void show(const QVariant &value) override
+    void showValue(const QVariant &value) override
     {
         shown = value;
         QString text = value.toString();
@@ -169,7 +213,7 @@ public:
     }
     // A label is never edited: the value shown is the value.
     QVariant value() const override { return shown; }
-    void clear() override
+    void clearValue() override
     {
         shown = QVariant();
         label->setText(QString());
@@ -189,9 +233,9 @@ public:
     {
     }
     QWidget *widget() const override { return box; }
-    void show(const QVariant &value) override { box->setChecked(value.toBool()); }
+    void showValue(const QVariant &value) override { box->setChecked(value.toBool()); }
     QVariant value() const override { return box->isChecked(); }
-    void clear() override { box->setChecked(false); }
+    void clearValue() override { box->setChecked(false); }
 
 private:
     ThreadCheckBox *box;
@@ -223,7 +267,7 @@ public:
     QWidget *widget() const override { return combo; }
     // The index is found where the combo lives, against the choices it holds
     // by then (a job's read may follow a change of them).
-    void show(const QVariant &value) override
+    void showValue(const QVariant &value) override
     {
         QComboBox *box = combo;
         std::shared_ptr<Field> now = field;
@@ -235,8 +279,8 @@ public:
         return index >= 0 && index < field->choiceList().size() ? field->choiceList().at(index).wire : 0;
     }
     // No choice: the first would be a value nobody read.
-    void clear() override { combo->setCurrentIndex(-1); }
-    void adapt(const Field &encoding) override
+    void clearValue() override { combo->setCurrentIndex(-1); }
+    void adaptTo(const Field &encoding) override
     {
         const QVector<Choice> &before = field->choiceList();
         const QVector<Choice> &after = encoding.choiceList();
@@ -285,7 +329,7 @@ public:
             radios.first()->QRadioButton::setChecked(true);
     }
     QWidget *widget() const override { return frame; }
-    void show(const QVariant &value) override
+    void showValue(const QVariant &value) override
     {
         if (!radios.isEmpty())
             radios.at(choiceIndex(field, value))->setChecked(true);
@@ -297,7 +341,7 @@ public:
     }
     // No button ticked: a choice nobody read is not shown as made. The
     // group lets go of its one-ticked rule for the untick alone.
-    void clear() override
+    void clearValue() override
     {
         QButtonGroup *buttons = group;
         ThreadWidgetCall::post(frame, [buttons] {
@@ -332,7 +376,7 @@ public:
         }
     }
     QWidget *widget() const override { return frame; }
-    void show(const QVariant &value) override
+    void showValue(const QVariant &value) override
     {
         const int bits = value.toInt();
         for (int i = 0; i < boxes.size(); ++i) {
@@ -349,7 +393,7 @@ public:
         }
         return bits;
     }
-    void clear() override
+    void clearValue() override
     {
         for (ThreadCheckBox *box : boxes)
             box->setChecked(false);
@@ -371,9 +415,9 @@ public:
         spin->setRange(field.minimum(), field.maximum());
     }
     QWidget *widget() const override { return spin; }
-    void show(const QVariant &value) override { spin->setValue(value.toInt()); }
+    void showValue(const QVariant &value) override { spin->setValue(value.toInt()); }
     QVariant value() const override { return spin->value(); }
-    void clear() override { spin->setValue(field.emptyValue().toInt()); }
+    void clearValue() override { spin->setValue(field.emptyValue().toInt()); }
     bool showsEmpty() const override { return false; }
 
 private:
@@ -396,9 +440,9 @@ public:
         slider->QSlider::setRange(field.minimum(), field.maximum());
     }
     QWidget *widget() const override { return slider; }
-    void show(const QVariant &value) override { slider->setValue(value.toInt()); }
+    void showValue(const QVariant &value) override { slider->setValue(value.toInt()); }
     QVariant value() const override { return slider->value(); }
-    void clear() override { slider->setValue(slider->minimum()); }
+    void clearValue() override { slider->setValue(slider->minimum()); }
     bool showsEmpty() const override { return false; }
 
 private:
@@ -423,12 +467,172 @@ std::unique_ptr<FieldEditor> makeEditor(const Field &field, const QString &text,
 }
 } // namespace
 
+namespace {
+
+QString shownValue(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return line->text();
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->currentText();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+        return spin->text();
+    if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget))
+        return QString::number(slider->value());
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    QStringList ticked;
+    for (const QAbstractButton *button : widget->findChildren<QAbstractButton *>()) {
+        if (button->isChecked())
+            ticked << button->text();
+    }
+    return ticked.join(QLatin1Char('+'));
+}
+
+QString strayText(const QWidget *widget)
+{
+    QString page;
+    QString group;
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        const auto *box = qobject_cast<const QGroupBox *>(up);
+        if (box && group.isEmpty())
+            group = box->title();
+        if (page.isEmpty() && !up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_")))
+            page = up->objectName();
+    }
+    if (page.isEmpty())
+        page = QString::fromLatin1(widget->window()->metaObject()->className());
+    return QStringLiteral("%1 / %2: %3 now \"%4\"")
+        .arg(page, group, QString::fromLatin1(widget->metaObject()->className()), shownValue(widget));
+}
+
+} // namespace
+
+// Sees every value change of an editor's widget once it has shown a read.
+struct EditorWatch
+{
+    static void watchChanges(QWidget *editor, const std::shared_ptr<FieldEditor::Watch> &watch)
+    {
+        QPointer<QWidget> watched(editor);
+        const auto changed = [watched, watch] {
+            if (!watched || !watch->armed || fillDepth > 0)
+                return;
+            // The user's own input marks the editor within the events that
+            // change it, before or after the change itself is signalled.
+            // One look per change, however many of its parts signal it (the
+            // radio unticked and the one ticked).
+            if (watch->looking)
+                return;
+            watch->looking = true;
+            const quint64 before = watch->seen;
+            QTimer::singleShot(0, watched, [watched, watch, before] {
+                watch->looking = false;
+                if (!watched)
+                    return;
+                const quint64 now = UserMark::serial(watched);
+                if (now > before) {
+                    watch->seen = qMax(watch->seen, now);
+                    return;
+                }
+                const QString text = strayText(watched);
+                qWarning().noquote() << "A page set an editor's value that no read, no action of the user's "
+                                        "and no input brought:"
+                                     << text;
+                strays << text;
+            });
+        };
+        QList<QWidget *> widgets{editor};
+        widgets += editor->findChildren<QWidget *>();
+        for (QWidget *widget : qAsConst(widgets)) {
+            // The text inside a spin box or a combo changes with its owner.
+            QWidget *owner = widget->parentWidget();
+            if (widget != editor && (qobject_cast<QAbstractSpinBox *>(owner) || qobject_cast<QComboBox *>(owner)))
+                continue;
+            if (auto *line = qobject_cast<QLineEdit *>(widget))
+                QObject::connect(line, &QLineEdit::textChanged, editor, changed);
+            else if (auto *combo = qobject_cast<QComboBox *>(widget))
+                QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), editor, changed);
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                QObject::connect(button, &QAbstractButton::toggled, editor, changed);
+            else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+                QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), editor, changed);
+            else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+                QObject::connect(slider, &QAbstractSlider::valueChanged, editor, changed);
+        }
+    }
+
+    // Posted ahead of and after a fill from a job, run at once on the GUI
+    // thread: the changes between are the fill's.
+    static void begin() { onGuiThread([] { ++fillDepth; }); }
+    static void end(QWidget *editor, const std::shared_ptr<FieldEditor::Watch> &watch, bool arm)
+    {
+        QPointer<QWidget> filled(editor);
+        onGuiThread([filled, watch, arm] {
+            --fillDepth;
+            watch->armed = watch->armed || arm;
+            watch->seen = qMax(watch->seen, UserMark::serial(filled));
+        });
+    }
+};
+
 std::unique_ptr<FieldEditor> FieldEditor::make(const Field &field, const QString &text, QWidget *parent)
 {
     std::unique_ptr<FieldEditor> editor = makeEditor(field, text, parent);
     // A label is never edited, so it is never marked.
     UserMark::watch(editor->widget());
+    EditorWatch::watchChanges(editor->widget(), editor->watch);
     return editor;
+}
+
+void FieldEditor::show(const QVariant &value)
+{
+    EditorWatch::begin();
+    showValue(value);
+    EditorWatch::end(widget(), watch, true);
+}
+
+void FieldEditor::clear()
+{
+    EditorWatch::begin();
+    clearValue();
+    EditorWatch::end(widget(), watch, false);
+}
+
+void FieldEditor::adapt(const Field &encoding)
+{
+    EditorWatch::begin();
+    adaptTo(encoding);
+    EditorWatch::end(widget(), watch, false);
+}
+
+void FieldEditor::setForUser(const QVariant &value)
+{
+    {
+        const OwnChange own;
+        showValue(value);
+    }
+    UserMark::mark(widget());
+    watch->seen = UserMark::serial(widget());
+}
+
+FieldEditor::ReadFill::ReadFill()
+{
+    EditorWatch::begin();
+}
+
+FieldEditor::ReadFill::~ReadFill()
+{
+    onGuiThread([] { --fillDepth; });
+}
+
+QStringList FieldEditor::strayChanges()
+{
+    return strays;
+}
+
+void FieldEditor::forgetStrayChanges()
+{
+    strays.clear();
 }
 
 bool FieldEditor::touched() const

@@ -607,11 +607,13 @@ void EnergyMeterTemplate0::pushButtonPrice_clicked()
 
 void EnergyMeterTemplate0::savePrices()
 {
-    if (jobMethod != 1 && !saveBlock(*tierPrice))
-        return;
-    if (jobMethod != 0 && !saveBlock(*timePrice))
-        return;
-    if (saveBlock(*unit))
+    QVector<Block *> writes;
+    if (jobMethod != 1)
+        writes << tierPrice;
+    if (jobMethod != 0)
+        writes << timePrice;
+    writes << unit;
+    if (saveInOrder(writes))
         report(QStringLiteral("Success!"), InfoSuccess);
 }
 

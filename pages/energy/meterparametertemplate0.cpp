@@ -213,10 +213,9 @@ void MeterParameterTemplate0::pushButtonGetPCTime_clicked()
     const QDateTime now = QDateTime::currentDateTime();
     dateEdit->setDate(now.date());
     const int parts[] = {now.time().hour(), now.time().minute(), now.time().second()};
-    for (int i = 0; i < 3; ++i) {
-        if (auto *spin = clock->widgetAs<QSpinBox>(i))
-            spin->setValue(parts[i]);
-    }
+    // The user's own edit of the clock: the Save sends what it shows.
+    for (int i = 0; i < 3; ++i)
+        clock->editor(i)->setForUser(parts[i]);
 }
 
 void MeterParameterTemplate0::tariffTableWidgetItemClicked(QTableWidgetItem *item)

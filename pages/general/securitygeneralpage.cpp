@@ -122,8 +122,9 @@ void GeneralTemplate12::pushButtonGetPCTime_clicked()
     const QDateTime now = QDateTime::currentDateTime();
     dateField->setDate(now.date());
     const int parts[3] = {now.time().hour(), now.time().minute(), now.time().second()};
+    // The user's own edit of the clock: the Save sends what it shows.
     for (int i = 0; i < 3; ++i)
-        clock->editor(i)->show(parts[i]);
+        clock->editor(i)->setForUser(parts[i]);
 }
 
 void GeneralTemplate12::checkBoxDayLightSavingDate_toggled(bool checked)

@@ -154,8 +154,9 @@ void SecurityTemplate0::comboBoxChange(int index)
     const QString device = QString::number(queryInt(
         QStringLiteral("select device_id from tbl_project_security_easy_command where security_id=?"),
         QStringLiteral("device_id"), {id}));
-    address->widgetAs<QLineEdit>(0)->setText(subnet);
-    address->widgetAs<QLineEdit>(1)->setText(device);
+    // The user's pick: the Save sends the module it names.
+    address->editor(0)->setForUser(subnet);
+    address->editor(1)->setForUser(device);
 }
 
 void SecurityTemplate0::clearFields()

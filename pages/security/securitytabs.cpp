@@ -142,13 +142,13 @@ SecurityArmingDlg::SecurityArmingDlg(QWidget *parent)
     // Save: the trigger status of the arming type (types 1 to 5), then the
     // three entries of the mode; a failure ends it, what was written stays.
     addJob(saveJob, [this] {
-        if (savesTrigger && !saveBlock(*trigger))
-            return;
-        for (Block *entry : entries) {
-            if (!saveBlock(*entry))
-                return;
-        }
-        report(QStringLiteral("Success!"), InfoSuccess);
+        QVector<Block *> writes;
+        if (savesTrigger)
+            writes << trigger;
+        for (Block *entry : entries)
+            writes << entry;
+        if (saveInOrder(writes))
+            report(QStringLiteral("Success!"), InfoSuccess);
     });
     setList(commandList(SecurityOps::armingCommands, tr("Arming Target From")));
     listGroup(tr("Different types of arming can set different goals,each type can be set up to 32 targets."));

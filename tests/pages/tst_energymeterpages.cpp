@@ -501,35 +501,42 @@ private slots:
         QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 17, 8).toHex(' '), QByteArray("3d cc cc cd 3e 80 00 00"));
     }
 
-    // Summer time price 2 read as 1.2345 shows "1.235". Touched, it goes out
-    // as the code of what it shows (1.235), also typed back as shown or typed
-    // away and back; left alone, as read. Only a text typed back to exactly
-    // what its read showed goes back as the read's bytes: the comment read
-    // as "Caf", a byte 0xE9 that is no UTF-8 and a NUL, shows "Caf\uFFFD".
+    // Summer time price 2 read as 1.2345 shows "1.235". Typed back to
+    // exactly what its read showed (as shown, or away and back), it goes out
+    // as the read's bytes (1.2345), right after the read as after a Save of
+    // another field; typed to another number, as the code of what it shows;
+    // left alone, as read. The comment read as "Caf", a byte 0xE9 that is no
+    // UTF-8 and a NUL, shows "Caf\uFFFD" and goes back the same way.
     void typedBackAsShown_data()
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("saveFirst");   // another field changed and saved first
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<int>("offset");
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray readPrice = hex("3f 9e 04 19");
-        const QByteArray shownPrice = hex("3f 9e 14 7b");
+        const QByteArray readPrice = hex("3f 9e 04 19");   // 1.2345
         const QString price = QStringLiteral("1.235");
         const QByteArray readComment = QByteArray("Caf\xe9\0", 5).leftJustified(20, '\xff');
         const QString comment = QStringLiteral("Caf") + QChar(0xFFFD);
-        QTest::newRow("price left alone") << 9 << price << QStringList() << 21 << readPrice;
-        QTest::newRow("price typed as shown") << 9 << price << QStringList{price} << 21 << shownPrice;
-        QTest::newRow("price typed away and back") << 9 << price << QStringList{"2", price} << 21 << shownPrice;
-        QTest::newRow("comment typed as shown") << 1 << comment << QStringList{comment} << 81 << readComment;
+        QTest::newRow("price left alone") << 9 << price << false << QStringList() << 21 << readPrice;
+        QTest::newRow("price typed as shown") << 9 << price << false << QStringList{price} << 21 << readPrice;
+        QTest::newRow("price typed away and back")
+            << 9 << price << false << QStringList{"2", price} << 21 << readPrice;
+        QTest::newRow("price typed as shown after a Save")
+            << 9 << price << true << QStringList{price} << 21 << readPrice;
+        QTest::newRow("price typed to another number")
+            << 9 << price << false << QStringList{"1.236"} << 21 << hex("3f 9e 35 3f");
+        QTest::newRow("comment typed as shown") << 1 << comment << false << QStringList{comment} << 81 << readComment;
         QTest::newRow("comment typed away and back")
-            << 1 << comment << QStringList{"Hall", comment} << 81 << readComment;
+            << 1 << comment << false << QStringList{"Hall", comment} << 81 << readComment;
     }
 
     void typedBackAsShown()
     {
         QFETCH(int, field);
         QFETCH(QString, shown);
+        QFETCH(bool, saveFirst);
         QFETCH(QStringList, typed);
         QFETCH(int, offset);
         QFETCH(QByteArray, bytes);
@@ -539,9 +546,19 @@ private slots:
         QLineEdit *edit = page->parameters()->widgetAs<QLineEdit>(field);
         QVERIFY(edit);
         QCOMPARE(edit->text(), shown);
+        if (saveFirst) {
+            // Summer time price 1 (bytes 17-20) typed 0.5 and saved.
+            PageFixture::typeInto(page->parameters()->widgetAs<QLineEdit>(8), QStringLiteral("0.5"));
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            device->clearRequests();
+            PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 17, 4).toHex(' '), QByteArray("3f 00 00 00"));
+        }
         for (const QString &text : qAsConst(typed))
             PageFixture::typeInto(edit, text);
-        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->text(), typed.isEmpty() ? shown : typed.last());
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
@@ -1312,6 +1329,44 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{message.isEmpty() ? QStringLiteral("Success!") : message});
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xDD), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
+    }
+
+    // A Stop while a price write waits for its answer names that write and
+    // every one after it, by the method read: the tier prices (d5 00 00),
+    // the time prices (d5 00 01), the price unit (d5 00 02); none after the
+    // cut is sent.
+    void panelPriceStopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("both, tier prices cut") << hex("02") << 0 << "Save Tier Price, Save Time Price, Save Price Unit";
+        QTest::newRow("both, time prices cut") << hex("02") << 1 << "Save Time Price, Save Price Unit";
+        QTest::newRow("both, unit cut") << hex("02") << 2 << "Save Price Unit";
+        QTest::newRow("levels, tier prices cut") << hex("00") << 0 << "Save Tier Price, Save Price Unit";
+        QTest::newRow("time of use, time prices cut") << hex("01") << 1 << "Save Time Price, Save Price Unit";
+    }
+
+    void panelPriceStopNamesEveryWriteLeft()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(int, cut);
+        QFETCH(QString, notSent);
+        panelDevice = Panel();
+        panelDevice.method = method;
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        PageFixture::typeInto(page->priceUnit()->widgetAs<QLineEdit>(0), QStringLiteral("USD"));
+        const QByteArray held = hex("d5 00") + char(cut);
+        device->setHoldWhen([held](const QByteArray &request) { return contentOf(request).startsWith(held); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        page->priceSaveButton()->click();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), device));
+        QCOMPARE(messages(said), QStringList{"The save was interrupted, please read the device again! Not Sent: "
+                                             + notSent});
+        for (const QByteArray &write : LogicSim::sent(device, 0x2010, 0xD5))
+            QVERIFY2(uchar(write.at(2)) <= cut, write.toHex(' ').constData());
     }
 
     // The settings' bytes: the fee as a float, levels high byte first, the

@@ -9,6 +9,7 @@
 #include "globals.h"
 #include "meterparametertemplate0.h"
 #include "multilistctrl.h"
+#include "fieldeditor.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -27,7 +28,10 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QValueAxis>
+#include <QSpinBox>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -749,6 +753,55 @@ private slots:
         QCOMPARE(tariffs.first().size(), 31);
         QCOMPARE(tariffs.first(), hex("c8 000805 03171e 011e00") + QByteArray(21, '\0'));
         QCOMPARE(messages(said).last(), QStringLiteral("Success!"));
+    }
+
+    // "Get PC Time" is the user's edit of the clock (read 2026-03-15
+    // 10:30:05): the Save sends the PC's date and time as the page shows
+    // them, year less 2000, month, day, hh, mm, ss, the weekday with Sunday
+    // 0; an hour then typed with real keys goes out as typed beside them.
+    void meterClockTakesThePcTime()
+    {
+        MeterDevice device;
+        Meter page;
+        openPage(page, 0x8060);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QList<QSpinBox *> spins = PageFixture::group(&page, QStringLiteral("Date Time Of Logic Module"))
+                                      ->findChildren<QSpinBox *>();
+        std::sort(spins.begin(), spins.end(), [](QSpinBox *a, QSpinBox *b) { return a->x() < b->x(); });
+        QCOMPARE(spins.size(), 3);
+        QCOMPARE((QList<int>{spins.at(0)->value(), spins.at(1)->value(), spins.at(2)->value()}), (QList<int>{10, 30, 5}));
+        FieldEditor::forgetStrayChanges();
+        PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Get PC Time"))->click();
+        const auto shown = [&] {
+            const QDate date = page.dateEdit->date();
+            return QByteArray::fromHex(QString::asprintf("%02x %02x %02x %02x %02x %02x %02x", date.year() - 2000,
+                                                         date.month(), date.day(), spins.at(0)->value(),
+                                                         spins.at(1)->value(), spins.at(2)->value(), date.dayOfWeek() % 7)
+                                           .toLatin1());
+        };
+        QCOMPARE(page.dateEdit->date(), QDate::currentDate());
+        const QByteArray pcTime = shown();
+        QVERIFY(pcTime != hex("1a 03 0f 0a 1e 05 00"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device.sim.clearRequests();
+        PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(&device.sim, 0xDA02), QList<QByteArray>{pcTime});
+        // The hour typed 11.
+        spins.at(0)->setFocus();
+        spins.at(0)->selectAll();
+        QTest::keyClicks(spins.at(0), QStringLiteral("11"));
+        QCOMPARE(spins.at(0)->value(), 11);
+        QByteArray typed = pcTime;
+        typed[3] = char(11);
+        device.sim.clearRequests();
+        PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device.sim, 0xDA02), QList<QByteArray>{typed});
+        QCOMPARE(shown(), typed);
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
     }
 
     // The page is emptied before each read: a read of the date it already

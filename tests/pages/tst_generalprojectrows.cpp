@@ -6,6 +6,7 @@
 #include "hotelgeneralpage.h"
 #include "motorgeneralpage.h"
 #include "motionsensorpages.h"
+#include "fieldeditor.h"
 #include "pagefixture.h"
 #include "securitygeneralpage.h"
 #include "simdevice.h"
@@ -20,7 +21,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -628,6 +632,56 @@ private slots:
             page->refresh();
             QVERIFY(waitIdle(page.get()));
         }
+    }
+
+    // "Get PC Time" is the user's edit of the clock (read 2024-06-10
+    // 10:20:30): the Save sends the PC's date and time as the page shows
+    // them, year less 2000, month, day, hh, mm, ss, the weekday with Sunday
+    // 0; an hour then typed with real keys goes out as typed beside them.
+    void securityClockTakesThePcTime()
+    {
+        device->setReply(0xDA00, QByteArray::fromHex("f818060a0a141e"));
+        device->setReply(0xDA02, QByteArray::fromHex("f8"));
+        GeneralTemplate12 page;
+        page.setDeviceContext(1, 2, 3049, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Refresh"))->click();
+        QVERIFY(waitIdle(&page));
+        QList<QSpinBox *> spins = PageFixture::group(&page, QStringLiteral("Date Time Of Logic Module"))
+                                      ->findChildren<QSpinBox *>();
+        std::sort(spins.begin(), spins.end(), [](QSpinBox *a, QSpinBox *b) { return a->x() < b->x(); });
+        QCOMPARE(spins.size(), 3);
+        QCOMPARE((QList<int>{spins.at(0)->value(), spins.at(1)->value(), spins.at(2)->value()}), (QList<int>{10, 20, 30}));
+        FieldEditor::forgetStrayChanges();
+        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Get PC Time"))->click();
+        QDateEdit *dateEdit = page.findChild<QDateEdit *>();
+        const auto shown = [&] {
+            const QDate date = dateEdit->date();
+            return QString::asprintf("%02x%02x%02x%02x%02x%02x%02x", date.year() - 2000, date.month(), date.day(),
+                                     spins.at(0)->value(), spins.at(1)->value(), spins.at(2)->value(),
+                                     date.dayOfWeek() % 7)
+                .toLatin1();
+        };
+        QCOMPARE(dateEdit->date(), QDate::currentDate());
+        const QByteArray pcTime = shown();
+        QVERIFY(pcTime != QByteArray("18060a0a141e01"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Save"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(device->requests().last().mid(25, 7).toHex(), pcTime);
+        // The hour typed 11.
+        spins.at(0)->setFocus();
+        spins.at(0)->selectAll();
+        QTest::keyClicks(spins.at(0), QStringLiteral("11"));
+        QCOMPARE(spins.at(0)->value(), 11);
+        QByteArray typed = pcTime;
+        typed.replace(6, 2, "0b");
+        QCOMPARE(shown(), typed);
+        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Save"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(device->requests().last().mid(25, 7).toHex(), typed);
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
     }
 
     // Saved: year less 2000, month, day, time, the weekday with Sunday 0;

@@ -917,6 +917,127 @@ private slots:
         QCOMPARE(lastContent(device, 0x2000).toHex(), saved);
     }
 
+    // A page action the user started that fills an editor (a Get PC Time,
+    // a pick filling the fields beside it) is the user's edit: 3 min go out
+    // as 180 s, where the read's fill (show) sends the 119 s read. Neither is
+    // a stray change.
+    void aFillForTheUserIsTheUsersEdit_data()
+    {
+        QTest::addColumn<bool>("forUser");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("set for the user") << true << QByteArray("32aa00b4bb");
+        QTest::newRow("the read's fill") << false << QByteArray("32aa0077bb");
+    }
+
+    void aFillForTheUserIsTheUsersEdit()
+    {
+        QFETCH(bool, forUser);
+        QFETCH(QByteArray, saved);
+        LayerPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        FieldEditor::forgetStrayChanges();
+        FieldEditor *editor = page.plain->editor(0);
+        if (forUser)
+            editor->setForUser(3);
+        else
+            editor->show(3);
+        QCoreApplication::processEvents();
+        QCOMPARE(page.plain->widgetAs<QLineEdit>(0)->text(), QStringLiteral("3"));
+        QCOMPARE(editor->touched(), forUser);
+        QVERIFY(page.requestSave(6));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(lastContent(device, 0x2000).toHex(), saved);
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
+    }
+
+    // Once a read filled them, an editor whose widget the page sets itself
+    // (neither the read's fill, nor setForUser, nor the user's keys or mouse)
+    // is recorded by its page and group; the user's own input, setForUser and
+    // a read are not, nor a set before any read. Each kind of editor: the
+    // radio group, the spin box, the check box, the number and the list.
+    void aPageSettingAnEditorItselfIsCaught_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("caught");
+        const char *const kinds[] = {"radio", "spin", "check", "line", "combo"};
+        for (int field = 0; field < 5; ++field) {
+            for (const char *how : {"code", "keys", "for the user", "read again", "code before the read"}) {
+                const bool caught = QByteArray(how) == "code";
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kinds[field], how))) << field << how << caught;
+            }
+        }
+    }
+
+    void aPageSettingAnEditorItselfIsCaught()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, how);
+        QFETCH(bool, caught);
+        device->setResponder(0x1240, [](const QByteArray &request) {
+            return QByteArray(1, request.at(25)) + QByteArray::fromHex("010b012802");
+        });
+        KeyedFormPage page;
+        const QList<QRadioButton *> radios = page.form->widget(0)->findChildren<QRadioButton *>();
+        auto *spin = page.form->widgetAs<QSpinBox>(1);
+        auto *box = page.form->widgetAs<QCheckBox>(2);
+        auto *line = page.form->widgetAs<QLineEdit>(3);
+        auto *combo = page.form->widgetAs<QComboBox>(4);
+        QVERIFY(radios.size() == 2 && spin && box && line && combo);
+        const auto byCode = [&] {
+            switch (field) {
+            case 0: radios.at(0)->setChecked(true); break;
+            case 1: spin->setValue(5); break;
+            case 2: box->setChecked(!box->isChecked()); break;
+            case 3: line->setText(QStringLiteral("9")); break;
+            default: combo->setCurrentIndex(0); break;
+            }
+        };
+        FieldEditor::forgetStrayChanges();
+        if (how == QLatin1String("code before the read"))
+            byCode();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(radios.at(1)->isChecked());
+        QCOMPARE(line->text(), QStringLiteral("40"));
+        if (how == QLatin1String("code")) {
+            byCode();
+        } else if (how == QLatin1String("keys")) {
+            page.activateWindow();
+            switch (field) {
+            case 0: QTest::mouseClick(radios.at(0), Qt::LeftButton); break;
+            case 1: spin->setFocus(); QTest::keyClick(spin, Qt::Key_Up); break;
+            case 2: box->setFocus(); QTest::keyClick(box, Qt::Key_Space); break;
+            case 3: PageFixture::typeInto(line, QStringLiteral("9")); break;
+            default: combo->setFocus(); QTest::keyClick(combo, Qt::Key_Up); break;
+            }
+            QVERIFY(page.form->editor(field)->touched());
+        } else if (how == QLatin1String("for the user")) {
+            const QVariant values[] = {0, 5, false, 9, 0};
+            page.form->editor(field)->setForUser(values[field]);
+            QVERIFY(page.form->editor(field)->touched());
+        } else if (how == QLatin1String("read again")) {
+            device->setResponder(0x1240, [](const QByteArray &request) {
+                return QByteArray(1, request.at(25)) + QByteArray::fromHex("000d000900");
+            });
+            page.refresh();
+            QVERIFY(waitIdle(&page));
+            QVERIFY(radios.at(0)->isChecked());
+            QCOMPARE(line->text(), QStringLiteral("9"));
+        }
+        QCoreApplication::processEvents();
+        const QStringList strays = FieldEditor::strayChanges();
+        if (!caught) {
+            QCOMPARE(strays, QStringList());
+            return;
+        }
+        QCOMPARE(strays.size(), 1);
+        // The page by its class (it has no name of its own), then the group.
+        QVERIFY2(strays.first().startsWith(QStringLiteral("DevicePage / Form: ")), qPrintable(strays.first()));
+        QVERIFY(!page.form->editor(field)->touched());
+    }
+
     // A float typed as an installer types it: with a decimal comma it is
     // that number, and one a float cannot carry (forty nines would go out
     // as infinity) is no number at all, so its required field refuses the save.

@@ -2,7 +2,9 @@
 // and save sends (literal bytes), what a reply shows, and the guards.
 #include "broadcastsocket.h"
 #include "buspeer.h"
+#include "busrequests.h"
 #include "cppsqlite3db.h"
+#include "fieldeditor.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "qtmaterialsnackbar.h"
@@ -634,6 +636,43 @@ private slots:
         QCOMPARE(got, written);
     }
 
+    // A Stop while a write of the Save waits for its answer names that write
+    // and every one after it: cut at the trigger status, the three entries
+    // (one name) are not sent either; cut at entry 2, entry 3 is not.
+    void armingStopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<quint16>("operation");
+        QTest::addColumn<int>("entry");   // the entry held; 0: the trigger status
+        QTest::addColumn<QString>("notSent");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("trigger status cut") << quint16(0x0266) << 0 << "Save Trigger Status, Save Delay Setting"
+                                            << QStringList{"0266: 01 01 00"};
+        QTest::newRow("entry 2 cut") << quint16(0x0110) << 2 << "Save Delay Setting"
+                                     << QStringList{"0266: 01 01 00", "0110: 01 01 00 00 00 01",
+                                                    "0110: 01 02 00 00 00 01"};
+    }
+
+    void armingStopNamesEveryWriteLeft()
+    {
+        QFETCH(quint16, operation);
+        QFETCH(int, entry);
+        QFETCH(QString, notSent);
+        QFETCH(QStringList, written);
+        armingModule(device, {});
+        auto page = open<SecurityArmingDlg>();
+        QVERIFY(page);
+        device->setHoldWhen([operation, entry](const QByteArray &request) {
+            return BusRequests::operationOf(request) == operation && (entry == 0 || uchar(request.at(26)) == entry);
+        });
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonOk->click();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), device));
+        QCOMPARE(messages(said), QStringList{"The save was interrupted, please read the device again! Not Sent: "
+                                             + notSent});
+        QCOMPARE(writesInOrder(device, armingWrites), written);
+    }
+
     // A time-out of the second entry in job 1: the first row is shown, no
     // trigger status or target is read, and Save is refused.
     void armingEntryTimeout()
@@ -819,6 +858,46 @@ private slots:
         page->address->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0x2024).last(), QStringLiteral("93 01 09 04"));
+    }
+
+    // The module picked in "Security Device Comment" fills its subnet and
+    // device ID beside it: the user's edit, so the Save sends what the fields
+    // show (the panel read module 1/60 in area 3, the module at 2/70 picked),
+    // the area as read.
+    void panelModulePickIsSaved()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_security_easy_command")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_security_easy_command(security_id,remark,subnet_id,device_id) "
+            "values(1,'Hall',1,60),(2,'Garage',2,70)")));
+        device->setReply(0xEFFD, QByteArray("PNL V2.07"));
+        device->setReply(0x2024, bytes("92 f8 01 3c 03"));
+        echoing(device, 0xDC2B, 2, bytes("59 01 14 05 50 00 00"));
+        auto page = std::make_unique<SecurityTemplate0>();
+        page->setDeviceContext(1, 2, 0x802C, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE((QStringList{editorText(page->address, 0), editorText(page->address, 1), editorText(page->address, 2)}),
+                 (QStringList{"1", "60", "3"}));
+        QTRY_COMPARE(page->securityDeviceCombo->currentText(), QStringLiteral("Hall"));
+        FieldEditor::forgetStrayChanges();
+        page->activateWindow();
+        page->securityDeviceCombo->setFocus();
+        QTest::keyClick(page->securityDeviceCombo, Qt::Key_Down);
+        QCOMPARE(page->securityDeviceCombo->currentText(), QStringLiteral("Garage"));
+        QCOMPARE((QStringList{editorText(page->address, 0), editorText(page->address, 1), editorText(page->address, 2)}),
+                 (QStringList{"2", "70", "3"}));
+        device->setReply(0x2024, bytes("93 f8"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        page->address->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024), QStringList{"93 02 46 03"});
+        QCoreApplication::processEvents();
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_security_easy_command")));
     }
 };
 

@@ -145,6 +145,16 @@ void PageFixture::waitOnEvents(std::function<bool()> quiet)
     quietDevices = std::move(quiet);
 }
 
+bool PageFixture::stopWhileHeld(MyDialog *page, SimDevice *device)
+{
+    if (!QTest::qWaitFor([device] { return device->heldCount() == 1; }, 5000))
+        return false;
+    page->stopByUser();
+    device->dropHeld();
+    device->setHoldWhen(nullptr);
+    return waitIdle(page);
+}
+
 QString PageFixture::closedDuringItsSave(MyDialog &dialog, SimDevice &device, quint16 operation)
 {
     if (!QTest::qWaitFor([&] { return device.requestCount(operation) > 0; }, 5000))

@@ -47,6 +47,10 @@ bool waitIdle(MyDialog *page);
 // went otherwise than a close that waits for the save, goes when it has
 // ended and asks nothing over it (empty: nothing).
 QString closedDuringItsSave(MyDialog &dialog, SimDevice &device, quint16 operation);
+// The user's Stop, pressed once the device holds one request of the page's
+// job unanswered; the held request is then dropped and the job ends. False
+// when no request was held or the job did not end.
+bool stopWhileHeld(MyDialog *page, SimDevice *device);
 // How waitIdle waits where every device the page talks to is simulated in
 // this thread and answers at once: woken by each event (a request to send,
 // a reply, a call from the job) instead of sleeping between looks, and a
