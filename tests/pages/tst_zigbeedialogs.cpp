@@ -516,7 +516,8 @@ private slots:
     }
 
     // The power-on status: hidden and never read on 0x80AF below 1.05; the
-    // reply's value selects the choice; no save before a good read.
+    // reply's value selects the choice; a failed read ticks none (it once
+    // left "Restore To Off" ticked); no save before a good read.
     void powerOnStatus_data()
     {
         QTest::addColumn<float>("firmware");
@@ -530,7 +531,8 @@ private slots:
         // A value no choice names shows as the first and, untouched, goes back
         // as read (it used to go back as 0x00).
         QTest::newRow("unknown value") << 1.05f << hex("f805") << true << 0 << hex("f5012305");
-        QTest::newRow("refused") << 1.05f << hex("f5") << true << 0 << QByteArray();
+        QTest::newRow("refused") << 1.05f << hex("f5") << true << -1 << QByteArray();
+        QTest::newRow("short reply") << 1.05f << hex("f8") << true << -1 << QByteArray();
     }
 
     void powerOnStatus()
