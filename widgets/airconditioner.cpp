@@ -148,6 +148,22 @@ void AcWidgetBase::resetStatus()
     updateDisplay();
 }
 
+void AcWidgetBase::showUnread()
+{
+    status.clear();
+    updating = true;
+    roomLabel->setText(tr("Room Temperature"));
+    setPointLabel->setText(QString());
+    AcPanel::showSliderQuietly(slider, 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        fanButtons[i]->setPalette(textPaletteWhite);
+        modeButtons[i]->setPalette(textPaletteWhite);
+    }
+    AcPanel::describe(this, tr("Room Temperature"));
+    updating = false;
+    setEnabled(false);
+}
+
 void AcWidgetBase::updateDisplay()
 {
     updating = true;
@@ -301,7 +317,8 @@ void AcWidgetBase::press(QObject *watched)
 
 bool AcWidgetBase::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
+    // A disabled widget (a unit whose status was not read) takes no press.
+    if (event->type() == QEvent::MouseButtonPress && isEnabled())
         press(watched);
     return QObject::eventFilter(watched, event);
 }

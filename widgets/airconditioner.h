@@ -32,6 +32,10 @@ public:
     int acNumber() const { return unitNumber; }
 
     void resetStatus();
+    // A unit whose status was not read: the record empty, the screen naming
+    // no value, and the widget disabled (no press or slider move goes out)
+    // until its owner enables it again.
+    void showUnread();
     // Redraws from the record; callable from a job as well.
     void updateDisplay();
 

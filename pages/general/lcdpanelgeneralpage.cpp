@@ -166,8 +166,13 @@ GeneralTemplate9::GeneralTemplate9(QWidget *parent)
         .keyAtRead()
         .notInFirstJob()
         .readInJob(5)
-        // Emptied, the theme shows no other theme's "Use" either.
-        .onCleared([this] { use->setChecked(false); })
+        // Emptied, the theme shows no other theme's "Use" either, nor
+        // takes colours until a read says whether it is the user's.
+        .onCleared([this] {
+            use->setChecked(false);
+            for (int i = 0; i < back->fieldCount(); ++i)
+                back->widget(i)->setEnabled(false);
+        })
         .guard([this] {
             if (!themesRead) {
                 emit signalsMessage(DevicePage::notReadYet, InfoFailure);

@@ -302,6 +302,13 @@ bool GeneralTemplate19::readBackColour(int theme, bool follow, int followUps)
         for (ThreadLineEdit *edit : row)
             edit->setText(QString());
     }
+    // Nor do they take colours until a read says whether the theme is the user's.
+    QMetaObject::invokeMethod(this, [this] {
+        for (const QVector<ThreadLineEdit *> &row : qAsConst(colourEdits)) {
+            for (ThreadLineEdit *edit : row)
+                edit->setEnabled(false);
+        }
+    }, Qt::QueuedConnection);
     BusReply reply = call(readColours, QByteArray(1, char(theme)));
     reply.need(colourRecordLength);
     if (!check(reply, readColours))

@@ -68,6 +68,8 @@ TimePage::TimePage(const char *className, bool withLocation, QWidget *parent)
     auto *dateGrid = new QGridLayout(dateGroup);
     dateEdit = new ThreadDateEdit(QDate::currentDate(), dateGroup);
     dateEdit->setCalendarPopup(true);
+    // Its earliest date stands for none: shown blank (showNoTime).
+    dateEdit->setSpecialValueText(QStringLiteral(" "));
     weekdayLabel = new ThreadLabel(dateGroup);
     const QPalette contrast = textPaletteForBackground(palette().color(QPalette::Base), 0);
     weekdayLabel->setPalette(contrast);
@@ -341,10 +343,7 @@ void TimePage::radioButtonPrayerTimeMethod3_clicked()
 
 void TimePage::clearFields()
 {
-    weekdayLabel->setText(QString());
-    for (ThreadSpinBox *box : clock)
-        box->setValue(0);
-    timeRead = false;
+    showNoTime();
     if (!locationGroup)
         return;
     locationRead = false;
@@ -552,7 +551,7 @@ bool TimePage::readDeviceTime()
     BusReply reply = call(TimeOps::readTime);
     reply.need(6);
     if (!check(reply, TimeOps::readTime)) {
-        QMetaObject::invokeMethod(this, [this] { timeRead = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { showNoTime(); }, Qt::QueuedConnection);
         return false;
     }
     const QByteArray &bytes = reply.content();
@@ -575,7 +574,22 @@ void TimePage::showTime(const QDate &date, int hour, int minute, int second)
     clock[0]->setValue(hour);
     clock[1]->setValue(minute);
     clock[2]->setValue(second);
+    dateEdit->setEnabled(true);
+    for (ThreadSpinBox *box : clock)
+        box->setEnabled(true);
     timeRead = true;
+}
+
+void TimePage::showNoTime()
+{
+    timeRead = false;
+    weekdayLabel->setText(QString());
+    dateEdit->setDate(dateEdit->minimumDate());
+    dateEdit->setEnabled(false);
+    for (ThreadSpinBox *box : clock) {
+        box->setValue(0);
+        box->setEnabled(false);
+    }
 }
 
 bool TimePage::readGeographicLocation(bool firstRead)

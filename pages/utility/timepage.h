@@ -103,6 +103,9 @@ protected:
 private:
     void buildLocation(QGridLayout *second);
     void showTime(const QDate &date, int hour, int minute, int second);
+    // The date and time name nothing and take no input until a read fills
+    // them (GUI thread): cleared for a read, or their read failed.
+    void showNoTime();
     void showLocation(const QByteArray &reply, bool firstRead);
     void saveTime();
     void saveLocation();

@@ -108,6 +108,19 @@ ThreadGroupBox *radioGroup(const QString &title, const QStringList &texts, Threa
     return group;
 }
 
+// A radio group that shows no value: none of its radios ticked (GUI thread).
+void tickNone(ThreadRadioButton *const *radios, int count)
+{
+    QButtonGroup *group = radios[0]->group();
+    const bool exclusive = group && group->exclusive();
+    if (group)
+        group->setExclusive(false);
+    for (int i = 0; i < count; ++i)
+        radios[i]->QRadioButton::setChecked(false);
+    if (group)
+        group->setExclusive(exclusive);
+}
+
 int findExact(const QComboBox *combo, const QString &text)
 {
     return combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -152,6 +165,7 @@ void TimeTemplate0::clearFields()
 {
     TimePage::clearFields();
     sourceRead = false;
+    tickNone(sources, 3);
 }
 
 int TimeTemplate0::sourceOnPage() const
@@ -181,8 +195,13 @@ bool TimeTemplate0::readTimeSource()
         return true;
     BusReply reply = call(TimeOps::readSource);
     reply.need(timeSourceLength);
-    if (!check(reply, TimeOps::readSource))
+    if (!check(reply, TimeOps::readSource)) {
+        QMetaObject::invokeMethod(this, [this] {
+            sourceRead = false;
+            tickNone(sources, 3);
+        }, Qt::QueuedConnection);
         return false;
+    }
     const QByteArray record = reply.content().left(timeSourceLength);
     QMetaObject::invokeMethod(this, [this, record] {
         const int source = timeSource().decode(record).toInt();

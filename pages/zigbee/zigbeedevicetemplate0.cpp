@@ -172,7 +172,9 @@ void ZigbeeDeviceTemplate0::readSelectedKindStatus()
 
 void ZigbeeDeviceTemplate0::deleteSelected()
 {
-    if (jobIndex < 0)
+    // Only rows the converter's own lists hold go out.
+    QVector<SelectedRow> rows;
+    if (!listedJobRows(rows, tr("Please select one item you want to delete!")))
         return;
     const ConverterKind kind = kindAt(jobIndex);
     const BusAddress converterAddress{target().subnetId, target().deviceId};
@@ -201,7 +203,7 @@ void ZigbeeDeviceTemplate0::deleteSelected()
         });
     };
     job.listsChanged = [this] { emit signalsUpdateList(); };
-    job.run(*this, converterAddress, jobRows);
+    job.run(*this, converterAddress, rows);
 }
 
 void ZigbeeDeviceTemplate0::takeReply(const ZigbeeReply &reply)
@@ -272,6 +274,16 @@ void ZigbeeDeviceTemplate0::slotsUpdateList()
     });
 }
 
+std::optional<SelectedRow> ZigbeeDeviceTemplate0::listedRow(int index, const BusAddress &owner, int recordNo) const
+{
+    std::optional<SelectedRow> row;
+    zigbeeConverterLists().visit(kindAt(index), [&](const auto &store) {
+        if (store.byNumber(owner, recordNo))
+            row = SelectedRow{recordNo, QString()};
+    });
+    return row;
+}
+
 void ZigbeeDeviceTemplate0::clearMarks(bool changing)
 {
     const int index = tables->checked();
@@ -303,8 +315,9 @@ ZigbeeDialogContext ZigbeeDeviceTemplate0::dialogContext() const
 void ZigbeeDeviceTemplate0::pushButtonDisbindZigbeeNetwork_clicked()
 {
     const auto &disbandDialog = ZigbeeNetworkDialogs::instance(ZigbeeFamily::converter).disband;
-    if (disbandDialog)
-        disbandDialog(this, dialogContext());
+    // The converter has no devices any more: nothing of them is kept or shown.
+    if (disbandDialog && disbandDialog(this, dialogContext()))
+        setResetDlgResource();
 }
 
 void ZigbeeDeviceTemplate0::pushButtonChannelLinking_clicked()

@@ -54,6 +54,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void takeReply(const ZigbeeReply &reply) override;
     void clearMarks(bool changing) override;
+    std::optional<SelectedRow> listedRow(int index, const BusAddress &owner, int recordNo) const override;
 
 private:
     void kindSelected();

@@ -226,7 +226,9 @@ bool ZigbeeDeviceTemplate1::readSelectedCategory()
 
 void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
 {
-    if (jobIndex < 0)
+    // Only rows the gateway's own lists hold go out, with what they list.
+    QVector<SelectedRow> rows;
+    if (!listedJobRows(rows, QStringLiteral("Please select device you want to delete!")))
         return;
     const DeviceCategory category = categoryAt(jobIndex);
     const BusAddress gatewayAddress{target().subnetId, target().deviceId};
@@ -269,7 +271,7 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
         });
     };
     job.listsChanged = [this] { emit signalsUpdateList(); };
-    job.run(*this, gatewayAddress, jobRows);
+    job.run(*this, gatewayAddress, rows);
 }
 
 void ZigbeeDeviceTemplate1::refreshBattery()
@@ -277,7 +279,10 @@ void ZigbeeDeviceTemplate1::refreshBattery()
     const DeviceCategory category = categoryAt(jobIndex);
     if (category != DeviceCategory::security && category != DeviceCategory::environment)
         return;
-    for (const SelectedRow &row : qAsConst(jobRows)) {
+    QVector<SelectedRow> rows;
+    if (!listedJobRows(rows, QStringLiteral("Please select device you want to refresh!")))
+        return;
+    for (const SelectedRow &row : qAsConst(rows)) {
         if (!check(call(refreshBatteryInfo, addressBytes(row.address)), refreshBatteryInfo))
             return;
     }
@@ -373,6 +378,16 @@ void ZigbeeDeviceTemplate1::slotsUpdateList()
     });
 }
 
+std::optional<SelectedRow> ZigbeeDeviceTemplate1::listedRow(int index, const BusAddress &owner, int recordNo) const
+{
+    std::optional<SelectedRow> row;
+    zigbeeGatewayLists().visit(categoryAt(index), [&](const auto &store) {
+        if (const auto record = store.byNumber(owner, recordNo))
+            row = SelectedRow{recordNo, record->addressText()};
+    });
+    return row;
+}
+
 void ZigbeeDeviceTemplate1::clearMarks(bool changing)
 {
     const int index = tables->checked();
@@ -414,16 +429,14 @@ void ZigbeeDeviceTemplate1::showTableMenu(int index)
 
 void ZigbeeDeviceTemplate1::onDeleteSelectedByAddress()
 {
-    const int index = tables->checked();
-    const QVector<SelectedRow> rows = index >= 0 ? tables->selectedRows(index) : QVector<SelectedRow>();
-    if (rows.isEmpty()) {
-        emit signalsMessage(QStringLiteral("Please select device you want to delete!"), InfoFailure);
+    if (!hasSelectedRows(QStringLiteral("Please select device you want to delete!")))
         return;
-    }
+    const int index = tables->checked();
     QStringList addresses;
-    for (const SelectedRow &row : rows) {
-        if (!addresses.contains(row.address))
-            addresses << row.address;
+    for (const SelectedRow &selected : tables->selectedRows(index)) {
+        const auto row = listedRow(index, BusAddress{subnetId, deviceId}, selected.recordNo);
+        if (row && !addresses.contains(row->address))
+            addresses << row->address;
     }
     const QString question = categoryAt(index) == DeviceCategory::security
                                  ? tr("You try to delete the address(%1),are you sure?")
@@ -447,11 +460,8 @@ void ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo()
     const DeviceCategory category = categoryAt(index);
     if (category != DeviceCategory::security && category != DeviceCategory::environment)
         return;
-    if (tables->selectedRows(index).isEmpty()) {
-        emit signalsMessage(QStringLiteral("Please select device you want to refresh!"), InfoFailure);
-        return;
-    }
-    startJob(RefreshDeviceBatteryInfo);
+    if (hasSelectedRows(QStringLiteral("Please select device you want to refresh!")))
+        startJob(RefreshDeviceBatteryInfo);
 }
 
 void ZigbeeDeviceTemplate1::onOtaUpgrade()
@@ -465,17 +475,25 @@ void ZigbeeDeviceTemplate1::onOtaUpgrade()
         emit signalsMessage(QStringLiteral("Please select device to upgrade one by one!"), InfoFailure);
         return;
     }
-    const auto text = [table, &rows](int column) {
-        const QTableWidgetItem *item = table->QTableWidget::item(rows.first(), column);
-        return item ? item->text() : QString();
-    };
+    // The device as the gateway shown lists it, never a row left from another.
+    const int recordNo = tables->recordNoAt(index, rows.first());
+    QStringList device;
+    zigbeeGatewayLists().visit(categoryAt(index), [&](const auto &store) {
+        if (const auto record = store.byNumber(BusAddress{subnetId, deviceId}, recordNo))
+            device = QStringList{record->commentText(), record->modelText(), record->addressText(),
+                                 QString::number(record->endpointId)};
+    });
+    if (device.isEmpty()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     OTAUpgradeDlg dialog(this);
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.firmwareVersion = firmwareVersion;
-    dialog.deviceComment = text(1);
-    dialog.deviceModelId = text(2);
-    dialog.deviceAddress = text(4);
-    dialog.deviceEndpointId = text(5);
+    dialog.deviceComment = device.at(0);
+    dialog.deviceModelId = device.at(1);
+    dialog.deviceAddress = device.at(2);
+    dialog.deviceEndpointId = device.at(3);
     dialog.showDeviceInfo();
     UserPrompt::exec(dialog);
 }

@@ -106,6 +106,8 @@ void ZigbeeDevicePage::dataIsComming(QByteArray data, QHostAddress addr)
 void ZigbeeDevicePage::setResetDlgResource()
 {
     loaded.fill(false);
+    // No row of the lists that went stays to be picked or acted on.
+    tables->clearAll();
 }
 
 void ZigbeeDevicePage::captureInputs(int job)
@@ -185,10 +187,39 @@ bool ZigbeeDevicePage::takeJoinState(const ZigbeeReply &reply)
 bool ZigbeeDevicePage::hasSelectedRows(const QString &message)
 {
     const int index = tables->checked();
-    if (index >= 0 && !tables->selectedRows(index).isEmpty())
-        return true;
-    emit signalsMessage(message, InfoFailure);
-    return false;
+    const QVector<SelectedRow> rows = index >= 0 ? tables->selectedRows(index) : QVector<SelectedRow>();
+    if (rows.isEmpty()) {
+        emit signalsMessage(message, InfoFailure);
+        return false;
+    }
+    const BusAddress shown{subnetId, deviceId};
+    for (const SelectedRow &row : rows) {
+        if (!listedRow(index, shown, row.recordNo)) {
+            emit signalsMessage(notReadYet, InfoFailure);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ZigbeeDevicePage::listedJobRows(QVector<SelectedRow> &rows, const QString &message)
+{
+    rows.clear();
+    if (jobIndex < 0 || jobRows.isEmpty()) {
+        report(message);
+        return false;
+    }
+    const BusAddress owner{target().subnetId, target().deviceId};
+    for (const SelectedRow &selected : qAsConst(jobRows)) {
+        const std::optional<SelectedRow> listed = listedRow(jobIndex, owner, selected.recordNo);
+        if (!listed) {
+            rows.clear();
+            report(notReadYet);
+            return false;
+        }
+        rows << *listed;
+    }
+    return true;
 }
 
 void showZigbeeTableMenu(QWidget *table, const ZigbeeMenuItems &items)

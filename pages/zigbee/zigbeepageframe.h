@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 class QPushButton;
@@ -99,8 +100,17 @@ protected:
     // A join-window state report (F3): its remaining seconds go to the join
     // window. False for any other reply.
     bool takeJoinState(const ZigbeeReply &reply);
-    // Rows of the checked category are selected; else message is said.
+    // Rows of the checked category are selected, each listed for the device
+    // shown; else message is said (or, for a row its lists do not hold, that
+    // they must be read again).
     bool hasSelectedRows(const QString &message);
+    // The record recordNo of the category at index as owner's lists hold it,
+    // as a row (any thread); none when they do not list it.
+    virtual std::optional<SelectedRow> listedRow(int index, const BusAddress &owner, int recordNo) const = 0;
+    // The running job's selected rows as the target's lists hold them
+    // (worker thread). False, and said, when none is selected (message) or
+    // one is not listed there: the job then sends nothing.
+    bool listedJobRows(QVector<SelectedRow> &rows, const QString &message);
 
     CategoryTables *tables;
     JoinWindowBlock *join = nullptr;

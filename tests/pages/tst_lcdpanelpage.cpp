@@ -140,7 +140,8 @@ private slots:
 
     // Theme 5 (in use, user defined) read, then theme 2 chosen and its read
     // silent: none of theme 5's colours nor its "Use" shows under theme 2,
-    // and its Save sends nothing.
+    // its nine colour edits take no input (they once stayed open), and its
+    // Save sends nothing.
     void aThemeWhoseReadFailedShowsNothing()
     {
         inUse = 5;
@@ -148,6 +149,9 @@ private slots:
         auto page = readPage();
         QVERIFY(!PageFixture::valuesShown(page->backColourBlock()).isEmpty());
         QVERIFY(page->useBox()->isChecked());
+        QCOMPARE(page->backColourBlock().fieldCount(), 9);
+        for (int i = 0; i < 9; ++i)
+            QVERIFY(page->backColourBlock().widget(i)->isEnabled());
         device->setSilentWhen(0xA138, [](const QByteArray &content) { return content == hex("02"); });
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         PageFixture::pick(page->themes(), 2);
@@ -155,6 +159,8 @@ private slots:
         QCOMPARE(said.size(), 1);
         QCOMPARE(page->themes()->currentIndex(), 2);
         QCOMPARE(PageFixture::valuesShown(page->backColourBlock()), QStringList());
+        for (int i = 0; i < 9; ++i)
+            QVERIFY(!page->backColourBlock().widget(i)->isEnabled());
         QVERIFY(!page->useBox()->isChecked());
         said.clear();
         device->clearRequests();

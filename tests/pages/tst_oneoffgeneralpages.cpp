@@ -483,6 +483,33 @@ private slots:
         device->setSilentWhen(0xA138, nullptr);
     }
 
+    // The user's own theme (5, in use) read, its nine colour edits open;
+    // a ready-made theme picked whose read fails: the edits are emptied and
+    // take no input (they once stayed open).
+    void touchScreenReadyMadeThemeReadFailed()
+    {
+        touchScreenReplies(QByteArray("Kez V2.15"));
+        device->setResponder(0xA138, [](const QByteArray &request) {
+            return uchar(request.at(25)) == 0 ? hex("f8 00 05 010203 040506 070809 0a0b0c")
+                                              : hex("f8 05 05 102030 405060 708090 a0b0c0");
+        });
+        auto page = readPage<GeneralTemplate19>(32812);
+        QGroupBox *theme = group(page.get(), QStringLiteral("Back Color Setting"));
+        QCOMPARE(theme->findChild<QComboBox *>()->currentIndex(), 5);
+        const QList<QLineEdit *> colours = theme->findChildren<QLineEdit *>();
+        QCOMPARE(colours.size(), 9);
+        for (const QLineEdit *colour : colours)
+            QVERIFY(colour->isEnabled());
+        device->setSilentWhen(0xA138, [](const QByteArray &) { return true; });
+        PageFixture::pick(theme->findChild<QComboBox *>(), 1);
+        QVERIFY(waitIdle(page.get()));
+        for (const QLineEdit *colour : colours) {
+            QCOMPARE(colour->text(), QString());
+            QVERIFY(!colour->isEnabled());
+        }
+        device->setSilentWhen(0xA138, nullptr);
+    }
+
     // Gates: no themes from 5.0 on the 32812; the warning once per device.
     void touchScreenGates_data()
     {

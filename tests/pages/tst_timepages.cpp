@@ -394,6 +394,39 @@ private slots:
         QVERIFY(sent(device, 0xDA02).isEmpty());
     }
 
+    // A refresh whose date read (DA00) fails shows no date and no time,
+    // and its editors take no input (the date once kept the read before and
+    // hh:mm:ss showed 0 0 0, enabled); the time source it never reached ticks
+    // none. The next good read shows and enables them again.
+    void failedTimeReadShowsNothing()
+    {
+        answerEverything();
+        Probe0 page;
+        openPage(page, 0x80B8);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.dateEdit->date(), QDate(2024, 3, 10));
+        QVERIFY(page.sources[2]->isChecked());
+        device->setBehaviour(0xDA00, SimDevice::Behaviour::Silent);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.dateEdit->text().trimmed(), QString());
+        QVERIFY(!page.dateEdit->isEnabled());
+        QCOMPARE(page.weekdayLabel->text(), QString());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!page.clock[i]->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!page.sources[i]->isChecked());
+        device->setBehaviour(0xDA00, SimDevice::Behaviour::Answer);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.dateEdit->date(), QDate(2024, 3, 10));
+        QVERIFY(page.dateEdit->isEnabled());
+        QCOMPARE(page.clock[0]->value(), 8);
+        QVERIFY(page.clock[0]->isEnabled() && page.clock[2]->isEnabled());
+        QVERIFY(page.sources[2]->isChecked());
+    }
+
     // The time zone read as fb e2 (UTC-05:30, not in the list, shows its
     // first entry): a zone the user picks, or a place looked up, goes out
     // whole as its code; one left untouched goes back as held.

@@ -23,9 +23,11 @@
 #include "zigbeelightrows.h"
 #include "zigbeeprojectrows.h"
 #include "zigbeereportedrows.h"
+#include "zigbeepeers.h"
 #include "zigbeewires.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -614,6 +616,73 @@ private slots:
         QTRY_COMPARE(page->categoryTables()->table(0)->rowCount(), rowsLeft);
         QCOMPARE(sqlite(QStringLiteral("select light_id,subnet_id,device_id,channel from tbl_project_light order by light_id")),
                  lightsLeft);
+    }
+
+    // Converter 1/6 picked in the page's Device combo while it is silent,
+    // 1/2's record 300 selected: no table shows 1/2's rows any more, and
+    // the delete sends 1/6 nothing (it once sent 74 01 2c there with
+    // "Success!"); the page says why.
+    void silentConverterPicked()
+    {
+        served[0x10] = {{300, detail("0A1F", "Desk", colourLight)}, {0x0011, detail("0001", "Hall", onOffLight)}};
+        auto page = openPage();
+        QVERIFY(page);
+        QCOMPARE(page->categoryTables()->table(0)->rowCount(), 2);
+        page->categoryTables()->table(0)->selectRow(0);
+        QCOMPARE(pickSilent(*page, *sim, 32890, QStringLiteral("1-6-Conv6"), 6), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        sim->clearRequests();
+        page->onDeleteSelected();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(page->startJob(ZigbeeDeviceTemplate0::DeleteSelected));
+        QVERIFY(waitIdle(page.get()));
+        const QString why = QStringLiteral("Please select one item you want to delete!");
+        QCOMPARE(messages(said), QStringList(QVector<QString>(2, why).toList()));
+        QCOMPARE(sentTo(*sim, 1, 6, 0x74), QList<QByteArray>());
+        QCOMPARE(sentTo(*sim, 1, 2, 0x74), QList<QByteArray>());
+    }
+
+    // The converter's lists gone while a row stands selected (its network
+    // disbanded from this page, or the lists forgotten): the delete takes its
+    // rows from what the lists hold, so nothing goes out, and the page says
+    // the lists must be read again; a disband empties the tables too.
+    void rowsNotListedGoNowhere_data()
+    {
+        QTest::addColumn<bool>("disbanded");
+        QTest::newRow("lists forgotten") << false;
+        QTest::newRow("network disbanded") << true;
+    }
+
+    void rowsNotListedGoNowhere()
+    {
+        QFETCH(bool, disbanded);
+        served[0x10] = {{300, detail("0A1F", "Desk", colourLight)}};
+        auto page = openPage();
+        QVERIFY(page);
+        QTableWidget *lights = page->categoryTables()->table(0);
+        lights->selectRow(0);
+        if (disbanded) {
+            auto &network = ZigbeeNetworkDialogs::instance(ZigbeeFamily::converter);
+            const auto kept = network.disband;
+            network.disband = [](QWidget *, const ZigbeeDialogContext &) { return true; };
+            page->pushButtonDisbindZigbeeNetwork_clicked();
+            network.disband = kept;
+            QCOMPARE(lights->rowCount(), 0);
+            QVERIFY(zigbeeConverterLists().lights.records(converterBus).isEmpty());
+            QVERIFY(!page->isKindLoaded(0));
+        } else {
+            zigbeeConverterLists().clear(converterBus);
+        }
+        sim->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->onDeleteSelected();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(page->startJob(ZigbeeDeviceTemplate0::DeleteSelected));
+        QVERIFY(waitIdle(page.get()));
+        const QString why = disbanded ? QStringLiteral("Please select one item you want to delete!")
+                                      : QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+        QCOMPARE(messages(said), QStringList(QVector<QString>(2, why).toList()));
+        QCOMPARE(sentTo(*sim, 1, 2, 0x74), QList<QByteArray>());
     }
 
     // Other devices: no status read nor channel linking; the page menu reads the kind again.

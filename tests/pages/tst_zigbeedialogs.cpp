@@ -38,6 +38,7 @@
 #include <QUdpSocket>
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QLabel>
 #include <QtTest>
 
 #include <cstring>
@@ -528,7 +529,8 @@ private slots:
     }
 
     // The power-on status: hidden and never read on 0x80AF below 1.05; the
-    // reply's value selects the choice; no save before a good read.
+    // reply's value selects the choice; a failed read ticks none (it once
+    // left "Restore To Off" ticked); no save before a good read.
     void powerOnStatus_data()
     {
         QTest::addColumn<float>("firmware");
@@ -542,7 +544,8 @@ private slots:
         // A value no choice names shows as the first and, untouched, goes back
         // as read (it used to go back as 0x00).
         QTest::newRow("unknown value") << 1.05f << hex("f805") << true << 0 << hex("f5012305");
-        QTest::newRow("refused") << 1.05f << hex("f5") << true << 0 << QByteArray();
+        QTest::newRow("refused") << 1.05f << hex("f5") << true << -1 << QByteArray();
+        QTest::newRow("short reply") << 1.05f << hex("f8") << true << -1 << QByteArray();
     }
 
     void powerOnStatus()
@@ -1707,6 +1710,76 @@ private slots:
             QCOMPARE(messages(refused), (QStringList{"Read the AirConditioner Control Setting before saving it!",
                                                      "Read the Temperature Range Value before saving it!"}));
         }
+    }
+
+    // The AC's screen text that names the room temperature.
+    static QString roomText(const KezTemperatureAirConditionerDlg &dialog)
+    {
+        for (const QLabel *label : dialog.acWidget->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1String("Room Temperature")))
+                return label->text();
+        }
+        return QString();
+    }
+
+    // A read of the AC that failed shows nothing of what it would have
+    // filled: the range labels name no value and the sliders take no input
+    // until the range was read (they once showed "32 °F", or "0 °C" beside
+    // the °F read); the status screen names no room temperature and takes
+    // no press until the status was read.
+    void acFailedReadsShowNothing_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("rangeShown");
+        QTest::addColumn<bool>("statusShown");
+        QTest::newRow("all read") << "" << true << true;
+        QTest::newRow("control of another AC") << "e124" << false << false;
+        QTest::newRow("range refused") << "1900" << false << false;
+        QTest::newRow("status refused") << "e0ec" << true << false;
+    }
+
+    void acFailedReadsShowNothing()
+    {
+        QFETCH(QString, failing);
+        QFETCH(bool, rangeShown);
+        QFETCH(bool, statusShown);
+        serveAc(failing);
+        KezTemperatureAirConditionerDlg dialog;
+        QVERIFY(showFanAc(dialog));
+        // The limits read: 10 4d 11 5a 12 5f, in °F.
+        const QStringList limits{"16 \u00B0F", "77 \u00B0F", "17 \u00B0F", "90 \u00B0F", "18 \u00B0F", "95 \u00B0F"};
+        for (int index = 0; index < 6; ++index) {
+            QCOMPARE(dialog.limitLabels[index]->text(), rangeShown ? limits.at(index) : QString());
+            QCOMPARE(dialog.limitSliders[index]->isEnabled(), rangeShown);
+        }
+        QCOMPARE(roomText(dialog), statusShown ? QStringLiteral("Room Temperature(71 \u00B0F)")
+                                               : QStringLiteral("Room Temperature"));
+        QCOMPARE(dialog.acWidget->isEnabled(), statusShown);
+    }
+
+    // A unit saved whose range read then fails: the limits read in the other
+    // unit are no longer shown nor held, the screen names nothing, and the
+    // range Save is refused.
+    void acUnitSavedRangeUnread()
+    {
+        serveAc(QString());
+        KezTemperatureAirConditionerDlg dialog;
+        QVERIFY(showFanAc(dialog));
+        QVERIFY(dialog.limitSliders[0]->isEnabled() && dialog.acWidget->isEnabled());
+        gateway->setResponder(0x1900, [](const QByteArray &) { return hex("f5"); });
+        dialog.pushButtonTemperatureType_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(gateway->requestCount(0xE122), 1);
+        for (int index = 0; index < 6; ++index) {
+            QCOMPARE(dialog.limitLabels[index]->text(), QString());
+            QVERIFY(!dialog.limitSliders[index]->isEnabled());
+        }
+        QCOMPARE(roomText(dialog), QStringLiteral("Room Temperature"));
+        QVERIFY(!dialog.acWidget->isEnabled());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonTemperatureRange_clicked();
+        QCOMPARE(messages(said), QStringList{"Read the Temperature Range Value before saving it!"});
+        QCOMPARE(gateway->requestCount(0x1902), 0);
     }
 
     // The AC's row as the app editor left it outlives a Save with nothing

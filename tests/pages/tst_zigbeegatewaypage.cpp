@@ -27,6 +27,7 @@
 #include "zigbeepeers.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -165,6 +166,20 @@ class TestZigbeeGatewayPage : public QObject
         return page;
     }
 
+    // The page with wire the one device of the category at index, its row selected.
+    std::unique_ptr<ZigbeeDeviceTemplate1> openOnRow(int index, const QByteArray &wire)
+    {
+        served.wires[0x10 + index] = {wire};
+        auto page = openPage(0x80B5);
+        if (!page)
+            return nullptr;
+        page->categoryTables()->radio(index)->click();
+        if (!waitIdle(page.get()) || page->categoryTables()->table(index)->rowCount() != 1)
+            return nullptr;
+        page->categoryTables()->table(index)->selectRow(0);
+        return page;
+    }
+
     static int visibleRadios(ZigbeeDeviceTemplate1 *page)
     {
         int count = 0;
@@ -174,6 +189,19 @@ class TestZigbeeGatewayPage : public QObject
     }
 
     static bool deliver(const QByteArray &datagram) { return BusPeer::deliver(datagram); }
+
+    bool boxAnswered = false;
+    // A modal box opened before the events are next processed is answered Yes.
+    void answerYes()
+    {
+        boxAnswered = false;
+        QTimer::singleShot(0, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxAnswered = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+    }
 
 private slots:
     void initTestCase()
@@ -486,13 +514,8 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_air_conditioner(subnet_id,device_id,"
                                                     "channel,air_conditioner_no) values(1,2,3,1),(1,2,3,2),(1,2,4,1),"
                                                     "(1,9,3,1)")));
-        served.wires[0x10 + index] = {wire};
-        auto page = openPage(0x80B5);
+        auto page = openOnRow(index, wire);
         QVERIFY(page);
-        page->categoryTables()->radio(index)->click();
-        QVERIFY(waitIdle(page.get()));
-        QCOMPARE(page->categoryTables()->table(index)->rowCount(), 1);
-        page->categoryTables()->table(index)->selectRow(0);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(page->startJob(ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO));
         QVERIFY(waitIdle(page.get()));
@@ -518,6 +541,80 @@ private slots:
         const auto left = zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2});
         QCOMPARE(left.size(), 1);
         QCOMPARE(int(left.first().recordNo), 0x0102);
+    }
+
+    // Gateway 1/5 picked in the page's Device combo while it is silent: no
+    // table shows 1/2's rows any more, and no delete sends 1/5 a row of
+    // 1/2's (record 2 there is whatever device holds it); each says why.
+    void silentGatewayPicked()
+    {
+        served.wires[0x10] = {powerDevice(1, "00AA", 1, 3), powerDevice(2, "00BB", 1, 4)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        QCOMPARE(page->categoryTables()->table(0)->rowCount(), 2);
+        page->categoryTables()->table(0)->selectRow(1);
+        QCOMPARE(pickSilent(*page, *sim, 0x80B5, QStringLiteral("1-5-GW5"), 5), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        sim->clearRequests();
+        // A delete question would be answered Yes; none is asked.
+        answerYes();
+        page->onDeleteSelectedByRecordNO();
+        page->onDeleteSelectedByAddress();
+        QCoreApplication::processEvents();
+        QVERIFY(!boxAnswered);
+        QVERIFY(page->startJob(ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO));
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(page->startJob(ZigbeeDeviceTemplate1::DeleteSelectedByAddress));
+        QVERIFY(waitIdle(page.get()));
+        const QString why = QStringLiteral("Please select device you want to delete!");
+        QCOMPARE(messages(said), QStringList(QVector<QString>(4, why).toList()));
+        QCOMPARE(sentTo(*sim, 1, 5, 0x74), QList<QByteArray>());
+        QCOMPARE(sentTo(*sim, 1, 2, 0x74), QList<QByteArray>());
+    }
+
+    // The page's lists of the gateway gone (another window of it disbanded
+    // its network) while a row still stands selected: every action on rows
+    // takes its rows from what the lists hold, so none goes out; each says
+    // the lists must be read again.
+    void rowsNotListedGoNowhere_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::newRow("power management") << 0 << powerDevice(2, "00BB", 1, 4);
+        // A door sensor: zone 3 at 75, online at 76.
+        QTest::newRow("security") << 2 << gatewayWire(100, 2, "00BB", "1201", "Door", "Door", 1, {{75, hex("0301")}});
+    }
+
+    void rowsNotListedGoNowhere()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, wire);
+        auto page = openOnRow(index, wire);
+        QVERIFY(page);
+        zigbeeGatewayLists().clear(BusAddress{1, 2});
+        sim->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        answerYes();
+        page->onDeleteSelectedByRecordNO();
+        page->onDeleteSelectedByAddress();
+        QVERIFY(waitIdle(page.get()));
+        QCoreApplication::processEvents();
+        QVERIFY(!boxAnswered);
+        for (int job : {int(ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO),
+                        int(ZigbeeDeviceTemplate1::DeleteSelectedByAddress)}) {
+            QVERIFY(page->startJob(job));
+            QVERIFY(waitIdle(page.get()));
+        }
+        int refusals = 4;
+        if (index == 2) {
+            page->onRefreshDeviceBatteryInfo();
+            QVERIFY(page->startJob(ZigbeeDeviceTemplate1::RefreshDeviceBatteryInfo));
+            QVERIFY(waitIdle(page.get()));
+            refusals += 2;
+        }
+        const QString why = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+        QCOMPARE(messages(said), QStringList(QVector<QString>(refusals, why).toList()));
+        QCOMPARE(BusPeer::contents(*sim, 0x2024), QList<QByteArray>());
     }
 
     // Battery refresh: only for security and environment devices.

@@ -8,9 +8,17 @@
 #include "buspeer.h"
 #include "crc16.h"
 #include "testenv.h"
+#include "categorytables.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "simdevice.h"
 #include "zigbeewires.h"
 
+#include <QComboBox>
 #include <QHash>
+#include <QSignalSpy>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -162,5 +170,55 @@ struct GatewayLists
         return QByteArray();
     }
 };
+
+// The 0x2024 contents sim received for subnet/device with sub-command sub
+// (a request to any device of the loopback bus reaches it).
+inline QList<QByteArray> sentTo(const SimDevice &sim, int subnet, int device, int sub)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &d : sim.requests()) {
+        if (d.size() > 25 && uchar(d.at(21)) == 0x20 && uchar(d.at(22)) == 0x24 && uchar(d.at(23)) == subnet
+            && uchar(d.at(24)) == device && uchar(d.at(25)) == sub)
+            found << d.mid(25, uchar(d.at(16)) - 11);
+    }
+    return found;
+}
+
+// Picks device (listed beside the page's own as info, of type) in the page's
+// Device combo while it is silent. Empty when only its firmware read failed,
+// that read was asked of it, and no table of the page shows a row; else what
+// went wrong.
+template <class Page>
+QString pickSilent(Page &page, const SimDevice &sim, int type, const QString &info, int device)
+{
+    workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+    workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info) values"
+                                        "(1,1,2,%1,'%2'),(1,1,%3,%1,'%4')")
+                             .arg(type)
+                             .arg(page.info)
+                             .arg(device)
+                             .arg(info));
+    page.updateDeviceList();
+    auto *devices = qobject_cast<QComboBox *>(page.registeredSelectors().value(0));
+    if (!devices || devices->findText(info) < 0)
+        return QStringLiteral("no device combo listing ") + info;
+    QSignalSpy said(&page, &MyDialog::signalsMessage);
+    devices->setCurrentIndex(devices->findText(info));
+    if (!PageFixture::waitIdle(&page))
+        return QStringLiteral("the read did not end");
+    workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+    if (PageFixture::messages(said) != QStringList{QStringLiteral("Get Firmware Version (Time Out)!")})
+        return QStringLiteral("said: ") + PageFixture::messages(said).join(QStringLiteral(" | "));
+    bool asked = false;
+    for (const QByteArray &d : sim.requests())
+        asked = asked || (d.size() > 25 && uchar(d.at(23)) == 1 && uchar(d.at(24)) == device);
+    if (!asked)
+        return QStringLiteral("nothing reached the picked device");
+    for (int i = 0; i < page.categoryTables()->count(); ++i) {
+        if (const int rows = page.categoryTables()->table(i)->rowCount())
+            return QStringLiteral("table %1 shows %2 rows").arg(i).arg(rows);
+    }
+    return QString();
+}
 
 } // namespace ZigbeePeers

@@ -206,7 +206,15 @@ void KezTemperatureAirConditionerDlg::applyTemperatureLimits(uchar unit)
         temperatureLimits(deviceType, firmwareVersion, unit, index, low, high);
         limitSliders[index]->setRange(low, high);
         limitSliders[index]->setValue(low);
-        showLimit(index, low, unit);
+    }
+}
+
+void KezTemperatureAirConditionerDlg::showNoRange()
+{
+    for (int index = 0; index < 6; ++index) {
+        limitHeld[index].clear();
+        limitSliders[index]->setEnabled(false);
+        limitLabels[index]->setText(QString());
     }
 }
 
@@ -220,8 +228,11 @@ void KezTemperatureAirConditionerDlg::clearControls()
     unitCombo->setCurrentIndex(-1);
     for (ThreadCheckBox *check : controlChecks)
         check->setChecked(false);
-    acWidget->resetStatus();
+    // Nothing is shown of the unit until its reads land.
+    statusShown = false;
+    acWidget->showUnread();
     applyTemperatureLimits(acWidget->status.temperatureUnit);
+    showNoRange();
 }
 
 void KezTemperatureAirConditionerDlg::showProjectRoom()
@@ -263,7 +274,11 @@ void KezTemperatureAirConditionerDlg::valueChanged(int value)
             if (kept != value)
                 slider->QSlider::setValue(kept);
         }
-        showLimit(index, heldLimit(index), acWidget->status.temperatureUnit);
+        // A limit not read names nothing.
+        if (limitHeld[index].isRead())
+            showLimit(index, heldLimit(index), acWidget->status.temperatureUnit);
+        else
+            limitLabels[index]->setText(QString());
     }
 }
 
@@ -372,15 +387,24 @@ bool KezTemperatureAirConditionerDlg::saved(const PendingSave &sent)
     return true;
 }
 
-void KezTemperatureAirConditionerDlg::handOver()
+void KezTemperatureAirConditionerDlg::handOver(StatusShown shown)
 {
     const AcStatus status = jobStatus;
     TemperatureAirConditioner *widget = acWidget;
     QMetaObject::invokeMethod(
-        widget,
-        [widget, status] {
+        this,
+        [this, widget, status, shown] {
+            if (shown == StatusShown::Read)
+                statusShown = true;
+            else if (shown == StatusShown::Unread && statusShown) {
+                statusShown = false;
+                widget->showUnread();
+            }
             widget->status = status;
-            widget->updateDisplay();
+            if (statusShown) {
+                widget->updateDisplay();
+                widget->setEnabled(true);
+            }
         },
         Qt::QueuedConnection);
 }
@@ -455,21 +479,25 @@ bool KezTemperatureAirConditionerDlg::readTemperatureRange()
 {
     applyTemperatureLimits(jobStatus.temperatureUnit);
     BusReply reply;
-    if (!readForAc(readRange, limitsAt + limitCount, reply))
+    if (!readForAc(readRange, limitsAt + limitCount, reply)) {
+        QMetaObject::invokeMethod(this, [this] { showNoRange(); }, Qt::QueuedConnection);
         return false;
+    }
     std::memcpy(limitBytes(jobStatus), reply.content().constData() + limitsAt, limitCount);
     for (int r = 0; r < 3; ++r) {
-        for (int index : {r * 2 + 1, r * 2}) {
-            const int value = limitBytes(jobStatus)[index];
-            limitSliders[index]->setValue(value);
-            showLimit(index, value, jobStatus.temperatureUnit);
-        }
+        for (int index : {r * 2 + 1, r * 2})
+            limitSliders[index]->setValue(limitBytes(jobStatus)[index]);
     }
-    // Once the sliders show it (clamped to their bounds), the bytes read are held.
+    // Once the sliders show it (clamped to their bounds), the bytes read are
+    // held, named beside them in the unit read, and the sliders take input.
     const QByteArray limits(reinterpret_cast<const char *>(limitBytes(jobStatus)), 6);
-    QMetaObject::invokeMethod(this, [this, limits] {
-        for (int index = 0; index < 6; ++index)
+    const uchar unit = jobStatus.temperatureUnit;
+    QMetaObject::invokeMethod(this, [this, limits, unit] {
+        for (int index = 0; index < 6; ++index) {
             limitHeld[index].read(limits.mid(index, 1));
+            limitSliders[index]->setEnabled(true);
+            showLimit(index, uchar(limits.at(index)), unit);
+        }
     }, Qt::QueuedConnection);
     handOver();
     return true;
@@ -490,7 +518,7 @@ bool KezTemperatureAirConditionerDlg::readACStatus()
     jobStatus.heatSetPoint = uchar(statusHeat.decode(c).toInt());
     jobStatus.autoSetPoint = uchar(statusAuto.decode(c).toInt());
     jobStatus.drySetPoint = uchar(statusDry.decode(c).toInt());
-    handOver();
+    handOver(StatusShown::Read);
     return true;
 }
 
@@ -525,7 +553,8 @@ void KezTemperatureAirConditionerDlg::saveTemperatureType()
     const QByteArray sent(1, char(pendingUnit));
     const quint64 serial = pendingUnitSerial;
     QMetaObject::invokeMethod(this, [this, sent, serial] { unitHeld.saved(sent, serial); }, Qt::QueuedConnection);
-    handOver();
+    // What the screen showed was in the other unit.
+    handOver(StatusShown::Unread);
     if (!readTemperatureRange())
         return;
     if (!updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcLimits, true))

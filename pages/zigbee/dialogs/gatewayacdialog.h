@@ -75,8 +75,13 @@ private:
     // Slider ranges by the unit (from a job with the unit it read).
     void applyTemperatureLimits(uchar unit);
     void showLimit(int index, int value, uchar unit);
-    // The job's copy of the widget's values goes to the GUI thread.
-    void handOver();
+    // The job's copy of the widget's values goes to the GUI thread. Its
+    // screen shows them once the status was read (Read); after a change of
+    // what it shows in (the unit) it names nothing until read again (Unread).
+    enum class StatusShown { Kept, Read, Unread };
+    void handOver(StatusShown shown = StatusShown::Kept);
+    // GUI thread: the limits name nothing and take no input (their read failed or is to come).
+    void showNoRange();
     void startJob(int number);
     // The unit's status columns of its project row (afterSave: after a save
     // of the user's, else after a read); false after its message.
@@ -105,6 +110,7 @@ private:
     void saveTemperatureRange();
 
     AcStatus jobStatus;           // the job's copy of the widget's values
+    bool statusShown = false;     // GUI thread: the widget shows a status read
     int pendingUnit = 0;
     int pendingRoom = -1;
     QByteArray pendingFlags;

@@ -293,6 +293,13 @@ void GatewayLightDialog::readPowerOnStatus()
     const quint16 key = keyNow();
     BusReply reply = callDevice(readPowerOn, subnetId, deviceId, byteList({key >> 8, key}));
     if (!reply.need(powerOnField.needed())) {
+        // Nothing read: no choice stands ticked.
+        QMetaObject::invokeMethod(this, [this] {
+            powerOnButtons->setExclusive(false);
+            for (QAbstractButton *radio : powerOnButtons->buttons())
+                radio->setChecked(false);
+            powerOnButtons->setExclusive(true);
+        }, Qt::QueuedConnection);
         report(reply, readPowerOn);
         return;
     }
