@@ -198,6 +198,7 @@ class TestSequencePages : public QObject
         dialog.srcTable = page.stepTable;
         dialog.currentSequenceText = page.currentSequenceLabel->text();
         dialog.areaNo = 1;
+        dialog.sequenceNo = 1;
         dialog.sceneCount = 3;
     }
 
