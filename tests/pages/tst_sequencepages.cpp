@@ -527,12 +527,16 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QString opened;
         QObject timers;
-        QTimer::singleShot(0, &timers, [&] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                opened = QString::fromLatin1(modal->metaObject()->className());
-                modal->close();
-            }
-        });
+        // The dialog a double-click opens, named and closed.
+        const auto closeWhatOpens = [&] {
+            QTimer::singleShot(0, &timers, [&] {
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    opened = QString::fromLatin1(modal->metaObject()->className());
+                    modal->close();
+                }
+            });
+        };
+        closeWhatOpens();
         doubleClickCell(onSteps ? page->stepTable : page->sequenceTable, 0, 0);
         QCoreApplication::processEvents();
         QCOMPARE(opened, QString());
@@ -543,17 +547,10 @@ private slots:
         QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
         QCOMPARE(rows(page->stepTable).size(), 20);
         QCOMPARE(rows(page->stepTable).at(19), (QStringList{"20", "1-Scene1", "0:30:0"}));
-        // Once the read has ended the double-click opens the step dialog.
-        QTimer::singleShot(0, &timers, [&] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                opened = QString::fromLatin1(modal->metaObject()->className());
-                modal->close();
-            }
-        });
-        if (onSteps) {
-            doubleClickCell(page->stepTable, 0, 0);
-            QCOMPARE(opened, QStringLiteral("StepSetupDlg"));
-        }
+        // Once the read has ended the double-click opens its dialog.
+        closeWhatOpens();
+        doubleClickCell(onSteps ? page->stepTable : page->sequenceTable, 0, 0);
+        QCOMPARE(opened, onSteps ? QStringLiteral("StepSetupDlg") : QStringLiteral("SequenceSetupDlg"));
     }
 
     // Sequence 2's second step silent: its steps are not shown and the same
