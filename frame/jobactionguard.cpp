@@ -1,11 +1,13 @@
 #include "jobactionguard.h"
 
+#include "editlistctrl.h"
 #include "mydialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace {
@@ -16,13 +18,28 @@ bool isEnter(const QEvent *event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// A view, or the viewport of one: where its double-clicks and Enter arrive.
-bool onItemView(QWidget *widget)
+// The view widget is, or whose viewport it is: where its double-clicks and Enter arrive.
+QAbstractItemView *viewOf(QWidget *widget)
 {
-    if (qobject_cast<QAbstractItemView *>(widget))
-        return true;
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+        return view;
     auto *view = qobject_cast<QAbstractItemView *>(widget->parentWidget());
-    return view && view->viewport() == widget;
+    return view && view->viewport() == widget ? view : nullptr;
+}
+
+// A double-click or Enter that opens the cell's editor over it is the
+// user's edit of that cell, which a page may take during a job (the table
+// is held when it may not): a list edited in place, or a cell Qt edits on a
+// double-click.
+bool editsInPlace(QAbstractItemView *view, QWidget *widget, QEvent *event)
+{
+    if (qobject_cast<EditListCtrl *>(view))
+        return true;
+    if (event->type() != QEvent::MouseButtonDblClick || widget != view->viewport()
+        || !(view->editTriggers() & QAbstractItemView::DoubleClicked))
+        return false;
+    const QModelIndex index = view->indexAt(static_cast<QMouseEvent *>(event)->pos());
+    return index.isValid() && (index.flags() & Qt::ItemIsEditable);
 }
 
 class Guard : public QObject
@@ -42,8 +59,11 @@ protected:
         // A button's second click is its own: held or not, as its page keeps it.
         if (type == QEvent::MouseButtonDblClick && qobject_cast<QAbstractButton *>(widget))
             return false;
+        QAbstractItemView *view = viewOf(widget);
         // Enter anywhere else ends an edit or presses a focused button.
-        if (type == QEvent::KeyPress && !(isEnter(event) && onItemView(widget)))
+        if (type == QEvent::KeyPress && !(isEnter(event) && view))
+            return false;
+        if (type != QEvent::ContextMenu && view && editsInPlace(view, widget, event))
             return false;
         const MyDialog *page = JobActionGuard::pageOf(widget);
         if (!page || !page->isThreadRunning())

@@ -231,7 +231,10 @@ bool SequencePage::readSequenceRow(int sequence, QStringList &cells, QByteArray 
 
 bool SequencePage::readSequences()
 {
-    gui([this] { sequenceTable->QTableWidget::setRowCount(0); });
+    gui([this] {
+        sequenceTable->QTableWidget::setRowCount(0);
+        stepsRead = StepsKey();
+    });
     in.sequenceRows = 0;
     if (in.area <= 0) {
         report(QStringLiteral("Please select area firstly."));
