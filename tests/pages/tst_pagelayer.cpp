@@ -6,6 +6,7 @@
 #include "byteedits.h"
 #include "cppsqlite3db.h"
 #include "devicepage.h"
+#include "editlistctrl.h"
 #include "fieldeditor.h"
 #include "globals.h"
 #include "simdevice.h"
@@ -712,6 +713,34 @@ private slots:
         page.acted = 0;
         act();
         QVERIFY(page.acted > 0);
+    }
+
+    // A list edited in place, left usable during the page's job, still
+    // opens a cell's editor on a double-click: that is the user's edit of
+    // the cell, not an action.
+    void aCellsOwnEditorOpensDuringThePagesJob()
+    {
+        ActionPage page;
+        auto *list = new EditListCtrl(2);
+        list->setParent(&page);
+        list->setColumnCount(2);
+        list->setRowCount(1);
+        list->setItem(0, 1, new QTableWidgetItem(QStringLiteral("7")));
+        list->setColumnEditor(1, 1, 0, 99, 0, 0, 0);
+        page.layout()->addWidget(list);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        device->holdOperation(0x3000);
+        page.startReading();
+        QTRY_COMPARE(device->heldCount(), 1);
+        list->setEnabled(true);
+        const QPoint centre = list->visualRect(list->model()->index(0, 1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QVERIFY(qobject_cast<QLineEdit *>(list->cellWidget(0, 1)));
+        QVERIFY(page.isThreadRunning());
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&page));
     }
 
     void aReplyForAnotherKeyIsARefusal()
