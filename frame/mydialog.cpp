@@ -5,6 +5,7 @@
 #include "childsignals.h"
 #include "closeaftersave.h"
 #include "globals.h"
+#include "jobactionguard.h"
 #include "operationkinds.h"
 #include "pagebase.h"
 #include "projectrowwriter.h"
@@ -45,6 +46,7 @@ MyDialog::MyDialog(QWidget *parent)
     , snackbar(PageBase::createSnackbar(this))
     , progressIndicator(PageBase::createBusyIndicator(this))
 {
+    JobActionGuard::watch();
     connect(this, &MyDialog::signalsMessage, this, &MyDialog::slotsMessage);
     connect(this, &MyDialog::signalsCloseDlg, this, &MyDialog::slotsCloseDlg);
     connect(this, &MyDialog::signalsUpdateDevlist, this, &MyDialog::slotsUpdateDevlist);

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QStringList sequenceHelp{
@@ -153,6 +155,8 @@ void SequencePage::clearFields()
         label->QLabel::setText(QStringLiteral("0"));
     sequenceTable->QTableWidget::setRowCount(0);
     stepTable->QTableWidget::setRowCount(0);
+    stepsRead = StepsKey();
+    pendingSequence = -1;
 }
 
 void SequencePage::beforeRead()
@@ -227,7 +231,10 @@ bool SequencePage::readSequenceRow(int sequence, QStringList &cells, QByteArray 
 
 bool SequencePage::readSequences()
 {
-    gui([this] { sequenceTable->QTableWidget::setRowCount(0); });
+    gui([this] {
+        sequenceTable->QTableWidget::setRowCount(0);
+        stepsRead = StepsKey();
+    });
     in.sequenceRows = 0;
     if (in.area <= 0) {
         report(QStringLiteral("Please select area firstly."));
@@ -275,6 +282,8 @@ bool SequencePage::readSequences()
 
 bool SequencePage::readSteps()
 {
+    // Until this read ends well no sequence's steps are shown read.
+    gui([this] { stepsRead = StepsKey(); });
     if (in.sequenceRows <= 0 || in.sequenceRow < 0)
         return false;
     gui([this] { stepTable->QTableWidget::setRowCount(0); });
@@ -309,7 +318,9 @@ bool SequencePage::readSteps()
         ++shown;
     }
     const int row = shown == 0 ? -1 : (in.stepRow < 0 || in.stepRow >= shown) ? 0 : in.stepRow;
-    gui([this, row, shown] {
+    const StepsKey key{in.area, in.sequenceNo};
+    gui([this, row, shown, key] {
+        stepsRead = key;
         if (row >= 0) {
             currentStepRow = row;
             stepTable->selectRow(row);
@@ -342,8 +353,33 @@ void SequencePage::comboBoxChange(int index)
 
 void SequencePage::takePendingPick()
 {
-    if (takeAreaPick())
+    if (isThreadRunning())
+        return;
+    const int sequence = std::exchange(pendingSequence, -1);
+    // A sequence picked before another area was picked belongs to the area left.
+    if (takeAreaPick()) {
         readArea();
+        return;
+    }
+    for (int row = 0; sequence > 0 && row < sequenceTable->QTableWidget::rowCount(); ++row) {
+        if (sequenceAt(row) == sequence) {
+            sequenceTableWidgetItemClicked(sequenceTable->QTableWidget::item(row, 0));
+            return;
+        }
+    }
+}
+
+int SequencePage::sequenceAt(int row) const
+{
+    return TextNumbers::leadingInt(cellText(sequenceTable, row, 0));
+}
+
+void SequencePage::keepRow(QTableWidget *table, int row)
+{
+    if (row >= 0 && row < table->rowCount())
+        table->selectRow(row);
+    else
+        table->clearSelection();
 }
 
 void SequencePage::readArea()
@@ -357,7 +393,19 @@ void SequencePage::readArea()
 
 void SequencePage::sequenceTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == currentSequenceRow)
+    if (!item)
+        return;
+    // While a job runs the page stays on the sequence whose steps it shows
+    // (a dialog opened next writes that one); the pick is read when it ends.
+    if (isThreadRunning()) {
+        pendingSequence = sequenceAt(item->row());
+        keepRow(sequenceTable, currentSequenceRow);
+        return;
+    }
+    pendingSequence = -1;
+    // The sequence shown is read again only when its steps' read failed.
+    if (item->row() == currentSequenceRow && sequenceAt(item->row()) == stepsRead.sequence
+        && areaNumber() == stepsRead.area)
         return;
     currentStepRow = -1;
     currentSequenceRow = item->row();
@@ -375,6 +423,11 @@ void SequencePage::stepTableWidgetItemClicked(QTableWidgetItem *item)
 {
     if (!item || item->row() == currentStepRow)
         return;
+    // The step rows are being replaced while a job runs.
+    if (isThreadRunning()) {
+        keepRow(stepTable, currentStepRow);
+        return;
+    }
     currentStepRow = item->row();
     currentStepLabel->QLabel::setText(cellText(stepTable, currentStepRow, 0));
 }
@@ -444,12 +497,18 @@ void SequencePage::pushButtonStep_clicked()
 {
     if (!sequenceChosen(true))
         return;
+    if (stepsRead.sequence <= 0) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     StepSetupDlg dialog(this);
     handDeviceTo(dialog);
     dialog.srcTable = stepTable;
     dialog.currentAreaText = areaText();
     dialog.currentSequenceText = currentSequenceLabel->text();
-    dialog.areaNo = areaNumber();
+    // The steps shown are written back to the sequence they were read from.
+    dialog.areaNo = stepsRead.area;
+    dialog.sequenceNo = stepsRead.sequence;
     dialog.sceneCount = sceneCount;
     dialog.loadStepTable();
     UserPrompt::exec(dialog);

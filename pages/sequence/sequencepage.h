@@ -80,12 +80,27 @@ private:
     void showCurrentSequence(int row);
     // Jobs 2: the area's sequences and steps afresh.
     void readArea();
-    // An area picked while a job ran: read once it ends.
+    // An area or sequence picked while a job ran: read once it ends.
     void takePendingPick();
+    // The sequence number of a row of the sequence table, 0 for none.
+    int sequenceAt(int row) const;
+    // Keeps the page on the row its tables show while a job runs.
+    static void keepRow(QTableWidget *table, int row);
     template <class Dialog>
     void openSlotDialog();
 
     Inputs in;
+    // The sequence whose steps the step table shows, read well (GUI thread;
+    // 0: none). A pick of any other, or of this one after a failed read,
+    // reads its steps; the step dialog writes to this key.
+    struct StepsKey
+    {
+        int area = 0;
+        int sequence = 0;
+    };
+    StepsKey stepsRead;
+    // The sequence number picked while a job ran, -1 for none.
+    int pendingSequence = -1;
 };
 
 class SequenceTemplate0 : public SequencePage

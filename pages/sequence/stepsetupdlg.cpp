@@ -145,7 +145,7 @@ QByteArray StepSetupDlg::rowContent(int row)
     // Area, sequence, step, scene, time: a field the user did not set goes
     // back as the device holds it (a scene beyond the list, a time past 60
     // minutes), where the opener kept the record.
-    QByteArray content = byteList({areaNo, TextNumbers::leadingInt(currentSequenceText),
+    QByteArray content = byteList({areaNo, sequenceNo,
                                    TextNumbers::leadingInt(cellText(row, 0)), 0, 0, 0});
     const QByteArray held = heldRecord(row);
     if (held.size() == content.size())

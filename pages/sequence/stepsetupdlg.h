@@ -18,6 +18,8 @@ public:
     QString currentAreaText;
     QString currentSequenceText;
     int areaNo = 0;
+    // The sequence the opener's steps were read from: what the rows are written to.
+    int sequenceNo = 0;
     int sceneCount = 0;
 
     // The device, area and sequence shown, the opener's rows copied, the scene list read.

@@ -6,6 +6,7 @@
 #include "byteedits.h"
 #include "cppsqlite3db.h"
 #include "devicepage.h"
+#include "editlistctrl.h"
 #include "fieldeditor.h"
 #include "globals.h"
 #include "simdevice.h"
@@ -20,11 +21,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Field)
@@ -205,6 +210,57 @@ public:
     const QString kind;
     // Worker thread and GUI thread in turn, never at once.
     QStringList written;
+};
+
+// A page whose job 9 reads one record and leaves its table usable for picks
+// meanwhile (as a master table whose detail is being read); every action
+// its table or its own window's table reaches counts in acted (a
+// double-click also activates its item).
+class ActionPage : public DevicePage
+{
+public:
+    ActionPage()
+    {
+        addJob(9, [this] { call(BusOperation{BusOperation::Reads, QStringLiteral("Get Other"), 0x3000}); });
+        table = actionTable(this);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(table);
+        ownWindow = new QDialog(this);
+        ownTable = actionTable(ownWindow);
+        (new QVBoxLayout(ownWindow))->addWidget(ownTable);
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        resize(400, 300);
+        show();
+        ownWindow->resize(400, 300);
+        ownWindow->show();
+    }
+
+    QTableWidget *actionTable(QWidget *parent)
+    {
+        auto *actions = new QTableWidget(2, 2, parent);
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 2; ++c)
+                actions->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1-%2").arg(r).arg(c)));
+        }
+        actions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        actions->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(actions, &QTableWidget::itemDoubleClicked, this, [this] { ++acted; });
+        connect(actions, &QAbstractItemView::activated, this, [this] { ++acted; });
+        connect(actions, &QWidget::customContextMenuRequested, this, [this] { ++acted; });
+        return actions;
+    }
+
+    void startReading()
+    {
+        startJob(9);
+        table->setEnabled(true);
+        ownTable->setEnabled(true);
+    }
+
+    QTableWidget *table;
+    QDialog *ownWindow;
+    QTableWidget *ownTable;
+    int acted = 0;
 };
 
 QByteArray lastContent(SimDevice *device, quint16 operation)
@@ -593,6 +649,98 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(device->requestCount(0x2000), 1);
         QCOMPARE((QStringList{level->text(), delay->text()}), (QStringList{"10", "1"}));
+    }
+
+    // While the page's job runs, an action its table reaches another way
+    // than by a button (a double-click, Enter, the table's menu) or the
+    // page's own menu does nothing, also on a table left usable for picks;
+    // once the job has ended each acts. A window of its own the page opened
+    // is not the page: its table acts throughout.
+    void anActionIsRefusedWhileThePagesJobRuns_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("ownWindow");
+        for (const char *road : {"double-click", "Enter", "table menu", "page menu"}) {
+            QTest::newRow(road) << QString::fromLatin1(road) << false;
+            if (QByteArray(road) != "page menu")
+                QTest::newRow(qPrintable(QStringLiteral("%1 in a window of its own").arg(QLatin1String(road))))
+                    << QString::fromLatin1(road) << true;
+        }
+    }
+
+    void anActionIsRefusedWhileThePagesJobRuns()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, ownWindow);
+        ActionPage page;
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTableWidget *table = ownWindow ? page.ownTable : page.table;
+        QObject timers;
+        // The page's menu, when one opens, is counted and closed.
+        const auto act = [&] {
+            const QPoint centre = table->visualRect(table->model()->index(1, 1)).center();
+            if (road == QLatin1String("double-click")) {
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+            } else if (road == QLatin1String("Enter")) {
+                table->setCurrentCell(1, 1);
+                table->setFocus();
+                QTest::keyClick(table, Qt::Key_Return);
+            } else {
+                QWidget *target = road == QLatin1String("table menu") ? table->viewport() : static_cast<QWidget *>(&page);
+                const QPoint at = road == QLatin1String("table menu") ? centre : QPoint(5, 5);
+                QTimer::singleShot(0, &timers, [&] {
+                    if (QWidget *menu = QApplication::activePopupWidget()) {
+                        ++page.acted;
+                        menu->close();
+                    }
+                });
+                QContextMenuEvent menu(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+                QApplication::sendEvent(target, &menu);
+            }
+            QCoreApplication::processEvents();
+        };
+        device->holdOperation(0x3000);
+        page.startReading();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(table->isEnabled());
+        act();
+        QCOMPARE(page.acted > 0, ownWindow);
+        QVERIFY(page.isThreadRunning());
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&page));
+        page.acted = 0;
+        act();
+        QVERIFY(page.acted > 0);
+    }
+
+    // A list edited in place, left usable during the page's job, still
+    // opens a cell's editor on a double-click: that is the user's edit of
+    // the cell, not an action.
+    void aCellsOwnEditorOpensDuringThePagesJob()
+    {
+        ActionPage page;
+        auto *list = new EditListCtrl(2);
+        list->setParent(&page);
+        list->setColumnCount(2);
+        list->setRowCount(1);
+        list->setItem(0, 1, new QTableWidgetItem(QStringLiteral("7")));
+        list->setColumnEditor(1, 1, 0, 99, 0, 0, 0);
+        page.layout()->addWidget(list);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        device->holdOperation(0x3000);
+        page.startReading();
+        QTRY_COMPARE(device->heldCount(), 1);
+        list->setEnabled(true);
+        const QPoint centre = list->visualRect(list->model()->index(0, 1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QVERIFY(qobject_cast<QLineEdit *>(list->cellWidget(0, 1)));
+        QVERIFY(page.isThreadRunning());
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&page));
     }
 
     void aReplyForAnotherKeyIsARefusal()

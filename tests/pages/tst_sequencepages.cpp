@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -123,6 +124,15 @@ void typeKeys(QWidget *widget, const QString &text)
     }
 }
 
+// A person's double-click on a cell: a click, then the double-click.
+void doubleClickCell(QTableWidget *table, int row, int column)
+{
+    QScroller::ungrabGesture(table->viewport());
+    const QPoint centre = table->visualRect(table->model()->index(row, column)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
 void answerYes()
 {
     UserPrompt::setResponder([](const UserPrompt::Request &) {
@@ -170,6 +180,46 @@ class TestSequencePages : public QObject
             device->setReply(write, hex("f8"));
     }
 
+    // Sequence 1 runs 20 steps of scene 1, 0x012C tenths each; sequence 2
+    // three of scene 2, 0x0064 tenths each.
+    void twentyAndThreeSteps()
+    {
+        device->setResponder(0x0012, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + (r.at(1) == 1 ? hex("021400") : hex("020300"));
+        });
+        device->setResponder(0x0014, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(3) + (r.at(1) == 1 ? hex("01012c") : hex("020064"));
+        });
+    }
+
+    // The page shown and read, sequence 2 picked and read, then sequence 1
+    // picked again, its fifth step's read kept on its way: four of its 20
+    // steps are shown as the job waits.
+    std::unique_ptr<SequenceTemplate0> readingSequenceOne()
+    {
+        twentyAndThreeSteps();
+        auto page = readPage<SequenceTemplate0>(600);
+        if (!page)
+            return nullptr;
+        page->resize(1400, 700);
+        page->show();
+        if (!QTest::qWaitForWindowExposed(page.get()) || rows(page->stepTable).size() != 20)
+            return nullptr;
+        PageFixture::clickCell(page->sequenceTable, 1, 0);
+        if (!waitIdle(page.get()) || rows(page->stepTable).size() != 3)
+            return nullptr;
+        device->setHoldWhen([](const QByteArray &request) {
+            return BusRequests::operationOf(request) == 0x0014 && BusRequests::contentOf(request) == hex("010105");
+        });
+        PageFixture::clickCell(page->sequenceTable, 0, 0);
+        if (!QTest::qWaitFor([this] { return device->heldCount() > 0; }) || rows(page->stepTable).size() != 4)
+            return nullptr;
+        device->setHoldWhen(nullptr);
+        return page;
+    }
+
     template <class Page>
     std::unique_ptr<Page> readPage(int type)
     {
@@ -198,6 +248,7 @@ class TestSequencePages : public QObject
         dialog.srcTable = page.stepTable;
         dialog.currentSequenceText = page.currentSequenceLabel->text();
         dialog.areaNo = 1;
+        dialog.sequenceNo = 1;
         dialog.sceneCount = 3;
     }
 
@@ -412,6 +463,129 @@ private slots:
         said.clear();
         PageFixture::button(page.get(), QStringLiteral("Step Modification"), QStringLiteral("Step..."))->click();
         QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+    }
+
+    // Sequence 2 clicked while sequence 1's steps are read: the page stays on
+    // sequence 1 until its read ends, then reads sequence 2; its steps are
+    // written back to sequence 2 with its own times (0x0064), not sequence
+    // 1's (0x012C).
+    void aSequencePickedDuringAStepReadIsReadAfterIt()
+    {
+        auto page = readingSequenceOne();
+        QVERIFY(page);
+        device->clearRequests();
+        PageFixture::clickCell(page->sequenceTable, 1, 0);
+        QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
+        QCOMPARE(page->sequenceTable->currentRow(), 0);
+        device->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("2-Seq2"));
+        QCOMPARE(rows(page->stepTable), (QList<QStringList>{{"1", "2-Scene2", "0:10:0"},
+                                                            {"2", "2-Scene2", "0:10:0"},
+                                                            {"3", "2-Scene2", "0:10:0"}}));
+        // Sequence 1's steps 6 to 20 came after the pick, then sequence 2's.
+        const QStringList stepReads = BusPeer::contentsHex(*device, 0x0014);
+        QCOMPARE(stepReads.size(), 18);
+        QCOMPARE(stepReads.first(), QStringLiteral("01 01 06"));
+        QCOMPARE(stepReads.mid(15), (QStringList{"01 02 01", "01 02 02", "01 02 03"}));
+        // Step 1 set to scene 5 in the step dialog the page opens.
+        QStringList said;
+        QObject timers;
+        QTimer::singleShot(0, &timers, [&] {
+            auto *dialog = qobject_cast<StepSetupDlg *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (waitIdle(dialog)) {
+                QSignalSpy spy(dialog, &MyDialog::signalsMessage);
+                click(dialog->table(), 0);
+                choose(dialog->table(), 0, 1, 5);
+                dialog->pushButtonOk_clicked();
+                if (waitIdle(dialog))
+                    said = messages(spy);
+            }
+            dialog->close();
+        });
+        PageFixture::button(page.get(), QStringLiteral("Step Modification"), QStringLiteral("Step..."))->click();
+        QCOMPARE(said, QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0016), QStringList{"01 02 01 05 00 64"});
+    }
+
+    // A double-click on a row while sequence 1's steps are read opens
+    // nothing: the read is not cut and all 20 steps are shown.
+    void aDoubleClickDuringTheStepReadIsRefused_data()
+    {
+        QTest::addColumn<bool>("onSteps");
+        QTest::newRow("a step row") << true;
+        QTest::newRow("a sequence row") << false;
+    }
+
+    void aDoubleClickDuringTheStepReadIsRefused()
+    {
+        QFETCH(bool, onSteps);
+        auto page = readingSequenceOne();
+        QVERIFY(page);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QString opened;
+        QObject timers;
+        // The dialog a double-click opens, named and closed.
+        const auto closeWhatOpens = [&] {
+            QTimer::singleShot(0, &timers, [&] {
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    opened = QString::fromLatin1(modal->metaObject()->className());
+                    modal->close();
+                }
+            });
+        };
+        closeWhatOpens();
+        doubleClickCell(onSteps ? page->stepTable : page->sequenceTable, 0, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, QString());
+        QVERIFY(page->isThreadRunning());
+        device->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
+        QCOMPARE(rows(page->stepTable).size(), 20);
+        QCOMPARE(rows(page->stepTable).at(19), (QStringList{"20", "1-Scene1", "0:30:0"}));
+        // Once the read has ended the double-click opens its dialog.
+        closeWhatOpens();
+        doubleClickCell(onSteps ? page->stepTable : page->sequenceTable, 0, 0);
+        QCOMPARE(opened, onSteps ? QStringLiteral("StepSetupDlg") : QStringLiteral("SequenceSetupDlg"));
+    }
+
+    // Sequence 2's second step silent: its steps are not shown and the same
+    // row clicked again, the device answering now, reads them.
+    void aSequenceWhoseReadFailedIsReadWhenPickedAgain()
+    {
+        twentyAndThreeSteps();
+        bool silent = true;
+        device->setSilentWhen(0x0014, [&silent](const QByteArray &content) {
+            return silent && content == hex("010202");
+        });
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        page->resize(1400, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::clickCell(page->sequenceTable, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get 2th Step (Time Out)!"});
+        QCOMPARE(rows(page->stepTable), QList<QStringList>());
+        silent = false;
+        device->clearRequests();
+        said.clear();
+        PageFixture::clickCell(page->sequenceTable, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0014), (QStringList{"01 02 01", "01 02 02", "01 02 03"}));
+        QCOMPARE(rows(page->stepTable).size(), 3);
+        QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("2-Seq2"));
+        // Read well, the same row clicked once more reads nothing.
+        device->clearRequests();
+        PageFixture::clickCell(page->sequenceTable, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(device->requestCount(0x0014), 0);
     }
 
     // The fields of the rows the user left alone go out as the device holds

@@ -259,6 +259,7 @@ Row stepSetup()
                 self.currentAreaText = opened.currentAreaText;
                 self.currentSequenceText = opened.currentSequenceText;
                 self.areaNo = opened.areaNo;
+                self.sequenceNo = opened.sequenceNo;
                 self.sceneCount = opened.sceneCount;
             },
             [](StepSetupDlg &self) { self.loadStepTable(); });

@@ -1,0 +1,20 @@
+#pragma once
+
+class MyDialog;
+class QWidget;
+
+// While a page's job runs, its actions are refused whichever way they are
+// reached: its buttons are held for the job, and a double-click, Enter on a
+// table or a context menu inside the page does nothing either, also on a
+// table the page leaves usable for picks during the job; only a cell's own
+// editor still opens there. One filter on the application sees these events
+// for every page.
+namespace JobActionGuard {
+
+// Starts the filter, once (GUI thread; every MyDialog asks as it is made).
+void watch();
+// The page an input on widget belongs to: the nearest MyDialog at or above it
+// in its window; null when there is none.
+MyDialog *pageOf(QWidget *widget);
+
+} // namespace JobActionGuard
