@@ -94,6 +94,11 @@ public:
     // A Save of a keyed block is refused otherwise, so the data of one key
     // never go out under another.
     bool heldForShownKey(const Block &block) const;
+    // The rule of a pick that keys a read the page keeps itself (a row
+    // clicked, a combo item activated): it reads unless it names the key
+    // whose read came whole and is shown (readWell, -1 for none). The key
+    // shown picked again after its read failed reads it again.
+    static bool pickReads(int picked, int readWell) { return picked >= 0 && picked != readWell; }
     // The message of the first field of the job's blocks that the save
     // cannot go out with (a required value missing, a float typed that is
     // no number); empty when none.

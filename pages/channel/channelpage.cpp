@@ -328,9 +328,12 @@ int ChannelPage::deviceChannels() const
 
 bool ChannelPage::readChannelTable()
 {
-    if (readChannelRows())
+    work.rowsRead = readChannelRows();
+    if (work.rowsRead)
         return true;
-    // A failed read leaves no channel current: none of another area's is named.
+    // A failed read leaves no channel current: none of another area's is
+    // named, nor a part of this area's listed.
+    work.rows.clear();
     work.channelRow = -1;
     return false;
 }
@@ -505,7 +508,8 @@ const ChannelPage::Row *ChannelPage::rowAsRead(int row) const
 
 void ChannelPage::areaTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == shown.areaRow || isThreadRunning())
+    // The area shown is read again while its channels are not.
+    if (!item || !pickReads(item->row(), shown.rowsRead ? shown.areaRow : -1) || isThreadRunning())
         return;
     shown.channelRow = -1;
     shown.areaRow = item->row();
