@@ -331,9 +331,7 @@ bool ChannelPage::readChannelTable()
     work.rowsRead = readChannelRows();
     if (work.rowsRead)
         return true;
-    // A failed read leaves no channel current: none of another area's is
-    // named, nor a part of this area's listed.
-    work.rows.clear();
+    // A failed read leaves no channel current: none of another area's is named.
     work.channelRow = -1;
     return false;
 }
