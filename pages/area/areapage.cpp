@@ -218,7 +218,7 @@ bool AreaPage::setupReady() const
 void AreaPage::areaTableWidgetItemClicked(QTableWidgetItem *item)
 {
     // The area shown is read again while its channels are not.
-    if (!item || !pickReads(item->row(), shown.channelsRead ? shown.areaRow : -1))
+    if (!item || !pickReads(item->row(), shown.areaRow, shown.channelsRead))
         return;
     if (isThreadRunning()) {
         // The channels being read belong to the row chosen before.

@@ -507,7 +507,7 @@ const ChannelPage::Row *ChannelPage::rowAsRead(int row) const
 void ChannelPage::areaTableWidgetItemClicked(QTableWidgetItem *item)
 {
     // The area shown is read again while its channels are not.
-    if (!item || !pickReads(item->row(), shown.rowsRead ? shown.areaRow : -1) || isThreadRunning())
+    if (!item || !pickReads(item->row(), shown.areaRow, shown.rowsRead) || isThreadRunning())
         return;
     shown.channelRow = -1;
     shown.areaRow = item->row();

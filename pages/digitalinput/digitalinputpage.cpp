@@ -442,7 +442,7 @@ bool DigitalInputPage::dataGuard()
 void DigitalInputPage::digitalInputTableWidgetItemClicked(QTableWidgetItem *item)
 {
     // The contact shown is read again while its commands are not.
-    if (!item || !pickReads(item->row(), commandsReadRow))
+    if (!item || !pickReads(item->row(), currentRow, commandsReadRow == currentRow))
         return;
     // The commands shown stay those of the contact the labels name.
     if (isThreadRunning()) {

@@ -625,7 +625,7 @@ void DryInputSecurityPage::save()
 void DryInputSecurityPage::sensorTableWidgetItemClicked(QTableWidgetItem *item)
 {
     // The input shown is read again while its setting is not.
-    if (!item || !pickReads(item->row(), settingRow))
+    if (!item || !pickReads(item->row(), currentRow, settingRow == currentRow))
         return;
     // The form keeps showing the input it was read for.
     if (isThreadRunning()) {

@@ -677,7 +677,7 @@ void LogicPanel::logicTableWidgetItemClicked(QTableWidgetItem *item)
     // The block shown is read again while its condition or commands are not.
     const int shown = listedAt(selectedLogicRow).number;
     const bool readWell = shown != 0 && conditionReadNumber == shown && commandsReadNumber == shown;
-    if (!DevicePage::pickReads(row, readWell ? selectedLogicRow : -1))
+    if (!DevicePage::pickReads(row, selectedLogicRow, readWell))
         return;
     // The editors show the block a job works on until it ends.
     if (host.isThreadRunning()) {

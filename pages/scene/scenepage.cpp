@@ -160,7 +160,7 @@ void ScenePage::areaComboActivated(int index)
 {
     // Another area was taken by comboBoxChange; here the area shown,
     // picked again, reads while its scenes are not read.
-    if (index < 0 || fillingAreas() || !pickReads(index + 1, scenesReadArea))
+    if (index < 0 || fillingAreas() || !pickReads(index, areaCombo->currentIndex(), scenesReadArea == index + 1))
         return;
     if (isThreadRunning()) {
         if (!((job == 1 || job == 2) && jobArea == index + 1))
@@ -226,7 +226,7 @@ void ScenePage::sceneTableWidgetItemClicked(QTableWidgetItem *item)
     }
     pendingScene = -1;
     // The scene shown is read again while its channels are not.
-    if (!pickReads(item->row(), channelsReadRow))
+    if (!pickReads(item->row(), currentSceneRow, channelsReadRow == currentSceneRow))
         return;
     currentChannelRow = -1;
     currentSceneRow = item->row();

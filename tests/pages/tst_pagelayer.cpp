@@ -500,25 +500,27 @@ private slots:
     }
 
     // The pick rule of a page that keeps its own key: a pick reads unless it
-    // names the key read well; none picked reads nothing.
+    // names the key shown, read well; none picked reads nothing.
     void aPickReadsUnlessItNamesTheKeyReadWell_data()
     {
         QTest::addColumn<int>("picked");
-        QTest::addColumn<int>("readWell");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("shownReadWell");
         QTest::addColumn<bool>("reads");
-        QTest::newRow("the key read well") << 2 << 2 << false;
-        QTest::newRow("another key") << 1 << 2 << true;
-        QTest::newRow("the key shown, its read failed") << 2 << -1 << true;
-        QTest::newRow("the first key, none read") << 0 << -1 << true;
-        QTest::newRow("none picked") << -1 << -1 << false;
+        QTest::newRow("the key shown, read well") << 2 << 2 << true << false;
+        QTest::newRow("another key") << 1 << 2 << true << true;
+        QTest::newRow("the key shown, its read failed") << 2 << 2 << false << true;
+        QTest::newRow("the first key, none shown") << 0 << -1 << false << true;
+        QTest::newRow("none picked") << -1 << -1 << false << false;
     }
 
     void aPickReadsUnlessItNamesTheKeyReadWell()
     {
         QFETCH(int, picked);
-        QFETCH(int, readWell);
+        QFETCH(int, shown);
+        QFETCH(bool, shownReadWell);
         QFETCH(bool, reads);
-        QCOMPARE(DevicePage::pickReads(picked, readWell), reads);
+        QCOMPARE(DevicePage::pickReads(picked, shown, shownReadWell), reads);
     }
 
     // Channel 2 picked with its read silent, then picked again in the combo
