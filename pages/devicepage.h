@@ -94,6 +94,14 @@ public:
     // A Save of a keyed block is refused otherwise, so the data of one key
     // never go out under another.
     bool heldForShownKey(const Block &block) const;
+    // The rule of a pick that keys a read the page keeps itself (a row
+    // clicked, a combo item activated): it reads unless it names the key
+    // shown and that key's read came whole. The key shown picked again
+    // after its read failed reads it again; none picked (-1) reads nothing.
+    static bool pickReads(int picked, int shown, bool shownReadWell)
+    {
+        return picked >= 0 && (picked != shown || !shownReadWell);
+    }
     // The message of the first field of the job's blocks that the save
     // cannot go out with (a required value missing, a float typed that is
     // no number); empty when none.

@@ -217,7 +217,8 @@ bool AreaPage::setupReady() const
 
 void AreaPage::areaTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == shown.areaRow)
+    // The area shown is read again while its channels are not.
+    if (!item || !pickReads(item->row(), shown.areaRow, shown.channelsRead))
         return;
     if (isThreadRunning()) {
         // The channels being read belong to the row chosen before.

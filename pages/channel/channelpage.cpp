@@ -328,7 +328,8 @@ int ChannelPage::deviceChannels() const
 
 bool ChannelPage::readChannelTable()
 {
-    if (readChannelRows())
+    work.rowsRead = readChannelRows();
+    if (work.rowsRead)
         return true;
     // A failed read leaves no channel current: none of another area's is named.
     work.channelRow = -1;
@@ -505,7 +506,8 @@ const ChannelPage::Row *ChannelPage::rowAsRead(int row) const
 
 void ChannelPage::areaTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == shown.areaRow || isThreadRunning())
+    // The area shown is read again while its channels are not.
+    if (!item || !pickReads(item->row(), shown.areaRow, shown.rowsRead) || isThreadRunning())
         return;
     shown.channelRow = -1;
     shown.areaRow = item->row();

@@ -133,6 +133,8 @@ private:
         QVector<Row> rows;
         int areaRow = -1;
         int channelRow = -1;
+        // The channel rows of areaRow came whole.
+        bool rowsRead = false;
         bool show255 = false;
     };
 

@@ -1,12 +1,10 @@
 #include "digitalinputpage.h"
 
+#include "commandlist.h"
 #include "commandtabledialogs.h"
-#include "commandrows.h"
-#include "commandtexts.h"
 #include "devicecommon.h"
 #include "digitalinputdialogs.h"
 #include "digitalinputoperations.h"
-#include "easycommand.h"
 #include "queryhelpers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -56,6 +54,36 @@ QTableWidgetItem *textItem(const QString &text)
     return new QTableWidgetItem(text);
 }
 
+// The commands of a contact (list key: input index * 2 + flag), asked for as
+// 0xD21C [input, flag, index from 0]; the reply repeats the three before
+// type, subnet, device and parameters 1 to 4.
+CommandList::Description inputCommands()
+{
+    CommandList::Description commands;
+    commands.read = BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), DigitalInputOps::readCommand,
+                                 {}, 0, 0};
+    commands.count = 20;
+    commands.request = [](int key, int number) {
+        return QByteArray(1, char(key / 2)) + char(key % 2) + char(number - 1);
+    };
+    commands.needed = 10;
+    commands.appendRow = [](ThreadTableWidget *table, const QByteArray &content, int number, int deviceType) {
+        appendEasyCommandRow(table, number, deviceType, quint8(content.at(4)), quint8(content.at(5)), content.mid(6, 4),
+                             quint8(content.at(3)));
+    };
+    commands.openEditor = [](DevicePage &page, ThreadTableWidget *table, int) {
+        auto &inputs = static_cast<DigitalInputPage &>(page);
+        DigitalInputCommandDlg dialog(&page);
+        page.handDeviceTo(dialog);
+        dialog.srcTable = table;
+        dialog.inputNumberText = inputs.currentInputLabel->text();
+        dialog.inputStatusText = inputs.currentStatusLabel->text();
+        dialog.initDevice();
+        UserPrompt::exec(dialog);
+    };
+    return commands;
+}
+
 } // namespace
 
 DigitalInputPage::DelayFormat DigitalInputPage::delayFormat(const DeviceState &d, bool gated)
@@ -102,7 +130,7 @@ DigitalInputPage::DigitalInputPage(const Variant &declared, QWidget *parent)
     : DevicePage(parent)
     , deviceCombo(new ThreadComboBox(this))
     , digitalInputTableWidget(new ThreadTableWidget(this))
-    , commandTableWidget(new ThreadTableWidget(this))
+    , commandTableWidget(nullptr)
     , currentInputLabel(new ThreadLabel(this))
     , currentStatusLabel(new ThreadLabel(this))
     , currentModeLabel(new ThreadLabel(this))
@@ -110,6 +138,8 @@ DigitalInputPage::DigitalInputPage(const Variant &declared, QWidget *parent)
     , toEdit(new QLineEdit(QStringLiteral("5"), this))
     , variant(declared)
 {
+    commandList = std::make_unique<CommandList>(inputCommands(), this);
+    commandTableWidget = commandList->table();
     setObjectName(QString::fromLatin1(variant.objectName));
     resize(400, 300);
     setWindowTitle(tr("Dialog"));
@@ -160,14 +190,6 @@ DigitalInputPage::DigitalInputPage(const Variant &declared, QWidget *parent)
     auto *commandsBox = new QGroupBox(tr("Commands Of Current Digital Input"), this);
     (new QVBoxLayout(commandsBox))->addWidget(commandTableWidget);
     middle->addWidget(commandsBox, 1);
-    commandTableWidget->setColumnCount(8);
-    commandTableWidget->setHorizontalHeaderLabels({QStringLiteral("NO."), QStringLiteral("Type"),
-                                                   QStringLiteral("SubID"), QStringLiteral("DevID"),
-                                                   QStringLiteral("Prm1"), QStringLiteral("Prm2"),
-                                                   QStringLiteral("Prm3"), QStringLiteral("Prm4")});
-    const int commandWidths[] = {80, 200, 120, 120, 150, 150, 150};
-    for (int column = 0; column < 7; ++column)
-        commandTableWidget->setColumnWidth(column, commandWidths[column]);
     for (ThreadTableWidget *table : {digitalInputTableWidget, commandTableWidget}) {
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -247,6 +269,11 @@ DigitalInputPage::DigitalInputPage(const Variant &declared, QWidget *parent)
     connect(this, &MyDialog::dlgChanged, this, &DigitalInputPage::setDlgChanged);
 }
 
+DigitalInputPage::~DigitalInputPage()
+{
+    // The job reads into the command list: it is joined before the list goes.
+    threadStop();
+}
 
 void DigitalInputPage::placeGroup(QGroupBox *group, Column)
 {
@@ -282,6 +309,7 @@ void DigitalInputPage::clearFields()
     toEdit->setText(QStringLiteral("5"));
     digitalInputTableWidget->setRowCount(0);
     commandTableWidget->setRowCount(0);
+    commandsReadRow = -1;
 }
 
 void DigitalInputPage::captureInputs(int)
@@ -378,9 +406,9 @@ bool DigitalInputPage::readInputs()
 
 bool DigitalInputPage::readCommands(int lastNo)
 {
+    QMetaObject::invokeMethod(this, [this] { commandsReadRow = -1; }, Qt::QueuedConnection);
     if (jobRow < 0 || jobNumber.isEmpty())
         return false;
-    commandTableWidget->setRowCount(0);
     int from = jobFrom;
     int to = lastNo;
     // The mode names come from the database, which holds them in English.
@@ -394,40 +422,11 @@ bool DigitalInputPage::readCommands(int lastNo)
         fromEdit->setEnabled(!single);
         toEdit->setEnabled(!single);
     }, Qt::QueuedConnection);
-    const QByteArray key = QByteArray(1, char(jobNumber.toInt() - 1)) + char(jobStatus == tr("Off") ? 0 : 1);
-    for (int index = from - 1; index < to; ++index) {
-        BusOperation read{BusOperation::Reads, QString(), DigitalInputOps::readCommand, {}, 0, 0};
-        read.timeoutOverride = QString::asprintf("Get %dth Command (Time Out)!", index + 1);
-        read.failedOverride = QString::asprintf("Failed To Get %dth Command!", index + 1);
-        BusReply reply = call(read, key + char(index));
-        if (!reply.need(10))
-            return check(reply, read);
-        EasyCommand command;
-        command.type = quint8(reply.byte(3));
-        command.subnetId = quint8(reply.byte(4));
-        command.deviceId = quint8(reply.byte(5));
-        command.prm1 = quint8(reply.byte(6));
-        command.prm2 = quint8(reply.byte(7));
-        command.prm3 = quint8(reply.byte(8));
-        command.prm4 = quint8(reply.byte(9));
-        qstrncpy(command.commandNo, QByteArray::number(index + 1).constData(), sizeof command.commandNo);
-        QString t[7] = {QStringLiteral("Invalid Switch"), QString::number(command.subnetId),
-                        QString::number(command.deviceId), QStringLiteral("N/A"), QStringLiteral("N/A"),
-                        QStringLiteral("N/A"), QStringLiteral("N/A")};
-        easyCommandTexts(2, target().deviceType, command, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6]);
-        const int row = commandTableWidget->rowCount();
-        if (row < 0)
-            return false;
-        commandTableWidget->insertRow(row);
-        commandTableWidget->setItem(row, 0, textItem(QString::number(index + 1)));
-        for (int column = 0; column < 7; ++column) {
-            QTableWidgetItem *cell = textItem(t[column]);
-            if (column == 0)
-                RawCommand::keep(cell, command.prm1, command.prm2, command.prm3, command.prm4, command.type, command.subnetId,
-                                 command.deviceId);
-            commandTableWidget->setItem(row, column + 1, cell);
-        }
-    }
+    const int key = (jobNumber.toInt() - 1) * 2 + (jobStatus == tr("Off") ? 0 : 1);
+    const int row = jobRow;
+    if (!commandList->read(*this, key, from, to))
+        return false;
+    QMetaObject::invokeMethod(this, [this, row] { commandsReadRow = row; }, Qt::QueuedConnection);
     return true;
 }
 
@@ -442,7 +441,8 @@ bool DigitalInputPage::dataGuard()
 
 void DigitalInputPage::digitalInputTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == currentRow)
+    // The contact shown is read again while its commands are not.
+    if (!item || !pickReads(item->row(), currentRow, commandsReadRow == currentRow))
         return;
     // The commands shown stay those of the contact the labels name.
     if (isThreadRunning()) {
@@ -481,13 +481,7 @@ void DigitalInputPage::pushButtonCommand_clicked()
 {
     if (isThreadRunning() || !dataGuard())
         return;
-    DigitalInputCommandDlg dialog(this);
-    openEditor(dialog);
-    dialog.srcTable = commandTableWidget;
-    dialog.inputNumberText = currentInputLabel->text();
-    dialog.inputStatusText = currentStatusLabel->text();
-    dialog.initDevice();
-    UserPrompt::exec(dialog);
+    commandList->edit(*this);
 }
 
 void DigitalInputPage::pushButtonEnable_clicked()

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
+class CommandList;
 class QGroupBox;
 class QLineEdit;
 class QVBoxLayout;
@@ -57,6 +60,7 @@ public:
     int inputCount = 0;
     int currentRow = -1;
 
+    ~DigitalInputPage() override;
     void updateDeviceList() override;
 
 public slots:
@@ -96,6 +100,10 @@ private:
     bool openEditor(Dialog &dialog);
 
     Variant variant;
+    // The commands of the contact read, one command per request.
+    std::unique_ptr<CommandList> commandList;
+    // The row whose commands came whole and are shown; -1 for none (GUI thread).
+    int commandsReadRow = -1;
     QVBoxLayout *buttonColumn;
     // Taken when a job starts.
     int jobRow = -1;

@@ -478,6 +478,7 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
     const bool onHomepage =
         ProjectRowWriter::exists(homepageRow(target().subnetId, target().deviceId, homepageChannel(sensor)));
     QMetaObject::invokeMethod(this, [this, row, setting, onHomepage, held] {
+        commentEdit->setEnabled(true);
         homepageCheckBox->setEnabled(true);
         checkBoxSecurity->setEnabled(true);
         showSetting(setting);
@@ -521,6 +522,8 @@ void DryInputSecurityPage::emptySetting()
     setSecurityControlsEnabled(false);
     checkBoxSecurity->setEnabled(false);
     homepageCheckBox->setEnabled(false);
+    // The comment goes out with the setting's Save, which waits for a read.
+    commentEdit->setEnabled(false);
 }
 
 QByteArray DryInputSecurityPage::keptAsHeld(QByteArray fresh, const std::function<int(int)> &partAt) const
@@ -621,7 +624,8 @@ void DryInputSecurityPage::save()
 
 void DryInputSecurityPage::sensorTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == currentRow)
+    // The input shown is read again while its setting is not.
+    if (!item || !pickReads(item->row(), currentRow, settingRow == currentRow))
         return;
     // The form keeps showing the input it was read for.
     if (isThreadRunning()) {

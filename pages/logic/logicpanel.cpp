@@ -674,7 +674,10 @@ bool LogicPanel::askToSave(int row)
 void LogicPanel::logicTableWidgetItemClicked(QTableWidgetItem *item)
 {
     const int row = item && item->tableWidget() ? item->row() : -1;
-    if (row == selectedLogicRow)
+    // The block shown is read again while its condition or commands are not.
+    const int shown = listedAt(selectedLogicRow).number;
+    const bool readWell = shown != 0 && conditionReadNumber == shown && commandsReadNumber == shown;
+    if (!DevicePage::pickReads(row, selectedLogicRow, readWell))
         return;
     // The editors show the block a job works on until it ends.
     if (host.isThreadRunning()) {

@@ -77,6 +77,7 @@ ScenePage::ScenePage(const char *className, bool module, const QString &channelG
     columns->addLayout(right, 1);
 
     connect(areaCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ScenePage::comboBoxChange);
+    connect(areaCombo, QOverload<int>::of(&QComboBox::activated), this, &ScenePage::areaComboActivated);
     for (QLineEdit *edit : {static_cast<QLineEdit *>(sceneFromEdit), static_cast<QLineEdit *>(sceneToEdit)}) {
         connect(edit, &QLineEdit::textChanged, this, &ScenePage::textChanged);
         connect(edit, &QLineEdit::editingFinished, this, &ScenePage::editingFinished);
@@ -111,6 +112,8 @@ void ScenePage::clearPage()
     currentChannelLabel->QLabel::setText(QString());
     sceneTable->QTableWidget::setRowCount(0);
     channelTable->QTableWidget::setRowCount(0);
+    scenesReadArea = -1;
+    channelsReadRow = -1;
 }
 
 void ScenePage::clearFields()
@@ -123,6 +126,7 @@ void ScenePage::captureInputs(int job)
     Q_UNUSED(job)
     in = Inputs();
     in.area = areaCombo->currentIndex() + 1;
+    jobArea = in.area;
     in.from = sceneFromEdit->text();
     in.to = sceneToEdit->text();
     in.sceneRow = currentSceneRow;
@@ -150,6 +154,20 @@ void ScenePage::comboBoxChange(int index)
     // The tables show the job's area until it ends; the one picked is read then.
     if (!holdAreaPick())
         pushButtonConfirm_clicked();
+}
+
+void ScenePage::areaComboActivated(int index)
+{
+    // Another area was taken by comboBoxChange; here the area shown,
+    // picked again, reads while its scenes are not read.
+    if (index < 0 || fillingAreas() || !pickReads(index, areaCombo->currentIndex(), scenesReadArea == index + 1))
+        return;
+    if (isThreadRunning()) {
+        if (!((job == 1 || job == 2) && jobArea == index + 1))
+            holdAreaPick();
+        return;
+    }
+    pushButtonConfirm_clicked();
 }
 
 void ScenePage::takePendingPick()
@@ -207,7 +225,8 @@ void ScenePage::sceneTableWidgetItemClicked(QTableWidgetItem *item)
         return;
     }
     pendingScene = -1;
-    if (item->row() == currentSceneRow)
+    // The scene shown is read again while its channels are not.
+    if (!pickReads(item->row(), currentSceneRow, channelsReadRow == currentSceneRow))
         return;
     currentChannelRow = -1;
     currentSceneRow = item->row();
@@ -281,6 +300,8 @@ bool ScenePage::readScenes()
         startSceneLabel->QLabel::setText(from);
         endSceneLabel->QLabel::setText(to);
         // No scene nor channel is current until this area's read shows one.
+        scenesReadArea = -1;
+        channelsReadRow = -1;
         currentSceneRow = -1;
         currentSceneLabel->QLabel::setText(QStringLiteral("0"));
         unselectChannel();
@@ -319,6 +340,7 @@ bool ScenePage::readScenes()
     if (!ok)
         return false;
     in.sceneRows = read.size();
+    gui([this, area = in.area] { scenesReadArea = area; });
     if (!read.isEmpty()) {
         if (in.sceneRow < 0 || in.sceneRow >= read.size())
             in.sceneRow = 0;
@@ -339,11 +361,13 @@ bool ScenePage::readChannels()
         return false;
     gui([this] {
         channelTable->QTableWidget::setRowCount(0);
+        channelsReadRow = -1;
         unselectChannel();
     });
     QVector<QStringList> rows;
     if (!readChannelRows(rows))
         return false;
+    gui([this, row = in.sceneRow] { channelsReadRow = row; });
     if (!rows.isEmpty()) {
         const int row = (in.channelRow < 0 || in.channelRow >= rows.size()) ? 0 : in.channelRow;
         gui([this, row] {

@@ -44,6 +44,8 @@ public:
 
 public slots:
     void comboBoxChange(int index);
+    // The user picked index in the area combo, the area shown too.
+    void areaComboActivated(int index);
     void setDlgChanged() {}
     void textChanged(QString text);
     void editingFinished();
@@ -101,4 +103,10 @@ private:
     // A scene or area picked while a job ran: read once it ends.
     void takePendingPick();
     int pendingScene = -1;
+    // The area whose scenes, and the scene row whose channels, came whole
+    // and are shown; -1 for none (GUI thread).
+    int scenesReadArea = -1;
+    int channelsReadRow = -1;
+    // The area the running job was started for.
+    int jobArea = 0;
 };

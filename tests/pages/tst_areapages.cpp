@@ -300,6 +300,8 @@ private slots:
     // Area 1 read well (channels 1 and 2), then area 2 (channels 3 and 4)
     // picked with channel 4's comment silent or answered by another device:
     // neither channel 3 nor anything of area 1 shows, no label names a channel.
+    // Area 2 clicked again with the device answering: its channels are read
+    // and shown, and the setup's Save goes.
     void failedAreaShowsNoChannel_data()
     {
         QTest::addColumn<bool>("silent");
@@ -326,6 +328,33 @@ private slots:
         QCOMPARE(page->currentAreaLabel->text(), QStringLiteral("2-"));
         QCOMPARE(page->channelTable->QTableWidget::rowCount(), 0);
         QCOMPARE(page->currentChannelLabel->text(), QString());
+
+        device->setSilentWhen(0xF00E, [](const QByteArray &) { return false; });
+        device->setBehaviourWhen(0xF00E, SimDevice::Behaviour::Answer, fourth);
+        device->clearRequests();
+        said.clear();
+        PageFixture::clickCell(page->areaTable, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF00E), (QStringList{"03", "04"}));
+        QCOMPARE(PageFixture::column(page->channelTable, 1), (QStringList{"Ch3", "Ch4"}));
+        QCOMPARE(page->currentChannelLabel->text(), QStringLiteral("3-Ch3"));
+        bool ran = false;
+        whenOpened<AreaSetupDlg>(page.get(), [&](AreaSetupDlg *dialog) {
+            ran = true;
+            dialog->areaSelector()->setCurrentIndex(1);
+            QCOMPARE(texts(dialog->currentList()), (QStringList{"3", "4"}));
+            press(dialog->currentList(), {"4"});
+            dialog->pushButtonLeft_clicked();
+            QSignalSpy saved(dialog, &MyDialog::signalsMessage);
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog));
+            QCOMPARE(messages(saved), QStringList{"Success!"});
+            QCOMPARE(BusPeer::contentsHex(*device, 0x0006), QStringList{"01 14 02 01 01 02 00"});
+        });
+        page->pushButtonSetup_clicked();
+        QVERIFY(ran);
+        QVERIFY(waitIdle(page.get()));
     }
 
     // The DMX controller's area comments go to the project: one row of scene

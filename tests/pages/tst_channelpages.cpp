@@ -507,6 +507,8 @@ private slots:
 
     // Area 1 read with channel 1 current, then area 2 picked and its read
     // failed: no channel shows, and "Current Channel:" names none of area 1's.
+    // Area 2 clicked again with the device answering: its channels are read
+    // and shown, and a setting's Save goes.
     void failedAreaShowsNoChannel_data()
     {
         QTest::addColumn<int>("operation");
@@ -535,6 +537,24 @@ private slots:
         told.clear();
         page->button(ChannelPage::Button::Comment)->click();
         QCOMPARE(messages(told), QStringList{notRead});
+
+        device->setSilentWhen(quint16(operation), [](const QByteArray &) { return false; });
+        device->clearRequests();
+        told.clear();
+        PageFixture::clickCell(areas, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList());
+        QCOMPARE(BusPeer::contents(*device, 0xF00E), (QList<QByteArray>{hex("03"), hex("04")}));
+        QCOMPARE(row(page->channelTable(), 0).mid(0, 2), (QStringList{"3", "Ch3"}));
+        QCOMPARE(page->channelText(), QStringLiteral("3-Ch3"));
+        ChannelSettingDlg dialog(page.get(), ChannelSetting::LoadType);
+        dialog.loadChannels();
+        QSignalSpy saved(&dialog, &MyDialog::signalsMessage);
+        userSets(dialog.channelTable(), 0, 2, QStringLiteral("Fluorescent Lamp"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(saved), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contents(*device, 0xF014), QList<QByteArray>{hex("010404020001")});
     }
 
     // Area 2 (channels 3 and 4) picked with the mouse and read well: each

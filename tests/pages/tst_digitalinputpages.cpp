@@ -142,6 +142,100 @@ private slots:
         QVERIFY(!page->fromEdit->isEnabled());
     }
 
+    // A contact's command list whose read stops at a command lists none of
+    // it: the command editor opens on no list, the checking time's Save is
+    // refused. The same row clicked again with the device answering reads
+    // the list (the requests name the contact), and the editor's Save of it goes.
+    void aFailedCommandListIsReadAgain_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("silent");       // the request left unanswered
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("asked");    // when clicked again
+        QTest::newRow("contact 1 On, its 3rd command") << 0 << "00 01 02" << "Get 3th Command (Time Out)!"
+                                                      << QStringList{"00 01 00", "00 01 01", "00 01 02", "00 01 03",
+                                                                     "00 01 04"};
+        QTest::newRow("input 2, its one command") << 2 << "01 01 00" << "Get 1th Command (Time Out)!"
+                                                  << QStringList{"01 01 00"};
+    }
+
+    void aFailedCommandListIsReadAgain()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, silent);
+        QFETCH(QString, said);
+        QFETCH(QStringList, asked);
+        const QByteArray unanswered = bytes(qPrintable(silent));
+        const auto silence = [unanswered](const QByteArray &content) { return content.left(3) == unanswered; };
+        std::unique_ptr<DigitalInputPage> page;
+        if (row == 0) {
+            device->setSilentWhen(0xD21C, silence);
+            page = std::make_unique<DigitalInputTemplate0>();
+            page->setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        } else {
+            page = open(true, 118);
+            QVERIFY(page);
+            device->setSilentWhen(0xD21C, silence);
+        }
+        QSignalSpy said_(page.get(), &MyDialog::signalsMessage);
+        if (row == 0)
+            page->refresh();
+        else
+            PageFixture::clickCell(page->digitalInputTableWidget, row, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said_), QStringList{said});
+        QCOMPARE(page->commandTableWidget->rowCount(), 0);
+        // No editor opens on what was not read whole, and no Save goes.
+        int editorRows = -1;
+        const auto whenEditorOpens = [&](std::function<void(DigitalInputCommandDlg *)> act) {
+            QTimer::singleShot(0, page.get(), [&, act] {
+                if (auto *dialog = page->findChild<DigitalInputCommandDlg *>()) {
+                    editorRows = dialog->table()->rowCount();
+                    act(dialog);
+                    dialog->close();
+                }
+            });
+        };
+        said_.clear();
+        whenEditorOpens([](DigitalInputCommandDlg *) {});
+        page->pushButtonCommand_clicked();
+        QCoreApplication::processEvents();
+        QCOMPARE(editorRows, -1);
+        const int requests = device->requests().size();
+        PageFixture::button(page.get(), QStringLiteral("Checking Time"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said_), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
+        QCOMPARE(device->requests().size(), requests);
+
+        device->setSilentWhen(0xD21C, nullptr);
+        device->clearRequests();
+        said_.clear();
+        PageFixture::clickCell(page->digitalInputTableWidget, row, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said_), QStringList());
+        QCOMPARE(sent(device, 0xD21C), asked);
+        QCOMPARE(page->commandTableWidget->rowCount(), asked.size());
+        device->setReply(0xD21E, bytes("f8"));
+        QStringList editorSaid;
+        whenEditorOpens([&editorSaid](DigitalInputCommandDlg *dialog) {
+            MultiListCtrl *table = dialog->table();
+            dialog->commandTableWidgetItemClicked(table->item(0, 0));
+            auto *type = qobject_cast<QComboBox *>(table->cellWidget(0, 1));
+            QVERIFY(type);
+            PageFixture::pick(type, type->findText(QStringLiteral("Invalid Switch")));
+            QSignalSpy saved(dialog, &MyDialog::signalsMessage);
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog));
+            editorSaid = messages(saved);
+        });
+        page->pushButtonCommand_clicked();
+        QCOMPARE(editorRows, asked.size());
+        QCOMPARE(editorSaid, QStringList{"Success!"});
+        const QStringList writes = sent(device, 0xD21E);
+        QCOMPARE(writes.size(), 1);
+        QVERIFY2(writes.at(0).startsWith(asked.at(0)), qPrintable(writes.at(0)));
+    }
+
     // A device that counts two inputs whatever it reports.
     void fixedCount()
     {

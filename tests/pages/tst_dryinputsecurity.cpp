@@ -91,6 +91,15 @@ class TestDryInputSecurity : public QObject
         return page;
     }
 
+    // A motion sensor's page (its contacts and the sensor), or an input module's.
+    std::unique_ptr<DryInputSecurityPage> openInputs(bool motion)
+    {
+        if (!motion)
+            return open<DryInputSecurityTemplate0>(118);
+        device->setReply(0xEFFD, QByteArray("MS V1.15"));
+        return open<DryInputSecurityTemplate1>(32944);
+    }
+
     static QStringList rowTexts(QTableWidget *table, int row)
     {
         QStringList texts;
@@ -594,13 +603,7 @@ private slots:
         QFETCH(bool, motion);
         QFETCH(int, behaviour);
         QFETCH(QString, said);
-        if (motion)
-            device->setReply(0xEFFD, QByteArray("MS V1.15"));
-        std::unique_ptr<DryInputSecurityPage> page;
-        if (motion)
-            page = open<DryInputSecurityTemplate1>(32944);
-        else
-            page = open<DryInputSecurityTemplate0>(118);
+        std::unique_ptr<DryInputSecurityPage> page = openInputs(motion);
         QVERIFY(page);
         // The first input read well: its setting shown.
         QCOMPARE(page->moduleDeviceEdit->text(), QStringLiteral("100"));
@@ -638,8 +641,9 @@ private slots:
             QVERIFY2(!box->isChecked(), qPrintable(box->text()));
             QVERIFY2(!box->isEnabled(), qPrintable(box->text()));
         }
+        // The comment goes out with that Save: nothing typed there is lost.
         for (QWidget *editor : {static_cast<QWidget *>(page->moduleSubnetEdit), static_cast<QWidget *>(page->areaCombo),
-                                static_cast<QWidget *>(page->modeCombo)})
+                                static_cast<QWidget *>(page->modeCombo), static_cast<QWidget *>(page->commentEdit)})
             QVERIFY(!editor->isEnabled());
         told.clear();
         page->pushButtonSecurity_clicked();
@@ -655,6 +659,54 @@ private slots:
         QVERIFY(page->checkBoxSecurity->isEnabled());
         QVERIFY(page->moduleDeviceEdit->isEnabled());
         QVERIFY(page->homepageCheckBox->isEnabled());
+        QVERIFY(page->commentEdit->isEnabled());
+    }
+
+    // An input whose setting read failed, clicked again with the device
+    // answering now: its setting is read (the request names it) and shown,
+    // and its Save goes to it.
+    void samePickAfterFailureReadsIt_data()
+    {
+        QTest::addColumn<bool>("motion");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("index");     // the request's content
+        QTest::addColumn<int>("area");          // combo index shown
+        QTest::newRow("dry contact 3") << false << 2 << "02" << 2;
+        QTest::newRow("sensor's dry contact 2") << true << 1 << "01" << 1;
+    }
+
+    void samePickAfterFailureReadsIt()
+    {
+        QFETCH(bool, motion);
+        QFETCH(int, row);
+        QFETCH(QString, index);
+        QFETCH(int, area);
+        std::unique_ptr<DryInputSecurityPage> page = openInputs(motion);
+        QVERIFY(page);
+        const quint16 read = motion ? 0xDB06 : 0x0124;
+        const quint16 write = motion ? 0xDB04 : 0x0126;
+        device->setBehaviour(read, SimDevice::Behaviour::Silent);
+        PageFixture::clickCell(page->sensorTableWidget, row, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->moduleDeviceEdit->text(), QString());
+        device->setBehaviour(read, SimDevice::Behaviour::Answer);
+        device->clearRequests();
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        PageFixture::clickCell(page->sensorTableWidget, row, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, read), QStringList{index});
+        QCOMPARE(messages(told), QStringList());
+        QCOMPARE(page->moduleSubnetEdit->text(), QStringLiteral("1"));
+        QCOMPARE(page->moduleDeviceEdit->text(), QStringLiteral("100"));
+        QCOMPARE(page->areaCombo->currentIndex(), area);
+        QVERIFY(page->checkBoxSecurity->isChecked());
+        QVERIFY(page->commentEdit->isEnabled());
+        page->pushButtonSecurity->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{"Success!"});
+        const QStringList saved = sent(device, write);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(saved.at(0).startsWith(index + ' '), qPrintable(saved.at(0)));
     }
 
     // Which inputs a motion sensor lists, by type and firmware.

@@ -580,6 +580,47 @@ private slots:
         device->setSilentWhen(0x2024, nullptr);
     }
 
+    // Block 2 clicked with its condition's read or its third command's read
+    // silent, then its row clicked again with the device answering: the
+    // block is read again (the request names it), its commands listed, and
+    // its Save goes under its number.
+    void samePickAfterFailureReadsIt_data()
+    {
+        QTest::addColumn<quint16>("operation");
+        QTest::addColumn<int>("lead");     // the first content byte that goes unanswered
+        QTest::addColumn<int>("second");   // and the second
+        QTest::newRow("condition") << quint16(0x2024) << 0x12 << 1;
+        QTest::newRow("third command") << quint16(0xDC2B) << -1 << 3;
+    }
+
+    void samePickAfterFailureReadsIt()
+    {
+        QFETCH(quint16, operation);
+        QFETCH(int, lead);
+        QFETCH(int, second);
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QCOMPARE(t.commandTable()->rowCount(), 8);
+        device->setSilentWhen(operation, [lead, second](const QByteArray &c) {
+            return c.size() > 1 && (lead < 0 || uchar(c.at(0)) == lead) && uchar(c.at(1)) == second;
+        });
+        QVERIFY(clickRow(t, 1));
+        QCOMPARE(t.commandTable()->rowCount(), 0);
+        device->setSilentWhen(operation, nullptr);
+        device->clearRequests();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        PageFixture::clickCell(t.logicTable(), 1, 0);
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sent(device, 0x2024, 0x12), QList<QByteArray>{hex("12 01")});
+        QCOMPARE(t.commandTable()->rowCount(), 8);
+        const int digitalInput1[] = {1, 1};
+        LogicSim::enter(t.items().at(0), digitalInput1);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, 0x13).value(0).left(2), hex("13 01"));
+    }
+
     // A pending save that gets no answer keeps the block it was for selected
     // and shown, and leaves the project rows alone; the next "Save Logic"
     // writes that block under its own number, and only then are its rows

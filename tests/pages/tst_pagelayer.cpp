@@ -57,8 +57,10 @@ public:
                               .readInJob(7)
                               .field(QStringLiteral("Level:"), Field::u8(0)));
         // What a pick in the selector starts: the chosen channel is read.
-        if (pickJob)
+        if (pickJob) {
             addJob(7, [this] { readBlock(*keyed); });
+            startJobOnUserChange(channel, 7);
+        }
         // Byte 0 and byte 3 are not edited here; the delay is seconds shown in minutes.
         plain = &addBlock(Block(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), 0x2000, QByteArray(1, 0x31), 1, 0},
                                 {BusOperation::Writes, QStringLiteral("Save Delay"), 0x2000, QByteArray(1, 0x32), 1, 0}, 6)
@@ -551,6 +553,57 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
         QCOMPARE(device->requestCount(0x1236), 0);
+    }
+
+    // The pick rule of a page that keeps its own key: a pick reads unless it
+    // names the key shown, read well; none picked reads nothing.
+    void aPickReadsUnlessItNamesTheKeyReadWell_data()
+    {
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("shownReadWell");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("the key shown, read well") << 2 << 2 << true << false;
+        QTest::newRow("another key") << 1 << 2 << true << true;
+        QTest::newRow("the key shown, its read failed") << 2 << 2 << false << true;
+        QTest::newRow("the first key, none shown") << 0 << -1 << false << true;
+        QTest::newRow("none picked") << -1 << -1 << false << false;
+    }
+
+    void aPickReadsUnlessItNamesTheKeyReadWell()
+    {
+        QFETCH(int, picked);
+        QFETCH(int, shown);
+        QFETCH(bool, shownReadWell);
+        QFETCH(bool, reads);
+        QCOMPARE(DevicePage::pickReads(picked, shown, shownReadWell), reads);
+    }
+
+    // Channel 2 picked with its read silent, then picked again in the combo
+    // (the item shown) with the device answering: channel 2 is read, shown,
+    // and its Save goes under it.
+    void aKeyWhoseReadFailedIsReadWhenPickedAgain()
+    {
+        LayerPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->setSilentWhen(0x1234, [](const QByteArray &content) { return content == QByteArray(1, 2); });
+        PageFixture::pick(page.channel, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(PageFixture::valuesShown(*page.keyed), QStringList());
+        device->setSilentWhen(0x1234, nullptr);
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::pick(page.channel, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(lastContent(device, 0x1234).toHex(), QByteArray("02"));
+        QCOMPARE(page.keyed->widgetAs<QLineEdit>(0)->text(), QStringLiteral("20"));
+        PageFixture::typeInto(page.keyed->widgetAs<QLineEdit>(0), QStringLiteral("33"));
+        QVERIFY(page.requestSave(5));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(lastContent(device, 0x1236).toHex(), QByteArray("0221"));
     }
 
     // Channel 1 read ("Learn", offset +3, on, level 40, "Fast"), then

@@ -366,6 +366,70 @@ private slots:
         QCOMPARE(page->channelTable->rowCount(), 0);
     }
 
+    // Area 2 picked and its scenes' read silent, or scene 2 clicked and
+    // its channels' read silent; then the same area item picked again, or
+    // the same scene row clicked again, with the device answering: the pick
+    // reads what it names, the tables show it, and a comment Save from them
+    // goes to area 2 or area 1.
+    void samePickAfterFailureReadsIt_data()
+    {
+        QTest::addColumn<bool>("area");
+        QTest::addColumn<quint16>("silent");
+        QTest::addColumn<QStringList>("asked");      // after the pick again
+        QTest::addColumn<QList<QStringList>>("channels");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("area item") << true << quint16(0xF024) << QStringList{"02 01", "02 02", "02 03"}
+                                   << QList<QStringList>{{"3", "Ch3", "37"}} << "02 01";
+        QTest::newRow("scene row") << false << quint16(0x0000) << QStringList{"01 02"}
+                                   << QList<QStringList>{{"1", "Ch1", "100"}, {"2", "Ch2", "0"}} << "01 01";
+    }
+
+    void samePickAfterFailureReadsIt()
+    {
+        QFETCH(bool, area);
+        QFETCH(quint16, silent);
+        QFETCH(QStringList, asked);
+        QFETCH(QList<QStringList>, channels);
+        QFETCH(QString, saved);
+        auto page = readPage<SceneTemplate1>(600);
+        QVERIFY(page);
+        const auto pickAgain = [&] {
+            if (area)
+                PageFixture::pick(page->areaSelector(), 1);
+            else
+                PageFixture::clickCell(page->sceneTable, 1, 0);
+        };
+        device->setBehaviour(silent, SimDevice::Behaviour::Silent);
+        pickAgain();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->channelTable->rowCount(), 0);
+        device->setBehaviour(silent, SimDevice::Behaviour::Answer);
+        device->clearRequests();
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        pickAgain();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList());
+        QCOMPARE(BusPeer::contentsHex(*device, silent), asked);
+        QCOMPARE(page->areaNumber(), area ? 2 : 1);
+        QCOMPARE(page->sceneTable->rowCount(), 3);
+        QCOMPARE(rows(page->channelTable), channels);
+        QVERIFY(page->channelChosen());
+        device->setResponder(0xF026, [](const QByteArray &d) { return body(d).left(2); });
+        SceneCommentDlg dialog(page.get());
+        page->handDeviceTo(dialog);
+        dialog.srcTable = page->sceneTable;
+        dialog.areaNo = page->areaNumber();
+        dialog.initDevice();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        typeComment(dialog, 0, QStringLiteral("Morning"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList());
+        const QStringList comments = BusPeer::contentsHex(*device, 0xF026);
+        QCOMPARE(comments.size(), 1);
+        QVERIFY2(comments.at(0).startsWith(saved + ' '), qPrintable(comments.at(0)));
+    }
+
     // A scene or area picked while the channels of another scene are read
     // (slow replies) does not become current over the channels shown: the
     // page stays on the scene it shows, so a dialog opened then writes that
