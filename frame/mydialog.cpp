@@ -22,7 +22,15 @@
 
 #include <utility>
 
-const QString MyDialog::interruptedSave = QStringLiteral("The save was interrupted, please read the device again!");
+QString MyDialog::interruptedSave()
+{
+    return tr("The save was interrupted, please read the device again!");
+}
+
+QString MyDialog::saveNotSent()
+{
+    return tr("The save was stopped before its turn came: nothing of it has been sent!");
+}
 
 QString MyDialog::interruptedByAnotherJob()
 {
@@ -113,6 +121,7 @@ void MyDialog::startThread(bool showBusy)
     notSent.clear();
     saveSent = false;
     outcomeToOpener = false;
+    jobIsSave = std::exchange(saveAsked, false) || jobSaves(job);
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
     jobSaying = true;
@@ -120,6 +129,13 @@ void MyDialog::startThread(bool showBusy)
         heldInputs = PageBase::holdInputs(this, inputsHeldByPage());
     if (showBusy)
         progressIndicator->startAnimation();
+}
+
+void MyDialog::startSave(bool showBusy)
+{
+    saveAsked = true;
+    startThread(showBusy);
+    saveAsked = false;
 }
 
 void MyDialog::takeDatagrams(std::function<void(const QByteArray &, const QHostAddress &, ushort)> take)
@@ -160,6 +176,8 @@ void MyDialog::setBusy(bool busy)
 void MyDialog::threadStop()
 {
     const bool ran = threadRunning;
+    // A save dropped before its turn came sent nothing: it says so.
+    const bool saveDropped = ran && jobIsSave && !JobLifecycle::onWorker(threadRunning);
     // Asked before the job is forgotten: the next job's start clears the marks.
     const bool wrote = jobChangesDevice();
     PageBase::endJob(this, progressIndicator, threadRunning);
@@ -178,8 +196,11 @@ void MyDialog::threadStop()
     if (ran && stoppedByUser && wrote && !saveSent && !saysWhatItsStopLeft())
         jobCutAfterChange = true;
     const QStringList unsent = std::exchange(notSent, QStringList());
-    if (ran && jobCutAfterChange.exchange(false)) {
-        QString said = interruptedSave;
+    if (saveDropped) {
+        jobCutAfterChange = false;
+        emit signalsMessage(saveNotSent(), InfoFailure);
+    } else if (ran && jobCutAfterChange.exchange(false)) {
+        QString said = interruptedSave();
         if (!unsent.isEmpty())
             said += QLatin1Char(' ')
                     + QCoreApplication::translate("ManageAddressDlg", "Not Sent: %1").arg(unsent.join(QStringLiteral(", ")));
@@ -238,10 +259,14 @@ void MyDialog::slotsMessage(QString msg, InfoAudioType type)
     // How a job ended is shown where the user is, when its tab was left or
     // its window is gone; what is seen nowhere waits for the page (a
     // half-written device must not look untouched when it comes back).
-    if (!isVisible() && (jobSaying || msg.startsWith(interruptedSave))) {
-        if (!SeenPlace::show(this, msg, type) && msg.startsWith(interruptedSave))
-            heldMessage = msg;
-        return;
+    if (!isVisible()) {
+        // Said in the language it is compared in: both come from here.
+        const bool unsent = msg.startsWith(interruptedSave()) || msg == saveNotSent();
+        if (jobSaying || unsent) {
+            if (!SeenPlace::show(this, msg, type) && unsent)
+                heldMessage = msg;
+            return;
+        }
     }
     PageBase::showMessage(this, snackbar, msg, type);
 }
@@ -295,7 +320,7 @@ void MyDialog::done(int result)
 {
     // Whoever closes a dialog during its save cuts it: what was not sent is
     // said where the user still looks.
-    if (isWindow() && jobChangesDevice())
+    if (isWindow() && savesNow())
         outcomeToOpener = true;
     threadStop();
     QDialog::done(result);
