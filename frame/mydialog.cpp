@@ -10,6 +10,7 @@
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
 #include "seenplace.h"
+#include "userprompt.h"
 #include "workerthread.h"
 
 #include <QCloseEvent>
@@ -298,6 +299,29 @@ bool MyDialog::closeWaitsForJob(QCloseEvent *event)
         return false;
     reject();
     event->ignore();
+    return true;
+}
+
+bool MyDialog::closeEndsUpgrade(QCloseEvent *event, const std::function<QString()> &stop)
+{
+    if (threadRunning) {
+        // Worded as the gateway upgrade first asked it.
+        if (UserPrompt::warning(
+                this, QCoreApplication::translate("ZigbeeGatewayDlg", "warning"),
+                QCoreApplication::translate("ZigbeeGatewayDlg", "Upgrading..., are you sure to end upgrade and exit?"),
+                QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes) {
+            event->ignore();
+            return false;
+        }
+        // Said where the user is once this dialog has gone.
+        const QString said = stop();
+        if (!said.isEmpty())
+            SeenPlace::tellOpener(this, said, InfoFailure);
+    }
+    if (isVisible())
+        QDialog::reject();
+    event->accept();
     return true;
 }
 

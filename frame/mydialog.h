@@ -173,6 +173,11 @@ protected:
     // close waits for it, as Escape does, and asks nothing over a running
     // save. True when it waits (the event is ignored).
     bool closeWaitsForJob(QCloseEvent *event);
+    // For the closeEvent of an upgrade: while it runs the user is asked
+    // whether to end it; Yes ends it with stop, whose words (what was not
+    // sent) go to the opener, and the dialog goes; No keeps both. True when
+    // the dialog goes.
+    bool closeEndsUpgrade(QCloseEvent *event, const std::function<QString()> &stop);
     void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Escape on a page inside another window is that window's key; Enter
