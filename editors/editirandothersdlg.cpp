@@ -177,7 +177,7 @@ void EditIRAndOthersDlg::pushButtonOk_clicked()
         saveSerials << UserMark::serial(editor);
     setBusy(true);
     job = saveJob;
-    startThread(true);
+    startSave(true);
 }
 
 void EditIRAndOthersDlg::run()

@@ -447,7 +447,7 @@ void TableDialogFrame::pushButtonOk_clicked()
     }
     setBusy(true);
     job = saveJob;
-    startThread(true);
+    startSave(true);
 }
 
 bool TableDialogFrame::isChanged() const

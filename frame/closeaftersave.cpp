@@ -8,8 +8,10 @@
 MyDialog *CloseAfterSave::savingPage(const QObject *window)
 {
     const QList<MyDialog *> pages = window->findChildren<MyDialog *>();
+    // A save waiting its turn behind another window's is held for as one
+    // that writes.
     for (MyDialog *page : pages) {
-        if (page->jobChangesDevice())
+        if (page->savesNow())
             return page;
     }
     return nullptr;
@@ -28,7 +30,7 @@ void CloseAfterSave::stopReads(const QObject *window)
 {
     const QList<MyDialog *> pages = window->findChildren<MyDialog *>();
     for (MyDialog *page : pages) {
-        if (page->isThreadRunning() && !page->jobChangesDevice())
+        if (page->isThreadRunning() && !page->savesNow())
             page->threadStop();
     }
 }

@@ -14,13 +14,14 @@ class QObject;
 class CloseAfterSave
 {
 public:
-    // The page of window whose job is writing to the device; null when none.
+    // The page of window whose job saves (writing, or a save the user
+    // pressed, running or waiting its turn); null when none.
     static MyDialog *savingPage(const QObject *window);
     // Ends the jobs of window's own pages and dialogs (its close): the job
     // of another window or dialog goes on.
     static void stopJobs(const QObject *window);
-    // The window's tab switch: its reads end at once, a save that has begun
-    // to write runs to its end (the new tab's read waits for it).
+    // The window's tab switch: its reads end at once, a save runs to its
+    // end, or waits its turn and runs (the new tab's read waits for it).
     static void stopReads(const QObject *window);
     // A window or dialog that closes once its page's save has ended (or
     // by cutting it): what the save said goes to the window's opener,

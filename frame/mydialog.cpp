@@ -11,6 +11,7 @@
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
 #include "seenplace.h"
+#include "userprompt.h"
 #include "workerthread.h"
 
 #include <QCloseEvent>
@@ -23,7 +24,15 @@
 
 #include <utility>
 
-const QString MyDialog::interruptedSave = QStringLiteral("The save was interrupted, please read the device again!");
+QString MyDialog::interruptedSave()
+{
+    return tr("The save was interrupted, please read the device again!");
+}
+
+QString MyDialog::saveNotSent()
+{
+    return tr("The save was stopped before its turn came: nothing of it has been sent!");
+}
 
 QString MyDialog::interruptedByAnotherJob()
 {
@@ -115,6 +124,7 @@ void MyDialog::startThread(bool showBusy)
     notSent.clear();
     saveSent = false;
     outcomeToOpener = false;
+    jobIsSave = std::exchange(saveAsked, false) || jobSaves(job);
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
     jobSaying = true;
@@ -122,6 +132,13 @@ void MyDialog::startThread(bool showBusy)
         heldInputs = PageBase::holdInputs(this, inputsHeldByPage());
     if (showBusy)
         progressIndicator->startAnimation();
+}
+
+void MyDialog::startSave(bool showBusy)
+{
+    saveAsked = true;
+    startThread(showBusy);
+    saveAsked = false;
 }
 
 void MyDialog::takeDatagrams(std::function<void(const QByteArray &, const QHostAddress &, ushort)> take)
@@ -162,6 +179,8 @@ void MyDialog::setBusy(bool busy)
 void MyDialog::threadStop()
 {
     const bool ran = threadRunning;
+    // A save dropped before its turn came sent nothing: it says so.
+    const bool saveDropped = ran && jobIsSave && !JobLifecycle::onWorker(threadRunning);
     // Asked before the job is forgotten: the next job's start clears the marks.
     const bool wrote = jobChangesDevice();
     PageBase::endJob(this, progressIndicator, threadRunning);
@@ -180,8 +199,11 @@ void MyDialog::threadStop()
     if (ran && stoppedByUser && wrote && !saveSent && !saysWhatItsStopLeft())
         jobCutAfterChange = true;
     const QStringList unsent = std::exchange(notSent, QStringList());
-    if (ran && jobCutAfterChange.exchange(false)) {
-        QString said = interruptedSave;
+    if (saveDropped) {
+        jobCutAfterChange = false;
+        emit signalsMessage(saveNotSent(), InfoFailure);
+    } else if (ran && jobCutAfterChange.exchange(false)) {
+        QString said = interruptedSave();
         if (!unsent.isEmpty())
             said += QLatin1Char(' ')
                     + QCoreApplication::translate("ManageAddressDlg", "Not Sent: %1").arg(unsent.join(QStringLiteral(", ")));
@@ -240,10 +262,14 @@ void MyDialog::slotsMessage(QString msg, InfoAudioType type)
     // How a job ended is shown where the user is, when its tab was left or
     // its window is gone; what is seen nowhere waits for the page (a
     // half-written device must not look untouched when it comes back).
-    if (!isVisible() && (jobSaying || msg.startsWith(interruptedSave))) {
-        if (!SeenPlace::show(this, msg, type) && msg.startsWith(interruptedSave))
-            heldMessage = msg;
-        return;
+    if (!isVisible()) {
+        // Said in the language it is compared in: both come from here.
+        const bool unsent = msg.startsWith(interruptedSave()) || msg == saveNotSent();
+        if (jobSaying || unsent) {
+            if (!SeenPlace::show(this, msg, type) && unsent)
+                heldMessage = msg;
+            return;
+        }
     }
     PageBase::showMessage(this, snackbar, msg, type);
 }
@@ -278,6 +304,29 @@ bool MyDialog::closeWaitsForJob(QCloseEvent *event)
     return true;
 }
 
+bool MyDialog::closeEndsUpgrade(QCloseEvent *event, const std::function<QString()> &stop)
+{
+    if (threadRunning) {
+        // Worded as the gateway upgrade first asked it.
+        if (UserPrompt::warning(
+                this, QCoreApplication::translate("ZigbeeGatewayDlg", "warning"),
+                QCoreApplication::translate("ZigbeeGatewayDlg", "Upgrading..., are you sure to end upgrade and exit?"),
+                QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes) {
+            event->ignore();
+            return false;
+        }
+        // Said where the user is once this dialog has gone.
+        const QString said = stop();
+        if (!said.isEmpty())
+            SeenPlace::tellOpener(this, said, InfoFailure);
+    }
+    if (isVisible())
+        QDialog::reject();
+    event->accept();
+    return true;
+}
+
 void MyDialog::closeAfterItsJob(std::function<void()> close)
 {
     // Queued: the job's last updates of the dialog and its opener land first.
@@ -297,7 +346,7 @@ void MyDialog::done(int result)
 {
     // Whoever closes a dialog during its save cuts it: what was not sent is
     // said where the user still looks.
-    if (isWindow() && jobChangesDevice())
+    if (isWindow() && savesNow())
         outcomeToOpener = true;
     threadStop();
     QDialog::done(result);

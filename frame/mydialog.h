@@ -35,6 +35,21 @@ public:
     void fillDeviceCombo(QComboBox *combo);
     void selectDeviceFromCombo(QComboBox *combo);
     void startThread(bool showBusy);
+    // startThread for a Save the user pressed that the page keeps by hand;
+    // startThread itself asks jobSaves.
+    void startSave(bool showBusy);
+    // Whether the page's job number is a save the user pressed, not a read
+    // (GUI thread, as the job starts). A save, running or waiting its turn,
+    // ends whole: its window's tab switch and close let it run, and a save
+    // dropped before its turn says it was not sent.
+    virtual bool jobSaves(int number) const
+    {
+        Q_UNUSED(number)
+        return false;
+    }
+    // The page's job, on the worker or waiting its turn, is a save the user
+    // pressed, or has written to the device.
+    bool savesNow() const { return (threadRunning && jobIsSave) || jobChangesDevice(); }
     bool isThreadRunning() const { return threadRunning; }
     QtMaterialSnackbar *messageBar() const { return snackbar; }
     BusyIndicator *busyIndicator() const { return progressIndicator; }
@@ -43,7 +58,10 @@ public:
 
     // What a page says when its save was cut off after the device had taken
     // part of it: its own tab change or Stop can stop a save half-way.
-    static const QString interruptedSave;
+    static QString interruptedSave();
+    // What a save says that was dropped while it waited its turn: nothing
+    // of it went out.
+    static QString saveNotSent();
     // What a page says when its job, not yet writing, was cut because one job
     // runs at a time and another window or dialog started one.
     static QString interruptedByAnotherJob();
@@ -75,7 +93,8 @@ public:
     const QList<Said> &lastJobSaid() const { return jobSaid; }
     // The user's Stop ends the job at once: a read silently; a save that has
     // begun to write sends nothing more (the write awaiting its answer is
-    // not tried again) and says which writes it cut or never sent.
+    // not tried again) and says which writes it cut or never sent; a save
+    // still waiting its turn sends nothing and says so.
     void stopByUser();
     // Worker thread, in the running job, before a request goes out: true
     // when the user's Stop ends the job here (every later request is
@@ -154,6 +173,11 @@ protected:
     // close waits for it, as Escape does, and asks nothing over a running
     // save. True when it waits (the event is ignored).
     bool closeWaitsForJob(QCloseEvent *event);
+    // For the closeEvent of an upgrade: while it runs the user is asked
+    // whether to end it; Yes ends it with stop, whose words (what was not
+    // sent) go to the opener, and the dialog goes; No keeps both. True when
+    // the dialog goes.
+    bool closeEndsUpgrade(QCloseEvent *event, const std::function<QString()> &stop);
     void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Escape on a page inside another window is that window's key; Enter
@@ -162,6 +186,9 @@ protected:
 
 private:
     bool threadRunning = false;
+    // The job (running or waiting) is a save the user pressed.
+    bool jobIsSave = false;
+    bool saveAsked = false;
     mutable std::atomic<bool> jobCutAfterChange{false};
     bool jobCutByAnother = false;
     bool failureSaid = false;

@@ -26,16 +26,11 @@ QString tabTitle(const QWidget *page)
 // The text said elsewhere names where it comes from.
 QString fromPage(const MyDialog *page, bool withDevice, const QString &text)
 {
-    QStringList from;
-    if (withDevice && !page->info.isEmpty())
-        from << page->info;
-    const QString tab = tabTitle(page);
-    if (!tab.isEmpty())
-        from << tab;
+    QString place = tabTitle(page);
     // A dialog of its own is named by its title.
-    else if (page->isWindow() && !page->windowTitle().isEmpty())
-        from << page->windowTitle();
-    return from.isEmpty() ? text : from.join(QLatin1Char(' ')) + QStringLiteral(": ") + text;
+    if (place.isEmpty() && page->isWindow())
+        place = page->windowTitle();
+    return SeenPlace::from(withDevice ? page->info : QString(), place, text);
 }
 
 MyDialog *shownPageAt(QWidget *widget)
@@ -51,6 +46,16 @@ MyDialog *shownPageAt(QWidget *widget)
 }
 
 } // namespace
+
+QString from(const QString &device, const QString &place, const QString &text)
+{
+    QStringList names;
+    for (const QString &name : {device, place}) {
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names.isEmpty() ? text : names.join(QLatin1Char(' ')) + QStringLiteral(": ") + text;
+}
 
 bool show(MyDialog *page, const QString &text, InfoAudioType type)
 {

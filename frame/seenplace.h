@@ -24,5 +24,8 @@ bool tellOpener(MyDialog *page, const QString &text, InfoAudioType type);
 // The same for a window of its own that goes (a diagram editor): said is
 // shown as it is.
 bool tellOpenerOf(QWidget *window, const QString &said, InfoAudioType type);
+// text as said away from where it comes from: named by the device (when
+// given) and the tab or dialog it comes from.
+QString from(const QString &device, const QString &place, const QString &text);
 
 } // namespace SeenPlace

@@ -107,8 +107,10 @@ bool start(QObject *target, int kind, bool &running)
     running = true;
     const Job job{target, kind, &running};
     while (current.running) {
-        if (Bus::jobWrote() || !waiting.isEmpty()) {
-            // A write under way is never cut by another owner's job.
+        auto *runningPage = qobject_cast<MyDialog *>(current.target.data());
+        if (Bus::jobWrote() || !waiting.isEmpty() || (runningPage && runningPage->savesNow())) {
+            // A write under way, or a save the user pressed, is never cut
+            // by another owner's job.
             waiting << job;
             return true;
         }

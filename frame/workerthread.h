@@ -26,7 +26,8 @@ private:
 // The job lifecycle that pages and windows share. One worker runs one job at
 // a time. A job started while another owner's job runs ends a read there (the
 // page cut says so) and starts at once; while that job has begun to write to
-// a device it is never cut: the new job waits, and starts when it has ended.
+// a device, or is a save the user pressed, it is never cut: the new job
+// waits, and starts when it has ended.
 // Stopping a job ends that owner's job alone.
 namespace JobLifecycle {
 

@@ -1,6 +1,7 @@
 #include "devicememorydlg.h"
 
 #include "bytefield.h"
+#include "closeaftersave.h"
 #include "seenplace.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -164,17 +165,25 @@ void DeviceMemoryDlg::closeEvent(QCloseEvent *event)
     event->ignore();
     if (closing)
         return;
+    bool endedBehindQuestion = false;
     if (isThreadRunning()) {
         if (!stopConfirmed())
             return;
         // Ended as the Stop ends it; the dialog goes when the job has ended
         // (jobFinished), and what the job says meanwhile goes to the window
         // underneath too, where the user is once this one is gone.
-        closing = true;
-        stopByUser();
-        return;
+        if (isThreadRunning()) {
+            closing = true;
+            stopByUser();
+            return;
+        }
+        // The job ended while the question was asked: the dialog goes now.
+        endedBehindQuestion = true;
     }
     if (isVisible())
         QDialog::reject();
     event->accept();
+    // How it ended was shown here, under the question: it goes with the opener.
+    if (endedBehindQuestion)
+        CloseAfterSave::passOutcome(this);
 }

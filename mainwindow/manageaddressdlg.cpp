@@ -849,7 +849,7 @@ void ManageAddressDlg::saveChanges()
                 left.oldDevice = startAt.value(left.rowKey).second;
                 unsent << moveText(left);
             }
-            tellSaveEnd(withNotes(interruptedSave + QLatin1Char(' ')
+            tellSaveEnd(withNotes(interruptedSave() + QLatin1Char(' ')
                                   + tr("Not Sent: %1").arg(unsent.join(QStringLiteral(", ")))),
                         InfoFailure);
             return;

@@ -5,7 +5,6 @@
 #include "framewait.h"
 #include "gatewayupgradeframes.h"
 #include "globals.h"
-#include "seenplace.h"
 #include "settings.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -307,21 +306,7 @@ void ZigbeeGatewayDlg::reject()
 
 void ZigbeeGatewayDlg::closeEvent(QCloseEvent *event)
 {
-    if (isThreadRunning()) {
-        if (UserPrompt::warning(this, tr("warning"), tr("Upgrading..., are you sure to end upgrade and exit?"),
-                                QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes) {
-            event->ignore();
-            return;
-        }
-        // Said where the user is once this dialog has gone.
-        const QString said = stopUpgrade();
-        if (!said.isEmpty())
-            SeenPlace::tellOpener(this, said, InfoFailure);
-    }
-    if (isVisible())
-        QDialog::reject();
-    event->accept();
+    closeEndsUpgrade(event, [this] { return stopUpgrade(); });
 }
 
 // ---------------------------------------------------------------- the upgrade file

@@ -15,6 +15,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
+
+#include <algorithm>
 
 const QString DevicePage::notReadYet =
     QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
@@ -272,6 +275,19 @@ bool DevicePage::readsIn(const Block &block, int number)
     return (block.readNumber && block.readNumber == number) || block.otherReadJobs.contains(number);
 }
 
+bool DevicePage::jobSaves(int number) const
+{
+    return startingSave || std::any_of(blocks.cbegin(), blocks.cend(), [number](const auto &block) {
+               return block->writes && block->saveNumber == number;
+           });
+}
+
+bool DevicePage::startSaveJob(int number)
+{
+    const QScopedValueRollback<bool> asSave(startingSave, true);
+    return startJob(number);
+}
+
 void DevicePage::holdEditors(Block &block)
 {
     // The group holds its editors and gives each back the state the page
@@ -375,7 +391,7 @@ bool DevicePage::requestSave(int number)
         if (block->saveGuard && !block->saveGuard())
             return false;
     }
-    return anyPresent && startJob(number);
+    return anyPresent && startSaveJob(number);
 }
 
 bool DevicePage::heldForShownKey(const Block &block) const
@@ -406,7 +422,7 @@ bool DevicePage::requestSaveOfRead(bool read, int job)
         emit signalsMessage(notReadYet, InfoFailure);
         return false;
     }
-    return startJob(job);
+    return startSaveJob(job);
 }
 
 void DevicePage::setBusy(bool busy)

@@ -59,6 +59,8 @@ public:
     ~DevicePage() override;
 
     void run() override;
+    // A block's Save, or a job started by startSaveJob.
+    bool jobSaves(int number) const override;
     // A job that waited its turn behind another (a save that moved the
     // device) goes where the device answers now, not where it was asked.
     void jobStarts() override;
@@ -89,6 +91,9 @@ public:
     // The same for a save the page keeps itself: refused while what it would
     // send was never read.
     bool requestSaveOfRead(bool read, int job);
+    // startJob for a Save the page keeps by hand (its checks done): waiting
+    // its turn behind another window's job, it still goes.
+    bool startSaveJob(int number);
     // Whether the block holds the device's record for the key its selectors
     // show now (GUI thread, no job running): read well, and for that key.
     // A Save of a keyed block is refused otherwise, so the data of one key
@@ -237,6 +242,8 @@ private:
     QVector<MultiListCtrl *> tables;
     ThreadComboBox *devices = nullptr;
     Target running;
+    // startSaveJob is starting its job.
+    bool startingSave = false;
     // The firmware text job 1 read last (GUI thread).
     QString firmwareText;
 };

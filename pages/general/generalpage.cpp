@@ -509,7 +509,7 @@ void GeneralPage::pushButtonAddress_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(3);
+    startSaveJob(3);
 }
 
 void GeneralPage::pushButtonManualProgramming_clicked()

@@ -80,7 +80,7 @@ void IREmitterCommentDlg::pushButtonOk_clicked()
     sentSerial = held.serial();
     sentTouched = !held.isRead() || held.isTouched();
     setBusy(true);
-    startThread(true);
+    startSave(true);
 }
 
 void IREmitterCommentDlg::run()

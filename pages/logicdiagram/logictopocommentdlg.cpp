@@ -98,7 +98,7 @@ void LogicTopoCommentDlg::pushButtonOk_clicked()
     savingOutputSerial = heldOutputComment.serial();
     setBusy(true);
     job = 1;
-    startThread(true);
+    startSave(true);
 }
 
 void LogicTopoCommentDlg::run()

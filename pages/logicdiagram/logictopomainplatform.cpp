@@ -201,7 +201,7 @@ void LogicTopoMainPlatform::closeAfterSaveEnded()
         return;
     // The window's bar goes with it: how the save ended is said with its opener.
     for (const auto &said : qAsConst(jobSaid))
-        SeenPlace::tellOpenerOf(this, info + QStringLiteral(": ") + said.first, said.second);
+        SeenPlace::tellOpenerOf(this, SeenPlace::from(info, windowTitle(), said.first), said.second);
 }
 
 // ---------------------------------------------------------------- jobs

@@ -120,7 +120,7 @@ void PageFlagDialog::pushButtonOk_clicked()
     pendingRecord = coded;
     setBusy(true);
     job = 2;
-    startThread(true);
+    startSave(true);
 }
 
 void PageFlagDialog::run()

@@ -415,18 +415,24 @@ QString ROTUpgradeDlg::stoppedMessage() const
         .arg(reached.total);
 }
 
-void ROTUpgradeDlg::pushButtonStop_clicked()
+QString ROTUpgradeDlg::stopTransfer()
 {
     if (!isThreadRunning())
-        return;
+        return QString();
     // The page awaiting its answer is given up at once: no further tries go.
     threadStop();
     const QString said = stoppedMessage();
-    if (said.isEmpty())
-        return;
     // After the job's own label updates, still queued.
-    QMetaObject::invokeMethod(this, [this, said] { labelStatus->setText(said); }, Qt::QueuedConnection);
-    emit signalsMessage(said, InfoFailure);
+    if (!said.isEmpty())
+        QMetaObject::invokeMethod(this, [this, said] { labelStatus->setText(said); }, Qt::QueuedConnection);
+    return said;
+}
+
+void ROTUpgradeDlg::pushButtonStop_clicked()
+{
+    const QString said = stopTransfer();
+    if (!said.isEmpty())
+        emit signalsMessage(said, InfoFailure);
 }
 
 void ROTUpgradeDlg::setBusy(bool busy)
@@ -438,13 +444,20 @@ void ROTUpgradeDlg::setBusy(bool busy)
     pushButtonStop->setEnabled(true);
 }
 
+void ROTUpgradeDlg::reject()
+{
+    close();
+}
+
 void ROTUpgradeDlg::closeEvent(QCloseEvent *event)
 {
+    // Ended as the Stop ends it, when the user says so.
+    if (!closeEndsUpgrade(event, [this] { return stopTransfer(); }))
+        return;
     writeIniSetting(group, QStringLiteral("transferMode"), QString::number(comboBoxTransferMode->currentIndex()));
     writeIniSetting(group, QStringLiteral("operationType"), QString::number(comboBoxOperationType->currentIndex()));
     writeIniSetting(group, QStringLiteral("backupFilePath"), lineEditBackupFilePath->text());
     writeIniSetting(group, QStringLiteral("restoreFilePath"), lineEditRestoreFilePath->text());
-    QDialog::closeEvent(event);
 }
 
 void ROTUpgradeDlg::slotsVerifyDeviceType()

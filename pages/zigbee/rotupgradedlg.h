@@ -69,6 +69,8 @@ public slots:
     void pushButtonStop_clicked();
     void run() override;
     void setBusy(bool busy) override;
+    // Escape asks as the window's close does.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -93,6 +95,9 @@ private:
         bool ended = false;        // the job ended by itself, not by a Stop
     };
     QString stoppedMessage() const;
+    // Ends the running transfer as the Stop does: what the panel was left
+    // with, or nothing when nothing was sent.
+    QString stopTransfer();
 
     ThreadLabel *labelIapVersion;
     ThreadLabel *labelSoftwareVersion;

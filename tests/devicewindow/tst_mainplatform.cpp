@@ -2,6 +2,7 @@
 // retargets its pages, the radar page's leave signal, closing, and the one
 // window per device. Pages are probes that log what the window asks of them
 // and read the simulated device like every page.
+#include "devicepage.h"
 #include "mouseevents.h"
 #include "qtmaterialsnackbar.h"
 #include "mymainwindow.h"
@@ -87,6 +88,98 @@ int firmwareReads(const SimDevice *sim)
     }
     return count;
 }
+
+// Two device windows over the simulated device, at 1-20 and 1-40, each
+// with a General page whose Device Comment saves with 0x0010, opened from
+// a main window; 1-20's comment Save can be held for its answer.
+struct TwoCommentWindows
+{
+    explicit TwoCommentWindows(SimDevice *device)
+        : sim(device)
+    {
+        sim->answerAlsoAs({{uchar(subnet), uchar(40)}});
+        sim->setReply(0x0010, QByteArray(1, char(0xF8)));
+        workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+        for (int id : {20, 40})
+            workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,remark) "
+                                                "values(1,?,?,32802,?,'Hall')"),
+                                 {subnet, id, QStringLiteral("1-%1-ABC").arg(id)});
+        mainWindow.show();
+    }
+
+    ~TwoCommentWindows()
+    {
+        sim->setHoldWhen(nullptr);
+        sim->releaseHeld();
+        MainPlatform::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sim->answerAlsoAs({});
+        workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+    }
+
+    bool open()
+    {
+        first = MainPlatform::openFor(subnet, 20, 32802, QStringLiteral("1-20-ABC"), QStringLiteral("ABC"), QString(),
+                                      &mainWindow);
+        if (!settle(first))
+            return false;
+        waiting = MainPlatform::openFor(subnet, 40, 32802, QStringLiteral("1-40-ABC"), QStringLiteral("ABC"),
+                                        QString(), &mainWindow);
+        return settle(waiting) && settle(first);
+    }
+
+    static QGroupBox *commentBox(QWidget *page)
+    {
+        for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+            if (group->title() == QLatin1String("Device Comment"))
+                return group;
+        }
+        return nullptr;
+    }
+    static QLineEdit *commentEdit(QWidget *page) { return commentBox(page)->findChild<QLineEdit *>(); }
+    static QPushButton *commentSave(QWidget *page) { return commentBox(page)->findChild<QPushButton *>(); }
+
+    // 1-20's comment "Alpha" saved, its write held unanswered.
+    bool holdFirstSave()
+    {
+        sim->setHoldWhen([](const QByteArray &request) {
+            return uchar(request.at(21)) == 0x00 && uchar(request.at(22)) == 0x10 && uchar(request.at(24)) == 20;
+        });
+        MyDialog *page = first->pageAt(0);
+        PageFixture::typeInto(commentEdit(page), QStringLiteral("Alpha"));
+        commentSave(page)->click();
+        return QTest::qWaitFor([this] { return sim->heldCount() == 1; }, 5000);
+    }
+
+    void release()
+    {
+        sim->setHoldWhen(nullptr);
+        sim->releaseHeld();
+    }
+
+    // The content of the comment writes sent to device.
+    QByteArrayList commentWrites(int device) const
+    {
+        QByteArrayList writes;
+        for (const QByteArray &request : sim->requests()) {
+            if (uchar(request.at(21)) == 0x00 && uchar(request.at(22)) == 0x10 && uchar(request.at(24)) == device)
+                writes << request.mid(25, uchar(request.at(16)) - 11);
+        }
+        return writes;
+    }
+
+    static QString remark(int device)
+    {
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select remark from tbl_online where subnet_id=? and dev_id=?"), {subnet, device});
+        return query.next() ? query.value(0).toString() : QStringLiteral("<no row>");
+    }
+
+    SimDevice *sim;
+    MyMainWindow mainWindow;
+    QPointer<MainPlatform> first;
+    QPointer<MainPlatform> waiting;
+};
 
 } // namespace
 
@@ -674,6 +767,111 @@ private slots:
         QVERIFY(!events.contains(QStringLiteral("stop")));
         sim->answerAlsoAs({});
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
+    }
+
+    // Two windows of devices with a Device Comment, 1-20 and 1-40: 1-20's
+    // comment Save waits for its answer; "Beta" typed into 1-40's comment and
+    // saved waits its turn behind it. Then 1-40's tab is switched, its
+    // window closed, or nothing done: each time "Beta" goes to 1-40 once
+    // 1-20's save has ended, the device list keeps it, and "Success!" is
+    // shown where the user is: on the tab gone to, with the main window, or
+    // on the page itself.
+    void aSaveWaitingItsTurnEndsWhole_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QStringList>("onPage");
+        QTest::addColumn<QString>("onTab");
+        QTest::addColumn<QStringList>("inMainWindow");
+        QTest::newRow("left alone") << "" << QStringList{"Success!"} << "" << QStringList();
+        QTest::newRow("its tab switched") << "switch" << QStringList{"Success!"} << "General: Success!"
+                                          << QStringList();
+        QTest::newRow("its window closed") << "close" << QStringList{"Success!"} << ""
+                                           << QStringList{"1-40-ABC General: Success!"};
+    }
+
+    void aSaveWaitingItsTurnEndsWhole()
+    {
+        QFETCH(QString, then);
+        QFETCH(QStringList, onPage);
+        QFETCH(QString, onTab);
+        QFETCH(QStringList, inMainWindow);
+        TwoCommentWindows rig(sim);
+        QVERIFY(rig.open());
+        QSignalSpy told(&rig.mainWindow, &MyMainWindow::signalsMessage);
+        QVERIFY(rig.holdFirstSave());
+        QPointer<MyDialog> page = rig.waiting->pageAt(0);
+        PageFixture::typeInto(rig.commentEdit(page), QStringLiteral("Beta"));
+        QSignalSpy said(page.data(), &MyDialog::signalsMessage);
+        rig.commentSave(page)->click();
+        QVERIFY(page->isThreadRunning());
+        QVERIFY(!rig.commentSave(page)->isEnabled());
+        std::unique_ptr<QSignalSpy> shownOnTab;
+        if (then == QLatin1String("switch")) {
+            rig.waiting->tabWidget->setCurrentIndex(rig.waiting->findPageTab(QStringLiteral("Time")));
+            MyDialog *time = rig.waiting->pageAt(rig.waiting->tabWidget->currentIndex());
+            shownOnTab.reset(new QSignalSpy(time->messageBar(), &QtMaterialSnackbar::messageShown));
+            QVERIFY(time->isThreadRunning());
+        } else if (then == QLatin1String("close")) {
+            rig.waiting->close();
+            QCoreApplication::processEvents();
+            QVERIFY(rig.waiting && rig.waiting->isVisible());
+        }
+        QVERIFY(page->isThreadRunning());
+        QCOMPARE(rig.commentWrites(40), QByteArrayList());
+        rig.release();
+        if (then == QLatin1String("close"))
+            QTRY_VERIFY_WITH_TIMEOUT(rig.waiting.isNull(), 10000);
+        else
+            QVERIFY(settle(rig.waiting));
+        QVERIFY(settle(rig.first));
+        QCOMPARE(rig.commentWrites(40), QByteArrayList{QByteArray("Beta").leftJustified(20, '\0')});
+        QCOMPARE(rig.remark(40), QStringLiteral("Beta"));
+        QCOMPARE(rig.remark(20), QStringLiteral("Alpha"));
+        QCOMPARE(PageFixture::messages(said), onPage);
+        if (shownOnTab)
+            QCOMPARE(PageFixture::messages(*shownOnTab), QStringList{onTab});
+        QCOMPARE(PageFixture::messages(told), inMainWindow);
+    }
+
+    // A read waiting its turn is dropped by its window's tab switch, and
+    // silently: 1-40's General read never goes, the tab gone to reads after
+    // 1-20's save. A Stop on a save still waiting sends nothing and says so.
+    void aWaitingReadGoesAndAStoppedSaveSaysSo()
+    {
+        TwoCommentWindows rig(sim);
+        QVERIFY(rig.open());
+        QVERIFY(rig.holdFirstSave());
+        QPointer<MyDialog> general = rig.waiting->pageAt(0);
+        QSignalSpy readSaid(general.data(), &MyDialog::signalsMessage);
+        const int commentReads = rig.sim->requestCount(0x000E);
+        general->refresh();
+        QVERIFY(general->isThreadRunning());
+        rig.waiting->tabWidget->setCurrentIndex(rig.waiting->findPageTab(QStringLiteral("Time")));
+        QVERIFY(!general->isThreadRunning());
+        MyDialog *time = rig.waiting->pageAt(rig.waiting->tabWidget->currentIndex());
+        QVERIFY(time->isThreadRunning());
+        rig.release();
+        QVERIFY(settle(rig.waiting));
+        QVERIFY(settle(rig.first));
+        QCOMPARE(rig.sim->requestCount(0x000E), commentReads);
+        QCOMPARE(PageFixture::messages(readSaid), QStringList());
+
+        QVERIFY(makeCurrent(rig.waiting, QStringLiteral("General")));
+        QVERIFY(rig.holdFirstSave());
+        auto *page = qobject_cast<DevicePage *>(general.data());
+        QVERIFY(page);
+        PageFixture::typeInto(rig.commentEdit(page), QStringLiteral("Gamma"));
+        QSignalSpy said(page, &MyDialog::signalsMessage);
+        rig.commentSave(page)->click();
+        QVERIFY(page->isThreadRunning());
+        page->stopByUser();
+        QVERIFY(!page->isThreadRunning());
+        rig.release();
+        QVERIFY(settle(rig.first));
+        QVERIFY(settle(rig.waiting));
+        QCOMPARE(rig.commentWrites(40), QByteArrayList());
+        QCOMPARE(PageFixture::messages(said), QStringList{MyDialog::saveNotSent()});
+        QCOMPARE(rig.remark(40), QStringLiteral("Hall"));
     }
 
     // A save that fails after its window was closed is shown: the window

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -206,6 +207,64 @@ private slots:
         QCOMPARE(int(other.runs), stopWaiting ? 0 : 1);
         QCOMPARE(PageFixture::messages(otherSaid), stopWaiting ? QStringList() : QStringList{"Done"});
         device->setHoldWhen(nullptr);
+        device->clearRequests();
+    }
+
+    // A save the user pressed is not cut by another page's job before its
+    // first write either (here it asks the device something first): the
+    // other job waits and runs once the save has ended.
+    void aSaveBeforeItsFirstWriteIsNotCut()
+    {
+        WaitingPage saving;
+        WaitingPage other;
+        QSignalSpy savingSaid(&saving, &MyDialog::signalsMessage);
+        QSignalSpy otherSaid(&other, &MyDialog::signalsMessage);
+        QVERIFY(saving.startSaveJob(5));
+        QTRY_COMPARE(device->requestCount(0x1234), 1);
+        QVERIFY(other.startJob(6));
+        QVERIFY(saving.isThreadRunning());
+        QCOMPARE(int(other.runs), 0);
+        saving.stopByUser();
+        QVERIFY(waitIdle(&other));
+        QCOMPARE(PageFixture::messages(savingSaid), QStringList());
+        QCOMPARE(PageFixture::messages(otherSaid), QStringList{"Done"});
+        device->clearRequests();
+    }
+
+    // The Stop of a save whose write awaits its answer says the whole line in
+    // the language chosen: here one that marks each text of the page base.
+    // Said on a page seen nowhere, the line is kept for when it is shown.
+    void theStopLineIsSaidInTheLanguageChosen()
+    {
+        struct Marking : QTranslator
+        {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                const QByteArray in(context);
+                if (in != "MyDialog" && in != "ManageAddressDlg")
+                    return QString();
+                return QStringLiteral("<%1>").arg(QString::fromLatin1(source));
+            }
+        } marking;
+        QCoreApplication::installTranslator(&marking);
+        WaitingPage page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device->setReply(0x3456, QByteArray(1, char(0xF8)));
+        device->holdOperation(0x3456);
+        QVERIFY(page.startJob(7));
+        QTRY_COMPARE(device->heldCount(), 1);
+        page.stopByUser();
+        QVERIFY(!page.isThreadRunning());
+        const QString line = QStringLiteral("<The save was interrupted, please read the device again!> "
+                                            "<Not Sent: Save Probe>");
+        QCOMPARE(PageFixture::messages(said), QStringList{line});
+        QSignalSpy shown(page.messageBar(), &QtMaterialSnackbar::messageShown);
+        page.show();
+        QTRY_COMPARE(PageFixture::messages(shown), QStringList{line});
+        QCoreApplication::removeTranslator(&marking);
+        device->setHoldWhen(nullptr);
+        device->dropHeld();
         device->clearRequests();
     }
 

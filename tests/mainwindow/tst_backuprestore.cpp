@@ -554,6 +554,61 @@ private slots:
         bus.target.sim.dropHeld();
     }
 
+    // A close asked while the job runs, answered Yes only after the job has
+    // ended behind the question, closes the dialog, and what the job said
+    // goes to the main window, where the user is once it has gone.
+    void aYesOverAnEndedJobCloses_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("restore") << true << "Device Restore: Restore Flash Successfully!";
+        QTest::newRow("backup") << false << "Device Backup: Backup Flash Successfully!";
+    }
+
+    void aYesOverAnEndedJobCloses()
+    {
+        QFETCH(bool, restore);
+        QFETCH(QString, told);
+        SimBus bus;
+        bus.source.blocks = {{1, 2, QByteArray::fromHex("0102")}};
+        const QString path = folder + QStringLiteral("/endedbehind.sbd");
+        writeNumberedBlocks(path, 2);
+        MemoryDevice &held = restore ? bus.target : bus.source;
+        held.sim.holdOperation(restore ? 0xDC1A : 0xDC14);
+        MyMainWindow window;
+        std::unique_ptr<DeviceMemoryDlg> dialog;
+        if (restore) {
+            auto *restoring = new MenuRestoreDlg(&window);
+            dialog.reset(restoring);
+            chooseFile(*restoring, path);
+            startJob(*restoring, 1, 21);
+        } else {
+            auto *backup = new MenuBackupDlg(&window);
+            dialog.reset(backup);
+            answerWith(folder + QStringLiteral("/endedbehind-backup.sbd"));
+            backup->show();
+            backup->pushButtonSaveAs_clicked();
+            startJob(*backup, 1, 20);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return held.sim.heldCount() >= 1; }, 10000));
+        QSignalSpy below(&window, &MyMainWindow::signalsMessage);
+        bool endedFirst = false;
+        UserPrompt::setResponder([&](const UserPrompt::Request &) {
+            held.sim.setHoldWhen(nullptr);
+            held.sim.releaseHeld();
+            endedFirst = QTest::qWaitFor([&] { return !dialog->isThreadRunning(); }, 20000);
+            QTest::qWait(20);
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::Yes;
+            return answer;
+        });
+        dialog->close();
+        QVERIFY(endedFirst);
+        QTRY_VERIFY(!dialog->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(messages(below), QStringList{told});
+    }
+
     void startRefusals()
     {
         MenuBackupDlg backup;

@@ -334,7 +334,8 @@ private slots:
         QTRY_VERIFY(!editor);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(operations(device).count(0xDA1A), 2);
-        QCOMPARE(messages(told), QStringList{"1-20-Logic: Success!"});
+        // Named by the device and the editor, as a dialog closed during its save.
+        QCOMPARE(messages(told), QStringList{"1-20-Logic Modify Logic Diagram: Success!"});
     }
 };
 

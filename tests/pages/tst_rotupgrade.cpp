@@ -10,10 +10,12 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "longframepager.h"
+#include "mymainwindow.h"
 #include "pagefixture.h"
 #include "rotupgradedlg.h"
 #include "testenv.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -299,6 +301,55 @@ private slots:
         if (!message.isEmpty())
             QCOMPARE(dlg->statusText(), message);
         QVERIFY(!QFile::exists(backupFile));
+    }
+
+    // Closing while the transfer runs asks, as the gateway upgrade does:
+    // Yes ends it as the Stop does, the dialog goes and what the panel was
+    // left with is said in the window it was opened from; No keeps it running.
+    void closingAsks_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void closingAsks()
+    {
+        QFETCH(bool, yes);
+        MyMainWindow opener;
+        opener.show();
+        QSignalSpy told(&opener, &MyMainWindow::signalsMessage);
+        panel.acknowledge = [](int k) { return k == 3 ? 0 : k; };
+        auto dlg = dialog(file(QStringLiteral("c.bin"), restoreImage(160, 0, 0x0123)), 1);
+        dlg->setParent(&opener, dlg->windowFlags());
+        dlg->show();
+        QSignalSpy said(dlg.get(), &MyDialog::signalsMessage);
+        dlg->sendButton()->click();
+        QVERIFY(QTest::qWaitFor([&] { return asked().contains(QStringLiteral("w3")); }, 10000));
+        QStringList questions;
+        UserPrompt::setResponder([&](const UserPrompt::Request &request) {
+            questions << request.text;
+            UserPrompt::Answer answer;
+            answer.button = yes ? QMessageBox::Yes : QMessageBox::No;
+            return answer;
+        });
+        dlg->close();
+        UserPrompt::clearResponder();
+        QCOMPARE(questions, QStringList{"Upgrading..., are you sure to end upgrade and exit?"});
+        QCOMPARE(dlg->isThreadRunning(), !yes);
+        QCOMPARE(dlg->isVisible(), !yes);
+        const int sentAtClose = asked().size();
+        QTest::qWait(50);
+        if (yes) {
+            QCOMPARE(asked().size(), sentAtClose);
+            QCOMPARE(messages(told), QStringList{"ROT Upgrade: Restore Stopped: The [3] To [5] Packets Have Not Been "
+                                                 "Sent, The Panel Holds Part Of An Image!"});
+        } else {
+            QCOMPARE(messages(told), QStringList());
+            dlg->pushButtonStop_clicked();
+        }
+        QCOMPARE(messages(said), yes ? QStringList() : QStringList{"Restore Stopped: The [3] To [5] Packets Have Not "
+                                                                  "Been Sent, The Panel Holds Part Of An Image!"});
     }
 
     void backup_data()

@@ -516,7 +516,7 @@ void Runner::otherWindowDuringSave()
                 faults << QStringLiteral("sent [%1] after Stop, [%2] at rest")
                               .arg(beside.sent.join(QStringLiteral(", ")), atRest.sent.join(QStringLiteral(", ")));
             const auto cut = std::find_if(beside.said.cbegin(), beside.said.cend(), [](const QString &text) {
-                return text.startsWith(MyDialog::interruptedSave);
+                return text.startsWith(MyDialog::interruptedSave());
             });
             const QString notSent = QStringLiteral("Not Sent: ");
             if (cut == beside.said.cend())
