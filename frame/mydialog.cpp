@@ -176,6 +176,34 @@ void MyDialog::setBusy(bool busy)
     PageBase::setButtonsBusy(this, busy, true);
 }
 
+namespace {
+
+QStringList &undeclared()
+{
+    static QStringList saves;
+    return saves;
+}
+
+void noteUndeclaredSave(const MyDialog *page)
+{
+    const QString line = QStringLiteral("%1 job %2").arg(QString::fromLatin1(page->metaObject()->className())).arg(page->job);
+    qWarning("A job wrote to the device without being declared a save: %s", qPrintable(line));
+    if (!undeclared().contains(line))
+        undeclared() << line;
+}
+
+} // namespace
+
+QStringList MyDialog::undeclaredSaves()
+{
+    return undeclared();
+}
+
+void MyDialog::forgetUndeclaredSaves()
+{
+    undeclared().clear();
+}
+
 void MyDialog::threadStop()
 {
     const bool ran = threadRunning;
@@ -187,6 +215,8 @@ void MyDialog::threadStop()
     PageBase::releaseInputs(heldInputs);
     if (ran)
         jobWroteWhenEnded = wrote || jobCutAfterChange;
+    if (ran && wrote && !jobIsSave)
+        noteUndeclaredSave(this);
     if (followAfterJob) {
         const Followed followed = *std::exchange(followAfterJob, std::nullopt);
         followDevice(followed.subnet, followed.device, followed.info);

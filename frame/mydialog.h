@@ -50,6 +50,11 @@ public:
     // The page's job, on the worker or waiting its turn, is a save the user
     // pressed, or has written to the device.
     bool savesNow() const { return (threadRunning && jobIsSave) || jobChangesDevice(); }
+    // Jobs that wrote to a device without being declared a save (jobSaves,
+    // startSave): such a job, waiting its turn, would be dropped as a read.
+    // One line each, "<class> job <number>", with a warning as it ends.
+    static QStringList undeclaredSaves();
+    static void forgetUndeclaredSaves();
     bool isThreadRunning() const { return threadRunning; }
     QtMaterialSnackbar *messageBar() const { return snackbar; }
     BusyIndicator *busyIndicator() const { return progressIndicator; }
