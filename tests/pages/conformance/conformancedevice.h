@@ -117,6 +117,9 @@ public:
     // Every write of the row from now on is refused (its key, then 0xF5),
     // held ones as they are released; the device keeps what it held.
     void refuseWrites(bool refuse) { refusing = refuse; }
+    // Once count writes were taken since the last clear, every later one is
+    // refused so (-1: none), until the next reset.
+    void refuseWritesAfter(int count) { refusingAfter = count; }
     // The requests held so far go unanswered, and so do those the hold
     // still takes (a device that went silent): the page's wait runs out.
     void dropHeld();
@@ -217,6 +220,7 @@ private:
     int noticeAnswers = 0;
     bool answeredNotice = false;
     bool refusing = false;
+    int refusingAfter = -1;
 };
 
 } // namespace Conformance

@@ -16,6 +16,7 @@
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
+#include "conformancestopcompared.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
 
@@ -225,7 +226,8 @@ void Runner::otherWindowDuringSave()
         QString shownWhere;
         bool keptOpen = false;
         // skip: the editable fields passed over before the one edited.
-        const auto saved = [&](bool beside, int skip) {
+        // refuseAfter: the writes answered before the device refuses the rest (-1: none).
+        const auto saved = [&](bool beside, int skip, int refuseAfter = -1) {
             Outcome out;
             readsFrom = qMakePair(-1, -1);
             readWhileHeld = 0;
@@ -407,6 +409,8 @@ void Runner::otherWindowDuringSave()
             };
             if (beside)
                 device->holdWrites();
+            if (refuseAfter >= 0)
+                device->refuseWritesAfter(refuseAfter);
             out.sent = asText(press(shown, pressed, &out.said, beside ? std::function<void()>(during)
                                                                              : std::function<void()>()));
             watch.stop();
@@ -509,6 +513,16 @@ void Runner::otherWindowDuringSave()
         }
         QStringList faults = beside.faults;
         if (mode == Beside::Stop) {
+            const StopCompared compared =
+                stopComparedWithRest(beside.said, beside.rows, atRest.sent, atRest.rows, [&](int refuseAfter) {
+                    const Outcome refused = saved(false, skip, refuseAfter);
+                    return qMakePair(refused.said, refused.rows);
+                });
+            faults << compared.faults;
+            if (compared.unnamed > 0)
+                notCompared(page, stopped, QStringLiteral("a write whose refusal names it in no words the harness "
+                                                          "reads (\"Failed To ...!\", \"... (Time Out)!\")"));
+            steps[page][QStringLiteral("stop-names-compared")] += compared.named;
             // Only the held write went, once; what was not sent is said.
             if (beside.triedAgain)
                 faults << QStringLiteral("the held write was tried again after Stop");
