@@ -123,6 +123,11 @@ private slots:
     void otherWindowDuringSave();
     void otherWindowDuringRead_data();
     void otherWindowDuringRead();
+    // Another window's Save holding the worker while the page's Save waits
+    // its turn, and the page's window's tab switched, closed or left alone
+    // (conformancewaiting.cpp).
+    void waitingSave_data();
+    void waitingSave();
     void projectRows_data();
     void projectRows();
     // The rows of every Save that writes a project

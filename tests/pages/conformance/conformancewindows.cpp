@@ -17,6 +17,7 @@
 
 #include "conformancep6parts.h"
 #include "conformancestopcompared.h"
+#include "conformancewindowparts.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
 
@@ -117,6 +118,10 @@ QPair<int, int> firmwareReads(const HarnessDevice &device)
     return qMakePair(device.requestsFor(2, 0xEFFD), device.requestsFor(movedTo, 0xEFFD));
 }
 
+} // namespace
+
+namespace P6 {
+
 // What a message bar showed: every message it brought up, and the one it shows.
 QStringList barShowed(const QSignalSpy &spy, const QtMaterialSnackbar *bar)
 {
@@ -142,7 +147,7 @@ QStringList unshownOf(const QStringList &said, const QStringList &shown, const Q
     return missing;
 }
 
-} // namespace
+} // namespace P6
 
 void Runner::otherWindowDuringSave_data()
 {
