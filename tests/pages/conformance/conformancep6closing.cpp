@@ -35,6 +35,7 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QPointer>
@@ -46,6 +47,24 @@
 namespace Conformance {
 
 using namespace P6;
+
+namespace {
+
+// What names a dialog where the user sees it: its tab's title in a window
+// of tabs, its own title as a window.
+QString dialogName(MyDialog *dialog)
+{
+    for (QWidget *widget = dialog; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        QWidget *stack = widget->parentWidget();
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        const int index = tabs ? tabs->indexOf(widget) : -1;
+        if (index >= 0)
+            return tabs->tabText(index);
+    }
+    return dialog->isWindow() ? dialog->windowTitle() : QString();
+}
+
+} // namespace
 
 void Runner::closingDuringSave_data()
 {
@@ -301,6 +320,20 @@ void Runner::closingDuringSave()
         const QString outcome = afterClose.isEmpty() ? QString() : afterClose.last();
         const bool shownThere = std::any_of(atOpener.cbegin(), atOpener.cend(),
                                             [&](const QString &text) { return text.endsWith(outcome); });
+        // Told at its opener, the outcome names the dialog it comes from.
+        const QString name = saving ? dialogName(saving) : QString();
+        const bool named = !name.isEmpty() && std::any_of(atOpener.cbegin(), atOpener.cend(), [&](const QString &text) {
+            return text.endsWith(QStringLiteral(": ") + outcome) && text.chopped(outcome.size() + 2).contains(name);
+        });
+        QVERIFY2(outcome.isEmpty() || !shownThere || named || !checks(page, closes, pressed.group),
+                 qPrintable(QStringLiteral("%1 of %2: the dialog went once its save ended with \"%3\", shown at its "
+                                           "opener naming no dialog (%4; it showed: %5)")
+                                .arg(step, pressed.group, outcome,
+                                     name.isEmpty() ? QStringLiteral("the dialog has no title")
+                                                    : QStringLiteral("its title \"%1\"").arg(name),
+                                     atOpener.join(" | "))));
+        if (!outcome.isEmpty() && shownThere)
+            steps[page][QStringLiteral("closes-named")] += 1;
         QVERIFY2(outcome.isEmpty() || shownThere || !checks(page, closes, pressed.group),
                  qPrintable(QStringLiteral("%1 of %2: the dialog went once its save ended with \"%3\", shown "
                                            "nowhere at its opener (it showed: %4)")

@@ -355,6 +355,8 @@ QVector<Row> panelGeneralRows2()
                  0xA136)
             .fixes(1, 0x01)
             .copies(5, 8, 3);
+        // Theme 1 picked in the theme combo: its colours, under its own number.
+        row.pickReads << askedWith(row.reads.last(), bytes("01")).withFixed(0, 1);
         // After the two theme bytes: the main back colour's red (byte 2) and
         // the menu line colour's blue (byte 13).
         row.shows << Shown{QStringLiteral("Back Color Setting"), QStringLiteral("edit 164")} << Shown{QStringLiteral("Back Color Setting"), QStringLiteral("edit 59")};

@@ -256,17 +256,11 @@ const QHash<Key, Entry> &table()
                                "overwrites it: the Save says \"The data has not been changed!\" (the table takes "
                                "input during its read; not mended yet)"),
                 {QStringLiteral("Modify On/Off Status Of Current Scene")});
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("GeneralTemplate19"),
-                QStringLiteral("theme 1's colours (0xA138 under theme 1) are not declared: declared, they answer the "
-                               "P3 and P5 steps' pick of the theme combo (the group's first field) with a record the "
-                               "device never saved, so the good pick of theme 1 gets theme 0's record "
-                               "(tst_oneoffgeneralpages touchScreenThemeReadFailed holds the failed pick)"),
-                {QStringLiteral("registered 1 in \"Back Color Setting\"")});
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("DaliSceneDlg"),
+        because(QStringLiteral("P6 keyed read failed, shown by its clear"), QStringLiteral("DaliSceneDlg"),
                 QStringLiteral("an address picked over a failed read shows its sixteen scene levels as \"OFF\" (the "
                                "emptied scenes, as every read starts), which the dialog never read shows blank: no "
-                               "value of either address, but not told from one"),
-                {QStringLiteral("address")});
+                               "value of either address, but not told from one; every other value left is judged"),
+                {QStringLiteral("edit OFF")});
         for (const char *pageClass : {"GeneralTemplate64", "GeneralTemplate65"})
             because(QStringLiteral("P3 set back after a save"), QString::fromLatin1(pageClass),
                     QStringLiteral("after a good save its channel comments hold the saved text as the baseline: a "
