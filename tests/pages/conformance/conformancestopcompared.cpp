@@ -19,7 +19,7 @@ QString writeNamedIn(const QStringList &said)
         if (!match.hasMatch())
             match = timedOut.match(text);
         if (match.hasMatch())
-            return match.captured(1);
+            return match.captured(1).trimmed();
     }
     return QString();
 }
@@ -38,9 +38,11 @@ StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &ro
             out.faults << QStringLiteral("after \"%1\" it said \"%2\"").arg(*cut, *after);
     }
     const QString notSentWord = QStringLiteral("Not Sent: ");
-    const QStringList listed = cut->contains(notSentWord)
-                                   ? cut->section(notSentWord, 1).trimmed().split(QStringLiteral(", "), Qt::SkipEmptyParts)
+    QStringList listed = cut->contains(notSentWord)
+                                   ? cut->section(notSentWord, 1).split(QLatin1Char(','), Qt::SkipEmptyParts)
                                    : QStringList();
+    for (QString &name : listed)
+        name = name.trimmed();
     // Each write's name, as the device's refusal of it (the writes before it
     // answered) makes the page say it.
     QStringList names;
