@@ -75,13 +75,17 @@ public:
     int readIndexOf(quint16 operation, const QByteArray &content) const { return readOf(operation, content); }
     // One byte of a read's record changed until the next reset (the fixed
     // bytes, the count and the computed bytes stay the device's).
-    void setByte(int read, int offset, uchar value) { held[2][read][offset] = char(value); }
+    // of: the device of subnet 1 whose record it is (one it answers as too).
+    void setByte(int read, int offset, uchar value, uchar of = 2)
+    {
+        held[held.contains(of) ? of : uchar(2)][read][offset] = char(value);
+    }
     // Runs of bytes set so (a row's held bytes, the project-row steps' bytes).
-    void setBytes(const QVector<Row::HeldBytes> &sets)
+    void setBytes(const QVector<Row::HeldBytes> &sets, uchar of = 2)
     {
         for (const Row::HeldBytes &set : sets) {
             for (int i = 0; i < set.bytes.size(); ++i)
-                setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
+                setByte(set.read, set.offset + i, uchar(set.bytes.at(i)), of);
         }
     }
     // The row's notices answered spoiled: nothing (cut to nothing), or a

@@ -154,6 +154,12 @@ private slots:
     // counts what the Save leaves (conformancehomepage.cpp).
     void homepagePicks_data();
     void homepagePicks();
+    // A light a page put on the homepage, its room picked again: the same
+    // row back, also across the project saved and opened, the device's
+    // address change, and the app editor's delete of it with a tile taking
+    // its ids, which stays (conformancehomepage.cpp).
+    void homepageNoteKept_data();
+    void homepageNoteKept();
     // A Save of a range of its table (Row::subsetSaves): an edit outside
     // the range goes out, or the Save is refused and the edit goes out with
     // the next (conformancesubset.cpp).
