@@ -229,6 +229,33 @@ QString pickRoom(MyDialog *page, int channel, const QString &name)
     return QString();
 }
 
+// The running case of addEntryCases: its page, entry and kind.
+struct EntryCase
+{
+    QString page;
+    int entry;
+    int kind;
+};
+EntryCase entryCase()
+{
+    QFETCH(QString, page);
+    QFETCH(int, entry);
+    QFETCH(int, kind);
+    return {page, entry, kind};
+}
+
+// The record Save of group, pressed with nothing done before it; no
+// button: the row has none.
+Save plainSave(const Row &row, const QString &group)
+{
+    const Save *pressed = recordSaveOf(row, group);
+    Save plain = pressed ? *pressed : Save{};
+    plain.before = nullptr;
+    if (!pressed)
+        plain.button.clear();
+    return plain;
+}
+
 QString typeComment(MyDialog *page, int channel, const QString &text)
 {
     QString why;
@@ -249,19 +276,15 @@ void Runner::homepagePicks()
 {
     if (!QTest::currentDataTag())
         QSKIP("no case");
-    QFETCH(QString, page);
-    QFETCH(int, entry);
-    QFETCH(int, kind);
+    const auto [page, entry, kind] = entryCase();
     const Row &row = rowNamed(page);
     const Row::HomepagePick &picked = row.homepagePicks.at(entry);
     const PickCase &c = pickCases[kind];
     const QString step = c.limit ? QStringLiteral("homepage-limit") : QStringLiteral("homepage-picks");
     pendingClass = page;
     pending = QStringLiteral("P6");
-    const Save *pressed = recordSaveOf(row, picked.group);
-    QVERIFY2(pressed, qPrintable(QStringLiteral("no Save of %1").arg(picked.group)));
-    Save plain = *pressed;
-    plain.before = nullptr;
+    const Save plain = plainSave(row, picked.group);
+    QVERIFY2(!plain.button.isEmpty(), qPrintable(QStringLiteral("no Save of %1").arg(picked.group)));
     const ProjectTablesKept restored;
     // Seeded before the page opens (a dialog shows its record's room as it
     // opens) and again once it opened (its opening may empty the tables),
@@ -543,19 +566,15 @@ void Runner::homepageNoteKept()
 {
     if (!QTest::currentDataTag())
         QSKIP("no case");
-    QFETCH(QString, page);
-    QFETCH(int, entry);
-    QFETCH(int, kind);
+    const auto [page, entry, kind] = entryCase();
     const Row &row = rowNamed(page);
     const Row::HomepagePick &picked = row.homepagePicks.at(entry);
     const NoteRoad road = NoteRoad(kind);
     const QString step = QStringLiteral("P6 the homepage note and its row");
     pendingClass = page;
     pending = QStringLiteral("P6");
-    const Save *pressed = recordSaveOf(row, picked.group);
-    QVERIFY2(pressed, qPrintable(QStringLiteral("no Save of %1").arg(picked.group)));
-    Save plain = *pressed;
-    plain.before = nullptr;
+    const Save plain = plainSave(row, picked.group);
+    QVERIFY2(!plain.button.isEmpty(), qPrintable(QStringLiteral("no Save of %1").arg(picked.group)));
     const ProjectTablesKept restored;
     // The room light alone, of the app editor's lighting kind (the kind its
     // homepage list shows, so that its delete reaches it).
