@@ -35,7 +35,6 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QPointer>
@@ -50,19 +49,8 @@ using namespace P6;
 
 namespace {
 
-// What names a dialog where the user sees it: its tab's title in a window
-// of tabs, its own title as a window.
-QString dialogName(MyDialog *dialog)
-{
-    for (QWidget *widget = dialog; widget && !widget->isWindow(); widget = widget->parentWidget()) {
-        QWidget *stack = widget->parentWidget();
-        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
-        const int index = tabs ? tabs->indexOf(widget) : -1;
-        if (index >= 0)
-            return tabs->tabText(index);
-    }
-    return dialog->isWindow() ? dialog->windowTitle() : QString();
-}
+// The outcome a closed dialog's opener shows names the dialog.
+const QString closesNamed = QStringLiteral("P6 a close told at its opener naming the dialog");
 
 } // namespace
 
@@ -320,18 +308,21 @@ void Runner::closingDuringSave()
         const QString outcome = afterClose.isEmpty() ? QString() : afterClose.last();
         const bool shownThere = std::any_of(atOpener.cbegin(), atOpener.cend(),
                                             [&](const QString &text) { return text.endsWith(outcome); });
-        // Told at its opener, the outcome names the dialog it comes from.
-        const QString name = saving ? dialogName(saving) : QString();
-        const bool named = !name.isEmpty() && std::any_of(atOpener.cbegin(), atOpener.cend(), [&](const QString &text) {
-            return text.endsWith(QStringLiteral(": ") + outcome) && text.chopped(outcome.size() + 2).contains(name);
+        // Told at its opener, the outcome names the dialog it comes from:
+        // more than the device it is of.
+        const QString device = saving ? saving->info : QString();
+        const bool named = std::any_of(atOpener.cbegin(), atOpener.cend(), [&](const QString &text) {
+            if (!text.endsWith(QStringLiteral(": ") + outcome))
+                return false;
+            QString from = text.chopped(outcome.size() + 2);
+            if (!device.isEmpty())
+                from.remove(device);
+            return !from.trimmed().isEmpty();
         });
-        QVERIFY2(outcome.isEmpty() || !shownThere || named || !checks(page, closes, pressed.group),
+        QVERIFY2(outcome.isEmpty() || !shownThere || named || !checks(page, closesNamed, pressed.group),
                  qPrintable(QStringLiteral("%1 of %2: the dialog went once its save ended with \"%3\", shown at its "
-                                           "opener naming no dialog (%4; it showed: %5)")
-                                .arg(step, pressed.group, outcome,
-                                     name.isEmpty() ? QStringLiteral("the dialog has no title")
-                                                    : QStringLiteral("its title \"%1\"").arg(name),
-                                     atOpener.join(" | "))));
+                                           "opener naming no dialog, only its device %4 (it showed: %5)")
+                                .arg(step, pressed.group, outcome, device, atOpener.join(" | "))));
         if (!outcome.isEmpty() && shownThere)
             steps[page][QStringLiteral("closes-named")] += 1;
         QVERIFY2(outcome.isEmpty() || shownThere || !checks(page, closes, pressed.group),

@@ -19,7 +19,7 @@ QString writeNamedIn(const QStringList &said)
         if (!match.hasMatch())
             match = timedOut.match(text);
         if (match.hasMatch())
-            return match.captured(1).trimmed();
+            return match.captured(1).remove(QStringLiteral(" (Time Out)")).trimmed();
     }
     return QString();
 }
@@ -35,7 +35,7 @@ StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &ro
         return out;
     for (auto after = cut + 1; after != said.cend(); ++after) {
         if (after->contains(QStringLiteral("Success!")))
-            out.faults << QStringLiteral("after \"%1\" it said \"%2\"").arg(*cut, *after);
+            out.saidAfter << QStringLiteral("after \"%1\" it said \"%2\"").arg(*cut, *after);
     }
     const QString notSentWord = QStringLiteral("Not Sent: ");
     QStringList listed = cut->contains(notSentWord)
@@ -56,7 +56,7 @@ StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &ro
             firstWent = refused.second;
         const QString name = writeNamedIn(refused.first);
         if (name.isEmpty()) {
-            ++out.unnamed;
+            ++out.nameless;
             continue;
         }
         ++out.named;
@@ -69,13 +69,13 @@ StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &ro
             missing << name;
     }
     if (!missing.isEmpty())
-        out.faults << QStringLiteral("stopped at its first write, it said \"%1\": not named as not sent [%2] (the "
+        out.unnamed << QStringLiteral("stopped at its first write, it said \"%1\": not named as not sent [%2] (the "
                                      "Save's writes from the cut: [%3])")
                           .arg(*cut, missing.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")));
     // The held write reached the device, its answer not the page: the rows
     // are those of no write gone, or of that one alone.
     if (rows != nothingWent && rows != firstWent)
-        out.faults << QStringLiteral("project rows after the Stop are those of no write that went: %1")
+        out.rows << QStringLiteral("project rows after the Stop are those of no write that went: %1")
                           .arg(tablesChanged(rows.keys(), nothingWent, rows).mid(0, 4).join(QStringLiteral("; ")));
     return out;
 }

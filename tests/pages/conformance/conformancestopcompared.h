@@ -20,11 +20,14 @@ using RefusedAfter = std::function<QPair<QStringList, ProjectRows>(int answered)
 // said "Success!", and the project rows those of the writes that went.
 struct StopCompared
 {
-    QStringList faults;
+    // What "Not Sent:" left out; what was said after the cut; the rows.
+    QStringList unnamed;
+    QStringList saidAfter;
+    QStringList rows;
     // The writes whose names were compared, and those whose refusal named
     // nothing the harness can take a name from.
     int named = 0;
-    int unnamed = 0;
+    int nameless = 0;
 };
 StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &rows, const QStringList &restSent,
                                   const ProjectRows &restRows, const RefusedAfter &refusedAfter);

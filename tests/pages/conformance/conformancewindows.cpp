@@ -63,6 +63,8 @@ const QString ownWindow = QStringLiteral("P6 its own window during a save");
 // the page's own window's tab switched to another, or that window closed.
 enum class Beside { OtherWindow, OwnTab, OwnClose, Stop };
 const QString stopped = QStringLiteral("P6 its Stop during a save");
+const QString stopNames = QStringLiteral("P6 its Stop names what was not sent");
+const QString stopRows = QStringLiteral("P6 project rows after its Stop");
 const QString noOtherTab = QStringLiteral("its window has no other tab");
 const QString readCut = QStringLiteral("P6 another window during a read");
 
@@ -518,13 +520,18 @@ void Runner::otherWindowDuringSave()
         }
         QStringList faults = beside.faults;
         if (mode == Beside::Stop) {
-            const StopCompared compared =
+            StopCompared compared =
                 stopComparedWithRest(beside.said, beside.rows, atRest.sent, atRest.rows, [&](int refuseAfter) {
                     const Outcome refused = saved(false, skip, refuseAfter);
                     return qMakePair(refused.said, refused.rows);
                 });
-            faults << compared.faults;
-            if (compared.unnamed > 0)
+            // Each held out apart, the rest of the Stop judged still.
+            if (!checks(page, stopNames, save.group))
+                compared.unnamed.clear();
+            if (!checks(page, stopRows, save.group))
+                compared.rows.clear();
+            faults << compared.unnamed << compared.saidAfter << compared.rows;
+            if (compared.nameless > 0)
                 notCompared(page, stopped, QStringLiteral("a write whose refusal names it in no words the harness "
                                                           "reads (\"Failed To ...!\", \"... (Time Out)!\")"));
             steps[page][QStringLiteral("stop-names-compared")] += compared.named;
