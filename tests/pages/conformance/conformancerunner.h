@@ -128,6 +128,10 @@ private slots:
     // (conformancewaiting.cpp).
     void waitingSave_data();
     void waitingSave();
+    // A dialog of the device open in its window while the device moves:
+    // its next Save goes to the new address (conformancemoved.cpp).
+    void movedWithDialog_data();
+    void movedWithDialog();
     void projectRows_data();
     void projectRows();
     // The rows of every Save that writes a project
