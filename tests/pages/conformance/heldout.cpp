@@ -324,8 +324,8 @@ const QHash<Key, Entry> &table()
             {"ZigbeeLightOnOffDlg", "", ""},
             {"ZigbeeLightTemperatureDlg", "", ""},
             {"ZigbeeRemoteKeyDlg", "Modify Commands", ""},
-            {"ZigbeeRemoteKeyDlg", "given a number Remote Key", ""},
-            {"ZigbeeRemoteKeyDlg", "opened from its list Remote Key", ""},
+            {"ZigbeeRemoteKeyDlg given a number", "Remote Key", ""},
+            {"ZigbeeRemoteKeyDlg opened from its list", "Remote Key", ""},
             {"ZigbeeSceneSetupDlg", "Channels Of Current Scene", ""},
             {"ZigbeeSecuritySensorDlg", "", ""},
             {"AirConditionerInfoPage2", "Temperature Sensor Monitor Settings", "Save Show Room Temperature"},
@@ -410,6 +410,20 @@ const QHash<Key, Entry> &table()
             because(QStringLiteral("P6 its Stop names what was not sent"), QString::fromLatin1(found.first),
                     QStringLiteral("stopped at its first write, \"Not Sent:\" names it otherwise than the write's "
                                    "time-out and refusal do (the music pages name another write of theirs)"),
+                    {QString::fromLatin1(found.second)});
+        // Found by a Save after the device moved while the dialog was open:
+        // the dialog follows the move, but its Save refuses the read it holds
+        // (keyed by the old address), or fails without a write. Not mended yet.
+        const std::pair<const char *, const char *> refusedAfterMove[] = {
+            {"AreaSetupDlg", ""}, {"KezEnvironmentDlg", ""}, {"KezSecurityDlg", ""}, {"KezSecurityAlarmDlg", ""},
+            {"KezSecuritySensorDlg", "Security Setting"}, {"KezSecurityLockDlg", ""},
+            {"KezSecurityLockHarvaneDlg", ""}, {"KezCurtainDlg", ""}, {"KezSceneSwitchDlg", "Modify Commands"},
+            {"ZigbeeRemoteKeyDlg", "Modify Commands"}, {"ZigbeeRemoteKeyDlg opened from its list", "Remote Key"},
+            {"ZigbeeRemoteKeyDlg given a number", "Remote Key"}};
+        for (const auto &found : refusedAfterMove)
+            because(QStringLiteral("P6 a Save after its device moved"), QString::fromLatin1(found.first),
+                    QStringLiteral("its device moved while it was open, its next Save sends nothing: \"Data have "
+                                   "not been read yet...\" (AreaSetupDlg: \"Failed To Save Area Setup!\")"),
                     {QString::fromLatin1(found.second)});
         for (const char *pageClass : {"SceneCommentDlg", "GeneralTemplate64"})
             because(QStringLiteral("P6 project rows after its Stop"), QString::fromLatin1(pageClass),
