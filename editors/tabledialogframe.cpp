@@ -597,9 +597,13 @@ void TableDialogFrame::saveEachRow()
         finishNothingSent();
         return;
     }
-    for (const PendingRow &row : qAsConst(pending)) {
+    for (int k = 0; k < pending.size(); ++k) {
+        const PendingRow &row = pending.at(k);
         switch (sendWrite(rowWrite, row.content, rowWrite.replyHasStatus)) {
         case WriteResult::Cancelled:
+            // The row cut and every row after it are named as not sent.
+            for (int left = k; left < pending.size(); ++left)
+                noteNotSent(requestOf(rowMessage(rowWrite.timeoutFormat, pending.at(left).number)));
             return;
         case WriteResult::NoReply:
             emit signalsMessage(rowMessage(rowWrite.timeoutFormat, row.number), InfoFailure);
@@ -629,7 +633,7 @@ void TableDialogFrame::saveBlock()
     } else if (strategy == Strategy::BlockReadModifyWrite) {
         RowWrite read{blockSave.readCode, 0, false};
         switch (sendWrite(read, blockSave.readContent, false)) {
-        case WriteResult::Cancelled: return;
+        case WriteResult::Cancelled: noteNotSent(requestOf(blockSave.write.timeoutFormat)); return;
         case WriteResult::NoReply: emit signalsMessage(blockSave.readTimeoutText, InfoFailure); return;
         case WriteResult::Refused: emit signalsMessage(blockSave.failedText, InfoFailure); return;
         case WriteResult::Ok: break;
@@ -657,7 +661,7 @@ void TableDialogFrame::saveBlock()
         content += rows + blockTrailer(rows);
     }
     switch (sendWrite(blockSave.write, content)) {
-    case WriteResult::Cancelled: return;
+    case WriteResult::Cancelled: noteNotSent(requestOf(blockSave.write.timeoutFormat)); return;
     case WriteResult::NoReply: emit signalsMessage(blockSave.write.timeoutFormat, InfoFailure); return;
     case WriteResult::Refused: emit signalsMessage(blockSave.write.failedFormat, InfoFailure); return;
     case WriteResult::Ok: break;

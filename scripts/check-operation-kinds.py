@@ -49,9 +49,25 @@ HELPERS = {
 RUN_TIME = {
     ('pages/zigbeecommandread.cpp', 'code'),          # ZigbeeCommandRead::code, 0xDC2B
     ('pages/ipport/ipportoperations.h', 'code'),      # the translation tables, by their bases
-    ('pages/security/securitytabpage.cpp', 'list.readCode'),  # SecurityOps' read codes
     ('pages/ipport/ipportmeterops.cpp', 'named.access'),     # 0x2010 with the Sub values
 }
+# Descriptors whose code a member gives, by (file, its text): where the codes
+# it takes are declared, and how to read them there. Each is checked on its
+# own lines of the table, of the descriptor's kind.
+SECURITY_OPS = 'pages/security/securityoperations.h'
+RUN_TIME_CODES = {
+    # The security command lists: each list's read, and the bypass records'.
+    ('pages/security/securitytabpage.cpp', 'list.readCode'):
+        (SECURITY_OPS, r'\bconst CommandList \w+\{\s*(0x[0-9A-Fa-f]+)|\bconst quint16 readBypassRecord = (0x[0-9A-Fa-f]+)'),
+}
+# Descriptors whose leading bytes a member gives, by (file, its text): the
+# leading bytes they send (the schedule pages' reads: the AC's, the floor
+# heat's and the air filter's).
+RUN_TIME_LEADS = {
+    ('pages/climate/schedulepage.cpp', 'readSchedules', 'lead'): [b'\x28', b'\x2a', b'\x68\x16'],
+}
+# A file's own byte arrays of fixed bytes (const QByteArray name(...)), while it is read.
+byte_constants = {}
 # Direct sends whose code or leading bytes the check cannot read where they
 # are sent, by (file, the function that sends): 'RowWrite' (the table
 # dialogs' row writes), the codes and leading bytes it sends, or a helper
@@ -116,6 +132,36 @@ HELPER_BODIES = {'access', 'named.access'}
 ACCESS = r'(?:BusOperation::)?(?:Access::)?(Reads|Writes)'
 
 
+def without_comments(text):
+    """The text with its comments blanked, every other character (and line) where it was."""
+    out = list(text)
+    i, quote = 0, None
+    while i < len(text):
+        c = text[i]
+        if quote:
+            if c == '\\':
+                i += 2
+                continue
+            if c == quote:
+                quote = None
+        elif c in '"\'':
+            quote = c
+        elif text.startswith('//', i):
+            end = text.find('\n', i)
+            end = len(text) if end < 0 else end
+            out[i:end] = ' ' * (end - i)
+            i = end
+            continue
+        elif text.startswith('/*', i):
+            end = text.find('*/', i + 2)
+            end = len(text) if end < 0 else end + 2
+            out[i:end] = [ch if ch == '\n' else ' ' for ch in text[i:end]]
+            i = end
+            continue
+        i += 1
+    return ''.join(out)
+
+
 def sources():
     for layer in LAYERS:
         for folder, _, files in os.walk(os.path.join(top, layer)):
@@ -123,7 +169,8 @@ def sources():
                 if name.endswith(('.cpp', '.h')):
                     path = os.path.join(folder, name)
                     with open(path, encoding='utf-8', errors='replace') as f:
-                        yield os.path.relpath(path, top), f.read()
+                        # A declaration in a comment declares nothing.
+                        yield os.path.relpath(path, top), without_comments(f.read())
 
 
 def arguments(text, at):
@@ -195,6 +242,8 @@ def sub_bytes(text, named):
 
 
 def one_part(text, named):
+    if text in byte_constants:
+        return byte_constants[text]
     m = re.fullmatch(r'QByteArray\(1,\s*(.+)\)', text)
     if m:
         v = char_value(m.group(1))
@@ -345,6 +394,12 @@ def main():
 
     for path, text in files.items():
         named = names_for(path, text)
+        # The file's own byte arrays of fixed bytes, which a descriptor may lead with.
+        byte_constants.clear()
+        for m in re.finditer(r'\bconst\s+QByteArray\s+(\w+)\s*\(([^;]*)\)\s*;', text):
+            got = one_part('QByteArray(%s)' % m.group(2).strip(), named)
+            if got is not None:
+                byte_constants[m.group(1)] = got
 
         def resolve(expression):
             if '::' in expression.strip() and '.' not in expression:
@@ -361,6 +416,12 @@ def main():
             if args[2].startswith('"'):
                 continue   # a list of named actions; its codes are the table's by hand
             codes = resolve(args[2])
+            if codes is None and (path, args[2]) in RUN_TIME_CODES:
+                home, pattern = RUN_TIME_CODES[(path, args[2])]
+                codes = {int(v, 16) for m2 in re.finditer(pattern, files.get(home, '')) for v in m2.groups() if v}
+                if not codes:
+                    problems.append('%s: no code of %s found in %s' % (where(m.start()), args[2], home))
+                    continue
             if codes is None:
                 if (path, args[2]) in RUN_TIME:
                     continue
@@ -369,9 +430,15 @@ def main():
                     continue
                 problems.append('%s: a descriptor whose code the check cannot read: %s' % (where(m.start()), args[2]))
                 continue
-            sub = sub_bytes(args[3], named) if len(args) > 3 else b''
+            lead_text = args[3] if len(args) > 3 else ''
+            given_leads = (path, enclosing_function(text, m.start()), lead_text)
+            if given_leads in RUN_TIME_LEADS:
+                subs = RUN_TIME_LEADS[given_leads]
+            else:
+                subs = [sub_bytes(lead_text, named) if lead_text else b'']
             for code in codes:
-                uses.append((where(m.start()), m.group(1), code, sub))
+                for sub in subs:
+                    uses.append((where(m.start()), m.group(1), code, sub))
 
         for name, (code, sub_at, leads) in HELPERS.items():
             for m in re.finditer(r'(?<![\w.>])(?:\w+::)*' + name + r'\(\s*' + ACCESS + r'\s*,', text):
@@ -534,6 +601,14 @@ def main():
             problems.append('%s: 0x%04X %s is a %s but the operation table says %s'
                             % (place, code, (sub or b'').hex().upper(), 'write' if kind == 'Writes' else 'read',
                                'write' if line[2] == 'W' else 'read'))
+        elif kind == 'Reads' and line[2] == 'W' and line[3] and sub is None:
+            problems.append('%s: 0x%04X is a read with leading bytes the check cannot read, on a code whose line '
+                            '"%s" leaves the kind to the sender' % (place, code, line[1]))
+        elif kind == 'Reads' and line[2] == 'W' and line[3] and lead_matches(line[1], sub or b'') < len(sub or b''):
+            # A read standing on a line that leaves the kind to the sender
+            # for bytes it does not name: its leading bytes need a line.
+            problems.append('%s: 0x%04X %s is a read whose leading bytes only the line "%s" (a write the sender may '
+                            'declare a read) takes' % (place, code, (sub or b'').hex().upper(), line[1]))
 
     for problem in sorted(set(problems)):
         print(problem)

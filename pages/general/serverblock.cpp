@@ -1,5 +1,7 @@
 #include "serverblock.h"
 
+#include "broadcastsocket.h"
+
 #include "allowemptyvalidators.h"
 #include "comboselect.h"
 #include "crc16.h"
@@ -465,9 +467,13 @@ bool ServerBlock::saveThreeRecords(const QByteArray &record)
         {ServerOps::writeServerPassword, withCrc(record.mid(6, 4))},
         {ServerOps::writeServerEnable, record.mid(10, 1)},
     };
-    for (const auto &write : writes) {
-        if (!page.check(page.call(write.first, write.second), write.first))
-            return false;
+    for (int k = 0; k < 3; ++k) {
+        if (page.check(page.call(writes[k].first, writes[k].second), writes[k].first))
+            continue;
+        // After a Stop the records left are named as not sent.
+        if (BroadcastSocket::stopRequested())
+            page.noteNotSent({writes[0].first.name, writes[1].first.name, writes[2].first.name}, k);
+        return false;
     }
     return true;
 }
@@ -630,13 +636,17 @@ void ServerBlock::saveServer()
         return;
     }
     const BusOperation &write = inputs.styled ? ServerOps::writeServerInformation : ServerOps::writeServerAddress;
-    if (!page.check(page.call(write, inputs.server), write))
+    const BusOperation &writeDomain = layout.slowDomainSave ? ServerOps::writeDomainSlowly : ServerOps::writeDomain;
+    if (!page.check(page.call(write, inputs.server), write)) {
+        // After a Stop the domain left is named as not sent too.
+        if (inputs.styled && BroadcastSocket::stopRequested())
+            page.noteNotSent(writeDomain.name);
         return;
+    }
     serverRecord = inputs.server;
     clearMarks(serverEditors().mid(0, 6), inputs.serials.mid(0, 6));
     // The domain goes with it whatever the style.
     if (inputs.styled) {
-        const BusOperation &writeDomain = layout.slowDomainSave ? ServerOps::writeDomainSlowly : ServerOps::writeDomain;
         const BusReply reply = page.call(writeDomain, inputs.domain);
         if (!page.check(reply, writeDomain))
             return;

@@ -49,7 +49,8 @@ public:
         save.failedText = QStringLiteral("Failed To Get Key Mode!");
         setBlockSave(save);
         if (saving == EachRow)
-            setStrategy(Strategy::EachChangedRow, save.write);
+            setStrategy(Strategy::EachChangedRow, RowWrite{0xE00A, 0, true, QStringLiteral("Save %1th Key Mode (Time Out)!"),
+                                                           QStringLiteral("Failed To Save %1th Key Mode!")});
         else if (saving == Own)
             setStrategy(Strategy::Own);
         else
@@ -283,6 +284,41 @@ private slots:
         QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
         QCOMPARE(writes(device), QStringList{"01 01 09 03"});
         QCOMPARE(otherEnded.count(), 1);
+    }
+
+    // A Stop while the first changed row's write awaits its answer: nothing
+    // more goes out, and the row cut and every row after it are named as not
+    // sent; the list's one write likewise.
+    void stopNamesWhatWasNotSent_data()
+    {
+        QTest::addColumn<int>("saving");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("each row") << int(ModeTable::EachRow) << QStringList{"09"}
+                                  << "Save 2th Key Mode, Save 3th Key Mode";
+        QTest::newRow("list") << int(ModeTable::WholeList) << QStringList{"01 01 09 09"} << "Save Key Mode";
+    }
+
+    void stopNamesWhatWasNotSent()
+    {
+        QFETCH(int, saving);
+        QFETCH(QStringList, written);
+        QFETCH(QString, notSent);
+        ModeTable dialog{ModeTable::Saving(saving)};
+        dialog.srcTable = modes(&dialog, {"1", "2", "3"});
+        dialog.load();
+        dialog.type(1, QStringLiteral("9"));
+        dialog.type(2, QStringLiteral("9"));
+        device->holdOperation(0xE00A);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QTRY_COMPARE(device->heldCount(), 1);
+        dialog.stopByUser();
+        device->dropHeld();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said),
+                 QStringList{QStringLiteral("The save was interrupted, please read the device again! Not Sent: ") + notSent});
+        QCOMPARE(writes(device), written);
     }
 
     // A row the opener never filled is never sent, so it shows no edit: its

@@ -619,6 +619,43 @@ private slots:
         QCOMPARE(got, sent);
     }
 
+    // The style form's Save stopped while its server write awaits its
+    // answer: the domain write after it goes out neither, and both are
+    // named as not sent.
+    void serverSaveStopped_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::newRow("style form") << "GeneralTemplate21" << 32907;
+        QTest::newRow("gateway") << "GeneralTemplate80" << 32949;
+    }
+
+    void serverSaveStopped()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        std::unique_ptr<ServerGeneralPage> shown = open(page, type, "Kez V3.25");
+        typeInto(shown.get(), -1, QStringLiteral("Asia"), QStringLiteral("-"), QStringLiteral("-"));
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        device->setHoldWhen([](const QByteArray &request) {
+            return request.size() > 25 && uchar(request.at(21)) == 0x20 && uchar(request.at(22)) == 0x24
+                   && uchar(request.at(25)) == 0x09;
+        });
+        button(shown.get(), ipGroup(shown.get())->title())->click();
+        QTRY_COMPARE(device->heldCount(), 1);
+        shown->stopByUser();
+        device->dropHeld();
+        device->setHoldWhen(nullptr);
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(said), QStringList{"The save was interrupted, please read the device again! Not Sent: "
+                                             "Save Server Information, Save Domain Name"});
+        QList<QByteArray> got = this->sent();
+        for (QByteArray &request : got)
+            request = request.toHex();
+        QCOMPARE(got, QList<QByteArray>{hex("17 09 7f000016 1770 31323334 01").toHex()});
+    }
+
     // The server's reply kept on its way: its enable box takes no click
     // until the reply has landed, then it does.
     void serverTakesNoInputWhileItsReadIsOnItsWay()

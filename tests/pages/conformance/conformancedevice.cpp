@@ -456,7 +456,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
             index = write->mirrors;
         } else {
             written << Sent{operation, content, asked};
-            if (refusing) {
+            if (refusing || (refusingAfter >= 0 && written.size() > refusingAfter)) {
                 const QByteArray echo = write->echoBytes >= -1 ? content.left(write->echoBytes < 0 ? content.size()
                                                                                                    : write->echoBytes)
                                                                : write->key;

@@ -75,13 +75,17 @@ public:
     int readIndexOf(quint16 operation, const QByteArray &content) const { return readOf(operation, content); }
     // One byte of a read's record changed until the next reset (the fixed
     // bytes, the count and the computed bytes stay the device's).
-    void setByte(int read, int offset, uchar value) { held[2][read][offset] = char(value); }
+    // of: the device of subnet 1 whose record it is (one it answers as too).
+    void setByte(int read, int offset, uchar value, uchar of = 2)
+    {
+        held[held.contains(of) ? of : uchar(2)][read][offset] = char(value);
+    }
     // Runs of bytes set so (a row's held bytes, the project-row steps' bytes).
-    void setBytes(const QVector<Row::HeldBytes> &sets)
+    void setBytes(const QVector<Row::HeldBytes> &sets, uchar of = 2)
     {
         for (const Row::HeldBytes &set : sets) {
             for (int i = 0; i < set.bytes.size(); ++i)
-                setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
+                setByte(set.read, set.offset + i, uchar(set.bytes.at(i)), of);
         }
     }
     // The row's notices answered spoiled: nothing (cut to nothing), or a
@@ -117,6 +121,9 @@ public:
     // Every write of the row from now on is refused (its key, then 0xF5),
     // held ones as they are released; the device keeps what it held.
     void refuseWrites(bool refuse) { refusing = refuse; }
+    // Once count writes were taken since the last clear, every later one is
+    // refused so (-1: none), until the next reset.
+    void refuseWritesAfter(int count) { refusingAfter = count; }
     // The requests held so far go unanswered, and so do those the hold
     // still takes (a device that went silent): the page's wait runs out.
     void dropHeld();
@@ -217,6 +224,7 @@ private:
     int noticeAnswers = 0;
     bool answeredNotice = false;
     bool refusing = false;
+    int refusingAfter = -1;
 };
 
 } // namespace Conformance

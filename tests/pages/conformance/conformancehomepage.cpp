@@ -14,10 +14,17 @@
 #include "pagefixture.h"
 #include "pagehands.h"
 
+#include "deviceaddressrows.h"
+#include "homepagelist.h"
 #include "mydialog.h"
+#include "projectfolders.h"
+#include "projectimport.h"
+#include "tiles.h"
+#include "workingdatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QHeaderView>
@@ -222,6 +229,33 @@ QString pickRoom(MyDialog *page, int channel, const QString &name)
     return QString();
 }
 
+// The running case of addEntryCases: its page, entry and kind.
+struct EntryCase
+{
+    QString page;
+    int entry;
+    int kind;
+};
+EntryCase entryCase()
+{
+    QFETCH(QString, page);
+    QFETCH(int, entry);
+    QFETCH(int, kind);
+    return {page, entry, kind};
+}
+
+// The record Save of group, pressed with nothing done before it; no
+// button: the row has none.
+Save plainSave(const Row &row, const QString &group)
+{
+    const Save *pressed = recordSaveOf(row, group);
+    Save plain = pressed ? *pressed : Save{};
+    plain.before = nullptr;
+    if (!pressed)
+        plain.button.clear();
+    return plain;
+}
+
 QString typeComment(MyDialog *page, int channel, const QString &text)
 {
     QString why;
@@ -242,19 +276,15 @@ void Runner::homepagePicks()
 {
     if (!QTest::currentDataTag())
         QSKIP("no case");
-    QFETCH(QString, page);
-    QFETCH(int, entry);
-    QFETCH(int, kind);
+    const auto [page, entry, kind] = entryCase();
     const Row &row = rowNamed(page);
     const Row::HomepagePick &picked = row.homepagePicks.at(entry);
     const PickCase &c = pickCases[kind];
     const QString step = c.limit ? QStringLiteral("homepage-limit") : QStringLiteral("homepage-picks");
     pendingClass = page;
     pending = QStringLiteral("P6");
-    const Save *pressed = recordSaveOf(row, picked.group);
-    QVERIFY2(pressed, qPrintable(QStringLiteral("no Save of %1").arg(picked.group)));
-    Save plain = *pressed;
-    plain.before = nullptr;
+    const Save plain = plainSave(row, picked.group);
+    QVERIFY2(!plain.button.isEmpty(), qPrintable(QStringLiteral("no Save of %1").arg(picked.group)));
     const ProjectTablesKept restored;
     // Seeded before the page opens (a dialog shows its record's room as it
     // opens) and again once it opened (its opening may empty the tables),
@@ -488,6 +518,204 @@ void Runner::homepagePicks()
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2; said %3")
                                               .arg(QLatin1String(c.name), faults.join(QStringLiteral("; ")), whatSaid)));
     steps[page][step] += 1;
+    pendingRecords = 1;
+}
+
+namespace {
+
+// What stands between the light put on the homepage and its room picked again.
+enum class NoteRoad { Standing, ProjectReopened, AddressChanged, DeletedInAppEditor };
+const char *const noteRoads[] = {"nothing between", "the project saved and opened again",
+                                 "the device's address changed", "the app editor's delete and a tile in its ids"};
+
+// Where the device goes on an address change.
+constexpr int movedDevice = 22;
+
+// The light's row of the table by id, every column but those left out, as
+// the app editor reads them.
+QString lightRowWithout(qint64 id, const QStringList &leftOut)
+{
+    QStringList columns;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("pragma table_info(tbl_project_light)"));
+    while (query.next()) {
+        const QString name = query.value(1).toString();
+        if (!leftOut.contains(name))
+            columns << name;
+    }
+    return PageFixture::sqliteRows(
+        QStringLiteral("select %1 from tbl_project_light where id=%2").arg(columns.join(QLatin1Char(','))).arg(id));
+}
+
+} // namespace
+
+void Runner::homepageNoteKept_data()
+{
+    QStringList names;
+    for (const char *road : noteRoads)
+        names << QLatin1String(road);
+    addEntryCases(suite.rows, [](const Row &row) { return row.homepagePicks.size(); }, names);
+}
+
+// The channel's room light in Lounge as the app editor leaves it; the
+// homepage picked for it and saved (the page notes the light as its own on
+// the homepage), then the road, then Lounge picked and saved: the same row
+// goes back with every column of the app editor's, through the project's
+// renumbering and the address change too; after the app editor deleted the
+// light and a tile took its ids, the tile stays and a room light is made.
+void Runner::homepageNoteKept()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    const auto [page, entry, kind] = entryCase();
+    const Row &row = rowNamed(page);
+    const Row::HomepagePick &picked = row.homepagePicks.at(entry);
+    const NoteRoad road = NoteRoad(kind);
+    const QString step = QStringLiteral("P6 the homepage note and its row");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const Save plain = plainSave(row, picked.group);
+    QVERIFY2(!plain.button.isEmpty(), qPrintable(QStringLiteral("no Save of %1").arg(picked.group)));
+    const ProjectTablesKept restored;
+    // The room light alone, of the app editor's lighting kind (the kind its
+    // homepage list shows, so that its delete reaches it).
+    const PickCase alone{"", Act::HomepageForChannel, 0, false, true, 0, false, true};
+    const auto seeded = [&] {
+        return seed(picked, alone)
+               && workDatabase.execDML(QStringLiteral("update tbl_project_light set light_type=0 where id=%1").arg(roomLightId));
+    };
+    QVERIFY(seeded());
+    const QVector<uchar> answeringAs = otherDevices;
+    if (road == NoteRoad::AddressChanged)
+        otherDevices << uchar(movedDevice);
+    const auto answerAsBefore = qScopeGuard([&] { otherDevices = answeringAs; });
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    if (lightRows(QStringLiteral("id=%1").arg(roomLightId)).isEmpty())
+        QVERIFY(seeded());
+    const auto holdBytes = [&](uchar of) {
+        device->setBytes(row.projectBytes, of);
+        if (picked.read >= 0)
+            device->setByte(picked.read, picked.offset, uchar(picked.channel), of);
+    };
+    holdBytes(2);
+    holdBytes(uchar(movedDevice));
+    QVERIFY(readAll(shown.get(), row));
+    const QString asSeeded = lightRowWithout(roomLightId, {QStringLiteral("id")});
+    const QStringList addressAndId{QStringLiteral("id"), QStringLiteral("subnet_id"), QStringLiteral("device_id")};
+    const QString seededElsewhere = lightRowWithout(roomLightId, addressAndId);
+    const QString lightId = PageFixture::sqliteRows(
+        QStringLiteral("select light_id from tbl_project_light where id=%1").arg(roomLightId));
+    QStringList faults;
+    // The homepage picked and saved.
+    QString made = pickRoom(shown.get(), picked.channel, homepageName);
+    if (!made.isEmpty()) {
+        notCompared(page, step, made);
+        return;
+    }
+    QStringList said;
+    press(shown.get(), plain, &said);
+    if (!said.contains(QStringLiteral("Success!"))
+        || PageFixture::sqliteRows(QStringLiteral("select room_id from tbl_project_light where id=%1").arg(roomLightId))
+               != QLatin1String("0")) {
+        QFAIL(qPrintable(QStringLiteral("the homepage picked for the room light [%1]: said %2, its row now [%3]")
+                             .arg(asSeeded, said.join(QStringLiteral(" | ")),
+                                  lightRows(QStringLiteral("id=%1").arg(roomLightId)))));
+    }
+    const QString own = QStringLiteral("channel=%1").arg(picked.channel);
+    const int subnet = 1;
+    int deviceNumber = 2;
+    // The page read again after the road (opened again, a row's opening
+    // would seed its tables anew), at the device's address then.
+    const auto reopened = [&] {
+        if (deviceNumber != 2)
+            shown->setDeviceContext(1, deviceNumber, row.type, QStringLiteral("1-%1-X").arg(deviceNumber),
+                                    QStringLiteral("X"), QString());
+        return readAll(shown.get(), row);
+    };
+    QString tile;
+    switch (road) {
+    case NoteRoad::Standing:
+        break;
+    case NoteRoad::ProjectReopened: {
+        const QString file = QDir::temp().filePath(QStringLiteral("kez_conformance_note.db3"));
+        QVERIFY(copyFileReplacing(workingDatabasePath(), file));
+        QString error;
+        QVERIFY2(importProjectFile(file, &error), qPrintable(error));
+        QFile::remove(file);
+        QVERIFY(reopened());
+        break;
+    }
+    case NoteRoad::AddressChanged: {
+        const bool movedRows = workDatabase.transaction([&] {
+            DeviceAddressRows::take(workDatabase, {1, 2}).moveProjectRows(workDatabase, {1, movedDevice});
+            return true;
+        });
+        QVERIFY(movedRows);
+        deviceNumber = movedDevice;
+        QVERIFY(reopened());
+        break;
+    }
+    case NoteRoad::DeletedInAppEditor: {
+        PageHomepageLighting lights;
+        lights.loadFromProject(0);
+        lights.slotsDelete(ManagerItem::Light, lightId.toInt());
+        if (!lightRows(QStringLiteral("id=%1").arg(roomLightId)).isEmpty()) {
+            notCompared(page, step, QStringLiteral("the app editor's homepage list deletes no light put there by the page"));
+            return;
+        }
+        // A tile the app editor adds next takes the ids set free.
+        QVERIFY(workDatabase.execDML(
+            lightColumns
+            + QStringLiteral("values(%1,%2,0,'Tile',1,2,%3,'light_05_on','light_05_off',55,3,2,0,9,'v7',0)")
+                  .arg(roomLightId)
+                  .arg(lightId)
+                  .arg(picked.channel)));
+        tile = lightRowWithout(roomLightId, {});
+        QVERIFY(reopened());
+        break;
+    }
+    }
+    // Its room picked again and saved.
+    made = pickRoom(shown.get(), picked.channel, QStringLiteral("Lounge"));
+    if (!made.isEmpty()) {
+        notCompared(page, step, made);
+        return;
+    }
+    said.clear();
+    press(shown.get(), plain, &said);
+    const QString at = QStringLiteral("subnet_id=%1 and device_id=%2 and %3").arg(subnet).arg(deviceNumber).arg(own);
+    const QString rowsNow = lightRows(at);
+    if (!said.contains(QStringLiteral("Success!")))
+        faults << QStringLiteral("Lounge picked again: said %1").arg(said.join(QStringLiteral(" | ")));
+    if (road == NoteRoad::DeletedInAppEditor) {
+        // The tile is the app editor's: it stays, and the room gets a light of its own.
+        if (lightRowWithout(roomLightId, {}) != tile)
+            faults << QStringLiteral("the app editor's tile [%1] is now [%2]").arg(tile, lightRows(QStringLiteral("id=%1").arg(roomLightId)));
+        const QString inLounge = PageFixture::sqliteRows(
+            QStringLiteral("select count(*) from tbl_project_light where %1 and room_id=%2 and id<>%3").arg(at).arg(lounge).arg(roomLightId));
+        if (inLounge != QLatin1String("1"))
+            faults << QStringLiteral("%1 room lights of the channel in Lounge beside the tile; its rows [%2]").arg(inLounge, rowsNow);
+    } else {
+        // The same row back: one row of the channel, its light id and every
+        // column of the app editor's as seeded (the id through a renumbering,
+        // the address through a move).
+        const QString backAt = PageFixture::sqliteRows(
+            QStringLiteral("select id from tbl_project_light where %1 and light_id=%2").arg(at, lightId));
+        const QString seededAs = road == NoteRoad::AddressChanged ? seededElsewhere : asSeeded;
+        const QStringList leftOut = road == NoteRoad::AddressChanged ? addressAndId : QStringList{QStringLiteral("id")};
+        const int count =
+            PageFixture::sqliteRows(QStringLiteral("select count(*) from tbl_project_light where %1").arg(at)).toInt();
+        const bool one = !backAt.isEmpty() && !backAt.contains(QLatin1Char('\n'));
+        if (count != 1 || !one || (road == NoteRoad::Standing && backAt != QString::number(roomLightId)))
+            faults << QStringLiteral("Lounge picked again: the channel's rows are [%1], not its light %2 alone")
+                          .arg(rowsNow, lightId);
+        else if (lightRowWithout(backAt.toLongLong(), leftOut) != seededAs)
+            faults << QStringLiteral("Lounge picked again: its light is [%1], seeded [%2]")
+                          .arg(lightRowWithout(backAt.toLongLong(), leftOut), seededAs);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1, %2: %3").arg(step, QLatin1String(noteRoads[kind]),
+                                                                       faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("homepage-note-kept")] += 1;
     pendingRecords = 1;
 }
 

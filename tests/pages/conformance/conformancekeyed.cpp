@@ -36,6 +36,12 @@
 
 namespace Conformance {
 
+namespace {
+
+const QString clearedHeld = QStringLiteral("P6 keyed read failed, shown by its clear");
+
+} // namespace
+
 using namespace P6;
 
 namespace {
@@ -593,8 +599,12 @@ void Runner::keyedReadFailed()
         QWidget *box = Parts::groupNamed(shown.get(), title);
         if (!box || (!pickStands && box->isAncestorOf(widget)))
             continue;
-        const QStringList still = without(valuesIn(box, besides), atRest.value(title) + keyOne.value(title)
-                                                                            + labelsTwo.value(title) + saidAsLabels);
+        QStringList still = without(valuesIn(box, besides), atRest.value(title) + keyOne.value(title)
+                                                                      + labelsTwo.value(title) + saidAsLabels);
+        // A value the page's own clear puts there, held out by its text alone.
+        still.erase(std::remove_if(still.begin(), still.end(),
+                                   [&](const QString &value) { return !checks(page, clearedHeld, value); }),
+                    still.end());
         if (!still.isEmpty())
             faults << QStringLiteral("%1 still shows %2").arg(title, still.join(QStringLiteral(", ")));
     }

@@ -47,6 +47,13 @@ namespace Conformance {
 
 using namespace P6;
 
+namespace {
+
+// The outcome a closed dialog's opener shows names the dialog.
+const QString closesNamed = QStringLiteral("P6 a close told at its opener naming the dialog");
+
+} // namespace
+
 void Runner::closingDuringSave_data()
 {
     QTest::addColumn<QString>("page");
@@ -301,6 +308,23 @@ void Runner::closingDuringSave()
         const QString outcome = afterClose.isEmpty() ? QString() : afterClose.last();
         const bool shownThere = std::any_of(atOpener.cbegin(), atOpener.cend(),
                                             [&](const QString &text) { return text.endsWith(outcome); });
+        // Told at its opener, the outcome names the dialog it comes from:
+        // more than the device it is of.
+        const QString device = saving ? saving->info : QString();
+        const bool named = std::any_of(atOpener.cbegin(), atOpener.cend(), [&](const QString &text) {
+            if (!text.endsWith(QStringLiteral(": ") + outcome))
+                return false;
+            QString from = text.chopped(outcome.size() + 2);
+            if (!device.isEmpty())
+                from.remove(device);
+            return !from.trimmed().isEmpty();
+        });
+        QVERIFY2(outcome.isEmpty() || !shownThere || named || !checks(page, closesNamed, pressed.group),
+                 qPrintable(QStringLiteral("%1 of %2: the dialog went once its save ended with \"%3\", shown at its "
+                                           "opener naming no dialog, only its device %4 (it showed: %5)")
+                                .arg(step, pressed.group, outcome, device, atOpener.join(" | "))));
+        if (!outcome.isEmpty() && shownThere)
+            steps[page][QStringLiteral("closes-named")] += 1;
         QVERIFY2(outcome.isEmpty() || shownThere || !checks(page, closes, pressed.group),
                  qPrintable(QStringLiteral("%1 of %2: the dialog went once its save ended with \"%3\", shown "
                                            "nowhere at its opener (it showed: %4)")

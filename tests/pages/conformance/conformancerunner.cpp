@@ -224,7 +224,7 @@ void Runner::cleanupTestCase()
         for (const QString &step : {QStringLiteral("opened"), QStringLiteral("escaped"), QStringLiteral("typed-as-shown"),
                                     QStringLiteral("changed-in-field"),
                                     QStringLiteral("held-bytes"), QStringLiteral("typed-back"), QStringLiteral("past-bytes"), QStringLiteral("past-bytes-sent"),
-                                    QStringLiteral("during-job"), QStringLiteral("typed-before-reply"),
+                                    QStringLiteral("during-job"), QStringLiteral("typed-before-reply"), QStringLiteral("editors-given-back"),
                                     QStringLiteral("reported"), QStringLiteral("buttons"), QStringLiteral("picks-kept"),
                                     QStringLiteral("picks-other"), QStringLiteral("synced"), QStringLiteral("synced-onto-shown"),
                                     QStringLiteral("picked-as-shown"), QStringLiteral("picked-again"),

@@ -123,6 +123,15 @@ private slots:
     void otherWindowDuringSave();
     void otherWindowDuringRead_data();
     void otherWindowDuringRead();
+    // Another window's Save holding the worker while the page's Save waits
+    // its turn, and the page's window's tab switched, closed or left alone
+    // (conformancewaiting.cpp).
+    void waitingSave_data();
+    void waitingSave();
+    // A dialog of the device open in its window while the device moves:
+    // its next Save goes to the new address (conformancemoved.cpp).
+    void movedWithDialog_data();
+    void movedWithDialog();
     void projectRows_data();
     void projectRows();
     // The rows of every Save that writes a project
@@ -149,6 +158,12 @@ private slots:
     // counts what the Save leaves (conformancehomepage.cpp).
     void homepagePicks_data();
     void homepagePicks();
+    // A light a page put on the homepage, its room picked again: the same
+    // row back, also across the project saved and opened, the device's
+    // address change, and the app editor's delete of it with a tile taking
+    // its ids, which stays (conformancehomepage.cpp).
+    void homepageNoteKept_data();
+    void homepageNoteKept();
     // A Save of a range of its table (Row::subsetSaves): an edit outside
     // the range goes out, or the Save is refused and the edit goes out with
     // the next (conformancesubset.cpp).

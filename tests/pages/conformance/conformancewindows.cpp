@@ -16,6 +16,8 @@
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
+#include "conformancestopcompared.h"
+#include "conformancewindowparts.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
 
@@ -61,6 +63,8 @@ const QString ownWindow = QStringLiteral("P6 its own window during a save");
 // the page's own window's tab switched to another, or that window closed.
 enum class Beside { OtherWindow, OwnTab, OwnClose, Stop };
 const QString stopped = QStringLiteral("P6 its Stop during a save");
+const QString stopNames = QStringLiteral("P6 its Stop names what was not sent");
+const QString stopRows = QStringLiteral("P6 project rows after its Stop");
 const QString noOtherTab = QStringLiteral("its window has no other tab");
 const QString readCut = QStringLiteral("P6 another window during a read");
 
@@ -116,6 +120,10 @@ QPair<int, int> firmwareReads(const HarnessDevice &device)
     return qMakePair(device.requestsFor(2, 0xEFFD), device.requestsFor(movedTo, 0xEFFD));
 }
 
+} // namespace
+
+namespace P6 {
+
 // What a message bar showed: every message it brought up, and the one it shows.
 QStringList barShowed(const QSignalSpy &spy, const QtMaterialSnackbar *bar)
 {
@@ -141,7 +149,7 @@ QStringList unshownOf(const QStringList &said, const QStringList &shown, const Q
     return missing;
 }
 
-} // namespace
+} // namespace P6
 
 void Runner::otherWindowDuringSave_data()
 {
@@ -225,7 +233,8 @@ void Runner::otherWindowDuringSave()
         QString shownWhere;
         bool keptOpen = false;
         // skip: the editable fields passed over before the one edited.
-        const auto saved = [&](bool beside, int skip) {
+        // refuseAfter: the writes answered before the device refuses the rest (-1: none).
+        const auto saved = [&](bool beside, int skip, int refuseAfter = -1) {
             Outcome out;
             readsFrom = qMakePair(-1, -1);
             readWhileHeld = 0;
@@ -407,6 +416,8 @@ void Runner::otherWindowDuringSave()
             };
             if (beside)
                 device->holdWrites();
+            if (refuseAfter >= 0)
+                device->refuseWritesAfter(refuseAfter);
             out.sent = asText(press(shown, pressed, &out.said, beside ? std::function<void()>(during)
                                                                              : std::function<void()>()));
             watch.stop();
@@ -509,6 +520,21 @@ void Runner::otherWindowDuringSave()
         }
         QStringList faults = beside.faults;
         if (mode == Beside::Stop) {
+            StopCompared compared =
+                stopComparedWithRest(beside.said, beside.rows, atRest.sent, atRest.rows, [&](int refuseAfter) {
+                    const Outcome refused = saved(false, skip, refuseAfter);
+                    return qMakePair(refused.said, refused.rows);
+                });
+            // Each held out apart, the rest of the Stop judged still.
+            if (!checks(page, stopNames, save.group))
+                compared.unnamed.clear();
+            if (!checks(page, stopRows, save.group))
+                compared.rows.clear();
+            faults << compared.unnamed << compared.saidAfter << compared.rows;
+            if (compared.nameless > 0)
+                notCompared(page, stopped, QStringLiteral("a write whose refusal names it in no words the harness "
+                                                          "reads (\"Failed To ...!\", \"... (Time Out)!\")"));
+            steps[page][QStringLiteral("stop-names-compared")] += compared.named;
             // Only the held write went, once; what was not sent is said.
             if (beside.triedAgain)
                 faults << QStringLiteral("the held write was tried again after Stop");

@@ -349,12 +349,17 @@ QVector<Row> panelGeneralRows2()
         // The theme and its three colours shown (the third slot, bytes 8 to
         // 10, is not); the theme in use (byte 1) only makes the page read
         // that theme, and "Use" is ticked after every read of it.
+        // The device names the theme it shows as the one in use (byte 1), so
+        // job 1 reads no other theme, also after a Save ticked "Use".
         sentBack(row, read(0xA138, QByteArray(), 14, QStringLiteral("Back Color Setting"),
                            QStringLiteral("Failed To Get Back Color Setting!"), f8)
-                          .showing(QVector<FieldAt>{choiceAt(0)} + numbersAt(2, 8) + numbersAt(11, 14)),
+                          .showing(QVector<FieldAt>{choiceAt(0)} + numbersAt(2, 8) + numbersAt(11, 14))
+                          .completedBy([](QByteArray &record) { record[1] = record.at(0); }),
                  0xA136)
             .fixes(1, 0x01)
             .copies(5, 8, 3);
+        // Theme 1 picked in the theme combo: its colours, under its own number.
+        row.pickReads << askedWith(row.reads.last(), bytes("01")).withFixed(0, 1);
         // After the two theme bytes: the main back colour's red (byte 2) and
         // the menu line colour's blue (byte 13).
         row.shows << Shown{QStringLiteral("Back Color Setting"), QStringLiteral("edit 164")} << Shown{QStringLiteral("Back Color Setting"), QStringLiteral("edit 59")};

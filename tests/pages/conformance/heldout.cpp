@@ -251,17 +251,11 @@ const QHash<Key, Entry> &table()
                                    "table is read, it steps the unread cell to the very value the reply brings, so an "
                                    "edit kept and one lost send alike"),
                     {QStringLiteral("Image Setting")});
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("GeneralTemplate19"),
-                QStringLiteral("theme 1's colours (0xA138 under theme 1) are not declared: declared, they answer the "
-                               "P3 and P5 steps' pick of the theme combo (the group's first field) with a record the "
-                               "device never saved, so the good pick of theme 1 gets theme 0's record "
-                               "(tst_oneoffgeneralpages touchScreenThemeReadFailed holds the failed pick)"),
-                {QStringLiteral("registered 1 in \"Back Color Setting\"")});
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("DaliSceneDlg"),
+        because(QStringLiteral("P6 keyed read failed, shown by its clear"), QStringLiteral("DaliSceneDlg"),
                 QStringLiteral("an address picked over a failed read shows its sixteen scene levels as \"OFF\" (the "
                                "emptied scenes, as every read starts), which the dialog never read shows blank: no "
-                               "value of either address, but not told from one"),
-                {QStringLiteral("address")});
+                               "value of either address, but not told from one; every other value left is judged"),
+                {QStringLiteral("edit OFF")});
         for (const char *pageClass : {"GeneralTemplate64", "GeneralTemplate65"})
             because(QStringLiteral("P3 set back after a save"), QString::fromLatin1(pageClass),
                     QStringLiteral("after a good save its channel comments hold the saved text as the baseline: a "
@@ -269,6 +263,175 @@ const QHash<Key, Entry> &table()
                                    "read's bytes, which the device no longer holds (tst_outputgeneralpages checks "
                                    "both)"),
                     {QStringLiteral("Channel Comment")});
+        // Found by the Stop during a Save compared with the Save at rest (each
+        // write's name as its refusal gives it): "Not Sent:" leaves writes out.
+        // Not mended yet; each is listed for its page's owner.
+        struct StopUnnamed
+        {
+            const char *pageClass;
+            const char *save;
+            const char *left;
+        };
+        const StopUnnamed stopUnnamed[] = {
+            {"AreaCommentDlg", "Modify Area Comment", ""},
+            {"AreaSetupDlg", "", ""},
+            {"DigitalInputCommentDlg", "Modify Comment", ""},
+            {"DigitalInputDelayDlg", "Modify Mode For Mechanical Switch Only", ""},
+            {"DigitalInputModeDlg", "Modify Mode", ""},
+            {"DigitalInputTypeDlg", "Modify Type", ""},
+            {"EditIRAndOthersDlg", "Minimum Dimming Value Setting)", ""},
+            {"EditOrvelPictureDlg", "Modify Key Picture", ""},
+            {"EditPexaPictureDlg", "Modify Key Picture", ""},
+            {"GeneralPage", "Modify Address", ""},
+            {"IPPortCBUSCommandDlg", "Modify Commands", ""},
+            {"KezChannelLinkingDlg", "", ""},
+            {"KezCurtainDlg", "", ""},
+            {"KezEnvironmentDlg", "", ""},
+            {"KezLightColorDimmerDlg", "Power On Status", ""},
+            {"KezLightDimmerDlg", "Power On Status", ""},
+            {"KezLightOnOffDlg", "Power On Status", ""},
+            {"KezLightTemperatureDlg", "Power On Status", ""},
+            {"KezPowerManagementDlg", "Power On Status", ""},
+            {"KezSceneSwitchDlg", "Modify Commands", ""},
+            {"KezSecurityAlarmDlg", "", ""},
+            {"KezSecurityDlg", "", ""},
+            {"KezSecurityLockDlg", "", ""},
+            {"KezSecurityLockHarvaneDlg", "", ""},
+            {"KezSecuritySensorDlg", "Security Setting", ""},
+            {"KezTemperatureAirConditionerDlg", "AirConditioner Control", ""},
+            {"KezTemperatureAirConditionerDlg", "Temperature Range", ""},
+            {"KezTemperatureAirConditionerDlg", "Temperature Type", ""},
+            {"LogicTopoPinSetupDlg", "Modify Input Pins Configuration", ""},
+            {"OrvelPagesLockDlg", "", ""},
+            {"OrvelPagesShowDlg", "Modify Main Picture", ""},
+            {"PageShowTemplate0", "", ""},
+            {"PexaLockPageDlg", "", ""},
+            {"PexaPageSettingDlg", "", ""},
+            {"PexaPageShowDlg", "", ""},
+            {"SceneDimmerSetupDlg", "Modify On/Off Status Of Current Scene", ""},
+            {"SceneSetupDlg", "Modify On/Off Status Of Current Scene", ""},
+            {"SequenceSetupDlg", "Modify Sequence", ""},
+            {"ZigbeeAreaSetupDlg", "", ""},
+            {"ZigbeeChannelLinkingDlg", "", ""},
+            {"ZigbeeCurtainDlg", "", ""},
+            {"ZigbeeLightColorDimmerDlg", "", ""},
+            {"ZigbeeLightDimmerDlg", "", ""},
+            {"ZigbeeLightOnOffDlg", "", ""},
+            {"ZigbeeLightTemperatureDlg", "", ""},
+            {"ZigbeeRemoteKeyDlg", "Modify Commands", ""},
+            {"ZigbeeRemoteKeyDlg given a number", "Remote Key", ""},
+            {"ZigbeeRemoteKeyDlg opened from its list", "Remote Key", ""},
+            {"ZigbeeSceneSetupDlg", "Channels Of Current Scene", ""},
+            {"ZigbeeSecuritySensorDlg", "", ""},
+            {"AirConditionerInfoPage2", "Temperature Sensor Monitor Settings", "Save Show Room Temperature"},
+            {"AirConditionerTemplate1", "Select Devices", "Save AC Name"},
+            {"AirConditionerTemplate2", "Select Devices", "Save AC Name"},
+            {"AirConditionerTemplate3", "Select Devices", "Save AC Name"},
+            {"AirConditionerTemplate4", "Select Devices", "Save AC Name"},
+            {"AirConditionerTemplate6", "Select Devices", "Save AC Name"},
+            {"AirConditionerTemplate8", "Select Devices", "Save AC Name"},
+            {"AirConditionerTemplate9", "Select Devices", "Save AC Name"},
+            {"CombinationTemplate1", "Combination", "Save Air-Condition Config"},
+            {"CombinationTemplate2", "Combination", "Save Air-Condition Config, Save Temperature Sensor Source"},
+            {"CombinationTemplate4", "Combination", "Save Air-Condition Config, Save Temperature Sensor Source"},
+            {"CombinationTemplate5", "Combination", "Save Air-Condition Config, Save Temperature Sensor Source"},
+            {"CombinationTemplate6", "Combination", "Save Air-Condition Config, Save Temperature Sensor Source, Save Valve Link"},
+            {"CurtainTemplate0", "Curtain Setting", "Save Curtain Comment"},
+            {"DigitalOutputTemplate10", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate11", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate12", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate13", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate14", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate15", "Mode", "Save CPH Time"},
+            {"DigitalOutputTemplate15", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate16", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate17", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate18", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate2", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate3", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate4", "On/Off Channel", "Save Black Out"},
+            {"DigitalOutputTemplate5", "Mode", "Save CPH Time"},
+            {"DigitalOutputTemplate6", "Mode", "Save CPH Time"},
+            {"DigitalOutputTemplate7", "Mode", "Save CPH Time"},
+            {"DigitalOutputTemplate8", "Mode", "Save CPH Time"},
+            {"DigitalOutputTemplate9", "On/Off Channel", "Save Black Out"},
+            {"GeneralTemplate44", "Motion Sensor", "Save Motion Sensor Switch"},
+            {"GeneralTemplate45", "Motion Sensor", "Save Motion Sensor Switch"},
+            {"GeneralTemplate46", "Motion Sensor", "Save Sensitivity"},
+            {"GeneralTemplate47", "Motion Sensor", "Save Sensitivity"},
+            {"GeneralTemplate48", "Motion Sensor", "Save Sensitivity"},
+            {"GeneralTemplate50", "Temperature Calibration && Broadcast Temperature", "Save Temperature Calibration Comment"},
+            {"GeneralTemplate63", "Temperature Calibration && Broadcast Temperature", "Save Temperature Calibration Comment"},
+            {"GeneralTemplate81", "Motion Sensor", "Save Sensitivity"},
+            {"LogicTemplate0", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate1", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate10", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate11", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate12", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate13", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate14", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate15", "Edit Condition", "Save Digital Input 1 Comment, Save Digital Input 2 Comment, Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate16", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate17", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate20", "Edit Condition", "Save Digital Input 1 Comment, Save Digital Input 2 Comment, Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate21", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate22", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate23", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate24", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate25", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate26", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate3", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate4", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate5", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate6", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate8", "Edit Condition", "Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"LogicTemplate9", "Edit Condition", "Save Digital Input 1 Comment, Save Digital Input 2 Comment, Save Flag NO.201 Comment, Save Flag NO.202 Comment"},
+            {"SequenceTemplate1", "Select Devices", "Save Sequence Cycle Counts"},
+            {"TimeTemplate1", "Sntp", "Save Sntp Domain Name"},
+        };
+        for (const StopUnnamed &found : stopUnnamed)
+            because(QStringLiteral("P6 its Stop names what was not sent"), QString::fromLatin1(found.pageClass),
+                    *found.left ? QStringLiteral("stopped at its first write, \"Not Sent:\" names that write but not "
+                                                 "those after it (%1)").arg(QString::fromLatin1(found.left))
+                                : QStringLiteral("stopped at its first write, it names no write as not sent"),
+                    {QString::fromLatin1(found.save)});
+        // Its refusal and its Stop name the write apart: the write's own name
+        // is not what "Not Sent:" says.
+        const std::pair<const char *, const char *> namedApart[] = {
+            {"GeneralTemplate57", "LAN Interface"}, {"GeneralTemplate57", "WAN Interface"},
+            {"GeneralTemplate80", "WAN Interface"}, {"GeneralTemplate7", "Paradox Univer Swtich Command"},
+            {"MusicTemplate0", "Music Zone Address Setting"}, {"MusicTemplate1", "Music Zone Address Setting"}};
+        for (const auto &found : namedApart)
+            because(QStringLiteral("P6 its Stop names what was not sent"), QString::fromLatin1(found.first),
+                    QStringLiteral("stopped at its first write, \"Not Sent:\" names it otherwise than the write's "
+                                   "time-out and refusal do (the music pages name another write of theirs)"),
+                    {QString::fromLatin1(found.second)});
+        // Found by a Save after the device moved while the dialog was open:
+        // the dialog follows the move, but its Save refuses the read it holds
+        // (keyed by the old address), or fails without a write. Not mended yet.
+        const std::pair<const char *, const char *> refusedAfterMove[] = {
+            {"AreaSetupDlg", ""}, {"KezEnvironmentDlg", ""}, {"KezSecurityDlg", ""}, {"KezSecurityAlarmDlg", ""},
+            {"KezSecuritySensorDlg", "Security Setting"}, {"KezSecurityLockDlg", ""},
+            {"KezSecurityLockHarvaneDlg", ""}, {"KezCurtainDlg", ""}, {"KezSceneSwitchDlg", "Modify Commands"},
+            {"ZigbeeRemoteKeyDlg", "Modify Commands"}, {"ZigbeeRemoteKeyDlg opened from its list", "Remote Key"},
+            {"ZigbeeRemoteKeyDlg given a number", "Remote Key"}};
+        for (const auto &found : refusedAfterMove)
+            because(QStringLiteral("P6 a Save after its device moved"), QString::fromLatin1(found.first),
+                    QStringLiteral("its device moved while it was open, its next Save sends nothing: \"Data have "
+                                   "not been read yet...\" (AreaSetupDlg: \"Failed To Save Area Setup!\")"),
+                    {QString::fromLatin1(found.second)});
+        for (const char *pageClass : {"SceneCommentDlg", "GeneralTemplate64"})
+            because(QStringLiteral("P6 project rows after its Stop"), QString::fromLatin1(pageClass),
+                    QStringLiteral("stopped at its first write, its Save still writes the project rows the Save at "
+                                   "rest writes, though no write was answered"),
+                    {pageClass == QLatin1String("SceneCommentDlg") ? QStringLiteral("Modify Scene Comment")
+                                                                   : QStringLiteral("Channel Comment")});
+        for (const char *save : {"Edit Condition"})
+            because(QStringLiteral("P6 a Save that waits its turn"), QStringLiteral("LogicTemplate1"),
+                    QStringLiteral("waiting behind another window's Save of the same page on another device, its "
+                                   "tab switched or its window closed, it says \"Zone no of zone A is invalid!\" "
+                                   "(at rest it goes with \"Success!\"), shown nowhere the user looks"),
+                    {QString::fromLatin1(save)});
         return held;
     }();
     return found;

@@ -1,0 +1,342 @@
+// P6 with a Save that waits its turn: another window's Save holds the worker
+// with its first write unanswered; the page's edit is made and its Save
+// pressed, which waits; then its own window's tab is switched, or the window
+// closed, or nothing is done. Once the other Save ends, this Save's writes go
+// as at rest, its project rows are written and its outcome is shown where the
+// user sees it (the page, the tab switched to, the window's opener), or the
+// page says there that it did not go. A Save dropped in silence fails.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "conformancewindowparts.h"
+#include "projectwrites.h"
+#include "runnerparts.h"
+
+#include "airconditionerinfomainplatform.h"
+#include "generalpage.h"
+#include "globals.h"
+#include "mainplatform.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "qtmaterialsnackbar.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+const QString waitingCheck = QStringLiteral("P6 a Save that waits its turn");
+
+// The device of the other window, whose Save holds the worker.
+constexpr uchar besideDevice = 3;
+
+// The project rows of every device but the other window's, each without its
+// id (the other Save may add rows first), in order.
+QStringList rowsBesides(const QMap<QString, QMap<qint64, QString>> &rows)
+{
+    QStringList out;
+    for (auto table = rows.cbegin(); table != rows.cend(); ++table) {
+        for (const QString &row : table.value()) {
+            QMap<QString, QString> columns = columnsOf(row);
+            if (deviceOf(columns) == QStringLiteral("1-%1").arg(besideDevice))
+                continue;
+            columns.remove(QStringLiteral("id"));
+            QStringList values;
+            for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+                values << it.key() + QLatin1Char('=') + it.value();
+            out << table.key() + QLatin1Char(' ') + values.join(QLatin1Char(','));
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// What the page's own window does while its Save waits.
+enum class Waiting { TabSwitched, WindowClosed, LeftAlone };
+
+const char *waitingName(Waiting mode)
+{
+    switch (mode) {
+    case Waiting::TabSwitched: return "its tab switched while its Save waits";
+    case Waiting::WindowClosed: return "its window closed while its Save waits";
+    case Waiting::LeftAlone: return "left alone while its Save waits";
+    }
+    return "";
+}
+
+} // namespace
+
+void Runner::waitingSave_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    QTest::addColumn<int>("waiting");
+    for (const Row &row : qAsConst(suite.rows)) {
+        if (!inWindowOfPages(row))
+            continue;
+        for (int i = 0; i < row.saves.size(); ++i) {
+            // A Save that opens a modal holds the window's tabs meanwhile.
+            if (row.saves.at(i).answer)
+                continue;
+            for (const Waiting mode : {Waiting::TabSwitched, Waiting::WindowClosed, Waiting::LeftAlone})
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)), waitingName(mode))
+                    << row.pageClass << i << int(mode);
+        }
+    }
+}
+
+void Runner::waitingSave()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(int, waiting);
+    const Waiting mode = Waiting(waiting);
+    onSaveCase(QStringLiteral("P6"), waitingCheck, [&](const Row &row, const Save &save, const QString &step) {
+        const QString page = row.pageClass;
+        const QStringList tables = keptTables(row);
+        const ProjectTablesKept restored;
+        for (const QString &table : row.projectTables + QStringList{QStringLiteral("tbl_project_room")})
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+        if (row.seedProject)
+            row.seedProject();
+        else
+            QVERIFY(seedRooms());
+        const ProjectTablesKept seeded(QStringLiteral("kez_waiting"), false);
+        const auto closeAll = qScopeGuard([] { MainPlatform::closeAll(); });
+        struct Outcome
+        {
+            QStringList sent;
+            QStringList said;
+            // What the place the user looks at showed, and under which title.
+            QStringList shown;
+            QString shownUnder;
+            bool windowStayed = false;
+            QMap<QString, QMap<qint64, QString>> rows;
+            QString why;
+            QStringList faults;
+        };
+        const auto edited = [&](MyDialog *shown, int skip, QString &why) {
+            if (save.before) {
+                save.before(shown);
+                PageFixture::waitIdle(shown);
+            }
+            if (QWidget *box = Parts::groupNamed(shown, save.group)) {
+                if (save.edit)
+                    save.edit(box, false);
+                else if (!save.command && !Parts::editSkipping(box, skip) && skip > 0)
+                    why = QStringLiteral("no field left to edit");
+                QApplication::processEvents();
+            }
+        };
+        // waits: another window's Save holds the worker while this one is pressed.
+        const auto saved = [&](bool waits, int skip) {
+            Outcome out;
+            seeded.putBack();
+            OpenPage opened = begin(row, p6Pattern, Opening::Read);
+            if (!opened) {
+                out.why = QStringLiteral("the read did not end");
+                return out;
+            }
+            // Its own window, opened from a page shown (its opener), as the
+            // tab switch and close cases of a held write have it.
+            auto opener = std::make_unique<MyDialog>();
+            opener->show();
+            MyDialog *shown = opened.get();
+            std::unique_ptr<QMainWindow> own;
+            QTabWidget *ownTabs = nullptr;
+            int otherIndex = -1;
+            if (inAcInformationWindow(row)) {
+                DeviceContext read;
+                opened->handDeviceTo(read);
+                opened.reset();
+                QPointer<MyDialog> tab;
+                std::unique_ptr<AirConditionerInfoMainPlatform> window = acInformationWindowFor(read, row, tab);
+                if (!window || !tab || !readAll(tab, row)) {
+                    out.why = QStringLiteral("no tab of the AC information window holds the page, read");
+                    return out;
+                }
+                shown = tab;
+                ownTabs = window->tabWidget;
+                otherIndex = ownTabs->count() < 2 ? -1 : ownTabs->currentIndex() == 0 ? 1 : 0;
+                own = std::move(window);
+            } else {
+                std::unique_ptr<MainPlatform> window = deviceWindowFor(opened.release(), row);
+                window->addPageTab(new GeneralPage, QStringLiteral("Other"));
+                emit shown->tabWidgetChanged(QString(), 0.0f);
+                ownTabs = window->tabWidget;
+                otherIndex = ownTabs->count() - 1;
+                own = std::move(window);
+            }
+            own->setParent(opener.get(), own->windowFlags());
+            own->show();
+            QApplication::processEvents();
+            if (mode == Waiting::TabSwitched && otherIndex < 0) {
+                out.why = QStringLiteral("its window has no other tab");
+                return out;
+            }
+            const QString ownTitle = ownTabs->tabText(ownTabs->indexOf(ownTabs->currentWidget()));
+            const auto pageOf = [&](int index) -> MyDialog * {
+                auto *area = index < 0 ? nullptr : qobject_cast<QScrollArea *>(ownTabs->widget(index));
+                return area ? qobject_cast<MyDialog *>(area->widget()) : nullptr;
+            };
+            QPointer<MyDialog> seenAt = mode == Waiting::TabSwitched    ? pageOf(otherIndex)
+                                        : mode == Waiting::WindowClosed ? opener.get()
+                                                                        : shown;
+            std::unique_ptr<QSignalSpy> seenShowed;
+            if (seenAt)
+                seenShowed = std::make_unique<QSignalSpy>(seenAt->messageBar(), &QtMaterialSnackbar::messageShown);
+            edited(shown, skip, out.why);
+            if (!out.why.isEmpty())
+                return out;
+            Save pressed = save;
+            pressed.before = nullptr;
+            if (!waits) {
+                out.sent = onceEach(asText(press(shown, pressed, &out.said)));
+                out.rows = projectRowsIn(tables);
+                return out;
+            }
+            // The other window: the same page of another device in a window
+            // of its own, the same edit made, its Save's first write held.
+            device->answerAlsoAs(otherDevices + QVector<uchar>{besideDevice});
+            device->reset(p6Pattern);
+            OpenPage other = open(row);
+            other->setDeviceContext(1, besideDevice, row.type, QStringLiteral("1-%1-X").arg(besideDevice),
+                                    QStringLiteral("X"), QString());
+            if (!readAll(other.get(), row)) {
+                out.why = QStringLiteral("the other window's read did not end");
+                return out;
+            }
+            edited(other.get(), skip, out.why);
+            if (!out.why.isEmpty())
+                return out;
+            QStringList otherSaid;
+            device->holdWrites();
+            press(other.get(), pressed, &otherSaid, [&] {
+                QElapsedTimer clock;
+                clock.start();
+                while (other->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+                    QTest::qWait(2);
+                if (device->heldCount() == 0 || !other->isThreadRunning()) {
+                    out.why = QStringLiteral("the other window's Save held no write");
+                    device->release();
+                    return;
+                }
+                // This Save pressed: it waits for the other's job.
+                press(shown, pressed, &out.said, [&] {
+                    QApplication::processEvents();
+                    if (mode == Waiting::TabSwitched)
+                        ownTabs->setCurrentIndex(otherIndex);
+                    else if (mode == Waiting::WindowClosed)
+                        own->close();
+                    QApplication::processEvents();
+                    releaseWhenSettled(*device);
+                });
+            });
+            PageFixture::waitIdle(other.get());
+            PageFixture::waitIdle(shown);
+            if (MyDialog *tab = pageOf(otherIndex))
+                PageFixture::waitIdle(tab);
+            for (int i = 0; i < 4; ++i)
+                QTest::qWait(5);
+            QApplication::processEvents();
+            out.sent = onceEach(asText(device->writes()));
+            if (seenShowed)
+                out.shown = barShowed(*seenShowed, seenAt ? seenAt->messageBar() : nullptr);
+            out.shownUnder = ownTitle;
+            out.windowStayed = mode == Waiting::WindowClosed && own->isVisible();
+            out.rows = projectRowsIn(tables);
+            return out;
+        };
+        // The first field whose edit reaches a write the Save sends well.
+        Outcome atRest;
+        int skip = 0;
+        for (; skip < 6; ++skip) {
+            atRest = saved(false, skip);
+            if (!atRest.why.isEmpty() || save.edit || save.command
+                || (!atRest.sent.isEmpty() && savedWell(save, atRest.said)))
+                break;
+        }
+        if (skip > 0 && !atRest.why.isEmpty())
+            atRest = saved(false, skip = 0);
+        if (!atRest.why.isEmpty()) {
+            notCompared(page, waitingCheck, atRest.why);
+            return;
+        }
+        if (atRest.sent.isEmpty() || !savedWell(save, atRest.said)) {
+            notCompared(page, waitingCheck, QStringLiteral("at rest the Save after its edit sends nothing or is refused"));
+            return;
+        }
+        const Outcome waited = saved(true, skip);
+        if (!waited.why.isEmpty()) {
+            notCompared(page, waitingCheck, waited.why);
+            return;
+        }
+        // The other window's Save sends what this one does at rest (the same
+        // edit of the same records), its first write before this Save was
+        // pressed; this Save's writes come after it.
+        QStringList faults = waited.faults;
+        QStringList own;
+        for (const QString &sent : waited.sent) {
+            if (!sent.startsWith(QStringLiteral("to 1-%1 ").arg(besideDevice)))
+                own << sent;
+        }
+        const bool went = own == atRest.sent;
+        const bool none = own.isEmpty();
+        QStringList failures = waited.said;
+        failures.removeAll(QStringLiteral("Success!"));
+        if (went) {
+            if (!savedWell(save, waited.said))
+                faults << QStringLiteral("its writes went, and it said %1")
+                              .arg(waited.said.isEmpty() ? QStringLiteral("nothing") : waited.said.join(" | "));
+            const QStringList rest = rowsBesides(atRest.rows);
+            const QStringList now = rowsBesides(waited.rows);
+            if (rest != now)
+                faults << QStringLiteral("project rows otherwise than at rest: %1")
+                              .arg(differing(rest, now).mid(0, 4).join(QStringLiteral("; ")));
+        } else if (!none) {
+            faults << QStringLiteral("sent [%1] to its device, at rest [%2]")
+                          .arg(own.join(QStringLiteral(", ")), atRest.sent.join(QStringLiteral(", ")));
+        } else if (failures.isEmpty()) {
+            faults << QStringLiteral("its Save sent nothing and said %1")
+                          .arg(waited.said.isEmpty() ? QStringLiteral("nothing") : waited.said.join(" | "));
+        }
+        // Its words where the user looks.
+        if (!waited.said.isEmpty() && !waited.windowStayed) {
+            QStringList unshown;
+            if (mode == Waiting::LeftAlone) {
+                for (const QString &message : waited.said) {
+                    if (!waited.shown.contains(message))
+                        unshown << message;
+                }
+            } else {
+                unshown = unshownOf(waited.said, waited.shown, waited.shownUnder);
+            }
+            if (!unshown.isEmpty())
+                faults << QStringLiteral("\"%1\" shown nowhere %2 (it showed: %3)")
+                              .arg(unshown.join(QStringLiteral(" | ")),
+                                   mode == Waiting::TabSwitched    ? QStringLiteral("on the tab switched to")
+                                   : mode == Waiting::WindowClosed ? QStringLiteral("with the window's opener")
+                                                                   : QStringLiteral("on the page"),
+                                   waited.shown.isEmpty() ? QStringLiteral("nothing")
+                                                          : waited.shown.join(QStringLiteral(" | ")));
+        }
+        QVERIFY2(faults.isEmpty() || !checks(page, waitingCheck, save.group),
+                 qPrintable(QStringLiteral("%1: another window's Save held the worker, this Save pressed, %2: %3")
+                                .arg(step, QLatin1String(waitingName(mode)), faults.join(QStringLiteral("; ")))));
+        steps[page][QStringLiteral("waiting-save")] += 1;
+        pendingRecords = int(atRest.sent.size());
+    });
+}
+
+} // namespace Conformance
