@@ -300,8 +300,8 @@ void TimePage::userDateChanged(const QDate &date)
 
 void TimePage::pushButtonGetPCTime_clicked()
 {
-    // The date and time go out whole: an unread clock takes none, so the
-    // editors stay as blank as its Save is refused.
+    // An unread clock takes no PC time: its editors stay blank, as its
+    // Save is refused.
     if (isThreadRunning())
         return;
     if (!timeRead) {
