@@ -300,6 +300,14 @@ void TimePage::userDateChanged(const QDate &date)
 
 void TimePage::pushButtonGetPCTime_clicked()
 {
+    // An unread clock takes no PC time: its editors stay blank, as its
+    // Save is refused.
+    if (isThreadRunning())
+        return;
+    if (!timeRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     dateEdit->setDate(now.date());
     userDateChanged(now.date());
@@ -344,8 +352,36 @@ void TimePage::radioButtonPrayerTimeMethod3_clicked()
 void TimePage::clearFields()
 {
     showNoTime();
-    if (!locationGroup)
-        return;
+    if (locationGroup)
+        showNoLocation();
+}
+
+void TimePage::tickNone(ThreadRadioButton *const *radios, int count)
+{
+    QButtonGroup *group = radios[0]->group();
+    const bool exclusive = group && group->exclusive();
+    if (group)
+        group->setExclusive(false);
+    for (int i = 0; i < count; ++i)
+        radios[i]->QRadioButton::setChecked(false);
+    if (group)
+        group->setExclusive(exclusive);
+}
+
+QVector<QWidget *> TimePage::locationInputs() const
+{
+    QVector<QWidget *> inputs;
+    for (const LocationEditor &value : locationEditors()) {
+        for (QWidget *editor : value.editors) {
+            if (!inputs.contains(editor))
+                inputs << editor;
+        }
+    }
+    return inputs;
+}
+
+void TimePage::showNoLocation()
+{
     locationRead = false;
     locationChosen.clear();
     for (ThreadComboBox *box : {latitudeSign, longitudeSign, timeZoneCombo, fajr6Box, isha6Box, fajr7Box, differenceBox})
@@ -360,6 +396,11 @@ void TimePage::clearFields()
     prayerTimeBox->setChecked(false);
     dhuhrBox->setValue(1);
     maghribBox->setValue(1);
+    ThreadRadioButton *const asr[] = {standardAsr, hanafiAsr};
+    tickNone(asr, 2);
+    tickNone(methods, 7);
+    for (QWidget *input : locationInputs())
+        input->setEnabled(false);
 }
 
 Location TimePage::locationOnPage() const
@@ -471,6 +512,11 @@ void TimePage::pushButtonGeographicLocation_clicked()
 {
     if (isThreadRunning())
         return;
+    // Unread, its editors are empty and take no input: none to ask for.
+    if (!locationRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     const struct
     {
         ThreadComboBox *box;
@@ -495,8 +541,15 @@ void TimePage::pushButtonGeographicLocation_clicked()
 
 void TimePage::pushButtonLocation_clicked()
 {
+    // A place fills the location group: not one whose read has not landed.
+    if (isThreadRunning())
+        return;
+    if (!locationRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     LogicLocationDlg dialog(this);
-    if (UserPrompt::exec(dialog) == QDialog::Accepted)
+    if (UserPrompt::exec(dialog) == QDialog::Accepted && locationRead && !isThreadRunning())
         applyLocation(dialog.strCountry, dialog.strCity);
 }
 
@@ -598,7 +651,7 @@ bool TimePage::readGeographicLocation(bool firstRead)
     // The prayer times are part of the reply: one that stops before them is short.
     reply.need(locationReplyLength);
     if (!check(reply, TimeOps::readLocation)) {
-        QMetaObject::invokeMethod(this, [this] { locationRead = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { showNoLocation(); }, Qt::QueuedConnection);
         return false;
     }
     const QByteArray content = reply.content().left(locationReplyLength);
@@ -612,6 +665,8 @@ void TimePage::showLocation(const QByteArray &reply, bool firstRead)
     const QByteArray record = reply.left(locationLength);
     const QByteArray times = reply.mid(locationLength);
     const Location location = decodeLocation(record);
+    for (QWidget *input : locationInputs())
+        input->setEnabled(true);
     latitudeSign->setCurrentIndex(location.latitude.negative ? 1 : 0);
     latitudeDegrees->setText(QString::number(location.latitude.degrees));
     latitudeMinutes->setText(QString::number(location.latitude.minutes));
@@ -631,6 +686,7 @@ void TimePage::showLocation(const QByteArray &reply, bool firstRead)
     dhuhrBox->setValue(location.dhuhr);
     maghribBox->setValue(location.maghrib);
     daylightSavingBox->setChecked(location.daylightSaving);
+    checkBoxPrayerTimeMethod1_toggled(location.daylightSaving);
     shiftDates[0]->setValue(location.beforeMonth);
     shiftDates[1]->setValue(location.beforeDay);
     shiftDates[2]->setValue(location.afterMonth);

@@ -63,6 +63,8 @@ protected:
     bool readGeographicLocation(bool firstRead = true);
     // The location group as the user left it.
     TimeRecords::Location locationOnPage() const;
+    // A radio group that shows no value: none of its radios ticked (GUI thread).
+    static void tickNone(ThreadRadioButton *const *radios, int count);
 
     // Date and time.
     ThreadDateEdit *dateEdit;
@@ -107,6 +109,9 @@ private:
     // them (GUI thread): cleared for a read, or their read failed.
     void showNoTime();
     void showLocation(const QByteArray &reply, bool firstRead);
+    // The location group names nothing and takes no input until a read
+    // fills it (GUI thread): cleared for a read, or its read failed.
+    void showNoLocation();
     void saveTime();
     void saveLocation();
 
@@ -126,6 +131,8 @@ private:
         QVector<QWidget *> editors;
     };
     QVector<LocationEditor> locationEditors() const;
+    // Each editor of the location group and its prayer groups, once.
+    QVector<QWidget *> locationInputs() const;
     // GUI thread, when the save starts: the record, and the marks it sends.
     QByteArray locationToSave();
     // The user's mark on editor, or a place or zone chosen over bytes.

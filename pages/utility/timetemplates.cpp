@@ -108,19 +108,6 @@ ThreadGroupBox *radioGroup(const QString &title, const QStringList &texts, Threa
     return group;
 }
 
-// A radio group that shows no value: none of its radios ticked (GUI thread).
-void tickNone(ThreadRadioButton *const *radios, int count)
-{
-    QButtonGroup *group = radios[0]->group();
-    const bool exclusive = group && group->exclusive();
-    if (group)
-        group->setExclusive(false);
-    for (int i = 0; i < count; ++i)
-        radios[i]->QRadioButton::setChecked(false);
-    if (group)
-        group->setExclusive(exclusive);
-}
-
 int findExact(const QComboBox *combo, const QString &text)
 {
     return combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -164,8 +151,16 @@ void TimeTemplate0::pushButtonTimeSource_clicked()
 void TimeTemplate0::clearFields()
 {
     TimePage::clearFields();
+    showNoSource();
+}
+
+void TimeTemplate0::showNoSource()
+{
     sourceRead = false;
+    sourceValue.clear();
     tickNone(sources, 3);
+    for (ThreadRadioButton *radio : sources)
+        radio->setEnabled(false);
 }
 
 int TimeTemplate0::sourceOnPage() const
@@ -196,15 +191,14 @@ bool TimeTemplate0::readTimeSource()
     BusReply reply = call(TimeOps::readSource);
     reply.need(timeSourceLength);
     if (!check(reply, TimeOps::readSource)) {
-        QMetaObject::invokeMethod(this, [this] {
-            sourceRead = false;
-            tickNone(sources, 3);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { showNoSource(); }, Qt::QueuedConnection);
         return false;
     }
     const QByteArray record = reply.content().left(timeSourceLength);
     QMetaObject::invokeMethod(this, [this, record] {
         const int source = timeSource().decode(record).toInt();
+        for (ThreadRadioButton *radio : sources)
+            radio->setEnabled(true);
         sources[source == 1 ? 1 : source == 2 ? 2 : 0]->setChecked(true);
         sourceValue.read(record);
         sourceRead = true;
@@ -331,20 +325,46 @@ void TimeTemplate1::radioButtonServerStyle_clicked()
 void TimeTemplate1::clearFields()
 {
     TimePage::clearFields();
+    showNoServer();
+    showNoBroadcast();
+}
+
+void TimeTemplate1::showNoServer()
+{
+    serverRead = false;
+    tickNone(serverStyles, 3);
+    enableBox->setChecked(false);
     serverIpBox->setCurrentIndex(-1);
     domainBox->setCurrentIndex(-1);
-    enableBox->setChecked(false);
-    broadcastBox->setChecked(false);
     domainStatusLabel->setText(QString());
-    serverRead = broadcastRead = false;
-    for (HeldValue *value : {&modeValue, &addressValue, &domainValue, &broadcastValue})
+    for (QWidget *input : serverInputs())
+        input->setEnabled(false);
+    for (HeldValue *value : {&modeValue, &addressValue, &domainValue})
         value->clear();
+}
+
+void TimeTemplate1::showNoBroadcast()
+{
+    broadcastRead = false;
+    broadcastBox->setChecked(false);
+    broadcastBox->setEnabled(false);
+    broadcastValue.clear();
+}
+
+QVector<QWidget *> TimeTemplate1::serverInputs() const
+{
+    return {serverStyles[0], serverStyles[1], serverStyles[2], enableBox, serverIpBox, domainBox};
 }
 
 void TimeTemplate1::pushButtonSntp_clicked()
 {
     if (!hasSntp(deviceType) || isThreadRunning())
         return;
+    // Unread, its editors are empty and take no input: none to ask for.
+    if (!serverRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     const bool styled = hasServerStyle(deviceType, firmwareVersion);
     const bool needsServer = !styled || serverStyles[1]->isChecked();
     if (needsServer && serverIpBox->currentText().isEmpty()) {
@@ -428,8 +448,10 @@ bool TimeTemplate1::readSntpServer()
         return true;
     BusReply reply = call(TimeOps::readServer);
     reply.need(serverLength);
-    if (!check(reply, TimeOps::readServer))
+    if (!check(reply, TimeOps::readServer)) {
+        QMetaObject::invokeMethod(this, [this] { showNoServer(); }, Qt::QueuedConnection);
         return false;
+    }
     const QByteArray record = reply.content().left(serverLength);
     const int mode = serverMode().decode(record).toInt();
     const bool styled = hasServerStyle(device.type, device.version);
@@ -437,6 +459,9 @@ bool TimeTemplate1::readSntpServer()
     QString alias;
     queryString(QStringLiteral("select alias from tbl_server_ip where ip=?"), QStringLiteral("alias"), alias, {address});
     QMetaObject::invokeMethod(this, [this, record, mode, styled, address, alias] {
+        for (ThreadRadioButton *radio : serverStyles)
+            radio->setEnabled(true);
+        enableBox->setEnabled(true);
         if (styled)
             serverStyles[mode == 1 ? 1 : mode == 2 ? 2 : 0]->setChecked(true);
         else
@@ -459,8 +484,11 @@ bool TimeTemplate1::readSntpServer()
     BusReply domainReply = call(TimeOps::readDomain);
     // The name has its 48 bytes: a reply cut before them is a failed read.
     domainReply.need(domainLength);
-    if (!check(domainReply, TimeOps::readDomain))
+    // The group saves the two together: without its name, none of it shows.
+    if (!check(domainReply, TimeOps::readDomain)) {
+        QMetaObject::invokeMethod(this, [this] { showNoServer(); }, Qt::QueuedConnection);
         return false;
+    }
     const QByteArray content = domainReply.content();
     const QByteArray held = content.left(domainLength);
     char text[256] = {};
@@ -492,10 +520,13 @@ bool TimeTemplate1::readBroadcastTime()
         return true;
     BusReply reply = call(TimeOps::readBroadcast);
     reply.need(broadcastLength);
-    if (!check(reply, TimeOps::readBroadcast))
+    if (!check(reply, TimeOps::readBroadcast)) {
+        QMetaObject::invokeMethod(this, [this] { showNoBroadcast(); }, Qt::QueuedConnection);
         return false;
+    }
     const QByteArray record = reply.content().left(broadcastLength);
     QMetaObject::invokeMethod(this, [this, record] {
+        broadcastBox->setEnabled(true);
         broadcastBox->setChecked(broadcasting().decode(record).toBool());
         broadcastValue.read(record);
         broadcastRead = true;

@@ -37,6 +37,9 @@ protected:
     ThreadRadioButton *sources[3];
 
 private:
+    // The time source ticks none and takes no input until a read fills it
+    // (GUI thread): cleared for a read, or its read failed.
+    void showNoSource();
     bool readTimeSource();
     void saveTimeSource();
     int sourceOnPage() const;
@@ -84,6 +87,11 @@ protected:
     QPushButton *saveBroadcastButton;
 
 private:
+    // The server and the broadcast groups name nothing and take no input
+    // until their reads fill them (GUI thread).
+    void showNoServer();
+    void showNoBroadcast();
+    QVector<QWidget *> serverInputs() const;
     bool readSntpServer();
     bool readBroadcastTime();
     void saveSntpServer();

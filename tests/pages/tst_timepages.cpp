@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -32,10 +33,17 @@ using namespace TimeRecords;
 using namespace BusRequests;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
 
 struct Probe0 : TimeTemplate0
 {
     using TimeTemplate0::clock;
+    using TimeTemplate0::getPcTimeButton;
+    using TimeTemplate0::hanafiAsr;
+    using TimeTemplate0::locationGroup;
+    using TimeTemplate0::prayerGroups;
+    using TimeTemplate0::shiftDates;
+    using TimeTemplate0::standardAsr;
     using TimeTemplate0::dateEdit;
     using TimeTemplate0::differenceBox;
     using TimeTemplate0::fajr6Box;
@@ -59,6 +67,7 @@ struct Probe0 : TimeTemplate0
 struct Probe1 : TimeTemplate1
 {
     using TimeTemplate1::broadcastGroup;
+    using TimeTemplate1::saveBroadcastButton;
     using TimeTemplate1::domainBox;
     using TimeTemplate1::domainStatusLabel;
     using TimeTemplate1::enableBox;
@@ -83,6 +92,65 @@ struct LocationAccess : TimePage
     static ThreadComboBox *zone(TimePage *page) { return page->*(&LocationAccess::timeZoneCombo); }
     static QPushButton *save(TimePage *page) { return page->*(&LocationAccess::saveLocationButton); }
 };
+
+// The date group, the location group and its prayer groups of any time page.
+struct TimeAccess : TimePage
+{
+    static QWidget *dateGroup(TimePage *page) { return (page->*(&TimeAccess::dateEdit))->parentWidget(); }
+    static QPushButton *saveTime(TimePage *page) { return page->*(&TimeAccess::saveTimeButton); }
+    static QVector<QWidget *> locationGroups(TimePage *page)
+    {
+        QGroupBox *const *prayer = page->*(&TimeAccess::prayerGroups);
+        return {page->*(&TimeAccess::locationGroup), prayer[0], prayer[1], prayer[2]};
+    }
+};
+
+// What the groups show of a read and which of their editors take input:
+// a tick, a choice, a text, a label's text, an enabled editor.
+QStringList shownIn(const QVector<QWidget *> &groups)
+{
+    QStringList shown;
+    for (QWidget *group : groups) {
+        for (QWidget *widget : group->findChildren<QWidget *>()) {
+            // A popup of an editor's own (a calendar, a list) is not the group's.
+            if (widget->window() != group->window())
+                continue;
+            const auto *button = qobject_cast<QAbstractButton *>(widget);
+            const bool input = (button && button->isCheckable()) || qobject_cast<QComboBox *>(widget)
+                               || qobject_cast<QAbstractSpinBox *>(widget)
+                               || (qobject_cast<QLineEdit *>(widget) && !qobject_cast<QComboBox *>(widget->parent())
+                                   && !qobject_cast<QAbstractSpinBox *>(widget->parent()));
+            QString name = button ? button->text() : QString::fromLatin1(widget->metaObject()->className());
+            if (button && button->isCheckable() && button->isChecked())
+                shown << QStringLiteral("ticked: ") + name;
+            if (const auto *combo = qobject_cast<QComboBox *>(widget)) {
+                if (combo->currentIndex() >= 0 || !combo->currentText().isEmpty())
+                    shown << QStringLiteral("shows: ") + combo->currentText();
+            }
+            if (const auto *field = qobject_cast<QLineEdit *>(widget)) {
+                if (input && !field->text().isEmpty())
+                    shown << QStringLiteral("shows: ") + field->text();
+            }
+            if (const auto *label = qobject_cast<ThreadLabel *>(widget)) {
+                if (!label->text().isEmpty())
+                    shown << QStringLiteral("shows: ") + label->text();
+            }
+            if (input && widget->isEnabled())
+                shown << QStringLiteral("takes input: ") + name;
+        }
+    }
+    return shown;
+}
+
+// The time page a name ends in: 0, 1 or 2.
+std::unique_ptr<TimePage> timePage(const QString &name)
+{
+    if (name.endsWith(QLatin1Char('0')))
+        return std::make_unique<Probe0>();
+    if (name.endsWith(QLatin1Char('1')))
+        return std::make_unique<Probe1>();
+    return std::make_unique<TimeTemplate2>();
+}
 
 // A pick of the user's, as the combo box reports one.
 void pick(QComboBox *combo, const QString &text)
@@ -123,6 +191,15 @@ class TestTimePages : public QObject
         page.show();
     }
 
+    // Opens the page on type and reads it; false when the read did not end.
+    template<typename Page>
+    bool openAndRead(Page &page, int type)
+    {
+        openPage(page, type);
+        page.refresh();
+        return waitIdle(&page);
+    }
+
     void answerEverything()
     {
         device->setReply(0xDA00, hex("f8 18 03 0a 08 05 09"));
@@ -137,6 +214,38 @@ class TestTimePages : public QObject
             default: return content.left(content.size() > 1 && uchar(content.at(0)) == 0xBD ? 2 : 1) + char(0xF8);
             }
         });
+    }
+
+    // The read of a group of the time pages fails: no answer, or an answer
+    // one byte short of its record. Under 0x2024 the sub-command picks it.
+    void failRead(const QString &group, bool silent)
+    {
+        const QHash<QString, QByteArray> sub{{"source", hex("ba")}, {"server", hex("20")}, {"domain", hex("bc")}};
+        if (sub.contains(group)) {
+            const QByteArray head = sub.value(group);
+            if (silent) {
+                device->setSilentWhen(0x2024, [head](const QByteArray &content) { return content.startsWith(head); });
+                return;
+            }
+            device->setResponder(0x2024, [head](const QByteArray &request) {
+                const QByteArray content = contentOf(request);
+                switch (uchar(content.at(0))) {
+                case 0xBA: return head == hex("ba") ? hex("ba f8") : hex("ba f8 02");
+                case 0x20: return head == hex("20") ? hex("20 f8 02 7f 00 00") : hex("20 f8 02 7f 00 00 16");
+                case 0xBC: return hex("bc 02") + QByteArray("pool.localhost").leftJustified(head == hex("bc") ? 47 : 48, '\0');
+                default: return content.left(1) + char(0xF8);
+                }
+            });
+            return;
+        }
+        const QHash<QString, quint16> operation{{"time", 0xDA00}, {"location", 0xDA04}, {"broadcast", 0xDA40}};
+        const QHash<QString, QByteArray> shortReply{{"time", hex("f8 18 03 0a 08 05")},
+                                                    {"location", hex("f8") + sydney.left(32)},
+                                                    {"broadcast", hex("f8")}};
+        if (silent)
+            device->setBehaviour(operation.value(group), SimDevice::Behaviour::Silent);
+        else
+            device->setReply(operation.value(group), shortReply.value(group));
     }
 
 private slots:
@@ -276,13 +385,7 @@ private slots:
         device->setReply(0xEFFD, firmware.toLatin1());
         if (!silent.isEmpty())
             device->setBehaviour(quint16(silent.toUInt(nullptr, 16)), SimDevice::Behaviour::Silent);
-        std::unique_ptr<DevicePage> shown;
-        if (page == "0")
-            shown = std::make_unique<TimeTemplate0>();
-        else if (page == "1")
-            shown = std::make_unique<TimeTemplate1>();
-        else
-            shown = std::make_unique<TimeTemplate2>();
+        std::unique_ptr<TimePage> shown = timePage(page);
         openPage(*shown, type);
         shown->refresh();
         QVERIFY(waitIdle(shown.get()));
@@ -326,8 +429,12 @@ private slots:
 
     void fieldCapsAndSaveChecks()
     {
+        answerEverything();
         Probe0 page;
         openPage(page, 0x80B8);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
         page.latitudeDegrees->setText(QStringLiteral("100"));
         page.longitudeDegrees->setText(QStringLiteral("100"));
         page.longitudeMinutes->setText(QStringLiteral("75"));
@@ -427,6 +534,157 @@ private slots:
         QVERIFY(page.sources[2]->isChecked());
     }
 
+    // Each group of each time page: read well first, then refreshed with
+    // its read silent or one byte short, it shows nothing of the first read
+    // (no radio or box ticked, no choice, text or label) and no editor of it
+    // takes input; its Save is refused and sends nothing. The location once
+    // kept its radios ticked and its spin boxes enabled, the time source,
+    // the server and the broadcast their editors enabled, the server its
+    // choice after its domain name failed. A good read shows it again.
+    void failedGroupReadShowsNothing_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("before"); // one thing the first read shows
+        QTest::addColumn<quint16>("write");
+        QTest::addColumn<QByteArray>("writeHead");
+        const struct
+        {
+            const char *page;
+            const char *group;
+            const char *before;
+            quint16 write;
+            QByteArray head;
+        } groups[] = {
+            {"TimeTemplate0", "time", "shows: Sunday", 0xDA02, {}},
+            {"TimeTemplate1", "time", "shows: Sunday", 0xDA02, {}},
+            {"TimeTemplate2", "time", "shows: Sunday", 0xDA02, {}},
+            {"TimeTemplate0", "location", "ticked: Hanafi", 0xDA06, {}},
+            {"TimeTemplate1", "location", "ticked: Daylight Saving", 0xDA06, {}},
+            {"TimeTemplate0", "source", "ticked: Energy Meter2", 0x2024, hex("bb")},
+            {"TimeTemplate1", "server", "ticked: Access Server By DomainName", 0x2024, hex("21")},
+            {"TimeTemplate1", "domain", "shows: pool.localhost", 0x2024, hex("21")},
+            {"TimeTemplate1", "broadcast", "ticked: Broadcasting Time", 0xDA42, {}},
+        };
+        for (const auto &row : groups) {
+            for (const bool silent : {true, false}) {
+                QTest::addRow("%s %s %s", row.page, row.group, silent ? "silent" : "short")
+                    << row.page << row.group << silent << row.before << row.write << row.head;
+            }
+        }
+    }
+
+    void failedGroupReadShowsNothing()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, group);
+        QFETCH(bool, silent);
+        QFETCH(QString, before);
+        QFETCH(quint16, write);
+        QFETCH(QByteArray, writeHead);
+        answerEverything();
+        device->setReply(0xEFFD, QByteArray("Kez V1.45"));
+        std::unique_ptr<TimePage> shown = timePage(page);
+        openPage(*shown, page == "TimeTemplate1" ? 0x803C : 0x80B8);
+        QVector<QWidget *> groups;
+        QPushButton *save = nullptr;
+        if (group == "time") {
+            groups = {TimeAccess::dateGroup(shown.get())};
+            save = TimeAccess::saveTime(shown.get());
+        } else if (group == "location") {
+            groups = TimeAccess::locationGroups(shown.get());
+            save = LocationAccess::save(shown.get());
+        } else if (group == "source") {
+            groups = {static_cast<Probe0 *>(shown.get())->timeSourceGroup};
+            save = groups.first()->findChild<QPushButton *>();
+        } else if (group == "broadcast") {
+            groups = {static_cast<Probe1 *>(shown.get())->broadcastGroup};
+            save = static_cast<Probe1 *>(shown.get())->saveBroadcastButton;
+        } else {
+            groups = {static_cast<Probe1 *>(shown.get())->sntpGroup};
+            save = static_cast<Probe1 *>(shown.get())->saveSntpButton;
+        }
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QVERIFY2(shownIn(groups).contains(before), qPrintable(shownIn(groups).join(", ")));
+
+        failRead(group, silent);
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(shownIn(groups), QStringList());
+        device->clearRequests();
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        save->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        QCOMPARE(sent(device, write, writeHead), QList<QByteArray>());
+
+        device->setBehaviour(0xDA00, SimDevice::Behaviour::Answer);
+        device->setBehaviour(0xDA04, SimDevice::Behaviour::Answer);
+        device->setBehaviour(0xDA40, SimDevice::Behaviour::Answer);
+        device->setSilentWhen(0x2024, nullptr);
+        answerEverything();
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QVERIFY2(shownIn(groups).contains(before), qPrintable(shownIn(groups).join(", ")));
+    }
+
+    // A location Save the device took whose read-back fails: the group
+    // shows nothing of what was sent or read before and takes no input,
+    // and the next Save is refused.
+    void failedReadBackShowsNoLocation()
+    {
+        answerEverything();
+        device->setReply(0xDA06, hex("f8"));
+        Probe0 page;
+        QVERIFY(openAndRead(page, 0x80B8));
+        QVERIFY(page.hanafiAsr->isChecked() && page.methods[5]->isChecked() && page.shiftDates[0]->isEnabled());
+        device->setBehaviour(0xDA04, SimDevice::Behaviour::Silent);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.saveLocationButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xDA06).size(), 1);
+        QCOMPARE(shownIn(TimeAccess::locationGroups(&page)), QStringList());
+        said.clear();
+        device->clearRequests();
+        page.saveLocationButton->click();
+        page.locationButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({notRead, notRead}));
+        QVERIFY(sent(device, 0xDA06).isEmpty());
+    }
+
+    // "Get PC Time" fills the date and time of a clock read well, and its
+    // Save sends what they show; with the clock's read failed it fills
+    // nothing (the editors stay blank, taking no input) and says why.
+    void pcTimeNeedsTheClockRead()
+    {
+        answerEverything();
+        device->setReply(0xDA02, hex("f8"));
+        Probe0 page;
+        QVERIFY(openAndRead(page, 0x80B8));
+        page.getPcTimeButton->click();
+        QVERIFY(page.dateEdit->date() != QDate(2024, 3, 10));
+        const QByteArray shown = dateTimeRecord(page.dateEdit->date(), page.clock[0]->value(), page.clock[1]->value(),
+                                                page.clock[2]->value());
+        page.saveTimeButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xDA02), QList<QByteArray>{shown});
+
+        device->setBehaviour(0xDA00, SimDevice::Behaviour::Silent);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.getPcTimeButton->click();
+        QCOMPARE(shownIn({TimeAccess::dateGroup(&page)}), QStringList());
+        page.saveTimeButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({notRead, notRead}));
+        QVERIFY(sent(device, 0xDA02).isEmpty());
+    }
+
     // The time zone read as fb e2 (UTC-05:30, not in the list, shows its
     // first entry): a zone the user picks, or a place looked up, goes out
     // whole as its code; one left untouched goes back as held.
@@ -454,11 +712,7 @@ private slots:
         record.replace(5, 2, hex("fb e2"));
         device->setReply(0xDA04, hex("f8") + record);
         device->setReply(0xDA06, hex("f8"));
-        std::unique_ptr<TimePage> shown;
-        if (page == "TimeTemplate0")
-            shown = std::make_unique<TimeTemplate0>();
-        else
-            shown = std::make_unique<TimeTemplate1>();
+        std::unique_ptr<TimePage> shown = timePage(page);
         openPage(*shown, page == "TimeTemplate0" ? 0x80B8 : 0x803C);
         shown->refresh();
         QVERIFY(waitIdle(shown.get()));
@@ -548,7 +802,8 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("saved");
         const QByteArray held = QByteArray("pool.localhost") + QByteArray(1, '\0') + "old";
         QTest::newRow("10 bytes short") << QByteArray("pool.localhost").leftJustified(38, '\0')
-                                         << QStringList{"Failed To Get Sntp Domain Name!", "Please input domain name!"}
+                                         << QStringList{"Failed To Get Sntp Domain Name!",
+                                                        "Data have not been read yet,it can not be modified,Please read again!"}
                                          << QList<QByteArray>();
         QTest::newRow("untouched") << held.leftJustified(48, '\0') << QStringList{"Success!"}
                                    << QList<QByteArray>{hex("bd 02") + held.leftJustified(48, '\0')};
