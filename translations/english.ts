@@ -11529,6 +11529,14 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The read was interrupted by another job, please read again!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The save was interrupted, please read the device again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The save was stopped before its turn came: nothing of it has been sent!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NameDialog</name>

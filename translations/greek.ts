@@ -11546,6 +11546,14 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The read was interrupted by another job, please read again!</source>
         <translation>Η ανάγνωση διακόπηκε από άλλη εργασία, διαβάστε ξανά!</translation>
     </message>
+    <message>
+        <source>The save was interrupted, please read the device again!</source>
+        <translation>Η αποθήκευση διακόπηκε, διαβάστε ξανά τη συσκευή!</translation>
+    </message>
+    <message>
+        <source>The save was stopped before its turn came: nothing of it has been sent!</source>
+        <translation>Η αποθήκευση σταμάτησε πριν έρθει η σειρά της: δεν στάλθηκε τίποτα από αυτήν!</translation>
+    </message>
 </context>
 <context>
     <name>NameDialog</name>

@@ -11546,6 +11546,14 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>The read was interrupted by another job, please read again!</source>
         <translation>La lectura fue interrumpida por otra tarea, ¡vuelva a leer!</translation>
     </message>
+    <message>
+        <source>The save was interrupted, please read the device again!</source>
+        <translation>Se interrumpió el guardado, ¡vuelva a leer el dispositivo!</translation>
+    </message>
+    <message>
+        <source>The save was stopped before its turn came: nothing of it has been sent!</source>
+        <translation>El guardado se detuvo antes de llegar su turno: ¡no se ha enviado nada de él!</translation>
+    </message>
 </context>
 <context>
     <name>NameDialog</name>
