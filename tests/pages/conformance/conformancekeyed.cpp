@@ -7,6 +7,7 @@
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
+#include "failedstate.h"
 #include "pagehands.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
@@ -240,6 +241,18 @@ void Runner::keyedReadFailed()
     pending = QStringLiteral("P6");
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
+    // A page read with the two keys told apart in every choice and tick.
+    const auto beginApart = [this, &row] {
+        OpenPage opened = begin(row, p6Pattern, Opening::Unread, true);
+        FailedState::keysApart(*device, row);
+        if (opened && !readAll(opened.get(), row))
+            opened.reset();
+        return opened;
+    };
+    // The editors the picked key's record fills (their states differ
+    // between the keys) and what they hold under it.
+    QStringList filled;
+    QMap<QString, QString> statesTwo;
     // Each record Save edited as the user would, then pressed; what it sent
     // (what the row does not declare, a write under another key, too).
     // made: whether each edit was made.
@@ -274,12 +287,12 @@ void Runner::keyedReadFailed()
     // reads (a block read once, whose value may match one of the first key's).
     QStringList besideKeyed;
     {
-        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        OpenPage shown = beginApart();
         QVERIFY(shown);
         before = editedSaves(shown.get());
     }
     {
-        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        OpenPage shown = beginApart();
         QVERIFY(shown);
         QWidget *widget = selectorIn(shown.get(), picked);
         QVERIFY2(widget, qPrintable(QStringLiteral("no selector %1").arg(picked.name)));
@@ -303,6 +316,7 @@ void Runner::keyedReadFailed()
                 keyOne[one.group] = valuesIn(box, besides);
         }
         pageOne = valuesIn(shown.get(), besides);
+        const QMap<QString, QString> statesOne = FailedState::editorsOf(shown.get(), besides);
         // What the page's own reads asked of each read of the row.
         QSet<QString> askedByRead;
         for (const HarnessDevice::Sent &one : device->answeredInOrder())
@@ -316,6 +330,8 @@ void Runner::keyedReadFailed()
             return;
         }
         QVERIFY(PageFixture::waitIdle(shown.get()));
+        statesTwo = FailedState::editorsOf(shown.get(), besides);
+        filled = FailedState::filledByKey(statesOne, statesTwo);
         // What a group shows under both keys is no value the pick keys (a
         // block beside the keyed one that the pick does not read).
         for (auto it = keyOne.begin(); it != keyOne.end(); ++it) {
@@ -403,7 +419,7 @@ void Runner::keyedReadFailed()
     int againCompared = 0;
     QStringList againFaults;
     const auto readAgainFailing = [&] {
-        OpenPage again = begin(row, p6Pattern, Opening::Read, true);
+        OpenPage again = beginApart();
         QWidget *chooser = again ? selectorIn(again.get(), picked) : nullptr;
         if (!chooser || !pickItem(chooser, picked.item) || !PageFixture::waitIdle(again.get())) {
             notCompared(page, step, QStringLiteral("read again: the pick was not taken"));
@@ -494,7 +510,7 @@ void Runner::keyedReadFailed()
         }
         pageOne = without(pageOne, valuesIn(unreadPage.get(), besides));
     }
-    OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+    OpenPage shown = beginApart();
     QVERIFY(shown);
     QWidget *widget = selectorIn(shown.get(), picked);
     QVERIFY(widget);
@@ -609,6 +625,19 @@ void Runner::keyedReadFailed()
             faults << QStringLiteral("the page still shows what was picked under the first key: %1")
                           .arg(picks.join(QStringLiteral(", ")));
     }
+    // Each editor the picked key's record fills, judged by its own state:
+    // nothing held, or no input taken.
+    if (pickStands) {
+        int judged = 0;
+        const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged);
+        if (!kept.isEmpty())
+            faults << QStringLiteral("after the failed read, editors the key's record fills still hold a value and "
+                                     "take input: %1")
+                          .arg(kept.join(QStringLiteral(", ")));
+        if (judged == 0)
+            notCompared(page, step, QStringLiteral("no editor shown holds another value under the two keys"));
+        steps[page][QStringLiteral("failed-state")] += judged;
+    }
     int compared = 0;
     // A Save pressed over the failed read (made: the user's edit stands in
     // it): it sends nothing, and says why without "Success!" or that nothing
@@ -664,6 +693,39 @@ void Runner::keyedReadFailed()
     const QStringList rows = tablesChanged(tables, rowsBefore, projectRowsIn(tables));
     if (!rows.isEmpty())
         faults << QStringLiteral("project rows %1").arg(rows.join(QStringLiteral("; ")));
+    // The key whose read failed, picked again by its own pick (the same
+    // item activated in a combo's popup, the same row clicked): it reads,
+    // and its editors then hold its record.
+    if (pickStands) {
+        device->clear();
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        const bool again = combo ? pickInPopup(combo, picked.item)
+                                 : !qobject_cast<QSpinBox *>(widget) && pickItem(widget, picked.item);
+        PageFixture::waitIdle(shown.get());
+        if (!again) {
+            notCompared(page, step, QStringLiteral("picked again: the same item cannot be picked once more"));
+        } else {
+            bool readAgain = false;
+            for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
+                const int index = device->readIndexOf(one.operation, one.content);
+                readAgain = readAgain || (failedByPick.isEmpty() ? index >= 0 : failedByPick.contains(index));
+            }
+            if (!readAgain)
+                faults << QStringLiteral("the key whose read failed, picked again, read nothing (it asked [%1])")
+                              .arg(asText(device->answeredInOrder()).join(QStringLiteral(", ")));
+            QStringList otherwise;
+            const QMap<QString, QString> now = FailedState::editorsOf(shown.get(), besides);
+            for (const QString &place : qAsConst(filled)) {
+                if (now.contains(place) && now.value(place) != statesTwo.value(place))
+                    otherwise << QStringLiteral("%1 (read well: %2)").arg(now.value(place), statesTwo.value(place));
+            }
+            if (readAgain && !otherwise.isEmpty())
+                faults << QStringLiteral("the key whose read failed, picked again, shows otherwise than picked at "
+                                         "rest: %1")
+                              .arg(otherwise.join(QStringLiteral(", ")));
+            steps[page][QStringLiteral("failed-picked-again")] += 1;
+        }
+    }
     readAgainFailing();
     faults << againFaults;
     steps[page][QStringLiteral("keyed-read-again")] += againCompared;
