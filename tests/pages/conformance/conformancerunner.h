@@ -186,6 +186,15 @@ private slots:
     // (conformancekeyed.cpp).
     void keyedReadFailed_data();
     void keyedReadFailed();
+    // A keyed selector picked while job 1's read of the key shown is held:
+    // the picked key read and saved as after the pick at rest, or the pick
+    // refused (conformancepickduring.cpp).
+    void pickDuringKeyedRead_data();
+    void pickDuringKeyedRead();
+    // The page's device combo picked over a failing read: nothing of the
+    // other device stays shown, selectable or saved (conformancedevicefailed.cpp).
+    void deviceReadFailed_data();
+    void deviceReadFailed();
     void pageSelectors_data();
     void pageSelectors();
     void marksAfterSave_data();
