@@ -14,7 +14,6 @@
 #include "pagefixture.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -150,17 +149,7 @@ void Runner::deviceReadFailed()
             one.before(shown.get());
         PageFixture::waitIdle(shown.get());
         QTimer poll;
-        const auto answer = one.answer;
-        connect(&poll, &QTimer::timeout, &poll, [answer] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || (answer && answer(modal)))
-                return;
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        });
-        poll.start(10);
+        answerModals(poll, one.answer);
         device->clear();
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
         if (button->isEnabled())

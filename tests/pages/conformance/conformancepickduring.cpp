@@ -15,7 +15,6 @@
 #include "pagefixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QtTest>
 
 namespace Conformance {
@@ -178,11 +177,7 @@ void Runner::pickDuringKeyedRead()
             device->holdFromNow();
         shown->refresh();
     }
-    QElapsedTimer clock;
-    clock.start();
-    while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
-        QTest::qWait(2);
-    QApplication::processEvents();
+    waitForHeld(shown.get(), *device);
     QWidget *widget = selectorIn(shown.get(), picked);
     QString why;
     if (device->heldCount() == 0 || !shown->isThreadRunning())
