@@ -46,6 +46,8 @@ bool leftOut(const QWidget *widget, const QWidget *page, const QSet<QWidget *> &
     return false;
 }
 
+} // namespace
+
 QString placeOf(const QWidget *widget, const QWidget *page)
 {
     QStringList steps;
@@ -64,6 +66,17 @@ QString placeOf(const QWidget *widget, const QWidget *page)
     }
     return steps.join(QLatin1Char('/'));
 }
+
+QWidget *editorAt(QWidget *page, const QString &place)
+{
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (isEditor(widget) && placeOf(widget, page) == place)
+            return widget;
+    }
+    return nullptr;
+}
+
+namespace {
 
 QString stateOf(const QWidget *widget)
 {

@@ -909,7 +909,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("read-cut-said"), QStringLiteral("read-ended-beside"), QStringLiteral("typed-during-pick"),
           QStringLiteral("picked-next-read"), QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"),
           QStringLiteral("failed-state"), QStringLiteral("failed-picked-again"), QStringLiteral("pick-during-keyed-read"),
-          QStringLiteral("device-read-failed"),
+          QStringLiteral("device-read-failed"), QStringLiteral("actions-filled"),
           QStringLiteral("homepage-picks"), QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"),
           QStringLiteral("status-over-two-rows"), QStringLiteral("shared-remote-whole"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {

@@ -195,6 +195,11 @@ private slots:
     // other device stays shown, selectable or saved (conformancedevicefailed.cpp).
     void deviceReadFailed_data();
     void deviceReadFailed();
+    // Every button and combo that changes editors without a bus exchange:
+    // each Save after it sends what it sends once the user re-entered those
+    // editors as shown (conformancefilled.cpp).
+    void actionsFill_data();
+    void actionsFill();
     void pageSelectors_data();
     void pageSelectors();
     void marksAfterSave_data();

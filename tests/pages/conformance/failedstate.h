@@ -24,6 +24,11 @@ namespace FailedState {
 // (the page's selectors) are left out, and so are those not shown.
 QMap<QString, QString> editorsOf(QWidget *page, const QSet<QWidget *> &besides);
 
+// An editor's place, as editorsOf names it; the editor at a place (null:
+// none there).
+QString placeOf(const QWidget *widget, const QWidget *page);
+QWidget *editorAt(QWidget *page, const QString &place);
+
 // The places whose editor holds another value in after than in before:
 // the editors a key's record fills.
 QStringList filledByKey(const QMap<QString, QString> &before, const QMap<QString, QString> &after);
