@@ -106,9 +106,9 @@ void Runner::actionsFill()
         actions = actionsOn(shown.get(), Parts::selectorsOn(shown.get(), row));
     }
     // The action taken on a page read: the editors it changed (their
-    // places), or why it is no fill; reentered: each re-entered as shown.
-    const auto taken = [this, &row](MyDialog *shown, const QString &action, QStringList *changed, QString *name,
-                                    bool reentered) {
+    // places) and what each then shows, or why it is no fill.
+    const auto taken = [this, &row](MyDialog *shown, const QString &action, QMap<QString, QVariant> *changed,
+                                    QString *name) {
         QWidget *widget = actionAt(shown, action);
         if (!widget)
             return QStringLiteral("not there on the page read again");
@@ -126,17 +126,22 @@ void Runner::actionsFill()
         poll.stop();
         if (device->requestCount() != asked)
             return QStringLiteral("a bus exchange");
-        *changed = FailedState::filledByKey(before, FailedState::editorsOf(shown, selectors));
-        changed->removeAll(FailedState::placeOf(widget, shown));
-        if (changed->isEmpty())
-            return QStringLiteral("no editor changed");
-        for (const QString &place : qAsConst(*changed)) {
-            if (QWidget *editor = reentered ? FailedState::editorAt(shown, place) : nullptr)
-                asShown(editor);
+        changed->clear();
+        for (const QString &place : FailedState::filledByKey(before, FailedState::editorsOf(shown, selectors))) {
+            QWidget *editor = FailedState::editorAt(shown, place);
+            if (editor && editor != widget)
+                changed->insert(place, enteredValue(editor));
         }
-        return QString();
+        return changed->isEmpty() ? QStringLiteral("no editor changed") : QString();
     };
-    const auto saved = [this, &row](MyDialog *shown) {
+    // Every record Save, then every writing button of a group holding an
+    // editor of places, pressed: what each sent.
+    const auto saved = [this, &row](MyDialog *shown, const QStringList &places) {
+        QStringList groups;
+        for (const QString &place : places) {
+            if (QWidget *editor = FailedState::editorAt(shown, place))
+                groups << groupOf(editor);
+        }
         QStringList sent;
         for (const Save &one : row.saves) {
             if (one.command)
@@ -145,36 +150,68 @@ void Runner::actionsFill()
             plain.before = nullptr;
             sent << onceEach(asText(press(shown, plain))) << device->unknown() << QStringLiteral("|");
         }
+        for (const Button &one : row.buttons) {
+            QPushButton *button = buttonsLike(shown, one.group, one.text).value(one.index);
+            if (!groups.contains(one.group) || !button || !button->isEnabled())
+                continue;
+            if (one.before)
+                one.before(shown);
+            PageFixture::waitIdle(shown);
+            QTimer poll;
+            answerModals(poll, one.answer);
+            device->clear();
+            button->click();
+            PageFixture::waitIdle(shown);
+            poll.stop();
+            // A write no row declares goes unanswered: what it sent counts.
+            sent << onceEach(asText(device->writes())) << device->unknown() << QStringLiteral("|");
+        }
         return sent;
     };
     int compared = 0;
     QStringList faults;
     for (const QString &action : qAsConst(actions)) {
-        QStringList changed;
+        QMap<QString, QVariant> changed;
         QString name;
         QStringList byAction;
         {
             OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
             QVERIFY(shown);
-            const QString why = taken(shown.get(), action, &changed, &name, false);
+            const QString why = taken(shown.get(), action, &changed, &name);
             if (!why.isEmpty()) {
                 notCompared(page, step, why);
                 continue;
             }
-            byAction = saved(shown.get());
+            byAction = saved(shown.get(), changed.keys());
         }
+        // The same action on a page read again, then each editor it changed
+        // given its value by the user's hands: re-entered as shown, or typed
+        // to what it showed after the first action (a clock moved on).
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
-        QStringList again;
-        if (!taken(shown.get(), action, &again, &name, true).isEmpty() || again != changed) {
+        QMap<QString, QVariant> again;
+        if (!taken(shown.get(), action, &again, &name).isEmpty() || again.keys() != changed.keys()) {
             notCompared(page, step, QStringLiteral("the action changed otherwise on a page read again"));
             continue;
         }
-        const QStringList byHand = saved(shown.get());
+        QStringList untaken;
+        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+            QWidget *editor = FailedState::editorAt(shown.get(), it.key());
+            const bool given = editor
+                               && (enteredValue(editor) == it.value() ? asShown(editor)
+                                                                      : enterValue(editor, it.value()));
+            if (!given)
+                untaken << it.key();
+        }
+        if (!untaken.isEmpty()) {
+            notCompared(page, step, QStringLiteral("an editor the action changed takes no value by hand"));
+            continue;
+        }
+        const QStringList byHand = saved(shown.get(), changed.keys());
         ++compared;
         if (byAction != byHand && checks(page, step, name))
-            faults << QStringLiteral("after %1 (it changed %2) the Saves send [%3]; with those editors re-entered "
-                                     "as shown [%4]")
+            faults << QStringLiteral("after %1 (it changed %2) the Saves send [%3]; with those values given by hand "
+                                     "[%4]")
                           .arg(name, QString::number(changed.size()), byAction.join(QStringLiteral(", ")),
                                byHand.join(QStringLiteral(", ")));
     }
