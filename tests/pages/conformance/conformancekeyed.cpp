@@ -245,6 +245,9 @@ void Runner::keyedReadFailed()
     const auto beginApart = [this, &row] {
         OpenPage opened = begin(row, p6Pattern, Opening::Unread, true);
         FailedState::keysApart(*device, row);
+        // After the page's opening emptied the project's tables.
+        if (row.firstKeyOnHomepage)
+            row.firstKeyOnHomepage();
         if (opened && !readAll(opened.get(), row))
             opened.reset();
         return opened;
