@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTextEdit>
 
 namespace Conformance::FailedState {
@@ -108,8 +109,13 @@ QString stillHeld(const QWidget *widget)
         return button->isChecked() ? stateOf(widget) : QString();
     if (auto *combo = qobject_cast<const QComboBox *>(widget))
         return combo->currentIndex() >= 0 ? stateOf(widget) : QString();
-    if (qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QAbstractSlider *>(widget))
-        return stateOf(widget);
+    // A slider or spin box with one value, or read-only, takes no input.
+    if (auto *slider = qobject_cast<const QAbstractSlider *>(widget))
+        return slider->minimum() < slider->maximum() ? stateOf(widget) : QString();
+    if (auto *spin = qobject_cast<const QSpinBox *>(widget))
+        return spin->minimum() < spin->maximum() && !spin->isReadOnly() ? stateOf(widget) : QString();
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+        return spin->isReadOnly() ? QString() : stateOf(widget);
     if (auto *edit = qobject_cast<const QLineEdit *>(widget))
         return edit->text().isEmpty() ? QString() : stateOf(widget);
     if (auto *text = qobject_cast<const QTextEdit *>(widget))

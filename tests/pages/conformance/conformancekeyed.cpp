@@ -391,6 +391,23 @@ void Runner::keyedReadFailed()
                                            "row's record of the first key: declare the pick's own read of it among "
                                            "the row's pick reads")
                                 .arg(picked.name, otherKeys.join(QStringLiteral(", ")))));
+        // The good pick read the key picked: one of the row's pick reads, not
+        // the key shown's records again.
+        QStringList keyedGroups;
+        for (const Read &one : row.pickReads)
+            keyedGroups << one.group;
+        bool pickRead = false;
+        QStringList shownAgain;
+        for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
+            const int index = device->readIndexOf(one.operation, one.content);
+            pickRead = pickRead || index >= row.reads.size();
+            if (index >= 0 && index < row.reads.size() && keyedGroups.contains(row.reads.at(index).group)
+                && !device->writeNamed(one.operation, one.content))
+                shownAgain << asText({one});
+        }
+        QVERIFY2(pickRead || shownAgain.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well read the key shown again (%2), none of its own reads")
+                                .arg(picked.name, shownAgain.join(QStringLiteral(", ")))));
         QVector<bool> editedAfter;
         const QVector<QStringList> after = editedSaves(shown.get(), &editedAfter);
         // A Save that sent before the pick sends after a good pick too, its
