@@ -14,7 +14,10 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QTimer>
 #include <QtTest>
 
 namespace Conformance {
@@ -236,6 +239,130 @@ void Runner::pickDuringKeyedRead()
                             .arg(step, stands ? QStringLiteral("taken") : QStringLiteral("refused"),
                                  faults.join(QStringLiteral("; ")))));
     steps[page][QStringLiteral("pick-during-keyed-read")] += 1;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance
+
+namespace Conformance {
+
+void Runner::roadsDuringJob_data()
+{
+    QTest::addColumn<QString>("page");
+    // -1: job 1 held; else the selector whose pick back to the key shown
+    // is held (after its item was picked).
+    QTest::addColumn<int>("selector");
+    for (const Row &row : qAsConst(suite.rows)) {
+        int jobOne = 0;
+        for (const Read &one : row.reads)
+            jobOne += inJobOne(one) ? 1 : 0;
+        if (jobOne > 1)
+            QTest::addRow("%s during job 1", qPrintable(row.pageClass)) << row.pageClass << -1;
+        for (int i = 0; i < row.selectors.size(); ++i) {
+            const Selector &one = row.selectors.at(i);
+            if (!one.devices && one.noPick.isEmpty() && !one.before && !row.pickReads.isEmpty())
+                QTest::addRow("%s during the read of %s picked back", qPrintable(row.pageClass), qPrintable(one.name))
+                    << row.pageClass << i;
+        }
+    }
+}
+
+// Job 1 held at its last read: each row of the page's tables and lists
+// double-clicked and given Enter, as a user reaches a button's action by its
+// other roads. None opens a dialog (on a list read in part) and none cuts
+// the read: once it ends, it says no interruption.
+void Runner::roadsDuringJob()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, selector);
+    const Row &row = rowNamed(page);
+    const QString step = QStringLiteral("P6 roads during a job");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    int last = -1;
+    int before = -1;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        if (inJobOne(row.reads.at(i))) {
+            before = last;
+            last = i;
+        }
+    }
+    OpenPage shown = begin(row, p6Pattern, selector < 0 ? Opening::Unread : Opening::Read, true);
+    QVERIFY(shown);
+    QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+    if (selector < 0) {
+        device->holdAfter(before);
+        shown->refresh();
+    } else {
+        const Selector &picked = row.selectors.at(selector);
+        QWidget *widget = selectorIn(shown.get(), picked);
+        const int first = widget ? selectedItem(widget) : -1;
+        if (first < 0 || !pickItem(widget, picked.item) || !PageFixture::waitIdle(shown.get())) {
+            notCompared(page, step, QStringLiteral("the key shown cannot be picked back"));
+            return;
+        }
+        // Held after the pick back's first reply: its list stands in part.
+        device->holdAfterRequests(1);
+        Parts::keysWait(false);
+        pickItem(widget, first);
+        Parts::keysWait(true);
+    }
+    waitForHeld(shown.get(), *device);
+    if (device->heldCount() == 0 || !shown->isThreadRunning()) {
+        device->release();
+        PageFixture::waitIdle(shown.get());
+        notCompared(page, step, QStringLiteral("the job holds no read before its last"));
+        return;
+    }
+    QStringList opened;
+    QTimer poll;
+    answerModals(poll, [&opened](QWidget *modal) {
+        opened << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle();
+        return false;
+    });
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    int reached = 0;
+    Parts::keysWait(false);
+    for (QAbstractItemView *view : shown->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!view->isVisible() || !model || model->rowCount() == 0 || model->columnCount() == 0
+            || qobject_cast<QComboBox *>(view->parentWidget()))
+            continue;
+        const QRect cell = view->visualRect(model->index(0, 0));
+        if (!cell.isValid())
+            continue;
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::keyClick(view, Qt::Key_Return);
+        QApplication::processEvents();
+        ++reached;
+    }
+    Parts::keysWait(true);
+    device->release();
+    PageFixture::waitIdle(shown.get());
+    poll.stop();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!windows.contains(window) && window->isVisible() && window != shown->window()) {
+            opened << QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(' ') + window->windowTitle();
+            window->close();
+        }
+    }
+    if (reached == 0) {
+        notCompared(page, step, QStringLiteral("no table or list holds a row while the job runs"));
+        return;
+    }
+    QStringList faults;
+    if (!opened.isEmpty())
+        faults << QStringLiteral("a dialog opened while the job ran: %1").arg(opened.join(QStringLiteral(", ")));
+    for (const QString &one : PageFixture::messages(said)) {
+        if (one.contains(QLatin1String("interrupted"), Qt::CaseInsensitive))
+            faults << QStringLiteral("the job was cut: %1").arg(one);
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, step, QString()),
+             qPrintable(QStringLiteral("rows double-clicked and given Enter during the job: %1")
+                            .arg(faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("roads-during-job")] += reached;
     pendingRecords = 1;
 }
 

@@ -191,6 +191,10 @@ private slots:
     // refused (conformancepickduring.cpp).
     void pickDuringKeyedRead_data();
     void pickDuringKeyedRead();
+    // Job 1 held: every table's and list's row double-clicked and given
+    // Enter opens no dialog and cuts no read (conformancepickduring.cpp).
+    void roadsDuringJob_data();
+    void roadsDuringJob();
     // The page's device combo picked over a failing read: nothing of the
     // other device stays shown, selectable or saved (conformancedevicefailed.cpp).
     void deviceReadFailed_data();
