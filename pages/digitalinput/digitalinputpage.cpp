@@ -71,15 +71,8 @@ CommandList::Description inputCommands()
         appendEasyCommandRow(table, number, deviceType, quint8(content.at(4)), quint8(content.at(5)), content.mid(6, 4),
                              quint8(content.at(3)));
     };
-    commands.openEditor = [](DevicePage &page, ThreadTableWidget *table, int) {
-        auto &inputs = static_cast<DigitalInputPage &>(page);
-        DigitalInputCommandDlg dialog(&page);
-        page.handDeviceTo(dialog);
-        dialog.srcTable = table;
-        dialog.inputNumberText = inputs.currentInputLabel->text();
-        dialog.inputStatusText = inputs.currentStatusLabel->text();
-        dialog.initDevice();
-        UserPrompt::exec(dialog);
+    commands.openEditor = [](DevicePage &page, ThreadTableWidget *table, int key) {
+        static_cast<DigitalInputPage &>(page).editCommands(table, key);
     };
     return commands;
 }
@@ -310,6 +303,7 @@ void DigitalInputPage::clearFields()
     digitalInputTableWidget->setRowCount(0);
     commandTableWidget->setRowCount(0);
     commandsReadRow = -1;
+    commandsReadStatus.clear();
 }
 
 void DigitalInputPage::captureInputs(int)
@@ -426,7 +420,11 @@ bool DigitalInputPage::readCommands(int lastNo)
     const int row = jobRow;
     if (!commandList->read(*this, key, from, to))
         return false;
-    QMetaObject::invokeMethod(this, [this, row] { commandsReadRow = row; }, Qt::QueuedConnection);
+    const QString status = jobStatus;
+    QMetaObject::invokeMethod(this, [this, row, status] {
+        commandsReadRow = row;
+        commandsReadStatus = status;
+    }, Qt::QueuedConnection);
     return true;
 }
 
@@ -482,6 +480,20 @@ void DigitalInputPage::pushButtonCommand_clicked()
     if (isThreadRunning() || !dataGuard())
         return;
     commandList->edit(*this);
+}
+
+void DigitalInputPage::editCommands(ThreadTableWidget *table, int key)
+{
+    // The contact of the list read, never the labels: they name the pick.
+    DigitalInputCommandDlg dialog(this);
+    handDeviceTo(dialog);
+    dialog.srcTable = table;
+    dialog.inputIndex = key / 2;
+    dialog.inputFlag = key % 2;
+    dialog.inputNumberText = QString::number(key / 2 + 1);
+    dialog.inputStatusText = commandsReadStatus;
+    dialog.initDevice();
+    UserPrompt::exec(dialog);
 }
 
 void DigitalInputPage::pushButtonEnable_clicked()

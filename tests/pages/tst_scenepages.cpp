@@ -505,7 +505,8 @@ private slots:
         page->sceneFromEdit->setText(QStringLiteral("0"));
         emit page->sceneFromEdit->editingFinished();
         QCOMPARE(page->sceneFromEdit->text(), QStringLiteral("1"));
-        // The third scene does not answer: two rows stay, none is chosen.
+        // The third scene does not answer: the list did not come whole, so
+        // neither of the two scenes read before it shows, and none is chosen.
         said.clear();
         page->sceneToEdit->setText(QStringLiteral("4"));
         page->currentSceneRow = 3;
@@ -513,10 +514,30 @@ private slots:
         page->pushButtonConfirm_clicked();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Get 3th Scene (Time Out)!"});
-        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 2);
+        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 0);
         QCOMPARE(page->channelTable->QTableWidget::rowCount(), 0);
         said.clear();
         page->pushButtonComment_clicked();
+        QCOMPARE(messages(said), QStringList{notRead});
+    }
+
+    // Channel 2's comment does not answer: channel 1, read before it, does
+    // not show either, and Scene Setup opens on no channel.
+    void channelsThatStopPartWayShowNone()
+    {
+        device->setSilentWhen(0xF00E, [](const QByteArray &content) { return content == hex("02"); });
+        auto page = std::make_unique<SceneTemplate1>();
+        page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Module"), QStringLiteral("MD"), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get 2th Channel Comment (Time Out)!"});
+        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 3);
+        QCOMPARE(page->channelTable->QTableWidget::rowCount(), 0);
+        QCOMPARE(page->currentChannelLabel->text(), QString());
+        said.clear();
+        page->pushButtonSceneSetup_clicked();
         QCOMPARE(messages(said), QStringList{notRead});
     }
 
