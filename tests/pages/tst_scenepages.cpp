@@ -521,24 +521,41 @@ private slots:
         QCOMPARE(messages(said), QStringList{notRead});
     }
 
-    // Channel 2's comment does not answer: channel 1, read before it, does
-    // not show either, and Scene Setup opens on no channel.
-    void channelsThatStopPartWayShowNone()
+    // A list read one record per request whose read stops at its second
+    // record shows none of it: area 2's comment silent, no area is listed
+    // (nor any scene of area 1); channel 2's comment silent, channel 1 does
+    // not show. Scene Setup opens on no channel either way.
+    void listsThatStopPartWayShowNone_data()
     {
-        device->setSilentWhen(0xF00E, [](const QByteArray &content) { return content == hex("02"); });
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("areas");
+        QTest::addColumn<int>("scenes");
+        QTest::newRow("area comments") << 0xF00A << "Get 2th Area Comment (Time Out)!" << 0 << 0;
+        QTest::newRow("channel comments") << 0xF00E << "Get 2th Channel Comment (Time Out)!" << 2 << 3;
+    }
+
+    void listsThatStopPartWayShowNone()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, said);
+        QFETCH(int, areas);
+        QFETCH(int, scenes);
+        device->setSilentWhen(quint16(operation), [](const QByteArray &content) { return content == hex("02"); });
         auto page = std::make_unique<SceneTemplate1>();
         page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Module"), QStringLiteral("MD"), QString());
-        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
         page->show();
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Get 2th Channel Comment (Time Out)!"});
-        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 3);
+        QCOMPARE(messages(told), QStringList{said});
+        QCOMPARE(page->areaSelector()->count(), areas);
+        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), scenes);
         QCOMPARE(page->channelTable->QTableWidget::rowCount(), 0);
         QCOMPARE(page->currentChannelLabel->text(), QString());
-        said.clear();
+        told.clear();
         page->pushButtonSceneSetup_clicked();
-        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(messages(told), QStringList{notRead});
     }
 
     // A device whose channels are in no area: the areas are listed, nothing else.
