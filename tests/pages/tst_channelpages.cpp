@@ -1600,9 +1600,24 @@ private slots:
         QCOMPARE(row(table, 5), (QStringList{"6", "9"}));
     }
 
+    // A block answered for another block is a failed read of the patch:
+    // no dimmer shows, those of the blocks read before it neither, and
+    // nothing can be saved or initialized.
+    void patchReadForAnotherBlockIsRefused_data()
+    {
+        QTest::addColumn<int>("wrongBlock");
+        QTest::newRow("first block") << 0;
+        QTest::newRow("fourth block") << 3;
+    }
+
     void patchReadForAnotherBlockIsRefused()
     {
-        device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d); return hex("05") + QByteArray(64, char(r.at(1))); });
+        QFETCH(int, wrongBlock);
+        device->setResponder(0xF059, [wrongBlock](const QByteArray &d) {
+            const QByteArray r = body(d);
+            const char block = r.at(1) == wrongBlock ? char(5) : r.at(1);
+            return QByteArray(1, block) + QByteArray(64, char(r.at(1) + 1));
+        });
         auto page = readPage(QStringLiteral("ChannelTemplate1"), 600);
         QVERIFY(page);
         ChannelPatchDlg dialog(page.get());
@@ -1610,6 +1625,7 @@ private slots:
         dialog.loadHeader();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Failed To Get Patch Information!"});
+        QCOMPARE(dialog.channelTable()->QTableWidget::rowCount(), 0);
         dialog.saveButton()->click();
         dialog.initializeButton()->click();
         QCOMPARE(messages(said).mid(1), (QStringList{notRead, notRead}));
@@ -1794,6 +1810,35 @@ private slots:
         turnOff->click();
         QVERIFY(BusPeer::settle(*device));
         QCOMPARE(BusPeer::contents(*device, 0x0031), QList<QByteArray>{hex("02000000")});
+    }
+
+    // The lamp list whose second comment does not come shows no lamp, lamp
+    // 1 neither, and lamp 1's comment counts as not read.
+    void loadTestLampListStopsPartWay()
+    {
+        device->setReply(0x0033, hex("0300642d"));
+        device->setSilentWhen(0xF00E, [](const QByteArray &content) { return content == hex("02"); });
+        Channel8LimitDlg owner;
+        ChannelTestDlg dialog(&owner);
+        dialog.setDeviceContext(1, 2, 7099, QStringLiteral("1-2-Dimmer"), QString(), QString());
+        dialog.show();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.loadSettings();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Get Channel NO.2 Comment (Time Out)!"});
+        QVERIFY(dialog.lamps().isEmpty());
+        QCOMPARE(dialog.lampWidget()->count(), 0);
+        const QString address = QStringLiteral("Please Input Device Address And Channel NO");
+        QPushButton *modify = PageFixture::button(&dialog, address, QStringLiteral("Modify Channel Comment"));
+        QVERIFY(modify);
+        PageFixture::stepTo(dialog.channelBox(), 1);
+        PageFixture::typeInto(dialog.commentField(), QStringLiteral("Hall"));
+        device->clearRequests();
+        said.clear();
+        modify->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(BusPeer::contents(*device, 0xF010), QList<QByteArray>{});
     }
 
     // The load test's status is a whole sentence in the translation, the
