@@ -9,6 +9,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 #include "utilities.h"
 #include "devicetext.h"
 
@@ -345,6 +346,9 @@ bool DigitalInputPage::readInputs()
     if (!modes.need(inputs))
         return check(modes, DigitalInputOps::readModes);
     const DelayFormat format = delayFormat(target().state(), variant.full);
+    // The contacts stand only as a whole list: a comment or delay that does
+    // not come leaves none of the rows read before it.
+    WholeListRows whole(digitalInputTableWidget);
     int rows = 0;
     for (int input = 0; input < inputs; ++input) {
         const int type = types.byte(input);
@@ -395,7 +399,7 @@ bool DigitalInputPage::readInputs()
             currentStatusLabel->setText(jobStatus);
         }, Qt::BlockingQueuedConnection);
     }
-    return true;
+    return whole.keep();
 }
 
 bool DigitalInputPage::readCommands(int lastNo)

@@ -285,6 +285,26 @@ private slots:
         QCOMPARE(sent(device, 0xD21E), QStringList{"00 00 00 03 01 28 01 05 00 00"});
     }
 
+    // The contacts are read one per request: input 2's comment silent, the
+    // two contacts of input 1 read before it do not show either, no
+    // contact is current and its dialogs do not open.
+    void inputListThatStopsShowsNone()
+    {
+        device->setSilentWhen(0xD210, [](const QByteArray &content) { return content == bytes("01 01"); });
+        auto page = std::make_unique<DigitalInputTemplate0>();
+        page->setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get 2th Digital Input Comment (Time Out)!"});
+        QCOMPARE(sent(device, 0xD210).mid(0, 2), (QStringList{"00 01", "00 00"}));
+        QCOMPARE(page->digitalInputTableWidget->rowCount(), 0);
+        QCOMPARE(page->currentInputLabel->text(), QString());
+        said.clear();
+        page->pushButtonComment_clicked();
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+    }
+
     // A device that counts two inputs whatever it reports.
     void fixedCount()
     {
