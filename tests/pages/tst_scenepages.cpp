@@ -589,6 +589,21 @@ private slots:
                  (QStringList{"1|Other|1", "1|Scene1|2", "2|Gone|2", "3|Scene3|2", "9|Outside|2"}));
     }
 
+    // A DMX scene list whose third scene does not come gives the project no
+    // row of the scenes read before it.
+    void dmxSceneListThatStopsAddsNoRow()
+    {
+        QVERIFY(seedAreasAndScenes("(1,1,1,2,1,'Zone',2)", "(1,1,1,2,1,9,'Outside',2)"));
+        module(32);
+        device->setSilentWhen(0xF024, [](const QByteArray &c) { return c.size() > 1 && c.at(1) == 3; });
+        auto page = readPage<SceneTemplate1>(32);
+        QVERIFY(page);
+        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 0);
+        QCOMPARE(sqlRows(QStringLiteral("select scene_no,scene_remark,scene_type from tbl_project_scene "
+                                        "order by scene_no,scene_type")),
+                 QStringList{"9|Outside|2"});
+    }
+
     // The DMX controller's scene page reads area 1 'Zone A' and its scene 1
     // 'Bright': the app editor's names 'Upstairs' and 'Preset' stay, also
     // through a second read; only the scene the project lacks comes new.
