@@ -82,8 +82,10 @@ public:
             // what goes out.
             edit->setValidator(new AllowEmptyRegExpValidator(
                 field.minimum() < 0 ? QStringLiteral("^-?[0-9]*$") : QStringLiteral("^[0-9]*$"), edit));
-            // The range is the edit's cap: a number above it becomes the
-            // maximum, an emptied edit the empty value when it is left.
+            // The range is the cap of the user's edit: a number typed above
+            // it becomes the maximum, an edit emptied or left below it the
+            // range's end. A read or a focus change alone is never capped:
+            // the edit shows what its Save sends.
             ThreadLineEdit *line = edit;
             *cap = field.maximum();
             *floor = field.minimum();
@@ -93,13 +95,15 @@ public:
             QObject::connect(edit, &QLineEdit::textChanged, edit, [line, maximum](const QString &text) {
                 bool ok = false;
                 const int number = text.toInt(&ok);
-                if (ok && number > *maximum) {
+                if (ok && number > *maximum && line->isModified()) {
                     const OwnChange own;
                     line->setText(QString::number(*maximum));
                 }
             });
             // Left empty, or left below the range: the range's own end.
             QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, empty, minimum] {
+                if (!line->isModified())
+                    return;
                 bool ok = false;
                 const int number = line->text().toInt(&ok);
                 const OwnChange own;
@@ -127,7 +131,7 @@ public:
                                          : QString::asprintf(qPrintable(field.labelFormat()), 0.0);
                 QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, zero] {
                     const OwnChange own;
-                    if (line->text().isEmpty())
+                    if (line->text().isEmpty() && line->isModified())
                         line->setText(zero);
                 });
             }
