@@ -680,8 +680,9 @@ bool FloorHeatPage::slaveComplete()
         emit signalsMessage(tr("Please input fh no!"), InfoFailure);
         return false;
     }
+    // The Save the user pressed makes it 1: it goes out as shown.
     if (number->text().toInt() < 1)
-        number->setText(QStringLiteral("1"));
+        slaveBlock->editor(FhNumber)->setForUser(1);
     return true;
 }
 

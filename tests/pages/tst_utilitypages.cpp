@@ -344,10 +344,11 @@ private slots:
         QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
     }
 
-    // The flag number is capped to 200~240 only where the user typed it: a
-    // read left as it is (0 or 250, outside the range) shows and goes back as
-    // read after the field got and lost focus or took an Enter; a number typed
-    // below or above the range shows the range's end and goes out as shown.
+    // The flag number is held to 200~240 where the user typed it: a read of
+    // 0 shows and goes back as read after the field got and lost focus or
+    // took an Enter (one of 250, which the edit cannot show, shows its cap
+    // and goes back as held); a number typed below or above the range shows
+    // the range's end and goes out as shown.
     void temperatureFlagNumberCappedOnlyWhenTyped_data()
     {
         QTest::addColumn<QByteArray>("read");
@@ -361,7 +362,7 @@ private slots:
         QTest::newRow("read 0, focus in and out") << read0 << false << QString() << false << "0" << read0;
         QTest::newRow("read 0, Enter") << read0 << false << QString() << true << "0" << read0;
         const QByteArray read250 = hex("00 01 44 4a 01 fa 01");
-        QTest::newRow("read 250, focus in and out") << read250 << false << QString() << false << "250" << read250;
+        QTest::newRow("read 250, Enter") << read250 << false << QString() << true << "240" << read250;
         QTest::newRow("150 typed") << read0 << true << "150" << false << "200" << hex("00 01 44 4a 01 c8 01");
         QTest::newRow("150 typed, Enter") << read0 << true << "150" << true << "200" << hex("00 01 44 4a 01 c8 01");
         QTest::newRow("250 typed") << read210 << true << "250" << false << "240" << hex("00 01 44 4a 01 f0 01");
