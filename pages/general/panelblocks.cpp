@@ -1,5 +1,6 @@
 #include "panelblocks.h"
 
+#include "fieldeditor.h"
 #include "paneloperations.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -348,6 +349,8 @@ ThreadCheckBox *addDimCheck(Block &block)
     });
     block.onShown([dim](const QByteArray &record) { dim->setChecked(record.size() > 6 && record.at(6) != 0); });
     block.onCleared([dim, seconds] {
+        // Part of the block's emptying: the time it empties is the read's.
+        const FieldEditor::ReadFill fill;
         dim->setChecked(false);
         seconds->clear();
     });

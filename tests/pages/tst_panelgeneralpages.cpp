@@ -368,6 +368,14 @@ private slots:
         QCOMPARE(shown, QStringList({"10", "100", "20", "90", "30", "80", "60"}));
         auto *dim = group(keypad.get(), "Indicator Intensity")->findChild<QCheckBox *>();
         QVERIFY(dim && dim->isChecked());
+        // Read again, the block empties the dim time and its box as a read
+        // does, and shows the device's.
+        FieldEditor::forgetStrayChanges();
+        keypad->refresh();
+        QVERIFY(waitIdle(keypad.get()));
+        QVERIFY(dim->isChecked());
+        QCOMPARE(edits(keypad.get(), "Indicator Intensity").at(6)->text(), QStringLiteral("60"));
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
         QSignalSpy said(keypad.get(), &MyDialog::signalsMessage);
         PageFixture::typeInto(edits(keypad.get(), "Indicator Intensity").at(3), QStringLiteral("19"));
         QVERIFY(save(keypad.get(), QStringLiteral("Indicator Intensity")));
