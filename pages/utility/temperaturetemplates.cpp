@@ -202,8 +202,7 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
                           .cell(3, 1, range(2))
                           .cell(4, 0, Field::flag(3))
                           .caption(5, 0, tr("Flag NO:"))
-                          // The editor holds a typed number to the range; a read
-                          // outside it is shown and goes back as read.
+                          // The editor holds what the user types to the range.
                           .cell(5, 1, Field::u8(4).range(200, 240))
                           .caption(6, 0, tr("Flag Status:"))
                           .cell(6, 1, Field::flag(5).choices({{0, tr("Off")}, {1, tr("On")}})
