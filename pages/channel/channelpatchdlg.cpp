@@ -123,7 +123,7 @@ void ChannelPatchDlg::pushButtonInitialize_clicked()
     if (isThreadRunning())
         return;
     clearTable();
-    startJob(2);
+    startSaveJob(2);
 }
 
 void ChannelPatchDlg::pushButtonOk_clicked()

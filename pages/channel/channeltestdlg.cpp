@@ -356,7 +356,7 @@ void ChannelTestDlg::pushButtonStartTest_clicked()
 {
     timer.stop();
     status->QLabel::setText(statusText(TestState::Started));
-    startJob(2);
+    startSaveJob(2);
 }
 
 void ChannelTestDlg::slotsStartTest()
