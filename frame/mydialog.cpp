@@ -217,7 +217,7 @@ void MyDialog::threadStop()
     PageBase::releaseInputs(heldInputs);
     if (ran)
         jobWroteWhenEnded = wrote || jobCutAfterChange;
-    if (ran && wrote && !jobIsSave)
+    if (ran && wrote && !jobIsSave && !readWritesBack(number))
         noteUndeclaredSave(this, number);
     if (followAfterJob) {
         const Followed followed = *std::exchange(followAfterJob, std::nullopt);
