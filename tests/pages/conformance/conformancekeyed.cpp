@@ -7,6 +7,7 @@
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
+#include "failedstate.h"
 #include "pagehands.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
@@ -246,6 +247,21 @@ void Runner::keyedReadFailed()
     pending = QStringLiteral("P6");
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
+    // A page read with the two keys told apart in every choice and tick.
+    const auto beginApart = [this, &row] {
+        OpenPage opened = begin(row, p6Pattern, Opening::Unread, true);
+        FailedState::keysApart(*device, row);
+        // After the page's opening emptied the project's tables.
+        if (row.firstKeyOnHomepage)
+            row.firstKeyOnHomepage();
+        if (opened && !readAll(opened.get(), row))
+            opened.reset();
+        return opened;
+    };
+    // The editors the picked key's record fills (their states differ
+    // between the keys) and what they hold under it.
+    QStringList filled;
+    QMap<QString, QString> statesTwo;
     // Each record Save edited as the user would, then pressed; what it sent
     // (what the row does not declare, a write under another key, too).
     // made: whether each edit was made.
@@ -280,12 +296,12 @@ void Runner::keyedReadFailed()
     // reads (a block read once, whose value may match one of the first key's).
     QStringList besideKeyed;
     {
-        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        OpenPage shown = beginApart();
         QVERIFY(shown);
         before = editedSaves(shown.get());
     }
     {
-        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        OpenPage shown = beginApart();
         QVERIFY(shown);
         QWidget *widget = selectorIn(shown.get(), picked);
         QVERIFY2(widget, qPrintable(QStringLiteral("no selector %1").arg(picked.name)));
@@ -309,6 +325,7 @@ void Runner::keyedReadFailed()
                 keyOne[one.group] = valuesIn(box, besides);
         }
         pageOne = valuesIn(shown.get(), besides);
+        const QMap<QString, QString> statesOne = FailedState::editorsOf(shown.get(), besides);
         // What the page's own reads asked of each read of the row.
         QSet<QString> askedByRead;
         for (const HarnessDevice::Sent &one : device->answeredInOrder())
@@ -322,6 +339,8 @@ void Runner::keyedReadFailed()
             return;
         }
         QVERIFY(PageFixture::waitIdle(shown.get()));
+        statesTwo = FailedState::editorsOf(shown.get(), besides);
+        filled = FailedState::filledByKey(statesOne, statesTwo);
         // What a group shows under both keys is no value the pick keys (a
         // block beside the keyed one that the pick does not read).
         for (auto it = keyOne.begin(); it != keyOne.end(); ++it) {
@@ -378,6 +397,23 @@ void Runner::keyedReadFailed()
                                            "row's record of the first key: declare the pick's own read of it among "
                                            "the row's pick reads")
                                 .arg(picked.name, otherKeys.join(QStringLiteral(", ")))));
+        // The good pick read the key picked: one of the row's pick reads, not
+        // the key shown's records again.
+        QStringList keyedGroups;
+        for (const Read &one : row.pickReads)
+            keyedGroups << one.group;
+        bool pickRead = false;
+        QStringList shownAgain;
+        for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
+            const int index = device->readIndexOf(one.operation, one.content);
+            pickRead = pickRead || index >= row.reads.size();
+            if (index >= 0 && index < row.reads.size() && keyedGroups.contains(row.reads.at(index).group)
+                && !device->writeNamed(one.operation, one.content))
+                shownAgain << asText({one});
+        }
+        QVERIFY2(pickRead || shownAgain.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well read the key shown again (%2), none of its own reads")
+                                .arg(picked.name, shownAgain.join(QStringLiteral(", ")))));
         QVector<bool> editedAfter;
         const QVector<QStringList> after = editedSaves(shown.get(), &editedAfter);
         // A Save that sent before the pick sends after a good pick too, its
@@ -409,7 +445,7 @@ void Runner::keyedReadFailed()
     int againCompared = 0;
     QStringList againFaults;
     const auto readAgainFailing = [&] {
-        OpenPage again = begin(row, p6Pattern, Opening::Read, true);
+        OpenPage again = beginApart();
         QWidget *chooser = again ? selectorIn(again.get(), picked) : nullptr;
         if (!chooser || !pickItem(chooser, picked.item) || !PageFixture::waitIdle(again.get())) {
             notCompared(page, step, QStringLiteral("read again: the pick was not taken"));
@@ -500,7 +536,7 @@ void Runner::keyedReadFailed()
         }
         pageOne = without(pageOne, valuesIn(unreadPage.get(), besides));
     }
-    OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+    OpenPage shown = beginApart();
     QVERIFY(shown);
     QWidget *widget = selectorIn(shown.get(), picked);
     QVERIFY(widget);
@@ -619,6 +655,19 @@ void Runner::keyedReadFailed()
             faults << QStringLiteral("the page still shows what was picked under the first key: %1")
                           .arg(picks.join(QStringLiteral(", ")));
     }
+    // Each editor the picked key's record fills, judged by its own state:
+    // nothing held, or no input taken.
+    if (pickStands) {
+        int judged = 0;
+        const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged);
+        if (!kept.isEmpty())
+            faults << QStringLiteral("after the failed read, editors the key's record fills still hold a value and "
+                                     "take input: %1")
+                          .arg(kept.join(QStringLiteral(", ")));
+        if (judged == 0)
+            notCompared(page, step, QStringLiteral("no editor shown holds another value under the two keys"));
+        steps[page][QStringLiteral("failed-state")] += judged;
+    }
     int compared = 0;
     // A Save pressed over the failed read (made: the user's edit stands in
     // it): it sends nothing, and says why without "Success!" or that nothing
@@ -674,6 +723,39 @@ void Runner::keyedReadFailed()
     const QStringList rows = tablesChanged(tables, rowsBefore, projectRowsIn(tables));
     if (!rows.isEmpty())
         faults << QStringLiteral("project rows %1").arg(rows.join(QStringLiteral("; ")));
+    // The key whose read failed, picked again by its own pick (the same
+    // item activated in a combo's popup, the same row clicked): it reads,
+    // and its editors then hold its record.
+    if (pickStands) {
+        device->clear();
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        const bool again = combo ? pickInPopup(combo, picked.item)
+                                 : !qobject_cast<QSpinBox *>(widget) && pickItem(widget, picked.item);
+        PageFixture::waitIdle(shown.get());
+        if (!again) {
+            notCompared(page, step, QStringLiteral("picked again: the same item cannot be picked once more"));
+        } else {
+            bool readAgain = false;
+            for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
+                const int index = device->readIndexOf(one.operation, one.content);
+                readAgain = readAgain || (failedByPick.isEmpty() ? index >= 0 : failedByPick.contains(index));
+            }
+            if (!readAgain)
+                faults << QStringLiteral("the key whose read failed, picked again, read nothing (it asked [%1])")
+                              .arg(asText(device->answeredInOrder()).join(QStringLiteral(", ")));
+            QStringList otherwise;
+            const QMap<QString, QString> now = FailedState::editorsOf(shown.get(), besides);
+            for (const QString &place : qAsConst(filled)) {
+                if (now.contains(place) && now.value(place) != statesTwo.value(place))
+                    otherwise << QStringLiteral("%1 (read well: %2)").arg(now.value(place), statesTwo.value(place));
+            }
+            if (readAgain && !otherwise.isEmpty())
+                faults << QStringLiteral("the key whose read failed, picked again, shows otherwise than picked at "
+                                         "rest: %1")
+                              .arg(otherwise.join(QStringLiteral(", ")));
+            steps[page][QStringLiteral("failed-picked-again")] += 1;
+        }
+    }
     readAgainFailing();
     faults << againFaults;
     steps[page][QStringLiteral("keyed-read-again")] += againCompared;

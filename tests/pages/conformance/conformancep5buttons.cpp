@@ -231,16 +231,7 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
         // A dialog it opens is answered as the row says, or else closed: a
         // question yes (UserPrompt), a form or file dialog unanswered.
         QTimer poll;
-        connect(&poll, &QTimer::timeout, &poll, [&answer] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || (answer && answer(modal)))
-                return;
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        });
-        poll.start(10);
+        answerModals(poll, answer);
         const QList<QWidget *> windows = QApplication::topLevelWidgets();
         PageFixture::waitIdle(page);
         device->clear();

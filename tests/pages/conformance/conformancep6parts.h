@@ -120,6 +120,10 @@ bool pickItem(QWidget *widget, int item);
 // holding fewer items.
 QString whyNoPick(QWidget *page, QWidget *widget, int item);
 
+// Waits while page's job runs until the device holds one of its requests
+// (at most ten seconds).
+void waitForHeld(MyDialog *page, const HarnessDevice &device);
+
 // The reads job 1 sends (not those of a button or a Save).
 bool inJobOne(const Read &read);
 

@@ -43,6 +43,15 @@ namespace Conformance {
 
 using namespace P6;
 
+void P6::waitForHeld(MyDialog *page, const HarnessDevice &device)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (page->isThreadRunning() && device.heldCount() == 0 && clock.elapsed() < 10000)
+        QTest::qWait(2);
+    QApplication::processEvents();
+}
+
 void Runner::selectorsDuringJobs_data()
 {
     QTest::addColumn<QString>("page");
@@ -136,11 +145,7 @@ void Runner::selectorDuring(const Row &row, const Selector &picked, int during, 
     bool tookWhileBusy = false;
     // Picked while the job waits for a held reply; the reply then comes.
     const auto pickWhileHeld = [&] {
-        QElapsedTimer clock;
-        clock.start();
-        while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
-            QTest::qWait(2);
-        QApplication::processEvents();
+        waitForHeld(shown.get(), *device);
         QWidget *widget = selectorIn(shown.get(), picked);
         if (device->heldCount() == 0)
             why = during == ASave        ? QStringLiteral("the save sends no write to hold")

@@ -795,6 +795,10 @@ struct Row
         QString table;
     };
     QVector<HomepageRefused> homepageRefused;
+    // Puts the thing of the key a page shows first alone on the homepage,
+    // as the app editor leaves it (its box ticked under that key only),
+    // before the keyed steps open their pages.
+    std::function<void()> firstKeyOnHomepage;
     // A channel table whose room cells offer the homepage (room 0) as a
     // room, or a dialog of one channel whose room list does, its Save of
     // group writing the channels' lights: with channel's room light and

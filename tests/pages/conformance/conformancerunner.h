@@ -201,6 +201,24 @@ private slots:
     // (conformancekeyed.cpp).
     void keyedReadFailed_data();
     void keyedReadFailed();
+    // A keyed selector picked while job 1's read of the key shown is held:
+    // the picked key read and saved as after the pick at rest, or the pick
+    // refused (conformancepickduring.cpp).
+    void pickDuringKeyedRead_data();
+    void pickDuringKeyedRead();
+    // Job 1 held: every table's and list's row double-clicked and given
+    // Enter opens no dialog and cuts no read (conformancepickduring.cpp).
+    void roadsDuringJob_data();
+    void roadsDuringJob();
+    // The page's device combo picked over a failing read: nothing of the
+    // other device stays shown, selectable or saved (conformancedevicefailed.cpp).
+    void deviceReadFailed_data();
+    void deviceReadFailed();
+    // Every button and combo that changes editors without a bus exchange:
+    // each Save after it sends what it sends once the user re-entered those
+    // editors as shown (conformancefilled.cpp).
+    void actionsFill_data();
+    void actionsFill();
     void pageSelectors_data();
     void pageSelectors();
     void marksAfterSave_data();

@@ -29,7 +29,7 @@ StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &ro
 {
     StopCompared out;
     const auto cut = std::find_if(said.cbegin(), said.cend(),
-                                  [](const QString &text) { return text.startsWith(MyDialog::interruptedSave); });
+                                  [](const QString &text) { return text.startsWith(MyDialog::interruptedSave()); });
     // Said nothing of the cut: the Stop step names that itself.
     if (cut == said.cend())
         return out;

@@ -256,6 +256,11 @@ const QHash<Key, Entry> &table()
                                "emptied scenes, as every read starts), which the dialog never read shows blank: no "
                                "value of either address, but not told from one; every other value left is judged"),
                 {QStringLiteral("edit OFF")});
+        because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate55"),
+                QStringLiteral("the mode combo fills nothing: it shows the record's disarming slots in the same "
+                               "rows (a view of other bytes read), and those rows' mode boxes, re-entered as shown, "
+                               "code only the two modes they offer, not the bits beside them the record holds"),
+                {QStringLiteral("a combo's pick in \"Arming Setting\"")});
         for (const char *pageClass : {"GeneralTemplate64", "GeneralTemplate65"})
             because(QStringLiteral("P3 set back after a save"), QString::fromLatin1(pageClass),
                     QStringLiteral("after a good save its channel comments hold the saved text as the baseline: a "

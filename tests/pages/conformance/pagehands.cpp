@@ -685,6 +685,20 @@ void closeWarnings(QTimer &timer)
     timer.start(20);
 }
 
+void answerModals(QTimer &timer, const std::function<bool(QWidget *modal)> &answer)
+{
+    QObject::connect(&timer, &QTimer::timeout, &timer, [answer] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || (answer && answer(modal)))
+            return;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    timer.start(10);
+}
+
 // The runner's hands and eyes, for the steps kept in files of their own.
 namespace Parts {
 

@@ -2,6 +2,8 @@
 
 #include "conformancerow.h"
 
+#include <functional>
+
 #include <QByteArray>
 #include <QPair>
 #include <QSet>
@@ -186,6 +188,10 @@ QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page);
 // While timer runs, each message a step's clicks open (a warning) is closed
 // as the user closes it.
 void closeWarnings(QTimer &timer);
+
+// While timer runs, each modal dialog a click opens is given to answer,
+// and closed unanswered where it takes none (returns false).
+void answerModals(QTimer &timer, const std::function<bool(QWidget *modal)> &answer);
 
 // Held while a page opens its dialog for the runner (OpenedByPage): that
 // dialog is the case's own, no warning, and closeWarnings leaves it open.

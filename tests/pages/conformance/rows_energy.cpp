@@ -4,6 +4,8 @@
 #include "rows_energy.h"
 
 #include "commandtypes.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
 #include "familyrows.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -13,6 +15,7 @@
 #include "usermark.h"
 
 #include <QComboBox>
+#include <QtTest>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -518,6 +521,13 @@ QVector<Row> gatewayMeterRows()
     }
     spoilAllBut(r, alike);
     logicButtons(r);
+    // Meter 1 alone in this gateway's homepage row, as the app editor lists it.
+    r.firstKeyOnHomepage = [] {
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert or replace into tbl_project_power_meter(id,type,subnet_id,device_id,channel,degree,ladder,"
+                           "price_unit,power_meter_remark,room_id) values(97001,2,'1','2','1','degree_91',"
+                           "'ladder_91','price_unit_91','Mine_kez777_',0)")));
+    };
     return {r};
 }
 

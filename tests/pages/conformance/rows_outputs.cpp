@@ -702,6 +702,11 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
     // The contacts' homepage rows as the app editor left them, with a
     // contact beyond the module's two and another module's beside them.
     keepsProject(r, {QStringLiteral("tbl_project_sensor")}, seedContactSensors);
+    r.firstKeyOnHomepage = [] {
+        seedStatements({QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,"
+                                       "sensor_remark,sensor_type,condition,icon_name) "
+                                       "values(31,0,61,1,2,1,'AppDoor',7,1,'sensor_09')")});
+    };
     return r;
 }
 

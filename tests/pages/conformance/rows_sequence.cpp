@@ -95,10 +95,19 @@ Row moduleSequencePage(const char *pageClass, int type, bool dmx)
     // its times A4 pass 99 (an empty cell); a step's time 7F A4 is 32676
     // tenths, "54:27:6".
     r.shows = {{steps, QStringLiteral("54:27:6")}, {steps, QStringLiteral("Invalid")}};
+    // Sequence 2 of area 1 picked: its two steps, read as sequence 1's.
+    for (int step = 1; step <= 2; ++step)
+        r.pickReads << read(0x0014, QByteArray(1, char(1)) + char(2) + char(step), 3, steps,
+                            QStringLiteral("Get %1th Step (Time Out)!").arg(step))
+                           .withFixed(0, 0)
+                           .showing({numberAt(1, 2)});
     // Sequence 2 picked in the sequence list; area 2 in the area combo (area
-    // 3 picked before it while another pick's read runs).
-    r.selectors << Selector{sequences, QStringLiteral("sequence list"), 0, 1, -1}
-                << Selector{QStringLiteral("Select Area"), QStringLiteral("area combo"), 0, 1, -1};
+    // 3 picked before it while another pick's read runs). The page saves
+    // nothing of its own (its step dialog writes): a failed pick is judged by
+    // what it leaves.
+    Selector sequenceList{sequences, QStringLiteral("sequence list"), 0, 1, -1};
+    sequenceList.judgedWithoutSave = true;
+    r.selectors << sequenceList << Selector{QStringLiteral("Select Area"), QStringLiteral("area combo"), 0, 1, -1};
     if (dmx) {
         const QString why = QStringLiteral("opens the dialog that reads the area's slots itself and refuses its Save "
                                            "before that read");

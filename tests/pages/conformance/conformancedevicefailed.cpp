@@ -1,0 +1,174 @@
+// A page's device combo is a keyed selector: the page read well from device
+// 1-2, then device 1-3 picked while the device is silent (or its replies
+// come one byte short). Nothing of 1-2 stays shown or takes input (each
+// editor 1-3's records fill empty or disabled, no cell of 1-2's lists), and
+// no Save or writing button of the page sends a record, to either device.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "failedstate.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace Conformance {
+
+using namespace P6;
+
+void Runner::deviceReadFailed_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<bool>("silent");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.selectors.size(); ++i) {
+            if (!row.selectors.at(i).devices || !row.selectors.at(i).noPick.isEmpty())
+                continue;
+            QTest::addRow("%s %s, its read silent", qPrintable(row.pageClass),
+                          qPrintable(row.selectors.at(i).name))
+                << row.pageClass << i << true;
+            QTest::addRow("%s %s, its reply short", qPrintable(row.pageClass),
+                          qPrintable(row.selectors.at(i).name))
+                << row.pageClass << i << false;
+        }
+    }
+}
+
+void Runner::deviceReadFailed()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, selector);
+    QFETCH(bool, silent);
+    const Row &row = rowNamed(page);
+    const Selector &picked = row.selectors.at(selector);
+    const QString step = QStringLiteral("P6 device read failed of ") + picked.name;
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    otherDevices = {3, 4};
+    // What is no value of a device: the page's selectors and labels.
+    const auto values = [](const QStringList &shown) {
+        QStringList out;
+        for (const QString &one : shown) {
+            if (!one.startsWith(QLatin1String("label ")))
+                out << one;
+        }
+        return out;
+    };
+    // Device 1-2 read, then 1-3 picked at rest: the editors 1-3's records
+    // fill, and what 1-2 alone showed.
+    QStringList filled;
+    QStringList firstOnly;
+    {
+        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        QVERIFY(shown);
+        QWidget *widget = selectorIn(shown.get(), picked);
+        QVERIFY2(widget, qPrintable(QStringLiteral("no selector %1").arg(picked.name)));
+        if (!widget->isEnabled() || selectedItem(widget) == picked.item) {
+            held[page].insert(step, QStringLiteral("the device combo takes no pick of item %1 at rest (%2)")
+                                        .arg(picked.item)
+                                        .arg(whyNoPick(shown.get(), widget, picked.item)));
+            return;
+        }
+        const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+        const QMap<QString, QString> one = FailedState::editorsOf(shown.get(), besides);
+        const QStringList shownOne = values(Parts::pageShows(shown.get()));
+        QVERIFY(pickItem(widget, picked.item));
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+        filled = FailedState::filledByKey(one, FailedState::editorsOf(shown.get(), besides));
+        firstOnly = shownOne;
+        for (const QString &value : values(Parts::pageShows(shown.get())))
+            firstOnly.removeOne(value);
+    }
+    OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+    QVERIFY(shown);
+    QWidget *widget = selectorIn(shown.get(), picked);
+    QVERIFY(widget);
+    QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+    device->clear();
+    if (silent)
+        device->silenceFromNow();
+    else
+        device->spoilEveryRead(Spoil::CutByOne);
+    const bool took = pickItem(widget, picked.item);
+    PageFixture::waitIdle(shown.get());
+    device->dropHeld();
+    device->release();
+    device->spoilEveryRead(Spoil::None);
+    QVERIFY2(took, qPrintable(QStringLiteral("%1 took no pick over a failing read").arg(picked.name)));
+    if (selectedItem(widget) != picked.item) {
+        notCompared(page, step, QStringLiteral("the page took the pick back: the first device stands, read well"));
+        return;
+    }
+    if (PageFixture::messages(said).contains(QStringLiteral("Success!")) || PageFixture::messages(said).isEmpty()) {
+        notCompared(page, step, QStringLiteral("the pick made no read that failed"));
+        return;
+    }
+    QStringList faults;
+    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+    int judged = 0;
+    const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged);
+    if (!kept.isEmpty())
+        faults << QStringLiteral("editors the device's records fill still hold a value and take input: %1")
+                      .arg(kept.join(QStringLiteral(", ")));
+    QStringList left;
+    QStringList now = values(Parts::pageShows(shown.get()));
+    for (const QString &one : qAsConst(firstOnly)) {
+        if (now.removeOne(one))
+            left << one;
+    }
+    if (!left.isEmpty())
+        faults << QStringLiteral("the page still shows the first device's %1").arg(left.join(QStringLiteral(", ")));
+    // Every Save and writing button pressed: none sends, to either device.
+    int pressed = 0;
+    for (const Save &one : row.saves) {
+        if (one.command)
+            continue;
+        Save plain = one;
+        plain.before = nullptr;
+        QStringList saidBySave;
+        const QStringList sent = asText(press(shown.get(), plain, &saidBySave));
+        ++pressed;
+        if (!sent.isEmpty() || saidBySave.contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("%1 Save sent [%2], said %3")
+                          .arg(one.group, sent.join(QStringLiteral(", ")), saidBySave.join(QStringLiteral(" | ")));
+    }
+    for (const Button &one : row.buttons) {
+        QPushButton *button = buttonsLike(shown.get(), one.group, one.text).value(one.index);
+        if (!button || !button->isVisible())
+            continue;
+        if (one.before)
+            one.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+        QTimer poll;
+        answerModals(poll, one.answer);
+        device->clear();
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        if (button->isEnabled())
+            button->click();
+        PageFixture::waitIdle(shown.get());
+        poll.stop();
+        ++pressed;
+        const QStringList sent = asText(device->writes());
+        if (!sent.isEmpty())
+            faults << QStringLiteral("%1/%2 sent [%3], said %4")
+                          .arg(one.group, one.text, sent.join(QStringLiteral(", ")),
+                               PageFixture::messages(spy).join(QStringLiteral(" | ")));
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, QStringLiteral("P6 device read failed"), picked.name),
+             qPrintable(QStringLiteral("%1 picked over a failing read (%2): %3")
+                            .arg(picked.name, silent ? QStringLiteral("silent") : QStringLiteral("short"),
+                                 faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("device-read-failed")] += judged + pressed;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance

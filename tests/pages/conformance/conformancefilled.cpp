@@ -1,0 +1,223 @@
+// What a page fills for the user is what its Save sends: every button of the
+// page and every combo beside its selectors whose press or pick changes other
+// editors without a bus exchange ("Get PC Time", a module picked that fills
+// its fields, a default) is pressed on the page read, and each record Save
+// pressed after it sends what the same Save sends once the user re-entered
+// every editor it changed as shown (the user's own edit of those values):
+// each field it changed goes as the code of what it shows, each other field
+// as the read's bytes.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "failedstate.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+// A button that reads, writes, closes or picks a file: no fill of the
+// page's own.
+bool noFill(const QPushButton *button)
+{
+    static const QRegularExpression words(
+        QStringLiteral("^(read|refresh|reload|close|cancel|exit|quit|ok|browse|export|import|open|load)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return writes(button) || words.match(QString(button->text()).remove(QLatin1Char('&')).trimmed()).hasMatch();
+}
+
+// The page's actions: its shown, enabled buttons that fill, then its combos
+// beside its selectors, each by its place.
+QStringList actionsOn(MyDialog *page, const QSet<QWidget *> &selectors)
+{
+    QStringList out;
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(page) && button->isEnabled() && !noFill(button))
+            out << QStringLiteral("button ") + FailedState::placeOf(button, page);
+    }
+    for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+        bool selector = false;
+        for (QWidget *up = combo; up && up != page; up = up->parentWidget())
+            selector = selector || selectors.contains(up);
+        if (!selector && combo->isVisibleTo(page) && combo->isEnabled() && combo->count() > 1)
+            out << QStringLiteral("combo ") + FailedState::placeOf(combo, page);
+    }
+    return out;
+}
+
+QWidget *actionAt(MyDialog *page, const QString &action)
+{
+    const QString place = action.section(QLatin1Char(' '), 1);
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if ((qobject_cast<QPushButton *>(widget) || qobject_cast<QComboBox *>(widget))
+            && FailedState::placeOf(widget, page) == place)
+            return widget;
+    }
+    return nullptr;
+}
+
+QString actionName(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        return QStringLiteral("\"%1\" in \"%2\"").arg(QString(button->text()).remove(QLatin1Char('&')), groupOf(widget));
+    return QStringLiteral("a combo's pick in \"%1\"").arg(groupOf(widget));
+}
+
+} // namespace
+
+void Runner::actionsFill_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const Row &row : qAsConst(suite.rows)) {
+        const bool saves = std::any_of(row.saves.cbegin(), row.saves.cend(), [](const Save &one) { return !one.command; });
+        if (saves)
+            QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
+    }
+}
+
+void Runner::actionsFill()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    const Row &row = rowNamed(page);
+    const QString step = QStringLiteral("P6 page action fills");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    QStringList actions;
+    {
+        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        QVERIFY(shown);
+        actions = actionsOn(shown.get(), Parts::selectorsOn(shown.get(), row));
+    }
+    // The action taken on a page read: the editors it changed (their
+    // places) and what each then shows, or why it is no fill.
+    const auto taken = [this, &row](MyDialog *shown, const QString &action, QMap<QString, QVariant> *changed,
+                                    QString *name) {
+        QWidget *widget = actionAt(shown, action);
+        if (!widget)
+            return QStringLiteral("not there on the page read again");
+        *name = actionName(widget);
+        const QSet<QWidget *> selectors = Parts::selectorsOn(shown, row);
+        const QMap<QString, QString> before = FailedState::editorsOf(shown, selectors);
+        const int asked = device->requestCount();
+        QTimer poll;
+        answerModals(poll, nullptr);
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            pick(combo, combo->currentIndex() + 1 < combo->count() ? combo->currentIndex() + 1 : 0);
+        else
+            static_cast<QPushButton *>(widget)->click();
+        PageFixture::waitIdle(shown);
+        poll.stop();
+        if (device->requestCount() != asked)
+            return QStringLiteral("a bus exchange");
+        changed->clear();
+        for (const QString &place : FailedState::filledByKey(before, FailedState::editorsOf(shown, selectors))) {
+            QWidget *editor = FailedState::editorAt(shown, place);
+            if (editor && editor != widget)
+                changed->insert(place, enteredValue(editor));
+        }
+        return changed->isEmpty() ? QStringLiteral("no editor changed") : QString();
+    };
+    // Every record Save, then every writing button of a group holding an
+    // editor of places, pressed: what each sent.
+    const auto saved = [this, &row](MyDialog *shown, const QStringList &places) {
+        QStringList groups;
+        for (const QString &place : places) {
+            if (QWidget *editor = FailedState::editorAt(shown, place))
+                groups << groupOf(editor);
+        }
+        QStringList sent;
+        for (const Save &one : row.saves) {
+            if (one.command)
+                continue;
+            Save plain = one;
+            plain.before = nullptr;
+            sent << onceEach(asText(press(shown, plain))) << device->unknown() << QStringLiteral("|");
+        }
+        for (const Button &one : row.buttons) {
+            QPushButton *button = buttonsLike(shown, one.group, one.text).value(one.index);
+            if (!groups.contains(one.group) || !button || !button->isEnabled())
+                continue;
+            if (one.before)
+                one.before(shown);
+            PageFixture::waitIdle(shown);
+            QTimer poll;
+            answerModals(poll, one.answer);
+            device->clear();
+            button->click();
+            PageFixture::waitIdle(shown);
+            poll.stop();
+            // A write no row declares goes unanswered: what it sent counts.
+            sent << onceEach(asText(device->writes())) << device->unknown() << QStringLiteral("|");
+        }
+        return sent;
+    };
+    int compared = 0;
+    QStringList faults;
+    for (const QString &action : qAsConst(actions)) {
+        QMap<QString, QVariant> changed;
+        QString name;
+        QStringList byAction;
+        {
+            OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+            QVERIFY(shown);
+            const QString why = taken(shown.get(), action, &changed, &name);
+            if (!why.isEmpty()) {
+                notCompared(page, step, why);
+                continue;
+            }
+            byAction = saved(shown.get(), changed.keys());
+        }
+        // The same action on a page read again, then each editor it changed
+        // given its value by the user's hands: re-entered as shown, or typed
+        // to what it showed after the first action (a clock moved on).
+        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        QVERIFY(shown);
+        QMap<QString, QVariant> again;
+        if (!taken(shown.get(), action, &again, &name).isEmpty() || again.keys() != changed.keys()) {
+            notCompared(page, step, QStringLiteral("the action changed otherwise on a page read again"));
+            continue;
+        }
+        QStringList untaken;
+        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+            QWidget *editor = FailedState::editorAt(shown.get(), it.key());
+            const bool given = editor
+                               && (enteredValue(editor) == it.value() ? asShown(editor)
+                                                                      : enterValue(editor, it.value()));
+            if (!given)
+                untaken << it.key();
+        }
+        if (!untaken.isEmpty()) {
+            notCompared(page, step, QStringLiteral("an editor the action changed takes no value by hand"));
+            continue;
+        }
+        const QStringList byHand = saved(shown.get(), changed.keys());
+        ++compared;
+        if (byAction != byHand && checks(page, step, name))
+            faults << QStringLiteral("after %1 (it changed %2) the Saves send [%3]; with those values given by hand "
+                                     "[%4]")
+                          .arg(name, QString::number(changed.size()), byAction.join(QStringLiteral(", ")),
+                               byHand.join(QStringLiteral(", ")));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    steps[page][QStringLiteral("actions-filled")] += compared;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance

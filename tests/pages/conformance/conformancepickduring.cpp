@@ -1,0 +1,369 @@
+// A keyed selector picked while job 1's read of the key shown waits for its
+// reply: once the reads end the page shows the picked key's record, its
+// reads having gone out under the picked key, and an edit saved then goes to
+// the picked key with the picked key's record, as after the pick at rest; or
+// the pick was refused and the page still shows the key it read, whole.
+// Never the shown key's record under the picked key's name.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "failedstate.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+#include <QtTest>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+// Job 1's first read of a group of keyed (the key shown's record); -1: none.
+int shownKeysRead(const Row &row, const QStringList &keyed)
+{
+    for (int i = 0; i < row.reads.size(); ++i) {
+        if (inJobOne(row.reads.at(i)) && keyed.contains(row.reads.at(i).group))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+void Runner::pickDuringKeyedRead_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("selector");
+    // Held: job 1's read of the key shown, or the read of the key shown
+    // picked back after the pick.
+    QTest::addColumn<bool>("pickedBack");
+    for (const Row &row : qAsConst(suite.rows)) {
+        if (row.pickReads.isEmpty())
+            continue;
+        for (int i = 0; i < row.selectors.size(); ++i) {
+            const Selector &one = row.selectors.at(i);
+            if (one.devices || !one.noPick.isEmpty())
+                continue;
+            QTest::addRow("%s %s during the shown key's read", qPrintable(row.pageClass), qPrintable(one.name))
+                << row.pageClass << i << false;
+            QTest::addRow("%s %s during the read of the shown key picked back", qPrintable(row.pageClass),
+                          qPrintable(one.name))
+                << row.pageClass << i << true;
+        }
+    }
+}
+
+void Runner::pickDuringKeyedRead()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, selector);
+    QFETCH(bool, pickedBack);
+    const Row &row = rowNamed(page);
+    const Selector &picked = row.selectors.at(selector);
+    const QString step = QStringLiteral("P6 %1 picked during the %2")
+                             .arg(picked.name, pickedBack ? QStringLiteral("read of the shown key picked back")
+                                                          : QStringLiteral("shown key's read"));
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    if (picked.before) {
+        notCompared(page, step, QStringLiteral("the pick needs the user's picks before it, which job 1 refuses"));
+        return;
+    }
+    const auto opened = [this, &row](Opening opening) {
+        OpenPage page = begin(row, p6Pattern, Opening::Unread, true);
+        FailedState::keysApart(*device, row);
+        if (page && opening == Opening::Read && !readAll(page.get(), row))
+            page.reset();
+        return page;
+    };
+    // Each record Save, its group edited as the user edits it, pressed:
+    // what it sent.
+    const auto editedSaves = [this, &row](MyDialog *shown) {
+        QStringList sent;
+        for (const Save &one : row.saves) {
+            if (one.command)
+                continue;
+            QWidget *box = Parts::groupNamed(shown, one.group);
+            if (box && box->isEnabled()) {
+                if (one.edit) {
+                    one.edit(box, false);
+                } else {
+                    Edited state;
+                    markTicked(box);
+                    editFirst(box, state, 0, nullptr, Parts::selectorsOn(shown, row));
+                }
+            }
+            Save plain = one;
+            plain.before = nullptr;
+            sent << onceEach(asText(press(shown, plain))) << device->unknown() << QStringLiteral("|");
+        }
+        return sent;
+    };
+    // The key shown, read whole; then the pick at rest: what it asked, what
+    // the page then shows and what its Saves send.
+    QStringList shownRead;
+    QStringList atRest;
+    QStringList askedAtRest;
+    QStringList savedAtRest;
+    // The groups the pick at rest read.
+    QStringList keyed;
+    // The item the page shows first (the key shown).
+    int first = -1;
+    {
+        OpenPage shown = opened(Opening::Read);
+        QVERIFY(shown);
+        shownRead = Parts::pageShows(shown.get());
+        QWidget *widget = selectorIn(shown.get(), picked);
+        QVERIFY2(widget, qPrintable(QStringLiteral("no selector %1").arg(picked.name)));
+        first = selectedItem(widget);
+        device->clear();
+        if (!widget->isEnabled() || selectedItem(widget) == picked.item || !pickItem(widget, picked.item)) {
+            held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 at rest (%2)")
+                                        .arg(picked.item)
+                                        .arg(whyNoPick(shown.get(), widget, picked.item)));
+            return;
+        }
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+        for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
+            const int index = device->readIndexOf(one.operation, one.content);
+            if (index >= row.reads.size()) {
+                askedAtRest << asText({one});
+                keyed << row.pickReads.at(index - row.reads.size()).group;
+            }
+        }
+        atRest = Parts::pageShows(shown.get());
+        savedAtRest = editedSaves(shown.get());
+    }
+    if (askedAtRest.isEmpty()) {
+        notCompared(page, step, QStringLiteral("the pick at rest asks no read only a pick makes"));
+        return;
+    }
+    // The same pick made while job 1's read of the key shown is held, or
+    // the read of the key shown picked back once the item was picked.
+    OpenPage shown = opened(pickedBack ? Opening::Read : Opening::Unread);
+    QVERIFY(shown);
+    if (pickedBack) {
+        QWidget *widget = selectorIn(shown.get(), picked);
+        if (first < 0 || !widget || !pickItem(widget, picked.item) || !PageFixture::waitIdle(shown.get())) {
+            notCompared(page, step, QStringLiteral("the key shown cannot be picked back"));
+            return;
+        }
+        device->holdFromNow();
+        Parts::keysWait(false);
+        const bool back = pickItem(widget, first);
+        Parts::keysWait(true);
+        if (!back) {
+            device->release();
+            PageFixture::waitIdle(shown.get());
+            notCompared(page, step, QStringLiteral("the key shown cannot be picked back"));
+            return;
+        }
+    } else {
+        const int keyedRead = shownKeysRead(row, keyed);
+        if (keyedRead < 0) {
+            notCompared(page, step, QStringLiteral("job 1 reads no record of the groups the pick reads"));
+            return;
+        }
+        if (keyedRead > 0)
+            device->holdAfter(keyedRead - 1);
+        else
+            device->holdFromNow();
+        shown->refresh();
+    }
+    waitForHeld(shown.get(), *device);
+    QWidget *widget = selectorIn(shown.get(), picked);
+    QString why;
+    if (device->heldCount() == 0 || !shown->isThreadRunning())
+        why = QStringLiteral("the job holds no read of the key shown");
+    else if (!widget)
+        why = QStringLiteral("the selector is not shown while the job runs");
+    bool took = false;
+    if (why.isEmpty() && widget->isEnabled()) {
+        device->clear();
+        Parts::keysWait(false);
+        took = pickItem(widget, picked.item);
+        Parts::keysWait(true);
+        if (!took && selectedItem(widget) != picked.item && !picked.refusedWhileBusy)
+            why = QStringLiteral("the selector holds no item %1 while the key shown is read").arg(picked.item);
+        QApplication::processEvents();
+    }
+    device->release();
+    QVERIFY(PageFixture::waitIdle(shown.get()));
+    for (const Read &read : row.reads) {
+        if (!read.button.isEmpty())
+            clickRead(shown.get(), read);
+    }
+    if (!why.isEmpty()) {
+        held[page].insert(step, why);
+        return;
+    }
+    QStringList faults;
+    widget = selectorIn(shown.get(), picked);
+    const bool stands = took && widget && selectedItem(widget) == picked.item;
+    const QStringList now = Parts::pageShows(shown.get());
+    if (stands) {
+        QStringList asked;
+        for (const HarnessDevice::Sent &one : device->answeredInOrder())
+            asked << asText({one});
+        QStringList missing;
+        for (const QString &one : qAsConst(askedAtRest)) {
+            if (!asked.contains(one))
+                missing << one;
+        }
+        if (!missing.isEmpty())
+            faults << QStringLiteral("the picked key's reads never went (%1; asked [%2])")
+                          .arg(missing.join(QStringLiteral(", ")), asked.join(QStringLiteral(", ")));
+        if (now != atRest)
+            faults << QStringLiteral("the page ends showing otherwise than the pick at rest: %1")
+                          .arg(differing(atRest, now).join(QStringLiteral("; ")));
+        const QStringList saved = editedSaves(shown.get());
+        if (saved != savedAtRest)
+            faults << QStringLiteral("edited, the Saves send [%1], after the pick at rest [%2]")
+                          .arg(saved.join(QStringLiteral(", ")), savedAtRest.join(QStringLiteral(", ")));
+    } else if (now != shownRead) {
+        faults << QStringLiteral("the pick was refused, but the page shows otherwise than the key it read: %1")
+                      .arg(differing(shownRead, now).join(QStringLiteral("; ")));
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, QStringLiteral("P6 pick during the shown key's read"), picked.name),
+             qPrintable(QStringLiteral("%1 (%2): %3")
+                            .arg(step, stands ? QStringLiteral("taken") : QStringLiteral("refused"),
+                                 faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("pick-during-keyed-read")] += 1;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance
+
+namespace Conformance {
+
+void Runner::roadsDuringJob_data()
+{
+    QTest::addColumn<QString>("page");
+    // -1: job 1 held; else the selector whose pick back to the key shown
+    // is held (after its item was picked).
+    QTest::addColumn<int>("selector");
+    for (const Row &row : qAsConst(suite.rows)) {
+        int jobOne = 0;
+        for (const Read &one : row.reads)
+            jobOne += inJobOne(one) ? 1 : 0;
+        if (jobOne > 1)
+            QTest::addRow("%s during job 1", qPrintable(row.pageClass)) << row.pageClass << -1;
+        for (int i = 0; i < row.selectors.size(); ++i) {
+            const Selector &one = row.selectors.at(i);
+            if (!one.devices && one.noPick.isEmpty() && !one.before && !row.pickReads.isEmpty())
+                QTest::addRow("%s during the read of %s picked back", qPrintable(row.pageClass), qPrintable(one.name))
+                    << row.pageClass << i;
+        }
+    }
+}
+
+// Job 1 held at its last read: each row of the page's tables and lists
+// double-clicked and given Enter, as a user reaches a button's action by its
+// other roads. None opens a dialog (on a list read in part) and none cuts
+// the read: once it ends, it says no interruption.
+void Runner::roadsDuringJob()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, selector);
+    const Row &row = rowNamed(page);
+    const QString step = QStringLiteral("P6 roads during a job");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    int last = -1;
+    int before = -1;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        if (inJobOne(row.reads.at(i))) {
+            before = last;
+            last = i;
+        }
+    }
+    OpenPage shown = begin(row, p6Pattern, selector < 0 ? Opening::Unread : Opening::Read, true);
+    QVERIFY(shown);
+    QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+    if (selector < 0) {
+        device->holdAfter(before);
+        shown->refresh();
+    } else {
+        const Selector &picked = row.selectors.at(selector);
+        QWidget *widget = selectorIn(shown.get(), picked);
+        const int first = widget ? selectedItem(widget) : -1;
+        if (first < 0 || !pickItem(widget, picked.item) || !PageFixture::waitIdle(shown.get())) {
+            notCompared(page, step, QStringLiteral("the key shown cannot be picked back"));
+            return;
+        }
+        // Held after the pick back's first reply: its list stands in part.
+        device->holdAfterRequests(1);
+        Parts::keysWait(false);
+        pickItem(widget, first);
+        Parts::keysWait(true);
+    }
+    waitForHeld(shown.get(), *device);
+    if (device->heldCount() == 0 || !shown->isThreadRunning()) {
+        device->release();
+        PageFixture::waitIdle(shown.get());
+        notCompared(page, step, QStringLiteral("the job holds no read before its last"));
+        return;
+    }
+    QStringList opened;
+    QTimer poll;
+    answerModals(poll, [&opened](QWidget *modal) {
+        opened << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle();
+        return false;
+    });
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    int reached = 0;
+    Parts::keysWait(false);
+    for (QAbstractItemView *view : shown->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!view->isVisible() || !model || model->rowCount() == 0 || model->columnCount() == 0
+            || qobject_cast<QComboBox *>(view->parentWidget()))
+            continue;
+        const QRect cell = view->visualRect(model->index(0, 0));
+        if (!cell.isValid())
+            continue;
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::keyClick(view, Qt::Key_Return);
+        QApplication::processEvents();
+        ++reached;
+    }
+    Parts::keysWait(true);
+    device->release();
+    PageFixture::waitIdle(shown.get());
+    poll.stop();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!windows.contains(window) && window->isVisible() && window != shown->window()) {
+            opened << QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(' ') + window->windowTitle();
+            window->close();
+        }
+    }
+    if (reached == 0) {
+        notCompared(page, step, QStringLiteral("no table or list holds a row while the job runs"));
+        return;
+    }
+    QStringList faults;
+    if (!opened.isEmpty())
+        faults << QStringLiteral("a dialog opened while the job ran: %1").arg(opened.join(QStringLiteral(", ")));
+    for (const QString &one : PageFixture::messages(said)) {
+        if (one.contains(QLatin1String("interrupted"), Qt::CaseInsensitive))
+            faults << QStringLiteral("the job was cut: %1").arg(one);
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, step, QString()),
+             qPrintable(QStringLiteral("rows double-clicked and given Enter during the job: %1")
+                            .arg(faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("roads-during-job")] += reached;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance
