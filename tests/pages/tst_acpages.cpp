@@ -248,6 +248,20 @@ class TestAcPages : public QObject
         QVERIFY(waitIdle(&page));
     }
 
+    // The sensor monitor of AC 2 read: VRF room temperature, entries with
+    // channels, the show-room switch on.
+    void readMonitor(AirConditionerInfoPage2 &page)
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
+        device->setReply(0x1913, hex("f8 01 03 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00 00"));
+        device->setReply(0x2024, hex("c0 f8 01"));
+        page.acNumber = 1;
+        page.setDeviceContext(1, 2, 32812, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+    }
+
     static QPushButton *save(QWidget *page, const QString &group)
     {
         return PageFixture::button(page, group);
@@ -2081,17 +2095,9 @@ private slots:
 
     void showRoomSwitchFollowsAnAcceptedRecord()
     {
-        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
-        // AC 2, VRF room temperature, entries with channels.
-        device->setReply(0x1913, hex("f8 01 03 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00 00"));
-        device->setReply(0x2024, hex("c0 f8 01"));
         device->setBehaviour(0x1915, B::Refuse);
         AirConditionerInfoPage2 page;
-        page.acNumber = 1;
-        page.setDeviceContext(1, 2, 32812, QStringLiteral("1-2-Hall"), QString(), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        readMonitor(page);
         QVERIFY(page.modeButtons[3]->isChecked());
         QVERIFY(page.sensorBoxes[0]->isChecked() && !page.sensorBoxes[0]->isEnabled());
         QVERIFY(page.sensorEdits[0][2]->isVisible() && !page.sensorBoxes[1]->isVisible());
@@ -2116,15 +2122,8 @@ private slots:
     // the switch goes only after the record.
     void stopDuringTheMonitorNamesTheSwitch()
     {
-        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
-        device->setReply(0x1913, hex("f8 01 03 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00 00"));
-        device->setReply(0x2024, hex("c0 f8 01"));
         AirConditionerInfoPage2 page;
-        page.acNumber = 1;
-        page.setDeviceContext(1, 2, 32812, QStringLiteral("1-2-Hall"), QString(), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        readMonitor(page);
         QVERIFY(page.showRoomBox->isChecked());
         device->holdOperation(0x1915);
         QSignalSpy said(&page, &MyDialog::signalsMessage);

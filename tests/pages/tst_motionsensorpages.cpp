@@ -86,6 +86,21 @@ class TestMotionSensorPages : public QObject
         return page;
     }
 
+    // The four-channel module read with count comments, its saves answered.
+    std::unique_ptr<GeneralPage> readModule(const QByteArray &firmware, int count)
+    {
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0xE0F8, hex("01ffff0d01020c1d"));
+        device->setReply(0xE0FA, hex("f8"));
+        device->setResponder(0x201C, [count](const QByteArray &request) {
+            if (uchar(request.at(25)) == 0x1B)
+                return hex("1bf8");
+            return hex("1af8") + QByteArray(1, char(count)) + QByteArray("Hall").leftJustified(80, '\0');
+        });
+        device->setResponder(0x2024, [](const QByteArray &) { return hex("1400f8aaaa19fe1e00"); });
+        return readPage(QStringLiteral("GeneralTemplate50"), 32815);
+    }
+
     // Brightness 300 at 120 %, noise 100 %, switch on, sensitivity 50.
     void sensorReplies()
     {
@@ -635,16 +650,7 @@ private slots:
         QFETCH(QByteArray, firmware);
         QFETCH(int, count);
         QFETCH(QStringList, requests);
-        device->setReply(0xEFFD, firmware);
-        device->setReply(0xE0F8, hex("01ffff0d01020c1d"));
-        device->setReply(0xE0FA, hex("f8"));
-        device->setResponder(0x201C, [count](const QByteArray &request) {
-            if (uchar(request.at(25)) == 0x1B)
-                return hex("1bf8");
-            return hex("1af8") + QByteArray(1, char(count)) + QByteArray("Hall").leftJustified(80, '\0');
-        });
-        device->setResponder(0x2024, [](const QByteArray &) { return hex("1400f8aaaa19fe1e00"); });
-        auto page = readPage(QStringLiteral("GeneralTemplate50"), 32815);
+        auto page = readModule(firmware, count);
         QList<QLineEdit *> fields = edits(page.get(), broadcastTitle);
         if (fields.at(5)->isVisible())
             PageFixture::typeInto(fields.at(5), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
@@ -673,16 +679,7 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(QByteArray, held);
-        device->setReply(0xEFFD, QByteArray("Kez V1.19"));
-        device->setReply(0xE0F8, hex("01ffff0d01020c1d"));
-        device->setReply(0xE0FA, hex("f8"));
-        device->setResponder(0x201C, [count](const QByteArray &request) {
-            if (uchar(request.at(25)) == 0x1B)
-                return hex("1bf8");
-            return hex("1af8") + QByteArray(1, char(count)) + QByteArray("Hall").leftJustified(80, '\0');
-        });
-        device->setResponder(0x2024, [](const QByteArray &) { return hex("1400f8aaaa19fe1e00"); });
-        auto page = readPage(QStringLiteral("GeneralTemplate50"), 32815);
+        auto page = readModule("Kez V1.19", count);
         device->setHoldWhen([held](const QByteArray &request) {
             return request.size() > 26 && (request.mid(21, 2) + contentOf(request)).startsWith(held);
         });
