@@ -210,6 +210,20 @@ Block &Block::onSaved(std::function<bool(const QByteArray &)> hook)
     return *this;
 }
 
+Block &Block::hookWrites(std::function<QStringList()> names)
+{
+    hookWriteNames = std::move(names);
+    return *this;
+}
+
+QStringList Block::writeNames() const
+{
+    QStringList names{writeOperation.name};
+    if (hookWriteNames)
+        names << hookWriteNames();
+    return names;
+}
+
 Block &Block::onCleared(std::function<void()> hook)
 {
     clearedHook = std::move(hook);

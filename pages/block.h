@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -114,6 +115,11 @@ public:
     // Worker thread, after the device accepted the record: false is a failure
     // the hook has reported.
     Block &onSaved(std::function<bool(const QByteArray &record)> hook);
+    // Worker thread: the names of the writes the onSaved hook sends, named
+    // as not sent when a Stop cuts the Save before them.
+    Block &hookWrites(std::function<QStringList()> names);
+    // The block's write, then its hook's.
+    QStringList writeNames() const;
     Block &onCleared(std::function<void()> hook);
 
     const QString &title() const { return heading; }
@@ -241,6 +247,7 @@ private:
     std::function<void(const QByteArray &)> shownHook;
     std::function<void(QByteArray &)> captureHook;
     std::function<bool(const QByteArray &)> savedHook;
+    std::function<QStringList()> hookWriteNames;
     std::function<void()> clearedHook;
     std::vector<Placed> fields;
     QVector<Caption> captions;

@@ -642,8 +642,12 @@ bool DevicePage::saveBlock(Block &block)
     // A reply that names another key answers another request.
     if (reply.ok() && block.keyLeadsStatus && !reply.content().startsWith(key))
         reply = BusReply(BusReply::Refused);
-    if (!check(reply, block.writeOperation))
+    if (!check(reply, block.writeOperation)) {
+        // The write cut names itself; its hook's writes are named after it.
+        if (BroadcastSocket::stopRequested())
+            noteNotSent(block.writeNames(), 1);
         return false;
+    }
     // The device now holds what was sent.
     block.readRecord = block.pendingRecord;
     block.readKey = block.pendingKey;
@@ -660,11 +664,10 @@ bool DevicePage::saveInOrder(const QVector<Block *> &blocks)
     for (int k = 0; k < blocks.size(); ++k) {
         if (saveBlock(*blocks.at(k)))
             continue;
+        // The write cut names itself.
         if (BroadcastSocket::stopRequested()) {
-            QStringList writes;
-            for (const Block *block : blocks)
-                writes << block->writeOperation.name;
-            noteNotSent(writes, k);
+            for (int left = k + 1; left < blocks.size(); ++left)
+                noteNotSent(blocks.at(left)->writeNames(), 0);
         }
         return false;
     }
@@ -681,7 +684,7 @@ void DevicePage::saveBlocks(int number)
         // After a Stop the blocks left are named as not sent.
         if (failed) {
             if (BroadcastSocket::stopRequested())
-                noteNotSent(block->writeOperation.name);
+                noteNotSent(block->writeNames(), 0);
             continue;
         }
         failed = !saveBlock(*block);

@@ -1427,8 +1427,12 @@ void AcControlPage::saveAcStatusAndName()
                                  .encode(inputs.enable, asRead);
     const BusOperation &enableSave =
         spec.enableForm == AcPageSpec::EnableForm::StandAlone ? saveStandAlone : saveEnable;
-    if (!check(call(enableSave, flags), enableSave))
+    if (!check(call(enableSave, flags), enableSave)) {
+        // After a Stop the name, never sent, is named with the flags.
+        if (BroadcastSocket::stopRequested() && spec.nameStore == AcPageSpec::NameStore::Device)
+            noteNotSent(saveName.name);
         return;
+    }
     // The device now holds what was sent.
     QByteArray kept = enableRead.record;
     kept.replace(0, flags.size(), flags);

@@ -1118,8 +1118,12 @@ void SensorMonitorPage::saveMonitor()
     // The humidity save names the AC it stored.
     if (form.channelsAlways)
         AcOps::takeKey(reply, acNumber);
-    if (!check(reply, form.save))
+    if (!check(reply, form.save)) {
+        // After a Stop the switch, never sent, is named with the record.
+        if (BroadcastSocket::stopRequested() && form.showRoom && showRoomSupported(target().state()))
+            noteNotSent(AcInfoOps::saveShowRoom.name);
         return;
+    }
     monitorRecord = inputs.entries;
     AcMarks::Serials sentMarks = inputs.serials;
     // The switch goes only after the device took the sensor record.

@@ -1,5 +1,6 @@
 #include "combinationpage.h"
 
+#include "broadcastsocket.h"
 #include "byteedits.h"
 #include "combinationoperations.h"
 
@@ -858,7 +859,23 @@ void CombinationPage::saveAll()
 {
     const DeviceState state = jobState();
     const Inputs values = inputs;
-    if (!check(call(Ops::writeMotorConfig, values.motor), Ops::writeMotorConfig))
+    // The writes in the order they go; after a Stop the one cut and every
+    // one after it are named as not sent.
+    QStringList writes{Ops::writeMotorConfig.name};
+    if (acFor(state, values.firmware))
+        writes << Ops::writeAcConfig.name;
+    if (sensorSourceFor(state))
+        writes << Ops::writeSensorSource.name;
+    if (valveLinkFor(state))
+        writes << Ops::writeValveLink.name;
+    const auto sent = [this, &writes](const BusOperation &write, const QByteArray &record) {
+        if (check(call(write, record), write))
+            return true;
+        if (BroadcastSocket::stopRequested())
+            noteNotSent(writes, writes.indexOf(write.name));
+        return false;
+    };
+    if (!sent(Ops::writeMotorConfig, values.motor))
         return;
     // What a good save sent is what the next one starts from.
     motorBlock = values.motor;
@@ -877,19 +894,19 @@ void CombinationPage::saveAll()
     }
     holdSaved(MotorKind, values.marks[MotorKind]);
     if (acFor(state, values.firmware)) {
-        if (!check(call(Ops::writeAcConfig, values.ac), Ops::writeAcConfig))
+        if (!sent(Ops::writeAcConfig, values.ac))
             return;
         acBlock.replace(0, qMin(values.ac.size(), acBlock.size()), values.ac.left(acBlock.size()));
         holdSaved(AcKind, values.marks[AcKind]);
     }
     if (sensorSourceFor(state)) {
-        if (!check(call(Ops::writeSensorSource, values.sensor), Ops::writeSensorSource))
+        if (!sent(Ops::writeSensorSource, values.sensor))
             return;
         sensorBlock.replace(1, values.sensor.size() - 1, values.sensor.mid(1));
         holdSaved(SensorKind, values.marks[SensorKind]);
     }
     if (valveLinkFor(state)) {
-        if (!check(call(Ops::writeValveLink, values.valve), Ops::writeValveLink))
+        if (!sent(Ops::writeValveLink, values.valve))
             return;
         valveBlock = values.valve;
         holdSaved(ValveKind, values.marks[ValveKind]);

@@ -4,6 +4,7 @@
 #include "textcut.h"
 #include "userprompt.h"
 
+#include "broadcastsocket.h"
 #include "devicecommon.h"
 #include "devicetext.h"
 #include "projectcurtaintypes.h"
@@ -448,8 +449,12 @@ void CurtainTemplate0::saveCurtain()
     put(Setting::reversely, touched(SendEditor), v.reversely);
     if (hasStopChannel(target().state()))
         put(Setting::stop, touched(StopEditor), v.stop);
-    if (!check(call(Ops::writeSetting, char(v.slot) + setting), Ops::writeSetting))
+    if (!check(call(Ops::writeSetting, char(v.slot) + setting), Ops::writeSetting)) {
+        // After a Stop the comment, never sent, is named with the setting.
+        if (BroadcastSocket::stopRequested())
+            noteNotSent(Ops::writeComment.name);
         return;
+    }
     const QByteArray remark = v.remark;
     if (!check(call(Ops::writeComment, char(v.slot) + remark), Ops::writeComment))
         return;

@@ -1612,16 +1612,25 @@ bool DigitalOutputPage::readFanSetting()
     return true;
 }
 
-bool DigitalOutputPage::saveStep(const BusOperation &operation, const QByteArray &data)
+bool DigitalOutputPage::saveStep(const BusOperation &operation, const QByteArray &data, const QStringList &after)
 {
-    return check(call(operation, data), operation);
+    if (check(call(operation, data), operation))
+        return true;
+    if (BroadcastSocket::stopRequested())
+        noteNotSent(after, 0);
+    return false;
 }
 
 void DigitalOutputPage::saveMode()
 {
     const ModeOption &mode = declared.options.value(inputs.option);
     const QByteArray modeRecord = keptAsHeld(ModeRecord, QByteArray(1, char(mode.code)));
-    if (!saveStep(Ops::writeMode, modeRecord))
+    // The writes that follow the mode's, named if a Stop cuts the Save first.
+    bool commentsEdited = false;
+    for (int row = 0; row < inputs.rows.size() && row < storedComments.size(); ++row)
+        commentsEdited = commentsEdited || inputs.rows.at(row).commentEdited;
+    const QStringList comments = commentsEdited ? QStringList{Ops::writeComment.name} : QStringList();
+    if (!saveStep(Ops::writeMode, modeRecord, declared.cph ? QStringList{Ops::writeCph.name} + comments : comments))
         return;
     holdSaved(ModeRecord, modeRecord);
     if (declared.cph) {
@@ -1630,7 +1639,7 @@ void DigitalOutputPage::saveMode()
         record.append(char(auxCombo ? inputs.auxIndex : auxRelay));
         record.append(char(inputs.cph & 0xFF));
         record = keptAsHeld(CphRecord, record);
-        if (!saveStep(Ops::writeCph, record))
+        if (!saveStep(Ops::writeCph, record, comments))
             return;
         holdSaved(CphRecord, record);
     }
@@ -1945,7 +1954,7 @@ void DigitalOutputPage::saveOnOff()
     }
     if (!declared.autoRelease || declared.autoRelease(target().state())) {
         const QByteArray record = keptAsHeld(ReleaseRecord, Records::channelListRecord(inputs.autoRelease));
-        if (!saveStep(Ops::writeAutoRelease, record))
+        if (!saveStep(Ops::writeAutoRelease, record, {Ops::writeBlackOut.name}))
             return;
         holdSaved(ReleaseRecord, record);
     }

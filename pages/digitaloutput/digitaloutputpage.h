@@ -363,7 +363,9 @@ private:
     // The things the user changed on the Save, and what of them.
     WriteCause savedThings(const QVector<ChannelPlan> &plans, const std::vector<ChannelRows> &rows) const;
     static ShownEdit shownEdit(const ChannelPlan &plan, const ChannelRows &rows);
-    bool saveStep(const BusOperation &operation, const QByteArray &data);
+    // One write of a Save; after a Stop the writes it names to follow are
+    // named as not sent with it.
+    bool saveStep(const BusOperation &operation, const QByteArray &data, const QStringList &after = {});
     // The page's own widget that holds each value of a record (none for a
     // table's record; null where no widget shows the value).
     QVector<QWidget *> valueWidgets(Record record) const;

@@ -35,6 +35,11 @@ Block &CalibrationCommentPage::addCalibrationBroadcast(int job, const Temperatur
     commentsPresent = std::move(hasComments);
     Block declared = TemperatureCalibration::declaration(job, form);
     declared.onSaved([this](const QByteArray &) { return saveComments(); });
+    declared.hookWrites([this] {
+        return commentsPresent(target().state()) && commentsRead
+                   ? QStringList{SensorOps::writeCalibrationComments.name}
+                   : QStringList();
+    });
     // The group's Save writes its comments too: not after a failed read of them.
     declared.guard([this] {
         if (commentsFailed)

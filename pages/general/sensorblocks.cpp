@@ -1,5 +1,6 @@
 #include "sensorblocks.h"
 
+#include "broadcastsocket.h"
 #include "devicepage.h"
 #include "sensoroperations.h"
 #include "threadwidgets.h"
@@ -499,9 +500,15 @@ bool MotionSensorBlock::saveSwitch()
 
 void MotionSensorBlock::save()
 {
-    // A refused first record stops the save before the second is sent.
-    const bool done = form.switchFirst ? saveSwitch() && saveSensitivity() : saveSensitivity() && saveSwitch();
-    if (!done)
+    // A refused first record stops the save before the second is sent; after
+    // a Stop that one is named as not sent with the first.
+    const bool switchFirst = form.switchFirst;
+    if (!(switchFirst ? saveSwitch() : saveSensitivity())) {
+        if (BroadcastSocket::stopRequested() && (switchFirst || hasSwitch(page->target().state())))
+            page->noteNotSent(switchFirst ? SensorOps::writeSensitivity.name : SensorOps::writeMotionSwitch.name);
+        return;
+    }
+    if (!(switchFirst ? saveSensitivity() : saveSwitch()))
         return;
     keepSent();
     page->report(QStringLiteral("Success!"), InfoSuccess);

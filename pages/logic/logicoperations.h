@@ -18,8 +18,8 @@ const BusOperation saveCondition{BusOperation::Writes, QStringLiteral("Save Logi
 const BusOperation readConditionStatus{BusOperation::Reads, QStringLiteral("Get Condition Status"), 0x2024, QByteArray(1, char(0x14)),
                                        2, 0};
 const BusOperation readFlagComment{BusOperation::Reads, QStringLiteral("Get Flag Comment"), 0xDB34, QByteArray(), 1, 0};
-// "Save Flag NO.%d Comment ...": worded by the page with the flag number.
-const BusOperation saveFlagComment{BusOperation::Writes, QStringLiteral("Save Flag Comment"), 0xDB36, QByteArray(), 1, 0};
+// Worded by the page with the flag number.
+const BusOperation saveFlagComment{BusOperation::Writes, QStringLiteral("Save Flag NO.%1 Comment"), 0xDB36, QByteArray(), 1, 0};
 // A digital input's comment (index 0 is input 1): read without a status
 // byte; saved as [20 bytes, index], the status second in the reply.
 const BusOperation readInputComment{BusOperation::Reads, QStringLiteral("Get Digital Input %1 Comment"), 0xDB0A, QByteArray(), 0, -1};

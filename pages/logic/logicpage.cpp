@@ -28,6 +28,7 @@ public:
     bool readCommands() override { return owner.readCommands(); }
     bool sendRecord(const QByteArray &record) override { return owner.sendRecord(record); }
     bool afterSave(const QByteArray &record) override { return owner.afterSave(record); }
+    QStringList afterSaveWrites() const override { return owner.afterSaveWrites(); }
     bool writeStatus(const QVector<int> &rows, QVector<int> &written) override
     {
         return owner.writeStatus(rows, written);

@@ -115,6 +115,7 @@ protected:
     virtual bool readCommands() { return panel->LogicPanel::readCommands(); }
     virtual bool sendRecord(const QByteArray &record) { return panel->LogicPanel::sendRecord(record); }
     virtual bool afterSave(const QByteArray &record) { return panel->LogicPanel::afterSave(record); }
+    virtual QStringList afterSaveWrites() const { return panel->LogicPanel::afterSaveWrites(); }
     virtual bool writeStatus(const QVector<int> &rows, QVector<int> &written)
     {
         return panel->LogicPanel::writeStatus(rows, written);

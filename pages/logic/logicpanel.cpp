@@ -917,21 +917,34 @@ bool LogicPanel::sendRecord(const QByteArray &record)
     return host.check(host.call(LogicOps::saveCondition, record), LogicOps::saveCondition);
 }
 
-bool LogicPanel::saveFlagComments()
+bool LogicPanel::sendWithComments(const QByteArray &record)
 {
-    for (int which = 0; which < 2; ++which) {
-        if (flags[which] && !saveFlagComment(in.flagNumber[which], in.flagCommentBytes[which]))
-            return false;
-    }
-    return true;
-}
-
-bool LogicPanel::saveInputComments()
-{
+    struct Write {
+        QString name;
+        std::function<bool()> send;
+    };
+    QVector<Write> writes{{QString(), [this, &record] { return sendRecord(record); }}};
     for (int index = 0; index < 2; ++index) {
-        if (inputs[index] && present(inputs[index], host.target().state())
-            && !saveInputComment(index, in.inputCommentBytes[index]))
-            return false;
+        if (inputs[index] && present(inputs[index], host.target().state()))
+            writes.push_back({LogicOps::saveInputComment.numbered(index + 1).name,
+                              [this, index] { return saveInputComment(index, in.inputCommentBytes[index]); }});
+    }
+    for (int which = 0; which < 2; ++which) {
+        if (flags[which])
+            writes.push_back({LogicOps::saveFlagComment.numbered(in.flagNumber[which]).name, [this, which] {
+                                  return saveFlagComment(in.flagNumber[which], in.flagCommentBytes[which]);
+                              }});
+    }
+    for (int k = 0; k < writes.size(); ++k) {
+        if (writes.at(k).send())
+            continue;
+        // The write cut names itself.
+        if (BroadcastSocket::stopRequested()) {
+            for (int left = k + 1; left < writes.size(); ++left)
+                host.noteNotSent(writes.at(left).name);
+            host.noteNotSent(afterSaveWrites(), 0);
+        }
+        return false;
     }
     return true;
 }
@@ -948,7 +961,7 @@ bool LogicPanel::savePending()
             return false;
         }
     }
-    if (!sendRecord(in.pendingRecord) || !saveInputComments() || !saveFlagComments()
+    if (!sendWithComments(in.pendingRecord)
         || !registerFlagSwitches(valid, FlagSave::Condition)
         || !afterSave(in.pendingRecord))
         return false;
@@ -1375,7 +1388,7 @@ bool LogicPanel::readFlagComment(int flagNo, QString *comment, QByteArray *bytes
 
 bool LogicPanel::saveFlagComment(int flagNo, const QByteArray &comment)
 {
-    const BusReply reply = host.call(LogicOps::saveFlagComment, QByteArray(1, char(flagNo)) + comment);
+    const BusReply reply = host.call(LogicOps::saveFlagComment.numbered(flagNo), QByteArray(1, char(flagNo)) + comment);
     if (reply.state() == BusReply::NoReply)
         host.report(QStringLiteral("Save Flag NO.%1 Comment (Time Out)!").arg(flagNo));
     else if (!reply.ok() && reply.state() != BusReply::Cancelled)
@@ -1568,7 +1581,7 @@ void LogicPanel::saveLogic()
     if (!blockKnown)
         return;
     const bool valid = recordValid(in.record);
-    if (!sendRecord(in.record) || !saveInputComments() || !saveFlagComments()
+    if (!sendWithComments(in.record)
         || !registerFlagSwitches(valid, FlagSave::Condition)
         || !afterSave(in.record))
         return;

@@ -255,6 +255,8 @@ public:
     virtual bool sendRecord(const QByteArray &record);
     // After the record, the comments and the project rows were written.
     virtual bool afterSave(const QByteArray &record) { Q_UNUSED(record) return true; }
+    // The names of the writes afterSave sends, in order.
+    virtual QStringList afterSaveWrites() const { return {}; }
     // Writes the status of the rows (all of them or none); written: the rows that took it.
     virtual bool writeStatus(const QVector<int> &rows, QVector<int> &written);
     // Writes the selected block's comment field (its bytes as they go out);
@@ -385,8 +387,9 @@ private:
     bool saveFlagComment(int flagNo, const QByteArray &comment);
     bool readInputComments();
     bool saveInputComment(int index, const QByteArray &comment);
-    bool saveInputComments();
-    bool saveFlagComments();
+    // The record, then the inputs' and the flags' comments; after a Stop the
+    // writes left, afterSave's with them, are named as not sent.
+    bool sendWithComments(const QByteArray &record);
     // The Save that writes the flags' rows: the condition's (Save Logic or
     // the one agreed when leaving a block), or the block's status.
     enum class FlagSave { Condition, Status };

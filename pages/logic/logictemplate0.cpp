@@ -388,6 +388,11 @@ bool LogicTemplate0::afterSave(const QByteArray &record)
     return check(call(saveSensors, content), saveSensors);
 }
 
+QStringList LogicTemplate0::afterSaveWrites() const
+{
+    return {saveSensors.name};
+}
+
 bool LogicTemplate0::fetchConditionStatus(QByteArray &whole)
 {
     BusReply reply = call(readLiveStatus, QByteArray(1, char(block.number - 1)));

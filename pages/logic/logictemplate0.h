@@ -24,6 +24,7 @@ protected:
     bool fetchLaterRecord(QByteArray &record) override;
     bool sendRecord(const QByteArray &record) override;
     bool afterSave(const QByteArray &record) override;
+    QStringList afterSaveWrites() const override;
     bool fetchConditionStatus(QByteArray &whole) override;
 
 private:

@@ -244,6 +244,11 @@ bool LogicTemplate15::afterSave(const QByteArray &record)
     return check(call(SensorLogicOps::saveLux, range), SensorLogicOps::saveLux);
 }
 
+QStringList LogicTemplate15::afterSaveWrites() const
+{
+    return {SensorLogicOps::saveLux.name};
+}
+
 // One block at a time: the blocks before a failure keep their new status.
 bool LogicTemplate15::writeStatus(const QVector<int> &rows, QVector<int> &written)
 {

@@ -24,6 +24,7 @@ protected:
     bool readCommands() override;
     bool sendRecord(const QByteArray &record) override;
     bool afterSave(const QByteArray &record) override;
+    QStringList afterSaveWrites() const override;
     bool writeStatus(const QVector<int> &rows, QVector<int> &written) override;
     bool writeComment(const QByteArray &bytes, bool &listed) override;
     void openCommandEditor() override;

@@ -1,5 +1,6 @@
 #include "rgbwsequencepage.h"
 
+#include "broadcastsocket.h"
 #include "byteedits.h"
 #include "bytelist.h"
 #include "field.h"
@@ -537,9 +538,14 @@ void SequenceTemplate1::saveComment()
 {
     // An untouched comment goes back as the bytes held.
     const QByteArray text = in.commentOut;
+    const bool withCycles = !(target().deviceType == deviceTypeRgbw && target().firmwareVersion < 1.17f);
     const BusReply comment = call(writeComment, byteList({in.sequence}) + text);
-    if (!check(comment, writeComment))
+    if (!check(comment, writeComment)) {
+        // After a Stop the cycle counts, never sent, are named with the comment.
+        if (BroadcastSocket::stopRequested() && withCycles)
+            noteNotSent(writeCycles.name);
         return;
+    }
     const int sequence = in.sequence;
     const QString shown = in.comment;
     const quint64 serial = in.commentSerial;
@@ -551,7 +557,7 @@ void SequenceTemplate1::saveComment()
             commentHeld.saved(text, serial);
         },
         Qt::QueuedConnection);
-    if (!(target().deviceType == deviceTypeRgbw && target().firmwareVersion < 1.17f)) {
+    if (withCycles) {
         QByteArray counts(reinterpret_cast<const char *>(cycleCounts), sequenceCount);
         counts[in.sequence] = char(in.cycle);
         const BusReply cycles = call(writeCycles, byteList({sequenceCount}) + counts);

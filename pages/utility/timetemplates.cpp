@@ -1,6 +1,7 @@
 #include "timetemplates.h"
 
 #include "allowemptyvalidators.h"
+#include "broadcastsocket.h"
 #include "devicetext.h"
 #include "queryhelpers.h"
 #include "textcut.h"
@@ -538,8 +539,12 @@ void TimeTemplate1::saveSntpServer()
 {
     const DeviceState device = target().state();
     const QByteArray record = pendingServerRecord;
-    if (!check(call(TimeOps::writeServer, record), TimeOps::writeServer))
+    if (!check(call(TimeOps::writeServer, record), TimeOps::writeServer)) {
+        // After a Stop the domain, never sent, is named with the server.
+        if (BroadcastSocket::stopRequested() && hasServerStyle(device.type, device.version))
+            noteNotSent(TimeOps::writeDomain.name);
         return;
+    }
     QMetaObject::invokeMethod(this, [this, record, mode = pendingSerials[0], address = pendingSerials[1]] {
         modeValue.saved(record.left(1), mode);
         addressValue.saved(record.mid(1), address);

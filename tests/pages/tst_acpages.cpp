@@ -248,6 +248,20 @@ class TestAcPages : public QObject
         QVERIFY(waitIdle(&page));
     }
 
+    // The sensor monitor of AC 2 read: VRF room temperature, entries with
+    // channels, the show-room switch on.
+    void readMonitor(AirConditionerInfoPage2 &page)
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
+        device->setReply(0x1913, hex("f8 01 03 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00 00"));
+        device->setReply(0x2024, hex("c0 f8 01"));
+        page.acNumber = 1;
+        page.setDeviceContext(1, 2, 32812, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+    }
+
     static QPushButton *save(QWidget *page, const QString &group)
     {
         return PageFixture::button(page, group);
@@ -991,6 +1005,45 @@ private slots:
         save(four.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(four.get()));
         QCOMPARE(hexOf(sent(device, 0xA130).value(1)), QStringLiteral("01 00 01 01"));
+    }
+
+    // A Stop during the flag's write names the name's write as not sent too:
+    // neither reached the device.
+    void stopDuringTheFlagNamesTheName_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("flagWrite");
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("two ACs") << 1 << 9010 << QByteArray("2.14") << hex("a1 30") << "Save AC Status, Save AC Name";
+        QTest::newRow("eight ACs") << 6 << 32797 << QByteArray("1.00") << hex("a1 30")
+                                   << "Save AC Status, Save AC Name";
+        QTest::newRow("HVAC stand alone") << 8 << 119 << QByteArray("4.01") << hex("20 24 47")
+                                          << "Save HVAC Stand Alone Setting, Save AC Name";
+    }
+
+    void stopDuringTheFlagNamesTheName()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, flagWrite);
+        QFETCH(QString, notSent);
+        auto page = open(member, type, firmware.constData());
+        read(page.get());
+        tick(page->enableBox, !page->enableBox->isChecked());
+        // The request's operation, then its content.
+        device->setHoldWhen([flagWrite](const QByteArray &request) {
+            return request.size() > 25 && (request.mid(21, 2) + request.mid(25)).startsWith(flagWrite);
+        });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), device));
+        QCOMPARE(messages(said),
+                 QStringList{"The save was interrupted, please read the device again! Not Sent: " + notSent});
+        QCOMPARE(sent(device, 0xA13A).size(), 0);
     }
 
     // The sensor module 32815: VAV from 1.13; below 1.07 LEARN IR lists the
@@ -2042,17 +2095,9 @@ private slots:
 
     void showRoomSwitchFollowsAnAcceptedRecord()
     {
-        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
-        // AC 2, VRF room temperature, entries with channels.
-        device->setReply(0x1913, hex("f8 01 03 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00 00"));
-        device->setReply(0x2024, hex("c0 f8 01"));
         device->setBehaviour(0x1915, B::Refuse);
         AirConditionerInfoPage2 page;
-        page.acNumber = 1;
-        page.setDeviceContext(1, 2, 32812, QStringLiteral("1-2-Hall"), QString(), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        readMonitor(page);
         QVERIFY(page.modeButtons[3]->isChecked());
         QVERIFY(page.sensorBoxes[0]->isChecked() && !page.sensorBoxes[0]->isEnabled());
         QVERIFY(page.sensorEdits[0][2]->isVisible() && !page.sensorBoxes[1]->isVisible());
@@ -2071,6 +2116,23 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(hexOf(sent(device, 0x1915).last()), QStringLiteral("01 03 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00 00"));
         QCOMPARE(hexOf(sent(device, 0x2024, hex("c1")).value(0)), QStringLiteral("c1 01"));
+    }
+
+    // A Stop during the sensor record's write names the switch's write too:
+    // the switch goes only after the record.
+    void stopDuringTheMonitorNamesTheSwitch()
+    {
+        AirConditionerInfoPage2 page;
+        readMonitor(page);
+        QVERIFY(page.showRoomBox->isChecked());
+        device->holdOperation(0x1915);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device->clearRequests();
+        page.pushButtonOk_clicked();
+        QVERIFY(PageFixture::stopWhileHeld(&page, device));
+        QCOMPARE(messages(said), QStringList{"The save was interrupted, please read the device again! Not Sent: Save "
+                                             "Temperature Sensor Monitor Setting, Save Show Room Temperature"});
+        QCOMPARE(sent(device, 0x2024, hex("c1")).size(), 0);
     }
 
     void humidityMonitorNamesItsAc()

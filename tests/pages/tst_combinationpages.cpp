@@ -553,6 +553,45 @@ private slots:
         QTEST(multiplexed().size(), "savedSubCommands");
     }
 
+    // A Stop during one write of the Save names it and every write after it;
+    // the writes before it went.
+    void stopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<int>("wentBefore");
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("motors cut") << hex("dc25") << 0
+                                    << "Save Motor Config, Save Air-Condition Config, Save Temperature Sensor Source, "
+                                       "Save Valve Link";
+        QTest::newRow("AC cut") << hex("a101") << 1
+                                << "Save Air-Condition Config, Save Temperature Sensor Source, Save Valve Link";
+        QTest::newRow("sensor source cut") << hex("202457") << 2 << "Save Temperature Sensor Source, Save Valve Link";
+        QTest::newRow("valve link cut") << hex("20248d") << 3 << "Save Valve Link";
+    }
+
+    void stopNamesEveryWriteLeft()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(int, wentBefore);
+        module(32811, "Kez V1.31", QByteArray(14, '\0'), QByteArray(11, '\0'));
+        auto page = readPage(6, 32811);
+        QVERIFY(page);
+        // The request's operation, then its content.
+        device->setHoldWhen([held](const QByteArray &request) {
+            return request.size() > 25 && (request.mid(21, 2) + request.mid(25)).startsWith(held);
+        });
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), device));
+        QFETCH(QString, notSent);
+        QCOMPARE(messages(said),
+                 QStringList{"The save was interrupted, please read the device again! Not Sent: " + notSent});
+        const int went = BusPeer::contents(*device, 0xDC25).size() + BusPeer::contents(*device, 0xA101).size()
+                         + multiplexed().size();
+        QCOMPARE(went, wentBefore + 1);
+    }
+
     // A group's fan-coil logic follows the group; its tick survives being
     // disabled and is still sent. The sensor edits hold bytes.
     void fanCoilLogicRows()

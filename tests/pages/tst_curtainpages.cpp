@@ -492,6 +492,26 @@ private slots:
         QTEST(multiplexed().size(), "sent");
     }
 
+    // A Stop during the setting's write names the comment's write too, and
+    // the comment goes nowhere.
+    void stopDuringTheSettingNamesTheComment()
+    {
+        startPanel(32918, "Kez V1.00");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        // The request's operation, then its content.
+        panel->setHoldWhen([](const QByteArray &request) {
+            return request.size() > 25 && (request.mid(21, 2) + request.mid(25)).startsWith(hex("20240f"));
+        });
+        panel->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), panel));
+        QCOMPARE(messages(said), QStringList{"The save was interrupted, please read the device again! Not Sent: Save "
+                                             "Curtain Setting, Save Curtain Comment"});
+        QCOMPARE(multiplexed().size(), 1);
+    }
+
     // The curtain picker: rooms of one type in ascending id (a room without
     // a row has no name), a room's curtains, the chosen row's numbers.
     void curtainPicker()

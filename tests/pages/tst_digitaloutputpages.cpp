@@ -983,6 +983,63 @@ private slots:
         QCOMPARE(sqliteRows(database, QStringLiteral("select count(*) from tbl_project_light")), QStringList{"0"});
     }
 
+    // A Stop during one write of a Save names it and every write the Save
+    // would have sent after it.
+    void stopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QByteArray>("held");   // operation, then the content's lead
+        QTest::addColumn<bool>("commentEdited");
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("2 auto release cut") << "DigitalOutputTemplate2" << 0x8017 << "On/Off Channel"
+                                            << QByteArray::fromHex("20240d") << false
+                                            << "Save Auto Release, Save Black Out";
+        QTest::newRow("11 auto release cut") << "DigitalOutputTemplate11" << 0x801C << "On/Off Channel"
+                                             << QByteArray::fromHex("20240d") << false
+                                             << "Save Auto Release, Save Black Out";
+        QTest::newRow("15 mode cut") << "DigitalOutputTemplate15" << 0x8144 << "Mode" << QByteArray::fromHex("a110")
+                                     << false << "Save Mode, Save CPH Time";
+        QTest::newRow("15 mode cut, a comment edited") << "DigitalOutputTemplate15" << 0x8144 << "Mode"
+                                                       << QByteArray::fromHex("a110") << true
+                                                       << "Save Mode, Save CPH Time, Save Comment";
+        QTest::newRow("15 CPH cut, a comment edited") << "DigitalOutputTemplate15" << 0x8144 << "Mode"
+                                                      << QByteArray::fromHex("202425") << true
+                                                      << "Save CPH Time, Save Comment";
+        QTest::newRow("12 mode cut, a comment edited") << "DigitalOutputTemplate12" << 0x80D2 << "Mode"
+                                                       << QByteArray::fromHex("a110") << true
+                                                       << "Save Mode, Save Comment";
+    }
+
+    void stopNamesEveryWriteLeft()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QString, group);
+        QFETCH(QByteArray, held);
+        startDevice(type);
+        mode = 1;
+        open(name, type);
+        QVERIFY(read());
+        QFETCH(bool, commentEdited);
+        if (commentEdited)
+            editChannel(channelTable(page.get()), 2, QStringLiteral("C103"), QStringLiteral("N/A"));
+        // The request's operation, then its content.
+        device->setHoldWhen([held](const QByteArray &request) {
+            return request.size() > 25 && (request.mid(21, 2) + request.mid(25)).startsWith(held);
+        });
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        saveOf(page.get(), group)->click();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), device));
+        QFETCH(QString, notSent);
+        QCOMPARE(messages(said),
+                 QStringList{"The save was interrupted, please read the device again! Not Sent: " + notSent});
+        QCOMPARE(contents(device, 0xE006).size(), 0);
+        QCOMPARE(contents(device, 0xA10B).size(), 0);
+    }
+
     // The bytes the other saves send, from the values read (N/A as 0); a
     // value the widgets cannot show (a running time not set or past 180, a
     // protect time between minutes, a flag byte other than 1) goes back as

@@ -355,6 +355,41 @@ private slots:
         QVERIFY(!t.changed());
     }
 
+    // A Stop during the condition's write names it and the flags' comment
+    // writes after it; one during flag A's comment names it and flag B's.
+    void stopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<QByteArray>("held");   // operation, then the content's lead
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("condition cut") << hex("2024 13")
+                                       << "Save Logic, Save Flag NO.201 Comment, Save Flag NO.240 Comment";
+        QTest::newRow("flag A's comment cut") << hex("db36 c9")
+                                              << "Save Flag NO.201 Comment, Save Flag NO.240 Comment";
+        QTest::newRow("flag B's comment cut") << hex("db36 f0") << "Save Flag NO.240 Comment";
+    }
+
+    void stopNamesEveryWriteLeft()
+    {
+        QFETCH(QByteArray, held);
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        clickRow(t, 1);
+        QVERIFY(waitIdle(t.page.get()));
+        setValues(t, {{1, 1}, {0, 0}, {1, 0}, {1, 201, 1}, {0, 240, 0}, {1, 2, 1, 1, 30, 0, 0, 22, 15},
+                      {1, 1, 0, 0, 0, 0, 0, 1}, {1, 0, 1, 2, 3}});
+        LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
+        device->setHoldWhen([held](const QByteArray &request) {
+            return request.size() > 26 && (request.mid(21, 2) + contentOf(request)).startsWith(held);
+        });
+        device->clearRequests();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(PageFixture::stopWhileHeld(t.page.get(), device));
+        QFETCH(QString, notSent);
+        QCOMPARE(messages(said),
+                 QStringList{"The save was interrupted, please read the device again! Not Sent: " + notSent});
+        QCOMPARE(projectRows(databasePath), QStringList());
+    }
+
     // AND or OR chosen alone: the delay goes back as held, also one past
     // the hour box's 17 (18:00:00, 65535 s); the relation as chosen.
     void relationLeavesTheDelayAsHeld_data()

@@ -86,6 +86,21 @@ class TestMotionSensorPages : public QObject
         return page;
     }
 
+    // The four-channel module read with count comments, its saves answered.
+    std::unique_ptr<GeneralPage> readModule(const QByteArray &firmware, int count)
+    {
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0xE0F8, hex("01ffff0d01020c1d"));
+        device->setReply(0xE0FA, hex("f8"));
+        device->setResponder(0x201C, [count](const QByteArray &request) {
+            if (uchar(request.at(25)) == 0x1B)
+                return hex("1bf8");
+            return hex("1af8") + QByteArray(1, char(count)) + QByteArray("Hall").leftJustified(80, '\0');
+        });
+        device->setResponder(0x2024, [](const QByteArray &) { return hex("1400f8aaaa19fe1e00"); });
+        return readPage(QStringLiteral("GeneralTemplate50"), 32815);
+    }
+
     // Brightness 300 at 120 %, noise 100 %, switch on, sensitivity 50.
     void sensorReplies()
     {
@@ -247,6 +262,37 @@ private slots:
         QVERIFY(waitIdle(shown.get()));
         QCOMPARE(messages(spoken), said);
         QCOMPARE(sent(device), requests);
+    }
+
+    // A Stop during the switch's write names the sensitivity's write too;
+    // without a switch the sensitivity is the one write.
+    void motionStopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<quint16>("held");
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("switch cut") << QByteArray("Kez V1.14") << quint16(0xE012)
+                                    << "Save Motion Sensor Switch, Save Sensitivity";
+        QTest::newRow("sensitivity cut") << QByteArray("Kez V1.14") << quint16(0xD826) << "Save Sensitivity";
+        QTest::newRow("no switch") << QByteArray("Kez V1.13") << quint16(0xD826) << "Save Sensitivity";
+    }
+
+    void motionStopNamesEveryWriteLeft()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(quint16, held);
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0xE012, hex("f8"));
+        device->setReply(0xD826, hex("f8"));
+        auto shown = readPage(QStringLiteral("GeneralTemplate48"), 32823);
+        device->holdOperation(held);
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        button(shown.get(), QStringLiteral("Motion Sensor"))->click();
+        QVERIFY(PageFixture::stopWhileHeld(shown.get(), device));
+        QFETCH(QString, notSent);
+        QCOMPARE(messages(said),
+                 QStringList{"The save was interrupted, please read the device again! Not Sent: " + notSent});
+        QCOMPARE(sent(device).last().left(4), QString::asprintf("%04X", held));
     }
 
     // The ceiling sensor keeps 115 minus the shown sensitivity.
@@ -604,16 +650,7 @@ private slots:
         QFETCH(QByteArray, firmware);
         QFETCH(int, count);
         QFETCH(QStringList, requests);
-        device->setReply(0xEFFD, firmware);
-        device->setReply(0xE0F8, hex("01ffff0d01020c1d"));
-        device->setReply(0xE0FA, hex("f8"));
-        device->setResponder(0x201C, [count](const QByteArray &request) {
-            if (uchar(request.at(25)) == 0x1B)
-                return hex("1bf8");
-            return hex("1af8") + QByteArray(1, char(count)) + QByteArray("Hall").leftJustified(80, '\0');
-        });
-        device->setResponder(0x2024, [](const QByteArray &) { return hex("1400f8aaaa19fe1e00"); });
-        auto page = readPage(QStringLiteral("GeneralTemplate50"), 32815);
+        auto page = readModule(firmware, count);
         QList<QLineEdit *> fields = edits(page.get(), broadcastTitle);
         if (fields.at(5)->isVisible())
             PageFixture::typeInto(fields.at(5), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
@@ -622,6 +659,36 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device), requests);
+    }
+
+    // A Stop during the record's write names the comments' write too where
+    // the Save would send them; the comments' own write cut names itself.
+    void moduleStopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("held");   // operation, then the content's lead
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("record cut") << 4 << hex("e0fa")
+                                    << "Save Broadcast Temperature Setting, Save Temperature Calibration Comment";
+        QTest::newRow("comments cut") << 4 << hex("201c1b") << "Save Temperature Calibration Comment";
+        QTest::newRow("record cut, comments not read whole")
+            << 3 << hex("e0fa") << "Save Broadcast Temperature Setting";
+    }
+
+    void moduleStopNamesEveryWriteLeft()
+    {
+        QFETCH(int, count);
+        QFETCH(QByteArray, held);
+        auto page = readModule("Kez V1.19", count);
+        device->setHoldWhen([held](const QByteArray &request) {
+            return request.size() > 26 && (request.mid(21, 2) + contentOf(request)).startsWith(held);
+        });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), broadcastTitle)->click();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), device));
+        QFETCH(QString, notSent);
+        QCOMPARE(messages(said),
+                 QStringList{"The save was interrupted, please read the device again! Not Sent: " + notSent});
     }
 };
 

@@ -400,6 +400,38 @@ private slots:
         QCOMPARE(messages(spoken), QStringList{said});
     }
 
+    // A Stop during the sensitivity's write names the switch's write too,
+    // where the device has one.
+    void motionStopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("with switch") << 32824 << QByteArray("Kez V1.24") << "Save Sensitivity, Save Motion Sensor Switch";
+        QTest::newRow("no switch") << 309 << QByteArray("Kez V2.04") << "Save Sensitivity";
+    }
+
+    void motionStopNamesEveryWriteLeft()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0xD826, hex("32"));
+        device->setReply(0xE012, hex("f8"));
+        auto page = readPage(new GeneralTemplate45, type);
+        MotionSensorBlock *motion = Page45::motionOf(page.get());
+        device->holdOperation(0xD826);
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        motion->saveButton()->click();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), device));
+        QFETCH(QString, notSent);
+        QCOMPARE(messages(spoken),
+                 QStringList{"The save was interrupted, please read the device again! Not Sent: " + notSent});
+        for (const QByteArray &request : device->requests())
+            QVERIFY(operationOf(request) != 0xE012);
+    }
+
     // The sensitivity is held to 1 to 100; an empty one is not saved.
     void sensitivityHeld_data()
     {

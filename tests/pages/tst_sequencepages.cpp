@@ -967,6 +967,36 @@ private slots:
         QCOMPARE(counts, QList<QByteArray>{sent});
     }
 
+    // A Stop during the comment's write names the cycle counts' write too,
+    // where the firmware has them.
+    void rgbwStopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("1.21") << QByteArray("Kez V1.21") << "Save Comment, Save Sequence Cycle Counts";
+        QTest::newRow("1.10: no cycle counts") << QByteArray("Kez V1.10") << "Save Comment";
+    }
+
+    void rgbwStopNamesEveryWriteLeft()
+    {
+        QFETCH(QByteArray, firmware);
+        rgbw(firmware.constData(), 2);
+        auto page = readRgbw();
+        QVERIFY(page);
+        device->setHoldWhen([](const QByteArray &request) {
+            return request.size() > 26 && request.mid(21, 2) == hex("2024") && uchar(request.at(25)) == 0x3B;
+        });
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonSequence_clicked();
+        QVERIFY(PageFixture::stopWhileHeld(page.get(), device));
+        QFETCH(QString, notSent);
+        QCOMPARE(messages(said),
+                 QStringList{"The save was interrupted, please read the device again! Not Sent: " + notSent});
+        for (const QByteArray &content : BusPeer::contents(*device, 0x2024))
+            QVERIFY(uchar(content.at(0)) != 0x41);
+    }
+
     // Adding the third step of "Sequence 2": colour 200, 100, 50, brightness
     // 80, 1000 and 500 ms, as the Part writes it out.
     void rgbwAddStep()

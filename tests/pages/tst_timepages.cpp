@@ -834,6 +834,38 @@ private slots:
         QTEST(sent(device, 0x2024, hex("bd")), "saved");
     }
 
+    // A Stop during the server's write names the domain's write too, where
+    // the firmware has one.
+    void sntpStopNamesEveryWriteLeft_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("1.45") << QByteArray("Kez V1.45") << "Save Sntp Server IP, Save Sntp Domain Name";
+        QTest::newRow("1.44: no domain") << QByteArray("Kez V1.44") << "Save Sntp Server IP";
+    }
+
+    void sntpStopNamesEveryWriteLeft()
+    {
+        QFETCH(QByteArray, firmware);
+        answerEverything();
+        Probe1 page;
+        openPage(page, 0x803C);
+        device->setReply(0xEFFD, firmware);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->setHoldWhen([](const QByteArray &request) {
+            return request.size() > 26 && request.mid(21, 2) == hex("2024") && uchar(request.at(25)) == 0x21;
+        });
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.saveSntpButton->click();
+        QVERIFY(PageFixture::stopWhileHeld(&page, device));
+        QFETCH(QString, notSent);
+        QCOMPARE(messages(said),
+                 QStringList{"The save was interrupted, please read the device again! Not Sent: " + notSent});
+        QCOMPARE(sent(device, 0x2024, hex("bd")).size(), 0);
+    }
+
     void serverReadAndSave()
     {
         answerEverything();
