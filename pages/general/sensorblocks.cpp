@@ -262,6 +262,7 @@ bool TemperatureBlock::read()
     // The slider keeps itself within its range; the label shows what came.
     slider->setValue(compensation);
     sliderValue->setText(QString::number(compensation));
+    slider->setEnabled(true);
     readOk = true;
     return true;
 }
@@ -284,6 +285,8 @@ void TemperatureBlock::clear()
     if (slider) {
         slider->QSlider::setValue(slider->minimum());
         sliderValue->QLabel::setText(QString::number(slider->minimum()));
+        // A slider always shows a value: it takes none until a read fills it.
+        slider->QSlider::setEnabled(false);
     }
 }
 
@@ -360,6 +363,7 @@ bool BrightnessBlock::read()
     keep(0, reply.content().left(calibrationPercent.end()));
     slider->setValue(percent);
     sliderValue->setText(QStringLiteral("%1%").arg(percent));
+    slider->setEnabled(true);
     readOk = true;
     return true;
 }
@@ -379,6 +383,8 @@ void BrightnessBlock::clear()
     room->QLabel::setText(QString());
     slider->QSlider::setValue(slider->minimum());
     sliderValue->QLabel::setText(QStringLiteral("%1%").arg(slider->minimum()));
+    // A slider always shows a value: it takes none until a read fills it.
+    slider->QSlider::setEnabled(false);
 }
 
 // ---- MotionSensorBlock
