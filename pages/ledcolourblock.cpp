@@ -185,8 +185,10 @@ void LedColourBlock::attach(Block &block)
         colourRows->setSyncBox(sync);
     }
     grid->setRowStretch(rows + 1, 1);
-    if (state)
+    if (state) {
         connect(state, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LedColourBlock::stateChanged);
+        connect(state, QOverload<int>::of(&QComboBox::activated), this, &LedColourBlock::statePickedAgain);
+    }
 }
 
 void LedColourBlock::stateChanged(int index)
@@ -213,6 +215,18 @@ void LedColourBlock::stateChanged(int index)
                 field->setText(QString());
         }
     }
+    page->startJob(layout.readJob);
+}
+
+void LedColourBlock::statePickedAgain(int index)
+{
+    // A pick that changed the state has started its read already; the
+    // state shown picked again reads only while its read did not come whole.
+    if (index != shownState || page->isThreadRunning()
+        || !DevicePage::pickReads(index, shownState, page->heldForShownKey(*added)))
+        return;
+    if (layout.gate && !layout.gate(page->deviceState()))
+        return;
     page->startJob(layout.readJob);
 }
 

@@ -103,6 +103,7 @@ public:
 
 private:
     void stateChanged(int index);
+    void statePickedAgain(int index);
     QByteArray stateByte() const;
 
     DevicePage *page;

@@ -300,10 +300,10 @@ void SchedulePage::clearFields()
 
 void SchedulePage::clearPage()
 {
+    listRead = false;
     clearPanel();
     table->QTableWidget::setRowCount(0);
     records.clear();
-    listRead = false;
 }
 
 void SchedulePage::comboBoxChange(int index)
@@ -351,6 +351,10 @@ void SchedulePage::clearPanel()
     enableBox->setChecked(false);
     hourSpin->setValue(0);
     minuteSpin->setValue(0);
+    // The spin boxes always show a time: before the list was read it would
+    // be one nobody read.
+    hourSpin->setEnabled(listRead);
+    minuteSpin->setEnabled(listRead);
     for (ThreadCheckBox *box : dayBoxes)
         box->setChecked(false);
     statusCombo->setCurrentIndex(-1);

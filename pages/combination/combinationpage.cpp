@@ -506,6 +506,8 @@ void CombinationPage::clearFields()
     for (const PairRow &pair : qAsConst(pairRows)) {
         pair.box->QCheckBox::setChecked(false);
         pair.seconds->QSpinBox::setValue(0);
+        // A spin box always shows a number: it takes none until a read.
+        pair.seconds->setEnabled(false);
         pair.name->QLineEdit::clear();
         pair.name->setEnabled(false);
         pair.room->QComboBox::setCurrentIndex(0);
@@ -677,6 +679,7 @@ bool CombinationPage::readMotor()
         const bool enabled = pairEnabled(spec.wideMask, k).decode(motorBlock).toBool();
         pair.box->setChecked(enabled);
         pair.seconds->setValue(pairSeconds(spec.wideMask, k).decode(motorBlock).toInt());
+        pair.seconds->setEnabled(true);
         // A pair the device reads disabled keeps its rows: only the user's
         // untick and Save takes them out.
         if (!project || !enabled)

@@ -135,6 +135,14 @@ CurtainTemplate0::CurtainTemplate0(QWidget *parent)
 
     for (ThreadComboBox *list : {slotBox, types})
         connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CurtainTemplate0::comboBoxChange);
+    // The slot shown picked again reads it while its read did not come whole
+    // (a new slot's pick has started its read already).
+    connect(slotBox, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        if (isThreadRunning() || fillingSlots || !pickReads(index, slotBox->currentIndex(), readSlot == index))
+            return;
+        clearCurtainFields();
+        startJob(2);
+    });
     for (ThreadLineEdit *field : {subnet, device, channel, close, stop}) {
         connect(field, &QLineEdit::textChanged, this, &CurtainTemplate0::textChanged);
         connect(field, &QLineEdit::editingFinished, this, &CurtainTemplate0::editingFinished);
@@ -182,6 +190,12 @@ void CurtainTemplate0::clearCurtainFields()
     for (ThreadLineEdit *field : {comment, subnet, device, channel, close, stop})
         field->QLineEdit::clear();
     status->QComboBox::setCurrentIndex(-1);
+    // Nor a type or a sending picked for a slot nobody read.
+    types->QComboBox::setCurrentIndex(-1);
+    sendType->setExclusive(false);
+    actually->QRadioButton::setChecked(false);
+    reversely->QRadioButton::setChecked(false);
+    sendType->setExclusive(true);
     readSlot = -1;
     commentHeld.clear();
 }

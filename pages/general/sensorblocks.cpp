@@ -263,6 +263,7 @@ bool TemperatureBlock::read()
     // The slider keeps itself within its range; the label shows what came.
     slider->setValue(compensation);
     sliderValue->setText(QString::number(compensation));
+    slider->setEnabled(true);
     readOk = true;
     return true;
 }
@@ -285,6 +286,8 @@ void TemperatureBlock::clear()
     if (slider) {
         slider->QSlider::setValue(slider->minimum());
         sliderValue->QLabel::setText(QString::number(slider->minimum()));
+        // A slider always shows a value: it takes none until a read fills it.
+        slider->QSlider::setEnabled(false);
     }
 }
 
@@ -361,6 +364,7 @@ bool BrightnessBlock::read()
     keep(0, reply.content().left(calibrationPercent.end()));
     slider->setValue(percent);
     sliderValue->setText(QStringLiteral("%1%").arg(percent));
+    slider->setEnabled(true);
     readOk = true;
     return true;
 }
@@ -380,6 +384,8 @@ void BrightnessBlock::clear()
     room->QLabel::setText(QString());
     slider->QSlider::setValue(slider->minimum());
     sliderValue->QLabel::setText(QStringLiteral("%1%").arg(slider->minimum()));
+    // A slider always shows a value: it takes none until a read fills it.
+    slider->QSlider::setEnabled(false);
 }
 
 // ---- MotionSensorBlock

@@ -217,6 +217,16 @@ void ScheduleEditor::clear()
     levelSlider->setValue(0);
     levelLabel->setText(QStringLiteral("0%"));
     setColour(0, 0, 0);
+    // The spin boxes and the slider always show a number: emptied, they
+    // take no input until a record is shown or a new one is begun.
+    enableNumbers(false);
+}
+
+void ScheduleEditor::enableNumbers(bool enabled)
+{
+    for (QWidget *number : {static_cast<QWidget *>(hourSpin), static_cast<QWidget *>(minuteSpin),
+                            static_cast<QWidget *>(levelSlider)})
+        number->setEnabled(enabled);
 }
 
 void ScheduleEditor::setColour(int r, int g, int b)
@@ -266,6 +276,7 @@ void ScheduleEditor::setStatusKind(Status status)
 
 void ScheduleEditor::show(const LightScheduleRecord &record)
 {
+    enableNumbers(true);
     enableBox->setChecked(record.enabled);
     const int mode = record.shownMode();
     modeCombo->setCurrentIndex(mode - 1);

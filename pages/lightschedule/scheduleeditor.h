@@ -74,8 +74,11 @@ public:
     // While it says a job runs, a new time base leaves the point as the job set it.
     void setJobRunning(std::function<bool()> running) { jobRunning = std::move(running); }
 
-    // Empties every input (the status part keeps its kind).
+    // Empties every input (the status part keeps its kind); the numbers
+    // take no input until show or enableNumbers.
     void clear();
+    // The time and level take input again, for a new record the user gives.
+    void enableNumbers(bool enabled);
     void setStatusKind(Status kind);
     Status statusKind() const { return kind; }
     void show(const LightScheduleRecord &record);

@@ -275,10 +275,12 @@ void ScheduleListPage::applyForm()
 {
     // An HSL colour carries its own lightness; an RGBW colour goes with the level.
     const bool hsl = member.colour == Colour::Hsl;
-    brightnessSlider->setEnabled(!hsl || !colourForm->isChecked());
-    temperatureSlider->setEnabled(temperatureForm->isChecked());
+    // Before the list was read the sliders would show levels nobody read.
+    const bool read = shown.read;
+    brightnessSlider->setEnabled(read && (!hsl || !colourForm->isChecked()));
+    temperatureSlider->setEnabled(read && temperatureForm->isChecked());
     if (whiteSlider)
-        whiteSlider->setEnabled(colourForm->isChecked());
+        whiteSlider->setEnabled(read && colourForm->isChecked());
     if (hsl && colourForm->isChecked())
         brightnessSlider->setValue(0), brightnessLabel->setText(QStringLiteral("0%"));
     if (!temperatureForm->isChecked())
@@ -313,6 +315,10 @@ void ScheduleListPage::resetEditor()
     colourSwatch->setPalette(windowPaletteBlack);
     for (QWidget *light : levelEditors() + colourEditors())
         UserMark::clear(light);
+    // A new schedule is given once the device's list was read; before, the
+    // numbers would only show values nobody read.
+    editor->enableNumbers(shown.read);
+    applyForm();
 }
 
 void ScheduleListPage::pushButtonReset_clicked()

@@ -104,6 +104,14 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
     holdInJob(2, setting);
 
     connect(lampCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RgbSettingTemplate0::comboBoxChange);
+    // The lamp shown picked again reads it while its read did not come whole
+    // (a new lamp's pick has started its read already).
+    connect(lampCombo, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        if (isThreadRunning() || !pickReads(index, lampCombo->currentIndex(), lampRead))
+            return;
+        clearFields();
+        startJob(2);
+    });
     connect(this, &MyDialog::dlgChanged, this, &RgbSettingTemplate0::setDlgChanged);
     UserMark::watch(enableBox);
     UserMark::watch(kezRgb);

@@ -1462,6 +1462,14 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.unitCombo->currentIndex(), 2);
         QCOMPARE(hexOf(sent(device, 0x2024).last()), QStringLiteral("28 02 00"));
+        QVERIFY(page.hourSpin->isEnabled());
+        // The list's read silent: the time boxes show no time read, so they
+        // take no input.
+        device->setBehaviour(0x2024, SimDevice::Behaviour::Silent);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(!page.hourSpin->isEnabled());
+        QVERIFY(!page.minuteSpin->isEnabled());
     }
 
     // ------------------------------------------------------------ project rows

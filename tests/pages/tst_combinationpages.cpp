@@ -296,6 +296,21 @@ private slots:
         }
     }
 
+    // A running time always shows a number: a motor read short of the
+    // pairs leaves it taking no input; a good read gives it back.
+    void pairTimeTakesNoInputUnread()
+    {
+        module(424, "Kez V4.10", hex("01"));
+        auto page = readPage(0, 424);
+        QVERIFY(page);
+        QVERIFY(!page->pairTime(0)->isEnabled());
+        device->setReply(0xDC23, hex("01c900"));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->pairTime(0)->value(), 180);
+        QVERIFY(page->pairTime(0)->isEnabled());
+    }
+
     // A pair ticked or unticked by hand changes its own mask bit alone: the
     // bits of no pair of the device stay as it holds them.
     void maskBitOfATickedPair_data()

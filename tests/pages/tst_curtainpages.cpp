@@ -271,6 +271,34 @@ private slots:
         QVERIFY(sent.at(1).startsWith(QLatin1String("11 00 ")));
     }
 
+    // A slot whose read failed shows no type and no sending of the slot read
+    // before; picked again in the combo it is read again, read well not.
+    void slotPickedAgainAfterAFailedRead()
+    {
+        startPanel(32918, "Kez V1.00");
+        settingReply = hex("f80102010205060107");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        QVERIFY(page->reverselyButton()->isChecked());
+        settingReply = hex("f5");
+        page->slotList()->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->typeList()->currentIndex(), -1);
+        QVERIFY(!page->reverselyButton()->isChecked());
+        for (QRadioButton *radio : page->findChildren<QRadioButton *>())
+            QVERIFY(!radio->isChecked());
+        settingReply = hex("f80102010205060107");
+        panel->clearRequests();
+        emit page->slotList()->activated(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(multiplexed(), QStringList({QStringLiteral("0e 01"), QStringLiteral("10 01")}));
+        QVERIFY(page->reverselyButton()->isChecked());
+        panel->clearRequests();
+        emit page->slotList()->activated(1);
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(multiplexed().isEmpty());
+    }
+
     // What a save checks first, in order; a refused save sends nothing.
     void saveChecks_data()
     {

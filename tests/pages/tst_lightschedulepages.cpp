@@ -670,6 +670,9 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Get 3th Channel Comment (Time Out)!"});
         QCOMPARE(column(probe(page.get())->scheduleTable, 0), (QStringList{"1", "2"}));
         QVERIFY(probe(page.get())->scheduleTable->selectedItems().isEmpty());
+        // The time boxes always show a number: none was read, so they take no input.
+        QVERIFY(!probe(page.get())->editor->hourSpin->isEnabled());
+        QVERIFY(!probe(page.get())->editor->minuteSpin->isEnabled());
         // Nothing shown, nothing to save.
         said.clear();
         probe(page.get())->editor->saveButton->click();
@@ -938,6 +941,10 @@ private slots:
         });
         auto page = openList<LightScheduleTemplate8>(0x1BA9);
         auto shown = ListAccess::of(page.get());
+        // The numbers always show one: none was read, so they take no input.
+        QVERIFY(!shown->editor->hourSpin->isEnabled());
+        QVERIFY(!shown->editor->minuteSpin->isEnabled());
+        QVERIFY(!shown->brightnessSlider->isEnabled());
         shown->channelEdit->setText("1");
         shown->editor->modeCombo->setCurrentIndex(0);
         shown->editor->dayBoxes.at(0)->setChecked(true);

@@ -831,6 +831,35 @@ private slots:
         QVERIFY(!page.enableBox->isChecked());
     }
 
+    // The lamp whose read failed, picked again in the combo, is read again;
+    // read well, picking it again reads nothing.
+    void rgbLampPickedAgainAfterAFailedRead()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V1.92"));
+        device->setResponder(0xA160, [](const QByteArray &request) {
+            const QByteArray asked = contentOf(request);
+            return asked + (asked.endsWith('\0') ? hex("01 010203 040506 070809 0a0b0c") : QByteArray(20, 'x'));
+        });
+        RgbProbe page;
+        openPage(page, 0x8096);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->setBehaviour(0xA160, SimDevice::Behaviour::Silent);
+        page.lampCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(!page.enableBox->isChecked());
+        device->setBehaviour(0xA160, SimDevice::Behaviour::Answer);
+        device->clearRequests();
+        emit page.lampCombo->activated(1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xA160), (QList<QByteArray>{hex("01 00"), hex("01 01")}));
+        QCOMPARE(page.ids[RgbProbe::Blue][2]->text(), QStringLiteral("9"));
+        device->clearRequests();
+        emit page.lampCombo->activated(1);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(sent(device, 0xA160).isEmpty());
+    }
+
     void rgbSingleLamp()
     {
         device->setReply(0xEFFD, QByteArray("Kez V1.92"));

@@ -572,6 +572,32 @@ private slots:
         QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
     }
 
+    // The state whose read failed, picked again in the combo, is read
+    // again; once read well, picking it again reads nothing.
+    void failedStatePickedAgain()
+    {
+        device->setReply(0xE010, hex("f8 00000000 00 0000 50 50 00"));
+        std::unique_ptr<GeneralPage> page = open(QStringLiteral("GeneralTemplate76"), 33065);
+        LedColourBlock *colours = Colours76::of(static_cast<GeneralTemplate76 *>(page.get()));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        // The "On" set is asked; the device answers with the "Off" one.
+        colours->stateCombo()->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get LED Color (Time Out)!"});
+        device->clearRequests();
+        device->setReply(0xA138, hex("01 112233") + QByteArray(21, '\x40'));
+        emit colours->stateCombo()->activated(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(0xA138).size(), 1);
+        QVERIFY(sent(0xA138).first().endsWith('\x01'));
+        QCOMPARE(colours->rows().fields().at(0).at(0)->text(), QStringLiteral("17"));
+        QCOMPARE(colours->rows().fields().at(0).at(2)->text(), QStringLiteral("51"));
+        device->clearRequests();
+        emit colours->stateCombo()->activated(1);
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(sent(0xA138).isEmpty());
+    }
+
     // Showing methods: each byte selects its radio, any other the first;
     // untouched, the byte goes back as read.
     void showingMethods_data()

@@ -358,6 +358,16 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(spoken), QStringList{said});
         QVERIFY(!asked().contains(QStringLiteral("D828")));
+        // The slider always shows a value: none was read, so it takes no
+        // input; a good read gives it back.
+        QSlider *calibration = group(page.get(), "Brightness")->findChild<QSlider *>();
+        QVERIFY(calibration);
+        QVERIFY(!calibration->isEnabled());
+        device->setBehaviour(0x2018, SimDevice::Behaviour::Answer);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(calibration->value(), 120);
+        QVERIFY(calibration->isEnabled());
     }
 
     // The motion save: the sensitivity, then the switch where the device has

@@ -122,7 +122,8 @@ void Runner::deviceReadFailed()
     QStringList left;
     QStringList now = values(Parts::pageShows(shown.get()));
     for (const QString &one : qAsConst(firstOnly)) {
-        if (now.removeOne(one))
+        // A value the page's own clear puts there, held out by its text alone.
+        if (now.removeOne(one) && checks(page, QStringLiteral("P6 device read failed, shown by its clear"), one))
             left << one;
     }
     if (!left.isEmpty())

@@ -384,12 +384,20 @@ void Runner::keyedReadFailed()
         // that the device answers as a read of the row (one whose key it
         // does not name) brought the first key's record, and the good pick
         // compares nothing of its own.
+        // A record of no key (the row's read asked again, declared among the
+        // pick reads too) is the pick's own read.
+        const auto declaredForPick = [&row](quint16 operation, const QByteArray &content) {
+            return std::any_of(row.pickReads.cbegin(), row.pickReads.cend(), [&](const Read &read) {
+                return read.operation == operation && !read.key.isEmpty() && content.startsWith(read.key);
+            });
+        };
         QStringList otherKeys;
         for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
             const int index = device->readIndexOf(one.operation, one.content);
             const QString asked = QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
             if (index >= 0 && index < row.reads.size() && !device->writeNamed(one.operation, one.content)
-                && !askedByRead.contains(asked) && !otherKeys.contains(asked))
+                && !declaredForPick(one.operation, one.content) && !askedByRead.contains(asked)
+                && !otherKeys.contains(asked))
                 otherKeys << asked;
         }
         QVERIFY2(otherKeys.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),

@@ -256,6 +256,14 @@ const QHash<Key, Entry> &table()
                                "emptied scenes, as every read starts), which the dialog never read shows blank: no "
                                "value of either address, but not told from one; every other value left is judged"),
                 {QStringLiteral("edit OFF")});
+        for (const char *pageClass : {"CombinationTemplate4", "CombinationTemplate5", "CombinationTemplate6",
+                                      "CombinationTemplate7"})
+            because(QStringLiteral("P6 device read failed, shown by its clear"), QString::fromLatin1(pageClass),
+                    QStringLiteral("a device picked over a failed read shows its pairs' and groups' boxes unticked (the "
+                                   "emptied relays, as every read starts), as the first device held them: an unticked "
+                                   "box shows no value of either device, but is not told from one; every other value "
+                                   "left is judged"),
+                    {QStringLiteral("tick 0")});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate55"),
                 QStringLiteral("the mode combo fills nothing: it shows the record's disarming slots in the same "
                                "rows (a view of other bytes read), and those rows' mode boxes, re-entered as shown, "

@@ -311,6 +311,9 @@ Row scenePage()
     // under its own number.
     r.selectors << Selector{group, QStringLiteral("address"), 0, 1, 0};
     r.pickReads << underKey(r.reads, 0, 2, 0, 1) << underKey(r.reads, 1, 2, 1, 2);
+    // The scene comments are the gateway's, under no address: the pick reads
+    // them again as job 1 did.
+    r.pickReads << r.reads.mid(3);
     // The app editor's names of the gateway's 16 scenes, and a module scene
     // of number 1 beside them: comments the device holds otherwise or blank,
     // and left untouched, change none of them.
