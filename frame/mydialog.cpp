@@ -184,9 +184,9 @@ QStringList &undeclared()
     return saves;
 }
 
-void noteUndeclaredSave(const MyDialog *page)
+void noteUndeclaredSave(const MyDialog *page, int number)
 {
-    const QString line = QStringLiteral("%1 job %2").arg(QString::fromLatin1(page->metaObject()->className())).arg(page->job);
+    const QString line = QStringLiteral("%1 job %2").arg(QString::fromLatin1(page->metaObject()->className())).arg(number);
     qWarning("A job wrote to the device without being declared a save: %s", qPrintable(line));
     if (!undeclared().contains(line))
         undeclared() << line;
@@ -211,12 +211,14 @@ void MyDialog::threadStop()
     const bool saveDropped = ran && jobIsSave && !JobLifecycle::onWorker(threadRunning);
     // Asked before the job is forgotten: the next job's start clears the marks.
     const bool wrote = jobChangesDevice();
+    // The job's number is forgotten as it ends: named from here.
+    const int number = job;
     PageBase::endJob(this, progressIndicator, threadRunning);
     PageBase::releaseInputs(heldInputs);
     if (ran)
         jobWroteWhenEnded = wrote || jobCutAfterChange;
     if (ran && wrote && !jobIsSave)
-        noteUndeclaredSave(this);
+        noteUndeclaredSave(this, number);
     if (followAfterJob) {
         const Followed followed = *std::exchange(followAfterJob, std::nullopt);
         followDevice(followed.subnet, followed.device, followed.info);

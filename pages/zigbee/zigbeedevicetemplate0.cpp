@@ -304,7 +304,7 @@ void ZigbeeDeviceTemplate0::showTableMenu(int index)
 void ZigbeeDeviceTemplate0::onDeleteSelected()
 {
     if (hasSelectedRows(tr("Please select one item you want to delete!")))
-        startJob(DeleteSelected);
+        startSaveJob(DeleteSelected);
 }
 
 ZigbeeDialogContext ZigbeeDeviceTemplate0::dialogContext() const
