@@ -304,7 +304,7 @@ void ZigbeeDeviceTemplate0::showTableMenu(int index)
 void ZigbeeDeviceTemplate0::onDeleteSelected()
 {
     if (hasSelectedRows(tr("Please select one item you want to delete!")))
-        startSaveJob(DeleteSelected);
+        startJob(DeleteSelected);
 }
 
 ZigbeeDialogContext ZigbeeDeviceTemplate0::dialogContext() const

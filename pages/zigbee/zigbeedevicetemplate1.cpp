@@ -445,13 +445,13 @@ void ZigbeeDeviceTemplate1::onDeleteSelectedByAddress()
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     if (UserPrompt::exec(box) == QMessageBox::Yes)
-        startSaveJob(DeleteSelectedByAddress);
+        startJob(DeleteSelectedByAddress);
 }
 
 void ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO()
 {
     if (hasSelectedRows(QStringLiteral("Please select device you want to delete!")))
-        startSaveJob(DeleteSelectedByRecordNO);
+        startJob(DeleteSelectedByRecordNO);
 }
 
 void ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo()
