@@ -10,12 +10,12 @@
 #include "logicpagetests.h"
 #include "logictemplates.h"
 #include "pagefixture.h"
-#include "pagetabswindow.h"
 #include "placeholderpage.h"
 #include "pageregistry.h"
 #include "savingprobe.h"
 #include "setfunctiondialog.h"
 #include "simdevice.h"
+#include "tabsprobe.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -574,20 +574,8 @@ private slots:
     // goes once the other has ended, and the block picked is read after it.
     void agreedSaveWaitingItsTurnSurvivesTabSwitch()
     {
-        struct TabsWindow : PageTabsWindow
-        {
-            TabsWindow()
-                : PageTabsWindow("TabsWindow", nullptr)
-            {
-                subnetId = 1;
-                deviceId = 2;
-                deviceType = 32847;
-                info = QStringLiteral("1-2-Hall");
-            }
-            using PageTabsWindow::pagesAdded;
-        };
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
-        TabsWindow window;
+        TabsProbe window(1, 2, 32847, QStringLiteral("1-2-Hall"));
         window.addPage(t.page.get(), QStringLiteral("Logic"));
         // The window holds the page only while the test runs: the test owns it.
         const auto unparent = qScopeGuard([&t] { t.page->setParent(nullptr); });

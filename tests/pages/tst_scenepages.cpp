@@ -11,7 +11,6 @@
 #include "gatewaylists.h"
 #include "globals.h"
 #include "multilistctrl.h"
-#include "pagetabswindow.h"
 #include "placeholderpage.h"
 #include "savingprobe.h"
 #include "pagefixture.h"
@@ -20,6 +19,7 @@
 #include "scenetemplates.h"
 #include "settings.h"
 #include "simdevice.h"
+#include "tabsprobe.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -682,22 +682,10 @@ private slots:
     // only reads, so the Save goes once the other has ended, whole.
     void setupSaveWaitingItsTurnSurvivesTabSwitch()
     {
-        struct TabsWindow : PageTabsWindow
-        {
-            TabsWindow()
-                : PageTabsWindow("TabsWindow", nullptr)
-            {
-                subnetId = 1;
-                deviceId = 2;
-                deviceType = 428;
-                info = QStringLiteral("1-2-Module");
-            }
-            using PageTabsWindow::pagesAdded;
-        };
         module(428);
         auto page = readPage<SceneTemplate0>(428);
         QVERIFY(page);
-        TabsWindow window;
+        TabsProbe window(1, 2, 428, QStringLiteral("1-2-Module"));
         SceneTemplate0 *scenes = page.release();
         window.addPage(scenes, QStringLiteral("Scene"));
         window.addPage(new PlaceholderPage(QStringLiteral("Other"), nullptr), QStringLiteral("Other"));
