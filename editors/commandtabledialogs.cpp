@@ -151,8 +151,8 @@ void DigitalInputCommandDlg::prepare()
 {
     addGeneralRow(QCoreApplication::translate(context, "Current Digital Input NO:"), inputNumberText);
     addGeneralRow(QCoreApplication::translate(context, "Current Status:"), inputStatusText);
-    header[0] = TextNumbers::leadingInt(inputNumberText) - 1;
-    header[1] = inputStatusText == QCoreApplication::translate(context, "Off") ? 0 : 1;
+    header[0] = inputIndex;
+    header[1] = inputFlag;
 }
 
 QStringList DigitalInputCommandDlg::commandTypeNames() const

@@ -66,6 +66,10 @@ class DigitalInputCommandDlg : public CommandTableDialog
 public:
     explicit DigitalInputCommandDlg(QWidget *parent = nullptr);
 
+    // The contact whose list was read: what the Save addresses.
+    int inputIndex = 0;   // input number - 1
+    int inputFlag = 1;    // 0 for the Off contact of a mechanical switch
+    // What the header shows of it.
     QString inputNumberText;
     QString inputStatusText;
 

@@ -345,7 +345,7 @@ void EditRegistrationPlatformDlg::startJob(int number)
     jobContent = requestContent(number == verifyJob ? SaveVerify : number == accountJob ? SaveAccount : DeleteAccount);
     setBusy(true);
     job = number;
-    startThread(true);
+    startSave(true);
 }
 
 void EditRegistrationPlatformDlg::pushButtonSecurityVerify_clicked()

@@ -85,7 +85,7 @@ void MoodPictureDialog::pushButtonOk_clicked()
     takeInputs();
     setBusy(true);
     job = 1;
-    startThread(true);
+    startSave(true);
 }
 
 bool MoodPictureDialog::send(quint16 code, const QByteArray &content, int echoLength, const QString &timeout,

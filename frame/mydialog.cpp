@@ -211,13 +211,13 @@ void MyDialog::threadStop()
     const bool saveDropped = ran && jobIsSave && !JobLifecycle::onWorker(threadRunning);
     // Asked before the job is forgotten: the next job's start clears the marks.
     const bool wrote = jobChangesDevice();
-    // The job's number is forgotten as it ends: named from here.
+    // Ending the job forgets its number.
     const int number = job;
     PageBase::endJob(this, progressIndicator, threadRunning);
     PageBase::releaseInputs(heldInputs);
     if (ran)
         jobWroteWhenEnded = wrote || jobCutAfterChange;
-    if (ran && wrote && !jobIsSave)
+    if (ran && wrote && !jobIsSave && !readWritesBack(number))
         noteUndeclaredSave(this, number);
     if (followAfterJob) {
         const Followed followed = *std::exchange(followAfterJob, std::nullopt);

@@ -47,6 +47,14 @@ public:
         Q_UNUSED(number)
         return false;
     }
+    // Whether job number, a read, may put back on the device a record it
+    // had to correct to show it: no save of the user's, so it waits and is
+    // dropped as a read, and is not named as an undeclared save.
+    virtual bool readWritesBack(int number) const
+    {
+        Q_UNUSED(number)
+        return false;
+    }
     // The page's job, on the worker or waiting its turn, is a save the user
     // pressed, or has written to the device.
     bool savesNow() const { return (threadRunning && jobIsSave) || jobChangesDevice(); }

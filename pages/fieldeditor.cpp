@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -83,7 +84,8 @@ public:
             edit->setValidator(new AllowEmptyRegExpValidator(
                 field.minimum() < 0 ? QStringLiteral("^-?[0-9]*$") : QStringLiteral("^[0-9]*$"), edit));
             // The range is the edit's cap: a number above it becomes the
-            // maximum, an emptied edit the empty value when it is left.
+            // maximum, an emptied edit the empty value when it is left. An
+            // Enter in the text a read's fill left there changes nothing.
             ThreadLineEdit *line = edit;
             *cap = field.maximum();
             *floor = field.minimum();
@@ -98,14 +100,18 @@ public:
                     line->setText(QString::number(*maximum));
                 }
             });
-            // Left empty, or left below the range: the range's own end.
-            QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, empty, minimum] {
+            // Left empty or holding no number (a lone minus), or left below
+            // the range: the range's own end.
+            std::shared_ptr<std::optional<QString>> left = fillText;
+            QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, empty, minimum, left] {
+                if (!line->isModified() && *left == line->text())
+                    return;
                 bool ok = false;
                 const int number = line->text().toInt(&ok);
                 const OwnChange own;
-                if (line->text().isEmpty())
+                if (!ok)
                     line->setText(empty);
-                else if (ok && number < *minimum)
+                else if (number < *minimum)
                     line->setText(QString::number(*minimum));
             });
         } else if (field.codec() == Field::Codec::Hex) {
@@ -125,16 +131,17 @@ public:
                 const QString zero = field.labelFormat().isEmpty()
                                          ? QStringLiteral("0")
                                          : QString::asprintf(qPrintable(field.labelFormat()), 0.0);
-                QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, zero] {
+                std::shared_ptr<std::optional<QString>> left = fillText;
+                QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, zero, left] {
                     const OwnChange own;
-                    if (line->text().isEmpty())
+                    if (line->text().isEmpty() && (line->isModified() || *left != line->text()))
                         line->setText(zero);
                 });
             }
         }
     }
     QWidget *widget() const override { return edit; }
-    void showValue(const QVariant &value) override { edit->setText(textOf(value)); }
+    void showValue(const QVariant &value) override { filled(textOf(value)); }
     bool holdsTextOf(const QVariant &read) const override
     {
         if (field.codec() == Field::Codec::Text)
@@ -167,7 +174,7 @@ public:
         double number = 0;
         return floatFromText(edit->text(), number);
     }
-    void clearValue() override { edit->setText(QString()); }
+    void clearValue() override { filled(QString()); }
     void adaptTo(const Field &encoding) override
     {
         field = encoding;
@@ -180,6 +187,15 @@ private:
     ThreadLineEdit *edit;
     std::shared_ptr<int> cap = std::make_shared<int>(0);
     std::shared_ptr<int> floor = std::make_shared<int>(0);
+    // The text the last read's fill left (GUI thread); none before a fill.
+    std::shared_ptr<std::optional<QString>> fillText = std::make_shared<std::optional<QString>>();
+    void filled(const QString &text)
+    {
+        edit->setText(text);
+        std::shared_ptr<std::optional<QString>> left = fillText;
+        QLineEdit *line = edit;
+        ThreadWidgetCall::post(edit, [left, line] { *left = line->text(); });
+    }
     QString textOf(const QVariant &value) const
     {
         if (value.type() == QVariant::Double && !format.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "colorbutton.h"
 #include "devicepage.h"
+#include "fieldeditor.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "userprompt.h"
@@ -203,10 +204,14 @@ void LedColourBlock::stateChanged(int index)
     shownState = index;
     if (layout.gate && !layout.gate(page->deviceState()))
         return;
-    // The colours of the state left are not the new state's.
-    for (const QVector<QLineEdit *> &row : colourRows->fields()) {
-        for (QLineEdit *field : row)
-            field->setText(QString());
+    // The colours of the state left are not the new state's: emptied as a
+    // read empties them.
+    {
+        const FieldEditor::ReadFill fill;
+        for (const QVector<QLineEdit *> &row : colourRows->fields()) {
+            for (QLineEdit *field : row)
+                field->setText(QString());
+        }
     }
     page->startJob(layout.readJob);
 }

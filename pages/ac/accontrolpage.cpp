@@ -974,7 +974,7 @@ void AcControlPage::pushButtonSlave_clicked()
     }
     if (acNoEdit->text().toInt() < 1)
         acNoEdit->setText(QStringLiteral("1"));
-    startJob(spec.jobs.saveSlave);
+    startSaveJob(spec.jobs.saveSlave);
 }
 
 void AcControlPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)

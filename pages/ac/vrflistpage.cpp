@@ -205,6 +205,13 @@ void VrfListPage::acTableWidgetItemClicked(QTableWidgetItem *item)
         unitTable->setEnabled(true);
 }
 
+bool VrfListPage::jobSaves(int number) const
+{
+    if (number == SaveComments || number == controlJob || number == resetTableJob || number == resetGatewayJob)
+        return number != 0;
+    return DevicePage::jobSaves(number);
+}
+
 void VrfListPage::readPickedDuringRead()
 {
     const int row = pickedDuringRead;

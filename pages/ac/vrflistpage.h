@@ -74,6 +74,8 @@ protected:
 
     void clearFields() override;
     void captureInputs(int job) override;
+    // The comments' Save, a control sent and both resets.
+    bool jobSaves(int number) const override;
 
 private:
     enum Job { ReadStatus = 2, SaveComments = 3 };

@@ -356,7 +356,7 @@ void AreaSetupFrame::pushButtonOk_clicked()
     pendingContent = content;
     setBusy(true);
     job = 1;
-    startThread(true);
+    startSave(true);
 }
 
 void AreaSetupFrame::run()

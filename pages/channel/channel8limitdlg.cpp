@@ -116,7 +116,7 @@ void Channel8LimitDlg::pushButtonOk_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(2);
+    startSaveJob(2);
 }
 
 void Channel8LimitDlg::captureInputs(int job)

@@ -186,7 +186,7 @@ bool ChannelDialog::startSave(int job)
         emit signalsMessage(nothingToSave(), InfoTip);
         return false;
     }
-    return startJob(job);
+    return startSaveJob(job);
 }
 
 void ChannelDialog::onGuiThread(std::function<void()> fn)

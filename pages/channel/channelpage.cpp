@@ -310,6 +310,9 @@ bool ChannelPage::readAreaTable()
                                    area.comment)
                  .ok()) {
             report(QStringLiteral("Get %1th Area Comment (Time Out)!").arg(number));
+            // The areas stand only as a whole list: none of those read before is shown.
+            work.areas.clear();
+            work.areaList.clear();
             return false;
         }
         for (int c = 1; c < work.areaList.size(); ++c)
@@ -331,7 +334,12 @@ bool ChannelPage::readChannelTable()
     work.rowsRead = readChannelRows();
     if (work.rowsRead)
         return true;
-    // A failed read leaves no channel current: none of another area's is named.
+    // The table stands only as a whole: a read that stopped at its k-th
+    // record shows none of the records before it, and no dialog opens on
+    // them. No channel is current, so none of another area's is named.
+    work.rows.clear();
+    work.values.clear();
+    work.blackOut = BlackOutValues();
     work.channelRow = -1;
     return false;
 }

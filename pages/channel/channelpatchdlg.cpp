@@ -123,7 +123,7 @@ void ChannelPatchDlg::pushButtonInitialize_clicked()
     if (isThreadRunning())
         return;
     clearTable();
-    startJob(2);
+    startSaveJob(2);
 }
 
 void ChannelPatchDlg::pushButtonOk_clicked()
@@ -206,8 +206,9 @@ bool ChannelPatchDlg::readPatch()
         else
             patch += reply.content().mid(1, blockSize);
     }
-    // The blocks read so far are shown; only a complete patch may be edited.
-    publish(patch, complete, true);
+    // The patch stands only whole: a read that stopped at a block shows
+    // none of the blocks before it.
+    publish(complete ? patch : QByteArray(), complete, true);
     return complete;
 }
 

@@ -269,6 +269,10 @@ bool ChannelTestDlg::readLampList()
         }
         lamps << lamp;
     }
+    // The lamps stand only as a whole list: none of those read before a
+    // failed comment shows, nor counts its comment as read.
+    if (!complete)
+        lamps.clear();
     inputs.lamps = lamps;
     QMetaObject::invokeMethod(
         this, [this, lamps, complete] {
@@ -352,7 +356,7 @@ void ChannelTestDlg::pushButtonStartTest_clicked()
 {
     timer.stop();
     status->QLabel::setText(statusText(TestState::Started));
-    startJob(2);
+    startSaveJob(2);
 }
 
 void ChannelTestDlg::slotsStartTest()

@@ -202,7 +202,7 @@ void AppliancePage::comboBoxChange(int index)
         return;
     }
     values[setting] = index;
-    startJob(spec.settings.at(setting).job);
+    startSaveJob(spec.settings.at(setting).job);
 }
 
 bool AppliancePage::eventFilter(QObject *watched, QEvent *event)
@@ -214,7 +214,7 @@ bool AppliancePage::eventFilter(QObject *watched, QEvent *event)
         showSwitch(setting);
         if (spec.settings.at(setting).power)
             setSettingsEnabled(values.at(setting) != 0);
-        startJob(spec.settings.at(setting).job);
+        startSaveJob(spec.settings.at(setting).job);
     }
     return DevicePage::eventFilter(watched, event);
 }

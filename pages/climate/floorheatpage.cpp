@@ -1,6 +1,7 @@
 #include "floorheatpage.h"
 
 #include "broadcastsocket.h"
+#include "fieldeditor.h"
 #include "floorheater.h"
 #include "floorheaterrows.h"
 #include "floorheatoperations.h"
@@ -523,6 +524,8 @@ void FloorHeatPage::showSliderValue(int index)
 
 void FloorHeatPage::applyTemperatureLimits()
 {
+    // The unit's range is the read's: a limit it moves moves as a read's fill.
+    const FieldEditor::ReadFill fill;
     const DeviceState state = isThreadRunning() ? target().state() : deviceState();
     for (int i = 0; i < 2; ++i) {
         int minimum = 0;
@@ -545,6 +548,8 @@ void FloorHeatPage::clearFields()
     nameEdit->setText(QString());
     roomCombo->setCurrentIndex(0);
     applyTemperatureLimits();
+    // Emptied ahead of a read, as a read empties them.
+    const FieldEditor::ReadFill fill;
     for (int i = 0; i < 2; ++i) {
         slider(i)->QSlider::setValue(slider(i)->minimum());
         showSliderValue(i);
@@ -680,8 +685,9 @@ bool FloorHeatPage::slaveComplete()
         emit signalsMessage(tr("Please input fh no!"), InfoFailure);
         return false;
     }
+    // The Save the user pressed makes it 1: it goes out as shown.
     if (number->text().toInt() < 1)
-        number->setText(QStringLiteral("1"));
+        slaveBlock->editor(FhNumber)->setForUser(1);
     return true;
 }
 

@@ -394,7 +394,7 @@ void SchedulePage::pushButtonAdd_clicked()
     }
     if (temperatureEdit->text().isEmpty())
         temperatureEdit->setText(QStringLiteral("0"));
-    startJob(format.addJob);
+    startSaveJob(format.addJob);
 }
 
 void SchedulePage::pushButtonModify_clicked()
@@ -413,7 +413,7 @@ void SchedulePage::pushButtonModify_clicked()
         return;
     if (temperatureEdit->text().isEmpty())
         temperatureEdit->setText(QStringLiteral("0"));
-    startJob(format.addJob + 1);
+    startSaveJob(format.addJob + 1);
 }
 
 void SchedulePage::pushButtonDelete_clicked()
@@ -432,7 +432,7 @@ void SchedulePage::pushButtonDelete_clicked()
         return;
     if (temperatureEdit->text().isEmpty())
         temperatureEdit->setText(QStringLiteral("0"));
-    startJob(format.addJob + 2);
+    startSaveJob(format.addJob + 2);
 }
 
 void SchedulePage::customContextMenuRequested(const QPoint &position)

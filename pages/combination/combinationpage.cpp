@@ -647,7 +647,7 @@ void CombinationPage::pushButtonCombination_clicked()
             }
         }
     }
-    startJob(2);
+    startSaveJob(2);
 }
 
 int CombinationPage::roomIndex(int roomId) const

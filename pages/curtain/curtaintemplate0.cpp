@@ -330,7 +330,7 @@ void CurtainTemplate0::pushButtonCurtain_clicked()
     // Only a slot read whole is saved, and under its own number.
     if (readSlot < 0 || readSlot != slotBox->currentIndex())
         return refuse(notReadYet);
-    startJob(3);
+    startSaveJob(3);
 }
 
 void CurtainTemplate0::pushButtonSearchMotor_clicked()

@@ -401,7 +401,7 @@ void DigitalInputEnableDlg::pushButtonOk_clicked()
     }
     setBusy(true);
     job = 2;
-    startThread(true);
+    startSave(true);
 }
 
 void DigitalInputEnableDlg::run()

@@ -9,6 +9,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 #include "utilities.h"
 #include "devicetext.h"
 
@@ -71,15 +72,8 @@ CommandList::Description inputCommands()
         appendEasyCommandRow(table, number, deviceType, quint8(content.at(4)), quint8(content.at(5)), content.mid(6, 4),
                              quint8(content.at(3)));
     };
-    commands.openEditor = [](DevicePage &page, ThreadTableWidget *table, int) {
-        auto &inputs = static_cast<DigitalInputPage &>(page);
-        DigitalInputCommandDlg dialog(&page);
-        page.handDeviceTo(dialog);
-        dialog.srcTable = table;
-        dialog.inputNumberText = inputs.currentInputLabel->text();
-        dialog.inputStatusText = inputs.currentStatusLabel->text();
-        dialog.initDevice();
-        UserPrompt::exec(dialog);
+    commands.openEditor = [](DevicePage &page, ThreadTableWidget *table, int key) {
+        static_cast<DigitalInputPage &>(page).editCommands(table, key);
     };
     return commands;
 }
@@ -310,6 +304,7 @@ void DigitalInputPage::clearFields()
     digitalInputTableWidget->setRowCount(0);
     commandTableWidget->setRowCount(0);
     commandsReadRow = -1;
+    commandsReadStatus.clear();
 }
 
 void DigitalInputPage::captureInputs(int)
@@ -351,6 +346,9 @@ bool DigitalInputPage::readInputs()
     if (!modes.need(inputs))
         return check(modes, DigitalInputOps::readModes);
     const DelayFormat format = delayFormat(target().state(), variant.full);
+    // The contacts stand only as a whole list: a comment or delay that does
+    // not come leaves none of the rows read before it.
+    WholeListRows whole(digitalInputTableWidget);
     int rows = 0;
     for (int input = 0; input < inputs; ++input) {
         const int type = types.byte(input);
@@ -401,7 +399,7 @@ bool DigitalInputPage::readInputs()
             currentStatusLabel->setText(jobStatus);
         }, Qt::BlockingQueuedConnection);
     }
-    return true;
+    return whole.keep();
 }
 
 bool DigitalInputPage::readCommands(int lastNo)
@@ -426,7 +424,11 @@ bool DigitalInputPage::readCommands(int lastNo)
     const int row = jobRow;
     if (!commandList->read(*this, key, from, to))
         return false;
-    QMetaObject::invokeMethod(this, [this, row] { commandsReadRow = row; }, Qt::QueuedConnection);
+    const QString status = jobStatus;
+    QMetaObject::invokeMethod(this, [this, row, status] {
+        commandsReadRow = row;
+        commandsReadStatus = status;
+    }, Qt::QueuedConnection);
     return true;
 }
 
@@ -482,6 +484,20 @@ void DigitalInputPage::pushButtonCommand_clicked()
     if (isThreadRunning() || !dataGuard())
         return;
     commandList->edit(*this);
+}
+
+void DigitalInputPage::editCommands(ThreadTableWidget *table, int key)
+{
+    // The contact of the list read, never the labels: they name the pick.
+    DigitalInputCommandDlg dialog(this);
+    handDeviceTo(dialog);
+    dialog.srcTable = table;
+    dialog.inputIndex = key / 2;
+    dialog.inputFlag = key % 2;
+    dialog.inputNumberText = QString::number(key / 2 + 1);
+    dialog.inputStatusText = commandsReadStatus;
+    dialog.initDevice();
+    UserPrompt::exec(dialog);
 }
 
 void DigitalInputPage::pushButtonEnable_clicked()

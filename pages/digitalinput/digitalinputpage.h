@@ -62,6 +62,9 @@ public:
 
     ~DigitalInputPage() override;
     void updateDeviceList() override;
+    // Opens the command editor on the list of contact key (input index * 2
+    // + flag) read into table.
+    void editCommands(ThreadTableWidget *table, int key);
 
 public slots:
     void comboBoxChange(int index);
@@ -104,6 +107,8 @@ private:
     std::unique_ptr<CommandList> commandList;
     // The row whose commands came whole and are shown; -1 for none (GUI thread).
     int commandsReadRow = -1;
+    // The status cell of that row as the read took it.
+    QString commandsReadStatus;
     QVBoxLayout *buttonColumn;
     // Taken when a job starts.
     int jobRow = -1;

@@ -683,7 +683,7 @@ void DryInputSecurityPage::pushButtonSecurity_clicked()
             return;
         }
     }
-    startJob(variant.saveJob);
+    startSaveJob(variant.saveJob);
 }
 
 // --- dry contacts of input modules ----------------------------------------

@@ -988,7 +988,7 @@ bool DigitalOutputPage::startSave(Save save, const std::function<bool()> &check)
     closeEditors();
     if (check && !check())
         return false;
-    return startJob(jobOf(save));
+    return startSaveJob(jobOf(save));
 }
 
 void DigitalOutputPage::pushButtonMode_clicked()

@@ -412,8 +412,11 @@ void EnergyMeterTemplate1::comboBoxChange(int index)
 {
     if (index < 0 || isThreadRunning())
         return;
-    panel->askToSave(panel->selectedLogicRow);
-    startJob(ChangeMeter);
+    // The edits the user agreed to keep go out first: then the change is a save.
+    if (panel->askToSave(panel->selectedLogicRow))
+        startSaveJob(ChangeMeter);
+    else
+        startJob(ChangeMeter);
 }
 
 // Enable makes the meter's fields usable; the prices then follow the method.

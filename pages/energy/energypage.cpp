@@ -161,7 +161,7 @@ void EnergyPage::pushButtonGeneral_clicked()
         emit signalsMessage(tr("Too many channels to save in one packet!"), InfoFailure);
         return;
     }
-    startJob(3);
+    startSaveJob(3);
 }
 
 void EnergyPage::pushButtonExport_clicked()
@@ -181,7 +181,7 @@ void EnergyPage::pushButtonDeleteRecord_clicked()
     if (UserPrompt::warning(this, tr("warning"), tr("You try to delete record,are you sure?"),
                             QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
-        startJob(4);
+        startSaveJob(4);
 }
 
 void EnergyPage::clearFields()

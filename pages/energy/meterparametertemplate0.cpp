@@ -231,7 +231,7 @@ void MeterParameterTemplate0::pushButtonTariff_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(5);
+    startSaveJob(5);
 }
 
 void MeterParameterTemplate0::clearFields()

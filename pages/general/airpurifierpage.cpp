@@ -164,7 +164,7 @@ void GeneralTemplate82::pushButtonUpgrade_clicked()
         return;
     }
     log->clear();
-    startJob(4);
+    startSaveJob(4);
 }
 
 void GeneralTemplate82::captureInputs(int job)

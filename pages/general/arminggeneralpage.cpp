@@ -240,7 +240,7 @@ void ArmingGeneralPage::pushButtonArmingSetting_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(5);
+    startSaveJob(5);
 }
 
 void ArmingGeneralPage::saveArming()

@@ -369,7 +369,7 @@ void CardNumberBlock::pushButtonValidCardNO_clicked()
         return;
     }
     if (checkCards())
-        page->startJob(jobs.saveCards);
+        page->startSaveJob(jobs.saveCards);
 }
 
 void CardNumberBlock::pushButtonValidCardNORange_clicked()
@@ -382,7 +382,7 @@ void CardNumberBlock::pushButtonValidCardNORange_clicked()
         return;
     }
     if (checkRanges())
-        page->startJob(jobs.saveRanges);
+        page->startSaveJob(jobs.saveRanges);
 }
 
 QByteArray CardNumberBlock::listContent(EditListCtrl *table) const

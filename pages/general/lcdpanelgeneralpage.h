@@ -19,6 +19,8 @@ class GeneralTemplate9 : public GeneralPage
 
 public:
     explicit GeneralTemplate9(QWidget *parent = nullptr);
+    // Job 1 puts back a record it corrected to show it.
+    bool readWritesBack(int number) const override { return number == 1; }
 
     static bool hasPages(const DeviceState &device);
     static bool hasTouchType(const DeviceState &device);

@@ -404,7 +404,7 @@ void NetworkInterface::pushButtonNetworkInterfaceLAN_clicked()
             return;
         if (lan.staticIp->isChecked() && !checkFilled(lan))
             return;
-        page.startJob(jobs.lan);
+        page.startSaveJob(jobs.lan);
         return;
     }
     if (!ask(tr("<font color='#0000ff'>LAN interface setting will be modified,do you want to change it?\r\n"
@@ -414,7 +414,7 @@ void NetworkInterface::pushButtonNetworkInterfaceLAN_clicked()
         return;
     if (!checkFilled(lan))
         return;
-    page.startJob(jobs.lan);
+    page.startSaveJob(jobs.lan);
 }
 
 void NetworkInterface::pushButtonNetworkInterfaceWAN_clicked()
@@ -432,7 +432,7 @@ void NetworkInterface::pushButtonNetworkInterfaceWAN_clicked()
         return;
     if (wan.staticIp->isChecked() && !checkFilled(wan))
         return;
-    page.startJob(jobs.wan);
+    page.startSaveJob(jobs.wan);
 }
 
 QByteArray NetworkInterface::portInputs(const Port &port, const QByteArray &held)

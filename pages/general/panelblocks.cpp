@@ -1,5 +1,6 @@
 #include "panelblocks.h"
 
+#include "fieldeditor.h"
 #include "paneloperations.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+
+#include <memory>
 
 namespace PanelBlocks {
 
@@ -306,11 +309,19 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
         auto *value = new ThreadLabel(QStringLiteral("0"), block.group());
         value->QLabel::setPalette(textPaletteForBackground(block.group()->palette().color(QPalette::Base), 0));
         grid->addWidget(value, row, column + 1);
-        QObject::connect(slider, &QSlider::valueChanged, value, [low, high, slider, value, lowCap](int moved) {
+        // The low limit shows at most its cap, also as read; the order is the
+        // user's rule: a read shows the limits the device holds (the high one
+        // lands before the low one), a move of the user's (its mark grown)
+        // is kept in order.
+        auto seen = std::make_shared<quint64>(UserMark::serial(slider));
+        QObject::connect(slider, &QSlider::valueChanged, value, [low, high, slider, value, lowCap, seen](int moved) {
+            const quint64 mark = UserMark::serial(slider);
+            const bool users = mark > *seen;
+            *seen = mark;
             int shown = moved;
             if (slider == low)
-                shown = qMin(qMin(moved, high->value()), lowCap);
-            else if (low->value() > moved)
+                shown = qMin(users ? qMin(moved, high->value()) : moved, lowCap);
+            else if (users && low->value() > moved)
                 shown = low->value();
             if (shown != moved)
                 slider->setValue(shown);
@@ -338,6 +349,8 @@ ThreadCheckBox *addDimCheck(Block &block)
     });
     block.onShown([dim](const QByteArray &record) { dim->setChecked(record.size() > 6 && record.at(6) != 0); });
     block.onCleared([dim, seconds] {
+        // Part of the block's emptying: the time it empties is the read's.
+        const FieldEditor::ReadFill fill;
         dim->setChecked(false);
         seconds->clear();
     });

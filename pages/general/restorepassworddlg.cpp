@@ -175,7 +175,7 @@ void RestorePasswordModifyDlg::pushButtonOk_clicked()
     pending = fields[0]->text().toLatin1() + fields[1]->text().toLatin1();
     setBusy(true);
     job = 1;
-    startThread(true);
+    startSave(true);
 }
 
 void RestorePasswordModifyDlg::run()

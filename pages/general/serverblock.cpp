@@ -532,7 +532,7 @@ void ServerBlock::pushButtonIpAddress_clicked()
         refuse(refusal);
         return;
     }
-    page.startJob(layout.serverJob);
+    page.startSaveJob(layout.serverJob);
 }
 
 void ServerBlock::pushButtonNetworkInterfaceDNSServer_clicked()
@@ -564,7 +564,7 @@ void ServerBlock::pushButtonNetworkInterfaceDNSServer_clicked()
     DNSUnlockPasswordDlg unlock(&page);
     if (UserPrompt::exec(unlock) != QDialog::Accepted)
         return;
-    page.startJob(layout.dnsJob);
+    page.startSaveJob(layout.dnsJob);
 }
 
 void ServerBlock::capture(int job)

@@ -24,6 +24,8 @@ class GeneralTemplate19 : public GeneralPage
     Q_OBJECT
 public:
     explicit GeneralTemplate19(QWidget *parent = nullptr);
+    // Job 1 puts back a record it corrected to show it.
+    bool readWritesBack(int number) const override { return number == 1; }
     // The firmware from 5.0 of the panel 32812 keeps no theme and no page lists.
     static bool hasThemes(const DeviceState &device);
     static bool hasMood(const DeviceState &device);

@@ -324,7 +324,7 @@ void DeviceStatusPage::clearFields()
 
 void DeviceStatusPage::pushButtonDeleteAll_clicked()
 {
-    startJob(DeleteJob);
+    startSaveJob(DeleteJob);
 }
 
 bool DeviceStatusPage::rangeValid(const Limit &limit) const

@@ -370,7 +370,7 @@ void IPPortCBUSDlg::pushButtonDelete_clicked()
     else if (commandTable->selectedRows().isEmpty())
         emit signalsMessage(tr("Please select the command you want to delete!"), InfoFailure);
     else
-        startJob(2);
+        startSaveJob(2);
 }
 
 void IPPortCBUSDlg::pushButtonDeleteAll_clicked()
@@ -384,7 +384,7 @@ void IPPortCBUSDlg::pushButtonDeleteAll_clicked()
     if (UserPrompt::warning(this, tr("warning"), tr("You try to delete all commands,are you sure to continue?"),
                             QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
-        startJob(3);
+        startSaveJob(3);
 }
 
 bool IPPortCBUSDlg::readCommands()

@@ -251,7 +251,7 @@ void IPPortEnergyMeterParameterDlg::pushButtonLogicModule_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(ClockWriteJob);
+    startSaveJob(ClockWriteJob);
 }
 
 void IPPortEnergyMeterParameterDlg::pushButtonSystemTypeAndBlackitTime_clicked()
@@ -267,7 +267,7 @@ void IPPortEnergyMeterParameterDlg::pushButtonSystemTypeAndBlackitTime_clicked()
         emit signalsMessage(tr("Please select system type!"), InfoFailure);
         return;
     }
-    startJob(SystemTypeJob);
+    startSaveJob(SystemTypeJob);
 }
 
 void IPPortEnergyMeterParameterDlg::tariffTableWidgetItemClicked(QTableWidgetItem *item)
@@ -283,7 +283,7 @@ void IPPortEnergyMeterParameterDlg::pushButtonTariff_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(TariffJob);
+    startSaveJob(TariffJob);
 }
 
 void IPPortEnergyMeterParameterDlg::captureInputs(int job)

@@ -240,7 +240,7 @@ void AutoIREmitterPage::pushButtonIRCodeComment_clicked()
             return;
         }
     }
-    startJob(SaveTableJob);
+    startSaveJob(SaveTableJob);
 }
 
 int AutoIREmitterPage::selectedCodeRow(const QString &noneText)
@@ -285,7 +285,7 @@ void AutoIREmitterPage::pushButtonIRCodeDelete_clicked()
         return;
     }
     closeCodeEditors();
-    startJob(DeleteCodeJob);
+    startSaveJob(DeleteCodeJob);
 }
 
 // ---------------------------------------------------------------- jobs

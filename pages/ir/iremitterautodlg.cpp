@@ -165,7 +165,7 @@ void IREmitterAutoDlg::startJob(int number)
     brandText = comboBoxBrand->currentText();
     setBusy(true);
     job = number;
-    startThread(true);
+    startSave(true);
 }
 
 void IREmitterAutoDlg::pushButtonTest_clicked()

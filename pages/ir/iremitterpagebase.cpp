@@ -313,7 +313,11 @@ void IREmitterPageBase::startSlotJob(int job)
 {
     if (isThreadRunning())
         return;
-    startJob(job);
+    // A delete, an upload and a code sent change what the emitter holds or does.
+    if (job == DeleteJob || job == DeleteAllJob || job == UploadJob || job == SendJob)
+        startSaveJob(job);
+    else
+        startJob(job);
 }
 
 void IREmitterPageBase::pushButtonIRNORead_clicked()

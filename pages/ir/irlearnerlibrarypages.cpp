@@ -233,7 +233,7 @@ void IREmitterPage2::pushButtonTest_clicked()
         return;
     setBusy(true);
     job = TestJob;
-    startThread(true);
+    startSave(true);
 }
 
 void IREmitterPage2::run()

@@ -196,6 +196,11 @@ void IREmitterPage1::pushButtonRescan_clicked()
     scanComPorts();
 }
 
+bool IREmitterPage1::jobSaves(int number) const
+{
+    return number == TryJob;
+}
+
 void IREmitterPage1::startJobNumber(int number)
 {
     jobRun = learningRun;

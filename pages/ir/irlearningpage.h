@@ -23,6 +23,8 @@ public:
 
     void refresh() override;
     void run() override;
+    // Trying a code sends it to the learner; learning only listens.
+    bool jobSaves(int number) const override;
     void setBusy(bool busy) override;
     void loadDevices();
     void scanComPorts();

@@ -831,7 +831,7 @@ void KeyPage::menuPasteButtonConfig()
         return;
     // The target is the key the table shows in that row.
     copiedConfig->keyNo = cellText(keyTableWidget, currentKeyRow, 0).toInt() + groupOffset();
-    startJob(spec.pasteJob);
+    startSaveJob(spec.pasteJob);
 }
 
 void KeyPage::paste()

@@ -114,14 +114,6 @@ RemoteControlPage::RemoteControlPage(const Member &declared, QWidget *parent)
     }
     if (member.musicZone && !member.acAndFloorHeat)
         addReadStep([this] { return readKeyCommands(); });
-    for (TargetGroup *group : {&music, &airConditioner, &floorHeat}) {
-        if (!group->box)
-            continue;
-        for (QLineEdit *edit : {group->subnet, group->device}) {
-            connect(edit, &QLineEdit::textChanged, this, &RemoteControlPage::textChanged);
-            connect(edit, &QLineEdit::editingFinished, this, &RemoteControlPage::editingFinished);
-        }
-    }
     left->addWidget(commands, 1);
     right->addStretch(1);
     auto *outer = new QHBoxLayout(this);
@@ -215,20 +207,6 @@ bool RemoteControlPage::readKeyCommands()
 }
 
 // ---------------------------------------------------------------- the targets
-
-void RemoteControlPage::textChanged(QString text)
-{
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && text.toInt() > 255)
-        edit->setText(QStringLiteral("255"));
-}
-
-void RemoteControlPage::editingFinished()
-{
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && edit->text().isEmpty())
-        edit->setText(QStringLiteral("0"));
-}
 
 // The groups' own Save buttons start these jobs; a save before its record
 // was read, or without an audio player model where one is needed, is refused.

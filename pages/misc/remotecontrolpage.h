@@ -46,8 +46,6 @@ public slots:
     void comboBoxChange(int index);
     void setDlgChanged();
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
-    void textChanged(QString text);
-    void editingFinished();
     void pushButtonMusicZoneAddress_clicked();
     void pushButtonACAddress_clicked();
     void pushButtonFHAddress_clicked();

@@ -145,13 +145,6 @@ OtherTemplate3::OtherTemplate3(QWidget *parent)
     const QPalette contrast = textPaletteForBackground(palette().color(QPalette::Base), 0);
     if (QLayoutItem *item = cph->grid()->itemAtPosition(0, 2))
         item->widget()->setPalette(contrast);
-    if (auto *edit = cph->widgetAs<QLineEdit>(0)) {
-        // Leaving it at 0 or with no number makes it 1.
-        connect(edit, &QLineEdit::editingFinished, edit, [edit] {
-            if (edit->text().toInt() <= 0)
-                edit->setText(QStringLiteral("1"));
-        });
-    }
     cph->grid()->addWidget(new QLabel(tr("AUX Relay:AUX(*W2)HEAT2/AUX(*Y2)COOL2"), cph->group()), 1, 0, 1, 3);
     auto *typical = new QGroupBox(tr("Typical Recommended CPH Values"), cph->group());
     auto *table = new QGridLayout(typical);

@@ -73,10 +73,6 @@ MessageTemplate4::MessageTemplate4(QWidget *parent)
                && readRecords(GsmSmsOps::readText, GsmSmsOps::textRecords, smsContentTableWidget);
     });
     connect(this, &MyDialog::dlgChanged, this, &MessageTemplate4::setDlgChanged);
-    if (ignoreTime) {
-        connect(ignoreTime, &QLineEdit::textChanged, this, &MessageTemplate4::textChanged);
-        connect(ignoreTime, &QLineEdit::editingFinished, this, &MessageTemplate4::editingFinished);
-    }
     connect(phoneNOTableWidget, &QTableWidget::itemDoubleClicked, this,
             &MessageTemplate4::phoneNOTableWidgetItemDoubleClicked);
     connect(smsContentTableWidget, &QTableWidget::itemDoubleClicked, this,
@@ -87,18 +83,6 @@ void MessageTemplate4::clearFields()
 {
     phoneNOTableWidget->setRowCount(0);
     smsContentTableWidget->setRowCount(0);
-}
-
-void MessageTemplate4::textChanged(QString text)
-{
-    if (sender() == ignoreTime && text.toInt() > 10)
-        ignoreTime->setText(QStringLiteral("10"));
-}
-
-void MessageTemplate4::editingFinished()
-{
-    if (sender() == ignoreTime && ignoreTime->text().toInt() <= 0)
-        ignoreTime->setText(QStringLiteral("1"));
 }
 
 bool MessageTemplate4::tablesRead()

@@ -39,8 +39,6 @@ public:
 
 public slots:
     void setDlgChanged() {}
-    void textChanged(QString text);
-    void editingFinished();
     void phoneNOTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void smsContentTableWidgetItemDoubleClicked(QTableWidgetItem *item);
 

@@ -244,20 +244,25 @@ bool AreaTabPage::readAreaComments(int count, int &jobArea, QStringList *comment
 {
     gui([this] { setAreaItems({}); });
     QStringList texts;
+    // The areas stand only as a whole list: a read that stopped at its k-th
+    // area lists none of those before it.
     const bool ok = readAreaCommentTexts(count, texts);
+    if (!ok) {
+        jobArea = 0;
+        return false;
+    }
     QStringList items;
     for (int i = 0; i < texts.size(); ++i)
         items << QStringLiteral("%1-%2").arg(i + 1).arg(texts.at(i));
     if (comments)
         *comments << texts;
-    // The areas read before a failure stay listed.
     gui([this, items] {
         setAreaItems(items);
         if (totalAreasLabel)
             totalAreasLabel->QLabel::setText(QString::number(items.size()));
     });
     jobArea = items.isEmpty() ? 0 : 1;
-    return ok;
+    return true;
 }
 
 bool AreaTabPage::hasAreaChannels(const QStringList &areas)

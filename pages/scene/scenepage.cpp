@@ -336,9 +336,13 @@ bool ScenePage::readScenes()
         });
         read.append(qMakePair(scene, cells.value(1)));
     }
-    scenesRead(read);
-    if (!ok)
+    // The scenes stand only as a whole list: a read that stopped at its k-th
+    // scene shows none of those before it.
+    if (!ok) {
+        gui([this] { sceneTable->QTableWidget::setRowCount(0); });
         return false;
+    }
+    scenesRead(read);
     in.sceneRows = read.size();
     gui([this, area = in.area] { scenesReadArea = area; });
     if (!read.isEmpty()) {
@@ -365,8 +369,11 @@ bool ScenePage::readChannels()
         unselectChannel();
     });
     QVector<QStringList> rows;
-    if (!readChannelRows(rows))
+    if (!readChannelRows(rows)) {
+        // Nor do the channels of a read that stopped part-way.
+        gui([this] { channelTable->QTableWidget::setRowCount(0); });
         return false;
+    }
     gui([this, row = in.sceneRow] { channelsReadRow = row; });
     if (!rows.isEmpty()) {
         const int row = (in.channelRow < 0 || in.channelRow >= rows.size()) ? 0 : in.channelRow;

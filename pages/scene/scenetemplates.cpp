@@ -194,7 +194,8 @@ void ModuleScenePage::pushButtonSceneResume_clicked()
     }
     SceneResumeDlg dialog(this);
     handDeviceTo(dialog);
-    dialog.totalAreasText = totalAreasLabel->text();
+    // The areas the read listed, not a label's text.
+    dialog.totalAreasText = QString::number(areaCombo->count());
     dialog.sceneCount = sceneCount;
     dialog.initDevice();
     UserPrompt::exec(dialog);

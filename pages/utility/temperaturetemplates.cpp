@@ -57,12 +57,6 @@ using namespace TemperatureRecords;
 
 namespace {
 
-void capAt(QObject *sender, const QString &text, int cap)
-{
-    if (auto *field = qobject_cast<QLineEdit *>(sender); field && text.toInt() > cap)
-        field->setText(QString::number(cap));
-}
-
 QHBoxLayout *leftHalf(QWidget *page, QVBoxLayout *column)
 {
     column->setSpacing(20);
@@ -208,6 +202,7 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
                           .cell(3, 1, range(2))
                           .cell(4, 0, Field::flag(3))
                           .caption(5, 0, tr("Flag NO:"))
+                          // The editor holds what the user types to the range.
                           .cell(5, 1, Field::u8(4).range(200, 240))
                           .caption(6, 0, tr("Flag Status:"))
                           .cell(6, 1, Field::flag(5).choices({{0, tr("Off")}, {1, tr("On")}})
@@ -279,8 +274,6 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
 
     connect(this, &MyDialog::dlgChanged, this, &TemperatureTemplate1::setDlgChanged);
     connect(logicCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TemperatureTemplate1::comboBoxChange);
-    connect(flagNumber, &QLineEdit::textChanged, this, &TemperatureTemplate1::textChanged);
-    connect(flagNumber, &QLineEdit::editingFinished, this, &TemperatureTemplate1::editingFinished);
     connect(enableLogic, &QCheckBox::toggled, this, &TemperatureTemplate1::checkBoxTemperatureLogic_toggled);
     connect(enableFlag, &QCheckBox::toggled, this, &TemperatureTemplate1::checkBoxTemperatureLogic_toggled);
     connect(saveButton, &QPushButton::clicked, this, &TemperatureTemplate1::pushButtonTemperatureLogic_clicked);
@@ -331,17 +324,6 @@ void TemperatureTemplate1::comboBoxChange(int index)
 {
     if (sender() == logicCombo && index >= 0)
         startJob(2);
-}
-
-void TemperatureTemplate1::textChanged(QString text)
-{
-    capAt(sender(), text, 240);
-}
-
-void TemperatureTemplate1::editingFinished()
-{
-    if (flagNumber->text().toInt() < 200)
-        flagNumber->setText(QStringLiteral("200"));
 }
 
 void TemperatureTemplate1::checkBoxTemperatureLogic_toggled()

@@ -76,8 +76,6 @@ public:
 public slots:
     void setDlgChanged() {}
     void comboBoxChange(int index);
-    void textChanged(QString text);
-    void editingFinished();
     void checkBoxTemperatureLogic_toggled();
     void pushButtonTemperatureLogic_clicked();
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);

@@ -89,6 +89,9 @@ std::unique_ptr<CommandTableDialog> makeDialog(const QString &spec, int deviceTy
         auto *d = new DigitalInputCommandDlg;
         d->inputNumberText = m.value("input");
         d->inputStatusText = m.value("status");
+        // The contact its opener read: input 1 is index 0, "Off" the Off contact.
+        d->inputIndex = n("input") - 1;
+        d->inputFlag = m.value("status") == QLatin1String("Off") ? 0 : 1;
         dialog.reset(d);
     } else if (kind == QLatin1String("SecurityCommandDlg")) {
         auto *d = new SecurityCommandDlg;

@@ -1,6 +1,7 @@
 // The page base: one job at a time in the whole program, messages, the device
 // combo helpers, the scaled fixed size and Escape on a page in a tab.
 #include "broadcastsocket.h"
+#include "closeaftersave.h"
 #include "cppsqlite3db.h"
 #include "devicepage.h"
 #include "globals.h"
@@ -54,6 +55,14 @@ public:
     }
     QPushButton *button;
     QAtomicInt runs = 0;
+};
+
+// The same page declaring its job 7 a save.
+class DeclaringPage : public WaitingPage
+{
+public:
+    using WaitingPage::WaitingPage;
+    bool jobSaves(int number) const override { return number == 7 || DevicePage::jobSaves(number); }
 };
 
 bool waitIdle(MyDialog *page)
@@ -228,6 +237,88 @@ private slots:
         QVERIFY(waitIdle(&other));
         QCOMPARE(PageFixture::messages(savingSaid), QStringList());
         QCOMPARE(PageFixture::messages(otherSaid), QStringList{"Done"});
+        device->clearRequests();
+    }
+
+    // A job that wrote without being declared a save is listed, by its page's
+    // class and number, once; a declared save and a read are not.
+    void anUndeclaredWriteIsListed_data()
+    {
+        QTest::addColumn<bool>("declaring");
+        QTest::addColumn<bool>("bySaveJob");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("a write undeclared") << false << false << 7 << QStringList{"DevicePage job 7"};
+        QTest::newRow("declared by jobSaves") << true << false << 7 << QStringList();
+        QTest::newRow("declared by startSaveJob") << false << true << 7 << QStringList();
+        QTest::newRow("a read") << false << false << 6 << QStringList();
+    }
+
+    void anUndeclaredWriteIsListed()
+    {
+        QFETCH(bool, declaring);
+        QFETCH(bool, bySaveJob);
+        QFETCH(int, number);
+        QFETCH(QStringList, listed);
+        MyDialog::forgetUndeclaredSaves();
+        device->clearRequests();
+        device->setReply(0x3456, QByteArray(1, char(0xF8)));
+        std::unique_ptr<WaitingPage> page(declaring ? new DeclaringPage : new WaitingPage);
+        for (int time = 0; time < 2; ++time) {
+            QVERIFY(bySaveJob ? page->startSaveJob(number) : page->startJob(number));
+            QVERIFY(waitIdle(page.get()));
+        }
+        QCOMPARE(int(page->runs), 2);
+        QCOMPARE(device->requestCount(0x3456), number == 7 ? 2 : 0);
+        QCOMPARE(MyDialog::undeclaredSaves(), listed);
+        MyDialog::forgetUndeclaredSaves();
+        QCOMPARE(MyDialog::undeclaredSaves(), QStringList());
+        device->clearRequests();
+    }
+
+    // Behind another window's write under way, a declared save waiting its
+    // turn survives its own window's tab switch and then goes; a read
+    // waiting there is dropped, silently.
+    void aDeclaredSaveWaitingSurvivesStopReads_data()
+    {
+        QTest::addColumn<bool>("declaring");
+        QTest::addColumn<bool>("bySaveJob");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("declared by jobSaves") << true << false << 7 << true;
+        QTest::newRow("declared by startSaveJob") << false << true << 7 << true;
+        QTest::newRow("a read") << false << false << 6 << false;
+    }
+
+    void aDeclaredSaveWaitingSurvivesStopReads()
+    {
+        QFETCH(bool, declaring);
+        QFETCH(bool, bySaveJob);
+        QFETCH(int, number);
+        QFETCH(bool, runs);
+        MyDialog::forgetUndeclaredSaves();
+        device->clearRequests();
+        WaitingPage first;
+        QWidget window;
+        WaitingPage *waiting = declaring ? new DeclaringPage(&window) : new WaitingPage(&window);
+        QSignalSpy said(waiting, &MyDialog::signalsMessage);
+        device->setReply(0x3456, QByteArray(1, char(0xF8)));
+        device->holdOperation(0x3456);
+        QVERIFY(first.startSaveJob(7));
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(bySaveJob ? waiting->startSaveJob(number) : waiting->startJob(number));
+        QVERIFY(waiting->isThreadRunning());
+        CloseAfterSave::stopReads(&window);
+        QCOMPARE(waiting->isThreadRunning(), runs);
+        QCOMPARE(CloseAfterSave::savingPage(&window), runs ? waiting : nullptr);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&first));
+        QVERIFY(waitIdle(waiting));
+        QCOMPARE(int(waiting->runs), runs ? 1 : 0);
+        QCOMPARE(device->requestCount(0x3456), runs ? 2 : 1);
+        QCOMPARE(PageFixture::messages(said), runs ? QStringList{"Success!"} : QStringList());
+        QCOMPARE(MyDialog::undeclaredSaves(), QStringList());
         device->clearRequests();
     }
 

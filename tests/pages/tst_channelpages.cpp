@@ -451,12 +451,18 @@ private slots:
         QTest::addColumn<int>("silent");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("areaRows");
-        QTest::newRow("system configuration") << 0x0004 << "Get System Configuration (Time Out)!" << 0;
-        QTest::newRow("load types") << 0xF012 << "Refresh Load Type (Time Out)" << 2;
-        QTest::newRow("lowest limits") << 0xF016 << "Refresh Lowest Limit (Time Out)" << 2;
-        QTest::newRow("switch-on delays") << 0xF04D << "Refresh Switch_On Delay (Time Out)" << 2;
-        QTest::newRow("protection delays") << 0xF03F << "Refresh Protection Delay (Time Out)" << 2;
-        QTest::newRow("channel comments") << 0xF00E << "Get 1th Channel Comment (Time Out)!" << 2;
+        // The request the device leaves unanswered; empty: every one.
+        QTest::addColumn<QByteArray>("silentKey");
+        QTest::newRow("system configuration") << 0x0004 << "Get System Configuration (Time Out)!" << 0 << QByteArray();
+        QTest::newRow("load types") << 0xF012 << "Refresh Load Type (Time Out)" << 2 << QByteArray();
+        QTest::newRow("lowest limits") << 0xF016 << "Refresh Lowest Limit (Time Out)" << 2 << QByteArray();
+        QTest::newRow("switch-on delays") << 0xF04D << "Refresh Switch_On Delay (Time Out)" << 2 << QByteArray();
+        QTest::newRow("protection delays") << 0xF03F << "Refresh Protection Delay (Time Out)" << 2 << QByteArray();
+        QTest::newRow("channel comments") << 0xF00E << "Get 1th Channel Comment (Time Out)!" << 2 << QByteArray();
+        // Lists read one record per request that stop part-way show none of
+        // the records read before the failure.
+        QTest::newRow("second channel comment") << 0xF00E << "Get 2th Channel Comment (Time Out)!" << 2 << hex("02");
+        QTest::newRow("second area comment") << 0xF00A << "Get 2th Area Comment (Time Out)!" << 0 << hex("02");
     }
 
     void readFailures()
@@ -464,7 +470,11 @@ private slots:
         QFETCH(int, silent);
         QFETCH(QString, message);
         QFETCH(int, areaRows);
-        device->setBehaviour(quint16(silent), B::Silent);
+        QFETCH(QByteArray, silentKey);
+        if (silentKey.isEmpty())
+            device->setBehaviour(quint16(silent), B::Silent);
+        else
+            device->setSilentWhen(quint16(silent), [silentKey](const QByteArray &content) { return content == silentKey; });
         auto page = makePage(QStringLiteral("ChannelTemplate0"));
         page->setDeviceContext(1, 2, 7099, QStringLiteral("1-2-Dimmer"), QStringLiteral("MD"), QString());
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
@@ -961,26 +971,49 @@ private slots:
 
     // The relay module: channels 71 to 78, black out from its own read; a
     // save carries every channel read and changes only the edited one.
+    // The relay page's list, and a Black Out save from it. A comment reply
+    // too short for its record is a failed read of the whole list: none of
+    // the channels read before it shows, and no Black Out save goes.
     void relayPageAndBlackOut_data()
     {
         QTest::addColumn<int>("silentComment");
         QTest::addColumn<int>("rows");
-        QTest::newRow("all comments") << 0 << 3;
-        QTest::newRow("third comment missing") << 73 << 2;
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("all comments") << 0 << 3 << QStringList();
+        QTest::newRow("third comment missing") << 73 << 0 << QStringList{"Get 73th Channel Comment (Time Out)!"};
     }
 
     void relayPageAndBlackOut()
     {
         QFETCH(int, silentComment);
         QFETCH(int, rows);
+        QFETCH(QStringList, said);
         relay(0xA109, hex("03010000003264"));
         if (silentComment)
             device->setResponder(0xF00E, [](const QByteArray &d) { const QByteArray r = body(d);
                 return uchar(r.at(0)) == 73 ? QByteArray(1, char(0x10)) : r.left(1) + stored("Relay");
             });
-        auto page = readPage(QStringLiteral("ChannelTemplate2"), 33102);
-        QVERIFY(page);
+        auto page = makePage(QStringLiteral("ChannelTemplate2"));
+        page->setDeviceContext(1, 2, 33102, QStringLiteral("1-2-Relay"), QStringLiteral("MR"), QString());
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), said);
         QCOMPARE(page->channelTable()->QTableWidget::rowCount(), rows);
+        if (rows == 0) {
+            told.clear();
+            page->button(ChannelPage::Button::BlackOut)->click();
+            QCOMPARE(messages(told), QStringList{notRead});
+            // Opened on the page anyway, the dialog has no channel to save.
+            ChannelBlackOutDlg dialog(page.get());
+            dialog.loadChannels();
+            QCOMPARE(dialog.channelTable()->QTableWidget::rowCount(), 0);
+            dialog.saveButton()->click();
+            QVERIFY(waitIdle(&dialog));
+            QCOMPARE(BusPeer::contents(*device, 0xA10B), QList<QByteArray>());
+            return;
+        }
         QCOMPARE(row(page->channelTable(), 1),
                  (QStringList{"72", "Relay", "Incandescent Lamp", "2.5", "3", "To specified value", "50"}));
         ChannelBlackOutDlg dialog(page.get());
@@ -1567,9 +1600,24 @@ private slots:
         QCOMPARE(row(table, 5), (QStringList{"6", "9"}));
     }
 
+    // A block answered for another block is a failed read of the patch:
+    // no dimmer shows, those of the blocks read before it neither, and
+    // nothing can be saved or initialized.
+    void patchReadForAnotherBlockIsRefused_data()
+    {
+        QTest::addColumn<int>("wrongBlock");
+        QTest::newRow("first block") << 0;
+        QTest::newRow("fourth block") << 3;
+    }
+
     void patchReadForAnotherBlockIsRefused()
     {
-        device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d); return hex("05") + QByteArray(64, char(r.at(1))); });
+        QFETCH(int, wrongBlock);
+        device->setResponder(0xF059, [wrongBlock](const QByteArray &d) {
+            const QByteArray r = body(d);
+            const char block = r.at(1) == wrongBlock ? char(5) : r.at(1);
+            return QByteArray(1, block) + QByteArray(64, char(r.at(1) + 1));
+        });
         auto page = readPage(QStringLiteral("ChannelTemplate1"), 600);
         QVERIFY(page);
         ChannelPatchDlg dialog(page.get());
@@ -1577,6 +1625,7 @@ private slots:
         dialog.loadHeader();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Failed To Get Patch Information!"});
+        QCOMPARE(dialog.channelTable()->QTableWidget::rowCount(), 0);
         dialog.saveButton()->click();
         dialog.initializeButton()->click();
         QCOMPARE(messages(said).mid(1), (QStringList{notRead, notRead}));
@@ -1761,6 +1810,35 @@ private slots:
         turnOff->click();
         QVERIFY(BusPeer::settle(*device));
         QCOMPARE(BusPeer::contents(*device, 0x0031), QList<QByteArray>{hex("02000000")});
+    }
+
+    // The lamp list whose second comment does not come shows no lamp, lamp
+    // 1 neither, and lamp 1's comment counts as not read.
+    void loadTestLampListStopsPartWay()
+    {
+        device->setReply(0x0033, hex("0300642d"));
+        device->setSilentWhen(0xF00E, [](const QByteArray &content) { return content == hex("02"); });
+        Channel8LimitDlg owner;
+        ChannelTestDlg dialog(&owner);
+        dialog.setDeviceContext(1, 2, 7099, QStringLiteral("1-2-Dimmer"), QString(), QString());
+        dialog.show();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.loadSettings();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Get Channel NO.2 Comment (Time Out)!"});
+        QVERIFY(dialog.lamps().isEmpty());
+        QCOMPARE(dialog.lampWidget()->count(), 0);
+        const QString address = QStringLiteral("Please Input Device Address And Channel NO");
+        QPushButton *modify = PageFixture::button(&dialog, address, QStringLiteral("Modify Channel Comment"));
+        QVERIFY(modify);
+        PageFixture::stepTo(dialog.channelBox(), 1);
+        PageFixture::typeInto(dialog.commentField(), QStringLiteral("Hall"));
+        device->clearRequests();
+        said.clear();
+        modify->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(BusPeer::contents(*device, 0xF010), QList<QByteArray>{});
     }
 
     // The load test's status is a whole sentence in the translation, the

@@ -70,6 +70,21 @@ class TestDigitalInputPages : public QObject
         return page;
     }
 
+    // In the open command editor: command 1's type picked as "Invalid
+    // Switch", then Save; said gets what the Save said.
+    static void saveFirstAsInvalid(DigitalInputCommandDlg *dialog, QStringList &said)
+    {
+        MultiListCtrl *table = dialog->table();
+        dialog->commandTableWidgetItemClicked(table->item(0, 0));
+        auto *type = qobject_cast<QComboBox *>(table->cellWidget(0, 1));
+        QVERIFY(type);
+        PageFixture::pick(type, type->findText(QStringLiteral("Invalid Switch")));
+        QSignalSpy saved(dialog, &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog));
+        said = messages(saved);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -217,23 +232,77 @@ private slots:
         QCOMPARE(page->commandTableWidget->rowCount(), asked.size());
         device->setReply(0xD21E, bytes("f8"));
         QStringList editorSaid;
-        whenEditorOpens([&editorSaid](DigitalInputCommandDlg *dialog) {
-            MultiListCtrl *table = dialog->table();
-            dialog->commandTableWidgetItemClicked(table->item(0, 0));
-            auto *type = qobject_cast<QComboBox *>(table->cellWidget(0, 1));
-            QVERIFY(type);
-            PageFixture::pick(type, type->findText(QStringLiteral("Invalid Switch")));
-            QSignalSpy saved(dialog, &MyDialog::signalsMessage);
-            dialog->pushButtonOk_clicked();
-            QVERIFY(waitIdle(dialog));
-            editorSaid = messages(saved);
-        });
+        whenEditorOpens([&editorSaid](DigitalInputCommandDlg *dialog) { saveFirstAsInvalid(dialog, editorSaid); });
         page->pushButtonCommand_clicked();
         QCOMPARE(editorRows, asked.size());
         QCOMPARE(editorSaid, QStringList{"Success!"});
         const QStringList writes = sent(device, 0xD21E);
         QCOMPARE(writes.size(), 1);
         QVERIFY2(writes.at(0).startsWith(asked.at(0)), qPrintable(writes.at(0)));
+    }
+
+    // The command editor saves to the contact whose list was read, whatever
+    // the page's labels say: here a translation words the page's "On" and
+    // "Off" and leaves the editor's untranslated. The Off contact of input 1
+    // picked, its commands read as 0xD21C [00 00 n]; command 1's type set in
+    // the editor, its Save writes 0xD21E [00 00 00 ...], the Off contact.
+    void commandEditorSavesTheContactRead()
+    {
+        struct Spanish : QTranslator
+        {
+            QString translate(const char *context, const char *text, const char *, int) const override
+            {
+                static const QHash<QString, QString> words{{"On", "Encendido"}, {"Off", "Apagado"}};
+                return qstrcmp(context, "DigitalInputPage") == 0 ? words.value(QString::fromUtf8(text)) : QString();
+            }
+        } spanish;
+        QCoreApplication::installTranslator(&spanish);
+        struct Removed
+        {
+            QTranslator *translator;
+            ~Removed() { QCoreApplication::removeTranslator(translator); }
+        } removed{&spanish};
+        auto page = open(true, 118);
+        QVERIFY(page);
+        device->clearRequests();
+        PageFixture::clickCell(page->digitalInputTableWidget, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->currentStatusLabel->text(), QStringLiteral("Apagado"));
+        QCOMPARE(sent(device, 0xD21C), (QStringList{"00 00 00", "00 00 01", "00 00 02", "00 00 03", "00 00 04"}));
+        device->setReply(0xD21E, bytes("f8"));
+        QStringList editorSaid;
+        QTimer::singleShot(0, page.get(), [&] {
+            auto *dialog = page->findChild<DigitalInputCommandDlg *>();
+            QVERIFY(dialog);
+            saveFirstAsInvalid(dialog, editorSaid);
+            dialog->close();
+        });
+        page->pushButtonCommand_clicked();
+        QCOMPARE(editorSaid, QStringList{"Success!"});
+        // Input index 0, the Off contact (0), command 1 (index 0); then the
+        // command: type 03 (Invalid Switch, as the user picked it), 1/40,
+        // parameters 01 05 00 00 as read.
+        QCOMPARE(sent(device, 0xD21E), QStringList{"00 00 00 03 01 28 01 05 00 00"});
+    }
+
+    // The contacts are read one per request: input 2's comment silent, the
+    // two contacts of input 1 read before it do not show either, no
+    // contact is current and its dialogs do not open.
+    void inputListThatStopsShowsNone()
+    {
+        device->setSilentWhen(0xD210, [](const QByteArray &content) { return content == bytes("01 01"); });
+        auto page = std::make_unique<DigitalInputTemplate0>();
+        page->setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get 2th Digital Input Comment (Time Out)!"});
+        QCOMPARE(sent(device, 0xD210).mid(0, 2), (QStringList{"00 01", "00 00"}));
+        QCOMPARE(page->digitalInputTableWidget->rowCount(), 0);
+        QCOMPARE(page->currentInputLabel->text(), QString());
+        said.clear();
+        page->pushButtonComment_clicked();
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
     }
 
     // A device that counts two inputs whatever it reports.
@@ -380,6 +449,8 @@ private slots:
         DigitalInputCommandDlg dialog;
         dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
         dialog.srcTable = shown;
+        dialog.inputIndex = 0;
+        dialog.inputFlag = 1;
         dialog.inputNumberText = QStringLiteral("1");
         dialog.inputStatusText = QStringLiteral("On");
         dialog.initDevice();

@@ -1410,7 +1410,7 @@ private slots:
         panelDevice.refusePrices = false;
         // "Time Of Use" reads its prices again, then saves the time prices and the unit only.
         device->clearRequests();
-        page->calculationMethod()->widgetAs<QComboBox>(0)->setCurrentIndex(1);
+        PageFixture::pick(page->calculationMethod()->widgetAs<QComboBox>(0), 1);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(panelRequests(device, 0xD4), QStringList({"d4 00 01", "d4 00 02"}));
         PageFixture::typeInto(page->priceUnit()->widgetAs<QLineEdit>(0), QStringLiteral("E"));

@@ -6,6 +6,7 @@
 #include "busrequests.h"
 #include "cppsqlite3db.h"
 #include "fhscheduletemplate0.h"
+#include "fieldeditor.h"
 #include "floorheattemplates.h"
 #include "globals.h"
 #include "pagefixture.h"
@@ -730,6 +731,25 @@ private slots:
         // What was saved is held: the labels still say it.
         QCOMPARE(p->limitText(0), lowText);
         QCOMPARE(p->limitText(1), highText);
+    }
+
+    // The limits read again (a refresh) after the device's unit became °F:
+    // the unit's range moves them as the read does, the page sets none of
+    // them itself.
+    void rangeLimitsReadAgainInFahrenheit()
+    {
+        device->setResponder(0xA13E, byContent([](const QByteArray &) { return hex("f8 15 1e 01 07"); }));
+        auto page = open(1, 32876, "1.00");
+        auto p = probe(page.get());
+        QCOMPARE(p->limitText(0), QStringLiteral("21 °C"));
+        device->setReply(0xE0F8, hex("00 00 00 00 01"));
+        device->setResponder(0xA13E, byContent([](const QByteArray &) { return hex("f8 48 5a 01 07"); }));
+        FieldEditor::forgetStrayChanges();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(p->limitText(0), QStringLiteral("72 °F"));
+        QCOMPARE(p->limitText(1), QStringLiteral("90 °F"));
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
     }
 
     // A subnet or device the heater works with is another device: typed above

@@ -263,8 +263,8 @@ private slots:
         QCOMPARE(block.widgetAs<QSlider>(4)->value(), 90);
     }
 
-    // The low limit stays at or below 50 and the high limit; the high
-    // limit never below the low one.
+    // Moved by the user, the low limit stays at or below 50 and the high
+    // limit; the high limit never below the low one.
     void sliderCoupling_data()
     {
         QTest::addColumn<int>("moved");
@@ -286,8 +286,9 @@ private slots:
         QFETCH(int, shown);
         auto page = readPage();
         Block &block = page->luminanceBlock();
-        block.widgetAs<QSlider>(other)->setValue(otherValue);
-        block.widgetAs<QSlider>(moved)->setValue(to);
+        PageFixture::slideTo(block.widgetAs<QSlider>(other), otherValue);
+        QCOMPARE(block.widgetAs<QSlider>(other)->value(), otherValue);
+        PageFixture::slideTo(block.widgetAs<QSlider>(moved), to);
         QCOMPARE(block.widgetAs<QSlider>(moved)->value(), shown);
     }
 

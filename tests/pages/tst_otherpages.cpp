@@ -12,6 +12,7 @@
 #include "othertemplate2.h"
 #include "othertemplate3.h"
 #include "editlistctrl.h"
+#include "fieldeditor.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -700,6 +701,51 @@ private slots:
         // A function this firmware cannot show is untouched: it goes back as read.
         QCOMPARE(sent(device.get(), 0xE3FE),
                  QList<QByteArray>{hex("f8 03 04 01 02 03 04")});
+    }
+
+    // The CPH time read as 0 (below its 1~10) stays as read when the user
+    // presses Enter in it without typing, and goes back as read; 0 typed
+    // becomes 1 and goes out as shown.
+    void hvacCphEnterOverTheRead_data()
+    {
+        QTest::addColumn<bool>("types");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("read 0, Enter") << false << "0" << hex("25 00 00");
+        QTest::newRow("0 typed, Enter") << true << "1" << hex("25 00 01");
+    }
+
+    void hvacCphEnterOverTheRead()
+    {
+        QFETCH(bool, types);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        auto device = makeHvac("Kez V4.18");
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            return uchar(contentOf(request).at(0)) == 0x25 ? hex("25 f8") : hex("24 f8 07 00");
+        });
+        OtherTemplate3 page;
+        openPage(page, 119);
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        auto *cphEdit = page.cphTime()->widgetAs<QLineEdit>(0);
+        QCOMPARE(cphEdit->text(), QStringLiteral("0"));
+        FieldEditor::forgetStrayChanges();
+        QTest::mouseClick(cphEdit, Qt::LeftButton);
+        if (types)
+            PageFixture::typeInto(cphEdit, QStringLiteral("0"));
+        QTest::keyClick(cphEdit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cphEdit->text(), shown);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(&page, QStringLiteral("CPH Time Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device.get(), 0x2024, hex("25")), QList<QByteArray>{saved});
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
     }
 
     void hvacRecords()

@@ -5,6 +5,7 @@
 #include "broadcastsocket.h"
 #include "busrequests.h"
 #include "colorbutton.h"
+#include "fieldeditor.h"
 #include "globals.h"
 #include "ledcolourblock.h"
 #include "pagefixture.h"
@@ -298,6 +299,33 @@ private slots:
         QCOMPARE(sent(0x2024).last().toHex(), (hex("0e") + saved).toHex());
     }
 
+    // The limits show what the device holds, the low one above the high one
+    // or read again over other values too (the high limit lands first), and
+    // go back as read; a move of the user's is kept in order.
+    void luminanceLimitsShownAsRead()
+    {
+        FieldEditor::forgetStrayChanges();
+        device->setReply(0xE010, hex("f8 00000000 00 0000 28 50 00"));
+        std::unique_ptr<GeneralPage> limits = open(QStringLiteral("GeneralTemplate29"), 32875);
+        QList<QSlider *> sliders = group(limits.get(), "LED Luminance Setting")->findChildren<QSlider *>();
+        QCOMPARE(sliders.size(), 2);
+        QCOMPARE(QStringLiteral("%1|%2").arg(sliders.at(0)->value()).arg(sliders.at(1)->value()), QStringLiteral("40|80"));
+        device->setReply(0xE010, hex("f8 00000000 00 0000 1e 14 00"));
+        limits->refresh();
+        QVERIFY(waitIdle(limits.get()));
+        QCOMPARE(QStringLiteral("%1|%2").arg(sliders.at(0)->value()).arg(sliders.at(1)->value()), QStringLiteral("30|20"));
+        device->setReply(0xE010, hex("f8 00000000 00 0000 28 50 00"));
+        limits->refresh();
+        QVERIFY(waitIdle(limits.get()));
+        QCOMPARE(QStringLiteral("%1|%2").arg(sliders.at(0)->value()).arg(sliders.at(1)->value()), QStringLiteral("40|80"));
+        PageFixture::pick(combo(limits.get(), "LED Luminance Setting", 0), 2);
+        QVERIFY(save(limits.get(), QStringLiteral("LED Luminance Setting")));
+        QCOMPARE(sent(0xE012).value(0).toHex(), QByteArray("15000000003c0000285000"));
+        PageFixture::slideTo(sliders.at(1), 95);
+        QCOMPARE(sliders.at(1)->value(), 40);
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
+    }
+
     // Edited values: the limit layout's ten bytes, the kept 5-byte records.
     void luminanceEdited()
     {
@@ -340,6 +368,14 @@ private slots:
         QCOMPARE(shown, QStringList({"10", "100", "20", "90", "30", "80", "60"}));
         auto *dim = group(keypad.get(), "Indicator Intensity")->findChild<QCheckBox *>();
         QVERIFY(dim && dim->isChecked());
+        // Read again, the block empties the dim time and its box as a read
+        // does, and shows the device's.
+        FieldEditor::forgetStrayChanges();
+        keypad->refresh();
+        QVERIFY(waitIdle(keypad.get()));
+        QVERIFY(dim->isChecked());
+        QCOMPARE(edits(keypad.get(), "Indicator Intensity").at(6)->text(), QStringLiteral("60"));
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
         QSignalSpy said(keypad.get(), &MyDialog::signalsMessage);
         PageFixture::typeInto(edits(keypad.get(), "Indicator Intensity").at(3), QStringLiteral("19"));
         QVERIFY(save(keypad.get(), QStringLiteral("Indicator Intensity")));
@@ -422,9 +458,11 @@ private slots:
         device->setReply(0xE010, hex("f8 05 06 78 50 09 00 00 00 00"));
         std::unique_ptr<GeneralPage> shown = open(page, type);
         if (state >= 0) {
-            QComboBox *states = combo(shown.get(), "LED Color", 0);
-            states->setCurrentIndex(state);
+            // The state picked empties the rows as a read does.
+            FieldEditor::forgetStrayChanges();
+            PageFixture::pick(combo(shown.get(), "LED Color", 0), state);
             QVERIFY(waitIdle(shown.get()));
+            QCOMPARE(FieldEditor::strayChanges(), QStringList());
         }
         QList<QByteArray> reads = sent(0xA138);
         if (state < 0) {

@@ -508,7 +508,8 @@ private slots:
         page->sceneFromEdit->setText(QStringLiteral("0"));
         emit page->sceneFromEdit->editingFinished();
         QCOMPARE(page->sceneFromEdit->text(), QStringLiteral("1"));
-        // The third scene does not answer: two rows stay, none is chosen.
+        // The third scene does not answer: the list did not come whole, so
+        // neither of the two scenes read before it shows, and none is chosen.
         said.clear();
         page->sceneToEdit->setText(QStringLiteral("4"));
         page->currentSceneRow = 3;
@@ -516,11 +517,48 @@ private slots:
         page->pushButtonConfirm_clicked();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Get 3th Scene (Time Out)!"});
-        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 2);
+        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 0);
         QCOMPARE(page->channelTable->QTableWidget::rowCount(), 0);
         said.clear();
         page->pushButtonComment_clicked();
         QCOMPARE(messages(said), QStringList{notRead});
+    }
+
+    // A list read one record per request whose read stops at its second
+    // record shows none of it: area 2's comment silent, no area is listed
+    // (nor any scene of area 1); channel 2's comment silent, channel 1 does
+    // not show. Scene Setup opens on no channel either way.
+    void listsThatStopPartWayShowNone_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("areas");
+        QTest::addColumn<int>("scenes");
+        QTest::newRow("area comments") << 0xF00A << "Get 2th Area Comment (Time Out)!" << 0 << 0;
+        QTest::newRow("channel comments") << 0xF00E << "Get 2th Channel Comment (Time Out)!" << 2 << 3;
+    }
+
+    void listsThatStopPartWayShowNone()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, said);
+        QFETCH(int, areas);
+        QFETCH(int, scenes);
+        device->setSilentWhen(quint16(operation), [](const QByteArray &content) { return content == hex("02"); });
+        auto page = std::make_unique<SceneTemplate1>();
+        page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Module"), QStringLiteral("MD"), QString());
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{said});
+        QCOMPARE(page->areaSelector()->count(), areas);
+        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), scenes);
+        QCOMPARE(page->channelTable->QTableWidget::rowCount(), 0);
+        QCOMPARE(page->currentChannelLabel->text(), QString());
+        told.clear();
+        page->pushButtonSceneSetup_clicked();
+        QCOMPARE(messages(told), QStringList{notRead});
     }
 
     // A device whose channels are in no area: the areas are listed, nothing else.
@@ -552,6 +590,21 @@ private slots:
         QCOMPARE(sqlRows(QStringLiteral("select scene_no,scene_remark,scene_type from tbl_project_scene "
                                         "order by scene_no,scene_type")),
                  (QStringList{"1|Other|1", "1|Scene1|2", "2|Gone|2", "3|Scene3|2", "9|Outside|2"}));
+    }
+
+    // A DMX scene list whose third scene does not come gives the project no
+    // row of the scenes read before it.
+    void dmxSceneListThatStopsAddsNoRow()
+    {
+        QVERIFY(seedAreasAndScenes("(1,1,1,2,1,'Zone',2)", "(1,1,1,2,1,9,'Outside',2)"));
+        module(32);
+        device->setSilentWhen(0xF024, [](const QByteArray &c) { return c.size() > 1 && c.at(1) == 3; });
+        auto page = readPage<SceneTemplate1>(32);
+        QVERIFY(page);
+        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 0);
+        QCOMPARE(sqlRows(QStringLiteral("select scene_no,scene_remark,scene_type from tbl_project_scene "
+                                        "order by scene_no,scene_type")),
+                 QStringList{"9|Outside|2"});
     }
 
     // The DMX controller's scene page reads area 1 'Zone A' and its scene 1

@@ -5,6 +5,7 @@
 // written out from the device descriptions.
 #include "broadcastsocket.h"
 #include "busrequests.h"
+#include "fieldeditor.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "sensorblocks.h"
@@ -576,7 +577,11 @@ private slots:
         else
             made = new GeneralTemplate77;
         auto shown = readPage(made, type);
-        group(shown.get(), "LED Luminance Setting")->findChild<QComboBox *>()->setCurrentIndex(-1);
+        {
+            // A read that leaves the choice unmade.
+            const FieldEditor::ReadFill fill;
+            group(shown.get(), "LED Luminance Setting")->findChild<QComboBox *>()->setCurrentIndex(-1);
+        }
         QSignalSpy spoken(shown.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         button(shown.get(), "LED Luminance Setting")->click();

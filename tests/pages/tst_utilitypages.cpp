@@ -7,6 +7,7 @@
 #include "busrequests.h"
 #include "cppsqlite3db.h"
 #include "editlistctrl.h"
+#include "fieldeditor.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "simdevice.h"
@@ -341,6 +342,67 @@ private slots:
         QCOMPARE(page.maximumCombo->currentText(), QStringLiteral("21 °C"));
         // Any flag status but 0 is On.
         QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
+    }
+
+    // The flag number is held to 200~240 where the user typed it: a read of
+    // 0 shows and goes back as read after the field got and lost focus or
+    // took an Enter (one of 250, which the edit cannot show, shows its cap
+    // and goes back as held); a number typed below or above the range shows
+    // the range's end and goes out as shown.
+    void temperatureFlagNumberCappedOnlyWhenTyped_data()
+    {
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<bool>("types");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray read0 = hex("00 01 44 4a 01 00 01");
+        const QByteArray read210 = hex("00 01 44 4a 01 d2 01");
+        QTest::newRow("read 0, focus in and out") << read0 << false << QString() << false << "0" << read0;
+        QTest::newRow("read 0, Enter") << read0 << false << QString() << true << "0" << read0;
+        const QByteArray read250 = hex("00 01 44 4a 01 fa 01");
+        QTest::newRow("read 250, Enter") << read250 << false << QString() << true << "240" << read250;
+        QTest::newRow("150 typed") << read0 << true << "150" << false << "200" << hex("00 01 44 4a 01 c8 01");
+        QTest::newRow("150 typed, Enter") << read0 << true << "150" << true << "200" << hex("00 01 44 4a 01 c8 01");
+        QTest::newRow("250 typed") << read210 << true << "250" << false << "240" << hex("00 01 44 4a 01 f0 01");
+        QTest::newRow("emptied") << read210 << true << "" << false << "200" << hex("00 01 44 4a 01 c8 01");
+    }
+
+    void temperatureFlagNumberCappedOnlyWhenTyped()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(bool, types);
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        answerAsTemperatureLogic();
+        device->setReply(0xA162, read);
+        Temperature1 page;
+        openPage(page);
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        FieldEditor::forgetStrayChanges();
+        QTest::mouseClick(page.flagNumber, Qt::LeftButton);
+        QVERIFY(page.flagNumber->hasFocus());
+        if (types)
+            PageFixture::typeInto(page.flagNumber, typed);
+        if (enter)
+            QTest::keyClick(page.flagNumber, Qt::Key_Return);
+        page.flagStatus->setFocus();
+        QVERIFY(!page.flagNumber->hasFocus());
+        QCoreApplication::processEvents();
+        QCOMPARE(page.flagNumber->text(), shown);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA164), QList<QByteArray>{saved});
+        QCOMPARE(page.flagNumber->text(), shown);
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
     }
 
     // Logic 2 picked while the unit's read fails: the command table shows

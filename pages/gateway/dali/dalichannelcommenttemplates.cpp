@@ -158,7 +158,7 @@ void DaliChannelCommentPage::pushButtonComment_clicked()
             return;
         }
     }
-    startJob(SaveJob);
+    startSaveJob(SaveJob);
 }
 
 void DaliChannelCommentPage::captureInputs(int job)

@@ -277,7 +277,7 @@ void DaliCommandDlg::updateCommandFrame()
 
 void DaliCommandDlg::pushButtonSend_clicked()
 {
-    startJob(sendJob);
+    startSaveJob(sendJob);
 }
 
 void DaliCommandDlg::captureInputs(int job)

@@ -750,6 +750,20 @@ void DaliControlDlg::pushButtonDetectAddress_clicked()
     startJob(DetectJob);
 }
 
+bool DaliControlDlg::jobSaves(int number) const
+{
+    switch (number) {
+    case ScanJob:
+    case ClearJob:
+    case ProjectScanJob:
+    case ControlJob:
+    case DeleteJob:
+    case CommentJob:
+    case TestJob: return true;
+    default: return DevicePage::jobSaves(number);
+    }
+}
+
 void DaliControlDlg::confirmThenStart(const QString &question, int job)
 {
     if (!isThreadRunning()

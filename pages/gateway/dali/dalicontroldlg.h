@@ -38,6 +38,9 @@ public:
 
     void setBusy(bool busy) override;
     void refresh() override;
+    // The scans that give addresses, the clear, a control or a delete sent,
+    // the comment and the scene test: each changes the gateway or its lamps.
+    bool jobSaves(int number) const override;
 
     const Dali::DeviceList &information() const { return daliInformation; }
     const Dali::DeviceList &foundDevices() const { return newDevices; }

@@ -246,7 +246,7 @@ void DaliHMLDlg::pushButtonOk_clicked()
         emit signalsMessage(nothingToSave(), InfoTip);
         return;
     }
-    startJob(SaveJob);
+    startSaveJob(SaveJob);
 }
 
 bool DaliHMLDlg::rowChosen(const QString &noSelection)
@@ -274,7 +274,7 @@ void DaliHMLDlg::pushButtonIndentify_clicked()
     if (isThreadRunning())
         return;
     labelLamp->QLabel::setPixmap(QIcon(grayIcon).pixmap(16, 16));
-    startJob(IdentifyJob);
+    startSaveJob(IdentifyJob);
 }
 
 void DaliHMLDlg::onDelete()
@@ -287,7 +287,7 @@ void DaliHMLDlg::onDelete()
         emit signalsMessage(tr("The device is not in the gateway's list,it can not be deleted!"), InfoFailure);
         return;
     }
-    startJob(DeleteJob);
+    startSaveJob(DeleteJob);
 }
 
 void DaliHMLDlg::pushButtonStop_clicked()

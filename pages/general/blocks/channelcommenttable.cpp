@@ -163,7 +163,7 @@ void ChannelCommentTable::pushButtonChannelComment_clicked()
         taken << one;
     }
     pending = taken;
-    page->startJob(layout.saveJob);
+    page->startSaveJob(layout.saveJob);
 }
 
 void ChannelCommentTable::save()

@@ -72,6 +72,6 @@ void DeviceLock::checkBoxDeviceLock_toggled(bool checked)
         tr("<font color='#ff0000'>The device will be locked,you can unlock the device through press the PRG 5 "
            "seconds,do you want to continue?</font>"),
         QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes || !page->startJob(job))
+    if (answer != QMessageBox::Yes || !page->startSaveJob(job))
         lock->setChecked(false);
 }

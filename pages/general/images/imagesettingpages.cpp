@@ -242,7 +242,10 @@ void ImageSettingPage::readWriteImage(int type, int imageNO, int flagNOON, int f
     }
     imageIndex = index;
     readWriteType = type;
-    startJob(layout.cellJob);
+    if (type != 0)
+        startSaveJob(layout.cellJob);
+    else
+        startJob(layout.cellJob);
 }
 
 void ImageSettingPage::runCellJob()

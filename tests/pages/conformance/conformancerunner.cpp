@@ -160,6 +160,14 @@ void failOnRefusalsAndSqlErrors()
 void Runner::cleanup()
 {
     failOnRefusalsAndSqlErrors();
+    // A job that wrote undeclared would be dropped as a read while it waited
+    // its turn: the class fails, naming each.
+    const QStringList undeclared = MyDialog::undeclaredSaves();
+    MyDialog::forgetUndeclaredSaves();
+    if (!undeclared.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("a job wrote to the device without being declared a save: ")
+                                + undeclared.join(QStringLiteral("; "))),
+                     __FILE__, __LINE__);
     if (!pendingClass.isEmpty()) {
         if (QTest::currentTestFailed())
             failedIn(pendingClass, pending);

@@ -116,6 +116,8 @@ void takeVacation(const VacationCommandDlg &opened, VacationCommandDlg &self)
 void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommandDlg &self)
 {
     self.srcTable = opened.srcTable;
+    self.inputIndex = opened.inputIndex;
+    self.inputFlag = opened.inputFlag;
     self.inputNumberText = opened.inputNumberText;
     self.inputStatusText = opened.inputStatusText;
 }
