@@ -68,6 +68,8 @@ public slots:
 protected:
     void run() override;
     void setBusy(bool busy) override;
+    // Job 3 writes the module's server settings.
+    bool jobSaves(int number) const override { return number == 3; }
 
 private slots:
     void switchFinished(bool switched);

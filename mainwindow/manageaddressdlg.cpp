@@ -746,7 +746,7 @@ void ManageAddressDlg::startSave()
     setBusy(true);
     stopAfterRow = false;
     job = detectMode ? JobSaveDetected : JobSaveByMac;
-    startThread(true);
+    MyDialog::startSave(true);
 }
 
 bool ManageAddressDlg::isSaving() const

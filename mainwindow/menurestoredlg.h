@@ -16,6 +16,8 @@ public:
     explicit MenuRestoreDlg(QWidget *parent = nullptr);
 
     void run() override;
+    // The restore writes the device's memory.
+    bool jobSaves(int number) const override { return number == 1; }
 
 public slots:
     void pushButtonSelect_clicked();

@@ -408,7 +408,7 @@ void ZigbeeGatewayDlg::pushButtonUpgrade_clicked()
     timeLabel->setText(QString());
     progressBar->setVisible(false);
     job = 1;
-    startThread(true);
+    startSave(true);
 }
 
 // ---------------------------------------------------------------- the job

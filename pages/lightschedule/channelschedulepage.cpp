@@ -226,7 +226,7 @@ void ChannelSchedulePage::pushButtonSchedule_clicked()
             return;
         }
     }
-    startJob(3);
+    startSaveJob(3);
 }
 
 void ChannelSchedulePage::save()

@@ -57,6 +57,8 @@ public:
     ~ScheduleListPage() override;
 
     void run() override;
+    // Every job but the first read writes: a save or add, a modify, a delete.
+    bool jobSaves(int number) const override { return (number >= 2 && number <= 4) || DevicePage::jobSaves(number); }
 
     // Columns 3 to 7 of a record, the time text given.
     static QStringList rowTexts(const LightScheduleRecord &record, const QString &timeText,

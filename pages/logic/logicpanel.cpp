@@ -32,6 +32,9 @@
 #include <QPushButton>
 #include <QTableWidgetItem>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int commentBytes = 20;
@@ -107,8 +110,20 @@ LogicPanel::~LogicPanel() = default;
 
 void LogicPanel::startJob(int number)
 {
-    if (number > 0)
+    if (number <= 0)
+        return;
+    if (pendingSaveFlag || savesIn(number))
+        host.startSaveJob(number);
+    else
         host.startJob(number);
+}
+
+bool LogicPanel::savesIn(int number) const
+{
+    const int saves[] = {jobNumbers.saveStatus,          jobNumbers.saveComment,         jobNumbers.saveFlagComment[0],
+                         jobNumbers.saveFlagComment[1],  jobNumbers.saveInputComment[0], jobNumbers.saveInputComment[1],
+                         jobNumbers.saveLogic};
+    return std::find(std::begin(saves), std::end(saves), number) != std::end(saves);
 }
 
 void LogicPanel::addJob(int number, std::function<void()> work)

@@ -355,7 +355,10 @@ private:
     QGroupBox *buildCommands();
     void fillRooms();
     void addJobs();
+    // A job that sends the user's change (a save, or a pick after a save
+    // was agreed) starts as a save: waiting its turn, it still goes.
     void startJob(int number);
+    bool savesIn(int number) const;
     void addJob(int number, std::function<void()> work);
 
     bool dataRead(bool needsCommands);

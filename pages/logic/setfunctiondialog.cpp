@@ -150,7 +150,7 @@ void SetFunctionDialog::pushButtonOk_clicked()
         checkedAtStart << box->isChecked();
     setBusy(true);
     job = SaveJob;
-    startThread(true);
+    startSave(true);
 }
 
 void SetFunctionDialog::run()

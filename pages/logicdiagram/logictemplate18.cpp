@@ -126,7 +126,7 @@ void LogicTemplate18::pushButtonEquipmentActivation_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(2);
+    startSaveJob(2);
 }
 
 void LogicTemplate18::customContextMenuRequested()

@@ -346,7 +346,7 @@ void LogicTopoPinSetupDlg::startSave(int number)
     saving = snapshot();
     setBusy(true);
     job = number;
-    startThread(true);
+    MyDialog::startSave(true);
 }
 
 void LogicTopoPinSetupDlg::pushButtonOk_clicked()

@@ -440,7 +440,7 @@ void PublicSceneTemplate0::pushButtonChannelScene_clicked()
         return;
     }
     closeEditedRow();
-    startJob(2);
+    startSaveJob(2);
 }
 
 void PublicSceneTemplate0::saveScenes()

@@ -207,7 +207,7 @@ void PushAlarmPage::pushButtonMSG_clicked()
     }
     for (int row = 0; row < messageTable->QTableWidget::rowCount(); ++row)
         messageTable->closeRowEditors(row);
-    startJob(2);
+    startSaveJob(2);
 }
 
 void PushAlarmPage::saveMessages()

@@ -406,7 +406,7 @@ void RadarConfigTemplate0::pushButtonFactoryReset_clicked()
                              tr("All parameters of this page will be restored to factory settings,are you sure?"),
                              QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
-        startJob(factoryResetJob);
+        startSaveJob(factoryResetJob);
 }
 
 void RadarConfigTemplate0::pushButtonBasicSettingRead_clicked()
@@ -423,7 +423,7 @@ void RadarConfigTemplate0::pushButtonBasicSettingWrite_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(basicSaveJob);
+    startSaveJob(basicSaveJob);
 }
 
 void RadarConfigTemplate0::pushButtonAdvancedSettingRead_clicked()
@@ -441,7 +441,7 @@ void RadarConfigTemplate0::pushButtonAdvancedSettingWrite_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(advancedSaveJob);
+    startSaveJob(advancedSaveJob);
 }
 
 // ---------------------------------------------------------------- jobs

@@ -205,7 +205,7 @@ void RgbSettingTemplate0::pushButtonRgbSetting_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(3);
+    startSaveJob(3);
 }
 
 RgbSetting::Lamp RgbSettingTemplate0::lampOnPage() const

@@ -40,6 +40,8 @@ class OtherTemplate2 : public DevicePage
 
 public:
     explicit OtherTemplate2(QWidget *parent = nullptr);
+    // Jobs 2 to 4 write: the comments, a delete, the gateway's reset.
+    bool jobSaves(int number) const override { return (number >= 2 && number <= 4) || DevicePage::jobSaves(number); }
 
 public slots:
     void setDlgChanged() {}

@@ -424,7 +424,7 @@ void MessagePage::pushButtonMessage_clicked()
         return;
     }
     pending = messages;
-    startJob(2);
+    startSaveJob(2);
 }
 
 bool MessagePage::saveMessage(const Message &message)
@@ -525,7 +525,7 @@ void MessagePage::pushButtonApply_clicked()
     pendingPictureRow = selectedMessage;
     pendingPicture = chosen->text().left(chosen->text().indexOf(QLatin1String(".gif"))).toInt();
     pendingNumbers = pictureNumbers;
-    startJob(3);
+    startSaveJob(3);
 }
 
 void MessagePage::savePicture()

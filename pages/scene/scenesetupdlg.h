@@ -53,6 +53,8 @@ public:
     void initDevice();
     void refresh() override;
     void run() override;
+    // Every job but the read (1) writes: the save, a scene run or ended.
+    bool jobSaves(int number) const override { return number >= 2 && number <= 4; }
     bool isChanged() const { return dataChanged; }
     const QVector<SceneSetupRecord> &records() const { return sceneRecords; }
     MultiListCtrl *sceneList() const { return sceneTable; }

@@ -64,7 +64,7 @@ void LogPasswordDialogBase::pushButtonOk_clicked()
     content = taken;
     setBusy(true);
     job = 1;
-    startThread(true);
+    startSave(true);
 }
 
 void LogPasswordDialogBase::run()

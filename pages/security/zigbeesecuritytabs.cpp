@@ -208,7 +208,7 @@ void ZigbeeSecurityBypassDlg::autoBypassClicked()
     if (!loaded || isThreadRunning())
         return;
     if (listRead())
-        startJob(saveJob);
+        startSaveJob(saveJob);
 }
 
 void ZigbeeSecurityBypassDlg::captureInputs(int job)

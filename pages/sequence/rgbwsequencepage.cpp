@@ -209,6 +209,11 @@ SequenceTemplate1::SequenceTemplate1(QWidget *parent)
     addJob(8, [this] { deleteSteps(true); });
 }
 
+bool SequenceTemplate1::jobSaves(int number) const
+{
+    return (number >= 3 && number <= 8) || DevicePage::jobSaves(number);
+}
+
 SequenceTemplate1::~SequenceTemplate1()
 {
     threadStop();

@@ -46,6 +46,8 @@ class SequenceTemplate1 : public DevicePage
 public:
     explicit SequenceTemplate1(QWidget *parent = nullptr);
     ~SequenceTemplate1() override;
+    // Jobs 3 to 8 write: the comment, a run, a step added, changed or deleted.
+    bool jobSaves(int number) const override;
 
     static constexpr int deviceTypeRgbw = 0x804E;
     static constexpr int maxSteps = 6;

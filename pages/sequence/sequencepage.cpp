@@ -459,7 +459,7 @@ bool SequencePage::sequenceChosen(bool withStep)
 void SequencePage::pushButtonSequenceRun_clicked()
 {
     if (sequenceChosen(true))
-        startJob(4);
+        startSaveJob(4);
 }
 
 void SequencePage::pushButtonComment_clicked()

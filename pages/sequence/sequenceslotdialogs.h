@@ -27,6 +27,8 @@ public:
 
     void initDevice();
     void run() override;
+    // Job 2 adds or deletes the sequence.
+    bool jobSaves(int number) const override { return number == 2; }
 
 protected:
     SequenceSlotDialog(const char *className, const QString &title, QWidget *parent);

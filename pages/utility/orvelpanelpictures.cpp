@@ -386,7 +386,7 @@ void OrvelPagesShowDlg::startWrite(int number)
     pendingList = pictureControl->pictures();
     setBusy(true);
     job = number;
-    startThread(true);
+    startSave(true);
 }
 
 void OrvelPagesShowDlg::run()

@@ -267,7 +267,7 @@ void SourceRadioTemplate0::pushButtonRadio_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(4);
+    startSaveJob(4);
 }
 
 void SourceRadioTemplate0::clearFields()

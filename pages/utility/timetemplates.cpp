@@ -382,7 +382,7 @@ void TimeTemplate1::pushButtonSntp_clicked()
 void TimeTemplate1::pushButtonUpdateTime_clicked()
 {
     if (hasSntp(deviceType))
-        startJob(6);
+        startSaveJob(6);
 }
 
 void TimeTemplate1::pushButtonBroadcastTime_clicked()

@@ -69,6 +69,8 @@ class WaterMeterTemplate0 : public DevicePage
 
 public:
     explicit WaterMeterTemplate0(QWidget *parent = nullptr);
+    // Jobs 3 to 5 write: the general settings, a record or all deleted.
+    bool jobSaves(int number) const override { return (number >= 3 && number <= 5) || DevicePage::jobSaves(number); }
 
     QtCharts::QChartView *chartView() const { return drawing.view; }
 

@@ -238,7 +238,7 @@ void OTAUpgradeDlg::pushButtonUpgrade_clicked()
     labelTime->setText(QString());
     progressBar->QProgressBar::setVisible(false);
     job = 1;
-    startThread(true);
+    startSave(true);
 }
 
 int OTAUpgradeDlg::elapsed() const

@@ -100,7 +100,7 @@ void ROTDeviceAddressConflictDlg::pushButtonOk_clicked()
     sent = deviceRecord;
     setBusy(true);
     job = 1;
-    startThread(true);
+    startSave(true);
 }
 
 void ROTDeviceAddressConflictDlg::run()

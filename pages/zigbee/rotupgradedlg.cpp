@@ -393,7 +393,11 @@ void ROTUpgradeDlg::pushButtonSend_clicked()
     progressBar->setValue(0);
     progressBar->QProgressBar::setVisible(false);
     job = 1;
-    startThread(true);
+    // A restore writes the panel; a backup only reads it.
+    if (inputs.backup)
+        startThread(true);
+    else
+        startSave(true);
 }
 
 QString ROTUpgradeDlg::stoppedMessage() const

@@ -24,6 +24,8 @@ public:
     };
 
     explicit ZigbeeDeviceTemplate0(QWidget *parent = nullptr);
+    // The delete writes the converter.
+    bool jobSaves(int number) const override { return number == DeleteSelected || ZigbeeDevicePage::jobSaves(number); }
 
     void refresh() override;
 

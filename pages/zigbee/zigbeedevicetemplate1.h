@@ -23,6 +23,12 @@ public:
     };
 
     explicit ZigbeeDeviceTemplate1(QWidget *parent = nullptr);
+    // A delete, by address or by record number, writes the gateway.
+    bool jobSaves(int number) const override
+    {
+        return number == DeleteSelectedByAddress || number == DeleteSelectedByRecordNO
+               || ZigbeeDevicePage::jobSaves(number);
+    }
 
     void refresh() override;
 

@@ -41,6 +41,8 @@ public:
     // The jobs every Zigbee page has, by number: the first read, the checked
     // category's read again, the join window's open or close.
     enum ZigbeePageJob { ReadAll = 1, ReadChecked = 2, OpenCloseJoinWindow = 3 };
+    // The join window's open or close writes the gateway.
+    bool jobSaves(int number) const override { return number == OpenCloseJoinWindow || DevicePage::jobSaves(number); }
 
     CategoryTables *categoryTables() const { return tables; }
     JoinWindowBlock *joinWindow() const { return join; }

@@ -7,10 +7,10 @@
 #include "qtmaterialsnackbar.h"
 #include "mymainwindow.h"
 #include "pageregistry.h"
-#include "pagetabswindow.h"
 #include "placeholderpage.h"
 #include "savingprobe.h"
 #include "sorttablewidget.h"
+#include "tabsprobe.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -666,19 +666,7 @@ private slots:
     // the tab the user went to.
     void aPageTabsWindowsTabSwitchLetsASaveEnd()
     {
-        struct TabsWindow : PageTabsWindow
-        {
-            TabsWindow()
-                : PageTabsWindow("TabsWindow", nullptr)
-            {
-                subnetId = subnet;
-                deviceId = device;
-                deviceType = 32954;
-                info = deviceInfo();
-            }
-            using PageTabsWindow::pagesAdded;
-        };
-        TabsWindow window;
+        TabsProbe window(subnet, device, 32954, deviceInfo());
         auto *saving = new SavingProbe(nullptr);
         auto *reading = new ProbePage(QStringLiteral("TimeTemplate0"), nullptr);
         window.addPage(saving, QStringLiteral("Saving"));

@@ -10,9 +10,12 @@
 #include "logicpagetests.h"
 #include "logictemplates.h"
 #include "pagefixture.h"
+#include "placeholderpage.h"
 #include "pageregistry.h"
+#include "savingprobe.h"
 #include "setfunctiondialog.h"
 #include "simdevice.h"
+#include "tabsprobe.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -598,6 +601,52 @@ private slots:
         int shown[2];
         t.items().at(0)->take(shown);
         QCOMPARE(shown[0] == 1 && shown[1] == 1, refuse);
+    }
+
+    // A block left with its change agreed to be saved while another
+    // window's save holds the worker: the pick's job carries that save and
+    // waits its turn. Its window's tab switch ends only reads, so the save
+    // goes once the other has ended, and the block picked is read after it.
+    void agreedSaveWaitingItsTurnSurvivesTabSwitch()
+    {
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        TabsProbe window(1, 2, 32847, QStringLiteral("1-2-Hall"));
+        window.addPage(t.page.get(), QStringLiteral("Logic"));
+        // The window holds the page only while the test runs: the test owns it.
+        const auto unparent = qScopeGuard([&t] { t.page->setParent(nullptr); });
+        window.addPage(new PlaceholderPage(QStringLiteral("Other"), nullptr), QStringLiteral("Other"));
+        window.show();
+        window.pagesAdded();
+        QVERIFY(waitIdle(t.page.get()));
+        const int digitalInput1[] = {1, 1};
+        LogicSim::enter(t.items().at(0), digitalInput1);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
+        SavingProbe elsewhere(nullptr);
+        elsewhere.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        device->setReply(SavingProbe::code, QByteArray(1, char(0xF8)));
+        device->holdOperation(SavingProbe::code);
+        QVERIFY(elsewhere.startJob(7));
+        QTRY_COMPARE(device->heldCount(), 1);
+        device->clearRequests();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.page->logicTableWidgetItemClicked(t.logicTable()->item(2, 0));
+        QCOMPARE(UserPrompt::asked().size(), 1);
+        QVERIFY(t.page->isThreadRunning());
+        window.tabWidget->setCurrentIndex(1);
+        QVERIFY(t.page->isThreadRunning());
+        QVERIFY(sent(device, 0x2024, 0x13).isEmpty());
+        device->releaseHeld();
+        QVERIFY(waitIdle(&elsewhere));
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"The digital input 1 has been changed!"});
+        // Block 1 written with its change, then block 3 read.
+        QList<QByteArray> order;
+        for (const QByteArray &request : device->requests()) {
+            const QByteArray c = contentOf(request);
+            if (operationOf(request) == 0x2024 && (c.at(0) == 0x13 || c.at(0) == 0x12))
+                order << c.left(2);
+        }
+        QCOMPARE(order, (QList<QByteArray>{hex("13 00"), hex("12 02")}));
     }
 
     // A block picked whose condition read fails shows none of the commands

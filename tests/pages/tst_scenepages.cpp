@@ -11,12 +11,15 @@
 #include "gatewaylists.h"
 #include "globals.h"
 #include "multilistctrl.h"
+#include "placeholderpage.h"
+#include "savingprobe.h"
 #include "pagefixture.h"
 #include "sceneresumedlg.h"
 #include "scenesetupdlg.h"
 #include "scenetemplates.h"
 #include "settings.h"
 #include "simdevice.h"
+#include "tabsprobe.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -725,6 +728,50 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(BusPeer::contentsHex(*device, 0xF074), QStringList{"01 02 00 00"});
         QCOMPARE(BusPeer::contentsHex(*device, 0xF076), QStringList{"01 02"});
+    }
+
+    // A setup Save pressed while another window's save holds the worker
+    // waits its turn; the tab switch of the window it was opened in ends
+    // only reads, so the Save goes once the other has ended, whole.
+    void setupSaveWaitingItsTurnSurvivesTabSwitch()
+    {
+        module(428);
+        auto page = readPage<SceneTemplate0>(428);
+        QVERIFY(page);
+        TabsProbe window(1, 2, 428, QStringLiteral("1-2-Module"));
+        SceneTemplate0 *scenes = page.release();
+        window.addPage(scenes, QStringLiteral("Scene"));
+        window.addPage(new PlaceholderPage(QStringLiteral("Other"), nullptr), QStringLiteral("Other"));
+        window.show();
+        window.pagesAdded();
+        QVERIFY(waitIdle(scenes));
+        auto *dialog = new SceneSetupDlg(scenes);
+        placeSetup(*dialog, *scenes, 428);
+        dialog->initDevice();
+        QVERIFY(waitIdle(dialog));
+        // Scene 2, channel 1 off.
+        click(dialog->sceneList(), 1);
+        click(dialog->channelList(), 0);
+        choose(dialog->channelList(), 0, 2, 0);
+        SavingProbe elsewhere(nullptr);
+        elsewhere.setDeviceContext(1, 2, 428, QStringLiteral("1-2-Module"), QStringLiteral("MD"), QString());
+        device->setReply(SavingProbe::code, QByteArray(1, char(0xF8)));
+        device->holdOperation(SavingProbe::code);
+        QVERIFY(elsewhere.startJob(7));
+        QTRY_COMPARE(device->heldCount(), 1);
+        device->clearRequests();
+        QSignalSpy said(dialog, &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(dialog->isThreadRunning());
+        window.tabWidget->setCurrentIndex(1);
+        QVERIFY(dialog->isThreadRunning());
+        QCOMPARE(device->requestCount(0x0008), 0);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&elsewhere));
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        // Area 1, scene 2, its 150 s, then channel 1 off and channel 2 as read (off).
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0008), QStringList{"01 02 00 96 00 00"});
     }
 
     // While the scenes are read the tables take no input: a channel clicked

@@ -19,5 +19,8 @@ public:
         });
     }
 
+    // Job 7 stands for a Save the user pressed.
+    bool jobSaves(int number) const override { return number == 7 || PlaceholderPage::jobSaves(number); }
+
     static constexpr quint16 code = 0x3456;
 };

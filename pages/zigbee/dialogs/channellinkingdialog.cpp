@@ -144,7 +144,7 @@ void ChannelLinkingDialog::pushButtonOk_clicked()
     }
     setBusy(true);
     job = 2;
-    startThread(true);
+    startSave(true);
 }
 
 void ChannelLinkingDialog::run()

@@ -300,7 +300,7 @@ void ConverterLightDialog::startControl(int number)
     pendingOn = pendingControl.level != 0;
     setBusy(true);
     job = number;
-    startThread(true);
+    MyDialog::startSave(true);
 }
 
 void ConverterLightDialog::runJob(int number)
@@ -419,7 +419,7 @@ void ZigbeeCurtainDlg::pushButtonReverse_clicked()
         return;
     setBusy(true);
     job = ReverseJob;
-    startThread(true);
+    MyDialog::startSave(true);
 }
 
 void ZigbeeCurtainDlg::setTiltStatus(int status)
@@ -454,7 +454,7 @@ void ZigbeeCurtainDlg::startControl(int number, int value)
     controlNumber = record.curtainNo;
     controlValue = value;
     job = number;
-    startThread(true);
+    MyDialog::startSave(true);
 }
 
 void ZigbeeCurtainDlg::runJob(int number)

@@ -74,6 +74,7 @@ protected:
 
 private:
     enum Job { ReadJob = 1, KeySaveJob = 2, SaveAllJob = 3 };
+    bool jobSaves(int number) const override { return number == KeySaveJob || number == SaveAllJob; }
     int keyNo() const;
     int checkedPress() const;
     void updateCommandArea();

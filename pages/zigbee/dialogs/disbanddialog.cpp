@@ -48,7 +48,7 @@ void DisbandDialog::pushButtonOk_clicked()
     setBusy(true);
     disbanding = true;
     job = 1;
-    startThread(true);
+    startSave(true);
 }
 
 void DisbandDialog::closeEvent(QCloseEvent *event)

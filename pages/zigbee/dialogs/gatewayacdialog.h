@@ -69,6 +69,8 @@ protected:
     }
     bool saved(const PendingSave &sent) override;
     void runJob(int number) override;
+    // Jobs 2, 4 and 5 write: the unit, the control setting, the range.
+    bool jobSaves(int number) const override { return number == 2 || number == 4 || number == 5; }
 
 private:
     void clearControls();

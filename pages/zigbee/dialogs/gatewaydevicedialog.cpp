@@ -235,7 +235,7 @@ bool GatewayDeviceDialog::startSave(int kind)
         holdEdits();
     setBusy(true);
     job = spec.saveJob;
-    startThread(true);
+    MyDialog::startSave(true);
     return true;
 }
 

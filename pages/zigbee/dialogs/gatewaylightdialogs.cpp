@@ -274,7 +274,7 @@ void GatewayLightDialog::pushButtonPowerOnStatus_clicked()
     pendingPowerOnSerial = powerOnHeld.serial();
     setBusy(true);
     job = 3;
-    startThread(true);
+    MyDialog::startSave(true);
 }
 
 void GatewayLightDialog::runJob(int number)

@@ -98,7 +98,7 @@ void GatewayLockDialog::pushButtonTest_clicked()
     setBusy(true);
     statusEdit->clear();
     job = 2;
-    startThread(true);
+    MyDialog::startSave(true);
 }
 
 void GatewayLockDialog::runJob(int number)
