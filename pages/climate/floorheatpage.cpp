@@ -413,6 +413,7 @@ void FloorHeatPage::addSlaveBlock()
             if (index >= 0 && !isThreadRunning())
                 startJob(memberSpec.jobs.slaveChanged);
         });
+        readAgainOnSamePick(slaveCombo, *slaveBlock, memberSpec.jobs.slaveChanged);
     }
 }
 

@@ -279,6 +279,9 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
 
     connect(this, &MyDialog::dlgChanged, this, &TemperatureTemplate1::setDlgChanged);
     connect(logicCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TemperatureTemplate1::comboBoxChange);
+    readAgainOnSamePick(
+        logicCombo, [this] { return heldForShownKey(*logic) && commandsReadLogic == logicCombo->currentIndex(); },
+        [this] { startJob(2); });
     connect(flagNumber, &QLineEdit::textChanged, this, &TemperatureTemplate1::textChanged);
     connect(flagNumber, &QLineEdit::editingFinished, this, &TemperatureTemplate1::editingFinished);
     connect(enableLogic, &QCheckBox::toggled, this, &TemperatureTemplate1::checkBoxTemperatureLogic_toggled);
@@ -401,7 +404,8 @@ void TemperatureTemplate1::clearFields()
 
 void TemperatureTemplate1::captureInputs(int job)
 {
-    Q_UNUSED(job)
+    if (job == 1 || job == 2)
+        commandsReadLogic = -1;
     jobLogic = logicCombo->currentIndex();
 }
 
@@ -437,7 +441,10 @@ bool TemperatureTemplate1::readLogicCommands()
         const QByteArray row = char(n) + reply.content().left(7);
         appendCommandRow(commandTable, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
     }
-    return rows.keep();
+    if (!rows.keep())
+        return false;
+    whenShown([this, read = jobLogic] { commandsReadLogic = read; });
+    return true;
 }
 
 void TemperatureTemplate1::saveLogic()
