@@ -627,6 +627,35 @@ private slots:
         QCOMPARE(PageFixture::valuesShown(*p->slaveBlock), slaveA);
     }
 
+    // Slave B picked while its read goes unanswered: picked again, the same
+    // item, with the device answering, it is read (asked as 0x66) and shown;
+    // picked once more, read well, nothing is asked.
+    void aSlaveWhoseReadFailedIsReadWhenPickedAgain()
+    {
+        device->setResponder(0xE0E8, byContent([](const QByteArray &request) {
+            return request.startsWith(char(0x66)) ? hex("f8 66 00 1f 20 00") : hex("f8 65 01 05 06 02");
+        }));
+        auto page = open(0, 32812, "2.40");
+        auto p = probe(page.get());
+        device->setSilentWhen(0xE0E8, [](const QByteArray &content) { return content.startsWith(char(0x66)); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(p->slaveCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Slave Setting (Time Out)!"});
+        device->setSilentWhen(0xE0E8, nullptr);
+        device->clearRequests();
+        said.clear();
+        PageFixture::pick(p->slaveCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sent(device, 0xE0E8), QList<QByteArray>{hex("66")});
+        QCOMPARE(PageFixture::valuesShown(*p->slaveBlock), (QStringList{"field 1: 31", "field 2: 32", "field 3: 1"}));
+        device->clearRequests();
+        PageFixture::pick(p->slaveCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xE0E8), QList<QByteArray>());
+    }
+
     // Heater 1 read, then heater 2 picked and its range read failed (silent,
     // a reply for heater 1, a short reply): every Save of the page, the
     // project row's among them, sends nothing and says so, a box ticked or a
