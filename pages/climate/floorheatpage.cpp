@@ -141,6 +141,9 @@ void FloorHeatPage::buildSelectGroup()
         addSelector(heaterCombo);
         connect(heaterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &FloorHeatPage::heaterChanged);
+        readAgainOnSamePick(
+            heaterCombo, [this] { return heaterReadWell == heater(); },
+            [this] { heaterChanged(heaterCombo->currentIndex()); });
     }
     auto *nameLabel = new ThreadLabel(tr("FH Name:"), selectGroup);
     nameEdit = new ThreadLineEdit(selectGroup);
