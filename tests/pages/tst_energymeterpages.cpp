@@ -1588,6 +1588,35 @@ private slots:
         QCOMPARE(panelDevice.prices[0][1], hex("3f 00 00 00 3f 00 00 00 3f 00 00 00 3f 00 00 00"));
     }
 
+    // Winter picked while its time prices go unanswered: picked again, the
+    // same item, with the panel answering, its prices are read (asked as
+    // d4 01 01) and shown; picked once more, read well, nothing is asked.
+    void panelSeasonWhoseReadFailedIsReadWhenPickedAgain()
+    {
+        panelDevice = Panel();
+        panelDevice.method = hex("02");
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        device->setSilentWhen(0x2010, [](const QByteArray &content) { return content == hex("d4 01 01"); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(page->seasonCombo(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Time Price (Time Out)!"});
+        device->setSilentWhen(0x2010, nullptr);
+        device->clearRequests();
+        said.clear();
+        PageFixture::pick(page->seasonCombo(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD4).contains(hex("d4 01 01")), true);
+        QVERIFY(page->timePrices()->isRead());
+        QVERIFY(!PageFixture::valuesShown(*page->timePrices()).isEmpty());
+        device->clearRequests();
+        PageFixture::pick(page->seasonCombo(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(device->requests(), QList<QByteArray>());
+    }
+
     // Logic 1 as the editors say; the monthly bound in four bytes.
     void panelLogicRecord()
     {
