@@ -174,6 +174,22 @@ void DevicePage::startJobOnUserChange(QWidget *control, int job)
         connect(button, &QAbstractButton::clicked, this, [this, job] { startJob(job); });
 }
 
+void DevicePage::readAgainOnSamePick(QComboBox *combo, std::function<bool()> shownReadWell, std::function<void()> read)
+{
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, shownReadWell, read](int index) {
+        // Another item was taken by the change, whose read runs by now.
+        if (index < 0 || isThreadRunning() || shownReadWell())
+            return;
+        read();
+    });
+}
+
+void DevicePage::readAgainOnSamePick(QComboBox *combo, const Block &block, int job)
+{
+    readAgainOnSamePick(
+        combo, [this, &block] { return heldForShownKey(block); }, [this, job] { startJob(job); });
+}
+
 void DevicePage::placeGroup(QGroupBox *group, Column column)
 {
     Q_UNUSED(column)

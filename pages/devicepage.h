@@ -171,6 +171,12 @@ protected:
     // A job that starts when the user picks in a combo or clicks a box (not
     // when a read sets it).
     void startJobOnUserChange(QWidget *control, int job);
+    // A combo whose change of item starts its read (currentIndexChanged
+    // does not fire for the item shown): the item shown activated again
+    // runs read too while shownReadWell says its key was not read whole.
+    void readAgainOnSamePick(QComboBox *combo, std::function<bool()> shownReadWell, std::function<void()> read);
+    // The same for a keyed block read in job of its own.
+    void readAgainOnSamePick(QComboBox *combo, const Block &block, int job);
     // The keys of the project rows job writes, asked once its inputs are
     // taken: a key naming two rows of one thing stops the job before it
     // sends anything, and the page says "Nothing was saved: ..." naming

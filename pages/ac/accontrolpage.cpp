@@ -189,6 +189,10 @@ QGroupBox *AcControlPage::buildSelectGroup()
         grid->addWidget(acCombo, row++, 1);
         addSelector(acCombo);
         connect(acCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::comboBoxChange);
+        if (spec.jobs.acChange) {
+            readAgainOnSamePick(
+                acCombo, [this] { return chainReadAc == acIndex(); }, [this] { readAcPicked(); });
+        }
     }
     nameEdit = new ThreadLineEdit(group);
     if (spec.nameStore == AcPageSpec::NameStore::Device) {
@@ -467,6 +471,11 @@ QGroupBox *AcControlPage::buildSlaveGroup()
     grid->setRowStretch(row, 1);
     addSelector(slaveCombo);
     connect(slaveCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::comboBoxChange);
+    if (spec.jobs.slaveChange) {
+        readAgainOnSamePick(
+            slaveCombo, [this] { return slaveRead.ok && slaveRead.key == slaveCombo->currentIndex() + 1; },
+            [this] { startJob(spec.jobs.slaveChange); });
+    }
     connect(save, &QPushButton::clicked, this, &AcControlPage::pushButtonSlave_clicked);
     return slaveGroup;
 }
@@ -620,7 +629,8 @@ void AcControlPage::fitAcCount()
 
 void AcControlPage::captureInputs(int job)
 {
-    Q_UNUSED(job)
+    if (job == 1 || job == spec.jobs.acChange)
+        chainReadAc = -1;
     inputs.acIndex = acIndex();
     inputs.enabled = enableBox->isChecked();
     inputs.name = nameEdit->text();
@@ -762,14 +772,19 @@ void AcControlPage::comboBoxChange(int index)
     if (index < 0 || isThreadRunning())
         return;
     if (combo == acCombo && !filling && spec.jobs.acChange) {
-        clearFields();
-        acWidget->setTarget(subnetId, deviceId, index, deviceType, 0);
-        startJob(spec.jobs.acChange);
+        readAcPicked();
     } else if (combo == slaveCombo && spec.jobs.slaveChange) {
         startJob(spec.jobs.slaveChange);
     } else if (combo == controlCombo && spec.jobs.controlChange) {
         startJob(spec.jobs.controlChange);
     }
+}
+
+void AcControlPage::readAcPicked()
+{
+    clearFields();
+    acWidget->setTarget(subnetId, deviceId, acIndex(), deviceType, 0);
+    startJob(spec.jobs.acChange);
 }
 
 void AcControlPage::setDlgChanged()
@@ -1043,7 +1058,8 @@ void AcControlPage::readChain(bool firstJob)
         if (BroadcastSocket::stopRequested() || !runStep(step))
             return;
     }
-    readWidgetStatus();
+    if (readWidgetStatus())
+        whenShown([this, ac = inputs.acIndex] { chainReadAc = ac; });
 }
 
 bool AcControlPage::runStep(Step step)

@@ -106,6 +106,9 @@ private:
     using Step = AcPageSpec::Step;
     using Item = AcOps::Item;
 
+    // The AC picked is read anew, showing nothing of the one before.
+    void readAcPicked();
+
     // What a read left for the save of its group (written by the job, read
     // on the GUI thread while no job runs).
     struct ReadState
@@ -223,6 +226,8 @@ private:
     AcProjectRecord projectRow(int index) const;
 
     ReadState enableRead, typeRead, broadcastRead, thermostatRead, slaveRead;
+    // The AC whose whole chain was read last; -1 while none (GUI thread).
+    int chainReadAc = -1;
     // Where the type radios' picks are marked.
     QWidget *typeMark = nullptr;
     Inputs inputs;

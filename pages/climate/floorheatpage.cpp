@@ -142,6 +142,9 @@ void FloorHeatPage::buildSelectGroup()
         addSelector(heaterCombo);
         connect(heaterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &FloorHeatPage::heaterChanged);
+        readAgainOnSamePick(
+            heaterCombo, [this] { return heaterReadWell == heater(); },
+            [this] { heaterChanged(heaterCombo->currentIndex()); });
     }
     auto *nameLabel = new ThreadLabel(tr("FH Name:"), selectGroup);
     nameEdit = new ThreadLineEdit(selectGroup);
@@ -414,6 +417,7 @@ void FloorHeatPage::addSlaveBlock()
             if (index >= 0 && !isThreadRunning())
                 startJob(memberSpec.jobs.slaveChanged);
         });
+        readAgainOnSamePick(slaveCombo, *slaveBlock, memberSpec.jobs.slaveChanged);
     }
 }
 

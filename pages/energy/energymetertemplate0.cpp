@@ -424,6 +424,14 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
         if (index >= 0)
             startJob(ReadPrices);
     });
+    // The season or method shown picked again reads while its prices are not read.
+    const auto pricesRead = [this, methodCombo] {
+        const int shown = methodCombo->currentIndex();
+        return (shown == 1 || (heldForShownKey(*tierPrice) && heldForShownKey(*tierLevels)))
+               && (shown == 0 || heldForShownKey(*timePrice)) && heldForShownKey(*unit);
+    };
+    for (QComboBox *combo : {static_cast<QComboBox *>(comboBoxSeason), methodCombo})
+        readAgainOnSamePick(combo, pricesRead, [this] { startJob(ReadPrices); });
     connect(pushButtonEnergyMeterComment, &QPushButton::clicked, this,
             &EnergyMeterTemplate0::pushButtonEnergyMeterComment_clicked);
     connect(pushButtonPrice, &QPushButton::clicked, this, &EnergyMeterTemplate0::pushButtonPrice_clicked);

@@ -371,10 +371,14 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
             panel->onGui([this] { panel->clearShown(); });
             return;
         }
-        panel->readLogicTable() && panel->readEditCondition() && panel->readConditionStatus() && panel->readCommands();
+        if (panel->readLogicTable() && panel->readEditCondition() && panel->readConditionStatus() && panel->readCommands())
+            whenShown([this] { logicRead = true; });
     });
     connect(comboBoxEnergyMeter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &EnergyMeterTemplate1::comboBoxChange);
+    readAgainOnSamePick(
+        comboBoxEnergyMeter, [this] { return heldForShownKey(*meter) && logicRead; },
+        [this] { comboBoxChange(comboBoxEnergyMeter->currentIndex()); });
     connect(pushButtonEnergyMeterParameter, &QPushButton::clicked, this,
             &EnergyMeterTemplate1::pushButtonEnergyMeterParameter_clicked);
     connect(this, &MyDialog::dlgChanged, panel, &LogicPanel::setDlgChanged);
@@ -396,6 +400,8 @@ void EnergyMeterTemplate1::captureInputs(int job)
 {
     panel->captureInputs(job);
     jobMeter = qMax(0, comboBoxEnergyMeter->currentIndex());
+    if (job == ReadAll || job == ChangeMeter)
+        logicRead = job == ReadAll;
     // The records built from here on are of the meter now read.
     if (job == ReadAll)
         shownMeter = jobMeter;

@@ -58,6 +58,8 @@ private:
     // The meter a job works on, and the meter whose logic the panel shows.
     int jobMeter = 0;
     int shownMeter = 0;
+    // The logic of the meter last picked came whole (GUI thread).
+    bool logicRead = true;
     // Taken when the save starts, with what the user changed of them.
     bool listed = false;
     bool enabled = false;

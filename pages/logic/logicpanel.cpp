@@ -452,7 +452,10 @@ void LogicPanel::clearShown()
     }
     listedComments.clear();
     commandTableWidget->setRowCount(0);
+    comboBoxLogicStatus->setCurrentIndex(-1);
+    listedEmptied = false;
     resetCondition();
+    setConditionEnabled(false);
 }
 
 void LogicPanel::resetCondition()
@@ -1070,10 +1073,7 @@ void LogicPanel::showSelectedLogic()
         return;
     const Listed shown = block;
     onGui([this, shown] {
-        // As much of the comment as the editor sends (the list shows it whole).
-        lineEditComment->setText(TextCut::withinUtf8Bytes(shown.comment, commentBytes));
-        showBlockComment(shown.number);
-        comboBoxLogicStatus->setCurrentIndex(comboBoxLogicStatus->findText(shown.valid ? tr("Valid") : tr("Invalid")));
+        showListed(shown);
         resetCondition();
         conditionReadNumber = 0;
         // The commands shown are the block's before: none stays until the
@@ -1083,6 +1083,27 @@ void LogicPanel::showSelectedLogic()
         for (LogicItem *item : qAsConst(allItems))
             item->setUsable(shown.valid, false);
     });
+}
+
+void LogicPanel::showListed(const Listed &shown)
+{
+    // As much of the comment as the editor sends (the list shows it whole).
+    lineEditComment->setText(TextCut::withinUtf8Bytes(shown.comment, commentBytes));
+    showBlockComment(shown.number);
+    comboBoxLogicStatus->setCurrentIndex(comboBoxLogicStatus->findText(shown.valid ? tr("Valid") : tr("Invalid")));
+    listedEmptied = false;
+}
+
+void LogicPanel::conditionUnread()
+{
+    resetCondition();
+    setConditionEnabled(false);
+    conditionReadNumber = 0;
+    // The block's own editors show nothing until its condition is read.
+    lineEditComment->setText(QString());
+    UserMark::clear(lineEditComment);
+    comboBoxLogicStatus->setCurrentIndex(-1);
+    listedEmptied = true;
 }
 
 bool LogicPanel::fetchRecord(QByteArray &record)
@@ -1100,6 +1121,14 @@ bool LogicPanel::fetchRecord(QByteArray &record)
 }
 
 bool LogicPanel::readEditCondition()
+{
+    if (readConditionWhole())
+        return true;
+    onGui([this] { conditionUnread(); });
+    return false;
+}
+
+bool LogicPanel::readConditionWhole()
 {
     if (!blockKnown)
         return false;
@@ -1179,7 +1208,11 @@ bool LogicPanel::readEditCondition()
             return false;
         shown(decodeRecord(record), Part::Later, record);
     }
-    onGui([this, number] { conditionReadNumber = number; });
+    onGui([this, number, listed = block] {
+        conditionReadNumber = number;
+        if (listedEmptied)
+            showListed(listed);
+    });
     return true;
 }
 

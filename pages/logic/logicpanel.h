@@ -362,6 +362,13 @@ private:
     void addJob(int number, std::function<void()> work);
 
     bool dataRead(bool needsCommands);
+    // readEditCondition without emptying the editors when it fails.
+    bool readConditionWhole();
+    // The selected block's comment and status as its list row gave them.
+    void showListed(const Listed &shown);
+    // GUI thread: the selected block's condition did not come whole: its
+    // editors, comment and status show nothing until a read of it does.
+    void conditionUnread();
     Listed listedAt(int row) const;
     LogicValues widgetValues() const;
     // All items, or those whose bytes lie in the record's later part or not.
@@ -457,6 +464,8 @@ private:
     // The block whose condition the editors show as read (or saved) whole;
     // 0 while none is (GUI thread). A save of the condition waits for it.
     int conditionReadNumber = 0;
+    // The comment and status were emptied by conditionUnread (GUI thread).
+    bool listedEmptied = false;
     // The block whose command list was read whole; 0 while none was (GUI thread).
     int commandsReadNumber = 0;
     // Whether each flag's comment was read for the number it shows (GUI

@@ -198,6 +198,12 @@ SequenceTemplate1::SequenceTemplate1(QWidget *parent)
     connect(pushed[4], &QPushButton::clicked, this, &SequenceTemplate1::pushButtonDeleteAll_clicked);
     // While a job reads one sequence no other can be chosen.
     addSelector(sequenceCombo);
+    readAgainOnSamePick(
+        sequenceCombo, [this] { return commentRead && cyclesRead && stepsRead; },
+        [this] {
+            clearPage();
+            startJob(2);
+        });
 
     addReadStep([this] { return readSequenceComment() && readCycleCounts() && readSteps(); });
     addJob(2, [this] { readSequenceComment() && readCycleCounts() && readSteps(); });

@@ -274,6 +274,9 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
 
     connect(this, &MyDialog::dlgChanged, this, &TemperatureTemplate1::setDlgChanged);
     connect(logicCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TemperatureTemplate1::comboBoxChange);
+    readAgainOnSamePick(
+        logicCombo, [this] { return heldForShownKey(*logic) && commandsReadLogic == logicCombo->currentIndex(); },
+        [this] { startJob(2); });
     connect(enableLogic, &QCheckBox::toggled, this, &TemperatureTemplate1::checkBoxTemperatureLogic_toggled);
     connect(enableFlag, &QCheckBox::toggled, this, &TemperatureTemplate1::checkBoxTemperatureLogic_toggled);
     connect(saveButton, &QPushButton::clicked, this, &TemperatureTemplate1::pushButtonTemperatureLogic_clicked);
@@ -383,7 +386,8 @@ void TemperatureTemplate1::clearFields()
 
 void TemperatureTemplate1::captureInputs(int job)
 {
-    Q_UNUSED(job)
+    if (job == 1 || job == 2)
+        commandsReadLogic = -1;
     jobLogic = logicCombo->currentIndex();
 }
 
@@ -419,7 +423,10 @@ bool TemperatureTemplate1::readLogicCommands()
         const QByteArray row = char(n) + reply.content().left(7);
         appendCommandRow(commandTable, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
     }
-    return rows.keep();
+    if (!rows.keep())
+        return false;
+    whenShown([this, read = jobLogic] { commandsReadLogic = read; });
+    return true;
 }
 
 void TemperatureTemplate1::saveLogic()

@@ -113,4 +113,6 @@ private:
     // The unit last read (1: °F), set by the job, judged by the range fields.
     std::atomic<int> unitByte{0};
     int jobLogic = 0;
+    // The logic whose commands were read whole; -1 while none (GUI thread).
+    int commandsReadLogic = -1;
 };

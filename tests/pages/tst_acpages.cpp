@@ -595,6 +595,49 @@ private slots:
         QCOMPARE(sent(device, 0xE0EA), QList<QByteArray>());
     }
 
+    // AC 2 (or slave B) picked while its read goes unanswered, then picked
+    // again, the same item, with the device answering: it is read again, the
+    // request naming it, and shows what it read.
+    void theFailedKeyPickedAgainReadsIt_data()
+    {
+        QTest::addColumn<bool>("slave");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QByteArray>("asked");
+        QTest::newRow("AC 2's type setting") << false << 0xE0E4 << hex("01");
+        QTest::newRow("slave B's setting") << true << 0xE0E8 << hex("02");
+    }
+
+    void theFailedKeyPickedAgainReadsIt()
+    {
+        QFETCH(bool, slave);
+        QFETCH(int, operation);
+        QFETCH(QByteArray, asked);
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        QComboBox *combo = slave ? page->slaveCombo : page->acCombo;
+        device->setSilentWhen(quint16(operation), [asked](const QByteArray &content) { return content.left(1) == asked; });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(combo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(said.size(), 1);
+        QLineEdit *keyed = slave ? page->acNoEdit : page->subnetEdit;
+        QCOMPARE(keyed->text(), QString());
+        device->setSilentWhen(quint16(operation), nullptr);
+        device->clearRequests();
+        said.clear();
+        PageFixture::pick(combo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sent(device, quint16(operation)).value(0).left(1), asked);
+        QCOMPARE(keyed->text(), slave ? QStringLiteral("3") : QStringLiteral("1"));
+        // Picked once more, read well: nothing is asked.
+        device->clearRequests();
+        PageFixture::pick(combo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, quint16(operation)), QList<QByteArray>());
+    }
+
     // ------------------------------------------------------------ replies and refusals
 
     void replyForAnotherAcReachesNoWidget()

@@ -820,6 +820,7 @@ private slots:
         QCOMPARE(panel->logicTableWidget->rowCount(), 0);
         QCOMPARE(panel->lineEditComment->text(), QString());
         QCOMPARE(conditionShown(panel), QStringList());
+        QCOMPARE(panel->comboBoxLogicStatus->currentIndex(), -1);
 
         said.clear();
         device->clearRequests();
@@ -833,6 +834,35 @@ private slots:
         QCOMPARE(sent(device, 0x2010, 0xBD), QList<QByteArray>());
         QCOMPARE(sent(device, 0x2010, 0xDB), QList<QByteArray>());
         QCOMPARE(meterRows(), seeded);
+    }
+
+    // Meter 2 picked while its parameters' read goes unanswered: picked
+    // again, the same item, with the gateway answering, it is read (asked as
+    // 01 bc) with its logic; picked once more, read well, nothing is asked.
+    void aMeterWhoseReadFailedIsReadWhenPickedAgain()
+    {
+        gateway.comments[1][0] = QByteArray("B1");
+        auto page = openRead();
+        LogicPanel *panel = page->logicPanel();
+        device->setSilentWhen(0x2010, [](const QByteArray &content) { return content == hex("01 bc"); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(meterCombo(page.get()), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Energy Meter Parameters (Time Out)!"});
+        QCOMPARE(panel->logicTableWidget->rowCount(), 0);
+        device->setSilentWhen(0x2010, nullptr);
+        device->clearRequests();
+        said.clear();
+        PageFixture::pick(meterCombo(page.get()), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sent(device, 0x2010, 0xBC), QList<QByteArray>{hex("01 bc")});
+        QVERIFY(panel->logicTableWidget->rowCount() > 0);
+        QCOMPARE(panel->lineEditComment->text(), QStringLiteral("B1"));
+        device->clearRequests();
+        PageFixture::pick(meterCombo(page.get()), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(device->requests(), QList<QByteArray>());
     }
 
     // This gateway's homepage row (7001) beside another gateway's (7010, or
@@ -1556,6 +1586,35 @@ private slots:
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xD5), QList<QByteArray>());
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xD9), QList<QByteArray>());
         QCOMPARE(panelDevice.prices[0][1], hex("3f 00 00 00 3f 00 00 00 3f 00 00 00 3f 00 00 00"));
+    }
+
+    // Winter picked while its time prices go unanswered: picked again, the
+    // same item, with the panel answering, its prices are read (asked as
+    // d4 01 01) and shown; picked once more, read well, nothing is asked.
+    void panelSeasonWhoseReadFailedIsReadWhenPickedAgain()
+    {
+        panelDevice = Panel();
+        panelDevice.method = hex("02");
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        device->setSilentWhen(0x2010, [](const QByteArray &content) { return content == hex("d4 01 01"); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(page->seasonCombo(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Time Price (Time Out)!"});
+        device->setSilentWhen(0x2010, nullptr);
+        device->clearRequests();
+        said.clear();
+        PageFixture::pick(page->seasonCombo(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD4).contains(hex("d4 01 01")), true);
+        QVERIFY(page->timePrices()->isRead());
+        QVERIFY(!PageFixture::valuesShown(*page->timePrices()).isEmpty());
+        device->clearRequests();
+        PageFixture::pick(page->seasonCombo(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(device->requests(), QList<QByteArray>());
     }
 
     // Logic 1 as the editors say; the monthly bound in four bytes.

@@ -628,6 +628,52 @@ private slots:
         QCOMPARE(PageFixture::valuesShown(*p->slaveBlock), slaveA);
     }
 
+    // Slave B (or heater 2) picked while its read goes unanswered: picked
+    // again, the same item, with the device answering, it is read (the
+    // request naming it); picked once more, read well, nothing is asked.
+    void aKeyWhoseReadFailedIsReadWhenPickedAgain_data()
+    {
+        QTest::addColumn<bool>("heater");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QByteArray>("asked");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("slave B") << false << 0xE0E8 << hex("66") << "Get Slave Setting (Time Out)!";
+        QTest::newRow("heater 2") << true << 0xA13E << hex("01") << "Get Temperature Range Setting (Time Out)!";
+    }
+
+    void aKeyWhoseReadFailedIsReadWhenPickedAgain()
+    {
+        QFETCH(bool, heater);
+        QFETCH(int, operation);
+        QFETCH(QByteArray, asked);
+        QFETCH(QString, failure);
+        device->setResponder(0xE0E8, byContent([](const QByteArray &request) {
+            return request.startsWith(char(0x66)) ? hex("f8 66 00 1f 20 00") : hex("f8 65 01 05 06 02");
+        }));
+        auto page = open(0, 32812, "2.40");
+        auto p = probe(page.get());
+        QComboBox *combo = heater ? static_cast<QComboBox *>(p->heaterCombo) : p->slaveCombo;
+        const quint16 op = quint16(operation);
+        device->setSilentWhen(op, [asked](const QByteArray &content) { return content.startsWith(asked); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(combo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{failure});
+        device->setSilentWhen(op, nullptr);
+        device->clearRequests();
+        said.clear();
+        PageFixture::pick(combo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sent(device, op).value(0).left(1), asked);
+        if (!heater)
+            QCOMPARE(PageFixture::valuesShown(*p->slaveBlock), (QStringList{"field 1: 31", "field 2: 32", "field 3: 1"}));
+        device->clearRequests();
+        PageFixture::pick(combo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, op), QList<QByteArray>());
+    }
+
     // Heater 1 read, then heater 2 picked and its range read failed (silent,
     // a reply for heater 1, a short reply): every Save of the page, the
     // project row's among them, sends nothing and says so, a box ticked or a

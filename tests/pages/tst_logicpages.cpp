@@ -23,7 +23,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -662,6 +664,78 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Get Edit Condition (Time Out)!"});
         QCOMPARE(t.commandTable()->rowCount(), 0);
         device->setSilentWhen(0x2024, nullptr);
+    }
+
+    // The comment editor of the "Logic" group (beside the range edits).
+    static QLineEdit *commentEditShowing(const PageUnderTest &t, const QString &text)
+    {
+        for (QLineEdit *found : PageFixture::edits(t.page.get(), QStringLiteral("Logic"))) {
+            if (found->text() == text)
+                return found;
+        }
+        return nullptr;
+    }
+
+    // The relation's radios and delay spin boxes, each "on"/"off" with what it holds.
+    static QStringList relationShows(const PageUnderTest &t)
+    {
+        QStringList out;
+        QGroupBox *box = PageFixture::group(t.page.get(), QStringLiteral("Relation"));
+        if (!box)
+            return out;
+        for (QRadioButton *radio : box->findChildren<QRadioButton *>())
+            out << QStringLiteral("%1 %2 %3").arg(radio->text(), radio->isEnabled() ? "on" : "off").arg(radio->isChecked());
+        for (QSpinBox *spin : box->findChildren<QSpinBox *>())
+            out << QStringLiteral("spin %1 %2").arg(spin->isEnabled() ? "on" : "off").arg(spin->value());
+        return out;
+    }
+
+    // Block 2 ("Porch": valid, OR, a delay of 1:02:03) clicked while its
+    // condition's read goes unanswered: its comment, status and relation show
+    // nothing that takes input; clicked again with the device answering, all
+    // of them show block 2.
+    void failedConditionReadShowsNothing()
+    {
+        logic.comments[1] = QByteArray("Porch");
+        logic.records[1] = hex("13 01 00 01 01 00 80 00 00 0e 8b").leftJustified(43, '\0');
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QLineEdit *comment = commentEditShowing(t, QStringLiteral("Stairs"));
+        QVERIFY(comment);
+        QCOMPARE(relationShows(t), (QStringList{"AND on 0", "OR on 1", "spin on 0", "spin on 0", "spin on 0"}));
+        device->setSilentWhen(0x2024, [](const QByteArray &c) { return c.size() > 1 && c.at(0) == 0x12 && c.at(1) == 1; });
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        QVERIFY(clickRow(t, 1));
+        QCOMPARE(messages(said), QStringList{"Get Edit Condition (Time Out)!"});
+        QCOMPARE(comment->text(), QString());
+        QCOMPARE(t.status()->currentIndex(), -1);
+        for (const QString &one : relationShows(t))
+            QVERIFY2(one.contains(QLatin1String(" off ")), qPrintable(one));
+
+        device->setSilentWhen(0x2024, nullptr);
+        said.clear();
+        QVERIFY(clickRow(t, 1));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(comment->text(), QStringLiteral("Porch"));
+        QCOMPARE(t.status()->currentText(), QStringLiteral("Valid"));
+        QCOMPARE(relationShows(t), (QStringList{"AND on 0", "OR on 1", "spin on 1", "spin on 2", "spin on 3"}));
+    }
+
+    // The device read again with its firmware unanswered: the relation
+    // left from the read before takes no input, the status shows none.
+    void failedDeviceReadLeavesNoRelationLive()
+    {
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QCOMPARE(t.status()->currentText(), QStringLiteral("Valid"));
+        QVERIFY(!relationShows(t).isEmpty());
+        device->setSilentWhen(0xEFFD, [](const QByteArray &) { return true; });
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QVERIFY(!messages(said).isEmpty());
+        QCOMPARE(t.status()->currentIndex(), -1);
+        for (const QString &one : relationShows(t))
+            QVERIFY2(one.contains(QLatin1String(" off ")), qPrintable(one));
+        device->setSilentWhen(0xEFFD, nullptr);
     }
 
     // Block 2 clicked with its condition's read or its third command's read

@@ -459,8 +459,8 @@ private slots:
         }
         QCOMPARE(order, (QList<QByteArray>{"2020 06 01", "db34 c9", "db34 f0", "2020 07 01", "2020 04 01"}));
 
-        // A sensor record that does not come leaves the sensor fields empty
-        // beside the general record shown.
+        // A sensor record that does not come is a condition not read: the
+        // general record's fields show nothing either and take no input.
         station.sensors = hex("00 00000000 00000000 14 50 00000000 00000000 00000000 00000000 0000 0000"
                               " 00000000 00000000 00 00 00 00 00");
         device->setSilentWhen(0x2020, [](const QByteArray &c) { return !c.isEmpty() && c.at(0) == 0x07; });
@@ -468,7 +468,8 @@ private slots:
         page->logicTableWidgetItemClicked(page->logicTableWidget->item(2, 0));
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Get Edit Condition (Time Out)!"});
-        QCOMPARE(page->flag(0)->number->text(), QStringLiteral("201"));
+        QCOMPARE(page->flag(0)->number->text(), QString());
+        QVERIFY(!page->flag(0)->number->isEnabled());
         QStringList humidity;
         for (const QLineEdit *edit : page->items().at(2)->groupBox()->findChildren<QLineEdit *>())
             humidity << edit->text();

@@ -882,6 +882,36 @@ private slots:
         QCOMPARE(page->cycleEdit->text(), run ? QStringLiteral("255") : QStringLiteral("99"));
     }
 
+    // Sequence 2 picked while its comment's read goes unanswered: picked
+    // again, the same item, with the device answering, it is read and shown;
+    // picked once more, read well, nothing is asked.
+    void rgbwFailedSequencePickedAgainReadsIt()
+    {
+        rgbw("Kez V1.21", 2);
+        auto page = readPage<SequenceTemplate1>(0x804E);
+        QVERIFY(page);
+        page->show();
+        device->setSilentWhen(0x2024, [](const QByteArray &content) { return content.startsWith(char(0x3A)); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(page->sequenceCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Sequence Comment (Time Out)!"});
+        QCOMPARE(page->commentEdit->text(), QString());
+        device->setSilentWhen(0x2024, nullptr);
+        device->clearRequests();
+        said.clear();
+        PageFixture::pick(page->sequenceCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(page->sequenceCombo->currentIndex(), 1);
+        QCOMPARE(page->commentEdit->text(), QStringLiteral("Show"));
+        QCOMPARE(page->stepTable->rowCount(), 2);
+        device->clearRequests();
+        PageFixture::pick(page->sequenceCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(BusPeer::contents(*device, 0x2024), QList<QByteArray>());
+    }
+
     // A comment holds 20 bytes of UTF-8: typing stops at the last whole
     // character within them, the field shows what is sent, and the save
     // sends it with zero fill.

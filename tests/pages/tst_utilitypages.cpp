@@ -424,6 +424,52 @@ private slots:
         device->setSilentWhen(0xE120, nullptr);
     }
 
+    // Logic 2 picked while its unit's read or its 4th command goes
+    // unanswered: picked again, the same item, with the device answering, it
+    // is read (its logic asked as 01, its commands under key 3) and shown;
+    // picked once more, read well, nothing is asked.
+    void temperatureLogicFailedPickedAgainReadsIt_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("unit") << 0xE120 << "Get Temperature Unit (Time Out)!";
+        QTest::newRow("4th command") << 0xDC2B << "Get 4th Command (Time Out)!";
+    }
+
+    void temperatureLogicFailedPickedAgainReadsIt()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, failure);
+        answerAsTemperatureLogic();
+        Temperature1 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->setReply(0xA162, hex("01 01 3c 15 00 c8 02"));
+        device->setSilentWhen(quint16(operation), [operation](const QByteArray &content) {
+            return operation != 0xDC2B || content == hex("03 04");
+        });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::pick(page.logicCombo, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{failure});
+        QCOMPARE(page.commandTable->rowCount(), 0);
+        device->setSilentWhen(quint16(operation), nullptr);
+        device->clearRequests();
+        said.clear();
+        PageFixture::pick(page.logicCombo, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sent(device, 0xA162), QList<QByteArray>{hex("01")});
+        QCOMPARE(sent(device, 0xDC2B).value(0), hex("03 01"));
+        QCOMPARE(page.commandTable->rowCount(), 8);
+        QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
+        device->clearRequests();
+        PageFixture::pick(page.logicCombo, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(device), QStringList());
+    }
+
     // Logic 1's commands read whole, then logic 2 picked with its 4th command
     // silent or answered by another device: none of logic 2's commands shows,
     // nor logic 1's.
