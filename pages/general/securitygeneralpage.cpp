@@ -137,6 +137,14 @@ void GeneralTemplate12::userDateChanged(const QDate &date)
 
 void GeneralTemplate12::pushButtonGetPCTime_clicked()
 {
+    // An unread clock takes no PC time: its editors stay blank, as its
+    // Save is refused.
+    if (isThreadRunning())
+        return;
+    if (!clock->isRead()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     dateField->setDate(now.date());
     const int parts[3] = {now.time().hour(), now.time().minute(), now.time().second()};

@@ -687,8 +687,8 @@ private slots:
 
     // The page read anew (as a device pick reads it) with the clock failing
     // (silent, or its reply one byte short): the date field shows no date
-    // and takes no input, the weekday is gone; a read that comes whole
-    // shows the date again.
+    // and takes no input, the weekday is gone, Get PC Time is refused; a
+    // read that comes whole shows the date again.
     void securityClockFailedReadShowsNoDate_data()
     {
         QTest::addColumn<bool>("silent");
@@ -727,6 +727,11 @@ private slots:
         QCOMPARE(dateEdit->text().trimmed(), QString());
         QVERIFY(!dateEdit->isEnabled());
         QVERIFY(!labels().contains(QStringLiteral("Monday")));
+        // Nor does the PC's time fill it.
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Get PC Time"))->click();
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QCOMPARE(dateEdit->text().trimmed(), QString());
 
         device->setBehaviour(0xDA00, SimDevice::Behaviour::Answer);
         device->setReply(0xDA00, QByteArray::fromHex("f800010100000000"));
