@@ -2,6 +2,7 @@
 
 #include "generaloperations.h"
 #include "homepagebox.h"
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -71,13 +72,30 @@ GeneralTemplate12::GeneralTemplate12(QWidget *parent)
                           .caption(1, 6, tr("(hh:mm:ss)"))
                           .onShown([this](const QByteArray &record) {
                               const QDate date = clockDate(record);
-                              dateField->setDate(date);
+                              // Shown by the read's job: the date field's own
+                              // calls go to its thread, in order.
+                              ThreadWidgetCall::post(dateField, [this, date] {
+                                  // The date leaves the blank minimum before
+                                  // the minimum is a clock day again.
+                                  dateField->QDateEdit::setDate(date);
+                                  dateField->setSpecialValueText(QString());
+                                  dateField->setMinimumDate(firstClockDay);
+                                  dateField->QDateEdit::setEnabled(true);
+                              });
                               // A date the field holds already changes nothing
                               // there, and the clear emptied its weekday.
                               userDateChanged(date);
                           })
                           .onCapture([this](QByteArray &record) { putClockDate(record, dateField->date()); })
-                          .onCleared([this] { weekdayLabel->setText(QString()); }));
+                          .onCleared([this] {
+                              // The date is the clock's too: blank, taking no
+                              // input, until a read shows one.
+                              dateField->setSpecialValueText(QStringLiteral(" "));
+                              dateField->setMinimumDate(firstClockDay.addDays(-1));
+                              dateField->setDate(dateField->minimumDate());
+                              dateField->setEnabled(false);
+                              weekdayLabel->setText(QString());
+                          }));
     QGridLayout *grid = clock->grid();
     grid->addWidget(dateField, 0, 1, 1, 3);
     grid->addWidget(weekdayLabel, 0, 4, 1, 3);
@@ -119,6 +137,14 @@ void GeneralTemplate12::userDateChanged(const QDate &date)
 
 void GeneralTemplate12::pushButtonGetPCTime_clicked()
 {
+    // An unread clock takes no PC time: its editors stay blank, as its
+    // Save is refused.
+    if (isThreadRunning())
+        return;
+    if (!clock->isRead()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     dateField->setDate(now.date());
     const int parts[3] = {now.time().hour(), now.time().minute(), now.time().second()};

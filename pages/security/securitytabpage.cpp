@@ -60,6 +60,7 @@ SecurityTabPage::SecurityTabPage(const char *objectName, QWidget *parent)
     addSelector(deviceCombo);
     connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTabPage::comboBoxChange);
     connect(areaCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTabPage::comboBoxChange);
+    connect(areaCombo, QOverload<int>::of(&QComboBox::activated), this, &SecurityTabPage::areaComboActivated);
     connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
             &SecurityTabPage::commandTableWidgetItemDoubleClicked);
     connect(this, &MyDialog::dlgChanged, this, &SecurityTabPage::setDlgChanged);
@@ -170,7 +171,13 @@ void SecurityTabPage::setList(const ListDeclaration &declaration)
         if (beforeListRead())
             readList();
     });
-    addReadStep([this] { return readList(); });
+    addReadStep([this] {
+        if (!readList())
+            return false;
+        const int area = jobArea;
+        QMetaObject::invokeMethod(this, [this, area] { areaReadWell = area; }, Qt::QueuedConnection);
+        return true;
+    });
 }
 
 QGroupBox *SecurityTabPage::listGroup(const QString &title)
@@ -236,6 +243,15 @@ void SecurityTabPage::comboBoxChange(int index)
         refresh();
 }
 
+void SecurityTabPage::areaComboActivated(int index)
+{
+    // Another area was taken by comboBoxChange; the area shown, picked
+    // again, is read again unless its read came whole.
+    if (isThreadRunning() || !pickReads(index, area() - 1, areaReadWell == area()))
+        return;
+    refresh();
+}
+
 int SecurityTabPage::currentAction() const
 {
     return actionRow >= 0 && actionRow < actions.size() ? actions.at(actionRow).code : 0;
@@ -282,6 +298,7 @@ void SecurityTabPage::captureInputs(int)
 
 void SecurityTabPage::clearFields()
 {
+    areaReadWell = 0;
     commandTableWidget->setRowCount(0);
 }
 
@@ -289,6 +306,8 @@ bool SecurityTabPage::readList()
 {
     if (previewTableWidget && actionRow < 0)
         return false;
+    // The area counts as read well again only once job 1 read it whole.
+    QMetaObject::invokeMethod(this, [this] { areaReadWell = 0; }, Qt::QueuedConnection);
     commandTableWidget->setRowCount(0);
     if (list.reader)
         return list.reader();

@@ -77,6 +77,7 @@ public:
 
 public slots:
     void comboBoxChange(int index);
+    void areaComboActivated(int index);
     void previewTableWidgetItemClicked(QTableWidgetItem *item);
     virtual void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void pushButtonConfirm_clicked();
@@ -152,6 +153,9 @@ private:
     int jobFrom = 1;
     int jobTo = 8;
     int jobExtra = -1;
+    // The area job 1 read whole, firmware, settings and list (GUI thread);
+    // 0: none since the last read began.
+    int areaReadWell = 0;
     // What the table shows.
     int listArea = 0;
     int listAction = 0;

@@ -154,6 +154,7 @@ SecurityArmingDlg::SecurityArmingDlg(QWidget *parent)
     listGroup(tr("Different types of arming can set different goals,each type can be set up to 32 targets."));
     showMode(0);
     connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityArmingDlg::modeChanged);
+    connect(modeCombo, QOverload<int>::of(&QComboBox::activated), this, &SecurityArmingDlg::modeActivated);
     connect(pushButtonOk, &QPushButton::clicked, this, &SecurityArmingDlg::pushButtonOk_clicked);
 }
 
@@ -179,6 +180,19 @@ void SecurityArmingDlg::modeChanged(int index)
         return;
     showMode(index);
     startJob(3);
+}
+
+void SecurityArmingDlg::modeActivated(int index)
+{
+    // Another mode was taken by modeChanged; the mode shown, picked again,
+    // reads its entries again unless each came for the area and mode shown.
+    if (isThreadRunning())
+        return;
+    bool readWell = true;
+    for (const Block *entry : entries)
+        readWell = readWell && heldForShownKey(*entry);
+    if (pickReads(index, entryMode, readWell))
+        startJob(3);
 }
 
 void SecurityArmingDlg::pushButtonOk_clicked()

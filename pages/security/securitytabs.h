@@ -34,6 +34,7 @@ public:
 
 public slots:
     void modeChanged(int index);
+    void modeActivated(int index);
     void pushButtonOk_clicked();
 
 protected:

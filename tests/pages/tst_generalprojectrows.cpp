@@ -17,6 +17,7 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -682,6 +683,63 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(device->requests().last().mid(25, 7).toHex(), typed);
         QCOMPARE(FieldEditor::strayChanges(), QStringList());
+    }
+
+    // The page read anew (as a device pick reads it) with the clock failing
+    // (silent, or its reply one byte short): the date field shows no date
+    // and takes no input, the weekday is gone, Get PC Time is refused; a
+    // read that comes whole shows the date again.
+    void securityClockFailedReadShowsNoDate_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("silent") << true;
+        QTest::newRow("one byte short") << false;
+    }
+
+    void securityClockFailedReadShowsNoDate()
+    {
+        QFETCH(bool, silent);
+        device->setReply(0xDA00, QByteArray::fromHex("f818060a0a141e"));
+        GeneralTemplate12 page;
+        page.setDeviceContext(1, 2, 3049, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        QPushButton *refresh = button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Refresh"));
+        refresh->click();
+        QVERIFY(waitIdle(&page));
+        QDateEdit *dateEdit = page.findChild<QDateEdit *>();
+        QCOMPARE(dateEdit->date(), QDate(2024, 6, 10));
+        QVERIFY(dateEdit->isEnabled());
+        QGroupBox *clock = PageFixture::group(&page, QStringLiteral("Date Time Of Logic Module"));
+        const auto labels = [clock] {
+            QStringList texts;
+            for (QLabel *label : clock->findChildren<QLabel *>())
+                texts << label->text();
+            return texts;
+        };
+        QVERIFY(labels().contains(QStringLiteral("Monday")));
+
+        if (silent)
+            device->setBehaviour(0xDA00, SimDevice::Behaviour::Silent);
+        else
+            device->setReply(0xDA00, QByteArray::fromHex("f818060a0a14"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(dateEdit->text().trimmed(), QString());
+        QVERIFY(!dateEdit->isEnabled());
+        QVERIFY(!labels().contains(QStringLiteral("Monday")));
+        // Nor does the PC's time fill it.
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Get PC Time"))->click();
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QCOMPARE(dateEdit->text().trimmed(), QString());
+
+        device->setBehaviour(0xDA00, SimDevice::Behaviour::Answer);
+        device->setReply(0xDA00, QByteArray::fromHex("f800010100000000"));
+        refresh->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(dateEdit->date(), QDate(2000, 1, 1));
+        QVERIFY(dateEdit->text().contains(QStringLiteral("2000")));
+        QVERIFY(dateEdit->isEnabled());
     }
 
     // Saved: year less 2000, month, day, time, the weekday with Sunday 0;

@@ -134,6 +134,28 @@ QAbstractButton *modeButton(Block *block, int field, const QString &text)
 
 const QList<quint16> armingWrites{0x0266, 0x0110};
 
+// Picks item index of combo as the user does in its list while the reads of
+// operation that silent names get no answer; what the page said.
+QStringList pickFailing(MyDialog *page, QComboBox *combo, int index, SimDevice *device, quint16 operation,
+                        std::function<bool(const QByteArray &)> silent)
+{
+    device->setSilentWhen(operation, std::move(silent));
+    QSignalSpy said(page, &MyDialog::signalsMessage);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    waitIdle(page);
+    device->setSilentWhen(operation, nullptr);
+    return messages(said);
+}
+
+// The item combo shows picked again in its list, with the device answering.
+bool pickAgain(MyDialog *page, QComboBox *combo, SimDevice *device)
+{
+    device->clearRequests();
+    emit combo->activated(combo->currentIndex());
+    return waitIdle(page);
+}
+
 } // namespace
 
 class TestSecurityPages : public QObject
@@ -243,6 +265,49 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said).last(), notRead);
         QCOMPARE(sent(device, 0x024A), QStringList());
+    }
+
+    // The area whose read failed, picked again in the combo's list (the
+    // same item), is read again; once it came whole, picking it again reads
+    // nothing.
+    void areaPickedAgainAfterFailedRead()
+    {
+        echoing(device, 0x0248, 1, bytes("01") + "Hall" + QByteArray(16, char(0x00)));
+        echoing(device, 0x0250, 1, bytes("01 3c 1e 28 05 01"));
+        commands(device, 0x024C, 3);
+        auto page = open<SecurityBasicDlg>();
+        QVERIFY(page);
+        QCOMPARE(pickFailing(page.get(), page->areaCombo, 2, device, 0x0250,
+                             [](const QByteArray &content) { return uchar(content.at(0)) == 3; }),
+                 QStringList{"Get Delay Setting (Time Out)!"});
+        QCOMPARE(editorText(page->setting(1), 1), QString());
+        QVERIFY(pickAgain(page.get(), page->areaCombo, device));
+        QCOMPARE(sent(device, 0x0248), QStringList{"03"});
+        QCOMPARE(sent(device, 0x0250), QStringList{"03"});
+        QCOMPARE(sent(device, 0x024C).size(), 8);
+        QCOMPARE(editorText(page->setting(1), 1), QStringLiteral("60"));
+        QVERIFY(pickAgain(page.get(), page->areaCombo, device));
+        QCOMPARE(device->requests().size(), 0);
+    }
+
+    // The arming mode whose entries' read failed, picked again, reads them
+    // again; read well, picking it again reads nothing.
+    void armingModePickedAgainAfterFailedRead()
+    {
+        armingModule(device, {{5, bytes("01 11 1e 03")}});
+        auto page = open<SecurityArmingDlg>();
+        QVERIFY(page);
+        QCOMPARE(pickFailing(page.get(), page->modeCombo, 1, device, 0x010E,
+                             [](const QByteArray &content) { return uchar(content.at(1)) == 5; }),
+                 QStringList{"Get Delay Setting (Time Out)!"});
+        QCOMPARE(editorText(page->entry(1), 1), QString());
+        QVERIFY(pickAgain(page.get(), page->modeCombo, device));
+        QCOMPARE(sent(device, 0x010E), (QStringList{"01 04", "01 05", "01 06"}));
+        QCOMPARE(editorText(page->entry(1), 1), QStringLiteral("17"));
+        QCOMPARE(editorText(page->entry(1), 2), QStringLiteral("30"));
+        QCOMPARE(ticked(page->entry(1), 4), (QStringList{"Away", "Night"}));
+        QVERIFY(pickAgain(page.get(), page->modeCombo, device));
+        QCOMPARE(device->requests().size(), 0);
     }
 
     // Alarm: a pick in the preview reads that type's range; "ALARM RESET" in

@@ -88,6 +88,14 @@ void Runner::deviceReadFailed()
         for (const QString &value : values(Parts::pageShows(shown.get())))
             firstOnly.removeOne(value);
     }
+    // What the page shows never read (a range's bounds, boxes unticked, edits
+    // empty): no device's value where the failed page shows it as often.
+    QStringList atRest;
+    {
+        OpenPage unread = begin(row, p6Pattern, Opening::Unread, true);
+        QVERIFY(unread);
+        atRest = values(Parts::pageShows(unread.get()));
+    }
     OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
     QVERIFY(shown);
     QWidget *widget = selectorIn(shown.get(), picked);
@@ -121,6 +129,8 @@ void Runner::deviceReadFailed()
                       .arg(kept.join(QStringLiteral(", ")));
     QStringList left;
     QStringList now = values(Parts::pageShows(shown.get()));
+    for (const QString &one : qAsConst(atRest))
+        now.removeOne(one);
     for (const QString &one : qAsConst(firstOnly)) {
         // A value the page's own clear puts there, held out by its text alone.
         if (now.removeOne(one) && checks(page, QStringLiteral("P6 device read failed, shown by its clear"), one))

@@ -534,6 +534,8 @@ void Runner::keyedReadFailed()
     // What the groups a pick reads show on a page never read (a list's
     // range, a first item): no value of any key.
     QMap<QString, QStringList> atRest;
+    // What the whole page shows never read (a range's bounds, boxes unticked).
+    QStringList pageAtRest;
     {
         OpenPage unreadPage = begin(row, p6Pattern, Opening::Unread, true);
         QVERIFY(unreadPage);
@@ -542,7 +544,8 @@ void Runner::keyedReadFailed()
             if (QWidget *box = Parts::groupNamed(unreadPage.get(), one.group))
                 atRest[one.group] = valuesIn(box, besides);
         }
-        pageOne = without(pageOne, valuesIn(unreadPage.get(), besides));
+        pageAtRest = valuesIn(unreadPage.get(), besides);
+        pageOne = without(pageOne, pageAtRest);
     }
     OpenPage shown = beginApart();
     QVERIFY(shown);
@@ -655,7 +658,10 @@ void Runner::keyedReadFailed()
     // Nothing the first key alone showed stays anywhere on the page: in a
     // group beside, a label naming it, the page's own editors and lists.
     if (pickStands) {
-        const QStringList left = among(without(valuesIn(shown.get(), besides), besideKeyed), pageOne);
+        // A value the page shows never read is no key's where it stands as
+        // often as there (a range edit's "1" beside a key's field of 1).
+        const QStringList standing = besideKeyed + without(pageAtRest, besideKeyed);
+        const QStringList left = among(without(valuesIn(shown.get(), besides), standing), pageOne);
         if (!left.isEmpty())
             faults << QStringLiteral("the page still shows the first key's %1").arg(left.join(QStringLiteral(", ")));
         const QStringList picks = among(valuesIn(shown.get(), besides), chosen);

@@ -269,6 +269,12 @@ const QHash<Key, Entry> &table()
                                "rows (a view of other bytes read), and those rows' mode boxes, re-entered as shown, "
                                "code only the two modes they offer, not the bits beside them the record holds"),
                 {QStringLiteral("a combo's pick in \"Arming Setting\"")});
+        because(QStringLiteral("P6 page action fills"), QStringLiteral("AirConditionerInfoPage3"),
+                QStringLiteral("the mood combo fills nothing: job 1 reads all ten moods' sensors, and a pick shows "
+                               "that mood's eight sensors in the same rows (a view of other bytes read); the "
+                               "values typed there by hand go into the mood shown, and the pick itself is the "
+                               "current mood the Save sends"),
+                {QStringLiteral("a combo's pick in \"Temperature Sensor Moods Settings\"")});
         for (const char *pageClass : {"GeneralTemplate64", "GeneralTemplate65"})
             because(QStringLiteral("P3 set back after a save"), QString::fromLatin1(pageClass),
                     QStringLiteral("after a good save its channel comments hold the saved text as the baseline: a "
