@@ -1028,7 +1028,7 @@ private slots:
     }
 
     // Adding the third step of "Sequence 2": colour 200, 100, 50, brightness
-    // 80, 1000 and 500 ms, as the Part writes it out.
+    // 80, 1000 and 500 ms, as the device's table gives them.
     void rgbwAddStep()
     {
         rgbw("Kez V1.21", 2);
