@@ -73,12 +73,21 @@ void Runner::movedWithDialog()
                 shown->setParent(window, shown->windowFlags());
                 shown->show();
                 QApplication::processEvents();
-                for (MyDialog *one : window->findChildren<MyDialog *>())
-                    PageFixture::waitIdle(one);
+                // A page's job may end by taking tabs away: each page is asked
+                // only while it is still there.
+                const auto waitForPages = [&window] {
+                    QList<QPointer<MyDialog>> pages;
+                    for (MyDialog *one : window ? window->findChildren<MyDialog *>() : QList<MyDialog *>())
+                        pages << one;
+                    for (const QPointer<MyDialog> &one : qAsConst(pages)) {
+                        if (one)
+                            PageFixture::waitIdle(one);
+                    }
+                };
+                waitForPages();
                 MainPlatform::updateAddress(1, movedTo, 1, 2);
                 QApplication::processEvents();
-                for (MyDialog *one : window ? window->findChildren<MyDialog *>() : QList<MyDialog *>())
-                    PageFixture::waitIdle(one);
+                waitForPages();
             }
             if (before) {
                 before(shown.get());
