@@ -19,7 +19,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <utility>
 
@@ -65,8 +67,16 @@ void showMessage(QWidget *page, QtMaterialSnackbar *snackbar, const QString &msg
 
 void setButtonsBusy(QWidget *page, bool busy, bool includeTables)
 {
-    for (QPushButton *button : page->findChildren<QPushButton *>())
-        button->setEnabled(!busy);
+    // Every button that acts: push buttons and tool buttons that are no
+    // on/off choice (a tab bar's or a calendar's own arrows are Qt's).
+    for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        const bool acts = qobject_cast<QPushButton *>(button)
+            || (qobject_cast<QToolButton *>(button) && !button->isCheckable()
+                && !qobject_cast<QTabBar *>(button->parentWidget())
+                && !button->objectName().startsWith(QLatin1String("qt_")));
+        if (acts)
+            button->setEnabled(!busy);
+    }
     if (!includeTables)
         return;
     for (QTableWidget *table : page->findChildren<QTableWidget *>())

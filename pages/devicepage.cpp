@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -32,6 +34,19 @@ DevicePage::DevicePage(QWidget *parent)
     connect(this, &MyDialog::jobFinished, this, [this] {
         forgetOtherKeys();
         releaseAllEditors();
+        // Once the job's words have landed: whether it read whole, what the
+        // selectors show now, and a pick made meanwhile.
+        const int ended = job;
+        const bool cut = workCut;
+        QMetaObject::invokeMethod(
+            this,
+            [this, ended, cut] {
+                jobsEndedWell.insert(ended, !cut && !jobSaidFailure());
+                for (const std::unique_ptr<Picked> &picked : picks)
+                    syncShownKey(*picked);
+                takePendingPick();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -128,9 +143,7 @@ QGroupBox *DevicePage::buildDeviceSelector(QGridLayout **grid)
     layout->addWidget(devices, 0, 1);
     layout->setColumnStretch(layout->columnCount(), 1);
     layout->setRowStretch(1, 1);
-    addSelector(devices);
-    connect(devices, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { followDeviceCombo(devices, index); });
+    declareDeviceSelector(devices);
     if (grid)
         *grid = layout;
     return group;
@@ -159,6 +172,192 @@ void DevicePage::updateDeviceList()
 void DevicePage::addSelector(QWidget *selector)
 {
     selectors << selector;
+}
+
+namespace {
+
+int keyOf(const QWidget *selector)
+{
+    if (auto *combo = qobject_cast<const QComboBox *>(selector))
+        return combo->currentIndex();
+    if (auto *view = qobject_cast<const QAbstractItemView *>(selector))
+        return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    return -1;
+}
+
+} // namespace
+
+void DevicePage::declareSelector(QWidget *selector, std::function<bool()> shownReadWell, PickRead read)
+{
+    declareSelector(selector, nullptr, std::move(shownReadWell), std::move(read));
+}
+
+void DevicePage::declareSelector(QWidget *selector, int job)
+{
+    declareSelector(
+        selector,
+        [this, job] {
+            const DeviceState state = deviceState();
+            for (const std::unique_ptr<Block> &block : blocks) {
+                if ((readsIn(*block, job) || (job == 1 && block->inFirstJob)) && block->present(state)
+                    && !heldForShownKey(*block))
+                    return false;
+            }
+            return jobEndedWell(job);
+        },
+        [this, job](int) { startJob(job); });
+}
+
+void DevicePage::declareSelector(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
+                                 PickRead read)
+{
+    if (!selector || pickedFor(selector))
+        return;
+    if (!selectors.contains(selector))
+        addSelector(selector);
+    auto picked = std::make_unique<Picked>();
+    picked->widget = selector;
+    picked->shown = std::move(shown);
+    picked->shownReadWell = std::move(shownReadWell);
+    picked->read = std::move(read);
+    picked->readKey = keyOf(selector);
+    picks.push_back(std::move(picked));
+    if (auto *combo = qobject_cast<QComboBox *>(selector)) {
+        // The item the user chose, also the one shown.
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                [this, combo](int index) { pickSelector(combo, index); });
+        // A change of item outside a job that the page did not make itself
+        // (a key typed, a test's setCurrentIndex) is a pick too; during a
+        // job it is the read's fill, and the user's choice comes as activated.
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo](int index) {
+            if (!fillingSelectors && !fillingDeviceCombo && !isThreadRunning())
+                pickSelector(combo, index);
+        });
+    } else if (auto *table = qobject_cast<QTableWidget *>(selector)) {
+        connect(table, &QTableWidget::itemClicked, this,
+                [this, table](QTableWidgetItem *item) { pickSelector(table, item ? item->row() : -1); });
+    } else if (auto *list = qobject_cast<QListWidget *>(selector)) {
+        connect(list, &QListWidget::itemClicked, this,
+                [this, list](QListWidgetItem *item) { pickSelector(list, item ? list->row(item) : -1); });
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(selector)) {
+        connect(view, &QAbstractItemView::clicked, this,
+                [this, view](const QModelIndex &index) { pickSelector(view, index.isValid() ? index.row() : -1); });
+    }
+}
+
+void DevicePage::declareDeviceSelector(QComboBox *combo)
+{
+    declareSelector(
+        combo, [this, combo] { return combo->findText(info, Qt::MatchExactly | Qt::MatchCaseSensitive); },
+        [this] { return deviceReadWell(); },
+        [this, combo](int) {
+            selectDeviceFromCombo(combo);
+            refresh();
+        });
+}
+
+QVector<QWidget *> DevicePage::declaredSelectors() const
+{
+    QVector<QWidget *> declared;
+    for (const std::unique_ptr<Picked> &picked : picks) {
+        if (picked->widget)
+            declared << picked->widget;
+    }
+    return declared;
+}
+
+DevicePage::Picked *DevicePage::pickedFor(QWidget *selector)
+{
+    for (const std::unique_ptr<Picked> &picked : picks) {
+        if (picked->widget == selector)
+            return picked.get();
+    }
+    return nullptr;
+}
+
+const DevicePage::Picked *DevicePage::pickedFor(QWidget *selector) const
+{
+    return const_cast<DevicePage *>(this)->pickedFor(selector);
+}
+
+int DevicePage::shownOf(const Picked &picked) const
+{
+    return picked.shown ? picked.shown() : picked.readKey;
+}
+
+int DevicePage::shownKey(QWidget *selector) const
+{
+    const Picked *picked = pickedFor(selector);
+    return picked ? shownOf(*picked) : -1;
+}
+
+void DevicePage::syncShownKey(Picked &picked)
+{
+    // What a job set in the selector itself (a fill) is what the page shows.
+    if (picked.widget)
+        picked.readKey = keyOf(picked.widget);
+}
+
+void DevicePage::showKey(QWidget *selector, int key)
+{
+    if (!selector || keyOf(selector) == key)
+        return;
+    const SelectorFill fill(this);
+    if (auto *combo = qobject_cast<QComboBox *>(selector)) {
+        combo->setCurrentIndex(key);
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(selector)) {
+        if (key < 0 || !view->model() || key >= view->model()->rowCount(view->rootIndex())) {
+            view->clearSelection();
+            return;
+        }
+        const int column = qMax(0, view->currentIndex().column());
+        view->setCurrentIndex(view->model()->index(key, column, view->rootIndex()));
+    }
+}
+
+void DevicePage::pickSelector(QWidget *selector, int key)
+{
+    Picked *picked = pickedFor(selector);
+    if (!picked || key < 0 || fillingSelectors)
+        return;
+    const int shown = shownOf(*picked);
+    if (isThreadRunning()) {
+        // The key being read, or the one shown picked again: nothing new.
+        if (key == shown)
+            return;
+        // Read once the job has ended; meanwhile the selector shows what
+        // the page shows.
+        pendingSelector = selector;
+        pendingKey = key;
+        showKey(selector, shown);
+        return;
+    }
+    if (key == shown && picked->shownReadWell && picked->shownReadWell()) {
+        showKey(selector, key);
+        return;
+    }
+    takePick(*picked, key);
+}
+
+void DevicePage::takePick(Picked &picked, int key)
+{
+    showKey(picked.widget, key);
+    picked.readKey = key;
+    if (picked.read)
+        picked.read(key);
+}
+
+void DevicePage::takePendingPick()
+{
+    if (!pendingSelector || isThreadRunning())
+        return;
+    QWidget *selector = pendingSelector;
+    const int key = std::exchange(pendingKey, -1);
+    pendingSelector = nullptr;
+    if (Picked *picked = pickedFor(selector)) {
+        if (key != shownOf(*picked) || !picked->shownReadWell || !picked->shownReadWell())
+            takePick(*picked, key);
+    }
 }
 
 void DevicePage::addTable(MultiListCtrl *table)
@@ -198,16 +397,11 @@ void DevicePage::placeGroup(QGroupBox *group, Column column)
 
 void DevicePage::followDeviceCombo(QComboBox *combo, int index)
 {
-    if (fillingDeviceCombo || index < 0)
+    if (fillingDeviceCombo)
         return;
-    if (isThreadRunning()) {
-        fillingDeviceCombo = true;
-        combo->setCurrentIndex(combo->findText(info));
-        fillingDeviceCombo = false;
-        return;
-    }
-    selectDeviceFromCombo(combo);
-    refresh();
+    if (!pickedFor(combo))
+        declareDeviceSelector(combo);
+    pickSelector(combo, index);
 }
 
 bool DevicePage::startJob(int number)
@@ -253,6 +447,9 @@ bool DevicePage::startJob(int number)
         }
     }
     running = Target{subnetId, deviceId, deviceType, info, model, firmwareVersion, firmwareText};
+    jobsEndedWell.insert(number, false);
+    for (const std::unique_ptr<Picked> &picked : picks)
+        syncShownKey(*picked);
     setBusy(true);
     // Before the job runs: nothing typed from here on is overwritten by its
     // reads. Job 1 reads the device whole: a page's own step may read any block.
@@ -485,15 +682,18 @@ void DevicePage::jobStarts()
 
 void DevicePage::run()
 {
+    workCut = false;
     const auto work = jobs.constFind(job);
     if (work != jobs.constEnd())
         (*work)();
+    workCut = BroadcastSocket::stopRequested();
 }
 
 void DevicePage::readDevice()
 {
     // Job 1 reads the device: whatever its steps write goes in as a read's.
     const ProjectRowWriter::ReadScope asRead(QStringLiteral("the read of the device"));
+    deviceWhole = false;
     QString versionText;
     float version = running.firmwareVersion;
     if (!readFirmwareVersion(running.subnetId, running.deviceId, ushort(running.deviceType), versionText, version)) {
@@ -520,6 +720,7 @@ void DevicePage::readDevice()
                 return;
         }
     }
+    deviceWhole = !BroadcastSocket::stopRequested();
 }
 
 void DevicePage::applyGates()
@@ -583,10 +784,11 @@ bool DevicePage::readBlock(Block &block)
     if (reply.ok() && block.readRefusal && block.readRefusal(block.refusalField.encodingFor(state).decode(content)))
         reply = BusReply(BusReply::Refused);
     if (!check(reply, block.readOperation)) {
-        // A keyed block whose read failed holds nothing of that key; what it
-        // held of another is no longer what the page shows (a read of the
+        // A block whose read failed holds nothing: what it held before is
+        // no longer known to be what the device holds, and a keyed block's
+        // record of another key is not what the page shows (a read of the
         // same key cut short keeps it).
-        if (block.currentKey && (reply.state() != BusReply::Cancelled || key != block.readKey)) {
+        if (reply.state() != BusReply::Cancelled || key != block.readKey) {
             block.readOk = false;
             block.readRecord.clear();
             block.lastRead.clear();

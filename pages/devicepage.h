@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QVector>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -70,12 +71,24 @@ public:
     void updateDeviceList() override;
 
     // The user picked index in the page's device combo: the page takes that
-    // device and reads it. A job keeps the device it started with, so while
-    // one runs the pick is put back.
+    // device and reads it. A job keeps the device it started with: a pick
+    // made while one runs is read once it has ended.
     void followDeviceCombo(QComboBox *combo, int index);
 
     // The widgets that choose what the page reads, in the order added.
     const QVector<QWidget *> &registeredSelectors() const { return selectors; }
+    // The selectors whose pick the base wires to a read (declareSelector),
+    // in the order declared.
+    QVector<QWidget *> declaredSelectors() const;
+    // The key a declared selector shows (a combo's item, a view's row): the
+    // one the page read last through it; -1 for none or an undeclared widget.
+    int shownKey(QWidget *selector) const;
+    // The user's pick in a declared selector, as its own signal brings it
+    // (GUI thread): read, kept for after the running job, or nothing.
+    void pickSelector(QWidget *selector, int key);
+    // Whether job 1 read the device shown whole (GUI thread, no job running):
+    // the device picked again after a read that failed is read again.
+    bool deviceReadWell() const { return deviceWhole; }
 
     // Starts job number unless a job of this page runs; false when it does.
     // Job 0 (none), and a job a block is declared to be read in (readInJob)
@@ -166,6 +179,41 @@ protected:
     Block &addBlock(Block &&declared, Column column = LeftColumn) { return addBlock(declared, column); }
     // Selectors choose the key of keyed blocks: disabled while a job runs.
     void addSelector(QWidget *selector);
+    // A selector whose pick reads: a combo's item (activated, or its change
+    // of item outside a job), a view's row clicked. The base wires the pick:
+    // a key other than the one shown is read; the key shown is read again
+    // while shownReadWell says its read did not come whole; a pick made
+    // while a job of the page runs leaves the selector on the key shown and
+    // is read once the job has ended (the last pick wins). read(key) starts
+    // the read of key, which the selector shows by then (GUI thread, no job
+    // running). The selector is added (addSelector) when it was not. A page
+    // connects no pick signal of a selector to a read of its own.
+    using PickRead = std::function<void(int key)>;
+    void declareSelector(QWidget *selector, std::function<bool()> shownReadWell, PickRead read);
+    // The same for a selector whose pick starts job: the key shown was read
+    // well when job's last run read every block it reads whole for that key
+    // (heldForShownKey) and said no failure.
+    void declareSelector(QWidget *selector, int job);
+    // The key shown is the page's own (a row it keeps): shown() says which.
+    void declareSelector(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
+                         PickRead read);
+    // The page's own device combo: a pick takes that device and reads it;
+    // the device shown picked again after its read failed is read again.
+    void declareDeviceSelector(QComboBox *combo);
+    // While one lives the page sets its selectors itself (a fill, a clear):
+    // no change of item it makes is a pick.
+    class SelectorFill
+    {
+    public:
+        explicit SelectorFill(DevicePage *page) : page(page), was(page->fillingSelectors) { page->fillingSelectors = true; }
+        ~SelectorFill() { page->fillingSelectors = was; }
+        SelectorFill(const SelectorFill &) = delete;
+        SelectorFill &operator=(const SelectorFill &) = delete;
+
+    private:
+        DevicePage *page;
+        bool was;
+    };
     // Table editors are committed before any job starts.
     void addTable(MultiListCtrl *table);
     // A job that starts when the user picks in a combo or clicks a box (not
@@ -232,6 +280,37 @@ private:
     // of a key other than the one its selectors show (its read never came
     // to the key shown) holds and shows nothing.
     void forgetOtherKeys();
+
+    struct Picked
+    {
+        QPointer<QWidget> widget;
+        std::function<int()> shown;
+        std::function<bool()> shownReadWell;
+        PickRead read;
+        // The key read last through the selector (when shown is not given).
+        int readKey = -1;
+    };
+    Picked *pickedFor(QWidget *selector);
+    const Picked *pickedFor(QWidget *selector) const;
+    int shownOf(const Picked &picked) const;
+    // Puts the selector on key without its change being a pick.
+    void showKey(QWidget *selector, int key);
+    void syncShownKey(Picked &picked);
+    void takePick(Picked &picked, int key);
+    void takePendingPick();
+    // Job job's last run said no failure (GUI thread).
+    bool jobEndedWell(int job) const { return jobsEndedWell.value(job, false); }
+
+    std::vector<std::unique_ptr<Picked>> picks;
+    // A pick made during a job, read once it has ended.
+    QPointer<QWidget> pendingSelector;
+    int pendingKey = -1;
+    bool fillingSelectors = false;
+    // Set by job 1 on the worker, read on the GUI thread once it was joined.
+    std::atomic<bool> deviceWhole{false};
+    // The running job's work ended by a Stop or a cut (worker thread, read once joined).
+    std::atomic<bool> workCut{false};
+    QHash<int, bool> jobsEndedWell;
 
     QHash<int, Job> jobs;
     QHash<int, QPair<ProjectKeys, std::function<void()>>> projectKeys;

@@ -105,11 +105,10 @@ ChannelPage::ChannelPage(const Spec &declared, QWidget *parent)
     else
         buildRelayLayout();
 
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ChannelPage::comboBoxChange);
     connect(channels, &QTableWidget::itemClicked, this, &ChannelPage::channelTableWidgetItemClicked);
     connect(channels, &QTableWidget::itemDoubleClicked, this, &ChannelPage::channelTableWidgetItemDoubleClicked);
     connect(this, &MyDialog::dlgChanged, this, &ChannelPage::setDlgChanged);
-    addSelector(deviceCombo);
+    declareDeviceSelector(deviceCombo);
     if (spec.areas) {
         addReadStep([this] { return readAreas(); });
         addReadStep([this] { return readAreaTable(); });
@@ -211,12 +210,6 @@ QWidget *ChannelPage::buildButtons()
 void ChannelPage::updateDeviceList()
 {
     fillDeviceCombo(deviceCombo);
-}
-
-void ChannelPage::comboBoxChange(int index)
-{
-    if (sender() == deviceCombo)
-        followDeviceCombo(deviceCombo, index);
 }
 
 ChannelDevice ChannelPage::channelDevice() const

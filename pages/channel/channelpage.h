@@ -105,7 +105,6 @@ public:
     QPushButton *button(Button which) const { return buttons.value(int(which)); }
 
 public slots:
-    void comboBoxChange(int index);
     void setDlgChanged();
     void areaTableWidgetItemClicked(QTableWidgetItem *item);
     void channelTableWidgetItemClicked(QTableWidgetItem *item);

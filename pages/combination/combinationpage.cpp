@@ -163,11 +163,9 @@ CombinationPage::CombinationPage(const Spec &declared, QWidget *parent)
     row->addLayout(left, 2);
     row->addLayout(new QVBoxLayout, 1);
 
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CombinationPage::comboBoxChange);
     connect(save, &QPushButton::clicked, this, &CombinationPage::pushButtonCombination_clicked);
     connect(this, &MyDialog::dlgChanged, this, &CombinationPage::setDlgChanged);
-    addSelector(deviceCombo);
+    declareDeviceSelector(deviceCombo);
     addSelector(save);
     for (int record = 0; record < RecordKinds; ++record) {
         for (QWidget *editor : editorsOf(RecordKind(record)))
@@ -367,12 +365,6 @@ int CombinationPage::activePairs() const
 void CombinationPage::updateDeviceList()
 {
     fillDeviceCombo(deviceCombo);
-}
-
-void CombinationPage::comboBoxChange(int index)
-{
-    if (sender() == deviceCombo)
-        followDeviceCombo(deviceCombo, index);
 }
 
 void CombinationPage::setDlgChanged()

@@ -101,7 +101,6 @@ public:
     QPushButton *saveButton() const { return save; }
 
 public slots:
-    void comboBoxChange(int index);
     void setDlgChanged();
     void checkBoxMotorControl_toggled(bool checked);
     void checkBoxAirControl_toggled(bool checked);

@@ -253,8 +253,7 @@ DigitalInputPage::DigitalInputPage(const Variant &declared, QWidget *parent)
                 fromEdit->setText(toEdit->text());
         });
     }
-    addSelector(deviceCombo);
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DigitalInputPage::comboBoxChange);
+    declareDeviceSelector(deviceCombo);
     connect(digitalInputTableWidget, &QTableWidget::itemClicked, this,
             &DigitalInputPage::digitalInputTableWidgetItemClicked);
     connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
@@ -277,11 +276,6 @@ void DigitalInputPage::placeGroup(QGroupBox *group, Column)
 void DigitalInputPage::updateDeviceList()
 {
     fillDeviceCombo(deviceCombo);
-}
-
-void DigitalInputPage::comboBoxChange(int index)
-{
-    followDeviceCombo(deviceCombo, index);
 }
 
 void DigitalInputPage::setDlgChanged()

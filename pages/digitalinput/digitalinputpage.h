@@ -67,7 +67,6 @@ public:
     void editCommands(ThreadTableWidget *table, int key);
 
 public slots:
-    void comboBoxChange(int index);
     void setDlgChanged();
     void digitalInputTableWidgetItemClicked(QTableWidgetItem *item);
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);

@@ -364,9 +364,7 @@ void DigitalOutputPage::buildSelectGroup()
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
     placeLeft(group);
-    addSelector(deviceCombo);
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &DigitalOutputPage::comboBoxChange);
+    declareDeviceSelector(deviceCombo);
 }
 
 void DigitalOutputPage::buildModeGroup()
@@ -789,11 +787,6 @@ int DigitalOutputPage::checkedOption() const
 void DigitalOutputPage::updateDeviceList()
 {
     fillDeviceCombo(deviceCombo);
-}
-
-void DigitalOutputPage::comboBoxChange(int index)
-{
-    followDeviceCombo(deviceCombo, index);
 }
 
 void DigitalOutputPage::setDlgChanged()

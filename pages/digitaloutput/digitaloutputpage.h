@@ -148,7 +148,6 @@ public:
     int checkedOption() const;
 
 public slots:
-    void comboBoxChange(int index);
     virtual void setDlgChanged();
     void radioButtonMode_clicked();
     void radioButtonBlackOut_clicked();

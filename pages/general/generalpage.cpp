@@ -167,8 +167,7 @@ void GeneralPage::buildForm()
     addGroup(address);
 
     // A job keeps its device: the combo waits until it ends.
-    addSelector(deviceCombo);
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GeneralPage::comboBoxChange);
+    declareDeviceSelector(deviceCombo);
 }
 
 void GeneralPage::addManualProgramming(ManualProgramming manual)
@@ -385,12 +384,6 @@ void GeneralPage::adoptAddress(int newSubnet, int newDevice)
     info = QString::asprintf("%d-%d-%s", newSubnet, newDevice, model.toUtf8().constData());
     subnetValue->setText(QString::number(newSubnet));
     deviceValue->setText(QString::number(newDevice));
-}
-
-void GeneralPage::comboBoxChange(int index)
-{
-    if (sender() == deviceCombo)
-        followDeviceCombo(deviceCombo, index);
 }
 
 void GeneralPage::setDlgChanged()

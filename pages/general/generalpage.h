@@ -46,7 +46,6 @@ public:
     void updateDeviceList() override;
 
 public slots:
-    void comboBoxChange(int index);
     virtual void setDlgChanged();
     void editingFinished();
     void textChanged(QString text);

@@ -105,10 +105,8 @@ int GeneralTemplate63::remoteKey() const
 
 void GeneralTemplate63::comboBoxChange(int index)
 {
-    if (sender() != keyCombo) {
-        GeneralPage::comboBoxChange(index);
+    if (sender() != keyCombo)
         return;
-    }
     if (index < 0 || puttingBack)
         return;
     if (isThreadRunning()) {

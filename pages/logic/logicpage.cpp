@@ -130,20 +130,13 @@ QGroupBox *LogicPage::buildSelectDevices()
     grid->addWidget(comboBoxDevice, 0, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
-    addSelector(comboBoxDevice);
-    connect(comboBoxDevice, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LogicPage::comboBoxChange);
+    declareDeviceSelector(comboBoxDevice);
     return box;
 }
 
 void LogicPage::updateDeviceList()
 {
     fillDeviceCombo(comboBoxDevice);
-}
-
-void LogicPage::comboBoxChange(int index)
-{
-    if (sender() == comboBoxDevice)
-        followDeviceCombo(comboBoxDevice, index);
 }
 
 void LogicPage::setDlgChanged()

@@ -60,7 +60,6 @@ public:
     }
 
 public slots:
-    void comboBoxChange(int index);
     // Shows the items and status lines the device has.
     virtual void setDlgChanged();
     void logicTableWidgetItemClicked(QTableWidgetItem *item) { panel->logicTableWidgetItemClicked(item); }

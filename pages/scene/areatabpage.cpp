@@ -76,9 +76,7 @@ QWidget *AreaTabPage::buildSelect(bool withHelp)
         delete helpIcon;
         helpIcon = nullptr;
     }
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { followDeviceCombo(deviceCombo, index); });
-    addSelector(deviceCombo);
+    declareDeviceSelector(deviceCombo);
     return select.group;
 }
 

@@ -99,8 +99,7 @@ SecurityTemplate0::SecurityTemplate0(QWidget *parent)
     addJob(2, [this] { readKeyCommands(); });
     startJobOnUserChange(remoteKeyCombo, 2);
 
-    addSelector(deviceCombo);
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTemplate0::comboBoxChange);
+    declareDeviceSelector(deviceCombo);
     connect(securityDeviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SecurityTemplate0::comboBoxChange);
     connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
@@ -138,10 +137,6 @@ void SecurityTemplate0::setDlgChanged()
 
 void SecurityTemplate0::comboBoxChange(int index)
 {
-    if (sender() == deviceCombo) {
-        followDeviceCombo(deviceCombo, index);
-        return;
-    }
     if (sender() != securityDeviceCombo || fillingDeviceCombo || index < 0)
         return;
     // The project's module fills the address; the area stays.

@@ -57,8 +57,7 @@ SecurityTabPage::SecurityTabPage(const char *objectName, QWidget *parent)
         commandTableWidget->setColumnWidth(column, widths[column]);
     commandTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    addSelector(deviceCombo);
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTabPage::comboBoxChange);
+    declareDeviceSelector(deviceCombo);
     connect(areaCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTabPage::comboBoxChange);
     connect(areaCombo, QOverload<int>::of(&QComboBox::activated), this, &SecurityTabPage::areaComboActivated);
     connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
@@ -235,10 +234,6 @@ void SecurityTabPage::updateDeviceList()
 
 void SecurityTabPage::comboBoxChange(int index)
 {
-    if (sender() == deviceCombo) {
-        followDeviceCombo(deviceCombo, index);
-        return;
-    }
     if (index >= 0)
         refresh();
 }
