@@ -230,7 +230,8 @@ void DevicePage::declareSelector(QWidget *selector, std::function<int()> shown, 
         // (a key typed, a test's setCurrentIndex) is a pick too; during a
         // job it is the read's fill, and the user's choice comes as activated.
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo](int index) {
-            if (!fillingSelectors && !fillingDeviceCombo && !isThreadRunning())
+            const Picked *picked = pickedFor(combo);
+            if (!fillingSelectors && !fillingDeviceCombo && picked && (!isThreadRunning() || picked->changeIsPick))
                 pickSelector(combo, index);
         });
     } else if (auto *table = qobject_cast<QTableWidget *>(selector)) {
@@ -254,6 +255,8 @@ void DevicePage::declareDeviceSelector(QComboBox *combo)
             selectDeviceFromCombo(combo);
             refresh();
         });
+    // No job fills the device combo: a change of its device is the user's.
+    pickedFor(combo)->changeIsPick = true;
 }
 
 QVector<QWidget *> DevicePage::declaredSelectors() const

@@ -289,6 +289,8 @@ private:
         PickRead read;
         // The key read last through the selector (when shown is not given).
         int readKey = -1;
+        // A change of item during a job is a pick too (no read fills it).
+        bool changeIsPick = false;
     };
     Picked *pickedFor(QWidget *selector);
     const Picked *pickedFor(QWidget *selector) const;

@@ -486,7 +486,32 @@ private slots:
         QCOMPARE(uchar(sent.at(25)), uchar(enable ? 0 : 1));
     }
 
-    void switchingDeviceDuringAJobKeepsItsDevice()
+    // The device shown, picked again from the same item after its read
+    // failed, is read again; once read well, the same pick reads nothing.
+    void aDeviceWhoseReadFailedIsReadWhenPickedAgain()
+    {
+        device->setBehaviour(0xEFFD, SimDevice::Behaviour::Silent);
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        t.page->updateDeviceList();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Firmware Version (Time Out)!"});
+        QVERIFY(!t.page->deviceReadWell());
+        device->setBehaviour(0xEFFD, SimDevice::Behaviour::Answer);
+        const int asked = device->requestCount(0xEFFD);
+        emit t.combo()->activated(t.combo()->currentIndex());
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(device->requestCount(0xEFFD), asked + 1);
+        QVERIFY(t.page->deviceReadWell());
+        emit t.combo()->activated(t.combo()->currentIndex());
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(device->requestCount(0xEFFD), asked + 1);
+    }
+
+    void aDevicePickedDuringAJobIsReadAfterIt()
     {
         device->setReplyDelay(300);
         PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
@@ -495,14 +520,26 @@ private slots:
         t.page->updateDeviceList();
         t.page->refresh();
         QTRY_VERIFY(device->requestCount(0xEFFD) == 1);
-        // The combo waits for the job.
+        // The combo waits for the job: the pick is kept, the combo shows the
+        // device being read until the job has ended.
         QVERIFY(!t.combo()->isEnabled());
         t.combo()->QComboBox::setCurrentIndex(1);
-        QVERIFY(waitIdle(t.page.get()));
-        QVERIFY(t.combo()->isEnabled());
-        for (const QByteArray &request : device->requests())
-            QCOMPARE(int(uchar(request.at(24))), 2);
+        QCOMPARE(t.combo()->currentText(), QStringLiteral("1-2-Hall"));
         QCOMPARE(t.page->deviceId, 2);
+        const int sentDuring = device->requests().size();
+        // Then 1-7 is read: its firmware first, every request to 7.
+        QTRY_VERIFY(t.page->deviceId == 7);
+        QVERIFY(waitIdle(t.page.get()));
+        const QList<QByteArray> requests = device->requests();
+        QVERIFY(requests.size() > sentDuring);
+        for (int i = 0; i < requests.size(); ++i) {
+            const int to = int(uchar(requests.at(i).at(24)));
+            if (i < sentDuring)
+                QCOMPARE(to, 2);
+        }
+        QCOMPARE(int(uchar(requests.last().at(24))), 7);
+        QCOMPARE(t.combo()->currentText(), QStringLiteral("1-7-Stairs"));
+        QVERIFY(t.combo()->isEnabled());
     }
 
     void unlockPassword_data()
