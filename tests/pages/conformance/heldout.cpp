@@ -388,18 +388,12 @@ const QHash<Key, Entry> &table()
                     {QString::fromLatin1(save)});
         // Found by the steps that judge a failed read by state, a failed key picked
         // again and a pick during a read; not mended yet, each named for its page.
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("OtherTemplate5"),
-                QStringLiteral("not mended yet: the page still shows the first device's edit 1"),
-                {QStringLiteral("device combo")});
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
                 QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),
                 {QStringLiteral("device combo")});
         because(QStringLiteral("P6 keyed read failed"), QStringLiteral("DaliSceneDlg"),
                 QStringLiteral("not mended yet: Scene Information still shows edit 2700, edit 6500, label Mini CT:, label Physical Mini CT:, label Max CT:, label Physical Max CT:, edit MASK, label %, edit MAS"),
                 {QStringLiteral("address")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("EnergyMeterTemplate0"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
         because(QStringLiteral("P6 keyed read failed"), QStringLiteral("FloorHeatTemplate0"),
                 QStringLiteral("not mended yet: the page still shows the first key's label Subnet ID, label Device ID, label Channel NO, label OFF"),
                 {QStringLiteral("heater combo")});
@@ -409,56 +403,8 @@ const QHash<Key, Entry> &table()
         because(QStringLiteral("P6 device read failed"), QStringLiteral("LightTemplate5"),
                 QStringLiteral("not mended yet: the page still shows the first device's 5"),
                 {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate15"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 0, tick 0, tick 0, tick 0"),
-                {QStringLiteral("device combo")});
         because(QStringLiteral("P6 device read failed"), QStringLiteral("DigitalOutputTemplate7"),
                 QStringLiteral("not mended yet: the page still shows the first device's painted diagram 7, mode 65: I, II, III, IV, V"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate22"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 0, tick 0"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate24"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate20"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate14"),
-                QStringLiteral("not mended yet: the page still shows the first device's edit 0, tick 1, tick 1, edit 0"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate12"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate11"),
-                QStringLiteral("not mended yet: the page still shows the first device's edit 5, tick 0, tick 0"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate10"),
-                QStringLiteral("not mended yet: the page still shows the first device's edit 5, tick 0, tick 0"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate0"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 0, tick 0, tick 0, tick 0"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate13"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate16"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 0, tick 0, tick 0, tick 0"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate17"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 0, tick 0, tick 0, tick 0"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate3"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate4"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate25"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate26"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
                 {QStringLiteral("device combo")});
         because(QStringLiteral("P6 pick during the shown key's read"), QStringLiteral("SequenceTemplate0"),
                 QStringLiteral("not mended yet: the pick was refused, but the page shows otherwise than the key it read: 59:52:7 -> 8:0:9; 48:29:8 -> 60:0:0"),
@@ -466,27 +412,6 @@ const QHash<Key, Entry> &table()
         because(QStringLiteral("P6 pick during the shown key's read"), QStringLiteral("SequenceTemplate2"),
                 QStringLiteral("not mended yet: the pick was refused, but the page shows otherwise than the key it read: 48:29:8 -> 60:0:0; 36:55:7 -> 60:0:0"),
                 {QStringLiteral("sequence list")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate5"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate6"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate7"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate8"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate9"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate1"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LogicTemplate21"),
-                QStringLiteral("not mended yet: the page still shows the first device's tick 1, combo 0 N/A, tick 1, combo 0 N/A, combo 0 N/A, combo 0 N/A"),
-                {QStringLiteral("device combo")});
         return held;
     }();
     return found;
