@@ -42,6 +42,10 @@ DevicePage::DevicePage(QWidget *parent)
             this,
             [this, ended, cut] {
                 jobsEndedWell.insert(ended, !cut && !jobSaidFailure());
+                // A read that failed after job 1 (a key the page reads by
+                // itself) leaves the device not read whole either.
+                if (ended != 1 && !jobSaves(ended) && (cut || jobSaidFailure()))
+                    deviceWhole = false;
                 for (const std::unique_ptr<Picked> &picked : picks)
                     syncShownKey(*picked);
                 takePendingPick();

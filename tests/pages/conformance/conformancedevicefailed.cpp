@@ -1,6 +1,6 @@
 // A page's device combo is a keyed selector: the page read well from device
 // 1-2, then device 1-3 picked while the device is silent (or its replies
-// come one byte short). Nothing of 1-2 stays shown or takes input (each
+// come a byte below the shortest record the page takes). Nothing of 1-2 stays shown or takes input (each
 // editor 1-3's records fill empty or disabled, no cell of 1-2's lists), and
 // no Save or writing button of the page sends a record, to either device.
 #include "conformancerunner.h"
@@ -14,9 +14,12 @@
 #include "pagefixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace Conformance {
 
@@ -28,15 +31,21 @@ void Runner::deviceReadFailed_data()
     QTest::addColumn<int>("selector");
     QTest::addColumn<bool>("silent");
     for (const Row &row : qAsConst(suite.rows)) {
+        // A reply cut below its shortest fails only a read that may not come
+        // empty; a page whose reads all may (a comment alone) has no short case.
+        const bool cutFails = std::any_of(row.reads.cbegin(), row.reads.cend(), [](const Read &one) {
+            return one.shortest != 0 && one.button.isEmpty();
+        });
         for (int i = 0; i < row.selectors.size(); ++i) {
             if (!row.selectors.at(i).devices || !row.selectors.at(i).noPick.isEmpty())
                 continue;
             QTest::addRow("%s %s, its read silent", qPrintable(row.pageClass),
                           qPrintable(row.selectors.at(i).name))
                 << row.pageClass << i << true;
-            QTest::addRow("%s %s, its reply short", qPrintable(row.pageClass),
-                          qPrintable(row.selectors.at(i).name))
-                << row.pageClass << i << false;
+            if (cutFails)
+                QTest::addRow("%s %s, its reply short", qPrintable(row.pageClass),
+                              qPrintable(row.selectors.at(i).name))
+                    << row.pageClass << i << false;
         }
     }
 }
@@ -67,6 +76,7 @@ void Runner::deviceReadFailed()
     // fill, and what 1-2 alone showed.
     QStringList filled;
     QStringList firstOnly;
+    QMap<QString, QString> statesTwo;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
@@ -83,7 +93,8 @@ void Runner::deviceReadFailed()
         const QStringList shownOne = values(Parts::pageShows(shown.get()));
         QVERIFY(pickItem(widget, picked.item));
         QVERIFY(PageFixture::waitIdle(shown.get()));
-        filled = FailedState::filledByKey(one, FailedState::editorsOf(shown.get(), besides));
+        statesTwo = FailedState::editorsOf(shown.get(), besides);
+        filled = FailedState::filledByKey(one, statesTwo);
         firstOnly = shownOne;
         for (const QString &value : values(Parts::pageShows(shown.get())))
             firstOnly.removeOne(value);
@@ -102,10 +113,11 @@ void Runner::deviceReadFailed()
     QVERIFY(widget);
     QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
     device->clear();
+    device->forgetHeard();
     if (silent)
         device->silenceFromNow();
     else
-        device->spoilEveryRead(Spoil::CutByOne);
+        device->spoilEveryRead(Spoil::BelowShortest);
     const bool took = pickItem(widget, picked.item);
     PageFixture::waitIdle(shown.get());
     device->dropHeld();
@@ -116,11 +128,15 @@ void Runner::deviceReadFailed()
         notCompared(page, step, QStringLiteral("the page took the pick back: the first device stands, read well"));
         return;
     }
-    if (PageFixture::messages(said).contains(QStringLiteral("Success!")) || PageFixture::messages(said).isEmpty()) {
-        notCompared(page, step, QStringLiteral("the pick made no read that failed"));
-        return;
-    }
     QStringList faults;
+    // The pick reads the device picked, and its failed read says so.
+    const QStringList saidByPick = PageFixture::messages(said);
+    if (device->requestsFor(3) == 0)
+        faults << QStringLiteral("the pick sent the device picked no request");
+    else if (saidByPick.contains(QStringLiteral("Success!")))
+        faults << QStringLiteral("the failed read said \"Success!\"");
+    else if (saidByPick.isEmpty())
+        faults << QStringLiteral("the failed read said nothing");
     const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
     int judged = 0;
     const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged);
@@ -173,6 +189,33 @@ void Runner::deviceReadFailed()
             faults << QStringLiteral("%1/%2 sent [%3], said %4")
                           .arg(one.group, one.text, sent.join(QStringLiteral(", ")),
                                PageFixture::messages(spy).join(QStringLiteral(" | ")));
+    }
+    // The device whose read failed, picked again from the same item once it
+    // answers: it is read, and the page then shows what the pick at rest
+    // showed.
+    {
+        device->clear();
+        const int before = device->requestsFor(3);
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        const bool again = combo && pickInPopup(combo, picked.item);
+        PageFixture::waitIdle(shown.get());
+        if (!again) {
+            notCompared(page, step, QStringLiteral("picked again: the same item cannot be picked once more"));
+        } else {
+            if (device->requestsFor(3) == before)
+                faults << QStringLiteral("the device whose read failed, picked again, was sent nothing");
+            QStringList otherwise;
+            const QMap<QString, QString> now = FailedState::editorsOf(shown.get(), besides);
+            for (const QString &place : qAsConst(filled)) {
+                if (now.contains(place) && now.value(place) != statesTwo.value(place))
+                    otherwise << QStringLiteral("%1 (read well: %2)").arg(now.value(place), statesTwo.value(place));
+            }
+            if (!otherwise.isEmpty())
+                faults << QStringLiteral("the device whose read failed, picked again, shows otherwise than picked "
+                                         "at rest: %1")
+                              .arg(otherwise.join(QStringLiteral(", ")));
+            steps[page][QStringLiteral("failed-picked-again")] += 1;
+        }
     }
     QVERIFY2(faults.isEmpty() || !checks(page, QStringLiteral("P6 device read failed"), picked.name),
              qPrintable(QStringLiteral("%1 picked over a failing read (%2): %3")

@@ -13,12 +13,15 @@
 
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "pageregistry.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace Conformance {
 
@@ -45,18 +48,30 @@ void Runner::pickDuringKeyedRead_data()
     // Held: job 1's read of the key shown, or the read of the key shown
     // picked back after the pick.
     QTest::addColumn<bool>("pickedBack");
+    QTest::addColumn<QString>("name");
     for (const Row &row : qAsConst(suite.rows)) {
         if (row.pickReads.isEmpty())
             continue;
+        // The row's selectors, then those the page registers beside them
+        // (-1 - i: its registered selector i).
+        QVector<QPair<int, QString>> picks;
         for (int i = 0; i < row.selectors.size(); ++i) {
             const Selector &one = row.selectors.at(i);
-            if (one.devices || !one.noPick.isEmpty())
-                continue;
-            QTest::addRow("%s %s during the shown key's read", qPrintable(row.pageClass), qPrintable(one.name))
-                << row.pageClass << i << false;
+            if (!one.devices && one.noPick.isEmpty())
+                picks << qMakePair(i, one.name);
+        }
+        if (!row.make) {
+            std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
+            for (const auto &own : built ? ownSelectors(built.get(), row) : QVector<QPair<int, QString>>())
+                picks << qMakePair(-1 - own.first, QStringLiteral("registered %1 in \"%2\"").arg(own.first).arg(own.second));
+        }
+        for (const auto &pick : qAsConst(picks)) {
+            const QByteArray name = pick.second.toLocal8Bit();
+            QTest::addRow("%s %s during the shown key's read", qPrintable(row.pageClass), name.constData())
+                << row.pageClass << pick.first << false << pick.second;
             QTest::addRow("%s %s during the read of the shown key picked back", qPrintable(row.pageClass),
-                          qPrintable(one.name))
-                << row.pageClass << i << true;
+                          name.constData())
+                << row.pageClass << pick.first << true << pick.second;
         }
     }
 }
@@ -68,8 +83,15 @@ void Runner::pickDuringKeyedRead()
     QFETCH(QString, page);
     QFETCH(int, selector);
     QFETCH(bool, pickedBack);
+    QFETCH(QString, name);
     const Row &row = rowNamed(page);
-    const Selector &picked = row.selectors.at(selector);
+    Selector picked;
+    if (selector >= 0) {
+        picked = row.selectors.at(selector);
+    } else {
+        picked.registered = -1 - selector;
+        picked.name = name;
+    }
     const QString step = QStringLiteral("P6 %1 picked during the %2")
                              .arg(picked.name, pickedBack ? QStringLiteral("read of the shown key picked back")
                                                           : QStringLiteral("shown key's read"));
@@ -126,6 +148,10 @@ void Runner::pickDuringKeyedRead()
         QWidget *widget = selectorIn(shown.get(), picked);
         QVERIFY2(widget, qPrintable(QStringLiteral("no selector %1").arg(picked.name)));
         first = selectedItem(widget);
+        // Another item than the one shown (a registered selector may rest on
+        // its second item).
+        if (first == picked.item && picked.registered >= 0)
+            picked.item = 0;
         device->clear();
         if (!widget->isEnabled() || selectedItem(widget) == picked.item || !pickItem(widget, picked.item)) {
             held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 at rest (%2)")
@@ -230,9 +256,16 @@ void Runner::pickDuringKeyedRead()
         if (saved != savedAtRest)
             faults << QStringLiteral("edited, the Saves send [%1], after the pick at rest [%2]")
                           .arg(saved.join(QStringLiteral(", ")), savedAtRest.join(QStringLiteral(", ")));
-    } else if (now != shownRead) {
-        faults << QStringLiteral("the pick was refused, but the page shows otherwise than the key it read: %1")
-                      .arg(differing(shownRead, now).join(QStringLiteral("; ")));
+    } else {
+        // A pick refused leaves the selector on the key read; one taken
+        // (the selector on it) must be read.
+        if (widget && selectedItem(widget) != first)
+            faults << QStringLiteral("the pick was refused, but the selector shows item %1, not the key read (%2)")
+                          .arg(selectedItem(widget))
+                          .arg(first);
+        if (now != shownRead)
+            faults << QStringLiteral("the pick was refused, but the page shows otherwise than the key it read: %1")
+                          .arg(differing(shownRead, now).join(QStringLiteral("; ")));
     }
     QVERIFY2(faults.isEmpty() || !checks(page, QStringLiteral("P6 pick during the shown key's read"), picked.name),
              qPrintable(QStringLiteral("%1 (%2): %3")
