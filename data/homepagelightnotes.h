@@ -16,9 +16,12 @@ class CppSQLite3DB;
 // names its row by id, address and light id, and lives as long as its row:
 // the row deleted by whatever road (the app editor, a Delete, a project
 // cleared), its note goes in the same statement, so an id given again to a
-// later row finds none. A device's address change takes the notes at its
-// address along with its rows; a project saved keeps them in its file, and
-// opened again they follow its rows to their new ids.
+// later row finds none. Each note is marked as made so; an earlier
+// release's notes lack the mark (its deletes left them, and a tile may have
+// taken their ids since), so they move nothing and go. A device's address
+// change takes the notes at its address along with its rows; a project
+// saved keeps them in its file, and opened again they follow its rows to
+// their new ids.
 namespace HomepageLightNotes {
 
 // The kind a homepage note takes in the note table, beside the kinds of the
@@ -33,15 +36,16 @@ QVector<qint64> ofAddress(int subnetId, int deviceId);
 // address is the device's own. False when a statement failed.
 bool note(int subnetId, int deviceId, const QString &device, qint64 rowId, bool put);
 
-// The note table, made where the working database lacks it, with what
-// takes a row's notes along when the row is deleted.
+// The note table, made where the working database lacks it (or its mark),
+// with what takes a row's notes along when the row is deleted.
 bool ready();
 
 // Inside the open of a project file: the notes the file holds of its light
 // rows, each for the row copied from it (rowIds: the row's id in the file ->
 // its id in the working database), only where the note names that row as
-// it stands in the file. False when a statement failed; fileReadable false
-// as well when the file's notes could not be read to their end.
+// it stands in the file and bears the mark. False when a statement failed;
+// fileReadable false as well when the file's notes could not be read to
+// their end.
 bool carry(CppSQLite3DB &file, const QHash<qint64, qint64> &rowIds, bool &fileReadable);
 
 } // namespace HomepageLightNotes

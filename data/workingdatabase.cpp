@@ -261,7 +261,8 @@ void bringTablesUpToDate()
         createAndFill(table);
 
     createProjectTables();
-    // Homepage notes an earlier release kept go with their rows from now on.
+    // Homepage notes an earlier release kept cannot show their rows: they go,
+    // and those made from now on go with their rows.
     if (workDatabase.tableExists(zigbeeRowDevicesTable().name))
         HomepageLightNotes::ready();
 

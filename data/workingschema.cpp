@@ -283,11 +283,13 @@ QString createTableStatement(const QString &table)
 const WorkingTable &zigbeeRowDevicesTable()
 {
     // The owner (gateway or converter), the kind of row, what names the
-    // device among the owner's, the row's id and the number it stands under.
+    // device among the owner's, the row's id and the number it stands under;
+    // bound 1 on a homepage note made where its row's deletion takes it
+    // along (a column added later: older tables lack it).
     static const WorkingTable table{QStringLiteral("tbl_zigbee_row_device"),
                                     {QStringLiteral("id integer primary key"), QStringLiteral("subnet_id integer"),
                                      QStringLiteral("device_id integer"), QStringLiteral("kind integer"),
                                      QStringLiteral("device nvarchar"), QStringLiteral("row_id integer"),
-                                     QStringLiteral("number integer")}};
+                                     QStringLiteral("number integer"), QStringLiteral("bound integer")}};
     return table;
 }

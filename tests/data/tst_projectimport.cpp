@@ -3,6 +3,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "homepagelightnotes.h"
+#include "homepageplaces.h"
 #include "passwordprotection.h"
 #include "projectimport.h"
 #include "queryhelpers.h"
@@ -528,8 +529,9 @@ private slots:
 
     // The notes of the lights the program put on the homepage follow their
     // rows to the ids the open gives them; a note naming a row that is not
-    // as it noted it (another light id, another address, a row gone), and a
-    // note of another kind, are not taken; the earlier project's go.
+    // as it noted it (another light id, another address, a row gone), one
+    // without the mark of a note made where its row's deletion takes it, and
+    // a note of another kind, are not taken; the earlier project's go.
     void homepageNotesFollowTheirRows()
     {
         makeCurrentFile();
@@ -541,9 +543,10 @@ private slots:
                                  "(40,5001,'Lamp',1,2,3,'light_on_7',77,0),(41,5002,'Desk',1,2,4,'light_on_2',20,0),"
                                  "(42,5003,'Spot',1,2,5,'light_on_3',30,0),(43,5004,'Hall',1,6,1,'light_on_4',40,0)"));
         run(file, QStringLiteral("insert into ") + notes.name
-                      + QStringLiteral("(subnet_id,device_id,kind,device,row_id,number) values"
-                                       "(1,2,16,'',40,5001),(1,2,16,'',42,5009),(1,2,16,'',43,5004),"
-                                       "(1,2,16,'',44,5005),(1,6,0,'aa',43,1),(1,6,16,'bb',43,5004)"));
+                      + QStringLiteral("(subnet_id,device_id,kind,device,row_id,number,bound) values"
+                                       "(1,2,16,'',40,5001,1),(1,2,16,'',42,5009,1),(1,2,16,'',43,5004,1),"
+                                       "(1,2,16,'',44,5005,1),(1,6,0,'aa',43,1,null),(1,6,16,'bb',43,5004,1),"
+                                       "(1,2,16,'',41,5002,null)"));
         run(workDatabase, QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,room_id) "
                                          "values(7,6001,1,2,0)"));
         QVERIFY(HomepageLightNotes::note(1, 2, QString(), 7, true));
@@ -557,7 +560,42 @@ private slots:
         QCOMPARE(HomepageLightNotes::ofAddress(1, 6), QVector<qint64>{4});
         // The file itself is left as it was.
         QCOMPARE(rowsOf(file, QStringLiteral("select row_id from ") + notes.name + QStringLiteral(" order by id")),
-                 (QStringList{"40", "42", "43", "44", "43", "43"}));
+                 (QStringList{"40", "42", "43", "44", "43", "43", "41"}));
+    }
+
+    // A file of an earlier release, its note table without the mark: the
+    // note of a light put on the homepage, left when the app editor deleted
+    // it, names the tile added next on its row id, light id and address. The
+    // file opens as any other and none of its notes is taken.
+    void earlierReleaseFileOpensWithoutItsHomepageNotes()
+    {
+        makeCurrentFile();
+        QVERIFY(HomepagePlaces::seedEarlierLeftover(file, 3));
+        QVERIFY(import());
+        QCOMPARE(workRows(QStringLiteral("select light_id,light_remark,subnet_id,device_id,channel,room_id from "
+                                         "tbl_project_light")),
+                 QStringList{"5001|Tile|1|2|3|0"});
+        QCOMPARE(HomepageLightNotes::ofAddress(1, 2), QVector<qint64>());
+        QCOMPARE(workRows(QStringLiteral("select count(*) from ") + zigbeeRowDevicesTable().name),
+                 QStringList{"0"});
+    }
+
+    // The working database of an earlier release with such a leftover, as
+    // the program starts on it: the leftover goes and its row stays as it
+    // is; a note made from then on stands until its row is deleted.
+    void earlierReleaseWorkingDatabaseLosesItsHomepageNotes()
+    {
+        QVERIFY(HomepagePlaces::seedEarlierLeftover(workDatabase, 3));
+        QVERIFY(HomepageLightNotes::ready());
+        const QString notes = QStringLiteral("select count(*) from ") + zigbeeRowDevicesTable().name;
+        QCOMPARE(workRows(notes), QStringList{"0"});
+        QCOMPARE(workRows(QStringLiteral("select id,light_id,light_remark,room_id from tbl_project_light")),
+                 QStringList{"1001|5001|Tile|0"});
+        QCOMPARE(HomepageLightNotes::ofAddress(1, 2), QVector<qint64>());
+        QVERIFY(HomepageLightNotes::note(1, 2, QString(), 1001, true));
+        QCOMPARE(HomepageLightNotes::ofAddress(1, 2), QVector<qint64>{1001});
+        run(workDatabase, QStringLiteral("delete from tbl_project_light where id=1001"));
+        QCOMPARE(workRows(notes), QStringList{"0"});
     }
 
     // Checked before anything is cleared: the working database, network

@@ -18,6 +18,7 @@
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
 #include "globals.h"
+#include "homepagelightnotes.h"
 #include "homepagelist.h"
 #include "homepageplaces.h"
 #include "listsetbacks.h"
@@ -27,6 +28,7 @@
 #include "testenv.h"
 #include "threadwidgets.h"
 #include "tiles.h"
+#include "workingdatabase.h"
 #include "workingschema.h"
 #include "zigbeeprojectrows.h"
 #include "zigbeesaveholds.h"
@@ -1407,6 +1409,44 @@ private slots:
                  QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(HomepagePlaces::lightRows()),
                  QStringLiteral("1001|%1|Tile|3|tile_on|30|0\n1002|1|Lamp|3|light_01_on|0|2").arg(lightId));
+    }
+
+    // An earlier release left the note of a light the dialog put on the
+    // homepage when the app editor deleted it, and the app editor's next
+    // tile took its row id, light id and address: in the working database
+    // as the program starts on it, or in a project file opened. The note
+    // cannot show it still names its row, so Kitchen picked leaves the tile
+    // on the homepage, says only "Success!", and makes the channel a light
+    // in Kitchen.
+    void homepageNoteOfAnEarlierRelease_data()
+    {
+        QTest::addColumn<bool>("projectFile");
+        QTest::newRow("the working database") << false;
+        QTest::newRow("a project file opened") << true;
+    }
+
+    void homepageNoteOfAnEarlierRelease()
+    {
+        QFETCH(bool, projectFile);
+        QVERIFY(HomepagePlaces::seedEarlierLeftover(workDatabase, 3));
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("project.db3"));
+        if (projectFile) {
+            QVERIFY(folder.isValid() && copyFileReplacing(workDatabase.databaseName(), file));
+            // The working database as this release keeps it: only the file is old.
+            QVERIFY(HomepageLightNotes::ready());
+            QString error;
+            QVERIFY(importProjectFile(file, &error));
+            QCOMPARE(error, QString());
+        } else {
+            openWorkingDatabase();
+        }
+        const QString rows = QStringLiteral("select light_id,light_remark,channel,icon_name_of_light_on,brightness,"
+                                            "room_id from tbl_project_light order by light_id");
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("5001|Tile|3|tile_on|30|0"));
+        QCOMPARE(pickAndSave(open<KezLightOnOffDlg>(lightRecord(3, "1101")), QStringLiteral("Kitchen")),
+                 QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("1|Lamp|3|light_01_on|0|2\n5001|Tile|3|tile_on|30|0"));
     }
 
     // The light the dialog put on the homepage lives on through the

@@ -8,6 +8,7 @@
 #include "projectfolders.h"
 #include "projectimport.h"
 
+#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -158,6 +159,42 @@ inline bool saveAndOpenProject()
     QString error;
     return folder.isValid() && copyFileReplacing(workDatabase.databaseName(), file)
            && importProjectFile(file, &error) && error.isEmpty();
+}
+
+// The homepage notes as an earlier release kept them in db: their table
+// without the mark that a note was made where its row's deletion takes it
+// along, and no trigger on the light rows doing so.
+inline bool asAnEarlierRelease(CppSQLite3DB &db)
+{
+    QStringList triggers;
+    QSqlQuery query = db.execQuery(
+        QStringLiteral("select name from sqlite_master where type='trigger' and tbl_name='tbl_project_light'"));
+    while (query.next())
+        triggers << query.value(0).toString();
+    query.finish();
+    for (const QString &trigger : triggers) {
+        if (!db.execDML(QStringLiteral("drop trigger ") + trigger))
+            return false;
+    }
+    return db.execDML(QStringLiteral("drop table if exists tbl_zigbee_row_device"))
+           && db.execDML(QStringLiteral("create table tbl_zigbee_row_device(id integer primary key,subnet_id integer,"
+                                        "device_id integer,kind integer,device nvarchar,row_id integer,"
+                                        "number integer)"));
+}
+
+// What an earlier release left in db: the note (kind 16) of the light it
+// put on the homepage as row 1001, light id 5001 at device 1-2, kept when
+// the app editor deleted that light; and the tile the app editor added
+// next on the channel, given the same row id and light id.
+inline bool seedEarlierLeftover(CppSQLite3DB &db, int channel)
+{
+    return asAnEarlierRelease(db)
+           && db.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,"
+                                        "device_id,channel,icon_name_of_light_on,icon_name_of_light_off,brightness,"
+                                        "rgb,room_id) values(1001,5001,0,'Tile',1,2,?,'tile_on','tile_off',30,0,0)"),
+                         {channel})
+           && db.execDML(QStringLiteral("insert into tbl_zigbee_row_device(subnet_id,device_id,kind,device,row_id,"
+                                        "number) values(1,2,16,'',1001,5001)"));
 }
 
 // Device 1-2's light rows without their ids, which an open gives anew.
