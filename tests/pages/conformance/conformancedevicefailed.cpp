@@ -25,6 +25,25 @@ namespace Conformance {
 
 using namespace P6;
 
+namespace {
+
+// Whether a read the failing device spoiled was one that fails so: any read
+// left silent, a cut only one that may not come empty (a key list that may
+// come empty shows fixed keys and asks nothing after it).
+bool cutReachedANeededRead(const Row &row, const QVector<int> &failed, bool silent)
+{
+    if (silent)
+        return true;
+    for (int index : failed) {
+        const Read &one = index < row.reads.size() ? row.reads.at(index) : row.pickReads.value(index - row.reads.size());
+        if (one.shortest != 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void Runner::deviceReadFailed_data()
 {
     QTest::addColumn<QString>("page");
@@ -135,7 +154,7 @@ void Runner::deviceReadFailed()
         faults << QStringLiteral("the pick sent the device picked no request");
     else if (saidByPick.contains(QStringLiteral("Success!")))
         faults << QStringLiteral("the failed read said \"Success!\"");
-    else if (saidByPick.isEmpty())
+    else if (saidByPick.isEmpty() && cutReachedANeededRead(row, device->failedReads(), silent))
         faults << QStringLiteral("the failed read said nothing");
     const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
     int judged = 0;
