@@ -353,26 +353,11 @@ const QHash<Key, Entry> &table()
         // is not what "Not Sent:" says.
         const std::pair<const char *, const char *> namedApart[] = {
             {"GeneralTemplate57", "LAN Interface"}, {"GeneralTemplate57", "WAN Interface"},
-            {"GeneralTemplate80", "WAN Interface"}, {"GeneralTemplate7", "Paradox Univer Swtich Command"},
-            {"MusicTemplate0", "Music Zone Address Setting"}, {"MusicTemplate1", "Music Zone Address Setting"}};
+            {"GeneralTemplate80", "WAN Interface"}, {"GeneralTemplate7", "Paradox Univer Swtich Command"}};
         for (const auto &found : namedApart)
             because(QStringLiteral("P6 its Stop names what was not sent"), QString::fromLatin1(found.first),
                     QStringLiteral("stopped at its first write, \"Not Sent:\" names it otherwise than the write's "
-                                   "time-out and refusal do (the music pages name another write of theirs)"),
-                    {QString::fromLatin1(found.second)});
-        // Found by a Save after the device moved while the dialog was open:
-        // the dialog follows the move, but its Save refuses the read it holds
-        // (keyed by the old address), or fails without a write. Not mended yet.
-        const std::pair<const char *, const char *> refusedAfterMove[] = {
-            {"AreaSetupDlg", ""}, {"KezEnvironmentDlg", ""}, {"KezSecurityDlg", ""}, {"KezSecurityAlarmDlg", ""},
-            {"KezSecuritySensorDlg", "Security Setting"}, {"KezSecurityLockDlg", ""},
-            {"KezSecurityLockHarvaneDlg", ""}, {"KezCurtainDlg", ""}, {"KezSceneSwitchDlg", "Modify Commands"},
-            {"ZigbeeRemoteKeyDlg", "Modify Commands"}, {"ZigbeeRemoteKeyDlg opened from its list", "Remote Key"},
-            {"ZigbeeRemoteKeyDlg given a number", "Remote Key"}};
-        for (const auto &found : refusedAfterMove)
-            because(QStringLiteral("P6 a Save after its device moved"), QString::fromLatin1(found.first),
-                    QStringLiteral("its device moved while it was open, its next Save sends nothing: \"Data have "
-                                   "not been read yet...\" (AreaSetupDlg: \"Failed To Save Area Setup!\")"),
+                                   "time-out and refusal do"),
                     {QString::fromLatin1(found.second)});
         for (const char *pageClass : {"SceneCommentDlg", "GeneralTemplate64"})
             because(QStringLiteral("P6 project rows after its Stop"), QString::fromLatin1(pageClass),
@@ -380,12 +365,6 @@ const QHash<Key, Entry> &table()
                                    "rest writes, though no write was answered"),
                     {pageClass == QLatin1String("SceneCommentDlg") ? QStringLiteral("Modify Scene Comment")
                                                                    : QStringLiteral("Channel Comment")});
-        for (const char *save : {"Edit Condition"})
-            because(QStringLiteral("P6 a Save that waits its turn"), QStringLiteral("LogicTemplate1"),
-                    QStringLiteral("waiting behind another window's Save of the same page on another device, its "
-                                   "tab switched or its window closed, it says \"Zone no of zone A is invalid!\" "
-                                   "(at rest it goes with \"Success!\"), shown nowhere the user looks"),
-                    {QString::fromLatin1(save)});
         // Found by the steps that judge a failed read by state, a failed key picked
         // again and a pick during a read; not mended yet, each named for its page.
         because(QStringLiteral("P6 device read failed"), QStringLiteral("OtherTemplate5"),
