@@ -280,6 +280,25 @@ void MyDialog::noteNotSent(const QStringList &writes, int cut) const
         noteNotSent(writes.at(k));
 }
 
+namespace {
+thread_local const MyDialog *runningPage = nullptr;
+}
+
+const MyDialog *MyDialog::jobPage()
+{
+    return runningPage;
+}
+
+MyDialog::JobPageScope::JobPageScope(QObject *target)
+    : was(std::exchange(runningPage, qobject_cast<MyDialog *>(target)))
+{
+}
+
+MyDialog::JobPageScope::~JobPageScope()
+{
+    runningPage = was;
+}
+
 QString MyDialog::requestOf(const QString &timeoutText)
 {
     return QString(timeoutText).remove(QStringLiteral(" (Time Out)!"));

@@ -128,6 +128,22 @@ public:
     void noteNotSent(const QStringList &writes, int cut) const;
     // A write's short name, from its time-out text.
     static QString requestOf(const QString &timeoutText);
+    // Worker thread: the page whose job runs there now (none outside a
+    // page's job). A write of it the Stop cuts is named as not sent, also
+    // where the page calls the bus directly.
+    static const MyDialog *jobPage();
+    // Worker thread, around a job's run: target's page is the job's page.
+    class JobPageScope
+    {
+    public:
+        explicit JobPageScope(QObject *target);
+        ~JobPageScope();
+        JobPageScope(const JobPageScope &) = delete;
+        JobPageScope &operator=(const JobPageScope &) = delete;
+
+    private:
+        const MyDialog *was;
+    };
     // Hands take every datagram the bus brings while the page lives (GUI
     // thread): a reply or a report the device sends unasked, whose handling
     // writes project rows only as a read.

@@ -27,8 +27,10 @@ WorkerThread::WorkerThread(QObject *target, int kind, QObject *parent)
 
 void WorkerThread::doWork()
 {
-    if (target)
+    if (target) {
+        const MyDialog::JobPageScope page(target);
         QMetaObject::invokeMethod(target, "run", Qt::DirectConnection);
+    }
     runEnded = true;
     emit threadStop();
     // The thread ends now, while the GUI thread takes the job's last shows,

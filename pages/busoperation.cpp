@@ -4,6 +4,7 @@
 #include "busframes.h"
 #include "operationkinds.h"
 #include "globals.h"
+#include "mydialog.h"
 
 QString BusOperation::timeoutText() const
 {
@@ -88,8 +89,17 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
                                          bytes, uint(content.size()), uint(operation.echoLength), operation.tries,
                                          operation.waitMs, operation.checkFlags);
     }
-    if (!answered)
-        return BusReply(BroadcastSocket::stopRequested() ? BusReply::Cancelled : BusReply::NoReply);
+    if (!answered) {
+        if (!BroadcastSocket::stopRequested())
+            return BusReply(BusReply::NoReply);
+        // A write cut awaiting its answer, or never sent once the job was
+        // stopped, is named in what the job's end says.
+        if (operation.changesDevice()) {
+            if (const MyDialog *page = MyDialog::jobPage())
+                page->noteNotSent(operation.name);
+        }
+        return BusReply(BusReply::Cancelled);
+    }
     QByteArray reply = busSocket.replyContent();
     if (reply.size() < operation.echoLength)
         return BusReply(BusReply::TooShort);

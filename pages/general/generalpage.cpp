@@ -1,5 +1,6 @@
 #include "generalpage.h"
 
+#include "broadcastsocket.h"
 #include "devicecommon.h"
 #include "fanspeedcolours.h"
 #include "generaloperations.h"
@@ -362,8 +363,12 @@ void GeneralPage::saveAddress()
     QByteArray content = inputs.mac;
     content.append(char(inputs.newSubnet));
     content.append(char(inputs.newDevice));
+    const QString timedOut = QStringLiteral("Save Address (Time Out)!");
     if (!writeAddress(target().subnetId, target().deviceId, reinterpret_cast<const uchar *>(content.constData()), 10)) {
-        report(QStringLiteral("Save Address (Time Out)!"));
+        // Cut by a Stop, the write may not have reached the device.
+        if (BroadcastSocket::stopRequested())
+            noteNotSent(requestOf(timedOut));
+        report(timedOut);
         return;
     }
     // The page moves to the address it sent; then the list, then the window follow.

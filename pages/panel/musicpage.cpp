@@ -1,5 +1,6 @@
 #include "musicpage.h"
 
+#include "broadcastsocket.h"
 #include "commandlist.h"
 #include "commandrows.h"
 #include "commandtabledialogs.h"
@@ -403,8 +404,12 @@ void MusicPage::pushButtonMusicZoneAddress_clicked()
 void MusicPage::saveMusicSettings()
 {
     const DeviceState device = target().state();
-    if (!check(call(MusicOps::saveStatus, inputs.status), MusicOps::saveStatus))
+    if (!check(call(MusicOps::saveStatus, inputs.status), MusicOps::saveStatus)) {
+        // After a Stop the zone address, never sent, is named with the status.
+        if (BroadcastSocket::stopRequested())
+            noteNotSent(MusicOps::saveZoneAddress.name);
         return;
+    }
     if (!check(call(MusicOps::saveZoneAddress, inputs.address), MusicOps::saveZoneAddress))
         return;
     // What was saved is what the next save starts from; an edit made while

@@ -46,18 +46,27 @@ struct ListStanding
 
 // A list's standing as a dialog opened on one of its records: the record is
 // still of a list read whole while that read had not failed then and no
-// setback came since.
+// setback came since. The lists are those of the owner the record was
+// handed from: a device moved while the dialog is open keeps them there,
+// so what the dialog was given stays read at the new address.
 class StandingAtOpening
 {
 public:
-    void take(const ListStanding &now)
+    void take(const BusAddress &from, const ListStanding &now)
     {
+        owner = from;
+        taken = true;
         readWhole = !now.readFailed;
         setbacks = now.setbacks;
     }
     bool stillStands(const ListStanding &now) const { return readWhole && now.setbacks == setbacks; }
+    // Where the record's lists are kept: the owner it was handed from, or
+    // the device as it is now before anything was taken.
+    BusAddress listsOf(const BusAddress &now) const { return taken ? owner : now; }
 
 private:
+    BusAddress owner;
+    bool taken = false;
     bool readWhole = false;
     quint64 setbacks = 0;
 };

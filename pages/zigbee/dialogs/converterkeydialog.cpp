@@ -139,7 +139,8 @@ int ZigbeeRemoteKeyDlg::checkedPress() const
 
 void ZigbeeRemoteKeyDlg::loadDeviceRecord()
 {
-    keyListStanding.take(listStandingOf(record, BusAddress{subnetId, deviceId}));
+    const BusAddress lists{subnetId, deviceId};
+    keyListStanding.take(lists, listStandingOf(record, lists));
     commentEdit->QLineEdit::setText(recordComment(record));
     keyNoEdit->QLineEdit::setText(QString::number(record.keyNo));
     (record.remoteType != 0 ? handButton : wallButton)->setChecked(true);
@@ -282,7 +283,8 @@ bool ZigbeeRemoteKeyDlg::isKeyNumberFree()
 
 bool ZigbeeRemoteKeyDlg::keyStandsOnItsList()
 {
-    const bool read = keyListStanding.stillStands(listStandingOf(record, BusAddress{subnetId, deviceId}));
+    const bool read =
+        keyListStanding.stillStands(listStandingOf(record, keyListStanding.listsOf(BusAddress{subnetId, deviceId})));
     if (!read)
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
     return read;

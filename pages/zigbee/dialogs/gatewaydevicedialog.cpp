@@ -104,7 +104,9 @@ void GatewayDeviceDialog::loadDeviceRecord()
 {
     // A page still lists what it read before a re-read that failed: a record
     // of such a list is shown, but counts as not read.
-    loadedStanding.take(recordListStanding());
+    const BusAddress lists{subnetId, deviceId};
+    loadedStanding = StandingAtOpening();
+    loadedStanding.take(lists, recordListStanding());
     commentEdit->setText(recordCommentText());
     const quint8 number = recordNumberRef();
     // An unused number shows as an empty edit (and goes back as 0xFF).

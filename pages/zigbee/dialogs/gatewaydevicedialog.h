@@ -225,6 +225,9 @@ protected:
     // How the opener's lists stand that the record was handed from (its own
     // and those whose numbers it shares).
     virtual ListStanding recordListStanding() const = 0;
+    // Where the record's lists are kept: the gateway it was handed from,
+    // also once the device moved while the dialog is open.
+    BusAddress recordLists() const { return loadedStanding.listsOf(BusAddress{subnetId, deviceId}); }
     void bindRecord(void *data, const std::type_info &type)
     {
         recordData = data;
@@ -393,11 +396,11 @@ protected:
     quint16 recordKey() override { return quint16(this->record.recordNumber()); }
     quint16 keyNow() override
     {
-        return quint16(listedRecordNo(this->record, BusAddress{this->subnetId, this->deviceId}));
+        return quint16(listedRecordNo(this->record, this->recordLists()));
     }
     quint8 numberNow() override
     {
-        return listedDeviceNumber(this->record, BusAddress{this->subnetId, this->deviceId});
+        return listedDeviceNumber(this->record, this->recordLists());
     }
     QString recordCommentText() override { return commentTextOf(this->record); }
     QByteArray recordCommentBytes() override { return commentBytesOf(this->record, this->spec.save.commentWidth); }
@@ -409,7 +412,7 @@ protected:
     QString projectDevice() override { return projectDeviceKey(this->record); }
     ListStanding recordListStanding() const override
     {
-        return listStandingOf(this->record, BusAddress{this->subnetId, this->deviceId});
+        return listStandingOf(this->record, this->recordLists());
     }
 };
 

@@ -284,7 +284,8 @@ const QHash<Key, Entry> &table()
                     {QStringLiteral("Channel Comment")});
         // Found by the Stop during a Save compared with the Save at rest (each
         // write's name as its refusal gives it): "Not Sent:" leaves writes out.
-        // Not mended yet; each is listed for its page's owner.
+        // Not mended yet: each names its write by its row ("Save 1th ..."),
+        // which its cut does not say; listed for its page's owner.
         struct StopUnnamed
         {
             const char *pageClass;
@@ -293,7 +294,6 @@ const QHash<Key, Entry> &table()
         };
         const StopUnnamed stopUnnamed[] = {
             {"AreaCommentDlg", "Modify Area Comment", ""},
-            {"AreaSetupDlg", "", ""},
             {"DigitalInputCommentDlg", "Modify Comment", ""},
             {"DigitalInputDelayDlg", "Modify Mode For Mechanical Switch Only", ""},
             {"DigitalInputModeDlg", "Modify Mode", ""},
@@ -301,47 +301,10 @@ const QHash<Key, Entry> &table()
             {"EditIRAndOthersDlg", "Minimum Dimming Value Setting)", ""},
             {"EditOrvelPictureDlg", "Modify Key Picture", ""},
             {"EditPexaPictureDlg", "Modify Key Picture", ""},
-            {"GeneralPage", "Modify Address", ""},
             {"IPPortCBUSCommandDlg", "Modify Commands", ""},
-            {"KezChannelLinkingDlg", "", ""},
-            {"KezCurtainDlg", "", ""},
-            {"KezEnvironmentDlg", "", ""},
-            {"KezLightColorDimmerDlg", "Power On Status", ""},
-            {"KezLightDimmerDlg", "Power On Status", ""},
-            {"KezLightOnOffDlg", "Power On Status", ""},
-            {"KezLightTemperatureDlg", "Power On Status", ""},
-            {"KezPowerManagementDlg", "Power On Status", ""},
-            {"KezSceneSwitchDlg", "Modify Commands", ""},
-            {"KezSecurityAlarmDlg", "", ""},
-            {"KezSecurityDlg", "", ""},
-            {"KezSecurityLockDlg", "", ""},
-            {"KezSecurityLockHarvaneDlg", "", ""},
-            {"KezSecuritySensorDlg", "Security Setting", ""},
-            {"KezTemperatureAirConditionerDlg", "AirConditioner Control", ""},
-            {"KezTemperatureAirConditionerDlg", "Temperature Range", ""},
-            {"KezTemperatureAirConditionerDlg", "Temperature Type", ""},
-            {"LogicTopoPinSetupDlg", "Modify Input Pins Configuration", ""},
-            {"OrvelPagesLockDlg", "", ""},
-            {"OrvelPagesShowDlg", "Modify Main Picture", ""},
-            {"PageShowTemplate0", "", ""},
-            {"PexaLockPageDlg", "", ""},
-            {"PexaPageSettingDlg", "", ""},
-            {"PexaPageShowDlg", "", ""},
             {"SceneDimmerSetupDlg", "Modify On/Off Status Of Current Scene", ""},
             {"SceneSetupDlg", "Modify On/Off Status Of Current Scene", ""},
             {"SequenceSetupDlg", "Modify Sequence", ""},
-            {"ZigbeeAreaSetupDlg", "", ""},
-            {"ZigbeeChannelLinkingDlg", "", ""},
-            {"ZigbeeCurtainDlg", "", ""},
-            {"ZigbeeLightColorDimmerDlg", "", ""},
-            {"ZigbeeLightDimmerDlg", "", ""},
-            {"ZigbeeLightOnOffDlg", "", ""},
-            {"ZigbeeLightTemperatureDlg", "", ""},
-            {"ZigbeeRemoteKeyDlg", "Modify Commands", ""},
-            {"ZigbeeRemoteKeyDlg given a number", "Remote Key", ""},
-            {"ZigbeeRemoteKeyDlg opened from its list", "Remote Key", ""},
-            {"ZigbeeSceneSetupDlg", "Channels Of Current Scene", ""},
-            {"ZigbeeSecuritySensorDlg", "", ""},
         };
         for (const StopUnnamed &found : stopUnnamed)
             because(QStringLiteral("P6 its Stop names what was not sent"), QString::fromLatin1(found.pageClass),
@@ -353,39 +316,35 @@ const QHash<Key, Entry> &table()
         // is not what "Not Sent:" says.
         const std::pair<const char *, const char *> namedApart[] = {
             {"GeneralTemplate57", "LAN Interface"}, {"GeneralTemplate57", "WAN Interface"},
-            {"GeneralTemplate80", "WAN Interface"}, {"GeneralTemplate7", "Paradox Univer Swtich Command"},
-            {"MusicTemplate0", "Music Zone Address Setting"}, {"MusicTemplate1", "Music Zone Address Setting"}};
+            {"GeneralTemplate80", "WAN Interface"}, {"GeneralTemplate7", "Paradox Univer Swtich Command"}};
         for (const auto &found : namedApart)
             because(QStringLiteral("P6 its Stop names what was not sent"), QString::fromLatin1(found.first),
                     QStringLiteral("stopped at its first write, \"Not Sent:\" names it otherwise than the write's "
-                                   "time-out and refusal do (the music pages name another write of theirs)"),
+                                   "time-out and refusal do"),
                     {QString::fromLatin1(found.second)});
-        // Found by a Save after the device moved while the dialog was open:
-        // the dialog follows the move, but its Save refuses the read it holds
-        // (keyed by the old address), or fails without a write. Not mended yet.
-        const std::pair<const char *, const char *> refusedAfterMove[] = {
-            {"AreaSetupDlg", ""}, {"KezEnvironmentDlg", ""}, {"KezSecurityDlg", ""}, {"KezSecurityAlarmDlg", ""},
-            {"KezSecuritySensorDlg", "Security Setting"}, {"KezSecurityLockDlg", ""},
-            {"KezSecurityLockHarvaneDlg", ""}, {"KezCurtainDlg", ""}, {"KezSceneSwitchDlg", "Modify Commands"},
-            {"ZigbeeRemoteKeyDlg", "Modify Commands"}, {"ZigbeeRemoteKeyDlg opened from its list", "Remote Key"},
-            {"ZigbeeRemoteKeyDlg given a number", "Remote Key"}};
-        for (const auto &found : refusedAfterMove)
-            because(QStringLiteral("P6 a Save after its device moved"), QString::fromLatin1(found.first),
-                    QStringLiteral("its device moved while it was open, its next Save sends nothing: \"Data have "
-                                   "not been read yet...\" (AreaSetupDlg: \"Failed To Save Area Setup!\")"),
-                    {QString::fromLatin1(found.second)});
+        // The area setup's record names the device by its address (subnet and
+        // device ID first): moved, it goes out under the new address, which
+        // the harness, keying the write by the bytes 01 02, takes for a
+        // request of no Save.
+        because(QStringLiteral("P6 a Save after its device moved"), QStringLiteral("AreaSetupDlg"),
+                QStringLiteral("a limit of the step: its record leads with the device's own address, 01 16 once "
+                               "moved, and the harness knows its write only by the key 01 02"),
+                {QString()});
         for (const char *pageClass : {"SceneCommentDlg", "GeneralTemplate64"})
             because(QStringLiteral("P6 project rows after its Stop"), QString::fromLatin1(pageClass),
                     QStringLiteral("stopped at its first write, its Save still writes the project rows the Save at "
                                    "rest writes, though no write was answered"),
                     {pageClass == QLatin1String("SceneCommentDlg") ? QStringLiteral("Modify Scene Comment")
                                                                    : QStringLiteral("Channel Comment")});
-        for (const char *save : {"Edit Condition"})
-            because(QStringLiteral("P6 a Save that waits its turn"), QStringLiteral("LogicTemplate1"),
-                    QStringLiteral("waiting behind another window's Save of the same page on another device, its "
-                                   "tab switched or its window closed, it says \"Zone no of zone A is invalid!\" "
-                                   "(at rest it goes with \"Success!\"), shown nowhere the user looks"),
-                    {QString::fromLatin1(save)});
+        // The other window's page is opened through the row, whose opening
+        // forgets the converter lists of 1-2 (each case reads them afresh):
+        // the page's own zones are then no sensor it knows, and its Save is
+        // refused as it is pressed, on the page, before it waits.
+        because(QStringLiteral("P6 a Save that waits its turn"), QStringLiteral("LogicTemplate1"),
+                QStringLiteral("a limit of the step: opening the other window's page through the row clears the "
+                               "page's own converter lists, so \"Zone no of zone A is invalid!\" refuses the Save at "
+                               "its press, shown on the page, and nothing waits"),
+                {QStringLiteral("Edit Condition")});
         // Found by the steps that judge a failed read by state, a failed key picked
         // again and a pick during a read; not mended yet, each named for its page.
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
