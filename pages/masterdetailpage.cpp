@@ -52,11 +52,7 @@ void MasterDetailPage::setTables(ThreadTableWidget *master, ThreadTableWidget *d
 {
     masterTable = master;
     detailTable = detail;
-    // The row shown is read again while its detail rows are not; a row
-    // clicked while a job runs is read once it has ended.
-    declareSelector(
-        masterTable, [this] { return int(current); }, [this] { return owner == current && detailWhole; },
-        [this](int row) { followRow(row); });
+    connect(masterTable, &QTableWidget::itemClicked, this, &MasterDetailPage::masterTableWidgetItemClicked);
     addReadStep([this] { return readMaster() && readDetail(current); });
     addJob(2, [this] { readMaster() && readDetail(current); });
     addJob(3, [this] { readDetail(jobRow); });
@@ -102,6 +98,13 @@ void MasterDetailPage::captureInputs(int job)
     detailRange = Range{detailFrom->text().toInt(), detailTo->text().toInt()};
 }
 
+void MasterDetailPage::setBusy(bool busy)
+{
+    DevicePage::setBusy(busy);
+    if (!busy && clickedDuringJob)
+        QMetaObject::invokeMethod(this, [this] { followCurrentRow(); }, Qt::QueuedConnection);
+}
+
 void MasterDetailPage::pushButtonReadMaster_clicked()
 {
     if (isThreadRunning())
@@ -122,15 +125,24 @@ void MasterDetailPage::pushButtonReadDetail_clicked()
 
 void MasterDetailPage::masterTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    pickSelector(masterTable, item && item->tableWidget() ? item->row() : -1);
-}
-
-void MasterDetailPage::followRow(int row)
-{
-    if (row < 0 || row >= masterTable->rowCount())
+    const int row = item && item->tableWidget() ? item->row() : -1;
+    if (row == current)
         return;
     current = row;
     showCurrent(row);
+    if (isThreadRunning()) {
+        clickedDuringJob = true;
+        return;
+    }
+    followCurrentRow();
+}
+
+void MasterDetailPage::followCurrentRow()
+{
+    clickedDuringJob = false;
+    const int row = current;
+    if (isThreadRunning() || row < 0 || row >= masterTable->rowCount() || row == owner)
+        return;
     detailTable->setRowCount(0);
     startJob(3);
     // Further rows may be clicked while the detail rows are read.
@@ -186,14 +198,11 @@ bool MasterDetailPage::readMaster()
 
 bool MasterDetailPage::readDetail(int row)
 {
-    detailWhole = false;
     if (row < 0 || row >= masterTable->rowCount())
         return false;
     // From here the detail table belongs to this row, whatever is clicked meanwhile.
     owner = row;
-    detailWhole = false;
     detailTable->setRowCount(0);
     WholeListRows whole(detailTable);
-    detailWhole = readDetailRows(row, detailRange) && whole.keep();
-    return detailWhole;
+    return readDetailRows(row, detailRange) && whole.keep();
 }
