@@ -287,6 +287,17 @@ const DevicePage::Picked *DevicePage::pickedFor(QWidget *selector) const
     return const_cast<DevicePage *>(this)->pickedFor(selector);
 }
 
+bool DevicePage::declaredBefore(const QWidget *first, const QWidget *second) const
+{
+    for (const std::unique_ptr<Picked> &picked : picks) {
+        if (picked->widget == second)
+            return false;
+        if (picked->widget == first)
+            return true;
+    }
+    return false;
+}
+
 int DevicePage::shownOf(const Picked &picked) const
 {
     return picked.shown ? picked.shown() : picked.readKey;
@@ -329,9 +340,21 @@ void DevicePage::pickSelector(QWidget *selector, int key)
         return;
     const int shown = shownOf(*picked);
     if (isThreadRunning()) {
-        // The key being read, or the one shown picked again: nothing new.
-        if (key == shown)
+        // The key being read, or the one shown picked again: nothing new,
+        // and a pick of another key made before in this selector is undone.
+        if (key == shown) {
+            if (pendingSelector == selector) {
+                pendingSelector = nullptr;
+                pendingKey = -1;
+            }
             return;
+        }
+        // A pick waiting in a selector declared before this one (a device,
+        // an area) chose what this one lists: it stays, this one is dropped.
+        if (pendingSelector && pendingSelector != selector && declaredBefore(pendingSelector, selector)) {
+            showKey(selector, shown);
+            return;
+        }
         // Read once the job has ended; meanwhile the selector shows what
         // the page shows.
         pendingSelector = selector;

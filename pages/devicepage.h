@@ -184,7 +184,9 @@ protected:
     // a key other than the one shown is read; the key shown is read again
     // while shownReadWell says its read did not come whole; a pick made
     // while a job of the page runs leaves the selector on the key shown and
-    // is read once the job has ended (the last pick wins). read(key) starts
+    // is read once the job has ended (the last pick wins, unless one in a
+    // selector declared before it waits: a device or an area picked
+    // chooses what later selectors list). read(key) starts
     // the read of key, which the selector shows by then (GUI thread, no job
     // running). The selector is added (addSelector) when it was not. A page
     // connects no pick signal of a selector to a read of its own.
@@ -295,6 +297,8 @@ private:
     Picked *pickedFor(QWidget *selector);
     const Picked *pickedFor(QWidget *selector) const;
     int shownOf(const Picked &picked) const;
+    // first was declared before second (both declared).
+    bool declaredBefore(const QWidget *first, const QWidget *second) const;
     // Puts the selector on key without its change being a pick.
     void showKey(QWidget *selector, int key);
     void syncShownKey(Picked &picked);

@@ -36,6 +36,18 @@ STARTS_JOB = re.compile(r'\b(startJob|startSaveJob|startThread|startSave|refresh
 
 # file -> {slot or lambda text fragment: why the connect may start a job}
 ALLOWED = {
+    os.path.join('pages', 'area', 'areasetupframe.cpp'): {
+        'comboBoxChange(index)': 'a dialog on MyDialog, not a device page: the area it shows is chosen here, and '
+                                 'the gateway model reads that area\'s channels itself',
+    },
+    os.path.join('pages', 'logicdiagram', 'logictopomainplatform.cpp'): {
+        '&LogicTopoMainPlatform::comboBoxChange': 'a main window, not a device page: the logic picked is read '
+                                                  'by its own refresh',
+    },
+    os.path.join('pages', 'logicdiagram', 'logictopopinsetupdlg.cpp'): {
+        '&LogicTopoPinSetupDlg::comboBoxChange': 'a dialog on MyDialog that reads nothing per pin: the job a pin '
+                                                 'pick starts is the save of the pin left, which the user agreed to',
+    },
 }
 
 

@@ -74,15 +74,23 @@ AreaPage::AreaPage(const char *className, std::unique_ptr<AreaSource> from, bool
     columns->addLayout(middle, 4);
     columns->addLayout(right, 1);
 
-    connect(areaTable, &QTableWidget::itemClicked, this, &AreaPage::areaTableWidgetItemClicked);
     connect(areaTable, &QTableWidget::itemDoubleClicked, this, &AreaPage::areaTableWidgetItemDoubleClicked);
     connect(channelTable, &QTableWidget::itemClicked, this, &AreaPage::channelTableWidgetItemClicked);
     connect(channelTable, &QTableWidget::itemDoubleClicked, this, &AreaPage::channelTableWidgetItemDoubleClicked);
     connect(comment, &QPushButton::clicked, this, &AreaPage::pushButtonComment_clicked);
     connect(setup, &QPushButton::clicked, this, &AreaPage::pushButtonSetup_clicked);
     connect(this, &MyDialog::dlgChanged, this, &AreaPage::setDlgChanged);
-    // The area row chooses the channels shown: it stays while a job reads them.
-    addSelector(areaTable);
+    // The area row chooses the channels shown: it stays while a job reads
+    // them. The area shown is read again while its channels are not.
+    declareSelector(
+        areaTable, [this] { return shown.areaRow; }, [this] { return shown.channelsRead; },
+        [this](int row) {
+            shown.channelRow = -1;
+            shown.areaRow = row;
+            showCurrentArea();
+            currentChannelLabel->QLabel::setText(QString());
+            startJob(2);
+        });
 
     addReadStep([this] { return readAll(); });
     addJob(2, [this] { readChannelsOfArea(); });
@@ -213,24 +221,6 @@ bool AreaPage::setupReady() const
 {
     return shown.areasRead && shown.areas.size() == shown.deviceAreas
         && (shown.areas.isEmpty() || shown.channelsRead);
-}
-
-void AreaPage::areaTableWidgetItemClicked(QTableWidgetItem *item)
-{
-    // The area shown is read again while its channels are not.
-    if (!item || !pickReads(item->row(), shown.areaRow, shown.channelsRead))
-        return;
-    if (isThreadRunning()) {
-        // The channels being read belong to the row chosen before.
-        if (shown.areaRow >= 0 && shown.areaRow < areaTable->QTableWidget::rowCount())
-            areaTable->selectRow(shown.areaRow);
-        return;
-    }
-    shown.channelRow = -1;
-    shown.areaRow = item->row();
-    showCurrentArea();
-    currentChannelLabel->QLabel::setText(QString());
-    startJob(2);
 }
 
 void AreaPage::areaTableWidgetItemDoubleClicked(QTableWidgetItem *item)

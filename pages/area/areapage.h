@@ -90,7 +90,6 @@ public:
 
 public slots:
     void setDlgChanged() {}
-    void areaTableWidgetItemClicked(QTableWidgetItem *item);
     void areaTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void channelTableWidgetItemClicked(QTableWidgetItem *item);
     void channelTableWidgetItemDoubleClicked(QTableWidgetItem *item);

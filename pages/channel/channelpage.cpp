@@ -169,10 +169,17 @@ void ChannelPage::buildAreaLayout()
     row->addLayout(left, 4);
     row->addLayout(middle, 4);
     row->addWidget(buildButtons(), 1);
-    connect(areas, &QTableWidget::itemClicked, this, &ChannelPage::areaTableWidgetItemClicked);
     // The area chooses what the channel table shows: no other area is chosen
-    // while a job reads one, so the table and the selection never part.
-    addSelector(areas);
+    // while a job reads one, so the table and the selection never part. The
+    // area shown is read again while its channels are not.
+    declareSelector(
+        areas, [this] { return shown.areaRow; }, [this] { return shown.rowsRead; },
+        [this](int row) {
+            shown.channelRow = -1;
+            shown.areaRow = row;
+            showCurrentArea();
+            startJob(2);
+        });
 }
 
 void ChannelPage::buildRelayLayout()
@@ -503,17 +510,6 @@ QString ChannelPage::channelText() const
 const ChannelPage::Row *ChannelPage::rowAsRead(int row) const
 {
     return row >= 0 && row < asRead.rows.size() ? &asRead.rows.at(row) : nullptr;
-}
-
-void ChannelPage::areaTableWidgetItemClicked(QTableWidgetItem *item)
-{
-    // The area shown is read again while its channels are not.
-    if (!item || !pickReads(item->row(), shown.areaRow, shown.rowsRead) || isThreadRunning())
-        return;
-    shown.channelRow = -1;
-    shown.areaRow = item->row();
-    showCurrentArea();
-    startJob(2);
 }
 
 void ChannelPage::channelTableWidgetItemClicked(QTableWidgetItem *item)

@@ -106,7 +106,6 @@ public:
 
 public slots:
     void setDlgChanged();
-    void areaTableWidgetItemClicked(QTableWidgetItem *item);
     void channelTableWidgetItemClicked(QTableWidgetItem *item);
     void channelTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void openDialog(Button which);

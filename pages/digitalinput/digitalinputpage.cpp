@@ -254,8 +254,11 @@ DigitalInputPage::DigitalInputPage(const Variant &declared, QWidget *parent)
         });
     }
     declareDeviceSelector(deviceCombo);
-    connect(digitalInputTableWidget, &QTableWidget::itemClicked, this,
-            &DigitalInputPage::digitalInputTableWidgetItemClicked);
+    // The contact shown is read again while its commands are not; the
+    // commands shown stay those of the contact the labels name.
+    declareSelector(
+        digitalInputTableWidget, [this] { return currentRow; }, [this] { return commandsReadRow == currentRow; },
+        [this](int row) { readContact(row); });
     connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
             &DigitalInputPage::commandTableWidgetItemDoubleClicked);
     connect(confirm, &QPushButton::clicked, this, &DigitalInputPage::pushButtonConfirm_clicked);
@@ -437,15 +440,12 @@ bool DigitalInputPage::dataGuard()
 
 void DigitalInputPage::digitalInputTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    // The contact shown is read again while its commands are not.
-    if (!item || !pickReads(item->row(), currentRow, commandsReadRow == currentRow))
-        return;
-    // The commands shown stay those of the contact the labels name.
-    if (isThreadRunning()) {
-        digitalInputTableWidget->selectRow(currentRow);
-        return;
-    }
-    currentRow = item->row();
+    pickSelector(digitalInputTableWidget, item ? item->row() : -1);
+}
+
+void DigitalInputPage::readContact(int row)
+{
+    currentRow = row;
     const auto cell = [this](int column) { return digitalInputTableWidget->QTableWidget::item(currentRow, column)->text(); };
     currentInputLabel->setText(cell(0));
     currentModeLabel->setText(cell(2));

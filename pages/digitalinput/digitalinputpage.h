@@ -68,6 +68,7 @@ public:
 
 public slots:
     void setDlgChanged();
+    // The user clicked item: a pick of its row, as the page base takes it.
     void digitalInputTableWidgetItemClicked(QTableWidgetItem *item);
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void pushButtonConfirm_clicked();
@@ -96,6 +97,8 @@ protected:
 private:
     bool readInputs();
     bool readCommands(int lastNo);
+    // Job 2 for the contact in row (the page base wires the pick).
+    void readContact(int row);
     bool dataGuard();
     QString inputTypeName(int value) const;
     template<typename Dialog>

@@ -208,7 +208,15 @@ DryInputSecurityPage::DryInputSecurityPage(const Variant &declared, QWidget *par
     addJob(variant.saveJob, [this] { save(); });
 
     connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DryInputSecurityPage::comboBoxChange);
-    connect(sensorTableWidget, &QTableWidget::itemClicked, this, &DryInputSecurityPage::sensorTableWidgetItemClicked);
+    // The input shown is read again while its setting is not; the form keeps
+    // showing the input it was read for until the pick is read.
+    declareSelector(
+        sensorTableWidget, [this] { return currentRow; }, [this] { return settingRow == currentRow; },
+        [this](int row) {
+            selectRow(row);
+            setButtonsBusy(true, false);
+            startJob(variant.rowJob);
+        });
     connect(pushButtonSecurity, &QPushButton::clicked, this, &DryInputSecurityPage::pushButtonSecurity_clicked);
     connect(checkBoxSecurity, &QCheckBox::toggled, this, &DryInputSecurityPage::checkBoxSecurity_toggled);
     connect(checkBoxDelay, &QCheckBox::toggled, this, &DryInputSecurityPage::checkBoxDelay_toggled);
@@ -624,17 +632,7 @@ void DryInputSecurityPage::save()
 
 void DryInputSecurityPage::sensorTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    // The input shown is read again while its setting is not.
-    if (!item || !pickReads(item->row(), currentRow, settingRow == currentRow))
-        return;
-    // The form keeps showing the input it was read for.
-    if (isThreadRunning()) {
-        sensorTableWidget->selectRow(currentRow);
-        return;
-    }
-    selectRow(item->row());
-    setButtonsBusy(true, false);
-    startJob(variant.rowJob);
+    pickSelector(sensorTableWidget, item ? item->row() : -1);
 }
 
 void DryInputSecurityPage::pushButtonSecurity_clicked()

@@ -90,6 +90,7 @@ public slots:
     void textChanged(QString text);
     void checkBoxSecurity_toggled(bool checked);
     void checkBoxDelay_toggled(bool checked);
+    // The user clicked item: a pick of its row, as the page base takes it.
     void sensorTableWidgetItemClicked(QTableWidgetItem *item);
     void pushButtonSecurity_clicked();
 

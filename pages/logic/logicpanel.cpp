@@ -187,7 +187,15 @@ QGroupBox *LogicPanel::buildLogicList()
     editor->setRowStretch(3, 1);
     grid->addLayout(editor, 2, 0);
 
-    connect(logicTableWidget, &QTableWidget::itemClicked, this, &LogicPanel::logicTableWidgetItemClicked);
+    // The block shown is read again while its condition or commands are
+    // not; the editors show the block a job works on until it ends.
+    host.declareSelector(
+        logicTableWidget, [this] { return selectedLogicRow; },
+        [this] {
+            const int shown = listedAt(selectedLogicRow).number;
+            return shown != 0 && conditionReadNumber == shown && commandsReadNumber == shown;
+        },
+        [this](int row) { selectBlock(row); });
     connect(pushButtonLogicStatus, &QPushButton::clicked, this, &LogicPanel::pushButtonLogicStatus_clicked);
     connect(pushButtonComment, &QPushButton::clicked, this, &LogicPanel::pushButtonComment_clicked);
     return box;
@@ -691,17 +699,11 @@ bool LogicPanel::askToSave(int row)
 
 void LogicPanel::logicTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    const int row = item && item->tableWidget() ? item->row() : -1;
-    // The block shown is read again while its condition or commands are not.
-    const int shown = listedAt(selectedLogicRow).number;
-    const bool readWell = shown != 0 && conditionReadNumber == shown && commandsReadNumber == shown;
-    if (!DevicePage::pickReads(row, selectedLogicRow, readWell))
-        return;
-    // The editors show the block a job works on until it ends.
-    if (host.isThreadRunning()) {
-        logicTableWidget->selectRow(selectedLogicRow);
-        return;
-    }
+    host.pickSelector(logicTableWidget, item && item->tableWidget() ? item->row() : -1);
+}
+
+void LogicPanel::selectBlock(int row)
+{
     requestedLogicRow = row;
     // With a save agreed, the block left stays selected until it went through.
     if (selectedLogicRow >= 0 && askToSave(selectedLogicRow))

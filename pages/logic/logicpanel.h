@@ -312,6 +312,7 @@ public slots:
     // Shows the items and status lines the device has (the host calls it
     // on its dlgChanged).
     void setDlgChanged();
+    // The user clicked item: a pick of its row, as the page base takes it.
     void logicTableWidgetItemClicked(QTableWidgetItem *item);
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void checkBoxLogic_toggled(bool checked);
@@ -358,6 +359,9 @@ private:
     // A job that sends the user's change (a save, or a pick after a save
     // was agreed) starts as a save: waiting its turn, it still goes.
     void startJob(int number);
+    // The block in row picked (the page base wires the pick): asks to save
+    // the block left when changed, then reads the one picked.
+    void selectBlock(int row);
     bool savesIn(int number) const;
     void addJob(int number, std::function<void()> work);
 

@@ -38,12 +38,20 @@ AreaTabPage::~AreaTabPage()
     threadStop();
 }
 
-QVector<QWidget *> AreaTabPage::inputsHeldByPage() const
+void AreaTabPage::setBusy(bool busy)
 {
-    QVector<QWidget *> own = DevicePage::inputsHeldByPage();
+    DevicePage::setBusy(busy);
     if (areaCombo)
-        own << areaCombo;
-    return own;
+        areaCombo->setEnabled(true);
+}
+
+void AreaTabPage::declareAreaSelector(std::function<bool()> shownReadWell, PickRead read)
+{
+    declareSelector(
+        areaCombo, [this] { return areaShown; }, std::move(shownReadWell), [this, read](int index) {
+            areaShown = index;
+            read(index);
+        });
 }
 
 QComboBox *AreaTabPage::areaSelector() const
@@ -180,28 +188,12 @@ bool AreaTabPage::readSystemConfiguration(QStringList &areas)
     return true;
 }
 
-bool AreaTabPage::holdAreaPick()
-{
-    if (isThreadRunning())
-        areaPending = true;
-    return areaPending;
-}
-
-bool AreaTabPage::takeAreaPick()
-{
-    if (isThreadRunning())
-        return false;
-    const bool picked = areaPending;
-    areaPending = false;
-    return picked;
-}
-
 void AreaTabPage::clearAreas()
 {
     if (areaCombo) {
-        areasFilling = true;
+        const SelectorFill fill(this);
         areaCombo->QComboBox::clear();
-        areasFilling = false;
+        areaShown = -1;
     }
     if (totalAreasLabel)
         totalAreasLabel->QLabel::setText(QStringLiteral("0"));
@@ -211,12 +203,12 @@ void AreaTabPage::setAreaItems(const QStringList &items)
 {
     if (!areaCombo)
         return;
-    areasFilling = true;
+    const SelectorFill fill(this);
     areaCombo->QComboBox::clear();
     areaCombo->QComboBox::addItems(items);
     if (!items.isEmpty())
         areaCombo->QComboBox::setCurrentIndex(0);
-    areasFilling = false;
+    areaShown = areaCombo->currentIndex();
 }
 
 bool AreaTabPage::readAreaCommentTexts(int count, QStringList &comments, QVector<QByteArray> *held)

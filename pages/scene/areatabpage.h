@@ -37,12 +37,10 @@ public:
 
     void updateDeviceList() override;
     // The area combo takes a pick during a job: the area picked is read once
-    // the job ends, so the job's hold of the page's editors leaves it alone.
-    QVector<QWidget *> inputsHeldByPage() const override;
+    // the job ends, and meanwhile the combo shows the area the tables show.
+    void setBusy(bool busy) override;
 
     QComboBox *areaSelector() const;
-    // Whether the area combo is being refilled (its change signals are ignored).
-    bool fillingAreas() const { return areasFilling; }
 
     // The area last shown (GUI thread): its combo text and number, 0 for none.
     QString areaText() const;
@@ -80,11 +78,10 @@ protected:
     bool readAreaComments(int count, int &jobArea, QStringList *comments = nullptr);
     // Some channel belongs to an area.
     static bool hasAreaChannels(const QStringList &areas);
-    // An area picked while a job runs is read once the job ends: until then
-    // the tables show the job's area. holdAreaPick notes the pick when a job
-    // runs; takeAreaPick, when the job ended, tells whether one waits.
-    bool holdAreaPick();
-    bool takeAreaPick();
+    // The area combo's pick, wired by the page base: read(index) reads the
+    // area of that item, which the combo shows by then; the area shown is
+    // read again while shownReadWell says its read did not come whole.
+    void declareAreaSelector(std::function<bool()> shownReadWell, PickRead read);
     // The area combo is emptied and the total shown (GUI thread, posted).
     void clearAreas();
     void setAreaItems(const QStringList &items);
@@ -97,6 +94,6 @@ protected:
 private:
     ThreadLabel *helpIcon = nullptr;
     QStringList help;
-    bool areasFilling = false;
-    bool areaPending = false;
+    // The item of the area the tables show or a job reads (GUI thread).
+    int areaShown = -1;
 };

@@ -76,8 +76,14 @@ ScenePage::ScenePage(const char *className, bool module, const QString &channelG
     columns->addLayout(middle, 4);
     columns->addLayout(right, 1);
 
-    connect(areaCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ScenePage::comboBoxChange);
-    connect(areaCombo, QOverload<int>::of(&QComboBox::activated), this, &ScenePage::areaComboActivated);
+    // The area shown is read again while its scenes are not; a scene row
+    // while its channels are not. An area picked during a job wins over a
+    // scene picked then: that scene belongs to the area left.
+    declareAreaSelector([this] { return scenesReadArea == areaNumber(); },
+                        [this](int) { pushButtonConfirm_clicked(); });
+    declareSelector(
+        sceneTable, [this] { return currentSceneRow; }, [this] { return channelsReadRow == currentSceneRow; },
+        [this](int row) { readScene(row); });
     for (QLineEdit *edit : {static_cast<QLineEdit *>(sceneFromEdit), static_cast<QLineEdit *>(sceneToEdit)}) {
         connect(edit, &QLineEdit::textChanged, this, &ScenePage::textChanged);
         connect(edit, &QLineEdit::editingFinished, this, &ScenePage::editingFinished);
@@ -85,12 +91,10 @@ ScenePage::ScenePage(const char *className, bool module, const QString &channelG
     connect(confirm, &QPushButton::clicked, this, &ScenePage::pushButtonConfirm_clicked);
     connect(comment, &QPushButton::clicked, this, &ScenePage::pushButtonComment_clicked);
     connect(setup, &QPushButton::clicked, this, &ScenePage::pushButtonSceneSetup_clicked);
-    connect(sceneTable, &QTableWidget::itemClicked, this, &ScenePage::sceneTableWidgetItemClicked);
     connect(sceneTable, &QTableWidget::itemDoubleClicked, this, &ScenePage::sceneTableWidgetItemDoubleClicked);
     connect(channelTable, &QTableWidget::itemClicked, this, &ScenePage::channelTableWidgetItemClicked);
     connect(channelTable, &QTableWidget::itemDoubleClicked, this, &ScenePage::channelTableWidgetItemDoubleClicked);
     connect(this, &MyDialog::dlgChanged, this, &ScenePage::setDlgChanged);
-    connect(this, &MyDialog::jobFinished, this, &ScenePage::takePendingPick);
 
     addReadStep([this] { return readAreas(); });
     addReadStep([this] { return checkChannels() && readScenes() && readChannels(); });
@@ -100,8 +104,6 @@ ScenePage::ScenePage(const char *className, bool module, const QString &channelG
 
 ScenePage::~ScenePage()
 {
-    // The job is joined here, while a pick it left can still be dropped.
-    disconnect(this, &MyDialog::jobFinished, this, &ScenePage::takePendingPick);
     threadStop();
 }
 
@@ -126,7 +128,6 @@ void ScenePage::captureInputs(int job)
     Q_UNUSED(job)
     in = Inputs();
     in.area = areaCombo->currentIndex() + 1;
-    jobArea = in.area;
     in.from = sceneFromEdit->text();
     in.to = sceneToEdit->text();
     in.sceneRow = currentSceneRow;
@@ -145,48 +146,6 @@ bool ScenePage::channelChosen() const
 {
     const int rows = channelTable->QTableWidget::rowCount();
     return sceneChosen() && rows > 0 && currentChannelRow >= 0 && currentChannelRow < rows;
-}
-
-void ScenePage::comboBoxChange(int index)
-{
-    if (sender() != areaCombo || index < 0 || fillingAreas())
-        return;
-    // The tables show the job's area until it ends; the one picked is read then.
-    if (!holdAreaPick())
-        pushButtonConfirm_clicked();
-}
-
-void ScenePage::areaComboActivated(int index)
-{
-    // Another area was taken by comboBoxChange; here the area shown,
-    // picked again, reads while its scenes are not read.
-    if (index < 0 || fillingAreas() || !pickReads(index, areaCombo->currentIndex(), scenesReadArea == index + 1))
-        return;
-    if (isThreadRunning()) {
-        if (!((job == 1 || job == 2) && jobArea == index + 1))
-            holdAreaPick();
-        return;
-    }
-    pushButtonConfirm_clicked();
-}
-
-void ScenePage::takePendingPick()
-{
-    if (isThreadRunning())
-        return;
-    const bool area = takeAreaPick();
-    const int scene = pendingScene;
-    pendingScene = -1;
-    if (area) {
-        pushButtonConfirm_clicked();
-        return;
-    }
-    for (int row = 0; scene >= 0 && row < sceneTable->QTableWidget::rowCount(); ++row) {
-        if (TextNumbers::leadingInt(cellText(sceneTable, row, 0)) == scene) {
-            sceneTableWidgetItemClicked(sceneTable->QTableWidget::item(row, 0));
-            return;
-        }
-    }
 }
 
 void ScenePage::textChanged(QString text)
@@ -212,27 +171,14 @@ void ScenePage::pushButtonConfirm_clicked()
     startJob(2);
 }
 
-void ScenePage::sceneTableWidgetItemClicked(QTableWidgetItem *item)
+void ScenePage::readScene(int row)
 {
-    if (!item)
-        return;
-    // While a job runs the page stays on the scene whose channels it shows
-    // (a dialog opened next writes that scene); the pick is read when it ends.
-    if (isThreadRunning()) {
-        pendingScene = TextNumbers::leadingInt(cellText(sceneTable, item->row(), 0));
-        if (currentSceneRow >= 0 && currentSceneRow < sceneTable->QTableWidget::rowCount())
-            sceneTable->selectRow(currentSceneRow);
-        return;
-    }
-    pendingScene = -1;
-    // The scene shown is read again while its channels are not.
-    if (!pickReads(item->row(), currentSceneRow, channelsReadRow == currentSceneRow))
-        return;
     currentChannelRow = -1;
-    currentSceneRow = item->row();
+    currentSceneRow = row;
     currentSceneLabel->QLabel::setText(cellText(sceneTable, currentSceneRow, 0));
     startJob(3);
-    // Only the buttons wait for the channels: the tables stay usable.
+    // Only the buttons wait for the channels: the tables stay usable, and a
+    // scene picked meanwhile is read once they came.
     setButtonsBusy(true, false);
     sceneTable->QTableWidget::setEnabled(true);
     channelTable->QTableWidget::setEnabled(true);

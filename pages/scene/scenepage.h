@@ -43,13 +43,9 @@ public:
     bool channelChosen() const;
 
 public slots:
-    void comboBoxChange(int index);
-    // The user picked index in the area combo, the area shown too.
-    void areaComboActivated(int index);
     void setDlgChanged() {}
     void textChanged(QString text);
     void editingFinished();
-    void sceneTableWidgetItemClicked(QTableWidgetItem *item);
     void sceneTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void channelTableWidgetItemClicked(QTableWidgetItem *item);
     void channelTableWidgetItemDoubleClicked(QTableWidgetItem *item);
@@ -100,13 +96,10 @@ private:
     void selectChannelRow(int row);
     // No channel row is current (GUI thread).
     void unselectChannel();
-    // A scene or area picked while a job ran: read once it ends.
-    void takePendingPick();
-    int pendingScene = -1;
+    // Job 3 for the scene in row (the page base wires the pick).
+    void readScene(int row);
     // The area whose scenes, and the scene row whose channels, came whole
     // and are shown; -1 for none (GUI thread).
     int scenesReadArea = -1;
     int channelsReadRow = -1;
-    // The area the running job was started for.
-    int jobArea = 0;
 };

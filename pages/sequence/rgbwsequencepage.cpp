@@ -196,11 +196,11 @@ SequenceTemplate1::SequenceTemplate1(QWidget *parent)
     connect(pushed[2], &QPushButton::clicked, this, &SequenceTemplate1::pushButtonModify_clicked);
     connect(pushed[3], &QPushButton::clicked, this, &SequenceTemplate1::pushButtonDelete_clicked);
     connect(pushed[4], &QPushButton::clicked, this, &SequenceTemplate1::pushButtonDeleteAll_clicked);
-    // While a job reads one sequence no other can be chosen.
-    addSelector(sequenceCombo);
-    readAgainOnSamePick(
+    // While a job reads one sequence no other can be chosen; the sequence
+    // shown is read again while its comment, cycles or steps are not.
+    declareSelector(
         sequenceCombo, [this] { return commentRead && cyclesRead && stepsRead; },
-        [this] {
+        [this](int) {
             clearPage();
             startJob(2);
         });
@@ -273,10 +273,6 @@ void SequenceTemplate1::comboBoxChange(int index)
     if (index < 0 || sender() != sequenceCombo)
         return;
     tableGroup->QGroupBox::setTitle(sequenceCombo->currentText());
-    if (isThreadRunning())
-        return;
-    clearPage();
-    startJob(2);
 }
 
 void SequenceTemplate1::valueChanged(int value)

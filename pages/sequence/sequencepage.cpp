@@ -105,8 +105,17 @@ SequencePage::SequencePage(const char *className, bool isDmx, QWidget *parent)
     columns->addLayout(middle, 4);
     columns->addLayout(right, 1);
 
-    connect(areaCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SequencePage::comboBoxChange);
-    connect(sequenceTable, &QTableWidget::itemClicked, this, &SequencePage::sequenceTableWidgetItemClicked);
+    // The area shown is read again while its sequences are not; the
+    // sequence shown while its steps are not. An area picked during a job
+    // wins over a sequence picked then: that sequence belongs to the area left.
+    declareAreaSelector([this] { return sequencesReadArea == areaNumber(); }, [this](int) { readArea(); });
+    declareSelector(
+        sequenceTable, [this] { return currentSequenceRow; },
+        [this] {
+            return sequenceAt(currentSequenceRow) == stepsRead.sequence && stepsRead.sequence > 0
+                && areaNumber() == stepsRead.area;
+        },
+        [this](int row) { readSequence(row); });
     connect(sequenceTable, &QTableWidget::itemDoubleClicked, this, &SequencePage::sequenceTableWidgetItemDoubleClicked);
     connect(stepTable, &QTableWidget::itemClicked, this, &SequencePage::stepTableWidgetItemClicked);
     connect(stepTable, &QTableWidget::itemDoubleClicked, this, &SequencePage::stepTableWidgetItemDoubleClicked);
@@ -115,7 +124,6 @@ SequencePage::SequencePage(const char *className, bool isDmx, QWidget *parent)
     connect(sequence, &QPushButton::clicked, this, &SequencePage::pushButtonSequence_clicked);
     connect(step, &QPushButton::clicked, this, &SequencePage::pushButtonStep_clicked);
     connect(this, &MyDialog::dlgChanged, this, &SequencePage::setDlgChanged);
-    connect(this, &MyDialog::jobFinished, this, &SequencePage::takePendingPick);
 
     addReadStep([this] {
         if (!readSystemConfiguration(in.areas))
@@ -130,8 +138,6 @@ SequencePage::SequencePage(const char *className, bool isDmx, QWidget *parent)
 
 SequencePage::~SequencePage()
 {
-    // The job is joined here, while a pick it left can still be dropped.
-    disconnect(this, &MyDialog::jobFinished, this, &SequencePage::takePendingPick);
     threadStop();
 }
 
@@ -156,7 +162,7 @@ void SequencePage::clearFields()
     sequenceTable->QTableWidget::setRowCount(0);
     stepTable->QTableWidget::setRowCount(0);
     stepsRead = StepsKey();
-    pendingSequence = -1;
+    sequencesReadArea = 0;
 }
 
 void SequencePage::beforeRead()
@@ -234,6 +240,7 @@ bool SequencePage::readSequences()
     gui([this] {
         sequenceTable->QTableWidget::setRowCount(0);
         stepsRead = StepsKey();
+        sequencesReadArea = 0;
     });
     in.sequenceRows = 0;
     if (in.area <= 0) {
@@ -276,7 +283,10 @@ bool SequencePage::readSequences()
         });
     }
     const int shown = rows.size();
-    gui([this, shown] { sequenceCountLabel->QLabel::setText(QString::number(shown)); });
+    gui([this, shown, area = in.area] {
+        sequenceCountLabel->QLabel::setText(QString::number(shown));
+        sequencesReadArea = area;
+    });
     return true;
 }
 
@@ -344,31 +354,6 @@ void SequencePage::showCurrentSequence(int row)
     modeLabel->QLabel::setText(cellText(sequenceTable, row, 2));
 }
 
-void SequencePage::comboBoxChange(int index)
-{
-    // The tables show the job's area until it ends; the one picked is read then.
-    if (sender() == areaCombo && index >= 0 && !fillingAreas() && !holdAreaPick())
-        readArea();
-}
-
-void SequencePage::takePendingPick()
-{
-    if (isThreadRunning())
-        return;
-    const int sequence = std::exchange(pendingSequence, -1);
-    // A sequence picked before another area was picked belongs to the area left.
-    if (takeAreaPick()) {
-        readArea();
-        return;
-    }
-    for (int row = 0; sequence > 0 && row < sequenceTable->QTableWidget::rowCount(); ++row) {
-        if (sequenceAt(row) == sequence) {
-            sequenceTableWidgetItemClicked(sequenceTable->QTableWidget::item(row, 0));
-            return;
-        }
-    }
-}
-
 int SequencePage::sequenceAt(int row) const
 {
     return TextNumbers::leadingInt(cellText(sequenceTable, row, 0));
@@ -391,29 +376,14 @@ void SequencePage::readArea()
     startJob(2);
 }
 
-void SequencePage::sequenceTableWidgetItemClicked(QTableWidgetItem *item)
+void SequencePage::readSequence(int row)
 {
-    if (!item)
-        return;
-    // While a job runs the page stays on the sequence whose steps it shows
-    // (a dialog opened next writes that one); the pick is read when it ends.
-    if (isThreadRunning()) {
-        pendingSequence = sequenceAt(item->row());
-        keepRow(sequenceTable, currentSequenceRow);
-        return;
-    }
-    pendingSequence = -1;
-    // The sequence shown is read again only when its steps' read failed.
-    if (item->row() == currentSequenceRow && sequenceAt(item->row()) == stepsRead.sequence
-        && areaNumber() == stepsRead.area)
-        return;
     currentStepRow = -1;
-    currentSequenceRow = item->row();
+    currentSequenceRow = row;
     showCurrentSequence(currentSequenceRow);
-    if (isThreadRunning())
-        return;
     startJob(3);
-    // Only the buttons wait for the steps: the tables stay usable.
+    // Only the buttons wait for the steps: the tables stay usable, and a
+    // sequence picked meanwhile is read once they came.
     setButtonsBusy(true, false);
     sequenceTable->QTableWidget::setEnabled(true);
     stepTable->QTableWidget::setEnabled(true);

@@ -34,9 +34,7 @@ public:
     const bool dmx;
 
 public slots:
-    void comboBoxChange(int index);
     void setDlgChanged() {}
-    void sequenceTableWidgetItemClicked(QTableWidgetItem *item);
     void sequenceTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void stepTableWidgetItemClicked(QTableWidgetItem *item);
     void stepTableWidgetItemDoubleClicked(QTableWidgetItem *item);
@@ -80,8 +78,8 @@ private:
     void showCurrentSequence(int row);
     // Jobs 2: the area's sequences and steps afresh.
     void readArea();
-    // An area or sequence picked while a job ran: read once it ends.
-    void takePendingPick();
+    // Job 3 for the sequence in row (the page base wires the pick).
+    void readSequence(int row);
     // The sequence number of a row of the sequence table, 0 for none.
     int sequenceAt(int row) const;
     // Keeps the page on the row its tables show while a job runs.
@@ -99,8 +97,8 @@ private:
         int sequence = 0;
     };
     StepsKey stepsRead;
-    // The sequence number picked while a job ran, -1 for none.
-    int pendingSequence = -1;
+    // The area whose sequences came whole and are shown (GUI thread; 0: none).
+    int sequencesReadArea = 0;
 };
 
 class SequenceTemplate0 : public SequencePage

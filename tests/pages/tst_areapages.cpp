@@ -727,7 +727,8 @@ private slots:
         QVERIFY(!page->setupReady());
     }
 
-    // While area 2's channels are read, the area row stays; the setup then
+    // While area 2's channels are read, the area row stays; area 3 picked
+    // meanwhile is read once they came. Area 2 picked again, the setup then
     // holds area 2's channels and sends them under area 2 of 3.
     void zigbeeSetupSave()
     {
@@ -739,8 +740,14 @@ private slots:
         QVERIFY(page->isThreadRunning());
         QVERIFY(!page->areaTable->isEnabled());
         click(page->areaTable, 2);
+        QCOMPARE(page->currentAreaLabel->text(), QStringLiteral("2-Area2"));
+        QCOMPARE(page->areaTable->currentRow(), 1);
         QVERIFY(waitIdle(page.get()));
         device->setReplyDelay(0);
+        QCOMPARE(page->currentAreaLabel->text(), QStringLiteral("3-Area3"));
+        QCOMPARE(page->data().areaChannels, QStringList());
+        click(page->areaTable, 1);
+        QVERIFY(waitIdle(page.get()));
         QCOMPARE(page->currentAreaLabel->text(), QStringLiteral("2-Area2"));
         QCOMPARE(page->data().areaChannels, (QStringList{"5", "9"}));
         QCOMPARE(rows(page->channelTable).size(), 2);

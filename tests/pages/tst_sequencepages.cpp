@@ -383,8 +383,9 @@ private slots:
     // While job 1 reads the scene names, the step table takes no input (a
     // click on a row opens no editor, so Save has nothing to send); once they
     // came, a scene picked goes out.
-    // Area 2 picked while job 1 still reads area 1's sequences: the tables
-    // show area 1 until the job ends, then area 2's sequences are read.
+    // Area 2 picked while job 1 still reads area 1's sequences: the combo
+    // and the tables show area 1 until the job ends, then area 2's
+    // sequences are read.
     void areaPickedDuringAJobIsReadWhenItEnds()
     {
         auto page = std::make_unique<SequenceTemplate0>();
@@ -397,7 +398,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return device->heldCount() > 0; }));
         QCOMPARE(page->areaSelector()->count(), 2);
         PageFixture::pick(page->areaSelector(), 1);
-        QCOMPARE(page->areaNumber(), 2);
+        QCOMPARE(page->areaNumber(), 1);
         device->setHoldWhen(nullptr);
         device->releaseHeld();
         QVERIFY(waitIdle(page.get()));
@@ -508,6 +509,49 @@ private slots:
         PageFixture::button(page.get(), QStringLiteral("Step Modification"), QStringLiteral("Step..."))->click();
         QCOMPARE(said, QStringList{"Success!"});
         QCOMPARE(BusPeer::contentsHex(*device, 0x0016), QStringList{"01 02 01 05 00 64"});
+    }
+
+    // Sequence 2 clicked while sequence 1's steps are read: the list's
+    // highlight stays on sequence 1 while its steps come (step 10 held),
+    // and is on sequence 2 from the start of its steps' read to its end.
+    void theHighlightFollowsTheSequenceRead()
+    {
+        auto page = readingSequenceOne();
+        QVERIFY(page);
+        const auto highlighted = [&page] {
+            QList<int> shown;
+            for (const QModelIndex &index : page->sequenceTable->selectionModel()->selectedRows())
+                shown << index.row();
+            return shown;
+        };
+        PageFixture::clickCell(page->sequenceTable, 1, 0);
+        QCOMPARE(highlighted(), QList<int>{0});
+        // Its replies released, step 10 held (the release ends the hold before).
+        device->releaseHeld();
+        device->setHoldWhen([](const QByteArray &request) {
+            return BusRequests::operationOf(request) == 0x0014 && BusRequests::contentOf(request) == hex("01010a");
+        });
+        QVERIFY(QTest::qWaitFor([this] { return device->heldCount() > 0; }));
+        QVERIFY(QTest::qWaitFor([&page] { return rows(page->stepTable).size() == 9; }));
+        QCOMPARE(highlighted(), QList<int>{0});
+        QCOMPARE(page->sequenceTable->currentRow(), 0);
+        QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
+        // Sequence 2's second step held: its read has begun.
+        device->releaseHeld();
+        device->setHoldWhen([](const QByteArray &request) {
+            return BusRequests::operationOf(request) == 0x0014 && BusRequests::contentOf(request) == hex("010202");
+        });
+        QVERIFY(QTest::qWaitFor([this, &page] {
+            return device->heldCount() > 0 && page->currentSequenceLabel->text() == QLatin1String("2-Seq2");
+        }));
+        QCOMPARE(highlighted(), QList<int>{1});
+        QCOMPARE(page->sequenceTable->currentRow(), 1);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(highlighted(), QList<int>{1});
+        QCOMPARE(page->sequenceTable->currentRow(), 1);
+        QCOMPARE(rows(page->stepTable).size(), 3);
     }
 
     // A double-click on a row while sequence 1's steps are read opens

@@ -365,12 +365,6 @@ const QHash<Key, Entry> &table()
         because(QStringLiteral("P6 device read failed"), QStringLiteral("DigitalOutputTemplate7"),
                 QStringLiteral("not mended yet: the page still shows the first device's painted diagram 7, mode 65: I, II, III, IV, V"),
                 {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 pick during the shown key's read"), QStringLiteral("SequenceTemplate0"),
-                QStringLiteral("not mended yet: the pick was refused, but the page shows otherwise than the key it read: 59:52:7 -> 8:0:9; 48:29:8 -> 60:0:0"),
-                {QStringLiteral("sequence list")});
-        because(QStringLiteral("P6 pick during the shown key's read"), QStringLiteral("SequenceTemplate2"),
-                QStringLiteral("not mended yet: the pick was refused, but the page shows otherwise than the key it read: 48:29:8 -> 60:0:0; 36:55:7 -> 60:0:0"),
-                {QStringLiteral("sequence list")});
         return held;
     }();
     return found;

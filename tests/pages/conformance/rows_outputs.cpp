@@ -842,6 +842,8 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool
                     QStringLiteral("Failed To Get 1th Command!"), f8 + bytes("000100"))
                    .keyNotEchoed()
                    .showing({choiceAt(0, 1), numberAt(1), numberAt(2), numberAt(3), numberAt(4)});
+    // The second contact row picked: its commands, read as the first's.
+    r.pickReads << underKey(readsOf(r.reads, 0xD21C), 0, 1);
     // The odd pattern: input 1's comment (5A 7F A4 ... 19 as UTF-8); its
     // first command to subnet 0x7F, device 0xA4.
     const QString commands = QStringLiteral("Commands Of Current Digital Input");
