@@ -106,10 +106,7 @@ EnergyPage::EnergyPage(const Member &family, QWidget *parent)
         [this] { return chartRow >= 0 && chartRow == selectedRow && chartAnnual == radioButtonAnnualy->isChecked(); },
         [this](int row) {
             selectedRow = row;
-            // Further rows may be clicked while the chart is read: the last
-            // is read after it.
-            if (startJob(2))
-                energyTableWidget->setEnabled(true);
+            startJob(2);
         });
     connect(pushButtonGeneral, &QPushButton::clicked, this, &EnergyPage::pushButtonGeneral_clicked);
     connect(pushButtonExport, &QPushButton::clicked, this, &EnergyPage::pushButtonExport_clicked);
