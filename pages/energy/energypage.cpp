@@ -106,7 +106,10 @@ EnergyPage::EnergyPage(const Member &family, QWidget *parent)
         [this] { return chartRow >= 0 && chartRow == selectedRow && chartAnnual == radioButtonAnnualy->isChecked(); },
         [this](int row) {
             selectedRow = row;
-            startJob(2);
+            // The powers stay editable while the chart is read: a click on
+            // another row's power cell opens its editor.
+            if (startJob(2))
+                energyTableWidget->setEnabled(true);
         });
     connect(pushButtonGeneral, &QPushButton::clicked, this, &EnergyPage::pushButtonGeneral_clicked);
     connect(pushButtonExport, &QPushButton::clicked, this, &EnergyPage::pushButtonExport_clicked);
