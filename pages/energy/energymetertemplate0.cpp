@@ -340,7 +340,10 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
     season->grid()->addWidget(comboBoxSeason, 0, 1);
     season->grid()->setColumnStretch(2, 1);
     season->onShown([this](const QByteArray &clock) { showSeason(clock); });
-    season->onCleared([this] { comboBoxSeason->setCurrentIndex(-1); });
+    season->onCleared([this] {
+        const SelectorFill fill(this);
+        comboBoxSeason->setCurrentIndex(-1);
+    });
 
     const QVector<Choice> methods{{0, tr("Consumption Level")}, {1, tr("Time Of Use")},
                                   {2, tr("Consumption Level + Time Of Use")}};
@@ -415,23 +418,18 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
     columns[2]->addWidget(panel->commandsGroup(), 1);
 
     auto *methodCombo = method->widgetAs<QComboBox>(0);
-    addSelector(comboBoxSeason);
-    addSelector(methodCombo);
+    // The prices shown follow the method shown; a method a job sets reads nothing more.
     connect(methodCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &EnergyMeterTemplate0::followMethod);
-    // Another season reads its prices; a season a job sets reads nothing more.
-    connect(comboBoxSeason, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (index >= 0)
-            startJob(ReadPrices);
-    });
-    // The season or method shown picked again reads while its prices are not read.
+    // Another season or method reads its prices; the one shown picked again
+    // reads them while they are not read.
     const auto pricesRead = [this, methodCombo] {
         const int shown = methodCombo->currentIndex();
         return (shown == 1 || (heldForShownKey(*tierPrice) && heldForShownKey(*tierLevels)))
                && (shown == 0 || heldForShownKey(*timePrice)) && heldForShownKey(*unit);
     };
     for (QComboBox *combo : {static_cast<QComboBox *>(comboBoxSeason), methodCombo})
-        readAgainOnSamePick(combo, pricesRead, [this] { startJob(ReadPrices); });
+        declareSelector(combo, pricesRead, [this](int) { startJob(ReadPrices); });
     connect(pushButtonEnergyMeterComment, &QPushButton::clicked, this,
             &EnergyMeterTemplate0::pushButtonEnergyMeterComment_clicked);
     connect(pushButtonPrice, &QPushButton::clicked, this, &EnergyMeterTemplate0::pushButtonPrice_clicked);
@@ -528,8 +526,6 @@ void EnergyMeterTemplate0::followMethod(int index)
         return;
     tierPrice->group()->setVisible(index != 1);
     timePrice->group()->setVisible(index != 0);
-    // A method a job sets reads nothing more.
-    startJob(ReadPrices);
 }
 
 bool EnergyMeterTemplate0::addressComplete()

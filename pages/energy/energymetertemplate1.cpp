@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -358,7 +357,7 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     addJob(ChangeMeter, [this] {
         if (!panel->savePending()) {
             panel->onGui([this] {
-                const QSignalBlocker quiet(comboBoxEnergyMeter);
+                const SelectorFill fill(this);
                 comboBoxEnergyMeter->setCurrentIndex(shownMeter);
             });
             return;
@@ -374,11 +373,11 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
         if (panel->readLogicTable() && panel->readEditCondition() && panel->readConditionStatus() && panel->readCommands())
             whenShown([this] { logicRead = true; });
     });
-    connect(comboBoxEnergyMeter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &EnergyMeterTemplate1::comboBoxChange);
-    readAgainOnSamePick(
+    // Another meter is read; the meter shown picked again is read again
+    // while its parameters or its logic did not come whole.
+    declareSelector(
         comboBoxEnergyMeter, [this] { return heldForShownKey(*meter) && logicRead; },
-        [this] { comboBoxChange(comboBoxEnergyMeter->currentIndex()); });
+        [this](int index) { comboBoxChange(index); });
     connect(pushButtonEnergyMeterParameter, &QPushButton::clicked, this,
             &EnergyMeterTemplate1::pushButtonEnergyMeterParameter_clicked);
     connect(this, &MyDialog::dlgChanged, panel, &LogicPanel::setDlgChanged);

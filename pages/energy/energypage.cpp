@@ -99,7 +99,18 @@ EnergyPage::EnergyPage(const Member &family, QWidget *parent)
     connect(this, &MyDialog::dlgChanged, this, &EnergyPage::setDlgChanged);
     connect(radioButtonMonthly, &QRadioButton::clicked, this, &EnergyPage::radioButtonChart_clicked);
     connect(radioButtonAnnualy, &QRadioButton::clicked, this, &EnergyPage::radioButtonChart_clicked);
-    connect(energyTableWidget, &QTableWidget::itemClicked, this, &EnergyPage::energyTableWidgetItemClicked);
+    // A row picks the channel whose chart is read; its row picked again
+    // reads it again while that chart did not come whole.
+    declareSelector(
+        energyTableWidget, [this] { return selectedRow; },
+        [this] { return chartRow >= 0 && chartRow == selectedRow && chartAnnual == radioButtonAnnualy->isChecked(); },
+        [this](int row) {
+            selectedRow = row;
+            // The powers stay editable while the chart is read: a click on
+            // another row's power cell opens its editor.
+            if (startJob(2))
+                energyTableWidget->setEnabled(true);
+        });
     connect(pushButtonGeneral, &QPushButton::clicked, this, &EnergyPage::pushButtonGeneral_clicked);
     connect(pushButtonExport, &QPushButton::clicked, this, &EnergyPage::pushButtonExport_clicked);
     connect(pushButtonDeleteRecord, &QPushButton::clicked, this, &EnergyPage::pushButtonDeleteRecord_clicked);
@@ -134,23 +145,6 @@ bool EnergyPage::dataRead()
 void EnergyPage::radioButtonChart_clicked()
 {
     startJob(2);
-}
-
-void EnergyPage::energyTableWidgetItemClicked(QTableWidgetItem *item)
-{
-    // While a job runs the chart stays with the row it is reading.
-    if (isThreadRunning()) {
-        if (selectedRow >= 0 && selectedRow < energyTableWidget->rowCount())
-            energyTableWidget->selectRow(selectedRow);
-        return;
-    }
-    const int row = item && item->tableWidget() ? item->row() : -1;
-    if (row == selectedRow)
-        return;
-    selectedRow = row;
-    // Further rows may be clicked while the chart is read.
-    if (startJob(2))
-        energyTableWidget->setEnabled(true);
 }
 
 void EnergyPage::pushButtonGeneral_clicked()
@@ -198,6 +192,7 @@ void EnergyPage::clearFields()
     records.clear();
     statusLabel->setText(QString());
     clearChart();
+    chartRow = -1;
 }
 
 void EnergyPage::captureInputs(int job)
@@ -324,6 +319,7 @@ bool EnergyPage::readConsumption()
     QMetaObject::invokeMethod(this, [this] {
         statusLabel->setText(QString());
         clearChart();
+        chartRow = -1;
     }, Qt::QueuedConnection);
     if (rowChannels.isEmpty() || jobRow < 0 || jobRow >= rowChannels.size() || jobRow >= jobPowers.size())
         return false;
@@ -339,9 +335,12 @@ bool EnergyPage::readConsumption()
     const ChartModel model = chartModel(records, deviceDate, jobPowers.at(jobRow), today, jobAnnual);
     const QString label = QStringLiteral("CH-%1").arg(channel);
     const bool annual = jobAnnual;
-    QMetaObject::invokeMethod(this, [this, model, label, annual] {
+    const int row = jobRow;
+    QMetaObject::invokeMethod(this, [this, model, label, annual, row] {
         showChart(model, label, annual);
         statusLabel->setText(tr("Read Successfully!"));
+        chartRow = row;
+        chartAnnual = annual;
     }, Qt::QueuedConnection);
     return true;
 }

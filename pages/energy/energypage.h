@@ -32,7 +32,6 @@ public:
 public slots:
     void setDlgChanged() {}
     void radioButtonChart_clicked();
-    void energyTableWidgetItemClicked(QTableWidgetItem *item);
     void pushButtonGeneral_clicked();
     void pushButtonExport_clicked();
     void pushButtonDeleteRecord_clicked();
@@ -64,6 +63,9 @@ protected:
     QVector<EnergyRecords::Record> records;
     int mode = 0;
     int selectedRow = -1;
+    // The row and view whose chart came whole (GUI thread); -1: none.
+    int chartRow = -1;
+    bool chartAnnual = false;
     QStringList rowChannels;
 
 private:

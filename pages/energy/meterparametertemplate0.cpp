@@ -2,6 +2,7 @@
 
 #include "meterwidgets.h"
 #include "multilistctrl.h"
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "timeoperations.h"
 #include "timerecords.h"
@@ -130,6 +131,8 @@ MeterParameterTemplate0::MeterParameterTemplate0(QWidget *parent)
     dateEdit = new ThreadDateEdit(this);
     dateEdit->setCalendarPopup(true);
     dateEdit->setDate(QDate::currentDate());
+    // Its earliest date stands for none: shown blank until a read shows one.
+    dateEdit->setSpecialValueText(QStringLiteral(" "));
     weekdayLabel = new ThreadLabel(this);
     weekdayLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     clock = &addBlock(
@@ -142,10 +145,22 @@ MeterParameterTemplate0::MeterParameterTemplate0(QWidget *parent)
             .onShown([this](const QByteArray &record) {
                 const QDate date = TimeRecords::deviceDate(uchar(record.at(0)), uchar(record.at(1)), uchar(record.at(2)));
                 chartMonth = date;
-                dateEdit->setDate(date);
+                // Shown by the read's job: the date field's own calls go to
+                // its thread, in order.
+                ThreadWidgetCall::post(dateEdit, [this, date] {
+                    dateEdit->QDateEdit::setDate(date);
+                    dateEdit->QDateEdit::setEnabled(true);
+                });
                 // The editor reports only a change: a read of the date it
                 // already holds names the weekday the refresh emptied, too.
                 weekdayLabel->setText(weekdayName(date));
+            })
+            .onCleared([this] {
+                // The date is the clock's too: blank, taking no input, until
+                // a read shows one.
+                dateEdit->setDate(dateEdit->minimumDate());
+                dateEdit->setEnabled(false);
+                weekdayLabel->setText(QString());
             })
             .onCapture([this](QByteArray &record) {
                 record = TimeRecords::dateTimeRecord(dateEdit->date(), uchar(record.at(3)), uchar(record.at(4)),
@@ -210,6 +225,14 @@ void MeterParameterTemplate0::userDateChanged(QDate date)
 
 void MeterParameterTemplate0::pushButtonGetPCTime_clicked()
 {
+    // An unread clock takes no PC time: its editors stay blank, as its
+    // Save is refused.
+    if (isThreadRunning())
+        return;
+    if (!clock->isRead()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     dateEdit->setDate(now.date());
     const int parts[] = {now.time().hour(), now.time().minute(), now.time().second()};

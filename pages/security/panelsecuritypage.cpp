@@ -97,7 +97,12 @@ SecurityTemplate0::SecurityTemplate0(QWidget *parent)
 
     addReadStep([this] { return readKeyCommands(); });
     addJob(2, [this] { readKeyCommands(); });
-    startJobOnUserChange(remoteKeyCombo, 2);
+    // A key reads its commands; the key shown picked again reads them again
+    // while they did not come whole.
+    declareSelector(
+        remoteKeyCombo,
+        [this] { return keyReadWell == keyNumber(deviceType, qMax(0, remoteKeyCombo->currentIndex())); },
+        [this](int) { startJob(2); });
 
     declareDeviceSelector(deviceCombo);
     connect(securityDeviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -156,6 +161,7 @@ void SecurityTemplate0::comboBoxChange(int index)
 
 void SecurityTemplate0::clearFields()
 {
+    keyReadWell = -1;
     commandTableWidget->setRowCount(0);
 }
 
@@ -184,6 +190,7 @@ void SecurityTemplate0::captureInputs(int)
 bool SecurityTemplate0::readKeyCommands()
 {
     commandTableWidget->setRowCount(0);
+    QMetaObject::invokeMethod(this, [this] { keyReadWell = -1; }, Qt::QueuedConnection);
     const int key = jobKey;
     WholeListRows rows(commandTableWidget);
     for (int number = 1; number <= 8; ++number) {
@@ -198,7 +205,10 @@ bool SecurityTemplate0::readKeyCommands()
         const QByteArray record = QByteArray(1, char(number)) + reply.content().left(7);
         appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 0, false, QString());
     }
-    QMetaObject::invokeMethod(this, [this, key] { shownKey = key; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, key] {
+        shownKey = key;
+        keyReadWell = key;
+    }, Qt::QueuedConnection);
     return rows.keep();
 }
 

@@ -40,4 +40,6 @@ private:
     bool readKeyCommands();
     int jobKey = 0;
     int shownKey = 0;
+    // The key whose commands came whole (GUI thread); -1: none.
+    int keyReadWell = -1;
 };

@@ -58,8 +58,10 @@ SecurityTabPage::SecurityTabPage(const char *objectName, QWidget *parent)
     commandTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     declareDeviceSelector(deviceCombo);
-    connect(areaCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTabPage::comboBoxChange);
-    connect(areaCombo, QOverload<int>::of(&QComboBox::activated), this, &SecurityTabPage::areaComboActivated);
+    // Another area reads the tab anew; the area shown picked again is read
+    // again unless job 1 read it whole.
+    declareSelector(
+        areaCombo, [this] { return areaReadWell == area(); }, [this](int) { refresh(); });
     connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
             &SecurityTabPage::commandTableWidgetItemDoubleClicked);
     connect(this, &MyDialog::dlgChanged, this, &SecurityTabPage::setDlgChanged);
@@ -116,7 +118,17 @@ void SecurityTabPage::setActions(const QVector<Action> &declared, int firstIcon)
         actionRow = 0;
         previewTableWidget->selectRow(0);
     }
-    connect(previewTableWidget, &QTableWidget::itemClicked, this, &SecurityTabPage::previewTableWidgetItemClicked);
+    // The action picked reads its list; the action shown picked again reads
+    // it again while that list did not come whole.
+    declareSelector(
+        previewTableWidget, [this] { return actionRow; },
+        [this] { return listShownWhole(); },
+        [this](int row) {
+            actionRow = row;
+            actionChanged();
+            setButtonsBusy(true, false);
+            startJob(list.listJob);
+        });
 }
 
 void SecurityTabPage::addPreviewRow(const Action &action)
@@ -232,21 +244,6 @@ void SecurityTabPage::updateDeviceList()
     fillDeviceCombo(deviceCombo);
 }
 
-void SecurityTabPage::comboBoxChange(int index)
-{
-    if (index >= 0)
-        refresh();
-}
-
-void SecurityTabPage::areaComboActivated(int index)
-{
-    // Another area was taken by comboBoxChange; the area shown, picked
-    // again, is read again unless its read came whole.
-    if (isThreadRunning() || !pickReads(index, area() - 1, areaReadWell == area()))
-        return;
-    refresh();
-}
-
 int SecurityTabPage::currentAction() const
 {
     return actionRow >= 0 && actionRow < actions.size() ? actions.at(actionRow).code : 0;
@@ -254,24 +251,19 @@ int SecurityTabPage::currentAction() const
 
 void SecurityTabPage::previewTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    const int row = item ? item->row() : -1;
-    if (row < 0 || row == actionRow)
-        return;
-    // A pick during a read would leave the table showing another action.
-    if (isThreadRunning()) {
-        previewTableWidget->selectRow(actionRow);
-        return;
-    }
-    actionRow = row;
-    actionChanged();
-    setButtonsBusy(true, false);
-    startJob(list.listJob);
+    if (previewTableWidget)
+        pickSelector(previewTableWidget, item ? item->row() : -1);
 }
 
 void SecurityTabPage::pushButtonConfirm_clicked()
 {
     if (listRead())
         startJob(list.listJob);
+}
+
+bool SecurityTabPage::listShownWhole() const
+{
+    return listWhole && listArea == area() && listAsked == currentAction() && listExtra == currentExtra();
 }
 
 bool SecurityTabPage::listRead()
@@ -286,6 +278,7 @@ void SecurityTabPage::captureInputs(int)
 {
     jobArea = area();
     jobAction = currentAction();
+    jobAsked = jobAction;
     jobExtra = currentExtra();
     jobFrom = fromEdit ? fromEdit->text().toInt() : 1;
     jobTo = fromEdit ? toEdit->text().toInt() : list.fixedCount;
@@ -294,6 +287,7 @@ void SecurityTabPage::captureInputs(int)
 void SecurityTabPage::clearFields()
 {
     areaReadWell = 0;
+    listWhole = false;
     commandTableWidget->setRowCount(0);
 }
 
@@ -313,6 +307,7 @@ bool SecurityTabPage::readList()
         prefix += char(jobExtra);
     const int area = jobArea;
     const int action = jobAction;
+    const int asked = jobAsked;
     const int extra = jobExtra;
     if (!list.pagedName.isEmpty())
         return readPagedList();
@@ -378,9 +373,10 @@ bool SecurityTabPage::readList()
             commandTableWidget->setItem(row, column + 1, cell);
         }
     }
-    QMetaObject::invokeMethod(this, [this, area, action, extra] {
+    QMetaObject::invokeMethod(this, [this, area, action, asked, extra] {
         listArea = area;
         listAction = action;
+        listAsked = asked;
         listExtra = extra;
         listWhole = true;
     }, Qt::QueuedConnection);
@@ -398,9 +394,11 @@ bool SecurityTabPage::readPagedList()
     // editor's refusal of a list not whole, go under the action read.
     const int area = jobArea;
     const int action = jobAction;
-    QMetaObject::invokeMethod(this, [this, area, action, whole] {
+    const int asked = jobAsked;
+    QMetaObject::invokeMethod(this, [this, area, action, asked, whole] {
         listArea = area;
         listAction = action;
+        listAsked = asked;
         listExtra = -1;
         listWhole = whole;
     }, Qt::QueuedConnection);

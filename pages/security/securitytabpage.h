@@ -76,8 +76,7 @@ public:
     bool shownWhole() const { return listWhole; }
 
 public slots:
-    void comboBoxChange(int index);
-    void areaComboActivated(int index);
+    // The user's click in the preview: a pick of its row.
     void previewTableWidgetItemClicked(QTableWidgetItem *item);
     virtual void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void pushButtonConfirm_clicked();
@@ -130,6 +129,9 @@ protected:
     void editCommands(quint16 writeCode, bool withAction);
     // "Data have not been read yet" unless the list was read.
     bool listRead();
+    // The table holds the whole list of the area, action and extra byte
+    // picked now (GUI thread).
+    bool listShownWhole() const;
 
     QGridLayout *outer;
     QGridLayout *selectGrid;
@@ -150,6 +152,8 @@ private:
     // Taken when a job starts.
     int jobArea = 1;
     int jobAction = 0;
+    // The action picked when the job started (a paged list may read another).
+    int jobAsked = 0;
     int jobFrom = 1;
     int jobTo = 8;
     int jobExtra = -1;
@@ -159,6 +163,7 @@ private:
     // What the table shows.
     int listArea = 0;
     int listAction = 0;
+    int listAsked = 0;
     int listExtra = -1;
     bool listWhole = false;
 };

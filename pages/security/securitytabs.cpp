@@ -153,8 +153,21 @@ SecurityArmingDlg::SecurityArmingDlg(QWidget *parent)
     setList(commandList(SecurityOps::armingCommands, tr("Arming Target From")));
     listGroup(tr("Different types of arming can set different goals,each type can be set up to 32 targets."));
     showMode(0);
-    connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityArmingDlg::modeChanged);
-    connect(modeCombo, QOverload<int>::of(&QComboBox::activated), this, &SecurityArmingDlg::modeActivated);
+    // Another mode reads its entries; the mode shown picked again reads them
+    // again unless each came for the area and mode shown.
+    declareSelector(
+        modeCombo,
+        [this] {
+            for (const Block *entry : entries) {
+                if (!heldForShownKey(*entry))
+                    return false;
+            }
+            return true;
+        },
+        [this](int index) {
+            showMode(index);
+            startJob(3);
+        });
     connect(pushButtonOk, &QPushButton::clicked, this, &SecurityArmingDlg::pushButtonOk_clicked);
 }
 
@@ -172,27 +185,6 @@ void SecurityArmingDlg::showMode(int index)
         entry->widget(3)->setVisible(index == 0);
         entry->widget(4)->setVisible(index != 0);
     }
-}
-
-void SecurityArmingDlg::modeChanged(int index)
-{
-    if (index < 0)
-        return;
-    showMode(index);
-    startJob(3);
-}
-
-void SecurityArmingDlg::modeActivated(int index)
-{
-    // Another mode was taken by modeChanged; the mode shown, picked again,
-    // reads its entries again unless each came for the area and mode shown.
-    if (isThreadRunning())
-        return;
-    bool readWell = true;
-    for (const Block *entry : entries)
-        readWell = readWell && heldForShownKey(*entry);
-    if (pickReads(index, entryMode, readWell))
-        startJob(3);
 }
 
 void SecurityArmingDlg::pushButtonOk_clicked()
@@ -348,7 +340,10 @@ SecurityAutoDialOutDlg::SecurityAutoDialOutDlg(QWidget *parent)
     setList(list);
     listGroup(tr("Device can automatically dial and send out sms when needed,automatic dialing can be set up to 8 "
                  "targets."));
-    connect(modeCombo, QOverload<int>::of(&QComboBox::activated), this, [this] { startJob(2); });
+    // A mode reads its messages; the mode shown picked again reads them
+    // again while they did not come for it.
+    declareSelector(
+        modeCombo, [this, messageBlock] { return heldForShownKey(*messageBlock); }, [this](int) { startJob(2); });
 }
 
 // --- Bypass ---------------------------------------------------------------
@@ -429,17 +424,15 @@ SecurityVacationDlg::SecurityVacationDlg(QWidget *parent)
     static_cast<QHBoxLayout *>(box->layout())->insertWidget(0, periodTableWidget, 4);
     listGrid()->addWidget(onList, 0, 0);
     listGrid()->addWidget(offList, 2, 0);
-    connect(periodTableWidget, &QTableWidget::itemClicked, this, [this](QTableWidgetItem *item) {
-        if (!item || item->row() == period)
-            return;
-        if (isThreadRunning()) {
-            periodTableWidget->selectRow(period);
-            return;
-        }
-        period = item->row();
-        setButtonsBusy(true, false);
-        startJob(2);
-    });
+    // A period reads its list; the period shown picked again reads it again
+    // while that list did not come whole.
+    declareSelector(
+        periodTableWidget, [this] { return period; }, [this] { return listShownWhole(); },
+        [this](int row) {
+            period = row;
+            setButtonsBusy(true, false);
+            startJob(2);
+        });
     connect(periodTableWidget, &QTableWidget::itemDoubleClicked, this,
             &SecurityVacationDlg::previewTableWidgetItemDoubleClicked);
     for (QRadioButton *radio : {onList, offList})

@@ -33,8 +33,6 @@ public:
     Block *entry(int row) const { return row >= 0 && row < 3 ? entries[row] : nullptr; }
 
 public slots:
-    void modeChanged(int index);
-    void modeActivated(int index);
     void pushButtonOk_clicked();
 
 protected:

@@ -1588,31 +1588,48 @@ private slots:
         QCOMPARE(panelDevice.prices[0][1], hex("3f 00 00 00 3f 00 00 00 3f 00 00 00 3f 00 00 00"));
     }
 
-    // Winter picked while its time prices go unanswered: picked again, the
-    // same item, with the panel answering, its prices are read (asked as
-    // d4 01 01) and shown; picked once more, read well, nothing is asked.
-    void panelSeasonWhoseReadFailedIsReadWhenPickedAgain()
+    // A pick whose time prices go unanswered (winter picked: d4 01 01;
+    // "Time Of Use" picked in summer: d4 00 01): picked again, the same
+    // item, with the panel answering, its prices are read (asked again) and
+    // shown; picked once more, read well, nothing is asked.
+    void panelPricesWhoseReadFailedAreReadWhenPickedAgain_data()
     {
+        QTest::addColumn<bool>("method");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("silent");
+        QTest::newRow("season") << false << 1 << hex("d4 01 01");
+        QTest::newRow("method") << true << 1 << hex("d4 00 01");
+    }
+
+    void panelPricesWhoseReadFailedAreReadWhenPickedAgain()
+    {
+        QFETCH(bool, method);
+        QFETCH(int, index);
+        QFETCH(QByteArray, silent);
         panelDevice = Panel();
         panelDevice.method = hex("02");
         usePanel(9010, "Kez V2.19");
         auto page = openPanel();
-        device->setSilentWhen(0x2010, [](const QByteArray &content) { return content == hex("d4 01 01"); });
+        QComboBox *combo = method ? page->calculationMethod()->widgetAs<QComboBox>(0)
+                                  : static_cast<QComboBox *>(page->seasonCombo());
+        QVERIFY(combo->currentIndex() != index);
+        device->setSilentWhen(0x2010, [silent](const QByteArray &content) { return content == silent; });
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        PageFixture::pick(page->seasonCombo(), 1);
+        PageFixture::pick(combo, index);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Get Time Price (Time Out)!"});
+        QVERIFY(!page->timePrices()->isRead());
         device->setSilentWhen(0x2010, nullptr);
         device->clearRequests();
         said.clear();
-        PageFixture::pick(page->seasonCombo(), 1);
+        PageFixture::pick(combo, index);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList());
-        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD4).contains(hex("d4 01 01")), true);
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD4).contains(silent), true);
         QVERIFY(page->timePrices()->isRead());
         QVERIFY(!PageFixture::valuesShown(*page->timePrices()).isEmpty());
         device->clearRequests();
-        PageFixture::pick(page->seasonCombo(), 1);
+        PageFixture::pick(combo, index);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(device->requests(), QList<QByteArray>());
     }

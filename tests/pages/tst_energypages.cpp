@@ -848,6 +848,80 @@ private slots:
         QCOMPARE(asked(&device.sim, {0x2010}).contains(QStringLiteral("2010:3")), false);
     }
 
+    // The clock read well (2026-03-15, a Sunday, 10:30:05) and then its own
+    // Refresh failing (silent, short, another device's reply, another reply
+    // code), or the page's first read with the clock silent: no date, time
+    // or weekday stays or is made up, none takes input, and the clock's
+    // Save and Get PC Time are refused with nothing sent.
+    void meterClockFailedReadShowsNothing_data()
+    {
+        QTest::addColumn<bool>("readFirst");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("refresh silent") << true << int(SimDevice::Behaviour::Silent);
+        QTest::newRow("refresh one byte short") << true << -1;
+        QTest::newRow("refresh from another device") << true << int(SimDevice::Behaviour::WrongSource);
+        QTest::newRow("refresh under another reply code") << true << int(SimDevice::Behaviour::WrongOpcode);
+        QTest::newRow("first read silent") << false << int(SimDevice::Behaviour::Silent);
+    }
+
+    void meterClockFailedReadShowsNothing()
+    {
+        QFETCH(bool, readFirst);
+        QFETCH(int, failure);
+        MeterDevice device;
+        Meter page;
+        openPage(page, 0x8060);
+        QGroupBox *clock = PageFixture::group(&page, QStringLiteral("Date Time Of Logic Module"));
+        const QList<QSpinBox *> spins = clock->findChildren<QSpinBox *>();
+        QCOMPARE(spins.size(), 3);
+        const auto fail = [&] {
+            if (failure < 0)
+                device.date = hex("f8 1a 03 0f 0a 1e");
+            else
+                device.sim.setBehaviour(0xDA00, SimDevice::Behaviour(failure));
+        };
+        if (readFirst) {
+            page.refresh();
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(page.dateEdit->date(), QDate(2026, 3, 15));
+            QCOMPARE(page.weekdayLabel->text(), QStringLiteral("Sunday"));
+            fail();
+            PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Refresh"))->click();
+        } else {
+            fail();
+            page.refresh();
+        }
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.dateEdit->text().trimmed(), QString());
+        QVERIFY(!page.dateEdit->isEnabled());
+        QCOMPARE(page.weekdayLabel->text(), QString());
+        // A spin box has no blank: it stands at its least value, taking no input.
+        for (QSpinBox *spin : spins) {
+            QCOMPARE(spin->value(), spin->minimum());
+            QVERIFY(!spin->isEnabled());
+        }
+
+        device.sim.clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Get PC Time"))->click();
+        QCOMPARE(page.dateEdit->text().trimmed(), QString());
+        QVERIFY(!page.dateEdit->isEnabled());
+        PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
+        QCOMPARE(sent(&device.sim, 0xDA02), QList<QByteArray>());
+
+        // A read that comes whole shows the clock again, taking input.
+        device.date = hex("f8 1a 03 0f 0a 1e 05");
+        device.sim.setBehaviour(0xDA00, SimDevice::Behaviour::Answer);
+        PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Refresh"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.dateEdit->date(), QDate(2026, 3, 15));
+        QVERIFY(page.dateEdit->text().contains(QStringLiteral("2026")));
+        QVERIFY(page.dateEdit->isEnabled());
+        QCOMPARE(page.weekdayLabel->text(), QStringLiteral("Sunday"));
+    }
+
     void tariffBytes()
     {
         using namespace MeterRecords;

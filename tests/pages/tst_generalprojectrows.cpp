@@ -1,6 +1,7 @@
 // The project rows the motor and security General pages keep in step with a
 // device, read back with sqlite3; the motor test packets; the security clock.
 #include "broadcastsocket.h"
+#include "busrequests.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "hotelgeneralpage.h"
@@ -740,6 +741,69 @@ private slots:
         QCOMPARE(dateEdit->date(), QDate(2000, 1, 1));
         QVERIFY(dateEdit->text().contains(QStringLiteral("2000")));
         QVERIFY(dateEdit->isEnabled());
+    }
+
+    // Read well (2024-10-11, a Friday, 12:13:14), then the clock's own
+    // Refresh fails: its reply short, another device's, or under another
+    // reply code. Nothing of the first read stays: no date, no time, no
+    // weekday, none of them taking input; the clock's Save and Get PC Time
+    // are refused and no DA02 goes out.
+    void securityClockRefreshFailedShowsNothing_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::newRow("silent") << int(SimDevice::Behaviour::Silent);
+        QTest::newRow("one byte short") << -1;
+        QTest::newRow("another device") << int(SimDevice::Behaviour::WrongSource);
+        QTest::newRow("another reply code") << int(SimDevice::Behaviour::WrongOpcode);
+    }
+
+    void securityClockRefreshFailedShowsNothing()
+    {
+        QFETCH(int, failure);
+        device->setReply(0xDA00, QByteArray::fromHex("f8180a0b0c0d0e"));
+        device->setReply(0xDA02, QByteArray::fromHex("f8"));
+        auto page = readPage<GeneralTemplate12>(3049);
+        QGroupBox *clock = PageFixture::group(page.get(), QStringLiteral("Date Time Of Logic Module"));
+        QVERIFY(clock);
+        QDateEdit *dateEdit = page->findChild<QDateEdit *>();
+        QList<QSpinBox *> spins = clock->findChildren<QSpinBox *>();
+        std::sort(spins.begin(), spins.end(), [](QSpinBox *a, QSpinBox *b) { return a->x() < b->x(); });
+        QCOMPARE(spins.size(), 3);
+        const auto labels = [clock] {
+            QStringList texts;
+            for (QLabel *label : clock->findChildren<QLabel *>())
+                texts << label->text();
+            return texts;
+        };
+        QCOMPARE(dateEdit->date(), QDate(2024, 10, 11));
+        QCOMPARE((QStringList{spins.at(0)->text(), spins.at(1)->text(), spins.at(2)->text()}),
+                 (QStringList{"12", "13", "14"}));
+        QVERIFY(labels().contains(QStringLiteral("Friday")));
+
+        if (failure < 0)
+            device->setReply(0xDA00, QByteArray::fromHex("f8180a0b0c0d"));
+        else
+            device->setBehaviour(0xDA00, SimDevice::Behaviour(failure));
+        button(page.get(), QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Refresh"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(dateEdit->text().trimmed(), QString());
+        QVERIFY(!dateEdit->isEnabled());
+        // A spin box has no blank: it stands at its least value, taking no input.
+        for (QSpinBox *spin : spins) {
+            QCOMPARE(spin->value(), spin->minimum());
+            QVERIFY(!spin->isEnabled());
+        }
+        QVERIFY(!labels().contains(QStringLiteral("Friday")));
+
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Save"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        button(page.get(), QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Get PC Time"))->click();
+        QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
+        QCOMPARE(dateEdit->text().trimmed(), QString());
+        QCOMPARE(BusRequests::sent(device, 0xDA02), QList<QByteArray>());
     }
 
     // Saved: year less 2000, month, day, time, the weekday with Sunday 0;

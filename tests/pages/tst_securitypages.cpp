@@ -310,6 +310,119 @@ private slots:
         QCOMPARE(device->requests().size(), 0);
     }
 
+    // A row or item whose read failed, picked again (the same row clicked,
+    // the same item taken in the list) with the module answering, is read
+    // again; read well, picking it once more reads nothing. Alarm: "ALARM
+    // RESET" (14) in the preview of area 1; vacation: period 3; auto dial
+    // out: "FIRE ALARM GAS ALARM" (7); a panel's remote key "AWAY" (1).
+    void pickedAgainAfterFailedRead_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QByteArray>("silentLead");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("asked");
+        const auto numbered = [](const QString &lead) {
+            QStringList requests;
+            for (int n = 1; n <= 8; ++n)
+                requests << lead + QString::asprintf(" %02x", n);
+            return requests;
+        };
+        QTest::newRow("alarm preview") << "alarm" << 13 << 0x026C << bytes("01 0e") << "Get 1th Command (Time Out)!"
+                                       << numbered(QStringLiteral("01 0e"));
+        QTest::newRow("vacation period") << "vacation" << 2 << 0x0116 << bytes("01 03") << "Get 1th Command (Time Out)!"
+                                         << numbered(QStringLiteral("01 03 00"));
+        QTest::newRow("auto dial out mode") << "dial" << 6 << 0x025C << bytes("01 07")
+                                            << "Get Message Module (Time Out)!" << QStringList{"01 07"};
+        QTest::newRow("panel remote key") << "panel" << 1 << 0xDC2B << bytes("01") << "Get 1th Command (Time Out)!"
+                                          << numbered(QStringLiteral("01"));
+    }
+
+    void pickedAgainAfterFailedRead()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, index);
+        QFETCH(int, operation);
+        QFETCH(QByteArray, silentLead);
+        QFETCH(QString, failure);
+        QFETCH(QStringList, asked);
+        std::unique_ptr<DevicePage> page;
+        QWidget *selector = nullptr;
+        if (tab == "alarm") {
+            commands(device, 0x026C, 3);
+            auto alarm = open<SecurityAlarmDlg>();
+            QVERIFY(alarm);
+            selector = alarm->previewTableWidget;
+            page = std::move(alarm);
+        } else if (tab == "vacation") {
+            device->setResponder(0x0112, [](const QByteArray &request) {
+                return request.mid(25, 2) + bytes("01 07 1e 00 11 05 09");
+            });
+            device->setResponder(0x0116, [](const QByteArray &) { return bytes("f8 00 00 00 00 03 01 28 01 05 00 00"); });
+            auto vacation = open<SecurityVacationDlg>();
+            QVERIFY(vacation);
+            selector = vacation->periodTableWidget;
+            page = std::move(vacation);
+        } else if (tab == "dial") {
+            echoing(device, 0x0254, 1, bytes("01 3c"));
+            echoing(device, 0x0258, 1, bytes("01 0a"));
+            echoing(device, 0x025C, 2, QByteArray(24, '\x01'));
+            commands(device, 0x0260, 2);
+            auto dial = open<SecurityAutoDialOutDlg>();
+            QVERIFY(dial);
+            selector = dial->modeCombo;
+            page = std::move(dial);
+        } else {
+            device->setReply(0xEFFD, QByteArray("PNL V1.00"));
+            device->setReply(0x2024, bytes("92 f8 01 09 03"));
+            echoing(device, 0xDC2B, 2, bytes("59 01 14 05 50 00 00"));
+            auto panel = std::make_unique<SecurityTemplate0>();
+            panel->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+            panel->show();
+            panel->refresh();
+            QVERIFY(waitIdle(panel.get()));
+            selector = panel->remoteKeyCombo;
+            page = std::move(panel);
+        }
+        // The user's pick: the row clicked, or the item taken in the list.
+        const auto pick = [selector, index] {
+            if (auto *combo = qobject_cast<QComboBox *>(selector)) {
+                combo->setCurrentIndex(index);
+                emit combo->activated(index);
+            } else if (auto *table = qobject_cast<QTableWidget *>(selector)) {
+                table->setCurrentCell(index, 0);
+                emit table->itemClicked(table->QTableWidget::item(index, 0));
+            }
+        };
+        const auto requests = [this, operation, &silentLead] {
+            QStringList mine;
+            for (const QString &request : sent(device, quint16(operation))) {
+                if (request.startsWith(QString::fromLatin1(silentLead.toHex(' '))))
+                    mine << request;
+            }
+            return mine;
+        };
+        device->setSilentWhen(quint16(operation),
+                              [silentLead](const QByteArray &content) { return content.startsWith(silentLead); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        pick();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{failure});
+        device->setSilentWhen(quint16(operation), nullptr);
+        device->clearRequests();
+        said.clear();
+        pick();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(requests(), asked);
+        QCOMPARE(page->shownKey(selector), index);
+        device->clearRequests();
+        pick();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(device->requests().size(), 0);
+    }
+
     // Alarm: a pick in the preview reads that type's range; "ALARM RESET" in
     // area 8 with the range 1 to 1 asks exactly 8, 14, 1.
     void alarmPickAndRange()
@@ -903,8 +1016,11 @@ private slots:
         echoing(device, 0xDC2B, 2, bytes("59 01 14 05 50 00 00"));
         auto page = std::make_unique<SecurityTemplate0>();
         page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
-        page->remoteKeyCombo->setCurrentIndex(5);   // DURESS
         page->show();
+        // DURESS picked, then the page read whole.
+        page->remoteKeyCombo->setCurrentIndex(5);
+        QVERIFY(waitIdle(page.get()));
+        device->clearRequests();
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0x2024), address ? QStringList{"92"} : QStringList());

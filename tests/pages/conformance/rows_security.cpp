@@ -98,8 +98,9 @@ QVector<Row> securityModuleRows()
         // Area 2 picked in the area combo (eight areas from the start),
         // beside the device combo, once the comment came.
         row.selectors << Selector{selectDevices, QStringLiteral("area combo"), 1, 1, 0};
-        // Area 2's records, read as area 1's.
-        row.pickReads << underKey(row.reads, 0, 2);
+        // Area 2's records, read as area 1's; "BUZZER OFF" (2) picked in the
+        // preview reads its commands 1 to 8.
+        row.pickReads << underKey(row.reads, 0, 2) << underKey(row.reads, 1, 2, 2, 8);
         rows << row;
     }
     {

@@ -614,6 +614,11 @@ QVector<Row> zigbeeSecurityRows()
                          .list(1, 2, 8)
                          .guardingSaves()
                          .showingEachItem(numberedCommandFields());
+        // The preview's second action (0xF1) picked reads its commands.
+        Read second = row.reads.last();
+        second.key = key({0xF1, 0x00});
+        second.lead = key({0xF8, 0xF1, 0x00});
+        row.pickReads << second;
         row.saves << save(delays, {write(0x0252, key({0x01}), 0).answeredWith(key({0xF8}))})
                   << save(console, {write(zigbeeOperation, key({0x82}), 1)});
         // After the siren's use, the siren delay (127) and the entry delay
