@@ -147,8 +147,14 @@ void Runner::selectorsFound()
     otherDevices = {3, 4};
     QTimer poll;
     answerModals(poll, nullptr);
-    // The reads the device was asked so far (a write the row names is none).
-    const auto readsAsked = [this] { return device->answeredInOrder().size() - device->writes().size(); };
+    // The reads the devices were asked so far, the frame's too (a write the
+    // row names is none, nor a request it names not: a command sent).
+    const auto readsAsked = [this] {
+        int heard = 0;
+        for (const uchar one : QVector<uchar>{2} + otherDevices)
+            heard += device->requestsFor(one);
+        return heard - int(device->writes().size()) - int(device->unknown().size());
+    };
     QStringList faults;
     // Each declared selector, by kind and place, with why it was not found.
     QMap<QPair<int, int>, QString> declared;
@@ -246,7 +252,10 @@ void Runner::selectorsFound()
                                              "the page registers it not)")
                                   .arg(name);
             } else if (declared.contains(place)) {
-                declared[place] += QStringLiteral(" (its picks sent no read)");
+                declared[place] += qobject_cast<QComboBox *>(widget)
+                                       ? QStringLiteral(" (its picks of %1 other items sent no read)")
+                                             .arg(qobject_cast<QComboBox *>(widget)->count() - 1)
+                                       : QStringLiteral(" (its pick sent no read)");
             }
             // A page changed by the try is opened anew for the next.
             if (reads || changed)
