@@ -148,12 +148,14 @@ void Runner::selectorsFound()
     QTimer poll;
     answerModals(poll, nullptr);
     // The reads the devices were asked so far, the frame's too (a write the
-    // row names is none, nor a request it names not: a command sent).
-    const auto readsAsked = [this] {
+    // row names is none; of a tool button, nor a request the row names not:
+    // a command it sends).
+    bool commands = false;
+    const auto readsAsked = [this, &commands] {
         int heard = 0;
         for (const uchar one : QVector<uchar>{2} + otherDevices)
             heard += device->requestsFor(one);
-        return heard - int(device->writes().size()) - int(device->unknown().size());
+        return heard - int(device->writes().size()) - (commands ? int(device->unknown().size()) : 0);
     };
     QStringList faults;
     // Each declared selector, by kind and place, with why it was not found.
@@ -229,12 +231,14 @@ void Runner::selectorsFound()
                     changed = true;
                 }
             } else if (button) {
+                commands = true;
                 const int asked = readsAsked();
                 QApplication::setActiveWindow(button->window());
                 QTest::mouseClick(button, Qt::LeftButton);
                 if (shown)
                     QVERIFY(PageFixture::waitIdle(shown.get()));
                 reads = readsAsked() > asked;
+                commands = false;
                 changed = true;
             }
             if (reads) {
