@@ -5,6 +5,8 @@
 // enabled reads as a value of the key picked.
 #include "failedstate.h"
 
+#include <algorithm>
+
 #include "conformancedevice.h"
 #include "pagehands.h"
 
@@ -218,8 +220,15 @@ void keysApart(HarnessDevice &device, const Row &row)
             if (!choiceOrTicks(field))
                 continue;
             for (const int offset : offsetsOf(one, field)) {
-                if (!fixedAt(one, offset))
-                    device.setByte(index, offset, first ? field.other : field.rest);
+                if (fixedAt(one, offset))
+                    continue;
+                // A byte a pick's read holds as its key (the theme picked):
+                // the first key is another one, or the pick is of the key shown.
+                const bool pickKey = first && std::any_of(row.pickReads.cbegin(), row.pickReads.cend(), [&](const Read &pick) {
+                    return pick.group == one.group && pick.operation == one.operation
+                           && pick.fixed.contains(ByteAt(offset, field.other));
+                });
+                device.setByte(index, offset, first && !pickKey ? field.other : field.rest);
             }
         }
     }

@@ -594,6 +594,9 @@ void Runner::keyedReadFailed()
         if (index >= row.reads.size() && !failedByPick.contains(index))
             failedByPick << index;
     }
+    // Every read the pick made that failed (a read of the row's it asked
+    // again too), before the spoil is taken off.
+    const QVector<int> failedAtPick = device->failedReads();
     // The silent device stays silent for what it was asked meanwhile.
     device->dropHeld();
     device->release();
@@ -740,7 +743,9 @@ void Runner::keyedReadFailed()
     // The key whose read failed, picked again by its own pick (the same
     // item activated in a combo's popup, the same row clicked): it reads,
     // and its editors then hold its record.
-    if (pickStands) {
+    if (pickStands && failedAtPick.isEmpty()) {
+        notCompared(page, step, QStringLiteral("picked again: no read of the pick failed first"));
+    } else if (pickStands) {
         device->clear();
         auto *combo = qobject_cast<QComboBox *>(widget);
         const bool again = combo ? pickInPopup(combo, picked.item)
@@ -752,7 +757,7 @@ void Runner::keyedReadFailed()
             bool readAgain = false;
             for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
                 const int index = device->readIndexOf(one.operation, one.content);
-                readAgain = readAgain || (failedByPick.isEmpty() ? index >= 0 : failedByPick.contains(index));
+                readAgain = readAgain || failedAtPick.contains(index);
             }
             if (!readAgain)
                 faults << QStringLiteral("the key whose read failed, picked again, read nothing (it asked [%1])")
@@ -767,7 +772,8 @@ void Runner::keyedReadFailed()
                 faults << QStringLiteral("the key whose read failed, picked again, shows otherwise than picked at "
                                          "rest: %1")
                               .arg(otherwise.join(QStringLiteral(", ")));
-            steps[page][QStringLiteral("failed-picked-again")] += 1;
+            if (readAgain)
+                steps[page][QStringLiteral("failed-picked-again")] += 1;
         }
     }
     readAgainFailing();

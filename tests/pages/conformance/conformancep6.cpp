@@ -916,7 +916,8 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("roads-during-job"),
           QStringLiteral("homepage-picks"), QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"),
           QStringLiteral("status-over-two-rows"), QStringLiteral("shared-remote-whole"),
-          QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
+          QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved"),
+          QStringLiteral("selectors-found")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
     }

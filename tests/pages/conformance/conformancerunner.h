@@ -227,6 +227,11 @@ private slots:
     // not, refused while a job runs.
     void unregisteredSelectors_data();
     void unregisteredSelectors();
+    // P6: every combo, table, list and tool button whose pick reads, found
+    // on the page: declared to the page base and judged by a step, and every
+    // selector declared found so (conformanceselectors.cpp).
+    void selectorsFound_data();
+    void selectorsFound();
 
     void everyClassIsARowOrExempt();
     void roundTrip_data();

@@ -1,0 +1,288 @@
+// Every selector found on the page itself: each combo, table, list and tool
+// button whose pick or click on the page read at rest sends a read. Each one
+// found is declared to the page base and judged by a step (a row names it,
+// or the page registers it); each selector declared is found sending a read.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+
+#include "devicepage.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+enum class Kind { Combo, View, ToolButton };
+
+bool ofKind(QWidget *widget, Kind kind)
+{
+    switch (kind) {
+    case Kind::Combo:
+        return qobject_cast<QComboBox *>(widget);
+    case Kind::View:
+        return qobject_cast<QAbstractItemView *>(widget);
+    case Kind::ToolButton:
+        return qobject_cast<QToolButton *>(widget);
+    }
+    return false;
+}
+
+// A widget that is part of another (a combo's popup, a cell's editor, a tab
+// bar's arrows, a line edit's clear button): no pick of its own.
+bool partOfAnother(QWidget *widget, QWidget *page)
+{
+    for (QWidget *up = widget->parentWidget(); up && up != page; up = up->parentWidget()) {
+        if (qobject_cast<QComboBox *>(up) || qobject_cast<QAbstractItemView *>(up) || qobject_cast<QAbstractSpinBox *>(up)
+            || qobject_cast<QTabBar *>(up) || qobject_cast<QLineEdit *>(up) || qobject_cast<QCalendarWidget *>(up))
+            return true;
+    }
+    return false;
+}
+
+// The page's widgets of a kind, in the order the page made them (the same
+// on every page of the class opened alike).
+QList<QWidget *> widgetsOf(QWidget *page, Kind kind)
+{
+    QList<QWidget *> out;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (ofKind(widget, kind) && !partOfAnother(widget, page))
+            out << widget;
+    }
+    return out;
+}
+
+// A widget as the report names it: its class, its place among its group's
+// widgets of that class, its group (a tool button: its text too).
+QString nameOf(QWidget *widget, QWidget *page)
+{
+    const QString group = groupOf(widget);
+    int nth = 0;
+    for (QWidget *other : widgetsOf(page, ofKind(widget, Kind::Combo) ? Kind::Combo
+                                          : ofKind(widget, Kind::View) ? Kind::View
+                                                                       : Kind::ToolButton)) {
+        if (other == widget)
+            break;
+        if (qstrcmp(other->metaObject()->className(), widget->metaObject()->className()) == 0 && groupOf(other) == group)
+            ++nth;
+    }
+    QString name = QStringLiteral("%1 %2 in \"%3\"").arg(QString::fromLatin1(widget->metaObject()->className())).arg(nth).arg(group);
+    if (auto *button = qobject_cast<QToolButton *>(widget); button && !button->text().isEmpty())
+        name += QStringLiteral(" (\"%1\")").arg(button->text());
+    return name;
+}
+
+// The tab holding widget made current, as the user clicks it, until the
+// widget shows; false when it does not.
+bool bringForward(QWidget *widget, QWidget *page)
+{
+    if (!shownOn(widget, page))
+        return false;
+    for (QWidget *up = widget->parentWidget(); up && up != page && !widget->isVisible(); up = up->parentWidget()) {
+        auto *tabs = qobject_cast<QTabWidget *>(up->parentWidget() ? up->parentWidget()->parentWidget() : nullptr);
+        if (tabs && tabs->indexOf(up) >= 0 && tabs->currentWidget() != up) {
+            QTabBar *bar = tabs->tabBar();
+            QApplication::setActiveWindow(bar->window());
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tabs->indexOf(up)).center());
+        }
+    }
+    return widget->isVisible();
+}
+
+// A row of a view clicked as the user clicks it.
+bool clickRow(QAbstractItemView *view, int row)
+{
+    const QModelIndex at = view->model() ? view->model()->index(row, 0) : QModelIndex();
+    if (!at.isValid())
+        return false;
+    view->scrollTo(at);
+    QApplication::setActiveWindow(view->window());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(at).center());
+    return true;
+}
+
+} // namespace
+
+void Runner::selectorsFound_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const Row &row : qAsConst(suite.rows))
+        QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
+}
+
+// The page read at rest (its device among two more of its kind); each combo
+// picked to each other item, a row of each table and list clicked, each tool
+// button that is no switch clicked, the page put back or opened anew after
+// each: those whose pick sent a read are the page's selectors.
+void Runner::selectorsFound()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    const Row &row = rowNamed(page);
+    const QString check = QStringLiteral("P6 selectors found");
+    if (!checks(page, check))
+        return;
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    otherDevices = {3, 4};
+    QTimer poll;
+    answerModals(poll, nullptr);
+    // The reads the devices were asked so far, the frame's too (a write the
+    // row names is none; of a tool button, nor a request the row names not:
+    // a command it sends).
+    bool commands = false;
+    const auto readsAsked = [this, &commands] {
+        int heard = 0;
+        for (const uchar one : QVector<uchar>{2} + otherDevices)
+            heard += device->requestsFor(one);
+        return heard - int(device->writes().size()) - (commands ? int(device->unknown().size()) : 0);
+    };
+    QStringList faults;
+    // Each declared selector, by kind and place, with why it was not found.
+    QMap<QPair<int, int>, QString> declared;
+    QSet<QPair<int, int>> found;
+    int tried = 0;
+    OpenPage shown;
+    const auto openAnew = [&] {
+        shown.reset();
+        shown = begin(row, Pattern::Odd, Opening::Read);
+        return bool(shown);
+    };
+    QVERIFY(openAnew());
+    if (auto *devicePage = qobject_cast<DevicePage *>(shown.get())) {
+        for (const Kind kind : {Kind::Combo, Kind::View, Kind::ToolButton}) {
+            const QList<QWidget *> widgets = widgetsOf(shown.get(), kind);
+            for (int nth = 0; nth < widgets.size(); ++nth) {
+                if (devicePage->declaredSelectors().contains(widgets.at(nth)))
+                    declared.insert(qMakePair(int(kind), nth), nameOf(widgets.at(nth), shown.get()));
+            }
+        }
+    }
+    for (const Kind kind : {Kind::Combo, Kind::View, Kind::ToolButton}) {
+        for (int nth = 0;; ++nth) {
+            if (!shown)
+                QVERIFY(openAnew());
+            QWidget *widget = widgetsOf(shown.get(), kind).value(nth);
+            if (!widget)
+                break;
+            auto *devicePage = qobject_cast<DevicePage *>(shown.get());
+            const QPair<int, int> place(int(kind), nth);
+            const QString name = nameOf(widget, shown.get());
+            auto *button = qobject_cast<QToolButton *>(widget);
+            if (button && button->isCheckable())
+                continue;
+            if (!widget->isVisible() && !bringForward(widget, shown.get())) {
+                if (declared.contains(place))
+                    declared[place] += QStringLiteral(" (not shown)");
+                continue;
+            }
+            QVERIFY(PageFixture::waitIdle(shown.get()));
+            if (!widget->isEnabled()) {
+                if (declared.contains(place))
+                    declared[place] += QStringLiteral(" (disabled)");
+                continue;
+            }
+            ++tried;
+            bool reads = false;
+            bool changed = false;
+            if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+                const int was = combo->currentIndex();
+                for (int item = 0; item < combo->count() && !reads; ++item) {
+                    if (item == was || !shown)
+                        continue;
+                    const int asked = readsAsked();
+                    if (!pickItem(combo, item))
+                        continue;
+                    QVERIFY(PageFixture::waitIdle(shown.get()));
+                    reads = readsAsked() > asked;
+                    // Put back as the user would; a read there is a pick's too.
+                    if (!reads && was >= 0 && pickItem(combo, was)) {
+                        QVERIFY(PageFixture::waitIdle(shown.get()));
+                        reads = readsAsked() > asked;
+                    }
+                    changed = changed || combo->currentIndex() != was;
+                }
+            } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+                const int was = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+                const int asked = readsAsked();
+                if (clickRow(view, was == 0 ? 1 : 0)) {
+                    QVERIFY(PageFixture::waitIdle(shown.get()));
+                    reads = readsAsked() > asked;
+                    changed = true;
+                }
+            } else if (button) {
+                commands = true;
+                const int asked = readsAsked();
+                QApplication::setActiveWindow(button->window());
+                QTest::mouseClick(button, Qt::LeftButton);
+                if (shown)
+                    QVERIFY(PageFixture::waitIdle(shown.get()));
+                reads = readsAsked() > asked;
+                commands = false;
+                changed = true;
+            }
+            if (reads) {
+                found << place;
+                if (devicePage && !declared.contains(place)) {
+                    const bool registered = devicePage->registeredSelectors().contains(widget);
+                    faults << QStringLiteral("%1 reads on a pick but is not declared to the page base%2")
+                                  .arg(name, registered ? QStringLiteral(" (registered only)") : QString());
+                }
+                bool named = false;
+                for (const Selector &one : row.selectors)
+                    named = named || selectorIn(shown.get(), one) == widget;
+                if (!named && !(devicePage && devicePage->registeredSelectors().contains(widget)))
+                    faults << QStringLiteral("%1 reads on a pick and no step judges it (no row selector names it, "
+                                             "the page registers it not)")
+                                  .arg(name);
+            } else if (declared.contains(place)) {
+                declared[place] += qobject_cast<QComboBox *>(widget)
+                                       ? QStringLiteral(" (its picks of %1 other items sent no read)")
+                                             .arg(qobject_cast<QComboBox *>(widget)->count() - 1)
+                                       : QStringLiteral(" (its pick sent no read)");
+            }
+            // A page changed by the try is opened anew for the next.
+            if (reads || changed)
+                shown.reset();
+        }
+    }
+    shown.reset();
+    for (auto it = declared.cbegin(); it != declared.cend(); ++it) {
+        if (!found.contains(it.key()))
+            faults << QStringLiteral("%1 is declared a selector, but no pick of it was found sending a read").arg(it.value());
+    }
+    const QString counted = QStringLiteral("selectors-found %1").arg(found.size());
+    qInfo("%s: %s", qPrintable(page), qPrintable(counted));
+    std::printf("%s: %s (%d tried)\n", qPrintable(page), qPrintable(counted), tried);
+    steps[page][QStringLiteral("selectors-found")] += found.size();
+    QVERIFY2(faults.isEmpty() || !checks(page, check),
+             qPrintable(QStringLiteral("%1: %2").arg(page, faults.join(QStringLiteral("; ")))));
+    if (found.isEmpty()) {
+        notCompared(page, check, QStringLiteral("no combo, table, list or tool button reads on a pick (%1 tried)").arg(tried));
+        pendingRecords = 0;
+        return;
+    }
+    pendingRecords = 1;
+}
+
+} // namespace Conformance
