@@ -36,6 +36,10 @@ STARTS_JOB = re.compile(r'\b(startJob|startSaveJob|startThread|startSave|refresh
 
 # file -> {slot or lambda text fragment: why the connect may start a job}
 ALLOWED = {
+    os.path.join('pages', 'climate', 'appliancepage.cpp'): {
+        'AppliancePage::comboBoxChange': 'a setting combo, no selector: its pick is sent at once, and one made '
+                                         'during a job is refused and shows the device\'s value again',
+    },
 }
 
 
