@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(hexOf(sent(gateway, 0x201E).value(0).left(3)), hexOf(asked));
         // On, cooling to 24.
         QCOMPARE(int(page->acWidget->status.power), 1);
-        QCOMPARE(int(page->acWidget->status.coolSetPoint), 24);
+        QCOMPARE(int(page->acWidget->status.setPoint), 24);
         gateway->clearRequests();
         PageFixture::clickCell(page->unitTable, 1, 0);
         QVERIFY(waitIdle(page.get()));
