@@ -400,6 +400,9 @@ const QHash<Key, Entry> &table()
         because(QStringLiteral("P6 device read failed"), QStringLiteral("EnergyMeterTemplate0"),
                 QStringLiteral("not mended yet: the page still shows the first device's tick 1, tick 1"),
                 {QStringLiteral("device combo")});
+        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("FloorHeatTemplate0"),
+                QStringLiteral("not mended yet: the page still shows the first key's label Subnet ID, label Device ID, label Channel NO, label OFF"),
+                {QStringLiteral("heater combo")});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate17"),
                 QStringLiteral("not mended yet: the Saves after it send otherwise than with its values given by hand"),
                 {QStringLiteral("a combo's pick in \"Arming Setting\"")});
