@@ -48,6 +48,10 @@ ALLOWED = {
         '&LogicTopoPinSetupDlg::comboBoxChange': 'a dialog on MyDialog that reads nothing per pin: the job a pin '
                                                  'pick starts is the save of the pin left, which the user agreed to',
     },
+    os.path.join('pages', 'climate', 'appliancepage.cpp'): {
+        'AppliancePage::comboBoxChange': 'a setting combo, no selector: its pick is sent at once, and one made '
+                                         'during a job is refused and shows the device\'s value again',
+    },
 }
 
 

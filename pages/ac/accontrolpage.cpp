@@ -187,12 +187,11 @@ QGroupBox *AcControlPage::buildSelectGroup()
             acCombo->QComboBox::addItem(tr("AC %1").arg(ac));
         grid->addWidget(new QLabel(tr("AC:"), group), row, 0);
         grid->addWidget(acCombo, row++, 1);
-        addSelector(acCombo);
-        connect(acCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::comboBoxChange);
-        if (spec.jobs.acChange) {
-            readAgainOnSamePick(
-                acCombo, [this] { return chainReadAc == acIndex(); }, [this] { readAcPicked(); });
-        }
+        if (spec.jobs.acChange)
+            declareSelector(
+                acCombo, [this] { return chainReadAc == acIndex(); }, [this](int) { readAcPicked(); });
+        else
+            addSelector(acCombo);
     }
     nameEdit = new ThreadLineEdit(group);
     if (spec.nameStore == AcPageSpec::NameStore::Device) {
@@ -277,7 +276,7 @@ QGroupBox *AcControlPage::buildTypeGroup()
     grid->addWidget(sectionLabel, row, 4);
     grid->addWidget(sectionCombo, row, 5);
     sectionWidgets = {sectionLabel, sectionCombo};
-    connect(sectionCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::comboBoxChange);
+    connect(sectionCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::sectionChanged);
     if (spec.hasVav) {
         channelEdit = numberEdit(group);
         auto *channelLabel = new QLabel(tr("Channel NO:"), group);
@@ -327,8 +326,13 @@ QGroupBox *AcControlPage::buildControlGroup()
     grid->addWidget(commandTable, 1, 0, 1, 4);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(1, 1);
-    addSelector(controlCombo);
-    connect(controlCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::comboBoxChange);
+    if (spec.jobs.controlChange) {
+        declareSelector(
+            controlCombo, [this] { return commandsRead == qMakePair(acIndex(), controlCombo->currentIndex()); },
+            [this](int) { startJob(spec.jobs.controlChange); });
+    } else {
+        addSelector(controlCombo);
+    }
     connect(modify, &QPushButton::clicked, this, &AcControlPage::pushButtonACControl_clicked);
     connect(commandTable, &QTableWidget::itemDoubleClicked, this,
             &AcControlPage::commandTableWidgetItemDoubleClicked);
@@ -469,12 +473,12 @@ QGroupBox *AcControlPage::buildSlaveGroup()
     grid->addWidget(new QLabel(tr("Device ID Of Panel:"), slaveGroup), row, 2);
     grid->addWidget(panelDeviceEdit, row++, 3);
     grid->setRowStretch(row, 1);
-    addSelector(slaveCombo);
-    connect(slaveCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::comboBoxChange);
     if (spec.jobs.slaveChange) {
-        readAgainOnSamePick(
+        declareSelector(
             slaveCombo, [this] { return slaveRead.ok && slaveRead.key == slaveCombo->currentIndex() + 1; },
-            [this] { startJob(spec.jobs.slaveChange); });
+            [this](int) { startJob(spec.jobs.slaveChange); });
+    } else {
+        addSelector(slaveCombo);
     }
     connect(save, &QPushButton::clicked, this, &AcControlPage::pushButtonSlave_clicked);
     return slaveGroup;
@@ -556,8 +560,12 @@ void AcControlPage::clearFields()
         if (edit)
             edit->setText(QString());
     }
-    controlCombo->setCurrentIndex(-1);
+    {
+        const SelectorFill fill(this);
+        controlCombo->setCurrentIndex(-1);
+    }
     commandTable->setRowCount(0);
+    commandsRead = {-1, -1};
     // A slider always shows a value: none is shown nor taken until a read
     // brings the calibration.
     calibrationShown = false;
@@ -617,6 +625,7 @@ void AcControlPage::fitAcCount()
     if (!acCombo || !spec.acCountOf)
         return;
     const int count = qMax(1, spec.acCountOf(deviceType));
+    const SelectorFill fill(this);
     filling = true;
     const int kept = acCombo->currentIndex();
     while (acCombo->count() > count)
@@ -631,6 +640,8 @@ void AcControlPage::captureInputs(int job)
 {
     if (job == 1 || job == spec.jobs.acChange)
         chainReadAc = -1;
+    if (job == 1 || job == spec.jobs.acChange || job == spec.jobs.controlChange || job == spec.jobs.update)
+        commandsRead = {-1, -1};
     inputs.acIndex = acIndex();
     inputs.enabled = enableBox->isChecked();
     inputs.name = nameEdit->text();
@@ -755,28 +766,15 @@ void AcControlPage::clearSent(const Serials &serials)
     onGui([serials] { AcMarks::clearSent(serials); });
 }
 
-void AcControlPage::comboBoxChange(int index)
+void AcControlPage::sectionChanged(int index)
 {
-    QObject *combo = sender();
-    if (combo == sectionCombo) {
-        if (filling || index < 0)
-            return;
-        if (typeButtons.at(Fcu)->isChecked()) {
-            fcuSection = index;
-        } else if (typeButtons.at(LearnIr)->isChecked()) {
-            learnIrSection = index;
-            updateAcTypeFieldVisibility();
-        }
+    if (filling || index < 0)
         return;
-    }
-    if (index < 0 || isThreadRunning())
-        return;
-    if (combo == acCombo && !filling && spec.jobs.acChange) {
-        readAcPicked();
-    } else if (combo == slaveCombo && spec.jobs.slaveChange) {
-        startJob(spec.jobs.slaveChange);
-    } else if (combo == controlCombo && spec.jobs.controlChange) {
-        startJob(spec.jobs.controlChange);
+    if (typeButtons.at(Fcu)->isChecked()) {
+        fcuSection = index;
+    } else if (typeButtons.at(LearnIr)->isChecked()) {
+        learnIrSection = index;
+        updateAcTypeFieldVisibility();
     }
 }
 
@@ -803,6 +801,7 @@ void AcControlPage::updateAcNumberItems()
 {
     if (!acCombo || !spec.moreThanTwoAcs)
         return;
+    const SelectorFill fill(this);
     filling = true;
     const int kept = acCombo->currentIndex();
     if (spec.moreThanTwoAcs(deviceState())) {
@@ -1424,6 +1423,7 @@ bool AcControlPage::readAcControlCommands()
         appendCommandRow(commandTable, reinterpret_cast<const uchar *>(reply.content().constData()) + commandRowOffset,
                          0, true, text);
     }
+    whenShown([this, read = qMakePair(index, inputs.controlIndex)] { commandsRead = read; });
     return rows.keep();
 }
 

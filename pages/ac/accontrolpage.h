@@ -78,7 +78,6 @@ public:
     AirConditioner *acWidget = nullptr;
 
 public slots:
-    void comboBoxChange(int index);
     void setDlgChanged();
     void updateStatus();
     void textChanged(QString text);
@@ -108,6 +107,8 @@ private:
 
     // The AC picked is read anew, showing nothing of the one before.
     void readAcPicked();
+    // The section the user picked is kept for its type.
+    void sectionChanged(int index);
 
     // What a read left for the save of its group (written by the job, read
     // on the GUI thread while no job runs).
@@ -228,6 +229,9 @@ private:
     ReadState enableRead, typeRead, broadcastRead, thermostatRead, slaveRead;
     // The AC whose whole chain was read last; -1 while none (GUI thread).
     int chainReadAc = -1;
+    // The AC and control whose commands were read whole last; -1 while none
+    // (GUI thread).
+    QPair<int, int> commandsRead{-1, -1};
     // Where the type radios' picks are marked.
     QWidget *typeMark = nullptr;
     Inputs inputs;

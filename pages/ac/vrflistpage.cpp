@@ -129,9 +129,12 @@ VrfListPage::VrfListPage(const VrfListSpec &declared, QWidget *parent)
     addJob(controlJob, [this] { sendControl(); });
 
     connect(this, &MyDialog::dlgChanged, this, &VrfListPage::setDlgChanged);
-    connect(unitTable, &QTableWidget::itemClicked, this, &VrfListPage::acTableWidgetItemClicked);
-    // Queued: the job is over by then.
-    connect(this, &MyDialog::jobFinished, this, &VrfListPage::readPickedDuringRead, Qt::QueuedConnection);
+    // A unit picked while another's status is read is read next: the status
+    // shown is always the chosen row's. The row read well is the one whose
+    // status came last.
+    declareSelector(
+        unitTable, [this] { return chosenRow; }, [this] { return statusRow == chosenRow; },
+        [this](int row) { readUnitStatus(row); });
     connect(save, &QPushButton::clicked, this, &VrfListPage::pushButtonComment_clicked);
     connect(acWidget, &AirConditioner::signalSetACStatus, this, &VrfListPage::slotSetACStatus);
 }
@@ -147,7 +150,7 @@ void VrfListPage::clearFields()
     storedComments.clear();
     firstComments.clear();
     firstCommentBytes.clear();
-    pickedDuringRead = -1;
+    statusRow = -1;
     unitTable->setRowCount(0);
     acWidget->resetStatus();
     acWidget->setTarget(subnetId, deviceId, 0, deviceType, 1);
@@ -155,6 +158,10 @@ void VrfListPage::clearFields()
 
 void VrfListPage::captureInputs(int job)
 {
+    if (job == 1 || job == ReadStatus) {
+        statusRow = -1;
+        jobRow = chosenRow;
+    }
     if (job != SaveComments)
         return;
     typedComments.clear();
@@ -184,20 +191,11 @@ void VrfListPage::aimWidget(int row)
     acWidget->setTarget(subnetId, deviceId, number, deviceType, 1);
 }
 
-void VrfListPage::acTableWidgetItemClicked(QTableWidgetItem *item)
+void VrfListPage::readUnitStatus(int row)
 {
-    if (!item)
+    if (row < 0 || row >= unitTable->QTableWidget::rowCount())
         return;
-    // A unit picked while its neighbour's status is read is read next: the
-    // status shown is always the chosen row's.
-    if (isThreadRunning()) {
-        pickedDuringRead = item->row() == chosenRow ? -1 : item->row();
-        return;
-    }
-    pickedDuringRead = -1;
-    if (item->row() == chosenRow)
-        return;
-    chosenRow = item->row();
+    chosenRow = row;
     aimWidget(chosenRow);
     // Only the buttons wait for a status read: the list keeps taking the
     // user's comments, which the next Save sends.
@@ -210,16 +208,6 @@ bool VrfListPage::jobSaves(int number) const
     if (number == SaveComments || number == controlJob || number == resetTableJob || number == resetGatewayJob)
         return number != 0;
     return DevicePage::jobSaves(number);
-}
-
-void VrfListPage::readPickedDuringRead()
-{
-    const int row = pickedDuringRead;
-    pickedDuringRead = -1;
-    if (row < 0 || isThreadRunning())
-        return;
-    if (QTableWidgetItem *item = unitTable->QTableWidget::item(row, 0))
-        acTableWidgetItemClicked(item);
 }
 
 void VrfListPage::slotSetACStatus()
@@ -331,6 +319,7 @@ bool VrfListPage::readUnitList()
     if (numbers.isEmpty())
         return true;
     const int row = chosenRow >= 0 && chosenRow < numbers.size() ? chosenRow : 0;
+    jobRow = row;
     const Target &device = target();
     acWidget->setTarget(device.subnetId, device.deviceId, numbers.at(row), device.deviceType, 1);
     QMetaObject::invokeMethod(
@@ -345,8 +334,10 @@ bool VrfListPage::readUnitList()
 
 bool VrfListPage::readWidgetStatus()
 {
-    if (acWidget->readStatus())
+    if (acWidget->readStatus()) {
+        whenShown([this, row = jobRow] { statusRow = row; });
         return true;
+    }
     report(QStringLiteral("Failed To Get AC Status!"));
     return false;
 }

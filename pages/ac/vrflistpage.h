@@ -64,7 +64,6 @@ public:
 public slots:
     void slotSetACStatus();
     void setDlgChanged();
-    void acTableWidgetItemClicked(QTableWidgetItem *item);
     void pushButtonComment_clicked();
     void pushButtonResetTable_clicked();
     void pushButtonResetVRF_clicked();
@@ -88,7 +87,8 @@ private:
     void reset(const BusOperation &operation);
     void sendControl();
     void appendRow(int number, const QByteArray &record, const QString &comment);
-    void readPickedDuringRead();
+    // The unit of row picked: its status is read.
+    void readUnitStatus(int row);
 
     const VrfListSpec spec;
     // Per row, the unit's number and its comment as the gateway holds it
@@ -104,8 +104,10 @@ private:
     // Whether the user typed each comment (also back to what it showed).
     QVector<bool> typedMarks;
     int chosenRow = -1;
-    // The row clicked while a job ran (-1: none).
-    int pickedDuringRead = -1;
+    // The row whose status a job reads (taken at its start, set by job 1's
+    // list), and the row whose status came last (GUI thread; -1: none).
+    int jobRow = -1;
+    int statusRow = -1;
     int controlJob = 0;
     int resetTableJob = 0;
     int resetGatewayJob = 0;

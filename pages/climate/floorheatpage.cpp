@@ -139,12 +139,11 @@ void FloorHeatPage::buildSelectGroup()
         grid->addWidget(label, row, 0);
         grid->addWidget(heaterCombo, row++, 1);
         heaterWidgets << label << heaterCombo;
-        addSelector(heaterCombo);
-        connect(heaterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &FloorHeatPage::heaterChanged);
-        readAgainOnSamePick(
-            heaterCombo, [this] { return heaterReadWell == heater(); },
-            [this] { heaterChanged(heaterCombo->currentIndex()); });
+        if (memberSpec.jobs.heaterChanged)
+            declareSelector(
+                heaterCombo, [this] { return heaterReadWell == heater(); }, [this](int) { readHeaterPicked(); });
+        else
+            addSelector(heaterCombo);
     }
     auto *nameLabel = new ThreadLabel(tr("FH Name:"), selectGroup);
     nameEdit = new ThreadLineEdit(selectGroup);
@@ -411,14 +410,12 @@ void FloorHeatPage::addSlaveBlock()
     grid->addWidget(new QLabel(tr("FH NO:"), group), 2, 2);
     grid->addWidget(new QLabel(tr("Subnet ID Of Panel:"), group), 3, 0);
     grid->addWidget(new QLabel(tr("Device ID Of Panel:"), group), 3, 2);
-    addSelector(slaveCombo);
-    if (memberSpec.jobs.slaveChanged) {
-        connect(slaveCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-            if (index >= 0 && !isThreadRunning())
-                startJob(memberSpec.jobs.slaveChanged);
-        });
-        readAgainOnSamePick(slaveCombo, *slaveBlock, memberSpec.jobs.slaveChanged);
-    }
+    if (memberSpec.jobs.slaveChanged)
+        declareSelector(
+            slaveCombo, [this] { return heldForShownKey(*slaveBlock); },
+            [this](int) { startJob(memberSpec.jobs.slaveChanged); });
+    else
+        addSelector(slaveCombo);
 }
 
 void FloorHeatPage::placeGroup(QGroupBox *group, Column column)
@@ -565,14 +562,13 @@ void FloorHeatPage::clearFields()
 void FloorHeatPage::beforeRead()
 {
     if (heaterCombo) {
-        fillingDeviceCombo = true;
+        const SelectorFill fill(this);
         const int remembered = heaterCombo->currentIndex();
         const int count = memberSpec.heaters(deviceType);
         heaterCombo->clear();
         for (int i = 1; i <= count; ++i)
             heaterCombo->addItem(tr("Floor Heat %1").arg(i));
         heaterCombo->setCurrentIndex(remembered >= 0 && remembered < count ? remembered : 0);
-        fillingDeviceCombo = false;
     }
     showProjectRow();
     if (status)
@@ -603,10 +599,8 @@ void FloorHeatPage::showProjectRow()
     UserMark::clear(roomCombo);
 }
 
-void FloorHeatPage::heaterChanged(int index)
+void FloorHeatPage::readHeaterPicked()
 {
-    if (fillingDeviceCombo || index < 0 || isThreadRunning())
-        return;
     clearBlocks();
     clearFields();
     showProjectRow();

@@ -117,7 +117,8 @@ private:
     // What a limit stands for: its held value while the user left its slider alone.
     int limitValue(int index) const;
     void showProjectRow();
-    void heaterChanged(int index);
+    // The heater picked is read anew, showing nothing of the one before.
+    void readHeaterPicked();
     bool parametersComplete();
     bool slaveComplete();
     QString unitText() const;

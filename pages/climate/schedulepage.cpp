@@ -130,8 +130,17 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
     // One list for the whole device: no unit to choose.
     unitLabel->setVisible(format.perUnit);
     unitCombo->setVisible(format.perUnit);
-    addSelector(unitCombo);
-    connect(unitCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SchedulePage::comboBoxChange);
+    if (format.perUnit) {
+        // The unit label keeps what job 1 read: the unit is the device's.
+        declareSelector(
+            unitCombo, [this] { return listRead; },
+            [this](int) {
+                clearPage();
+                startJob(2);
+            });
+    } else {
+        addSelector(unitCombo);
+    }
 
     auto *listGroup = new QGroupBox(tr("Schedule List Information"), this);
     auto *listLayout = new QVBoxLayout(listGroup);
@@ -282,14 +291,13 @@ SchedulePage::~SchedulePage()
 
 void SchedulePage::beforeRead()
 {
-    fillingDeviceCombo = true;
+    const SelectorFill fill(this);
     const int remembered = unitCombo->currentIndex();
     const int count = format.perUnit && format.units ? format.units(deviceType) : 1;
     unitCombo->clear();
     for (int i = 1; i <= count; ++i)
         unitCombo->addItem(tr(qPrintable(format.unitItem)).arg(i));
     unitCombo->setCurrentIndex(remembered >= 0 && remembered < count ? remembered : 0);
-    fillingDeviceCombo = false;
 }
 
 void SchedulePage::clearFields()
@@ -304,15 +312,6 @@ void SchedulePage::clearPage()
     clearPanel();
     table->QTableWidget::setRowCount(0);
     records.clear();
-}
-
-void SchedulePage::comboBoxChange(int index)
-{
-    if (sender() != unitCombo || !format.perUnit || fillingDeviceCombo || index < 0 || isThreadRunning())
-        return;
-    // The unit label keeps what job 1 read: the unit is the device's.
-    clearPage();
-    startJob(2);
 }
 
 void SchedulePage::textChanged(QString text)

@@ -156,7 +156,6 @@ public:
     int scheduleLimit() const { return limit; }
 
 public slots:
-    void comboBoxChange(int index);
     void setDlgChanged() {}
     void textChanged(QString text);
     void editingFinished();

@@ -39,23 +39,22 @@ ChannelSchedulePage::ChannelSchedulePage(const Member &declared, QWidget *parent
     selectGrid->addWidget(new QLabel(tr("Schedule:"), this), 1, 0);
     selectGrid->addWidget(scheduleCombo, 1, 1);
     selectGrid->setRowStretch(1, 0);
-    addSelector(scheduleCombo);
 
     editor = new ScheduleEditor(this);
     editor->setJobRunning([this] { return isThreadRunning(); });
     page->addWidget(editor, 1);
 
+    // The editor is titled by the schedule the combo shows.
     connect(scheduleCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (index < 0)
-            return;
-        editor->setTitle(scheduleCombo->currentText());
-        if (isThreadRunning()) {
-            rereadWhenIdle = true;
-            return;
-        }
-        clearFields();
-        startJob(2);
+        if (index >= 0)
+            editor->setTitle(scheduleCombo->currentText());
     });
+    declareSelector(
+        scheduleCombo, [this] { return readWhole; },
+        [this](int) {
+            clearFields();
+            startJob(2);
+        });
     connect(scheduleTable, &QTableWidget::itemClicked, this, &ChannelSchedulePage::scheduleTableWidgetItemClicked);
     connect(editor->saveButton, &QPushButton::clicked, this, &ChannelSchedulePage::pushButtonSchedule_clicked);
     connect(this, &MyDialog::dlgChanged, this, &ChannelSchedulePage::setDlgChanged);
@@ -77,24 +76,6 @@ ChannelSchedulePage::~ChannelSchedulePage()
 void ChannelSchedulePage::updateDeviceList()
 {
     DevicePage::updateDeviceList();
-}
-
-void ChannelSchedulePage::setBusy(bool busy)
-{
-    DevicePage::setBusy(busy);
-    if (busy || !rereadWhenIdle)
-        return;
-    // The schedule number changed while a job ran: read it once the job is over.
-    rereadWhenIdle = false;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (isThreadRunning() || scheduleCombo->currentIndex() == shown.schedule)
-                return;
-            clearFields();
-            startJob(2);
-        },
-        Qt::QueuedConnection);
 }
 
 QVector<ChannelSchedulePage::Row> ChannelSchedulePage::rowsFor(const Member &member, int mode, int channelCount,
@@ -178,6 +159,9 @@ bool ChannelSchedulePage::readSchedules()
                               keyComments ? ScheduleOps::lastNumber - ScheduleOps::firstKeyComment + 1
                                           : ScheduleOps::lastNumber);
     work.channelCount = qMin(header.channelCount, numbered);
+    // The rows stand only as a whole list: a comment that does not come
+    // leaves none of the rows read before it.
+    QVector<Row> rows;
     for (Row row : rowsFor(member, work.mode, work.channelCount, base + 1)) {
         const int position = row.channel - base - 1;
         const BusOperation &operation = keyComments ? ScheduleOps::readKeyComment : ScheduleOps::readChannelComment;
@@ -191,8 +175,9 @@ bool ChannelSchedulePage::readSchedules()
         row.days = record ? ScheduleCodec::dayText(record->days) : QString();
         row.status = row.kind == Status::Rgbw ? rgbwStatus(work.records, work.schedule)
                                               : statusText(row.kind, record ? record->level : 0);
-        work.rows << row;
+        rows << row;
     }
+    work.rows = rows;
     readDone = true;
     return true;
 }
@@ -317,6 +302,7 @@ void ChannelSchedulePage::save()
 void ChannelSchedulePage::clearFields()
 {
     ++generation;
+    readWhole = false;
     const int keep = shown.shownChannel;
     shown = Model();
     shown.schedule = scheduleCombo->currentIndex();
@@ -355,8 +341,10 @@ void ChannelSchedulePage::run()
         [this, result, started, read, complete, changed] {
             if (started != generation)
                 return;
-            if (read)
+            if (read) {
+                readWhole = complete;
                 install(result, complete);
+            }
             else if (changed)
                 install(result, false);
         },

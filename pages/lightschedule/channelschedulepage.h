@@ -69,7 +69,6 @@ public:
 
     void run() override;
     void updateDeviceList() override;
-    void setBusy(bool busy) override;
 
     // The rows a mode gives a device of channelCount channels (-1 curtains: none).
     static QVector<Row> rowsFor(const Member &member, int mode, int channelCount, int firstNumber);
@@ -121,5 +120,6 @@ private:
     bool saved = false;
     int generation = 0;
     int jobGeneration = 0;
-    bool rereadWhenIdle = false;
+    // The rows shown are the schedule's whole read (GUI thread).
+    bool readWhole = false;
 };

@@ -263,7 +263,10 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
     column->addStretch(1);
     leftHalf(this, column)->addWidget(commands, 1);
 
-    addSelector(logicCombo);
+    // The logic shown was read well when its record and its commands came whole.
+    declareSelector(
+        logicCombo, [this] { return heldForShownKey(*logic) && commandsReadLogic == logicCombo->currentIndex(); },
+        [this](int) { startJob(2); });
     addReadStep([this] { return readTemperatureLogic() && readLogicCommands(); });
     addJob(2, [this] {
         // The logic picked shows no command of the one before until its own are read.
@@ -273,10 +276,6 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
     addJob(3, [this] { saveLogic(); });
 
     connect(this, &MyDialog::dlgChanged, this, &TemperatureTemplate1::setDlgChanged);
-    connect(logicCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TemperatureTemplate1::comboBoxChange);
-    readAgainOnSamePick(
-        logicCombo, [this] { return heldForShownKey(*logic) && commandsReadLogic == logicCombo->currentIndex(); },
-        [this] { startJob(2); });
     connect(enableLogic, &QCheckBox::toggled, this, &TemperatureTemplate1::checkBoxTemperatureLogic_toggled);
     connect(enableFlag, &QCheckBox::toggled, this, &TemperatureTemplate1::checkBoxTemperatureLogic_toggled);
     connect(saveButton, &QPushButton::clicked, this, &TemperatureTemplate1::pushButtonTemperatureLogic_clicked);
@@ -321,12 +320,6 @@ void TemperatureTemplate1::showHeldLimits(const QByteArray &limits)
         combo->QComboBox::addItem(rangeText(unit, value));
         combo->QComboBox::setCurrentIndex(listed);
     }
-}
-
-void TemperatureTemplate1::comboBoxChange(int index)
-{
-    if (sender() == logicCombo && index >= 0)
-        startJob(2);
 }
 
 void TemperatureTemplate1::checkBoxTemperatureLogic_toggled()

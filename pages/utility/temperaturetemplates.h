@@ -75,7 +75,6 @@ public:
 
 public slots:
     void setDlgChanged() {}
-    void comboBoxChange(int index);
     void checkBoxTemperatureLogic_toggled();
     void pushButtonTemperatureLogic_clicked();
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);

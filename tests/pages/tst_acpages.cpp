@@ -226,6 +226,34 @@ class TestAcPages : public QObject
         QVERIFY(waitIdle(page));
     }
 
+    // What a pick of selector shows of its key: AC 2's type setting (its
+    // subnet), slave B's AC NO, the heating commands (count and first).
+    enum Picked { AcPicked, SlavePicked, ControlPicked };
+    static QComboBox *pickedCombo(AcControlPage *page, int which)
+    {
+        return which == AcPicked ? page->acCombo : which == SlavePicked ? page->slaveCombo : page->controlCombo;
+    }
+    static QString shownOf(AcControlPage *page, int which)
+    {
+        if (which == AcPicked)
+            return page->subnetEdit->text();
+        if (which == SlavePicked)
+            return page->acNoEdit->text();
+        const int rows = page->commandTable->QTableWidget::rowCount();
+        return rows ? QStringLiteral("%1 %2").arg(rows).arg(page->commandTable->QTableWidget::item(0, 0)->text())
+                    : QString();
+    }
+    static void pickedKeys()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QByteArray>("asked");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("AC 2's type setting") << int(AcPicked) << 0xE0E4 << hex("01") << "1";
+        QTest::newRow("slave B's setting") << int(SlavePicked) << 0xE0E8 << hex("02") << "3";
+        QTest::newRow("Heating Temperature") << int(ControlPicked) << 0xE0F4 << hex("00") << "21 15\u00B0C";
+    }
+
     // The moods page read from a device whose switch is on and whose
     // current mood is mood; sensor 1 of block b names device 0x20 + b.
     void readMoods(AirConditionerInfoPage3 &page, int mood)
@@ -595,33 +623,32 @@ private slots:
         QCOMPARE(sent(device, 0xE0EA), QList<QByteArray>());
     }
 
-    // AC 2 (or slave B) picked while its read goes unanswered, then picked
-    // again, the same item, with the device answering: it is read again, the
-    // request naming it, and shows what it read.
+    // AC 2, slave B or the heating commands picked while their read goes
+    // unanswered, then picked again, the same item, with the device
+    // answering: it is read again, the request naming it, and shows what it
+    // read.
     void theFailedKeyPickedAgainReadsIt_data()
     {
-        QTest::addColumn<bool>("slave");
-        QTest::addColumn<int>("operation");
-        QTest::addColumn<QByteArray>("asked");
-        QTest::newRow("AC 2's type setting") << false << 0xE0E4 << hex("01");
-        QTest::newRow("slave B's setting") << true << 0xE0E8 << hex("02");
+        pickedKeys();
     }
 
     void theFailedKeyPickedAgainReadsIt()
     {
-        QFETCH(bool, slave);
+        QFETCH(int, which);
         QFETCH(int, operation);
         QFETCH(QByteArray, asked);
+        QFETCH(QString, shown);
         auto page = open(1, 9010, "2.14");
         read(page.get());
-        QComboBox *combo = slave ? page->slaveCombo : page->acCombo;
+        QComboBox *combo = pickedCombo(page.get(), which);
+        if (which == ControlPicked)
+            QCOMPARE(combo->itemText(1), QStringLiteral("Heating Temperature"));
         device->setSilentWhen(quint16(operation), [asked](const QByteArray &content) { return content.left(1) == asked; });
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         PageFixture::pick(combo, 1);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(said.size(), 1);
-        QLineEdit *keyed = slave ? page->acNoEdit : page->subnetEdit;
-        QCOMPARE(keyed->text(), QString());
+        QCOMPARE(shownOf(page.get(), which), QString());
         device->setSilentWhen(quint16(operation), nullptr);
         device->clearRequests();
         said.clear();
@@ -630,12 +657,40 @@ private slots:
         QCOMPARE(combo->currentIndex(), 1);
         QCOMPARE(messages(said), QStringList());
         QCOMPARE(sent(device, quint16(operation)).value(0).left(1), asked);
-        QCOMPARE(keyed->text(), slave ? QStringLiteral("3") : QStringLiteral("1"));
+        QCOMPARE(shownOf(page.get(), which), shown);
         // Picked once more, read well: nothing is asked.
         device->clearRequests();
         PageFixture::pick(combo, 1);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, quint16(operation)), QList<QByteArray>());
+    }
+
+    // Picked while the page's read runs: the combo stays on what is being
+    // read, and the pick is read once the job has ended.
+    void aPickDuringTheReadIsReadAfterIt_data()
+    {
+        pickedKeys();
+    }
+
+    void aPickDuringTheReadIsReadAfterIt()
+    {
+        QFETCH(int, which);
+        QFETCH(int, operation);
+        QFETCH(QByteArray, asked);
+        QFETCH(QString, shown);
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        QComboBox *combo = pickedCombo(page.get(), which);
+        const int before = combo->currentIndex();
+        page->refresh();
+        QVERIFY(page->isThreadRunning());
+        combo->QComboBox::setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(combo->currentIndex(), before);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(sent(device, quint16(operation)).last().left(1), asked);
+        QCOMPARE(shownOf(page.get(), which), shown);
     }
 
     // ------------------------------------------------------------ replies and refusals
@@ -1513,6 +1568,51 @@ private slots:
         QVERIFY(waitIdle(&page));
         QVERIFY(!page.hourSpin->isEnabled());
         QVERIFY(!page.minuteSpin->isEnabled());
+    }
+
+    // AC 2 picked while its list goes unanswered, then picked again from the
+    // same item: its list is read and shown; read well, the same pick asks
+    // nothing; AC 3 picked during a refresh is read after it.
+    void acScheduleFailedAcPickedAgainReadsIt()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V4.03"));
+        device->setReply(0xE0F8, hex("01 ff ff 0d 01"));
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            if (content.startsWith(char(0x28)))
+                return content.left(2) + hex("f8 00 40 00 01 01") + content.at(1) + hex("00 80 01 01 05 9f 01 01 18");
+            return content.left(2) + char(0xF8);
+        });
+        AcScheduleProbe page;
+        page.setDeviceContext(1, 2, 440, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        const auto ac2 = [](const QByteArray &content) { return content.startsWith(hex("28 01")); };
+        device->setSilentWhen(0x2024, ac2);
+        PageFixture::pick(page.unitCombo, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.table->QTableWidget::rowCount(), 0);
+        device->setSilentWhen(0x2024, nullptr);
+        device->clearRequests();
+        PageFixture::pick(page.unitCombo, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("28 01 00")});
+        QCOMPARE(page.table->QTableWidget::rowCount(), 1);
+        QCOMPARE(page.table->QTableWidget::item(0, 2)->text(), QStringLiteral("23:59"));
+        device->clearRequests();
+        PageFixture::pick(page.unitCombo, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>());
+        page.refresh();
+        QVERIFY(page.isThreadRunning());
+        page.unitCombo->QComboBox::setCurrentIndex(2);
+        emit page.unitCombo->activated(2);
+        QCOMPARE(page.unitCombo->currentIndex(), 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.unitCombo->currentIndex(), 2);
+        QCOMPARE(hexOf(sent(device, 0x2024).last()), QStringLiteral("28 02 00"));
+        QCOMPARE(page.table->QTableWidget::rowCount(), 1);
     }
 
     // ------------------------------------------------------------ project rows

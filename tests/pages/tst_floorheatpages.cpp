@@ -674,6 +674,36 @@ private slots:
         QCOMPARE(sent(device, op), QList<QByteArray>());
     }
 
+    // Slave B (or heater 2) picked while the page's read runs: the combo
+    // stays on the key being read, and the pick is read once the job ends.
+    void aPickDuringTheReadIsReadAfterIt_data()
+    {
+        aKeyWhoseReadFailedIsReadWhenPickedAgain_data();
+    }
+
+    void aPickDuringTheReadIsReadAfterIt()
+    {
+        QFETCH(bool, heater);
+        QFETCH(int, operation);
+        QFETCH(QByteArray, asked);
+        device->setResponder(0xE0E8, byContent([](const QByteArray &request) {
+            return request.startsWith(char(0x66)) ? hex("f8 66 00 1f 20 00") : hex("f8 65 01 05 06 02");
+        }));
+        auto page = open(0, 32812, "2.40");
+        auto p = probe(page.get());
+        QComboBox *combo = heater ? static_cast<QComboBox *>(p->heaterCombo) : p->slaveCombo;
+        page->refresh();
+        QVERIFY(page->isThreadRunning());
+        combo->QComboBox::setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(sent(device, quint16(operation)).last().left(1), asked);
+        if (!heater)
+            QCOMPARE(PageFixture::valuesShown(*p->slaveBlock), (QStringList{"field 1: 31", "field 2: 32", "field 3: 1"}));
+    }
+
     // Heater 1 read, then heater 2 picked and its range read failed (silent,
     // a reply for heater 1, a short reply): every Save of the page, the
     // project row's among them, sends nothing and says so, a box ticked or a
@@ -1045,6 +1075,52 @@ private slots:
         QVERIFY(waitIdle(made.get()));
         QCOMPARE(messages(said), QStringList{notRead});
         QCOMPARE(sent(device, 0x2024), QList<QByteArray>());
+    }
+
+    // Heater 2 picked while its list goes unanswered, then picked again from
+    // the same item: its list is read and shown; read well, the same pick
+    // asks nothing; picked during a refresh, it is read after it.
+    void scheduleFailedHeaterPickedAgainReadsIt()
+    {
+        // One schedule per heater: number 1, enabled, 01:00 on Sunday and Monday, on, 22.
+        device->setResponder(0x2024, byContent([](const QByteArray &request) {
+            if (!request.startsWith(char(0x2A)))
+                return request.left(2) + char(0xF8);
+            return request.left(2) + hex("f8 00 08 00 01 01") + request.at(1) + hex("00 80 01 01 00 3c 03 01 16");
+        }));
+        device->setReply(0xEFFD, QByteArray("Kez V2.40"));
+        ScheduleProbe page;
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        const QStringList shown{"1", "Enable", "01:00", "Sun;Mon;", "On", "22"};
+        QCOMPARE(rowTexts(page.table, 0), shown);
+        device->setSilentWhen(0x2024, [](const QByteArray &content) { return content.startsWith(hex("2a 01")); });
+        PageFixture::pick(page.unitCombo, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.table->QTableWidget::rowCount(), 0);
+        device->setSilentWhen(0x2024, nullptr);
+        device->clearRequests();
+        PageFixture::pick(page.unitCombo, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2a 01 00")});
+        QCOMPARE(rowTexts(page.table, 0), shown);
+        device->clearRequests();
+        PageFixture::pick(page.unitCombo, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>());
+        page.unitCombo->QComboBox::setCurrentIndex(0);
+        QVERIFY(waitIdle(&page));
+        page.refresh();
+        QVERIFY(page.isThreadRunning());
+        page.unitCombo->QComboBox::setCurrentIndex(1);
+        emit page.unitCombo->activated(1);
+        QCOMPARE(page.unitCombo->currentIndex(), 0);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.unitCombo->currentIndex(), 1);
+        QCOMPARE(sent(device, 0x2024).last(), hex("2a 01 00"));
+        QCOMPARE(rowTexts(page.table, 0), shown);
     }
 
     void schedules()

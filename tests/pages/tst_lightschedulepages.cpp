@@ -656,7 +656,9 @@ private slots:
         QCOMPARE(sent(device, 0x2024, hex("23")).size(), 0);
     }
 
-    void aCommentTimeOutKeepsTheRowsBeforeIt()
+    // The rows stand only as a whole list: channel 3's comment silent, none
+    // of the rows read before it shows.
+    void aCommentTimeOutShowsNoneOfTheRows()
     {
         channels = 4;
         answer(424);
@@ -668,7 +670,7 @@ private slots:
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Get 3th Channel Comment (Time Out)!"});
-        QCOMPARE(column(probe(page.get())->scheduleTable, 0), (QStringList{"1", "2"}));
+        QCOMPARE(probe(page.get())->scheduleTable->rowCount(), 0);
         QVERIFY(probe(page.get())->scheduleTable->selectedItems().isEmpty());
         // The time boxes always show a number: none was read, so they take no input.
         QVERIFY(!probe(page.get())->editor->hourSpin->isEnabled());
@@ -998,6 +1000,37 @@ private slots:
         QCOMPARE(column(shown->scheduleTable, 2), (QStringList{"Enable", "Disable"}));
     }
 
+    // Schedule 2 picked while channel 2's comment goes unanswered shows no
+    // rows; picked again from the same item, it is read and shown; read
+    // well, the same pick asks nothing.
+    void aScheduleWhoseReadFailedIsReadWhenPickedAgain()
+    {
+        channels = 3;
+        records = hex("00 00 80 01 01 01 00 7f 64") + hex("02 01 80 02 01 00 00 01 64");
+        answer(424);
+        std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate0", 424);
+        auto shown = probe(opened.get());
+        device->setSilentWhen(0xF00E, [](const QByteArray &content) { return content.startsWith(char(2)); });
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(shown->scheduleCombo, 1);
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Get 2th Channel Comment (Time Out)!"});
+        QCOMPARE(shown->scheduleTable->rowCount(), 0);
+        device->setSilentWhen(0xF00E, nullptr);
+        device->clearRequests();
+        said.clear();
+        PageFixture::pick(shown->scheduleCombo, 1);
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sent(device, 0xF00E), (QList<QByteArray>{hex("01"), hex("02"), hex("03")}));
+        QCOMPARE(shown->editor->title(), QStringLiteral("Schedule 2"));
+        QCOMPARE(column(shown->scheduleTable, 2), (QStringList{"Disable", "Disable", "Enable"}));
+        device->clearRequests();
+        PageFixture::pick(shown->scheduleCombo, 1);
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(device->requests().size(), 0);
+    }
+
     void saveHitsTheScheduleShownAfterASortAndAScheduleChange()
     {
         channels = 3;
@@ -1018,7 +1051,8 @@ private slots:
         device->clearRequests();
         device->setReplyDelay(300);
         shown->editor->saveButton->click();
-        shown->scheduleCombo->setCurrentIndex(1);
+        shown->scheduleCombo->QComboBox::setCurrentIndex(1);
+        emit shown->scheduleCombo->activated(1);
         QVERIFY(waitIdle(opened.get()));
         device->setReplyDelay(0);
         QTRY_VERIFY(!sent(device, 0x2024, hex("22")).isEmpty());

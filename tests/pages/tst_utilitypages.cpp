@@ -470,6 +470,30 @@ private slots:
         QCOMPARE(asked(device), QStringList());
     }
 
+    // Logic 2 picked during a refresh: the combo stays on logic 1 while it
+    // is read, then logic 2 is read and shown.
+    void temperatureLogicPickedDuringAReadIsReadAfterIt()
+    {
+        answerAsTemperatureLogic();
+        Temperature1 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->setReply(0xA162, hex("01 01 3c 15 00 c8 02"));
+        device->clearRequests();
+        page.refresh();
+        QVERIFY(page.isThreadRunning());
+        page.logicCombo->QComboBox::setCurrentIndex(1);
+        emit page.logicCombo->activated(1);
+        QCOMPARE(page.logicCombo->currentIndex(), 0);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.logicCombo->currentIndex(), 1);
+        QCOMPARE(sent(device, 0xA162), (QList<QByteArray>{hex("00"), hex("01")}));
+        QCOMPARE(sent(device, 0xDC2B).last(), hex("03 08"));
+        QCOMPARE(page.commandTable->rowCount(), 8);
+        QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
+    }
+
     // Logic 1's commands read whole, then logic 2 picked with its 4th command
     // silent or answered by another device: none of logic 2's commands shows,
     // nor logic 1's.

@@ -291,6 +291,49 @@ private slots:
         QCOMPARE(hexOf(sent(gateway, 0x201E).last()), QStringLiteral("00 01 00"));
     }
 
+    // A unit whose status read went unanswered, its row clicked again with
+    // the gateway answering: its status is read again and shown; clicked
+    // once more, read well, nothing is asked.
+    void aUnitWhoseStatusFailedIsReadWhenClickedAgain_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QByteArray>("asked");
+        QTest::newRow("T7 unit 6") << 7 << "8E 09 02 00 05" << hex("00 01 05");
+        QTest::newRow("T10 unit 5") << 10 << "8E 00 02 00 01 02 01 04 03 04 01" << hex("00 01 04");
+    }
+
+    void aUnitWhoseStatusFailedIsReadWhenClickedAgain()
+    {
+        QFETCH(int, member);
+        QFETCH(QString, list);
+        QFETCH(QByteArray, asked);
+        auto page = open(member);
+        listReply = hex(qPrintable(list));
+        read(page.get());
+        gateway->setSilentWhen(0x201E, [asked](const QByteArray &content) { return content.left(3) == asked; });
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        PageFixture::clickCell(page->unitTable, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList{"Failed To Get AC Status!"});
+        gateway->setSilentWhen(0x201E, nullptr);
+        gateway->clearRequests();
+        page->acWidget->resetStatus();
+        spoken.clear();
+        PageFixture::clickCell(page->unitTable, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList());
+        QCOMPARE(page->currentRow(), 1);
+        QCOMPARE(hexOf(sent(gateway, 0x201E).value(0).left(3)), hexOf(asked));
+        // On, cooling to 24.
+        QCOMPARE(int(page->acWidget->status.power), 1);
+        QCOMPARE(int(page->acWidget->status.setPoint), 24);
+        gateway->clearRequests();
+        PageFixture::clickCell(page->unitTable, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(gateway, 0x201E), QList<QByteArray>());
+    }
+
     void resetsAsk_data()
     {
         QTest::addColumn<QString>("button");
