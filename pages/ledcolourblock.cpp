@@ -186,6 +186,10 @@ void LedColourBlock::attach(Block &block)
     }
     grid->setRowStretch(rows + 1, 1);
     if (state) {
+        // A new state starts unsynchronised, also one kept for after a job:
+        // the colours it brings are not copied.
+        connect(state, QOverload<int>::of(&QComboBox::activated), this, [this] { colourRows->stopSync(); });
+        connect(state, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { colourRows->stopSync(); });
         page->declareSelector(
             state,
             [this] { return (layout.gate && !layout.gate(page->deviceState())) || page->heldForShownKey(*added); },
@@ -195,8 +199,6 @@ void LedColourBlock::attach(Block &block)
 
 void LedColourBlock::statePicked()
 {
-    // A new state starts unsynchronised: the colours it brings are not copied.
-    colourRows->stopSync();
     if (layout.gate && !layout.gate(page->deviceState()))
         return;
     // The colours of the state left are not the new state's: emptied as a

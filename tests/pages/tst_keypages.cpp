@@ -702,7 +702,8 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QVERIFY(sent(device, 0xE000, key).size() > failed.size());
         QVERIFY(commands->QTableWidget::rowCount() > 0);
-        QCOMPARE(PageFixture::rows(commands).value(0).value(2), QStringLiteral("20"));
+        // The first command as the device holds it: subnet 1, device 20.
+        QCOMPARE(PageFixture::rows(commands).value(0).mid(2, 2), QStringList({"1", "20"}));
         const int whole = sent(device, 0xE000).size();
         page->keyTableWidgetItemClicked(keys->QTableWidget::item(1, 0));
         QVERIFY(waitIdle(page.get()));
@@ -918,6 +919,9 @@ private slots:
         page.show();
         page.refresh();
         page.groupCombo->QComboBox::setCurrentIndex(1);
+        emit page.groupCombo->activated(1);
+        // The combo shows the group being read until the read has ended.
+        QCOMPARE(page.groupCombo->currentIndex(), 0);
         // The first read ends; the chosen group's read starts from its end,
         // possibly already inside this wait, so only the second wait counts.
         waitIdle(&page);

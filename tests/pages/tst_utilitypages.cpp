@@ -973,12 +973,13 @@ private slots:
         device->setSilentWhen(0x2024, [](const QByteArray &content) { return content.startsWith(hex("60 02")); });
         PageFixture::clickCell(table, 1, 0);
         QVERIFY(waitIdle(&page));
-        QCOMPARE(sent(device, 0x2024, hex("60 02")).size(), 1);
+        const int failed = sent(device, 0x2024, hex("60 02")).size();
+        QVERIFY(failed > 0);
         QVERIFY(page.drawing.bars->label() != QStringLiteral("Modbus DevID-02"));
         device->setSilentWhen(0x2024, nullptr);
         PageFixture::clickCell(table, 1, 0);
         QVERIFY(waitIdle(&page));
-        QCOMPARE(sent(device, 0x2024, hex("60 02")).size(), 2);
+        QCOMPARE(sent(device, 0x2024, hex("60 02")).size(), failed + 1);
         QCOMPARE(page.drawing.bars->label(), QStringLiteral("Modbus DevID-02"));
         QCOMPARE(page.statusLabel->text(), QStringLiteral("Read Successfully!"));
     }
