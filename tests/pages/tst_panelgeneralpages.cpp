@@ -522,9 +522,11 @@ private slots:
         QVERIFY(!colours->syncBox()->isChecked());
         QCOMPARE(colours->stateCombo()->currentIndex(), 1);
         // The job reads the state it started with; the state picked is read
-        // once it has ended.
-        QTRY_COMPARE(sent(0xA138).size(), 2);
+        // once it has ended, possibly inside the first wait.
+        waitIdle(page.get());
+        QCoreApplication::processEvents();
         QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(0xA138).size(), 2);
         QCOMPARE(sent(0xA138).value(0).toHex(), QByteArray("0c01"));
         QCOMPARE(sent(0xA138).value(1).toHex(), QByteArray("0c00"));
         QCOMPARE(colours->stateCombo()->currentIndex(), 0);
