@@ -212,7 +212,8 @@ WaterMeterTemplate0::WaterMeterTemplate0(QWidget *parent)
         meterTable, [this] { return currentRow; }, [this] { return chartWhole; },
         [this](int row) {
             currentRow = row;
-            // Further rows may be clicked while the chart is read: read after it.
+            // A DevID cell is edited while the chart is read; a row clicked
+            // meanwhile is read after it.
             if (startJob(2))
                 meterTable->setEnabled(true);
         });
