@@ -28,6 +28,7 @@ bool CommandList::read(DevicePage &page, int key, int first, int last) const
 {
     commands->setRowCount(0);
     readKey = key;
+    whole = false;
     WholeListRows rows(commands);
     if (last < 0)
         last = spec.count;
@@ -43,7 +44,8 @@ bool CommandList::read(DevicePage &page, int key, int first, int last) const
             appendCommandRow(commands, reinterpret_cast<const uchar *>(reply.content().constData()) + spec.recordOffset,
                              0, false, QString());
     }
-    return rows.keep();
+    whole = rows.keep();
+    return whole;
 }
 
 void CommandList::edit(DevicePage &page) const

@@ -48,12 +48,15 @@ public:
     // the rows came from; refused while it is empty.
     void edit(DevicePage &page) const;
     int shownKey() const { return readKey; }
+    // Whether the rows shown are list key's, read whole (GUI thread, no job running).
+    bool readWhole(int key) const { return whole && readKey == key; }
 
 private:
     Description spec;
     ThreadTableWidget *commands;
     // Written by the read, read on the GUI thread while no job runs.
     mutable int readKey = 0;
+    mutable bool whole = false;
 };
 
 // Appends "NO." and the seven texts of an easy command of policy 2.

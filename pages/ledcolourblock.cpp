@@ -186,24 +186,19 @@ void LedColourBlock::attach(Block &block)
     }
     grid->setRowStretch(rows + 1, 1);
     if (state) {
-        connect(state, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LedColourBlock::stateChanged);
-        connect(state, QOverload<int>::of(&QComboBox::activated), this, &LedColourBlock::statePickedAgain);
+        // A new state starts unsynchronised, also one kept for after a job:
+        // the colours it brings are not copied.
+        connect(state, QOverload<int>::of(&QComboBox::activated), this, [this] { colourRows->stopSync(); });
+        connect(state, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { colourRows->stopSync(); });
+        page->declareSelector(
+            state,
+            [this] { return (layout.gate && !layout.gate(page->deviceState())) || page->heldForShownKey(*added); },
+            [this](int) { statePicked(); });
     }
 }
 
-void LedColourBlock::stateChanged(int index)
+void LedColourBlock::statePicked()
 {
-    if (index < 0)
-        return;
-    // A new state starts unsynchronised: the colours it brings are not copied.
-    colourRows->stopSync();
-    if (page->isThreadRunning()) {
-        // The rows hold the state the job has: the choice waits for it to end.
-        const QSignalBlocker blocker(state);
-        state->QComboBox::setCurrentIndex(shownState);
-        return;
-    }
-    shownState = index;
     if (layout.gate && !layout.gate(page->deviceState()))
         return;
     // The colours of the state left are not the new state's: emptied as a
@@ -215,18 +210,6 @@ void LedColourBlock::stateChanged(int index)
                 field->setText(QString());
         }
     }
-    page->startJob(layout.readJob);
-}
-
-void LedColourBlock::statePickedAgain(int index)
-{
-    // A pick that changed the state has started its read already; the
-    // state shown picked again reads only while its read did not come whole.
-    if (index != shownState || page->isThreadRunning()
-        || !DevicePage::pickReads(index, shownState, page->heldForShownKey(*added)))
-        return;
-    if (layout.gate && !layout.gate(page->deviceState()))
-        return;
     page->startJob(layout.readJob);
 }
 

@@ -102,8 +102,8 @@ public:
     void showRows(const DeviceState &device);
 
 private:
-    void stateChanged(int index);
-    void statePickedAgain(int index);
+    // The state picked: its colours are read.
+    void statePicked();
     QByteArray stateByte() const;
 
     DevicePage *page;
@@ -113,5 +113,4 @@ private:
     ThreadCheckBox *sync = nullptr;
     ColourRows *colourRows = nullptr;
     QVector<QVector<QWidget *>> widgetsOfRows;
-    int shownState = 0;
 };

@@ -1,6 +1,7 @@
 #include "curtaintemplate0.h"
 #include "curtainoperations.h"
 #include "curtainpickers.h"
+#include "fieldeditor.h"
 #include "textcut.h"
 #include "userprompt.h"
 
@@ -43,10 +44,6 @@ int positionOfCode(int code, bool serialMotorListed)
     return Type::SwitchOrOldMotor;
 }
 
-ThreadLineEdit *numberField(QWidget *parent)
-{
-    return new ThreadLineEdit(parent);
-}
 
 } // namespace
 
@@ -78,11 +75,20 @@ CurtainTemplate0::CurtainTemplate0(QWidget *parent)
     search = new QToolButton(group);
     search->setIcon(QIcon(QStringLiteral(":/myImages/icons/search.ico")));
     search->setToolTip(tr("Search Curtain"));
-    subnet = numberField(group);
-    device = numberField(group);
-    close = numberField(group);
-    channel = numberField(group);
-    stop = numberField(group);
+    // Addresses and channels hold 1 to 255; a picker's answer is the user's edit.
+    for (std::unique_ptr<FieldEditor> &number : numbers)
+        number = FieldEditor::make(Field::u8(0).range(1, 255), QString(), group);
+    const auto numberEdit = [this](NumberEditor n) {
+        auto *edit = static_cast<ThreadLineEdit *>(numbers[n]->widget());
+        // Whatever is typed is taken: what is no number from 1 up becomes 1 when left.
+        edit->setValidator(nullptr);
+        return edit;
+    };
+    subnet = numberEdit(SubnetNumber);
+    device = numberEdit(DeviceNumber);
+    close = numberEdit(CloseNumber);
+    channel = numberEdit(ChannelNumber);
+    stop = numberEdit(StopNumber);
     channelCaption = new ThreadLabel(tr("Channel:"), group);
     closeCaption = new ThreadLabel(tr("Close:"), group);
     stopCaption = new ThreadLabel(tr("Stop:"), group);
@@ -133,16 +139,7 @@ CurtainTemplate0::CurtainTemplate0(QWidget *parent)
     page->addLayout(left, 1);
     page->addLayout(new QVBoxLayout, 1);
 
-    for (ThreadComboBox *list : {slotBox, types})
-        connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CurtainTemplate0::comboBoxChange);
-    // The slot shown picked again reads it while its read did not come whole
-    // (a new slot's pick has started its read already).
-    connect(slotBox, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        if (isThreadRunning() || fillingSlots || !pickReads(index, slotBox->currentIndex(), readSlot == index))
-            return;
-        clearCurtainFields();
-        startJob(2);
-    });
+    connect(types, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CurtainTemplate0::comboBoxChange);
     for (ThreadLineEdit *field : {subnet, device, channel, close, stop}) {
         connect(field, &QLineEdit::textChanged, this, &CurtainTemplate0::textChanged);
         connect(field, &QLineEdit::editingFinished, this, &CurtainTemplate0::editingFinished);
@@ -151,14 +148,22 @@ CurtainTemplate0::CurtainTemplate0(QWidget *parent)
     connect(search, &QToolButton::clicked, this, &CurtainTemplate0::pushButtonSearchMotor_clicked);
     connect(this, &MyDialog::dlgChanged, this, &CurtainTemplate0::setDlgChanged);
     // The fields belong to the slot they were read for: no other slot while a job runs.
-    addSelector(slotBox);
+    declareSelector(slotBox, [this] { return readSlot >= 0 && readSlot == slotBox->currentIndex(); },
+                    [this](int) {
+                        clearCurtainFields();
+                        startJob(2);
+                    });
     addReadStep([this] { return readCurtain(); });
     addJob(2, [this] { readCurtain(); });
     addJob(3, [this] { saveCurtain(); });
     showTypeFields(types->currentIndex());
 }
 
-CurtainTemplate0::~CurtainTemplate0() = default;
+CurtainTemplate0::~CurtainTemplate0()
+{
+    // The job shows into the number editors: it ends before they go.
+    threadStop();
+}
 
 int CurtainTemplate0::slotCount(int deviceType)
 {
@@ -187,8 +192,9 @@ void CurtainTemplate0::clearFields()
 
 void CurtainTemplate0::clearCurtainFields()
 {
-    for (ThreadLineEdit *field : {comment, subnet, device, channel, close, stop})
-        field->QLineEdit::clear();
+    comment->QLineEdit::clear();
+    for (const std::unique_ptr<FieldEditor> &number : numbers)
+        number->clear();
     status->QComboBox::setCurrentIndex(-1);
     // Nor a type or a sending picked for a slot nobody read.
     types->QComboBox::setCurrentIndex(-1);
@@ -202,14 +208,13 @@ void CurtainTemplate0::clearCurtainFields()
 
 void CurtainTemplate0::beforeRead()
 {
-    fillingSlots = true;
+    const SelectorFill fill(this);
     const int kept = slotBox->currentIndex();
     const int count = slotCount(deviceType);
     slotBox->QComboBox::clear();
     for (int k = 1; k <= count; ++k)
         slotBox->QComboBox::addItem(tr("Curtain %1").arg(k));
     slotBox->QComboBox::setCurrentIndex(kept >= 0 && kept < count ? kept : 0);
-    fillingSlots = false;
 }
 
 void CurtainTemplate0::captureInputs(int job)
@@ -264,21 +269,8 @@ CurtainTemplate0::Inputs CurtainTemplate0::shownInputs() const
 
 void CurtainTemplate0::comboBoxChange(int index)
 {
-    if (sender() == types) {
+    if (sender() == types)
         showTypeFields(index);
-        return;
-    }
-    if (sender() != slotBox || fillingSlots || index < 0)
-        return;
-    if (isThreadRunning()) {
-        // The fields still hold the slot of the running job.
-        fillingSlots = true;
-        slotBox->QComboBox::setCurrentIndex(jobSlot);
-        fillingSlots = false;
-        return;
-    }
-    clearCurtainFields();
-    startJob(2);
 }
 
 void CurtainTemplate0::showTypeFields(int position)
@@ -350,38 +342,34 @@ void CurtainTemplate0::pushButtonCurtain_clicked()
 
 void CurtainTemplate0::pushButtonSearchMotor_clicked()
 {
+    // What a read brings would land over the answer.
+    if (isThreadRunning())
+        return;
     const int position = types->currentIndex();
     if (position == Type::RelaysShutters) {
         CurtainRelaysShuttersDlg picker(this);
         picker.loadChoices();
-        if (UserPrompt::exec(picker) != QDialog::Accepted)
+        if (UserPrompt::exec(picker) != QDialog::Accepted || isThreadRunning())
             return;
-        subnet->QLineEdit::setText(QString::number(picker.subnetId));
-        device->QLineEdit::setText(QString::number(picker.deviceId));
-        channel->QLineEdit::setText(QString::number(picker.openChannel));
-        close->QLineEdit::setText(QString::number(picker.closeChannel));
-        // Picked by the user: as typed.
-        for (QWidget *field : {subnet, device, channel, close})
-            UserMark::mark(field);
+        numbers[SubnetNumber]->setForUser(picker.subnetId);
+        numbers[DeviceNumber]->setForUser(picker.deviceId);
+        numbers[ChannelNumber]->setForUser(picker.openChannel);
+        numbers[CloseNumber]->setForUser(picker.closeChannel);
         return;
     }
     CurtainSearchDlg picker(this);
     const bool listed = position == Type::Blinds || position == Type::PositionFeedback || position == Type::SerialMotor;
     picker.curtainType = listed ? position : Type::SwitchOrOldMotor;
     picker.loadRooms();
-    if (UserPrompt::exec(picker) != QDialog::Accepted)
+    if (UserPrompt::exec(picker) != QDialog::Accepted || isThreadRunning())
         return;
-    subnet->QLineEdit::setText(QString::number(picker.subnetId));
-    device->QLineEdit::setText(QString::number(picker.deviceId));
-    channel->QLineEdit::setText(QString::number(picker.switchNo));
+    numbers[SubnetNumber]->setForUser(picker.subnetId);
+    numbers[DeviceNumber]->setForUser(picker.deviceId);
+    numbers[ChannelNumber]->setForUser(picker.switchNo);
     if (position == Type::SerialMotor) {
-        close->QLineEdit::setText(QString::number(picker.switchNo2));
-        stop->QLineEdit::setText(QString::number(picker.switchNo3));
-        UserMark::mark(close);
-        UserMark::mark(stop);
+        numbers[CloseNumber]->setForUser(picker.switchNo2);
+        numbers[StopNumber]->setForUser(picker.switchNo3);
     }
-    for (QWidget *field : {subnet, device, channel})
-        UserMark::mark(field);
 }
 
 bool CurtainTemplate0::readCurtain()
@@ -400,19 +388,19 @@ bool CurtainTemplate0::readCurtain()
     status->setCurrentIndex(Setting::valid.decode(record).toBool() ? 1 : 0);
     // The serial motor is listed exactly where the setting has a stop channel.
     types->setCurrentIndex(positionOfCode(code, withStop));
-    subnet->setText(QString::number(Setting::subnet.decode(record).toInt()));
-    device->setText(QString::number(Setting::device.decode(record).toInt()));
+    numbers[SubnetNumber]->show(Setting::subnet.decode(record).toInt());
+    numbers[DeviceNumber]->show(Setting::device.decode(record).toInt());
     const bool closeFirst = code == 4 || code == 5;
     const int first = Setting::firstChannel.decode(record).toInt();
     const int second = Setting::secondChannel.decode(record).toInt();
-    close->setText(QString::number(closeFirst ? first : second));
-    channel->setText(QString::number(closeFirst ? second : first));
+    numbers[CloseNumber]->show(closeFirst ? first : second);
+    numbers[ChannelNumber]->show(closeFirst ? second : first);
     if (Setting::reversely.decode(record).toBool())
         reversely->setChecked(true);
     else
         actually->setChecked(true);
     if (withStop)
-        stop->setText(QString::number(Setting::stop.decode(record).toInt()));
+        numbers[StopNumber]->show(Setting::stop.decode(record).toInt());
 
     BusReply text = call(Ops::readComment, QByteArray(1, char(n)));
     if (text.ok())

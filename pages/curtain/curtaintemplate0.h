@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <array>
+#include <memory>
+
+class FieldEditor;
 class QButtonGroup;
 class QLineEdit;
 class QPushButton;
@@ -100,6 +104,9 @@ private:
     bool readCurtain();
     void saveCurtain();
 
+    // The number fields' editors: a read shows into them, a picker's answer is the user's.
+    enum NumberEditor { SubnetNumber, DeviceNumber, ChannelNumber, CloseNumber, StopNumber, NumberEditors };
+    std::array<std::unique_ptr<FieldEditor>, NumberEditors> numbers;
     ThreadComboBox *slotBox;
     ThreadComboBox *status;
     ThreadComboBox *types;
@@ -117,7 +124,6 @@ private:
     QButtonGroup *sendType;
     QPushButton *save;
     QToolButton *search;
-    bool fillingSlots = false;
     // The slot the fields were read for (GUI thread); -1 while they hold none.
     int readSlot = -1;
     // The slot the running job reads or saves.

@@ -112,12 +112,14 @@ GeneralTemplate51::GeneralTemplate51(QWidget *parent)
     acDeclared.length(22);
     ac = &addBlock(acDeclared, RightColumn);
     ac->grid()->addWidget(acCombo, 0, 1);
-    addSelector(acCombo);
     addJob(6, [this] { readBlock(*ac); });
-    connect(acCombo, QOverload<int>::of(&QComboBox::activated), this, [this] {
-        if (isACSettingSupported(deviceState()))
-            startJob(6);
-    });
+    // A device without the AC setting has no AC to read.
+    declareSelector(
+        acCombo, [this] { return !isACSettingSupported(deviceState()) || heldForShownKey(*ac); },
+        [this](int) {
+            if (isACSettingSupported(deviceState()))
+                startJob(6);
+        });
     auto *enable = ac->widgetAs<ThreadCheckBox>(0);
     enable->QCheckBox::setText(tr("Enable"));
     connect(enable, &QCheckBox::toggled, this, &GeneralTemplate51::setACWidgetsEnabled);

@@ -85,7 +85,8 @@ GeneralTemplate63::GeneralTemplate63(QWidget *parent)
     commandGrid->addWidget(keyCommands->table(), 1, 0, 1, 3);
     commandGrid->setColumnStretch(2, 1);
     addGroup(command, RightColumn);
-    connect(keyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GeneralTemplate63::comboBoxChange);
+    declareSelector(
+        keyCombo, [this] { return keyCommands->readWhole(remoteKey()); }, [this](int) { startJob(7); });
     connect(keyCommands->table(), &QTableWidget::itemDoubleClicked, this,
             &GeneralTemplate63::commandTableWidgetItemDoubleClicked);
     addReadStep([this] { return keyCommands->read(*this, jobKey); });
@@ -101,22 +102,6 @@ GeneralTemplate63::~GeneralTemplate63()
 int GeneralTemplate63::remoteKey() const
 {
     return keyCombo->currentIndex() > 0 ? 101 : 100;
-}
-
-void GeneralTemplate63::comboBoxChange(int index)
-{
-    if (sender() != keyCombo)
-        return;
-    if (index < 0 || puttingBack)
-        return;
-    if (isThreadRunning()) {
-        // The table shows the key the job reads.
-        puttingBack = true;
-        keyCombo->setCurrentIndex(jobKeyIndex);
-        puttingBack = false;
-        return;
-    }
-    startJob(7);
 }
 
 void GeneralTemplate63::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
@@ -135,6 +120,5 @@ void GeneralTemplate63::clearFields()
 void GeneralTemplate63::captureInputs(int job)
 {
     CalibrationCommentPage::captureInputs(job);
-    jobKeyIndex = keyCombo->currentIndex();
     jobKey = remoteKey();
 }

@@ -29,9 +29,6 @@ public:
     ThreadComboBox *remoteKeyCombo() const { return keyCombo; }
 
 public slots:
-    // The device combo as every General page; the remote-key combo reads
-    // the key chosen, unless a job runs: then the choice is put back.
-    void comboBoxChange(int index);
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
 
 protected:
@@ -41,8 +38,6 @@ protected:
 private:
     std::unique_ptr<CommandList> keyCommands;
     ThreadComboBox *keyCombo = nullptr;
-    // Taken when a job starts: the key it reads, and the combo's index then.
+    // Taken when a job starts: the key it reads.
     int jobKey = 100;
-    int jobKeyIndex = 0;
-    bool puttingBack = false;
 };

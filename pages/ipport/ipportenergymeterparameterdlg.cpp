@@ -48,7 +48,8 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
     selectGrid->addWidget(new QLabel(tr("Energy Meter CH NO:"), select), 0, 0);
     selectGrid->addWidget(comboBoxEnergyMeter, 0, 1);
     // The page shows one meter's read: the meter cannot change under a job.
-    addSelector(comboBoxEnergyMeter);
+    // A meter is read whole with the dialog's read.
+    declareSelector(comboBoxEnergyMeter, [this] { return deviceReadWell(); }, [this](int) { refresh(); });
     selectGrid->setColumnStretch(2, 1);
 
     auto *scroll = new QScrollArea(this);
@@ -161,8 +162,6 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
     addJob(SystemTypeJob, [this] { write(WriteSystemType, inputs.data); });
     addJob(TariffJob, [this] { write(WriteTariff, inputs.data); });
 
-    connect(comboBoxEnergyMeter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &IPPortEnergyMeterParameterDlg::comboBoxChange);
     connect(getPcTime, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked);
     connect(refreshClock, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonRefresh_clicked);
     connect(saveClock, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonLogicModule_clicked);
@@ -179,18 +178,15 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
 
 void IPPortEnergyMeterParameterDlg::initDevice()
 {
-    comboBoxEnergyMeter->setCurrentIndex(qBound(0, meterIndex, 1));
+    {
+        const SelectorFill fill(this);
+        comboBoxEnergyMeter->setCurrentIndex(qBound(0, meterIndex, 1));
+    }
     refresh();
 }
 
 void IPPortEnergyMeterParameterDlg::setDlgChanged()
 {
-}
-
-void IPPortEnergyMeterParameterDlg::comboBoxChange(int index)
-{
-    if (index >= 0)
-        refresh();
 }
 
 void IPPortEnergyMeterParameterDlg::clearFields()

@@ -42,7 +42,6 @@ public:
     ThreadComboBox *meterCombo() const { return comboBoxEnergyMeter; }
 
 public slots:
-    void comboBoxChange(int index);
     void pushButtonGetPCTime_clicked();
     void pushButtonRefresh_clicked();
     void pushButtonLogicModule_clicked();

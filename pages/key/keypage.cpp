@@ -26,7 +26,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace KeyOperations;
@@ -86,8 +85,6 @@ KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
         groupCombo->setEditable(false);
         groupCombo->QComboBox::addItems(spec.groups);
         left->addWidget(groupCombo, 1, 0);
-        // The keys shown are one group's read: the group cannot change under a job.
-        addSelector(groupCombo);
         left->addWidget(radioButtonSwitch, 1, 1);
         left->addWidget(radioButtonDoubleClick, 1, 2);
     }
@@ -190,11 +187,24 @@ KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
     connect(radioButtonSwitch, &QRadioButton::clicked, this, &KeyPage::radioButtonClickType_clicked);
     connect(radioButtonDoubleClick, &QRadioButton::clicked, this, &KeyPage::radioButtonClickType_clicked);
     connect(confirm, &QPushButton::clicked, this, &KeyPage::pushButtonConfirm_clicked);
-    connect(keyTableWidget, &QTableWidget::itemClicked, this, &KeyPage::keyTableWidgetItemClicked);
     connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
             &KeyPage::commandTableWidgetItemDoubleClicked);
-    if (groupCombo)
-        connect(groupCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &KeyPage::comboBoxChange);
+    // The keys shown are one group's read, the commands one key's: a group
+    // counts as read with its keys and the commands of the key selected.
+    if (groupCombo && spec.groupJob)
+        declareSelector(
+            groupCombo,
+            [this] { return keysRead && commandsRead && shownGroup == groupCombo->currentIndex(); },
+            [this](int) {
+                clearFields();
+                startJob(spec.groupJob);
+            });
+    else if (groupCombo)
+        addSelector(groupCombo);
+    declareSelector(
+        keyTableWidget, [this] { return currentKeyRow; },
+        [this] { return keysRead && commandsRead && commandKeyRow == currentKeyRow; },
+        [this](int row) { keyPicked(row); });
     connect(this, &MyDialog::dlgChanged, this, &KeyPage::setDlgChanged);
 }
 
@@ -262,19 +272,6 @@ void KeyPage::captureInputs(int job)
         for (const QString &name : qAsConst(names))
             inputs.modeNames.insert(KeyModes::code(modeKind(), name), name);
     }
-}
-
-void KeyPage::setBusy(bool busy)
-{
-    DevicePage::setBusy(busy);
-    if (busy || !groupCombo || !spec.groupJob)
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (!isThreadRunning() && groupCombo->currentIndex() >= 0 && groupCombo->currentIndex() != shownGroup) {
-            clearFields();
-            startJob(spec.groupJob);
-        }
-    });
 }
 
 QString KeyPage::modeName(int mode) const
@@ -564,16 +561,6 @@ bool KeyPage::readCommand(int keyNumber, int n, int offset)
 
 // ---------------------------------------------------------------- slots
 
-void KeyPage::comboBoxChange(int index)
-{
-    // The user cannot pick under a job; a change made then (a tab removed)
-    // is read when the job ends (setBusy).
-    if (sender() != groupCombo || index < 0 || isThreadRunning())
-        return;
-    clearFields();
-    startJob(spec.groupJob);
-}
-
 void KeyPage::textChanged(QString text)
 {
     auto *edit = qobject_cast<QLineEdit *>(sender());
@@ -611,9 +598,16 @@ void KeyPage::radioButtonClickType_clicked()
 
 void KeyPage::keyTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == currentKeyRow || isThreadRunning() || !keysRead)
+    if (item)
+        pickSelector(keyTableWidget, item->row());
+}
+
+void KeyPage::keyPicked(int row)
+{
+    // Only a key table read whole names the keys its rows stand for.
+    if (!keysRead || row < 0 || row >= keyTableWidget->QTableWidget::rowCount())
         return;
-    currentKeyRow = item->row();
+    currentKeyRow = row;
     labelCurrentKey->setText(cellText(keyTableWidget, currentKeyRow, 0));
     labelCurrentMode->setText(cellText(keyTableWidget, currentKeyRow, 2));
     startJob(spec.commandsJob);

@@ -40,12 +40,12 @@ public:
     static bool hasKeyNumberQuery(int type);
 
 public slots:
-    void comboBoxChange(int index);
     // The firmware is read: members that lay out by it do so here.
     virtual void setDlgChanged() {}
     void textChanged(QString text);
     void editingFinished();
     void radioButtonClickType_clicked();
+    // A click on a key row, as the table brings it: a pick (the base reads it).
     void keyTableWidgetItemClicked(QTableWidgetItem *item);
     void pushButtonConfirm_clicked();
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
@@ -65,8 +65,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void clearFields() override;
     void captureInputs(int job) override;
-    // A group chosen while a job ran is read when it ends.
-    void setBusy(bool busy) override;
 
     // One shown key: its number in the Key NO. column, its device key number,
     // its mode byte (-1 when the mode reply had none for it).
@@ -117,6 +115,8 @@ protected:
     bool keysAndCommandsRead();
 
 private:
+    // The key row picked: its commands are read.
+    void keyPicked(int row);
     bool readKeyTable();
     void showKeyRows();
     bool readSensorKeys();

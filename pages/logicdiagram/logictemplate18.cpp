@@ -37,8 +37,6 @@ LogicTemplate18::LogicTemplate18(QWidget *parent)
     logicCombo->setMinimumWidth(200);
     logicGrid->addWidget(new QLabel(tr("Logic NO:"), logicGroup), 0, 0);
     logicGrid->addWidget(logicCombo, 0, 1);
-    // The canvas shows one logic's read: the logic cannot change under a job.
-    addSelector(logicCombo);
     logicGrid->setColumnStretch(2, 1);
     logicGrid->setRowStretch(1, 1);
 
@@ -64,7 +62,13 @@ LogicTemplate18::LogicTemplate18(QWidget *parent)
     addJob(2, [this] { saveActivation(); });
     addJob(3, [this] { readDiagram(readingLogicNo); });
 
-    connect(logicCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LogicTemplate18::comboBoxChange);
+    // The canvas shows one logic's read: the logic cannot change under a job.
+    declareSelector(
+        logicCombo, [this] { return diagramWhole && diagramLogicNo == logicCombo->currentIndex() + 1; },
+        [this](int) {
+            canvas->clearTables();
+            startJob(3);
+        });
     connect(saveButton, &QPushButton::clicked, this, &LogicTemplate18::pushButtonEquipmentActivation_clicked);
     connect(canvas, &QWidget::customContextMenuRequested, this, &LogicTemplate18::customContextMenuRequested);
     connect(canvas, &LogicTopoCtrl::onMenuModify, this, &LogicTemplate18::onMenuModify);
@@ -85,8 +89,12 @@ void LogicTemplate18::clearFields()
 {
     activationBox->QCheckBox::setChecked(false);
     activation.clear();
-    logicCombo->QComboBox::clear();
+    {
+        const SelectorFill fill(this);
+        logicCombo->QComboBox::clear();
+    }
     canvas->clearTables();
+    diagramWhole = false;
     progressBar->QProgressBar::setValue(0);
     progressBar->QProgressBar::setVisible(false);
 }
@@ -103,15 +111,6 @@ void LogicTemplate18::captureInputs(int job)
 void LogicTemplate18::updateStatus()
 {
     refresh();
-}
-
-void LogicTemplate18::comboBoxChange(int index)
-{
-    // The device combo is followed by the base.
-    if (sender() != logicCombo || index < 0 || isThreadRunning())
-        return;
-    canvas->clearTables();
-    startJob(3);
 }
 
 void LogicTemplate18::onMenuRefresh()
@@ -194,6 +193,7 @@ bool LogicTemplate18::readDiagram(int logicNo)
     if (logicNo < 1)
         return false;
     QMetaObject::invokeMethod(canvas, &LogicTopoCtrl::clearTables, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { diagramWhole = false; }, Qt::QueuedConnection);
     LogicDiagramTransfer::Owner owner;
     owner.subnetId = target().subnetId;
     owner.deviceId = target().deviceId;
@@ -208,6 +208,10 @@ bool LogicTemplate18::readDiagram(int logicNo)
     QMetaObject::invokeMethod(canvas, [shown, tables] {
         if (shown)
             shown->setTables(tables);
+    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, logicNo] {
+        diagramLogicNo = logicNo;
+        diagramWhole = true;
     }, Qt::QueuedConnection);
     return true;
 }

@@ -31,7 +31,6 @@ public:
 
 public slots:
     void updateStatus();
-    void comboBoxChange(int index);
     void setDlgChanged() {}
     void onMenuModify();
     void onMenuRefresh();
@@ -62,5 +61,8 @@ private:
     QByteArray savingActivation;
     quint64 savingSerial = 0;
     int readingLogicNo = 0;
+    // The logic whose diagram the canvas shows, and whether it came whole (GUI thread).
+    int diagramLogicNo = 0;
+    bool diagramWhole = false;
     QSize readingCanvas;
 };

@@ -118,13 +118,20 @@ PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
                     QStringLiteral("scene_remark"), scenes);
     sceneCombo->addItems(scenes);
 
-    addSelector(sceneCombo);
+    // Every scene comes with the device's read: a scene picked is shown from
+    // it, or, while it did not come whole, read again with the device.
+    declareSelector(
+        sceneCombo, [this] { return scenesRead; },
+        [this](int) {
+            if (scenesRead)
+                slotsUpdateStatus();
+            else
+                refresh();
+        });
     addTable(sceneTable);
     addReadStep([this] { return readChannelInformation() && readSceneInformation(); });
     addJob(2, [this] { saveScenes(); });
 
-    connect(sceneCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PublicSceneTemplate0::comboBoxChange);
     connect(this, &PublicSceneTemplate0::signalsUpdateStatus, this, &PublicSceneTemplate0::slotsUpdateStatus);
     connect(this, &MyDialog::dlgChanged, this, &PublicSceneTemplate0::setDlgChanged);
     connect(sceneTable, &QTableWidget::itemClicked, this, &PublicSceneTemplate0::sceneTableWidgetItemClicked);
@@ -143,12 +150,6 @@ PublicSceneTemplate0::~PublicSceneTemplate0()
 {
     // The job fills this page's lists: it ends before they go.
     threadStop();
-}
-
-void PublicSceneTemplate0::comboBoxChange(int index)
-{
-    if (sender() == sceneCombo && index >= 0)
-        slotsUpdateStatus();
 }
 
 void PublicSceneTemplate0::clearFields()

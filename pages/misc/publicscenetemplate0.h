@@ -28,7 +28,6 @@ signals:
     void signalsUpdateStatus();
 
 public slots:
-    void comboBoxChange(int index);
     void setDlgChanged() {}
     void slotsUpdateStatus();
     void sceneTableWidgetItemClicked(QTableWidgetItem *item);

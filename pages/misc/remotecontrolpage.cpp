@@ -124,7 +124,12 @@ RemoteControlPage::RemoteControlPage(const Member &declared, QWidget *parent)
     addJob(2, [this] { readKeyCommands(); });
 
     // The commands shown belong to the key chosen: it stays while a read runs.
-    connect(keyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RemoteControlPage::comboBoxChange);
+    declareSelector(
+        keyCombo,
+        [this] {
+            return tableWhole && tableKey == member.keyNumbers.value(keyCombo->currentIndex(), member.keyNumbers.value(0));
+        },
+        [this](int) { startJob(2); });
     connect(commandTable, &QTableWidget::itemDoubleClicked, this,
             &RemoteControlPage::commandTableWidgetItemDoubleClicked);
     connect(this, &MyDialog::dlgChanged, this, &RemoteControlPage::setDlgChanged);
@@ -157,12 +162,6 @@ bool RemoteControlPage::supportsAudioPlayerDevice() const
     return member.audioPlayerRow && member.audioPlayer(deviceState());
 }
 
-void RemoteControlPage::comboBoxChange(int index)
-{
-    if (sender() == keyCombo && index >= 0 && !isThreadRunning())
-        startJob(2);
-}
-
 void RemoteControlPage::setDlgChanged()
 {
     if (!audioPlayerCombo)
@@ -176,6 +175,7 @@ void RemoteControlPage::setDlgChanged()
 void RemoteControlPage::clearFields()
 {
     commandTable->setRowCount(0);
+    tableWhole = false;
 }
 
 void RemoteControlPage::captureInputs(int job)
@@ -190,7 +190,13 @@ bool RemoteControlPage::readKeyCommands()
 {
     commandTable->setRowCount(0);
     const int key = inputs.key;
-    QMetaObject::invokeMethod(this, [this, key] { tableKey = key; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, key] {
+            tableKey = key;
+            tableWhole = false;
+        },
+        Qt::QueuedConnection);
     WholeListRows rows(commandTable);
     for (int number = 1; number <= 8; ++number) {
         const BusOperation operation = readCommand.numbered(number);
@@ -203,7 +209,10 @@ bool RemoteControlPage::readKeyCommands()
         const QByteArray row = char(number) + reply.content().left(commandRecordLength - 2);
         appendCommandRow(commandTable, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
     }
-    return rows.keep();
+    if (!rows.keep())
+        return false;
+    QMetaObject::invokeMethod(this, [this] { tableWhole = true; }, Qt::QueuedConnection);
+    return true;
 }
 
 // ---------------------------------------------------------------- the targets

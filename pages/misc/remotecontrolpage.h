@@ -43,7 +43,6 @@ public:
     bool supportsAudioPlayerDevice() const;
 
 public slots:
-    void comboBoxChange(int index);
     void setDlgChanged();
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void pushButtonMusicZoneAddress_clicked();
@@ -85,6 +84,7 @@ private:
     {
         int key = 0;
     } inputs;
-    // The key whose commands the table shows.
+    // The key whose commands the table shows, and whether they came whole.
     int tableKey = 0;
+    bool tableWhole = false;
 };

@@ -95,7 +95,11 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
     outer->addLayout(left, 1);
     outer->addStretch(1);
 
-    addSelector(lampCombo);
+    declareSelector(lampCombo, [this] { return lampRead; },
+                    [this](int) {
+                        clearFields();
+                        startJob(2);
+                    });
     addReadStep([this] { return readRgbSetting(); });
     addJob(2, [this] { readRgbSetting(); });
     addJob(3, [this] { saveRgbSetting(); });
@@ -103,15 +107,6 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
     holdInJob(1, setting);
     holdInJob(2, setting);
 
-    connect(lampCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RgbSettingTemplate0::comboBoxChange);
-    // The lamp shown picked again reads it while its read did not come whole
-    // (a new lamp's pick has started its read already).
-    connect(lampCombo, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        if (isThreadRunning() || !pickReads(index, lampCombo->currentIndex(), lampRead))
-            return;
-        clearFields();
-        startJob(2);
-    });
     connect(this, &MyDialog::dlgChanged, this, &RgbSettingTemplate0::setDlgChanged);
     UserMark::watch(enableBox);
     UserMark::watch(kezRgb);
@@ -130,14 +125,6 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
 RgbSettingTemplate0::~RgbSettingTemplate0()
 {
     threadStop();
-}
-
-void RgbSettingTemplate0::comboBoxChange(int index)
-{
-    if (sender() != lampCombo || index < 0 || isThreadRunning())
-        return;
-    clearFields();
-    startJob(2);
 }
 
 void RgbSettingTemplate0::clearFields()

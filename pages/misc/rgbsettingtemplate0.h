@@ -26,7 +26,6 @@ public:
     ~RgbSettingTemplate0() override;
 
 public slots:
-    void comboBoxChange(int index);
     void setDlgChanged();
     void textChanged(QString text);
     void editingFinished();

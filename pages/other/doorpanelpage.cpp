@@ -94,17 +94,20 @@ DoorPanelPage::DoorPanelPage(const DoorPanelMember &family, QWidget *parent)
     outer->addLayout(column, 1);
     outer->addLayout(new QVBoxLayout, 1);
 
-    addSelector(rf.listCombo());
     addReadStep([this] { return !member.hasRf(target().state()) || rf.commands().read(*this, jobList); });
     addJob(4, [this] { readBlock(*led); });
     addJob(5, [this] {
         if (member.hasRf(target().state()))
             rf.commands().read(*this, jobList);
     });
-    connect(rf.listCombo(), QOverload<int>::of(&QComboBox::activated), this, [this] {
-        if (member.hasRf(deviceState()))
-            startJob(5);
-    });
+    // A panel without RF has no list to read.
+    declareSelector(
+        rf.listCombo(),
+        [this] { return !member.hasRf(deviceState()) || rf.commands().readWhole(rf.currentList()); },
+        [this](int) {
+            if (member.hasRf(deviceState()))
+                startJob(5);
+        });
     connect(this, &MyDialog::dlgChanged, this, &DoorPanelPage::setDlgChanged);
     connect(rf.commands().table(), &QTableWidget::itemDoubleClicked, this,
             &DoorPanelPage::commandTableWidgetItemDoubleClicked);

@@ -136,10 +136,11 @@ OtherTemplate5::OtherTemplate5(QWidget *parent)
         connect(edit, &QLineEdit::editingFinished, this, &OtherTemplate5::finishRange);
     }
 
-    addSelector(comboBoxActionType);
     addReadStep([this] { return commands.read(*this, jobAction, jobFrom, jobTo); });
     addJob(2, [this] { commands.read(*this, jobAction, jobFrom, jobTo); });
-    connect(comboBoxActionType, QOverload<int>::of(&QComboBox::activated), this, &OtherTemplate5::actionTypeChosen);
+    declareSelector(
+        comboBoxActionType, [this] { return commands.readWhole(comboBoxActionType->currentIndex()); },
+        [this](int) { actionTypeChosen(); });
     connect(confirm, &QPushButton::clicked, this, &OtherTemplate5::pushButtonConfirm_clicked);
     connect(this, &MyDialog::dlgChanged, this, &OtherTemplate5::setDlgChanged);
     connect(commands.table(), &QTableWidget::itemDoubleClicked, this,

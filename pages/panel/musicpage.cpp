@@ -115,8 +115,10 @@ MusicPage::MusicPage(const MusicPageSpec &declared, QWidget *parent)
     addJob(3, [this] { saveMusicSettings(); });
 
     connect(this, &MyDialog::dlgChanged, this, &MusicPage::setDlgChanged);
-    for (QComboBox *combo : {static_cast<QComboBox *>(comboBoxRemoteKey), static_cast<QComboBox *>(comboBoxAudioPlayer)})
-        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MusicPage::comboBoxChange);
+    declareSelector(
+        comboBoxRemoteKey, [this] { return commandList->readWhole(spec.firstKey + comboBoxRemoteKey->currentIndex()); },
+        [this](int) { startJob(2); });
+    connect(comboBoxAudioPlayer, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MusicPage::comboBoxChange);
     for (QWidget *editor : valueEditors())
         UserMark::watch(editor);
     UserMark::watch(comboBoxRoom);
@@ -261,9 +263,7 @@ void MusicPage::comboBoxChange(int index)
 {
     if (index < 0)
         return;
-    if (sender() == comboBoxRemoteKey)
-        startJob(2);
-    else if (sender() == comboBoxAudioPlayer)
+    if (sender() == comboBoxAudioPlayer)
         showRows(index);
 }
 

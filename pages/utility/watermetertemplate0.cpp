@@ -206,7 +206,17 @@ WaterMeterTemplate0::WaterMeterTemplate0(QWidget *parent)
 
     connect(this, &MyDialog::dlgChanged, this, &WaterMeterTemplate0::setDlgChanged);
     connect(hexBox, &QCheckBox::toggled, this, &WaterMeterTemplate0::checkBoxHexadecimal_toggled);
-    connect(meterTable, &QTableWidget::itemClicked, this, &WaterMeterTemplate0::waterMeterTableWidgetItemClicked);
+    // The chart is the readings of the meter shown (currentRow): a row picked
+    // is read, and the one shown again while its readings did not come whole.
+    declareSelector(
+        meterTable, [this] { return currentRow; }, [this] { return chartWhole; },
+        [this](int row) {
+            currentRow = row;
+            // A DevID cell is edited while the chart is read; a row clicked
+            // meanwhile is read after it.
+            if (startJob(2))
+                meterTable->setEnabled(true);
+        });
     connect(saveButton, &QPushButton::clicked, this, &WaterMeterTemplate0::pushButtonGeneral_clicked);
     connect(deleteButton, &QPushButton::clicked, this, &WaterMeterTemplate0::pushButtonDeleteRecord_clicked);
     connect(deleteAllButton, &QPushButton::clicked, this, &WaterMeterTemplate0::pushButtonDeleteAllRecord_clicked);
@@ -225,15 +235,8 @@ void WaterMeterTemplate0::checkBoxHexadecimal_toggled(bool checked)
 
 void WaterMeterTemplate0::waterMeterTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    const int row = item && item->tableWidget() ? item->row() : -1;
-    if (row == currentRow)
-        return;
-    currentRow = row;
-    if (isThreadRunning())
-        return;
-    // Further rows may be clicked while the chart is read.
-    if (startJob(2))
-        meterTable->setEnabled(true);
+    if (item && item->tableWidget() == meterTable)
+        pickSelector(meterTable, item->row());
 }
 
 bool WaterMeterTemplate0::listRead() const
@@ -293,6 +296,7 @@ void WaterMeterTemplate0::clearFields()
     firstComments.clear();
     firstCommentBytes.clear();
     consumption.clear();
+    chartWhole = false;
     statusLabel->setText(QString());
     clearChart();
 }
@@ -419,6 +423,7 @@ bool WaterMeterTemplate0::readSlots()
 bool WaterMeterTemplate0::readConsumption()
 {
     QMetaObject::invokeMethod(this, [this] {
+        chartWhole = false;
         statusLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
         statusLabel->setText(QString());
         clearChart();
@@ -455,8 +460,10 @@ bool WaterMeterTemplate0::readConsumption()
     const QVector<MonthRecord> entries = consumption;
     const QString label = QStringLiteral("Modbus DevID-%1").arg(cell);
     const QDate reference = referenceDate;
-    QMetaObject::invokeMethod(this, [this, entries, label, reference] { rebuildChart(entries, label, reference); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, entries, label, reference] {
+        rebuildChart(entries, label, reference);
+        chartWhole = true;
+    }, Qt::QueuedConnection);
     return true;
 }
 

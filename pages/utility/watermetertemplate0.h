@@ -107,7 +107,10 @@ protected:
     QStringList firstComments;
     QVector<QByteArray> firstCommentBytes;
     QVector<WaterMeterRecords::MonthRecord> consumption;
+    // The meter whose readings the chart shows (its last read), and whether
+    // they came whole (GUI thread).
     int currentRow = -1;
+    bool chartWhole = false;
 
 private:
     bool readDate();

@@ -244,8 +244,9 @@ private slots:
         QCOMPARE(page->slotList()->count(), 4);
     }
 
-    // A slot chosen while a job runs starts nothing and is put back: the
-    // fields, and the save, stay with the slot the job read.
+    // A slot chosen while a job runs is read once the job has ended:
+    // meanwhile the combo, the fields and the save stay with the slot the
+    // job reads.
     void slotChangeDuringAJob()
     {
         startPanel(32918, "Kez V1.00");
@@ -256,19 +257,73 @@ private slots:
         QVERIFY(page->isThreadRunning());
         QVERIFY(!page->slotList()->isEnabled());
         page->slotList()->QComboBox::setCurrentIndex(3);
+        emit page->slotList()->activated(3);
         QCOMPARE(page->slotList()->currentIndex(), 0);
+        QTRY_COMPARE(multiplexed(), QStringList({QStringLiteral("0e 00"), QStringLiteral("10 00"),
+                                                 QStringLiteral("0e 03"), QStringLiteral("10 03")}));
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(multiplexed(), QStringList({QStringLiteral("0e 00"), QStringLiteral("10 00")}));
+        QCOMPARE(page->slotList()->currentIndex(), 3);
         panel->clearRequests();
         page->saveButton()->click();
         QVERIFY(page->isThreadRunning());
         page->slotList()->QComboBox::setCurrentIndex(2);
+        emit page->slotList()->activated(2);
+        QCOMPARE(page->slotList()->currentIndex(), 3);
+        QTRY_COMPARE(multiplexed().size(), 4);
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(page->slotList()->currentIndex(), 0);
         const QStringList sent = multiplexed();
-        QCOMPARE(sent.size(), 2);
-        QVERIFY(sent.at(0).startsWith(QLatin1String("0f 00 ")));
-        QVERIFY(sent.at(1).startsWith(QLatin1String("11 00 ")));
+        QVERIFY(sent.at(0).startsWith(QLatin1String("0f 03 ")));
+        QVERIFY(sent.at(1).startsWith(QLatin1String("11 03 ")));
+        QCOMPARE(sent.mid(2), QStringList({QStringLiteral("0e 02"), QStringLiteral("10 02")}));
+    }
+
+    // The motor search is refused while the slot is read (what the read
+    // brings would land over its answer); its answer afterwards is the
+    // user's: the Save sends what the fields show.
+    void searchRefusedDuringTheSlotRead()
+    {
+        addRoom(10, "Hall");
+        addCurtain(1, 2, "Hall left", 10, 1, 20, 41, 0, 0);
+        startPanel(32918, "Kez V1.00");
+        settingReply = hex("f80102010205060107");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        QStringList opened;
+        const auto answer = [&opened] {
+            auto *picker = qobject_cast<CurtainSearchDlg *>(QApplication::activeModalWidget());
+            if (!picker)
+                return;
+            opened << QString::number(picker->curtainType);
+            picker->pushButtonOk_clicked();
+        };
+        panel->setHoldWhen([](const QByteArray &request) { return request.mid(25, 2) == hex("0e 00"); });
+        page->refresh();
+        QTRY_COMPARE(panel->heldCount(), 1);
+        QVERIFY(!page->searchButton()->isEnabled());
+        QTimer::singleShot(0, answer);
+        page->pushButtonSearchMotor_clicked();
+        QCoreApplication::processEvents();
+        QVERIFY(opened.isEmpty());
+        panel->setHoldWhen(nullptr);
+        panel->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->deviceField()->text(), QStringLiteral("2"));
+
+        // Position feedback, picked as a person does.
+        page->typeList()->setCurrentIndex(2);
+        emit page->typeList()->activated(2);
+        QTimer::singleShot(0, answer);
+        page->searchButton()->click();
+        QCOMPARE(opened, QStringList{QStringLiteral("2")});
+        QCOMPARE(QStringList({page->subnetField()->text(), page->deviceField()->text(), page->channelField()->text()}),
+                 QStringList({QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("41")}));
+        panel->clearRequests();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        const QStringList sent = multiplexed();
+        QVERIFY(!sent.isEmpty());
+        // Slot, valid, type code 3, subnet 1, device 20, channel 41.
+        QVERIFY2(sent.at(0).startsWith(QLatin1String("0f 00 01 03 01 14 29")), qPrintable(sent.at(0)));
     }
 
     // A slot whose read failed shows no type and no sending of the slot read

@@ -669,6 +669,47 @@ private slots:
         QVERIFY(!sent(device, 0xE000).isEmpty());
     }
 
+    // A key whose commands did not come, its row clicked again, is read
+    // again and shows them; read well, the same row clicked reads nothing.
+    void aKeyWhoseCommandsFailedIsReadWhenClickedAgain_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        QTest::newRow("KeySettingTemplate0") << int(KeySetting) << 32800;
+        QTest::newRow("LightTemplate0") << int(Light0) << 0x80B0;
+    }
+
+    void aKeyWhoseCommandsFailedIsReadWhenClickedAgain()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        std::unique_ptr<KeyPage> page = makePage(kind);
+        openAndRead(*page, type);
+        ThreadTableWidget *keys = Members::keys(page.get());
+        ThreadTableWidget *commands = Members::commands(page.get());
+        QVERIFY(keys->QTableWidget::rowCount() > 1);
+        // The second key's commands do not come.
+        device->clearRequests();
+        device->setBehaviour(0xE000, SimDevice::Behaviour::Silent);
+        page->keyTableWidgetItemClicked(keys->QTableWidget::item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        const QList<QByteArray> failed = sent(device, 0xE000);
+        QVERIFY(!failed.isEmpty());
+        const QByteArray key = failed.first().left(1);
+        QCOMPARE(commands->QTableWidget::rowCount(), 0);
+        device->setBehaviour(0xE000, SimDevice::Behaviour::Answer);
+        page->keyTableWidgetItemClicked(keys->QTableWidget::item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(sent(device, 0xE000, key).size() > failed.size());
+        QVERIFY(commands->QTableWidget::rowCount() > 0);
+        // The first command as the device holds it: subnet 1, device 20.
+        QCOMPARE(PageFixture::rows(commands).value(0).mid(2, 2), QStringList({"1", "20"}));
+        const int whole = sent(device, 0xE000).size();
+        page->keyTableWidgetItemClicked(keys->QTableWidget::item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xE000).size(), whole);
+    }
+
     // Copy on one group, paste on another: the copy went with the group change.
     void groupChangeDropsTheCopy()
     {
@@ -878,6 +919,9 @@ private slots:
         page.show();
         page.refresh();
         page.groupCombo->QComboBox::setCurrentIndex(1);
+        emit page.groupCombo->activated(1);
+        // The combo shows the group being read until the read has ended.
+        QCOMPARE(page.groupCombo->currentIndex(), 0);
         // The first read ends; the chosen group's read starts from its end,
         // possibly already inside this wait, so only the second wait counts.
         waitIdle(&page);

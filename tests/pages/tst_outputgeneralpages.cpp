@@ -1610,8 +1610,8 @@ private slots:
         QCOMPARE(PageFixture::column(table, 0), QStringList());
     }
 
-    // A key chosen while a job runs is put back: the job reads the key it
-    // started with, and nothing else is read after it.
+    // A key chosen while a job runs waits for it: the combo shows the key
+    // the job reads, and the key chosen is read once the job has ended.
     void valveKeyPutBackDuringJob()
     {
         answerValve("Kez V1.19");
@@ -1620,9 +1620,11 @@ private slots:
         page->refresh();
         QVERIFY(page->isThreadRunning());
         page->remoteKeyCombo()->setCurrentIndex(1);
+        emit page->remoteKeyCombo()->activated(1);
         QCOMPARE(page->remoteKeyCombo()->currentIndex(), 0);
+        QTRY_COMPARE(sentOf(device, 0xDC2B), keyReads(0x64) + keyReads(0x65));
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sentOf(device, 0xDC2B), keyReads(0x64));
+        QCOMPARE(page->remoteKeyCombo()->currentIndex(), 1);
         QCOMPARE(page->findChild<QTableWidget *>()->rowCount(), 8);
     }
 

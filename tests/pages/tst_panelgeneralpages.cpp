@@ -490,7 +490,7 @@ private slots:
     }
 
     // "Modify Synchronously" copies the edited row to every other row; a new
-    // state unchecks it; during a job the state waits.
+    // state unchecks it; a state picked during a job is read after it.
     void synchronousCopy()
     {
         device->setReply(0xE010, hex("f8 00000000 00 0000 50 50 00"));
@@ -518,10 +518,18 @@ private slots:
         QVERIFY(!colours->stateCombo()->isEnabled());
         colours->syncBox()->setChecked(true);
         colours->stateCombo()->setCurrentIndex(0);
+        emit colours->stateCombo()->activated(0);
         QVERIFY(!colours->syncBox()->isChecked());
         QCOMPARE(colours->stateCombo()->currentIndex(), 1);
+        // The job reads the state it started with; the state picked is read
+        // once it has ended, possibly inside the first wait.
+        waitIdle(page.get());
+        QCoreApplication::processEvents();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sent(0xA138).size(), 1);
+        QCOMPARE(sent(0xA138).size(), 2);
+        QCOMPARE(sent(0xA138).value(0).toHex(), QByteArray("0c01"));
+        QCOMPARE(sent(0xA138).value(1).toHex(), QByteArray("0c00"));
+        QCOMPARE(colours->stateCombo()->currentIndex(), 0);
         QVERIFY(colours->stateCombo()->isEnabled());
     }
 

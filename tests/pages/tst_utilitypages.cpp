@@ -81,6 +81,7 @@ struct Radio : SourceRadioTemplate0
 
 struct Meter : WaterMeterTemplate0
 {
+    using WaterMeterTemplate0::deleteButton;
     using WaterMeterTemplate0::drawing;
     using WaterMeterTemplate0::hexBox;
     using WaterMeterTemplate0::meterTable;
@@ -947,6 +948,64 @@ private slots:
         for (int slot = 0; slot < 32; ++slot)
             saved += char(slot == 2 ? 7 : slot == 3 ? 0x1A : slot + 1);
         QCOMPARE(sent(device, 0x2024, hex("5d")), QList<QByteArray>{saved});
+    }
+
+    // The chart is the meter shown: a meter picked while another's chart is
+    // read is read after it, the highlight staying on the meter being read
+    // meanwhile; "Delete Record" deletes the readings of the meter shown,
+    // never of a row only highlighted.
+    void waterMeterPickDuringChartRead()
+    {
+        Meter page;
+        QVERIFY(readWaterMeter(page, hex("f8 19 01 0f"), QSize(1400, 900)));
+        QTableWidget *table = page.meterTable;
+        device->clearRequests();
+        device->setHoldWhen([](const QByteArray &request) { return contentOf(request).startsWith(hex("60 02")); });
+        PageFixture::clickCell(table, 1, 0);
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(page.isThreadRunning());
+        PageFixture::clickCell(table, 2, 0);
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(sent(device, 0x2024, hex("60")), QList<QByteArray>{hex("60 02")});
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QTRY_COMPARE(sent(device, 0x2024, hex("60")), (QList<QByteArray>{hex("60 02"), hex("60 0a")}));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(table->currentRow(), 2);
+        QCOMPARE(page.drawing.bars->label(), QStringLiteral("Modbus DevID-0A"));
+
+        // The same meter clicked again, read well: nothing is read.
+        PageFixture::clickCell(table, 2, 0);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024, hex("60")).size(), 2);
+
+        device->clearRequests();
+        table->setCurrentCell(0, 0);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        page.deleteButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024, hex("66")), QList<QByteArray>{hex("66 02")});
+    }
+
+    // A meter whose readings did not come, clicked again, is read again and
+    // then shows them.
+    void waterMeterFailedChartReadAgain()
+    {
+        Meter page;
+        QVERIFY(readWaterMeter(page, hex("f8 19 01 0f"), QSize(1400, 900)));
+        QTableWidget *table = page.meterTable;
+        device->setSilentWhen(0x2024, [](const QByteArray &content) { return content.startsWith(hex("60 02")); });
+        PageFixture::clickCell(table, 1, 0);
+        QVERIFY(waitIdle(&page));
+        const int failed = sent(device, 0x2024, hex("60 02")).size();
+        QVERIFY(failed > 0);
+        QVERIFY(page.drawing.bars->label() != QStringLiteral("Modbus DevID-02"));
+        device->setSilentWhen(0x2024, nullptr);
+        PageFixture::clickCell(table, 1, 0);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024, hex("60 02")).size(), failed + 1);
+        QCOMPARE(page.drawing.bars->label(), QStringLiteral("Modbus DevID-02"));
+        QCOMPARE(page.statusLabel->text(), QStringLiteral("Read Successfully!"));
     }
 
     // Rows the user did not change are no changed rows: DevIDs 00 and FF

@@ -420,6 +420,8 @@ QVector<Row> waterMeterRows()
             readings << numberResting(at + 2 + i, uchar(value >> (24 - 8 * i)));
     }
     row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"), QString(), bytes("5A F8")).showing(readings);
+    // A meter picked in the list reads its own chart: the same read under its DevID.
+    row.pickReads << row.reads.last();
     for (int i = 0; i < 34; ++i)
         row.spoiledReads << i;
     // The odd pattern: the Modbus DevIDs of slots 2 and 3, 0x7F and 0xA4,
