@@ -397,8 +397,9 @@ void DevicePage::addTable(MultiListCtrl *table)
 
 void DevicePage::startJobOnUserChange(QWidget *control, int job)
 {
-    if (auto *combo = qobject_cast<QComboBox *>(control))
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, job] { startJob(job); });
+    // A combo that picks what job reads is a selector like any other.
+    if (qobject_cast<QComboBox *>(control))
+        declareSelector(control, job);
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         connect(button, &QAbstractButton::clicked, this, [this, job] { startJob(job); });
 }

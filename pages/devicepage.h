@@ -218,8 +218,8 @@ protected:
     };
     // Table editors are committed before any job starts.
     void addTable(MultiListCtrl *table);
-    // A job that starts when the user picks in a combo or clicks a box (not
-    // when a read sets it).
+    // A job that starts when the user picks in a combo (a selector declared
+    // with job) or clicks a box (not when a read sets it).
     void startJobOnUserChange(QWidget *control, int job);
     // A combo whose change of item starts its read (currentIndexChanged
     // does not fire for the item shown): the item shown activated again
