@@ -495,8 +495,10 @@ private slots:
         }
         QVERIFY(!window->humidity);
         QVERIFY(window->isWindow() && window->isModal());
-        for (MyDialog *tab : window->findChildren<MyDialog *>())
-            QVERIFY(waitIdle(tab));
+        for (const PageFixture::HeldPage &tab : PageFixture::pagesOf(window)) {
+            if (MyDialog *whole = tab.get())
+                QVERIFY(waitIdle(whole));
+        }
         device->clearRequests();
         device->setReply(0xE0F8, hex("0102031101"));
         window->close();

@@ -32,6 +32,8 @@
 #include <QScroller>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -175,8 +177,85 @@ QString PageFixture::closedDuringItsSave(MyDialog &dialog, SimDevice &device, qu
     return out.join(QStringLiteral("; "));
 }
 
+struct PageFixture::HeldPage::State
+{
+    QPointer<MyDialog> page;
+    // Each tab widget above the page and its tab (the widget it stacks) that holds the page.
+    QList<QPair<QPointer<QTabWidget>, QPointer<QWidget>>> tabs;
+    bool going = false;
+    QList<QMetaObject::Connection> watched;
+
+    ~State()
+    {
+        for (const QMetaObject::Connection &one : qAsConst(watched))
+            QObject::disconnect(one);
+    }
+};
+
+PageFixture::HeldPage::HeldPage(MyDialog *page)
+    : state(std::make_shared<State>())
+{
+    state->page = page;
+    if (!page)
+        return;
+    State *held = state.get();
+    QWidget *below = nullptr;
+    for (QWidget *widget = page; widget; widget = widget->parentWidget()) {
+        auto *tabs = qobject_cast<QTabWidget *>(widget);
+        if (tabs && below && qobject_cast<QStackedWidget *>(below)) {
+            // below is the tab widget's stack: the tab is the stack's child on the way up.
+            QWidget *tab = page;
+            while (tab->parentWidget() != below)
+                tab = tab->parentWidget();
+            held->tabs << qMakePair(QPointer<QTabWidget>(tabs), QPointer<QWidget>(tab));
+        }
+        if (widget != page)
+            held->watched << QObject::connect(widget, &QObject::destroyed, [held] { held->going = true; });
+        below = widget;
+    }
+}
+
+bool PageFixture::HeldPage::whole() const
+{
+    if (state->going || !state->page)
+        return false;
+    for (const auto &tab : qAsConst(state->tabs)) {
+        if (!tab.first || !tab.second || tab.first->indexOf(tab.second) < 0)
+            return false;
+    }
+    return true;
+}
+
+MyDialog *PageFixture::HeldPage::get() const
+{
+    return whole() ? state->page.data() : nullptr;
+}
+
+QList<PageFixture::HeldPage> PageFixture::pagesOf(QWidget *window)
+{
+    QList<HeldPage> pages;
+    if (!window)
+        return pages;
+    for (MyDialog *page : window->findChildren<MyDialog *>()) {
+        HeldPage held(page);
+        if (held.whole())
+            pages << held;
+    }
+    return pages;
+}
+
+void PageFixture::waitIdleAll(QWidget *window)
+{
+    for (const HeldPage &page : pagesOf(window)) {
+        if (MyDialog *whole = page.get())
+            waitIdle(whole);
+    }
+}
+
 bool PageFixture::waitIdle(MyDialog *page)
 {
+    // The page's job may end by taking it away: from then on it is not asked.
+    const HeldPage held(page);
     // A wait is ended only after it stayed quiet over several rounds of
     // events, so a request still queued or a reply on its way gets through.
     constexpr qint64 quietMs = 25;
@@ -194,10 +273,12 @@ bool PageFixture::waitIdle(MyDialog *page)
     // A job that ends may leave a queued follow-up (a change made while it
     // ran), which starts when events are processed: idle is when none does.
     while (clock.elapsed() < 60000) {
+        if (!held.whole())
+            return true;
         if (!page->isThreadRunning()) {
             deferred.reset();
             QCoreApplication::processEvents();
-            if (!page->isThreadRunning())
+            if (!held.whole() || !page->isThreadRunning())
                 return true;
         }
         if (quietDevices) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -40,8 +41,34 @@ bool nameRooms(const QList<QPair<int, QString>> &rooms);
 // The project's rooms as the user left them in the app editor: these named
 // (nameRooms), every other room deleted; the homepage row stays.
 bool projectRooms(const QList<QPair<int, QString>> &rooms);
-// Waits until the page's job has ended and its queued calls have run.
+// A page as a step may still touch it. A QPointer turns null only once
+// QObject's own destructor runs, after the page's own: a page its window has
+// begun to delete still looks alive through one. A held page stops being
+// whole as soon as its tab is taken from its tab widget (the window deletes
+// it later) or a widget holding it starts to go (a widget says so before
+// its children are deleted).
+class HeldPage
+{
+public:
+    explicit HeldPage(MyDialog *page);
+    bool whole() const;
+    // The page while it is whole, else null.
+    MyDialog *get() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state;
+};
+// The pages of window (its tabs' pages and the dialogs in it), each held as
+// it stands now; one already taken away is left out. Null: none.
+QList<HeldPage> pagesOf(QWidget *window);
+// Waits until the page's job has ended and its queued calls have run; also
+// true once the page is no longer whole (HeldPage), which is not touched
+// again. The page must be whole when asked.
 bool waitIdle(MyDialog *page);
+// waitIdle for each page of window that is still whole when its turn comes:
+// a page's job may end by taking other tabs away.
+void waitIdleAll(QWidget *window);
 // A shown dialog whose Save was just pressed, closed by its window once the
 // device holds the save's first request of operation, then let go: what
 // went otherwise than a close that waits for the save, goes when it has

@@ -73,21 +73,10 @@ void Runner::movedWithDialog()
                 shown->setParent(window, shown->windowFlags());
                 shown->show();
                 QApplication::processEvents();
-                // A page's job may end by taking tabs away: each page is asked
-                // only while it is still there.
-                const auto waitForPages = [&window] {
-                    QList<QPointer<MyDialog>> pages;
-                    for (MyDialog *one : window ? window->findChildren<MyDialog *>() : QList<MyDialog *>())
-                        pages << one;
-                    for (const QPointer<MyDialog> &one : qAsConst(pages)) {
-                        if (one)
-                            PageFixture::waitIdle(one);
-                    }
-                };
-                waitForPages();
+                PageFixture::waitIdleAll(window);
                 MainPlatform::updateAddress(1, movedTo, 1, 2);
                 QApplication::processEvents();
-                waitForPages();
+                PageFixture::waitIdleAll(window);
             }
             if (before) {
                 before(shown.get());

@@ -190,12 +190,13 @@ void Runner::waitingSave()
                 auto *area = index < 0 ? nullptr : qobject_cast<QScrollArea *>(ownTabs->widget(index));
                 return area ? qobject_cast<MyDialog *>(area->widget()) : nullptr;
             };
-            QPointer<MyDialog> seenAt = mode == Waiting::TabSwitched    ? pageOf(otherIndex)
-                                        : mode == Waiting::WindowClosed ? opener.get()
-                                                                        : shown;
+            // Held: the Saves' jobs may take the tab away.
+            const PageFixture::HeldPage seenAt(mode == Waiting::TabSwitched    ? pageOf(otherIndex)
+                                               : mode == Waiting::WindowClosed ? opener.get()
+                                                                               : shown);
             std::unique_ptr<QSignalSpy> seenShowed;
-            if (seenAt)
-                seenShowed = std::make_unique<QSignalSpy>(seenAt->messageBar(), &QtMaterialSnackbar::messageShown);
+            if (seenAt.get())
+                seenShowed = std::make_unique<QSignalSpy>(seenAt.get()->messageBar(), &QtMaterialSnackbar::messageShown);
             edited(shown, skip, out.why);
             if (!out.why.isEmpty())
                 return out;
@@ -252,7 +253,7 @@ void Runner::waitingSave()
             QApplication::processEvents();
             out.sent = onceEach(asText(device->writes()));
             if (seenShowed)
-                out.shown = barShowed(*seenShowed, seenAt ? seenAt->messageBar() : nullptr);
+                out.shown = barShowed(*seenShowed, seenAt.get() ? seenAt.get()->messageBar() : nullptr);
             out.shownUnder = ownTitle;
             out.windowStayed = mode == Waiting::WindowClosed && own->isVisible();
             out.rows = projectRowsIn(tables);

@@ -295,11 +295,12 @@ void Runner::otherWindowDuringSave()
             };
             const QString ownTitle = own ? ownTabs->tabText(ownTabs->indexOf(ownTabs->currentWidget())) : QString();
             // Where the outcome goes once the page is out of sight.
-            QPointer<MyDialog> elsewhere =
-                mode == Beside::OwnTab ? pageOf(otherIndex) : mode == Beside::OwnClose ? opener.get() : nullptr;
+            // Held: the Save's job may take the tab away.
+            const PageFixture::HeldPage elsewhere(
+                mode == Beside::OwnTab ? pageOf(otherIndex) : mode == Beside::OwnClose ? opener.get() : nullptr);
             std::unique_ptr<QSignalSpy> elsewhereShowed;
-            if (elsewhere)
-                elsewhereShowed = std::make_unique<QSignalSpy>(elsewhere->messageBar(), &QtMaterialSnackbar::messageShown);
+            if (elsewhere.get())
+                elsewhereShowed = std::make_unique<QSignalSpy>(elsewhere.get()->messageBar(), &QtMaterialSnackbar::messageShown);
             Save pressed = save;
             if (moving)
                 pressed.before = typeMovedAddress;
@@ -456,7 +457,7 @@ void Runner::otherWindowDuringSave()
             if (elsewhereShowed && beside) {
                 for (int i = 0; i < 4; ++i)
                     QTest::qWait(5);
-                showedElsewhere = barShowed(*elsewhereShowed, elsewhere ? elsewhere->messageBar() : nullptr);
+                showedElsewhere = barShowed(*elsewhereShowed, elsewhere.get() ? elsewhere.get()->messageBar() : nullptr);
                 shownWhere = ownTitle;
                 // A window that did not close (its Save failed) keeps the outcome on the page.
                 keptOpen = mode == Beside::OwnClose && own->isVisible();
