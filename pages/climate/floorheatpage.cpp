@@ -633,6 +633,8 @@ bool FloorHeatPage::readStatus()
     if (!status)
         return true;
     if (!status->readSettings()) {
+        // Nor does it show the heater shown before.
+        status->resetStatus();
         report(QStringLiteral("Failed To Get FH Status!"));
         return false;
     }
