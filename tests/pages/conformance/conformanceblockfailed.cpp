@@ -13,7 +13,10 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 
+#include <QGroupBox>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace Conformance {
 
@@ -99,7 +102,11 @@ void Runner::blockReadFailed()
     QStringList filled;
     for (const QString &place : FailedState::filledByKey(atRest, FailedState::editorsOf(shown.get(), besides))) {
         QWidget *editor = FailedState::editorAt(shown.get(), place);
-        if (editor && box->isAncestorOf(editor))
+        // A group standing inside it is another block's (one placed there).
+        QWidget *nearest = editor ? editor->parentWidget() : nullptr;
+        while (nearest && nearest != box && !qobject_cast<QGroupBox *>(nearest))
+            nearest = nearest->parentWidget();
+        if (editor && nearest == box)
             filled << place;
     }
     if (filled.isEmpty()) {
