@@ -109,6 +109,14 @@ void Runner::blockReadFailed()
         if (editor && nearest == box)
             filled << place;
     }
+    // A group other reads fill too: which editor is whose is not told apart.
+    const int readsOfGroup = int(std::count_if(row.reads.cbegin(), row.reads.cend(),
+                                               [&](const Read &other) { return other.group == again.group; }));
+    if (readsOfGroup > 1) {
+        notCompared(page, step, QStringLiteral("%1 is filled by %2 reads, its editors not told apart by read")
+                                    .arg(again.group).arg(readsOfGroup));
+        return;
+    }
     if (filled.isEmpty()) {
         notCompared(page, step, QStringLiteral("no editor of %1 holds another value read than never read")
                                     .arg(again.group));
