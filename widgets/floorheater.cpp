@@ -75,7 +75,14 @@ void FloorHeater::setTarget(int subnetId, int deviceId, int channel, int deviceT
 void FloorHeater::resetStatus()
 {
     status.clear();
-    updateDisplay();
+    // Nothing read: it shows what it shows never read, no zone's value.
+    updating = true;
+    roomLabel->setText(tr("Room Temperature"));
+    setPointLabel->setText(QString());
+    AcPanel::showPicture(powerLabel, QStringLiteral(":/myImages/png/ac/off.png"));
+    AcPanel::showSliderQuietly(slider, 0, 0, 0);
+    AcPanel::describe(this, QString());
+    updating = false;
 }
 
 void FloorHeater::parseStatusBlock(const uchar *block)

@@ -15,6 +15,8 @@
 #include "usermark.h"
 #include "utilities.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -370,8 +372,9 @@ void FloorHeatPage::addParameterBlock()
         for (int i = index; i < index + 4; ++i)
             sensorWidgets << parameterBlock->widget(i);
     }
+    // Toggled, not clicked: a read's fill and its clear show or hide them too.
     for (QRadioButton *radio : parameterBlock->widget(Source)->findChildren<QRadioButton *>())
-        connect(radio, &QRadioButton::clicked, this, &FloorHeatPage::radioButtonTemperatureSetting_clicked);
+        connect(radio, &QRadioButton::toggled, this, &FloorHeatPage::radioButtonTemperatureSetting_clicked);
     radioButtonTemperatureSetting_clicked();
 }
 
@@ -481,9 +484,12 @@ void FloorHeatPage::setDlgChanged()
 void FloorHeatPage::radioButtonTemperatureSetting_clicked()
 {
     const auto radios = parameterBlock->widget(Source)->findChildren<QRadioButton *>();
-    const bool internal = !radios.isEmpty() && radios.first()->isChecked();
+    // The sensors show for a source of sensors picked: neither with the
+    // internal one nor with none (nothing read).
+    const bool sensors = std::any_of(radios.cbegin() + qMin(1, int(radios.size())), radios.cend(),
+                                     [](const QRadioButton *radio) { return radio->isChecked(); });
     for (QWidget *widget : qAsConst(sensorWidgets))
-        widget->setVisible(!internal);
+        widget->setVisible(sensors);
 }
 
 void FloorHeatPage::holdLimits(const QByteArray &limits)
@@ -633,6 +639,8 @@ bool FloorHeatPage::readStatus()
     if (!status)
         return true;
     if (!status->readSettings()) {
+        // Nor does it show the heater shown before.
+        status->resetStatus();
         report(QStringLiteral("Failed To Get FH Status!"));
         return false;
     }

@@ -150,6 +150,10 @@ bool writesAny(const Row &row, const Save &one, const QStringList &groups)
     return false;
 }
 
+} // namespace
+
+namespace P6 {
+
 // The Save's own group edited as the user would (its own edit, a text
 // typed, its first field but a selector: a pick there reads another key);
 // false: no edit could be made.
@@ -181,7 +185,7 @@ QVector<Save> recordSaves(const Row &row)
     return out;
 }
 
-} // namespace
+} // namespace P6
 
 void Runner::keyedReadFailed_data()
 {

@@ -912,7 +912,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("read-cut-said"), QStringLiteral("read-ended-beside"), QStringLiteral("typed-during-pick"),
           QStringLiteral("picked-next-read"), QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"),
           QStringLiteral("failed-state"), QStringLiteral("failed-picked-again"), QStringLiteral("pick-during-keyed-read"),
-          QStringLiteral("device-read-failed"), QStringLiteral("actions-filled"),
+          QStringLiteral("device-read-failed"), QStringLiteral("block-read-failed"), QStringLiteral("actions-filled"),
           QStringLiteral("roads-during-job"),
           QStringLiteral("homepage-picks"), QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"),
           QStringLiteral("status-over-two-rows"), QStringLiteral("shared-remote-whole"),

@@ -207,6 +207,11 @@ QStringList gaveUpRoom(const QStringList &tables, const QMap<QString, QMap<qint6
 // into the group's longest free text field (a comment or name), 4 the
 // group's first editable field. False: no such edit.
 bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPicked);
+// The Save's own group edited as the user would (its own edit, a text
+// typed, its first field but a selector); false: no edit could be made.
+bool editGroupOf(MyDialog *page, const Save &one, const QSet<QWidget *> &selectors);
+// The record Saves of a row.
+QVector<Save> recordSaves(const Row &row);
 // "N/A" picked for a thing the group shows in a room; false: none shows.
 bool pickNoRoom(QWidget *group, const Save &pressed);
 

@@ -214,6 +214,11 @@ private slots:
     // other device stays shown, selectable or saved (conformancedevicefailed.cpp).
     void deviceReadFailed_data();
     void deviceReadFailed();
+    // A block of no key read well, then read again by its Read button or the
+    // page's Refresh while that read fails: its editors emptied or taking no
+    // input, its Save refused (conformanceblockfailed.cpp).
+    void blockReadFailed_data();
+    void blockReadFailed();
     // Every button and combo that changes editors without a bus exchange:
     // each Save after it sends what it sends once the user re-entered those
     // editors as shown (conformancefilled.cpp).

@@ -353,9 +353,6 @@ const QHash<Key, Entry> &table()
         because(QStringLiteral("P6 keyed read failed"), QStringLiteral("DaliSceneDlg"),
                 QStringLiteral("not mended yet: Scene Information still shows edit 2700, edit 6500, label Mini CT:, label Physical Mini CT:, label Max CT:, label Physical Max CT:, edit MASK, label %, edit MAS"),
                 {QStringLiteral("address")});
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("FloorHeatTemplate0"),
-                QStringLiteral("not mended yet: the page still shows the first key's label Subnet ID, label Device ID, label Channel NO, label OFF"),
-                {QStringLiteral("heater combo")});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate17"),
                 QStringLiteral("not mended yet: the Saves after it send otherwise than with its values given by hand"),
                 {QStringLiteral("a combo's pick in \"Arming Setting\"")});

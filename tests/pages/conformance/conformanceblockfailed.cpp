@@ -1,0 +1,186 @@
+// A block of no key read again and failing (its own Read button, or the
+// page's Refresh): judged as a keyed block's failed read. Each editor its
+// record fills is emptied or takes no input, and its Save sends nothing of
+// it and says no "Success!".
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "failedstate.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+#include "runnershared.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+
+#include <QGroupBox>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+// How the read again fails: no reply at all (a button's read only: the
+// page's Refresh would stop at its first read), a reply a byte short,
+// another device's reply and none of its own, a wrong reply code.
+enum class Failing { Silent, Short, OtherDevice, WrongCode };
+
+QString failingName(Failing how)
+{
+    switch (how) {
+    case Failing::Silent: return QStringLiteral("silent");
+    case Failing::Short: return QStringLiteral("short");
+    case Failing::OtherDevice: return QStringLiteral("another device's reply");
+    case Failing::WrongCode: return QStringLiteral("a wrong reply code");
+    }
+    return QString();
+}
+
+// Whether a Save writes the record of read.
+bool mirrors(const Save &one, int read)
+{
+    return std::any_of(one.writes.cbegin(), one.writes.cend(), [read](const Write &write) { return write.mirrors == read; });
+}
+
+} // namespace
+
+void Runner::blockReadFailed_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("failing");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.reads.size(); ++i) {
+            const Read &one = row.reads.at(i);
+            if (!row.spoils(i) || one.group.isEmpty() || !one.fieldsDeclared || one.fields.isEmpty() || one.bySave
+                || one.polled || one.early)
+                continue;
+            const bool button = !one.button.isEmpty();
+            QVector<Failing> ways;
+            if (button)
+                ways << Failing::Silent;
+            if (one.shortest < 0 || one.length - 1 < one.shortest)
+                ways << Failing::Short;
+            if (button)
+                ways << Failing::OtherDevice;
+            if (!one.lead.isEmpty())
+                ways << Failing::WrongCode;
+            for (const Failing how : qAsConst(ways))
+                QTest::addRow("%s %s, %s", qPrintable(row.pageClass), qPrintable(readName(one)),
+                              qPrintable(failingName(how)))
+                    << row.pageClass << i << int(how);
+        }
+    }
+}
+
+void Runner::blockReadFailed()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, read);
+    QFETCH(int, failing);
+    const Row &row = rowNamed(page);
+    const Read &again = row.reads.at(read);
+    const Failing how = Failing(failing);
+    const QString step = QStringLiteral("P6 block read failed");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    QWidget *box = Parts::groupNamed(shown.get(), again.group);
+    QVERIFY2(box, qPrintable(again.group));
+    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+    // The editors of the block's group its record fills: they hold another
+    // value read than never read.
+    const QMap<QString, QString> atRest = FailedState::editorsOf(shown.get(), besides);
+    QVERIFY(readAll(shown.get(), row));
+    QStringList filled;
+    for (const QString &place : FailedState::filledByKey(atRest, FailedState::editorsOf(shown.get(), besides))) {
+        QWidget *editor = FailedState::editorAt(shown.get(), place);
+        // A group standing inside it is another block's (one placed there).
+        QWidget *nearest = editor ? editor->parentWidget() : nullptr;
+        while (nearest && nearest != box && !qobject_cast<QGroupBox *>(nearest))
+            nearest = nearest->parentWidget();
+        if (editor && nearest == box)
+            filled << place;
+    }
+    // A group other reads fill too: which editor is whose is not told apart.
+    const int readsOfGroup = int(std::count_if(row.reads.cbegin(), row.reads.cend(),
+                                               [&](const Read &other) { return other.group == again.group; }));
+    if (readsOfGroup > 1) {
+        notCompared(page, step, QStringLiteral("%1 is filled by %2 reads, its editors not told apart by read")
+                                    .arg(again.group).arg(readsOfGroup));
+        return;
+    }
+    if (filled.isEmpty()) {
+        notCompared(page, step, QStringLiteral("no editor of %1 holds another value read than never read")
+                                    .arg(again.group));
+        return;
+    }
+    device->clear();
+    QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+    switch (how) {
+    case Failing::Silent: device->silenceFromNow(); break;
+    case Failing::Short: device->spoil(read, Spoil::CutByOne); break;
+    case Failing::OtherDevice: device->spoil(read, Spoil::OnlyForeign); break;
+    case Failing::WrongCode: device->spoil(read, Spoil::Garbage); break;
+    }
+    if (again.button.isEmpty()) {
+        shown->refresh();
+        PageFixture::waitIdle(shown.get());
+    } else {
+        QVERIFY2(clickRead(shown.get(), again), qPrintable(again.button));
+    }
+    device->dropHeld();
+    device->release();
+    device->spoil(-1, Spoil::None);
+    const QStringList said = PageFixture::messages(spy);
+    QStringList faults;
+    if (said.contains(QStringLiteral("Success!")))
+        faults << QStringLiteral("the failed read said \"Success!\"");
+    int judged = 0;
+    const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged);
+    if (!kept.isEmpty())
+        faults << QStringLiteral("editors its record fills still hold a value and take input: %1")
+                      .arg(kept.join(QStringLiteral(", ")));
+    // Each Save of the record, edited as the user would: it sends nothing of
+    // it (a Save of several records may send those read well).
+    int pressed = 0;
+    for (const Save &one : recordSaves(row)) {
+        if (!mirrors(one, read))
+            continue;
+        editGroupOf(shown.get(), one, besides);
+        Save plain = one;
+        plain.before = nullptr;
+        QStringList saidBySave;
+        const QList<HarnessDevice::Sent> wrote = press(shown.get(), plain, &saidBySave);
+        QList<HarnessDevice::Sent> ofRecord;
+        for (const HarnessDevice::Sent &sent : wrote) {
+            for (const Write &write : one.writes) {
+                if (write.operation == sent.operation && sent.content.startsWith(write.key)
+                    && (write.mirrors == read || write.mirrors < 0)) {
+                    ofRecord << sent;
+                    break;
+                }
+            }
+        }
+        ++pressed;
+        if (!ofRecord.isEmpty() || (wrote.isEmpty() && saidBySave.contains(QStringLiteral("Success!"))))
+            faults << QStringLiteral("%1 Save sent [%2], said %3")
+                          .arg(one.group, asText(ofRecord).join(QStringLiteral(", ")),
+                               saidBySave.join(QStringLiteral(" | ")));
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, step, readName(again)),
+             qPrintable(QStringLiteral("%1 read again (%2, it said %3): %4")
+                            .arg(readName(again), failingName(how), said.join(QStringLiteral(" | ")),
+                                 faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("block-read-failed")] += judged + pressed;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance
