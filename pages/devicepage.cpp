@@ -362,7 +362,7 @@ void DevicePage::pickSelector(QWidget *selector, int key)
         showKey(selector, shown);
         return;
     }
-    if (key == shown && picked->shownReadWell && picked->shownReadWell()) {
+    if (!pickReads(key, shown, key == shown && picked->shownReadWell && picked->shownReadWell())) {
         showKey(selector, key);
         return;
     }
@@ -402,22 +402,6 @@ void DevicePage::startJobOnUserChange(QWidget *control, int job)
         declareSelector(control, job);
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         connect(button, &QAbstractButton::clicked, this, [this, job] { startJob(job); });
-}
-
-void DevicePage::readAgainOnSamePick(QComboBox *combo, std::function<bool()> shownReadWell, std::function<void()> read)
-{
-    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, shownReadWell, read](int index) {
-        // Another item was taken by the change, whose read runs by now.
-        if (index < 0 || isThreadRunning() || shownReadWell())
-            return;
-        read();
-    });
-}
-
-void DevicePage::readAgainOnSamePick(QComboBox *combo, const Block &block, int job)
-{
-    readAgainOnSamePick(
-        combo, [this, &block] { return heldForShownKey(block); }, [this, job] { startJob(job); });
 }
 
 void DevicePage::placeGroup(QGroupBox *group, Column column)

@@ -112,9 +112,9 @@ public:
     // A Save of a keyed block is refused otherwise, so the data of one key
     // never go out under another.
     bool heldForShownKey(const Block &block) const;
-    // The rule of a pick that keys a read the page keeps itself (a row
-    // clicked, a combo item activated): it reads unless it names the key
-    // shown and that key's read came whole. The key shown picked again
+    // The rule of a declared selector's pick (a row clicked, a combo item
+    // activated): it reads unless it names the key shown and that key's
+    // read came whole. The key shown picked again
     // after its read failed reads it again; none picked (-1) reads nothing.
     static bool pickReads(int picked, int shown, bool shownReadWell)
     {
@@ -221,12 +221,6 @@ protected:
     // A job that starts when the user picks in a combo (a selector declared
     // with job) or clicks a box (not when a read sets it).
     void startJobOnUserChange(QWidget *control, int job);
-    // A combo whose change of item starts its read (currentIndexChanged
-    // does not fire for the item shown): the item shown activated again
-    // runs read too while shownReadWell says its key was not read whole.
-    void readAgainOnSamePick(QComboBox *combo, std::function<bool()> shownReadWell, std::function<void()> read);
-    // The same for a keyed block read in job of its own.
-    void readAgainOnSamePick(QComboBox *combo, const Block &block, int job);
     // The keys of the project rows job writes, asked once its inputs are
     // taken: a key naming two rows of one thing stops the job before it
     // sends anything, and the page says "Nothing was saved: ..." naming
