@@ -235,7 +235,8 @@ void DevicePage::declareSelector(QWidget *selector, std::function<int()> shown, 
         // job it is the read's fill, and the user's choice comes as activated.
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo](int index) {
             const Picked *picked = pickedFor(combo);
-            if (!fillingSelectors && !fillingDeviceCombo && picked && (!isThreadRunning() || picked->changeIsPick))
+            if (!fillingSelectors && !fillingDeviceCombo && picked && picked->changes != Picked::ChangeNoPick
+                && (!isThreadRunning() || picked->changes == Picked::ChangeAlwaysPicks))
                 pickSelector(combo, index);
         });
     } else if (auto *table = qobject_cast<QTableWidget *>(selector)) {
@@ -260,7 +261,7 @@ void DevicePage::declareDeviceSelector(QComboBox *combo)
             refresh();
         });
     // No job fills the device combo: a change of its device is the user's.
-    pickedFor(combo)->changeIsPick = true;
+    pickedFor(combo)->changes = Picked::ChangeAlwaysPicks;
 }
 
 QVector<QWidget *> DevicePage::declaredSelectors() const
@@ -397,9 +398,12 @@ void DevicePage::addTable(MultiListCtrl *table)
 
 void DevicePage::startJobOnUserChange(QWidget *control, int job)
 {
-    // A combo that picks what job reads is a selector like any other.
-    if (qobject_cast<QComboBox *>(control))
+    // A combo that picks what job reads is a selector like any other; only
+    // the user's choice picks (the page sets its item before its own job).
+    if (qobject_cast<QComboBox *>(control)) {
         declareSelector(control, job);
+        pickedFor(control)->changes = Picked::ChangeNoPick;
+    }
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         connect(button, &QAbstractButton::clicked, this, [this, job] { startJob(job); });
 }

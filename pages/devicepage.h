@@ -285,8 +285,10 @@ private:
         PickRead read;
         // The key read last through the selector (when shown is not given).
         int readKey = -1;
-        // A change of item during a job is a pick too (no read fills it).
-        bool changeIsPick = false;
+        // Whether a combo's change of item is a pick: outside a job (a key
+        // typed, a test's setCurrentIndex), also during one (no read fills
+        // it: the device combo), or never (only activated is).
+        enum Changes { ChangeOutsideJobs, ChangeAlwaysPicks, ChangeNoPick } changes = ChangeOutsideJobs;
     };
     Picked *pickedFor(QWidget *selector);
     const Picked *pickedFor(QWidget *selector) const;
