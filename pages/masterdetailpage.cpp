@@ -52,7 +52,11 @@ void MasterDetailPage::setTables(ThreadTableWidget *master, ThreadTableWidget *d
 {
     masterTable = master;
     detailTable = detail;
-    connect(masterTable, &QTableWidget::itemClicked, this, &MasterDetailPage::masterTableWidgetItemClicked);
+    // The row shown is read again while its detail rows are not; a row
+    // clicked while a job runs is read once it has ended.
+    declareSelector(
+        masterTable, [this] { return int(current); }, [this] { return owner == current && detailWhole; },
+        [this](int row) { followRow(row); });
     addReadStep([this] { return readMaster() && readDetail(current); });
     addJob(2, [this] { readMaster() && readDetail(current); });
     addJob(3, [this] { readDetail(jobRow); });
@@ -98,13 +102,6 @@ void MasterDetailPage::captureInputs(int job)
     detailRange = Range{detailFrom->text().toInt(), detailTo->text().toInt()};
 }
 
-void MasterDetailPage::setBusy(bool busy)
-{
-    DevicePage::setBusy(busy);
-    if (!busy && clickedDuringJob)
-        QMetaObject::invokeMethod(this, [this] { followCurrentRow(); }, Qt::QueuedConnection);
-}
-
 void MasterDetailPage::pushButtonReadMaster_clicked()
 {
     if (isThreadRunning())
@@ -125,27 +122,19 @@ void MasterDetailPage::pushButtonReadDetail_clicked()
 
 void MasterDetailPage::masterTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    const int row = item && item->tableWidget() ? item->row() : -1;
-    if (row == current)
+    pickSelector(masterTable, item && item->tableWidget() ? item->row() : -1);
+}
+
+void MasterDetailPage::followRow(int row)
+{
+    if (row < 0 || row >= masterTable->rowCount())
         return;
     current = row;
     showCurrent(row);
-    if (isThreadRunning()) {
-        clickedDuringJob = true;
-        return;
-    }
-    followCurrentRow();
-}
-
-void MasterDetailPage::followCurrentRow()
-{
-    clickedDuringJob = false;
-    const int row = current;
-    if (isThreadRunning() || row < 0 || row >= masterTable->rowCount() || row == owner)
-        return;
     detailTable->setRowCount(0);
     startJob(3);
-    // Further rows may be clicked while the detail rows are read.
+    // Further rows may be clicked while the detail rows are read: the base
+    // keeps such a pick and reads it once this job has ended.
     masterTable->setEnabled(true);
     detailTable->setEnabled(true);
 }
@@ -198,11 +187,13 @@ bool MasterDetailPage::readMaster()
 
 bool MasterDetailPage::readDetail(int row)
 {
+    detailWhole = false;
     if (row < 0 || row >= masterTable->rowCount())
         return false;
     // From here the detail table belongs to this row, whatever is clicked meanwhile.
     owner = row;
     detailTable->setRowCount(0);
     WholeListRows whole(detailTable);
-    return readDetailRows(row, detailRange) && whole.keep();
+    detailWhole = readDetailRows(row, detailRange) && whole.keep();
+    return detailWhole;
 }

@@ -48,6 +48,7 @@ public slots:
     void editingFinished();
     void pushButtonReadMaster_clicked();
     void pushButtonReadDetail_clicked();
+    // The user clicked item: a pick of its row, as the page base takes it.
     void masterTableWidgetItemClicked(QTableWidgetItem *item);
 
 protected:
@@ -93,18 +94,19 @@ protected:
 
     void clearFields() override;
     void captureInputs(int job) override;
-    void setBusy(bool busy) override;
 
 private:
     bool readMaster();
     bool readDetail(int row);
-    void followCurrentRow();
+    // Job 3 for the master row row (the page base wires the pick).
+    void followRow(int row);
 
     int masterMax = 0;
     int detailMax = 0;
     std::atomic<int> current{-1};
     std::atomic<int> owner{-1};
-    bool clickedDuringJob = false;
+    // The detail rows of owner came whole.
+    std::atomic<bool> detailWhole{false};
     // Taken on the GUI thread when a job starts.
     Range masterRange;
     Range detailRange;

@@ -559,6 +559,31 @@ private slots:
         QCOMPARE(page.detailTable->rowCount(), 0);
     }
 
+    // Master row 2's detail read refused (a reply without the record): the
+    // row clicked again reads its detail rows and shows them; clicked once
+    // more after that good read, it reads nothing.
+    void failedDetailRowClickedAgainIsRead()
+    {
+        IPPortRS232ToSBUSDlg page;
+        QVERIFY(readSerialToBus(page, 2, 2));
+        device->setResponder(0xE414, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(2); });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        emit page.masterTable->itemClicked(page.masterTable->item(1, 0));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Get 1th Kez-BUS Command!"});
+        QCOMPARE(page.detailTable->rowCount(), 0);
+        answerSerialToBus(0xE410);
+        device->clearRequests();
+        emit page.masterTable->itemClicked(page.masterTable->item(1, 0));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xE414), (QList<QByteArray>{hex("01 00"), hex("01 01")}));
+        QCOMPARE(column(page.detailTable, 3), (QStringList{"1", "1"}));   // the device ID carries N
+        device->clearRequests();
+        emit page.masterTable->itemClicked(page.masterTable->item(1, 0));
+        QVERIFY(waitIdle(&page));
+        QVERIFY(sent(device, 0xE414).isEmpty());
+    }
+
     // A master row clicked while the detail rows of another are read: the
     // detail table and the key the editors get stay with one row, and the
     // clicked row is read once the job has ended.
@@ -571,6 +596,9 @@ private slots:
         emit page.masterTable->itemClicked(page.masterTable->item(1, 0));
         QVERIFY(page.isThreadRunning());
         emit page.masterTable->itemClicked(page.masterTable->item(2, 0));
+        // Kept for after the read: the table takes clicks, its highlight on the row read.
+        QVERIFY(page.masterTable->isEnabled());
+        QCOMPARE(page.masterTable->currentRow(), 1);
         QTRY_COMPARE(page.detailOwner(), 2);
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0xE414).last(), hex("02 01"));

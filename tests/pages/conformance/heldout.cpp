@@ -354,7 +354,9 @@ const QHash<Key, Entry> &table()
                 QStringLiteral("not mended yet: Scene Information still shows edit 2700, edit 6500, label Mini CT:, label Physical Mini CT:, label Max CT:, label Physical Max CT:, edit MASK, label %, edit MAS"),
                 {QStringLiteral("address")});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate17"),
-                QStringLiteral("not mended yet: the Saves after it send otherwise than with its values given by hand"),
+                QStringLiteral("the mode combo fills nothing: it shows the record's disarming slots in the same "
+                               "rows (a view of other bytes read), and those rows' mode boxes, re-entered as shown, "
+                               "code only the two modes they offer, not the bits beside them the record holds"),
                 {QStringLiteral("a combo's pick in \"Arming Setting\"")});
         because(QStringLiteral("P6 device read failed"), QStringLiteral("LightTemplate5"),
                 QStringLiteral("not mended yet: the page still shows the first device's 5"),

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 
 #include <memory>
@@ -107,6 +108,22 @@ Row tableRow(const Table &table)
             detail.showing({numberAt(4), numberAt(5), numberAt(6), numberAt(7)});
         r.reads << detail;
     }
+    // The master table picks whose detail rows show; it stays open to clicks
+    // while a click's detail rows are read (a row clicked then is read after
+    // them). The second master row picked: its detail rows, read as the
+    // first's under its index.
+    Selector master;
+    master.group = masterGroup;
+    master.name = QStringLiteral("master table");
+    r.selectors << master;
+    for (Read one : underKey(r.reads, 0, uchar(first + 1), 10, 5)) {
+        // The reply names the master index it answers.
+        for (ByteAt &at : one.fixed) {
+            if (at.first == 1)
+                at.second = uchar(first + 1);
+        }
+        r.pickReads << one;
+    }
     const QString editGroup = masterWord + QStringLiteral(" Edit");
     r.saves << rowDialogSave(r, editGroup, QStringLiteral("Comment"), quint16(table.base + 0x0A), 1, 2, 1);
     // The master rows' editor: the enable choice of a serial command, the
@@ -153,6 +170,9 @@ Row tableRow(const Table &table)
 // read from the record after status and index.
 struct CellEdit
 {
+    // The page whose group took the edit: a dialog another page opens
+    // (one that never saw the edit) changes nothing.
+    QPointer<QWidget> page;
     bool pending = false;
     bool back = false;
     QString shown;
@@ -172,7 +192,8 @@ Save rowDialogSave(const Row &r, const QString &editGroup, const QString &button
         // The answer names the first index after the status.
         out.writes << write(code, keys, read).range(1 + keys.size()).answeredWith(QByteArray(1, char(0xF8)) + keys.left(1));
     }
-    out.edit = [state](QWidget *, bool back) {
+    out.edit = [state](QWidget *box, bool back) {
+        state->page = box ? box->window() : nullptr;
         state->pending = true;
         state->back = back;
     };
@@ -183,7 +204,8 @@ Save rowDialogSave(const Row &r, const QString &editGroup, const QString &button
         QObject::connect(dialog, &MyDialog::signalsMessage, qobject_cast<MyDialog *>(dialog->parentWidget()),
                          &MyDialog::signalsMessage);
         MultiListCtrl *table = dialog->table();
-        if (state->pending && table->rowCount() > 0) {
+        QWidget *opener = dialog->parentWidget();
+        if (state->pending && state->page && opener && opener->window() == state->page && table->rowCount() > 0) {
             state->pending = false;
             emit table->itemClicked(table->item(0, 0));
             if (auto *text = qobject_cast<QLineEdit *>(table->cellWidget(0, column))) {
