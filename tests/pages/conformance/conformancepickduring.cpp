@@ -398,10 +398,20 @@ void Runner::roadsDuringJob()
         ++reached;
     }
     if (selector < 0 && shown->isThreadRunning()) {
-        // A right click's menu, on each view and on the page itself.
+        // A right click's menu, on each view and on the page itself; a menu
+        // that opens is closed and named.
         const auto menuAsked = [&](QWidget *on, const QPoint &at, const QString &road) {
+            QTimer menus;
+            QObject::connect(&menus, &QTimer::timeout, [&opened, &road] {
+                if (QWidget *menu = QApplication::activePopupWidget()) {
+                    opened << QStringLiteral("a menu on ") + road;
+                    menu->close();
+                }
+            });
+            menus.start(10);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, on->mapToGlobal(at));
             QApplication::sendEvent(on, &event);
+            menus.stop();
             QApplication::processEvents();
             sentBy(road);
             ++reached;
@@ -409,9 +419,9 @@ void Runner::roadsDuringJob()
         for (QAbstractItemView *view : shown->findChildren<QAbstractItemView *>()) {
             if (view->isVisible() && !qobject_cast<QComboBox *>(view->parentWidget()))
                 menuAsked(view->viewport(), view->viewport()->rect().center(),
-                          QStringLiteral("the menu of %1").arg(FailedState::placeOf(view, shown.get())));
+                          QStringLiteral("%1").arg(FailedState::placeOf(view, shown.get())));
         }
-        menuAsked(shown.get(), QPoint(4, 4), QStringLiteral("the page's menu"));
+        menuAsked(shown.get(), QPoint(4, 4), QStringLiteral("the page"));
         // Enter on each control that takes focus (a view had its own above).
         for (QWidget *control : shown->findChildren<QWidget *>()) {
             if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)
