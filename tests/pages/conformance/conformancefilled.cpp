@@ -16,6 +16,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -195,12 +196,25 @@ void Runner::actionsFill()
             continue;
         }
         QStringList untaken;
+        // A radio the action unticked is given by ticking the one it ticked:
+        // judged once the others are given.
+        const auto unticked = [](QWidget *editor, const QVariant &value) {
+            auto *radio = qobject_cast<QAbstractButton *>(editor);
+            return radio && radio->isCheckable() && radio->autoExclusive() && !value.toBool();
+        };
         for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
             QWidget *editor = FailedState::editorAt(shown.get(), it.key());
+            if (editor && unticked(editor, it.value()))
+                continue;
             const bool given = editor
                                && (enteredValue(editor) == it.value() ? asShown(editor)
                                                                       : enterValue(editor, it.value()));
             if (!given)
+                untaken << it.key();
+        }
+        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+            QWidget *editor = FailedState::editorAt(shown.get(), it.key());
+            if (editor && unticked(editor, it.value()) && enteredValue(editor) != it.value())
                 untaken << it.key();
         }
         if (!untaken.isEmpty()) {

@@ -15,13 +15,17 @@
 #include "pagefixture.h"
 #include "pageregistry.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QTabBar>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace Conformance {
 
@@ -302,8 +306,11 @@ void Runner::roadsDuringJob_data()
 
 // Job 1 held at its last read: each row of the page's tables and lists
 // double-clicked and given Enter, as a user reaches a button's action by its
-// other roads. None opens a dialog (on a list read in part) and none cuts
-// the read: once it ends, it says no interruption.
+// other roads; with job 1 held, also each view's and the page's context menu
+// asked for as a right click does, Enter on each control that takes focus,
+// and each button that acts clicked. None opens a dialog (on a list read in
+// part), none sends a request, and none cuts the read: once it ends, it says
+// no interruption.
 void Runner::roadsDuringJob()
 {
     if (!QTest::currentDataTag())
@@ -356,6 +363,24 @@ void Runner::roadsDuringJob()
         return false;
     });
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    const int writesBefore = device->writes().size();
+    const int strangersBefore = device->unknown().size();
+    const QSet<QWidget *> selectors = Parts::selectorsOn(shown.get(), row);
+    const auto isSelector = [&selectors, &shown](QWidget *widget) {
+        for (QWidget *up = widget; up && up != shown.get(); up = up->parentWidget()) {
+            if (selectors.contains(up))
+                return true;
+        }
+        return false;
+    };
+    QStringList acted;
+    // A road that sent a request: named by what was reached.
+    int heard = writesBefore + strangersBefore;
+    const auto sentBy = [&](const QString &road) {
+        const int now = device->writes().size() + device->unknown().size();
+        if (now != std::exchange(heard, now))
+            acted << road;
+    };
     int reached = 0;
     Parts::keysWait(false);
     for (QAbstractItemView *view : shown->findChildren<QAbstractItemView *>()) {
@@ -369,9 +394,68 @@ void Runner::roadsDuringJob()
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         QTest::keyClick(view, Qt::Key_Return);
         QApplication::processEvents();
+        sentBy(QStringLiteral("a row of %1").arg(FailedState::placeOf(view, shown.get())));
         ++reached;
     }
+    if (selector < 0 && shown->isThreadRunning()) {
+        // A right click's menu, on each view and on the page itself; a menu
+        // that opens is closed and named.
+        const auto menuAsked = [&](QWidget *on, const QPoint &at, const QString &road) {
+            QTimer menus;
+            QObject::connect(&menus, &QTimer::timeout, [&opened, &road] {
+                if (QWidget *menu = QApplication::activePopupWidget()) {
+                    opened << QStringLiteral("a menu on ") + road;
+                    menu->close();
+                }
+            });
+            menus.start(10);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, on->mapToGlobal(at));
+            QApplication::sendEvent(on, &event);
+            menus.stop();
+            QApplication::processEvents();
+            sentBy(road);
+            ++reached;
+        };
+        for (QAbstractItemView *view : shown->findChildren<QAbstractItemView *>()) {
+            if (view->isVisible() && !qobject_cast<QComboBox *>(view->parentWidget()))
+                menuAsked(view->viewport(), view->viewport()->rect().center(),
+                          QStringLiteral("%1").arg(FailedState::placeOf(view, shown.get())));
+        }
+        menuAsked(shown.get(), QPoint(4, 4), QStringLiteral("the page"));
+        // Enter on each control that takes focus (a view had its own above).
+        for (QWidget *control : shown->findChildren<QWidget *>()) {
+            if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)
+                || qobject_cast<QAbstractItemView *>(control) || isSelector(control)
+                || qobject_cast<QAbstractItemView *>(control->parentWidget()))
+                continue;
+            control->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(control, Qt::Key_Return);
+            QApplication::processEvents();
+            sentBy(QStringLiteral("Enter on %1").arg(FailedState::placeOf(control, shown.get())));
+            ++reached;
+        }
+        // Each button that acts (no choice, no selector) is held, or its click does nothing.
+        for (QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
+            if (!button->isVisible() || button->isCheckable() || isSelector(button)
+                || qobject_cast<QTabBar *>(button->parentWidget()) || button->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            ++reached;
+            if (!button->isEnabled())
+                continue;
+            const QString name = QStringLiteral("\"%1\" (%2)")
+                                     .arg(QString(button->text()).remove(QLatin1Char('&')),
+                                          FailedState::placeOf(button, shown.get()));
+            button->click();
+            QApplication::processEvents();
+            sentBy(QStringLiteral("a click on %1").arg(name));
+            if (!shown->isVisible() || !shown->isThreadRunning()) {
+                acted << QStringLiteral("a click on %1 ended the job or the page").arg(name);
+                break;
+            }
+        }
+    }
     Parts::keysWait(true);
+    const bool requested = device->writes().size() + device->unknown().size() != writesBefore + strangersBefore;
     device->release();
     PageFixture::waitIdle(shown.get());
     poll.stop();
@@ -382,18 +466,21 @@ void Runner::roadsDuringJob()
         }
     }
     if (reached == 0) {
-        notCompared(page, step, QStringLiteral("no table or list holds a row while the job runs"));
+        notCompared(page, step, QStringLiteral("no table, list, menu, control or button to reach while the job runs"));
         return;
     }
     QStringList faults;
     if (!opened.isEmpty())
         faults << QStringLiteral("a dialog opened while the job ran: %1").arg(opened.join(QStringLiteral(", ")));
+    if (requested || !acted.isEmpty())
+        faults << QStringLiteral("an action ran while the job ran: %1")
+                      .arg(acted.isEmpty() ? QStringLiteral("a request sent") : acted.join(QStringLiteral(", ")));
     for (const QString &one : PageFixture::messages(said)) {
         if (one.contains(QLatin1String("interrupted"), Qt::CaseInsensitive))
             faults << QStringLiteral("the job was cut: %1").arg(one);
     }
     QVERIFY2(faults.isEmpty() || !checks(page, step, QString()),
-             qPrintable(QStringLiteral("rows double-clicked and given Enter during the job: %1")
+             qPrintable(QStringLiteral("its roads to an action taken during the job: %1")
                             .arg(faults.join(QStringLiteral("; ")))));
     steps[page][QStringLiteral("roads-during-job")] += reached;
     pendingRecords = 1;

@@ -10,6 +10,7 @@
 #include "editedcells.h"
 #include "devicepage.h"
 #include "editlistctrl.h"
+#include "fieldeditor.h"
 #include "multilistctrl.h"
 #include "busnetwork.h"
 #include "mydialog.h"
@@ -139,6 +140,7 @@ void Runner::init()
     pending.clear();
     pendingClass.clear();
     pendingRecords = 0;
+    FieldEditor::forgetStrayChanges();
     QVERIFY(TestEnv::openLoopbackBus(QStringLiteral("127.0.0.2")));
 }
 
@@ -167,6 +169,15 @@ void Runner::cleanup()
     if (!undeclared.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("a job wrote to the device without being declared a save: ")
                                 + undeclared.join(QStringLiteral("; "))),
+                     __FILE__, __LINE__);
+    // An editor whose value changed by neither a read's fill, setForUser
+    // nor the user's input: the case fails, naming each.
+    QApplication::processEvents();
+    const QStringList strays = FieldEditor::strayChanges();
+    FieldEditor::forgetStrayChanges();
+    if (!strays.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("an editor changed by neither a read, the user nor setForUser: ")
+                                + strays.mid(0, 4).join(QStringLiteral("; "))),
                      __FILE__, __LINE__);
     if (!pendingClass.isEmpty()) {
         if (QTest::currentTestFailed())

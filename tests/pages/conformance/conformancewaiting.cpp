@@ -1,10 +1,12 @@
 // P6 with a Save that waits its turn: another window's Save holds the worker
 // with its first write unanswered; the page's edit is made and its Save
 // pressed, which waits; then its own window's tab is switched, or the window
-// closed, or nothing is done. Once the other Save ends, this Save's writes go
-// as at rest, its project rows are written and its outcome is shown where the
-// user sees it (the page, the tab switched to, the window's opener), or the
-// page says there that it did not go. A Save dropped in silence fails.
+// closed, or nothing is done: its writes go once the other Save ends, after
+// the other's, each once, as at rest, its project rows are written and its
+// outcome is shown where the user sees it (the page, the tab switched to, the
+// window's opener). A dialog is its own window, opened from its opener. Only
+// the user's Stop drops the waiting Save, which then sends nothing and says
+// so on the page.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -19,6 +21,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "qtmaterialsnackbar.h"
+#include "tabsets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,7 +66,7 @@ QStringList rowsBesides(const QMap<QString, QMap<qint64, QString>> &rows)
 }
 
 // What the page's own window does while its Save waits.
-enum class Waiting { TabSwitched, WindowClosed, LeftAlone };
+enum class Waiting { TabSwitched, WindowClosed, LeftAlone, Stopped };
 
 const char *waitingName(Waiting mode)
 {
@@ -71,6 +74,7 @@ const char *waitingName(Waiting mode)
     case Waiting::TabSwitched: return "its tab switched while its Save waits";
     case Waiting::WindowClosed: return "its window closed while its Save waits";
     case Waiting::LeftAlone: return "left alone while its Save waits";
+    case Waiting::Stopped: return "its Stop pressed while its Save waits";
     }
     return "";
 }
@@ -82,14 +86,21 @@ void Runner::waitingSave_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("save");
     QTest::addColumn<int>("waiting");
+    const QStringList pageTabs = TabSets::pageClasses();
     for (const Row &row : qAsConst(suite.rows)) {
-        if (!inWindowOfPages(row))
+        const bool tabbed = inWindowOfPages(row);
+        // A page of a tab set that is no window of pages stands in no window
+        // of its own here.
+        if (!tabbed && pageTabs.contains(row.pageClass))
             continue;
+        QVector<Waiting> modes{Waiting::WindowClosed, Waiting::LeftAlone, Waiting::Stopped};
+        if (tabbed)
+            modes.prepend(Waiting::TabSwitched);
         for (int i = 0; i < row.saves.size(); ++i) {
             // A Save that opens a modal holds the window's tabs meanwhile.
             if (row.saves.at(i).answer)
                 continue;
-            for (const Waiting mode : {Waiting::TabSwitched, Waiting::WindowClosed, Waiting::LeftAlone})
+            for (const Waiting mode : qAsConst(modes))
                 QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)), waitingName(mode))
                     << row.pageClass << i << int(mode);
         }
@@ -152,11 +163,30 @@ void Runner::waitingSave()
             // tab switch and close cases of a held write have it.
             auto opener = std::make_unique<MyDialog>();
             opener->show();
+            MyDialog *openerOf = opener.get();
             MyDialog *shown = opened.get();
             std::unique_ptr<QMainWindow> own;
             QTabWidget *ownTabs = nullptr;
             int otherIndex = -1;
-            if (inAcInformationWindow(row)) {
+            // A dialog: its own window, a window of the page that opens it.
+            QWidget *ownWindow = nullptr;
+            QPointer<MyDialog> placedUnder;
+            // Handed back before its opener goes: the opener may be the dialog's own.
+            const auto unplaced = qScopeGuard([&placedUnder] {
+                if (placedUnder)
+                    placedUnder->setParent(nullptr, placedUnder->windowFlags());
+            });
+            if (!inWindowOfPages(row)) {
+                if (auto *by = qobject_cast<MyDialog *>(shown->property("conformanceOpener").value<QObject *>()))
+                    openerOf = by;
+                openerOf->show();
+                if (shown->parentWidget() != openerOf) {
+                    placedUnder = shown;
+                    shown->setParent(openerOf, shown->windowFlags() | Qt::Dialog);
+                }
+                shown->show();
+                ownWindow = shown;
+            } else if (inAcInformationWindow(row)) {
                 DeviceContext read;
                 opened->handDeviceTo(read);
                 opened.reset();
@@ -178,21 +208,25 @@ void Runner::waitingSave()
                 otherIndex = ownTabs->count() - 1;
                 own = std::move(window);
             }
-            own->setParent(opener.get(), own->windowFlags());
-            own->show();
+            if (own) {
+                own->setParent(opener.get(), own->windowFlags());
+                own->show();
+                ownWindow = own.get();
+            }
             QApplication::processEvents();
             if (mode == Waiting::TabSwitched && otherIndex < 0) {
                 out.why = QStringLiteral("its window has no other tab");
                 return out;
             }
-            const QString ownTitle = ownTabs->tabText(ownTabs->indexOf(ownTabs->currentWidget()));
+            const QString ownTitle = ownTabs ? ownTabs->tabText(ownTabs->indexOf(ownTabs->currentWidget()))
+                                             : shown->windowTitle();
             const auto pageOf = [&](int index) -> MyDialog * {
-                auto *area = index < 0 ? nullptr : qobject_cast<QScrollArea *>(ownTabs->widget(index));
+                auto *area = index < 0 || !ownTabs ? nullptr : qobject_cast<QScrollArea *>(ownTabs->widget(index));
                 return area ? qobject_cast<MyDialog *>(area->widget()) : nullptr;
             };
             // Held: the Saves' jobs may take the tab away.
             const PageFixture::HeldPage seenAt(mode == Waiting::TabSwitched    ? pageOf(otherIndex)
-                                               : mode == Waiting::WindowClosed ? opener.get()
+                                               : mode == Waiting::WindowClosed ? openerOf
                                                                                : shown);
             std::unique_ptr<QSignalSpy> seenShowed;
             if (seenAt.get())
@@ -203,7 +237,7 @@ void Runner::waitingSave()
             Save pressed = save;
             pressed.before = nullptr;
             if (!waits) {
-                out.sent = onceEach(asText(press(shown, pressed, &out.said)));
+                out.sent = asText(press(shown, pressed, &out.said));
                 out.rows = projectRowsIn(tables);
                 return out;
             }
@@ -239,7 +273,9 @@ void Runner::waitingSave()
                     if (mode == Waiting::TabSwitched)
                         ownTabs->setCurrentIndex(otherIndex);
                     else if (mode == Waiting::WindowClosed)
-                        own->close();
+                        ownWindow->close();
+                    else if (mode == Waiting::Stopped)
+                        shown->stopByUser();
                     QApplication::processEvents();
                     releaseWhenSettled(*device);
                 });
@@ -251,11 +287,12 @@ void Runner::waitingSave()
             for (int i = 0; i < 4; ++i)
                 QTest::qWait(5);
             QApplication::processEvents();
-            out.sent = onceEach(asText(device->writes()));
+            // As sent: a write of this Save sent twice is no write sent once.
+            out.sent = asText(device->writes());
             if (seenShowed)
                 out.shown = barShowed(*seenShowed, seenAt.get() ? seenAt.get()->messageBar() : nullptr);
             out.shownUnder = ownTitle;
-            out.windowStayed = mode == Waiting::WindowClosed && own->isVisible();
+            out.windowStayed = mode == Waiting::WindowClosed && ownWindow->isVisible();
             out.rows = projectRowsIn(tables);
             return out;
         };
@@ -288,15 +325,28 @@ void Runner::waitingSave()
         // pressed; this Save's writes come after it.
         QStringList faults = waited.faults;
         QStringList own;
-        for (const QString &sent : waited.sent) {
-            if (!sent.startsWith(QStringLiteral("to 1-%1 ").arg(besideDevice)))
-                own << sent;
+        int otherLast = -1;
+        int ownFirst = -1;
+        for (int i = 0; i < waited.sent.size(); ++i) {
+            if (waited.sent.at(i).startsWith(QStringLiteral("to 1-%1 ").arg(besideDevice))) {
+                otherLast = i;
+            } else {
+                own << waited.sent.at(i);
+                ownFirst = ownFirst < 0 ? i : ownFirst;
+            }
         }
+        if (ownFirst >= 0 && ownFirst < otherLast)
+            faults << QStringLiteral("its writes went before the other window's Save ended");
         const bool went = own == atRest.sent;
         const bool none = own.isEmpty();
-        QStringList failures = waited.said;
-        failures.removeAll(QStringLiteral("Success!"));
-        if (went) {
+        if (mode == Waiting::Stopped) {
+            // Stopped before its turn came: nothing of it goes, and it says so.
+            if (!none)
+                faults << QStringLiteral("stopped, it sent [%1]").arg(own.join(QStringLiteral(", ")));
+            else if (!waited.said.contains(MyDialog::saveNotSent()))
+                faults << QStringLiteral("stopped, it sent nothing and said %1")
+                              .arg(waited.said.isEmpty() ? QStringLiteral("nothing") : waited.said.join(" | "));
+        } else if (went) {
             if (!savedWell(save, waited.said))
                 faults << QStringLiteral("its writes went, and it said %1")
                               .arg(waited.said.isEmpty() ? QStringLiteral("nothing") : waited.said.join(" | "));
@@ -308,14 +358,15 @@ void Runner::waitingSave()
         } else if (!none) {
             faults << QStringLiteral("sent [%1] to its device, at rest [%2]")
                           .arg(own.join(QStringLiteral(", ")), atRest.sent.join(QStringLiteral(", ")));
-        } else if (failures.isEmpty()) {
+        } else {
+            // The user pressed Save: a tab switched or a window closed drops none of it.
             faults << QStringLiteral("its Save sent nothing and said %1")
                           .arg(waited.said.isEmpty() ? QStringLiteral("nothing") : waited.said.join(" | "));
         }
         // Its words where the user looks.
         if (!waited.said.isEmpty() && !waited.windowStayed) {
             QStringList unshown;
-            if (mode == Waiting::LeftAlone) {
+            if (mode == Waiting::LeftAlone || mode == Waiting::Stopped) {
                 for (const QString &message : waited.said) {
                     if (!waited.shown.contains(message))
                         unshown << message;

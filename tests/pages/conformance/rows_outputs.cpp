@@ -790,6 +790,12 @@ Row panelSecurityPage()
     r.pickReads << underKey(readsOf(r.reads, 0xDC2B), 0, 1);
     // The module's subnet and device IDs (90 and 127).
     r.shows << Shown{address, QStringLiteral("edit 90")} << Shown{address, QStringLiteral("edit 127")};
+    // Two modules of the project to pick, each filling another address.
+    r.beforeOpen = [] {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_security_easy_command")));
+        seedStatements({QStringLiteral("insert into tbl_project_security_easy_command(security_id,subnet_id,device_id,"
+                                       "remark) values(71,1,70,'Alarm'),(72,4,45,'Garage')")});
+    };
     return r;
 }
 
