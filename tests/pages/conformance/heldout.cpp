@@ -251,11 +251,6 @@ const QHash<Key, Entry> &table()
                                    "table is read, it steps the unread cell to the very value the reply brings, so an "
                                    "edit kept and one lost send alike"),
                     {QStringLiteral("Image Setting")});
-        because(QStringLiteral("P6 keyed read failed, shown by its clear"), QStringLiteral("DaliSceneDlg"),
-                QStringLiteral("an address picked over a failed read shows its sixteen scene levels as \"OFF\" (the "
-                               "emptied scenes, as every read starts), which the dialog never read shows blank: no "
-                               "value of either address, but not told from one; every other value left is judged"),
-                {QStringLiteral("edit OFF")});
         for (const char *pageClass : {"CombinationTemplate4", "CombinationTemplate5", "CombinationTemplate6",
                                       "CombinationTemplate7"})
             because(QStringLiteral("P6 device read failed, shown by its clear"), QString::fromLatin1(pageClass),
@@ -376,8 +371,11 @@ const QHash<Key, Entry> &table()
                     {QString::fromLatin1(found.second)});
         for (const char *pageClass : {"SceneCommentDlg", "GeneralTemplate64"})
             because(QStringLiteral("P6 project rows after its Stop"), QString::fromLatin1(pageClass),
-                    QStringLiteral("stopped at its first write, its Save still writes the project rows the Save at "
-                                   "rest writes, though no write was answered"),
+                    QStringLiteral("its comment write's reply is success whatever its status byte, as its "
+                                   "description asks: the harness's refusal (the echo and F5) is an answer, and the "
+                                   "Save it \"refuses\" writes the typed remark; stopped at its first write, no "
+                                   "answer came and the project rows stay as read (tst_scenepages and "
+                                   "tst_outputgeneralpages check both)"),
                     {pageClass == QLatin1String("SceneCommentDlg") ? QStringLiteral("Modify Scene Comment")
                                                                    : QStringLiteral("Channel Comment")});
         for (const char *save : {"Edit Condition"})
@@ -391,21 +389,12 @@ const QHash<Key, Entry> &table()
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
                 QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),
                 {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("DaliSceneDlg"),
-                QStringLiteral("not mended yet: Scene Information still shows edit 2700, edit 6500, label Mini CT:, label Physical Mini CT:, label Max CT:, label Physical Max CT:, edit MASK, label %, edit MAS"),
-                {QStringLiteral("address")});
         because(QStringLiteral("P6 keyed read failed"), QStringLiteral("FloorHeatTemplate0"),
                 QStringLiteral("not mended yet: the page still shows the first key's label Subnet ID, label Device ID, label Channel NO, label OFF"),
                 {QStringLiteral("heater combo")});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate17"),
                 QStringLiteral("not mended yet: the Saves after it send otherwise than with its values given by hand"),
                 {QStringLiteral("a combo's pick in \"Arming Setting\"")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LightTemplate5"),
-                QStringLiteral("not mended yet: the page still shows the first device's 5"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("DigitalOutputTemplate7"),
-                QStringLiteral("not mended yet: the page still shows the first device's painted diagram 7, mode 65: I, II, III, IV, V"),
-                {QStringLiteral("device combo")});
         because(QStringLiteral("P6 pick during the shown key's read"), QStringLiteral("SequenceTemplate0"),
                 QStringLiteral("not mended yet: the pick was refused, but the page shows otherwise than the key it read: 59:52:7 -> 8:0:9; 48:29:8 -> 60:0:0"),
                 {QStringLiteral("sequence list")});
