@@ -374,8 +374,7 @@ const QHash<Key, Entry> &table()
                     QStringLiteral("its comment write's reply is success whatever its status byte, as its "
                                    "description asks: the harness's refusal (the echo and F5) is an answer, and the "
                                    "Save it \"refuses\" writes the typed remark; stopped at its first write, no "
-                                   "answer came and the project rows stay as read (tst_scenepages and "
-                                   "tst_outputgeneralpages check both)"),
+                                   "answer came and the project rows stay as read"),
                     {pageClass == QLatin1String("SceneCommentDlg") ? QStringLiteral("Modify Scene Comment")
                                                                    : QStringLiteral("Channel Comment")});
         for (const char *save : {"Edit Condition"})
