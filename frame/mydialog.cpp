@@ -357,6 +357,7 @@ bool MyDialog::closeWaitsForJob(QCloseEvent *event)
 
 bool MyDialog::closeEndsUpgrade(QCloseEvent *event, const std::function<QString()> &stop)
 {
+    bool endedBehindQuestion = false;
     if (threadRunning) {
         // Worded as the gateway upgrade first asked it.
         if (UserPrompt::warning(
@@ -368,13 +369,21 @@ bool MyDialog::closeEndsUpgrade(QCloseEvent *event, const std::function<QString(
             return false;
         }
         // Said where the user is once this dialog has gone.
-        const QString said = stop();
-        if (!said.isEmpty())
-            SeenPlace::tellOpener(this, said, InfoFailure);
+        if (threadRunning) {
+            const QString said = stop();
+            if (!said.isEmpty())
+                SeenPlace::tellOpener(this, said, InfoFailure);
+        } else {
+            endedBehindQuestion = true;
+        }
     }
     if (isVisible())
         QDialog::reject();
     event->accept();
+    // The upgrade ended while the question stood: how it ended, shown here
+    // under the question, goes with the opener.
+    if (endedBehindQuestion)
+        CloseAfterSave::passOutcome(this);
     return true;
 }
 

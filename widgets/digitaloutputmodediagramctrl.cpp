@@ -149,6 +149,11 @@ void DigitalOutputModeDiagramCtrl::setMode(uchar templateNo, uchar mode)
                               Qt::QueuedConnection);
 }
 
+void DigitalOutputModeDiagramCtrl::clear()
+{
+    replaceLabels(QStringList(), QStringLiteral("no mode"));
+}
+
 void DigitalOutputModeDiagramCtrl::replaceLabels(const QStringList &labels, const QString &description)
 {
     terminalLabels = labels;

@@ -17,6 +17,8 @@ public:
     // The accessible description says the kind and code painted and each
     // terminal's number and label.
     void setMode(uchar templateNo, uchar mode);
+    // No mode drawn, as before any read (GUI thread).
+    void clear();
     QStringList labels() const { return terminalLabels; }
 
     // The labels of a template and mode, translated.

@@ -401,8 +401,6 @@ void DigitalOutputPage::buildModeGroup()
             button->hide();
         connect(button, &QAbstractButton::clicked, this, &DigitalOutputPage::radioButtonMode_clicked);
     }
-    if (!modeButtons.isEmpty())
-        modeButtons.first()->QRadioButton::setChecked(true);
     modeSave = new QPushButton(tr("Save"), group);
     const int saveColumn = !declared.optionsInColumn ? int(modeButtons.size()) : declared.cph ? 4 : 1;
     options->addWidget(modeSave, 0, saveColumn, Qt::AlignRight);
@@ -821,6 +819,14 @@ void DigitalOutputPage::updateModeWidgets()
     const ModeOption &mode = declared.options.value(option);
     // Tables stay disabled while a job fills or sends them.
     const bool idle = !busyNow;
+    // What was not read takes no input: no mode of another device, or none,
+    // is picked over it.
+    for (ThreadRadioButton *button : qAsConst(modeButtons))
+        button->QRadioButton::setEnabled(idle && held[ModeRecord].read);
+    for (QWidget *widget : {static_cast<QWidget *>(cphField), static_cast<QWidget *>(auxCombo)}) {
+        if (widget)
+            widget->setEnabled(idle && held[CphRecord].read);
+    }
     if (cphLabel) {
         for (QWidget *widget : {static_cast<QWidget *>(cphLabel), static_cast<QWidget *>(cphField),
                                 static_cast<QWidget *>(cphHint)})
@@ -1124,6 +1130,13 @@ void DigitalOutputPage::clearFields()
     closeEditors();
     for (Held &record : held)
         record = Held();
+    // No mode is shown until one is read: neither the last device's nor "None".
+    modeGroup->setExclusive(false);
+    for (ThreadRadioButton *button : qAsConst(modeButtons))
+        button->QRadioButton::setChecked(false);
+    modeGroup->setExclusive(true);
+    if (diagram)
+        diagram->clear();
     for (ThreadSpinBox *spin : qAsConst(curtainSpins))
         spin->QSpinBox::setValue(0);
     storedComments.clear();

@@ -709,7 +709,8 @@ void SerialGatewayPage::rs232ModeChanged(int index)
     ThreadComboBox *const *combos = ports[RS232].combos;
     for (int i = BaudCombo; i <= StopCombo; ++i)
         combos[i]->QComboBox::setEnabled(rule.userParameters);
-    if (!rule.userParameters) {
+    // No mode shown (nothing read): nothing preset, the parameters stay empty.
+    if (index >= 0 && !rule.userParameters) {
         if (rule.baud >= 0)
             combos[BaudCombo]->QComboBox::setCurrentIndex(rule.baud);
         combos[ParityCombo]->QComboBox::setCurrentIndex(0);

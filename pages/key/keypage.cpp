@@ -239,8 +239,9 @@ void KeyPage::clearFields()
 {
     labelCurrentKey->setText(QString());
     labelCurrentMode->setText(QString());
+    // The range as before any read: the last read's end is no value here.
     lineEditFrom->setText(QStringLiteral("1"));
-    lineEditTo->setText(QStringLiteral("5"));
+    lineEditTo->setText(QStringLiteral("1"));
     keyTableWidget->setRowCount(0);
     commandTableWidget->setRowCount(0);
     keys.clear();
@@ -363,7 +364,13 @@ bool KeyPage::readKeys(int group)
             return false;
         count = keysOfCode(KeyRecords::valueOf(KeyRecords::keyCode, number.content()));
     }
-    const BusReply modes = call(readKeyModes);
+    BusReply modes = call(readKeyModes);
+    // A list that comes holds a mode for each key counted: one that stops
+    // short of them is cut (an empty one is a device that keeps none).
+    const int counted = spec.maxKeys > 0 ? qMin(count, spec.maxKeys) : count;
+    const int modesNeeded = counted > 0 ? spec.keyBase + group * keysPerGroup + counted : 0;
+    if (modes.ok() && !modes.content().isEmpty())
+        modes.need(modesNeeded);
     if (!check(modes, readKeyModes))
         return false;
     if (!count && !queried)
@@ -377,7 +384,10 @@ bool KeyPage::readKeys(int group)
         const int device = offset + r + 1;
         const Key key{r + 1, device, KeyRecords::valueOf(KeyRecords::modeOfKey(device), modes.content())};
         const BusOperation operation = readKeyComment.numbered(key.shown);
-        const BusReply comment = call(operation, QByteArray(1, char(key.device)));
+        BusReply comment = call(operation, QByteArray(1, char(key.device)));
+        // A comment comes whole, or empty where the key has none.
+        if (comment.ok() && !comment.content().isEmpty())
+            comment.need(KeyRecords::comment.end());
         if (!check(comment, operation))
             return false;
         addKeyRow(read, key, comment.content());

@@ -1414,6 +1414,44 @@ private slots:
         QVERIFY(sent(device, 0xF026).isEmpty());
     }
 
+    // A read of the address that fails leaves nothing of the last one: the
+    // sub-page of a channel not read, no level, no range to move; the next
+    // good read brings the channel's sub-page and range back.
+    void failedReadShowsNoScenes()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 2, 5);
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7080));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        const QList<ThreadSlider *> range = widgetsOf<ThreadSlider>(scenes.subPage(1)).mid(0, 2);
+        const auto texts = [&](int sub) {
+            QStringList out;
+            for (ThreadLineEdit *edit : widgetsOf<ThreadLineEdit>(scenes.subPage(sub))) {
+                if (!edit->text().isEmpty())
+                    out << edit->text();
+            }
+            return out;
+        };
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(scenes.shownSubPage(), 1);
+            QVERIFY(range.at(0)->isEnabled() && range.at(1)->isEnabled());
+            QCOMPARE(texts(1).mid(0, 2), (QStringList{"2700", "6500"}));
+            QVERIFY(texts(1).contains(QStringLiteral("MASK")));
+            device->setBehaviour(0x2004, SimDevice::Behaviour::Silent);
+            QSignalSpy spy(&scenes, &MyDialog::signalsMessage);
+            QVERIFY(click(scenes, QStringLiteral("Read")));
+            device->setBehaviour(0x2004, SimDevice::Behaviour::Answer);
+            QVERIFY(!messages(spy).isEmpty());
+            QCOMPARE(scenes.shownSubPage(), 0);
+            QCOMPARE(texts(0), QStringList());
+            QCOMPARE(texts(1), QStringList());
+            QVERIFY(!range.at(0)->isEnabled() && !range.at(1)->isEnabled());
+            QVERIFY(click(scenes, QStringLiteral("Read")));
+        }
+    }
+
     // The range: the minimum stays 100 K below the maximum.
     void colourTemperatureRange()
     {

@@ -1704,6 +1704,86 @@ private slots:
         QCOMPARE(labelShown(page.get(), QStringLiteral("CPH Time:")), cph);
     }
 
+    // A read that fails leaves no mode shown: none ticked, no diagram, and
+    // the radios, CPH and AUX (where that record failed) take no input until
+    // a good read gives them back with the device's values.
+    void failedReadShowsNoMode_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("silent");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("6, mode silent") << "DigitalOutputTemplate6" << 0x8086 << QByteArray("Kez V1.12") << 16
+                                        << 0xA10D << "Cooling,Heating Packaged System";
+        QTest::newRow("7, mode silent") << "DigitalOutputTemplate7" << 0x8087 << QByteArray("Kez V1.12") << 17
+                                        << 0xA10D << "Single/Double Stage Cooling,Heating Packaged System";
+        QTest::newRow("7, CPH silent") << "DigitalOutputTemplate7" << 0x8087 << QByteArray("Kez V1.12") << 17
+                                       << 0x2024 << "Single/Double Stage Cooling,Heating Packaged System";
+        QTest::newRow("9, mode silent") << "DigitalOutputTemplate9" << 0x804F << QByteArray("Kez V1.00") << 4
+                                        << 0xA10D << "1Curtain/Light";
+    }
+
+    void failedReadShowsNoMode()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, code);
+        QFETCH(int, silent);
+        QFETCH(QString, choice);
+        startDevice(type, firmware);
+        mode = code;
+        open(name, type);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QGroupBox *modes = group(page.get(), QStringLiteral("Mode"));
+        auto *drawing = page->findChild<DigitalOutputModeDiagramCtrl *>();
+        QVERIFY(modes && drawing);
+        // The CPH time and the AUX relay, where the module has them.
+        auto *cph = name == QLatin1String("DigitalOutputTemplate9") ? nullptr : modes->findChild<QLineEdit *>();
+        auto *aux = name == QLatin1String("DigitalOutputTemplate7") ? modes->findChild<QComboBox *>() : nullptr;
+        const auto radiosEnabled = [&](bool enabled) {
+            for (QRadioButton *button : modes->findChildren<QRadioButton *>()) {
+                if (button->isEnabled() != enabled)
+                    return false;
+            }
+            return true;
+        };
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(read());
+            QCOMPARE(checkedOption(page.get()), choice);
+            QVERIFY(radiosEnabled(true));
+            QTRY_VERIFY(!drawing->labels().join(QString()).isEmpty());
+            if (cph) {
+                QVERIFY(cph->isEnabled());
+                // 12 read, shown at the field's cap.
+                QCOMPARE(cph->text(), QStringLiteral("10"));
+            }
+            if (aux) {
+                QVERIFY(aux->isEnabled());
+                QCOMPARE(aux->currentText(), QStringLiteral("AUX(*Y2) COOL"));
+            }
+            // Read again while the device leaves a record unanswered.
+            device->setBehaviour(quint16(silent), SimDevice::Behaviour::Silent);
+            QVERIFY(read());
+            device->setBehaviour(quint16(silent), SimDevice::Behaviour::Answer);
+            const bool modeFailed = silent == 0xA10D;
+            QCOMPARE(checkedOption(page.get()), modeFailed ? QString() : choice);
+            QVERIFY(radiosEnabled(!modeFailed));
+            if (modeFailed)
+                QCOMPARE(drawing->labels(), QStringList());
+            if (cph) {
+                QVERIFY(!cph->isEnabled());
+                QCOMPARE(cph->text(), QString());
+            }
+            if (aux) {
+                QVERIFY(!aux->isEnabled());
+                QCOMPARE(aux->currentIndex(), -1);
+            }
+        }
+    }
+
     // A code the page refuses, or does not know, checks "None"; the diagram
     // is still drawn for the code as read.
     void diagramOfRefusedCode_data()

@@ -756,6 +756,42 @@ private slots:
         QCOMPARE(sent(device, 0xE002).size(), 0);
     }
 
+    // A reply that stops short of its record is a failed read: the fixed
+    // keys show nothing of it, not even their numbers.
+    void shortRepliesShowNoKeys_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("modes");
+        QTest::addColumn<int>("commentBytes");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("LightTemplate5, a comment one byte short")
+            << int(Light5) << 32911 << hex("01 04 07 0b 0c 05 0a 00 02 03 06 63") << 19
+            << "Failed To Get 1th Key Comment!";
+        QTest::newRow("LightTemplate5, modes one key short")
+            << int(Light5) << 32911 << hex("01 04 07 0b 0c 05 0a 00 02 03 06") << 20 << "Failed To Get Key Mode!";
+        QTest::newRow("LightTemplate2, modes one key short")
+            << int(Light2) << 9210 << hex("01 02 03 04 05 07 0a") << 20 << "Failed To Get Key Mode!";
+    }
+
+    void shortRepliesShowNoKeys()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        QFETCH(QByteArray, modes);
+        QFETCH(int, commentBytes);
+        QFETCH(QString, said);
+        device->setReply(0xE008, modes);
+        device->setResponder(0xE004, [commentBytes](const QByteArray &request) {
+            return contentOf(request).left(1) + PageFixture::deviceText("Key").left(commentBytes);
+        });
+        std::unique_ptr<KeyPage> page = makePage(kind);
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        openAndRead(*page, type);
+        QCOMPARE(Members::keys(page.get())->QTableWidget::rowCount(), 0);
+        QCOMPARE(messages(spy), QStringList{said});
+    }
+
     // A whole mode reply with no bytes: the group's fixed keys show with mode
     // "Invalid", their comments read.
     void fixedKeysOfAnEmptyModeReply()

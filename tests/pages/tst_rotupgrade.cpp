@@ -22,6 +22,8 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <atomic>
+
 #include <memory>
 
 namespace {
@@ -309,17 +311,22 @@ private slots:
     void closingAsks_data()
     {
         QTest::addColumn<bool>("yes");
-        QTest::newRow("yes") << true;
-        QTest::newRow("no") << false;
+        QTest::addColumn<bool>("endsMeanwhile");
+        QTest::newRow("yes") << true << false;
+        QTest::newRow("no") << false << false;
+        QTest::newRow("yes after the restore ended") << true << true;
     }
 
     void closingAsks()
     {
         QFETCH(bool, yes);
+        QFETCH(bool, endsMeanwhile);
         MyMainWindow opener;
         opener.show();
         QSignalSpy told(&opener, &MyMainWindow::signalsMessage);
-        panel.acknowledge = [](int k) { return k == 3 ? 0 : k; };
+        // The third page waits for its answer; it comes while the question stands.
+        std::atomic<bool> answerThird{false};
+        panel.acknowledge = [&answerThird](int k) { return k == 3 && !answerThird ? 0 : k; };
         auto dlg = dialog(file(QStringLiteral("c.bin"), restoreImage(160, 0, 0x0123)), 1);
         dlg->setParent(&opener, dlg->windowFlags());
         dlg->show();
@@ -329,6 +336,10 @@ private slots:
         QStringList questions;
         UserPrompt::setResponder([&](const UserPrompt::Request &request) {
             questions << request.text;
+            if (endsMeanwhile) {
+                answerThird = true;
+                QTest::qWaitFor([&] { return !dlg->isThreadRunning(); }, 20000);
+            }
             UserPrompt::Answer answer;
             answer.button = yes ? QMessageBox::Yes : QMessageBox::No;
             return answer;
@@ -336,6 +347,13 @@ private slots:
         dlg->close();
         UserPrompt::clearResponder();
         QCOMPARE(questions, QStringList{"Upgrading..., are you sure to end upgrade and exit?"});
+        if (endsMeanwhile) {
+            // Nothing was cut: the dialog goes and its opener says how the restore ended.
+            QVERIFY(!dlg->isVisible());
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(messages(told), QStringList{"ROT Upgrade: Success!"});
+            return;
+        }
         QCOMPARE(dlg->isThreadRunning(), !yes);
         QCOMPARE(dlg->isVisible(), !yes);
         const int sentAtClose = asked().size();

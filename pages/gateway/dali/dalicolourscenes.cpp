@@ -51,6 +51,8 @@ DaliColourScenes::DaliColourScenes(DevicePage *frame, Colour kind, bool withComm
             slider->setTickPosition(QSlider::TicksBothSides);
             slider->setTickInterval(10);
             slider->setFocusPolicy(Qt::StrongFocus);
+            // Moved once the channel's range was read.
+            slider->QSlider::setEnabled(false);
             connect(slider, &QSlider::valueChanged, this, [this, slider] {
                 if (userEdit())
                     rangeMoved(slider);
@@ -141,10 +143,15 @@ void DaliColourScenes::buildValues(Values &values, QWidget *box, QGridLayout *gr
     }
 }
 
+std::array<DaliRows::Row *, 2> DaliColourScenes::rowsOf(Values &values) const
+{
+    return {&values.level, temperature() ? static_cast<DaliRows::Row *>(&values.temperature)
+                                         : static_cast<DaliRows::Row *>(&values.rgbw)};
+}
+
 void DaliColourScenes::connectValues(Values &values)
 {
-    DaliRows::Row *rows[] = {&values.level, temperature() ? static_cast<DaliRows::Row *>(&values.temperature)
-                                                          : static_cast<DaliRows::Row *>(&values.rgbw)};
+    const std::array<DaliRows::Row *, 2> rows = rowsOf(values);
     for (int i = 0; i < 2; ++i) {
         connect(rows[i]->box, &QCheckBox::toggled, this, [this, &values, i](bool checked) {
             if (!userEdit())
@@ -214,12 +221,13 @@ void DaliColourScenes::clearScenes()
         maximumKelvin = 6500;
         const QSignalBlocker quietMin(sliderMinCT);
         const QSignalBlocker quietMax(sliderMaxCT);
+        // No range until the channel's is read: the sliders wait for it.
         sliderMinCT->QSlider::setValue(0);
         sliderMaxCT->QSlider::setValue(100);
-        sliderMinCT->QSlider::setEnabled(true);
-        sliderMaxCT->QSlider::setEnabled(true);
-        lineEditMinCT->QLineEdit::setText(QStringLiteral("2700"));
-        lineEditMaxCT->QLineEdit::setText(QStringLiteral("6500"));
+        sliderMinCT->QSlider::setEnabled(false);
+        sliderMaxCT->QSlider::setEnabled(false);
+        lineEditMinCT->QLineEdit::setText(QString());
+        lineEditMaxCT->QLineEdit::setText(QString());
         lineEditPhysicalMinCT->QLineEdit::setText(QString());
         lineEditPhysicalMaxCT->QLineEdit::setText(QString());
     }
@@ -229,6 +237,9 @@ void DaliColourScenes::clearScenes()
             values->temperature.clear();
         else
             values->rgbw.clear();
+        // Nothing shown until read: "MASK" is a value the read gives.
+        for (DaliRows::Row *row : rowsOf(*values))
+            row->edit->QLineEdit::setText(QString());
     }
     for (ThreadLineEdit *edit : lineEditComment) {
         if (edit)
@@ -278,6 +289,8 @@ void DaliColourScenes::prepareRead(const QByteArray &information)
     const int needed = temperature() ? infoFailureMirek.end() : infoRgbwFailure + 4;
     if (colourChannel() && information.size() >= needed) {
         if (temperature()) {
+            sliderMinCT->setEnabled(true);
+            sliderMaxCT->setEnabled(true);
             const int physicalMinimum = infoPhysicalMinimumMirek.decode(information).toInt();
             const int physicalMaximum = infoPhysicalMaximumMirek.decode(information).toInt();
             if (physicalMinimum != 0)

@@ -63,6 +63,8 @@ private:
     bool colourChannel() const;
     void buildValues(Values &values, QWidget *box, QGridLayout *grid, int row, bool remembers);
     void connectValues(Values &values);
+    // The level row and the colour row of values.
+    std::array<DaliRows::Row *, 2> rowsOf(Values &values) const;
     void showColour(Values &values, const QByteArray &record, int at);
     void unavailable(Values &values);
     QByteArray colourBytes(const Values &values) const;

@@ -101,7 +101,8 @@ void DaliLevelScenes::clearScenes()
         checkBoxSceneLevel[size_t(i)]->QCheckBox::setChecked(false);
         sliderSceneLevel[size_t(i)]->QSlider::setValue(0);
         sliderSceneLevel[size_t(i)]->QSlider::setEnabled(false);
-        lineEditSceneLevel[size_t(i)]->QLineEdit::setText(off);
+        // No level until one is read: "OFF" is a scene's value.
+        lineEditSceneLevel[size_t(i)]->QLineEdit::setText(QString());
         if (lineEditComment[size_t(i)])
             lineEditComment[size_t(i)]->QLineEdit::setText(QString());
     }

@@ -69,6 +69,10 @@ void DaliSceneDlg::clearValues()
     channelKind = 0;
     for (DaliSceneSubPage *sub : sceneTemplate)
         sub->clearScenes();
+    // The sub-page of a channel not read yet: none of the last address's
+    // stays up when this read fails.
+    chosen = subPageFor(deviceType, firmwareVersion, channelKind);
+    show(chosen);
 }
 
 void DaliSceneDlg::captureInputs(int job)

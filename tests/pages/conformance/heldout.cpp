@@ -251,11 +251,6 @@ const QHash<Key, Entry> &table()
                                    "table is read, it steps the unread cell to the very value the reply brings, so an "
                                    "edit kept and one lost send alike"),
                     {QStringLiteral("Image Setting")});
-        because(QStringLiteral("P6 keyed read failed, shown by its clear"), QStringLiteral("DaliSceneDlg"),
-                QStringLiteral("an address picked over a failed read shows its sixteen scene levels as \"OFF\" (the "
-                               "emptied scenes, as every read starts), which the dialog never read shows blank: no "
-                               "value of either address, but not told from one; every other value left is judged"),
-                {QStringLiteral("edit OFF")});
         for (const char *pageClass : {"CombinationTemplate4", "CombinationTemplate5", "CombinationTemplate6",
                                       "CombinationTemplate7"})
             because(QStringLiteral("P6 device read failed, shown by its clear"), QString::fromLatin1(pageClass),
@@ -332,8 +327,10 @@ const QHash<Key, Entry> &table()
                 {QString()});
         for (const char *pageClass : {"SceneCommentDlg", "GeneralTemplate64"})
             because(QStringLiteral("P6 project rows after its Stop"), QString::fromLatin1(pageClass),
-                    QStringLiteral("stopped at its first write, its Save still writes the project rows the Save at "
-                                   "rest writes, though no write was answered"),
+                    QStringLiteral("its comment write's reply is success whatever its status byte, as its "
+                                   "description asks: the harness's refusal (the echo and F5) is an answer, and the "
+                                   "Save it \"refuses\" writes the typed remark; stopped at its first write, no "
+                                   "answer came and the project rows stay as read"),
                     {pageClass == QLatin1String("SceneCommentDlg") ? QStringLiteral("Modify Scene Comment")
                                                                    : QStringLiteral("Channel Comment")});
         // The other window's page is opened through the row, whose opening
@@ -350,20 +347,11 @@ const QHash<Key, Entry> &table()
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
                 QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),
                 {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("DaliSceneDlg"),
-                QStringLiteral("not mended yet: Scene Information still shows edit 2700, edit 6500, label Mini CT:, label Physical Mini CT:, label Max CT:, label Physical Max CT:, edit MASK, label %, edit MAS"),
-                {QStringLiteral("address")});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate17"),
                 QStringLiteral("the mode combo fills nothing: it shows the record's disarming slots in the same "
                                "rows (a view of other bytes read), and those rows' mode boxes, re-entered as shown, "
                                "code only the two modes they offer, not the bits beside them the record holds"),
                 {QStringLiteral("a combo's pick in \"Arming Setting\"")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("LightTemplate5"),
-                QStringLiteral("not mended yet: the page still shows the first device's 5"),
-                {QStringLiteral("device combo")});
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("DigitalOutputTemplate7"),
-                QStringLiteral("not mended yet: the page still shows the first device's painted diagram 7, mode 65: I, II, III, IV, V"),
-                {QStringLiteral("device combo")});
         return held;
     }();
     return found;
