@@ -342,8 +342,7 @@ const QHash<Key, Entry> &table()
                                "page's own converter lists, so \"Zone no of zone A is invalid!\" refuses the Save at "
                                "its press, shown on the page, and nothing waits"),
                 {QStringLiteral("Edit Condition")});
-        // Found by the steps that judge a failed read by state, a failed key picked
-        // again and a pick during a read; not mended yet, each named for its page.
+        // Where a step's spoil is no failure to the page, or a combo no selector.
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
                 QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),
                 {QStringLiteral("device combo")});
