@@ -183,6 +183,17 @@ void openPage(MyDialog &page, int type)
     page.show();
 }
 
+// The page on screen, so that its cells take clicks, and read.
+bool openOnScreen(EnergyPage &page, int type)
+{
+    openPage(page, type);
+    page.resize(1600, 900);
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    page.refresh();
+    return waitIdle(&page);
+}
+
 QStringList rowNames(EnergyPage &page)
 {
     QStringList names;
@@ -449,11 +460,7 @@ private slots:
     {
         EnergyDevice device(32944, "Kez V1.00", 0);
         EnergyTemplate0 page;
-        openPage(page, 32944);
-        page.resize(1600, 900);
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(openOnScreen(page, 32944));
         device.sim->clearRequests();
         QVERIFY(setPower(page, 2, QStringLiteral("700")));
         QCOMPARE(sent(device.sim.get(), 0x2024), QList<QByteArray>());
@@ -508,11 +515,7 @@ private slots:
         EnergyDevice device(32944, "Kez V1.00", 0);
         device.powers = {1000, 3000, 65535};
         EnergyTemplate0 page;
-        openPage(page, 32944);
-        page.resize(1600, 900);
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(openOnScreen(page, 32944));
         EditListCtrl *table = Access::table(&page);
         QCOMPARE(PageFixture::column(table, 1), (QStringList{"1000", "3000", "65535"}));
         if (!typed.isEmpty())
