@@ -240,15 +240,25 @@ void DevicePage::declareSelector(QWidget *selector, std::function<int()> shown, 
                 pickSelector(combo, index);
         });
     } else if (auto *table = qobject_cast<QTableWidget *>(selector)) {
-        connect(table, &QTableWidget::itemClicked, this,
-                [this, table](QTableWidgetItem *item) { pickSelector(table, item ? item->row() : -1); });
+        connect(table, &QTableWidget::itemClicked, this, [this, table](QTableWidgetItem *item) {
+            if (item && pickedFor(table) && picksIn(*pickedFor(table), item->column()))
+                pickSelector(table, item->row());
+        });
     } else if (auto *list = qobject_cast<QListWidget *>(selector)) {
         connect(list, &QListWidget::itemClicked, this,
                 [this, list](QListWidgetItem *item) { pickSelector(list, item ? list->row(item) : -1); });
     } else if (auto *view = qobject_cast<QAbstractItemView *>(selector)) {
-        connect(view, &QAbstractItemView::clicked, this,
-                [this, view](const QModelIndex &index) { pickSelector(view, index.isValid() ? index.row() : -1); });
+        connect(view, &QAbstractItemView::clicked, this, [this, view](const QModelIndex &index) {
+            if (index.isValid() && pickedFor(view) && picksIn(*pickedFor(view), index.column()))
+                pickSelector(view, index.row());
+        });
     }
+}
+
+void DevicePage::pickInColumn(QWidget *selector, int column)
+{
+    if (Picked *picked = pickedFor(selector))
+        picked->pickColumn = column;
 }
 
 void DevicePage::declareDeviceSelector(QComboBox *combo)

@@ -199,6 +199,10 @@ protected:
     // The key shown is the page's own (a row it keeps): shown() says which.
     void declareSelector(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
                          PickRead read);
+    // A declared view whose rows also hold cells edited in place: only a
+    // click in column picks its row; a click elsewhere is the start of an
+    // edit, no pick.
+    void pickInColumn(QWidget *selector, int column);
     // The page's own device combo: a pick takes that device and reads it;
     // the device shown picked again after its read failed is read again.
     void declareDeviceSelector(QComboBox *combo);
@@ -289,10 +293,16 @@ private:
         // typed, a test's setCurrentIndex), also during one (no read fills
         // it: the device combo), or never (only activated is).
         enum Changes { ChangeOutsideJobs, ChangeAlwaysPicks, ChangeNoPick } changes = ChangeOutsideJobs;
+        // The column whose click picks a view's row; -1: any.
+        int pickColumn = -1;
     };
     Picked *pickedFor(QWidget *selector);
     const Picked *pickedFor(QWidget *selector) const;
     int shownOf(const Picked &picked) const;
+    static bool picksIn(const Picked &picked, int column)
+    {
+        return picked.pickColumn < 0 || picked.pickColumn == column;
+    }
     // first was declared before second (both declared).
     bool declaredBefore(const QWidget *first, const QWidget *second) const;
     // Puts the selector on key without its change being a pick.

@@ -99,18 +99,16 @@ EnergyPage::EnergyPage(const Member &family, QWidget *parent)
     connect(this, &MyDialog::dlgChanged, this, &EnergyPage::setDlgChanged);
     connect(radioButtonMonthly, &QRadioButton::clicked, this, &EnergyPage::radioButtonChart_clicked);
     connect(radioButtonAnnualy, &QRadioButton::clicked, this, &EnergyPage::radioButtonChart_clicked);
-    // A row picks the channel whose chart is read; its row picked again
-    // reads it again while that chart did not come whole.
+    // A channel's name picks it, and its chart is read; its name picked
+    // again reads the chart again while that chart did not come whole. Its
+    // power is edited in place: a click there is no pick.
     declareSelector(
-        energyTableWidget, [this] { return selectedRow; },
-        [this] { return chartRow >= 0 && chartRow == selectedRow && chartAnnual == radioButtonAnnualy->isChecked(); },
+        energyTableWidget, [this] { return selectedRow; }, [this] { return chartShownWhole(); },
         [this](int row) {
             selectedRow = row;
-            // The powers stay editable while the chart is read: a click on
-            // another row's power cell opens its editor.
-            if (startJob(2))
-                energyTableWidget->setEnabled(true);
+            startJob(2);
         });
+    pickInColumn(energyTableWidget, 0);
     connect(pushButtonGeneral, &QPushButton::clicked, this, &EnergyPage::pushButtonGeneral_clicked);
     connect(pushButtonExport, &QPushButton::clicked, this, &EnergyPage::pushButtonExport_clicked);
     connect(pushButtonDeleteRecord, &QPushButton::clicked, this, &EnergyPage::pushButtonDeleteRecord_clicked);
@@ -142,9 +140,16 @@ bool EnergyPage::dataRead()
     return false;
 }
 
+bool EnergyPage::chartShownWhole() const
+{
+    return chartRow >= 0 && chartRow == selectedRow && chartAnnual == radioButtonAnnualy->isChecked();
+}
+
 void EnergyPage::radioButtonChart_clicked()
 {
-    startJob(2);
+    // The view shown clicked again reads its chart only while it did not come whole.
+    if (!chartShownWhole())
+        startJob(2);
 }
 
 void EnergyPage::pushButtonGeneral_clicked()

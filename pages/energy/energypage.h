@@ -70,6 +70,8 @@ protected:
 
 private:
     bool dataRead();
+    // The chart shows the channel and view picked, read whole (GUI thread).
+    bool chartShownWhole() const;
     bool readMode();
     bool readDeviceTime();
     bool readPower();

@@ -181,6 +181,8 @@ void SecurityTabPage::setList(const ListDeclaration &declaration)
     addJob(list.listJob, [this] {
         if (beforeListRead())
             readList();
+        else
+            forgetList();
     });
     addReadStep([this] {
         if (!readList())
@@ -289,6 +291,12 @@ void SecurityTabPage::clearFields()
     areaReadWell = 0;
     listWhole = false;
     commandTableWidget->setRowCount(0);
+}
+
+void SecurityTabPage::forgetList()
+{
+    commandTableWidget->setRowCount(0);
+    QMetaObject::invokeMethod(this, [this] { listWhole = false; }, Qt::QueuedConnection);
 }
 
 bool SecurityTabPage::readList()

@@ -139,6 +139,9 @@ protected:
     ListDeclaration list;
 
 private:
+    // The read before the list failed (worker thread): the list of the
+    // action picked before shows no more, and no list counts as whole.
+    void forgetList();
     void clampRange(QLineEdit *edit, bool finished);
     void addPreviewRow(const Action &action);
     void keepActionPick();

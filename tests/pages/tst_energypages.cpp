@@ -183,6 +183,17 @@ void openPage(MyDialog &page, int type)
     page.show();
 }
 
+// The page on screen, so that its cells take clicks, and read.
+bool openOnScreen(EnergyPage &page, int type)
+{
+    openPage(page, type);
+    page.resize(1600, 900);
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    page.refresh();
+    return waitIdle(&page);
+}
+
 QStringList rowNames(EnergyPage &page)
 {
     QStringList names;
@@ -443,6 +454,24 @@ private slots:
         QCOMPARE(Access::powers(&page), QStringList({"500", "2000", "2000"}));
     }
 
+    // Another row's power edited in place is no pick: no chart is read and
+    // the cell takes what is typed; that row's name clicked reads its chart.
+    void powerCellIsNoPick()
+    {
+        EnergyDevice device(32944, "Kez V1.00", 0);
+        EnergyTemplate0 page;
+        QVERIFY(openOnScreen(page, 32944));
+        device.sim->clearRequests();
+        QVERIFY(setPower(page, 2, QStringLiteral("700")));
+        QCOMPARE(sent(device.sim.get(), 0x2024), QList<QByteArray>());
+        QCOMPARE(Access::barSet(&page)->label(), QStringLiteral("CH-1"));
+        PageFixture::clickCell(Access::table(&page), 2, 0);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device.sim.get(), 0x2024), QList<QByteArray>{hex("30 02 00")});
+        QCOMPARE(Access::barSet(&page)->label(), QStringLiteral("CH-3"));
+        QCOMPARE(Access::table(&page)->QTableWidget::item(2, 1)->text(), QStringLiteral("700"));
+    }
+
     // A power above what the cell takes goes out as the cell's most, 2000 W
     // (07 D0), and the cell shows it; a power the device holds above it goes
     // back as read.
@@ -486,11 +515,7 @@ private slots:
         EnergyDevice device(32944, "Kez V1.00", 0);
         device.powers = {1000, 3000, 65535};
         EnergyTemplate0 page;
-        openPage(page, 32944);
-        page.resize(1600, 900);
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(openOnScreen(page, 32944));
         EditListCtrl *table = Access::table(&page);
         QCOMPARE(PageFixture::column(table, 1), (QStringList{"1000", "3000", "65535"}));
         if (!typed.isEmpty())
@@ -530,7 +555,8 @@ private slots:
         for (int day = 2; day <= 15; ++day)
             days << QString::number(day);
         const QStringList months{"4", "5", "6", "7", "8", "9", "10", "11", "12", "2024/1", "2", "3"};
-        QTest::newRow("Monthly") << false << false << QList<QByteArray>{hex("30 01 00")} << days;
+        // "Monthly" is the view shown, its chart read whole: clicked again it reads nothing.
+        QTest::newRow("Monthly") << false << false << QList<QByteArray>() << days;
         QTest::newRow("Annualy") << true << false << QList<QByteArray>{hex("32 01 00")} << months;
         QTest::newRow("Monthly delete") << false << true << QList<QByteArray>({hex("31 01"), hex("30 01 00")}) << days;
         QTest::newRow("Annualy delete") << true << true << QList<QByteArray>({hex("33 01"), hex("32 01 00")}) << months;

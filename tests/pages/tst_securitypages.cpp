@@ -314,7 +314,10 @@ private slots:
     // the same item taken in the list) with the module answering, is read
     // again; read well, picking it once more reads nothing. Alarm: "ALARM
     // RESET" (14) in the preview of area 1; vacation: period 3; auto dial
-    // out: "FIRE ALARM GAS ALARM" (7); a panel's remote key "AWAY" (1).
+    // out: "FIRE ALARM GAS ALARM" (7); a panel's remote key "AWAY" (1);
+    // arming: "AWAY ARM" (2), whose trigger status is read before its list.
+    // Where the failed read is of the picked row's list, or comes before
+    // it, the list of the row shown before is gone.
     void pickedAgainAfterFailedRead_data()
     {
         QTest::addColumn<QString>("tab");
@@ -323,6 +326,7 @@ private slots:
         QTest::addColumn<QByteArray>("silentLead");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("listGone");
         const auto numbered = [](const QString &lead) {
             QStringList requests;
             for (int n = 1; n <= 8; ++n)
@@ -330,13 +334,15 @@ private slots:
             return requests;
         };
         QTest::newRow("alarm preview") << "alarm" << 13 << 0x026C << bytes("01 0e") << "Get 1th Command (Time Out)!"
-                                       << numbered(QStringLiteral("01 0e"));
+                                       << numbered(QStringLiteral("01 0e")) << true;
         QTest::newRow("vacation period") << "vacation" << 2 << 0x0116 << bytes("01 03") << "Get 1th Command (Time Out)!"
-                                         << numbered(QStringLiteral("01 03 00"));
+                                         << numbered(QStringLiteral("01 03 00")) << true;
         QTest::newRow("auto dial out mode") << "dial" << 6 << 0x025C << bytes("01 07")
-                                            << "Get Message Module (Time Out)!" << QStringList{"01 07"};
+                                            << "Get Message Module (Time Out)!" << QStringList{"01 07"} << false;
         QTest::newRow("panel remote key") << "panel" << 1 << 0xDC2B << bytes("01") << "Get 1th Command (Time Out)!"
-                                          << numbered(QStringLiteral("01"));
+                                          << numbered(QStringLiteral("01")) << false;
+        QTest::newRow("arming trigger") << "arming" << 1 << 0x0264 << bytes("01 02") << "Get Trigger Status (Time Out)!"
+                                        << QStringList{"01 02"} << true;
     }
 
     void pickedAgainAfterFailedRead()
@@ -347,9 +353,16 @@ private slots:
         QFETCH(QByteArray, silentLead);
         QFETCH(QString, failure);
         QFETCH(QStringList, asked);
+        QFETCH(bool, listGone);
         std::unique_ptr<DevicePage> page;
         QWidget *selector = nullptr;
-        if (tab == "alarm") {
+        if (tab == "arming") {
+            armingModule(device, {});
+            auto arming = open<SecurityArmingDlg>();
+            QVERIFY(arming);
+            selector = arming->previewTableWidget;
+            page = std::move(arming);
+        } else if (tab == "alarm") {
             commands(device, 0x026C, 3);
             auto alarm = open<SecurityAlarmDlg>();
             QVERIFY(alarm);
@@ -409,6 +422,11 @@ private slots:
         pick();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{failure});
+        auto *tabPage = qobject_cast<SecurityTabPage *>(page.get());
+        if (listGone) {
+            QVERIFY(tabPage);
+            QCOMPARE(tabPage->commandTableWidget->QTableWidget::rowCount(), 0);
+        }
         device->setSilentWhen(quint16(operation), nullptr);
         device->clearRequests();
         said.clear();
@@ -417,6 +435,8 @@ private slots:
         QCOMPARE(messages(said), QStringList());
         QCOMPARE(requests(), asked);
         QCOMPARE(page->shownKey(selector), index);
+        if (listGone)
+            QCOMPARE(tabPage->commandTableWidget->QTableWidget::rowCount(), 8);
         device->clearRequests();
         pick();
         QVERIFY(waitIdle(page.get()));

@@ -113,10 +113,16 @@ void powerAndRecords(Row &r)
                     QStringLiteral("Failed To Get Energy Consumption!"), f8)
                    .list(4, 5, 7)
                    .showing(days);
-    // A row clicked reads its channel's day records: the other channels
-    // hold none yet (else each such read waits out the page's tries).
-    for (char channel = 1; channel < 4; ++channel)
-        r.answers << Row::Answer{0x2024, bytes("30") + channel, f8 + QByteArray(5, '\0')};
+    // A channel's name clicked reads its day records: channel 1's read
+    // under channels 2 to 4.
+    for (uchar channel = 1; channel < 4; ++channel)
+        r.pickReads << underKey(r.reads, 1, channel, r.reads.size() - 1);
+    // Channel 2's name clicked. The power Save sends every channel whatever
+    // chart is shown: a failed chart read is judged by what it leaves shown.
+    Selector channel{general, QStringLiteral("channel 2 row"), 0, 1};
+    channel.refusedWhileBusy = true;
+    channel.judgedWithoutSave = true;
+    r.selectors << channel;
     // The chart's month view picked: channel 1 holds no month records yet.
     r.answers << Row::Answer{0x2024, bytes("3200"), f8 + QByteArray(5, '\0')};
     Save power = save(general, {write(0x2024, bytes("35"), r.reads.size() - 2).range(0, 9)});
