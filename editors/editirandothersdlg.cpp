@@ -227,6 +227,8 @@ void EditIRAndOthersDlg::saveStatus()
                                -1)) {
         if (!BroadcastSocket::stopRequested())
             emit signalsMessage(QStringLiteral("Save IR And Others (Time Out)!"), InfoFailure);
+        else
+            noteNotSent(QStringLiteral("Save IR And Others"));
         return;
     }
     const QByteArray reply = busSocket.replyContent();

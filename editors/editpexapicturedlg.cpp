@@ -150,7 +150,7 @@ void EditPexaPictureDlg::saveOwn(const QVector<QByteArray> &rows)
                             InfoFailure);
         return;
     }
-    switch (sendWrite(savePictures, content)) {
+    switch (sendWrite(savePictures, content, QStringList{savePictures.timeoutFormat})) {
     case WriteResult::Cancelled: return;
     case WriteResult::NoReply: emit signalsMessage(savePictures.timeoutFormat, InfoFailure); return;
     case WriteResult::Refused: emit signalsMessage(savePictures.failedFormat, InfoFailure); return;

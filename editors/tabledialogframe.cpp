@@ -505,6 +505,17 @@ TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write,
     return WriteResult::Ok;
 }
 
+TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write, const QByteArray &content,
+                                                          const QStringList &timeoutsFromHere) const
+{
+    const WriteResult result = sendWrite(write, content, write.replyHasStatus);
+    if (result == WriteResult::Cancelled) {
+        for (const QString &timeout : timeoutsFromHere)
+            noteNotSent(requestOf(timeout));
+    }
+    return result;
+}
+
 TableDialogFrame::WriteResult TableDialogFrame::sendRead(quint16 code) const
 {
     const Bus::DeclaredKind reads(Bus::Kind::Read);

@@ -228,6 +228,10 @@ protected:
     // Cancelled (any thread that may wait on the bus).
     enum class WriteResult { Ok, NoReply, Refused, Cancelled };
     WriteResult sendWrite(const RowWrite &write, const QByteArray &content, bool replyHasStatus = true) const;
+    // The same, one of a save's writes in order: cut by the Stop, it and
+    // every write after it are named as not sent (each by its time-out's
+    // words: "Save 2th Delay (Time Out)!", ...), from the first.
+    WriteResult sendWrite(const RowWrite &write, const QByteArray &content, const QStringList &timeoutsFromHere) const;
     // A read of code without content: Ok (its reply is data), NoReply or Cancelled.
     WriteResult sendRead(quint16 code) const;
     // Whether a cell of the row was changed (cellChanged).

@@ -301,7 +301,12 @@ MyDialog::JobPageScope::~JobPageScope()
 
 QString MyDialog::requestOf(const QString &timeoutText)
 {
-    return QString(timeoutText).remove(QStringLiteral(" (Time Out)!"));
+    // Some texts run the words together ("...Comment(Time Out)!").
+    QString request = timeoutText;
+    const QString timedOut = QStringLiteral("(Time Out)!");
+    if (request.endsWith(timedOut))
+        request.chop(timedOut.size());
+    return request.trimmed();
 }
 
 void MyDialog::slotsMessage(QString msg, InfoAudioType type)

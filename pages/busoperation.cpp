@@ -93,10 +93,11 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
         if (!BroadcastSocket::stopRequested())
             return BusReply(BusReply::NoReply);
         // A write cut awaiting its answer, or never sent once the job was
-        // stopped, is named in what the job's end says.
+        // stopped, is named in what the job's end says, as its time-out
+        // names it (a numbered write by its row).
         if (operation.changesDevice()) {
             if (const MyDialog *page = MyDialog::jobPage())
-                page->noteNotSent(operation.name);
+                page->noteNotSent(MyDialog::requestOf(operation.timeoutText()));
         }
         return BusReply(BusReply::Cancelled);
     }

@@ -255,7 +255,8 @@ void DigitalInputEditDlg::saveOwn(const QVector<QByteArray> &rows)
         if (differs) {
             const quint16 code = kind == Kind::Mode ? DigitalInputOps::writeModes.code : DigitalInputOps::writeTypes.code;
             const QString what = kind == Kind::Mode ? QStringLiteral("Mode") : QStringLiteral("Type");
-            if (fail(sendWrite(RowWrite{code, 0, true}, record), QStringLiteral("Save %1 (Time Out)!").arg(what),
+            const QString timeout = QStringLiteral("Save %1 (Time Out)!").arg(what);
+            if (fail(sendWrite(RowWrite{code, 0, true}, record, QStringList{timeout}), timeout,
                      QStringLiteral("Failed To Save %1!").arg(what)))
                 return;
             QMetaObject::invokeMethod(this, [this, record] {
@@ -279,17 +280,26 @@ void DigitalInputEditDlg::saveOwn(const QVector<QByteArray> &rows)
         nothingSent();
         return;
     }
+    const auto timeoutOf = [comment](const QByteArray &record) {
+        const int number = uchar(record.at(0)) + 1;
+        return comment ? QString::asprintf("Save the %dth Comment (Time Out)!", number)
+                       : QString::asprintf("Save %dth Delay (Time Out)!", number);
+    };
     for (int row = 0; row < rows.size(); ++row) {
         const QByteArray &record = rows.at(row);
         if (record.isEmpty())
             continue;
         const int number = uchar(record.at(0)) + 1;
-        const QString timeout = comment ? QString::asprintf("Save the %dth Comment (Time Out)!", number)
-                                        : QString::asprintf("Save %dth Delay (Time Out)!", number);
+        // The rows still to go, this one first: what a Stop here leaves unsent.
+        QStringList timeouts;
+        for (int left = row; left < rows.size(); ++left) {
+            if (!rows.at(left).isEmpty())
+                timeouts << timeoutOf(rows.at(left));
+        }
         const QString refused = comment ? QString::asprintf("Failed To Save the %dth Comment!", number)
                                         : QString::asprintf("Failed To Save %dth Delay!", number);
         const quint16 code = comment ? DigitalInputOps::writeComment : DigitalInputOps::writeDelay;
-        if (fail(sendWrite(RowWrite{code, 0, true}, record), timeout, refused))
+        if (fail(sendWrite(RowWrite{code, 0, true}, record, timeouts), timeouts.first(), refused))
             return;
         // The page shows what the device accepted.
         QPointer<QTableWidget> page = inputTable;

@@ -192,7 +192,8 @@ void IPPortCBUSCommandDlg::saveOwn(const QVector<QByteArray> &rows)
         return;
     const QByteArray record = rows.first();
     const RowWrite write{IPPortOps::saveCBusCommand.code, IPPortOps::saveCBusCommand.echoLength, true};
-    switch (sendWrite(write, IPPortOps::saveCBusCommand.subCommand + record)) {
+    switch (sendWrite(write, IPPortOps::saveCBusCommand.subCommand + record,
+                      QStringList{IPPortOps::saveCBusCommand.timeoutText()})) {
     case WriteResult::Cancelled:
         return;
     case WriteResult::NoReply:

@@ -134,9 +134,15 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
             sent = true;
             const QByteArray key =
                 spec.keyedByArea ? byteList({char(areaNo), char(row.number)}) : QByteArray(1, char(row.number));
-            const BusReply reply = callDevice(spec.write, subnetId, deviceId, key + row.field);
-            if (reply.state() == BusReply::Cancelled)
+            const BusReply reply = callDevice(spec.write.numbered(row.number), subnetId, deviceId, key + row.field);
+            if (reply.state() == BusReply::Cancelled) {
+                // The cut row is named by the bus; the rows after it never went.
+                for (const SaveRow &left : qAsConst(saveRows)) {
+                    if (left.changed && left.row > row.row)
+                        noteNotSent(requestOf(spec.write.numbered(left.number).timeoutText()));
+                }
                 return;
+            }
             if (!reply.ok()) {
                 // The cell keeps the text the device still holds.
                 emit signalsMessage(reply.message(spec.write.numbered(row.number)), InfoFailure);

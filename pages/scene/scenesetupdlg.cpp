@@ -477,9 +477,21 @@ void SceneSetupDlg::save()
                 if (c >= 1 && c <= 255)
                     content.append(record->channelValues.at(c - 1));
             }
-            const BusReply reply = callDevice(SceneOps::writeSceneSetup, subnetId, deviceId, content);
-            if (reply.state() == BusReply::Cancelled)
+            const auto rowWrite = [](int scene) {
+                BusOperation write = SceneOps::writeSceneSetup;
+                write.name = QStringLiteral("Save %1th Scene Setup").arg(scene);
+                return write;
+            };
+            const BusReply reply = callDevice(rowWrite(record->sceneNo), subnetId, deviceId, content);
+            if (reply.state() == BusReply::Cancelled) {
+                // The cut scene is named by the bus; the scenes after it never went.
+                for (int left = row + 1; left < in.scenes.size(); ++left) {
+                    const SceneSetupRecord *after = recordOf(in.scenes.at(left));
+                    if (after && after->changed)
+                        noteNotSent(rowWrite(after->sceneNo).name);
+                }
                 return;
+            }
             if (reply.state() == BusReply::NoReply) {
                 emit signalsMessage(QStringLiteral("Save %1th Scene Setup (Time Out)!").arg(record->sceneNo),
                                     InfoFailure);

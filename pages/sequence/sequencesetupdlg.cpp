@@ -121,6 +121,16 @@ QByteArray SequenceSetupDlg::rowContent(int row)
     return content;
 }
 
+namespace {
+// Each sequence's write goes under its own name.
+BusOperation sequenceWrite(int sequence)
+{
+    BusOperation write = SequenceOps::writeSequence;
+    write.name = QStringLiteral("Save %1th Sequence").arg(sequence);
+    return write;
+}
+} // namespace
+
 void SequenceSetupDlg::saveOwn(const QVector<QByteArray> &rows)
 {
     bool sent = false;
@@ -130,9 +140,15 @@ void SequenceSetupDlg::saveOwn(const QVector<QByteArray> &rows)
             continue;
         sent = true;
         const int sequence = uchar(pending.at(1));
-        const BusReply reply = callDevice(SequenceOps::writeSequence, subnetId, deviceId, pending.left(5));
-        if (reply.state() == BusReply::Cancelled)
+        const BusReply reply = callDevice(sequenceWrite(sequence), subnetId, deviceId, pending.left(5));
+        if (reply.state() == BusReply::Cancelled) {
+            // The cut row is named by the bus; the rows after it never went.
+            for (int left = row + 1; left < rows.size(); ++left) {
+                if (!rows.at(left).isEmpty())
+                    noteNotSent(sequenceWrite(uchar(rows.at(left).at(1))).name);
+            }
             return;
+        }
         if (reply.state() == BusReply::NoReply) {
             emit signalsMessage(QStringLiteral("Save %1th Sequence (Time Out)!").arg(sequence), InfoFailure);
             return;

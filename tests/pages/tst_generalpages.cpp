@@ -437,6 +437,31 @@ private slots:
         QCOMPARE(moved.first().at(0).toString(), QStringLiteral("3-4-MD0602"));
     }
 
+    // Stopped while its write awaits the answer, the address Save names that
+    // write as not sent, and the page stays on the address it had.
+    void addressSaveStopped()
+    {
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        device->holdOperation(0xF005);
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.newSubnet()->setText(QStringLiteral("3"));
+        t.newDevice()->setText(QStringLiteral("4"));
+        t.addressSave()->click();
+        QTRY_COMPARE(device->heldCount(), 1);
+        t.page->stopByUser();
+        QVERIFY(waitIdle(t.page.get()));
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QCOMPARE(messages(said),
+                 QStringList{"The save was interrupted, please read the device again! Not Sent: Save Address"});
+        QCOMPARE(t.page->subnetId, 1);
+        QCOMPARE(t.page->deviceId, 2);
+    }
+
     void newAddressFieldsCorrectThemselves()
     {
         PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));

@@ -1089,6 +1089,56 @@ private slots:
             QCOMPARE(content.mid(1, 3), hex("130009"));
     }
 
+    // The gateway moves from 1/2 to 1/12 while a dialog of one of its devices
+    // is open: its next Save goes to 1/12, the record still the one read
+    // (nothing to read again).
+    void saveAfterItsGatewayMoved_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("curtain") << "curtain" << (hex("7c13012300") + lamp20 + hex("072301000001"));
+        QTest::newRow("dimmer") << "dimmer" << (hex("7c11012300") + lamp20 + hex("07012800c08f450050f0"));
+        QTest::newRow("environment") << "environment" << (hex("7c170123") + lamp20 + hex("07"));
+    }
+
+    void saveAfterItsGatewayMoved()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QByteArray, expected);
+        constexpr uchar movedDevice = 12;
+        gateway->answerAlsoAs({qMakePair(uchar(gatewaySubnet), movedDevice)});
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        if (dialog == "curtain") {
+            CurtainRecord curtain = deviceRecord<CurtainRecord>(3);
+            curtain.level = 35;
+            curtain.runMode = 1;
+            curtain.ledMode = 1;
+            QVERIFY(listAlone(zigbeeGatewayLists().curtain, curtain));
+            opened = open<KezCurtainDlg>(curtain);
+        } else if (dialog == "dimmer") {
+            LightingRecord light = lightRecord(3);
+            QVERIFY(listAlone(zigbeeGatewayLists().lighting, light));
+            opened = open<KezLightDimmerDlg>(light);
+        } else {
+            EnvironmentRecord environment = deviceRecord<EnvironmentRecord>(3);
+            QVERIFY(listAlone(zigbeeGatewayLists().environment, environment));
+            opened = open<KezEnvironmentDlg>(environment);
+        }
+        opened->followDevice(gatewaySubnet, movedDevice, QStringLiteral("1-12-Gateway"));
+        PageFixture::typeInto(opened->numberEdit, QStringLiteral("7"));
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        opened->pushButtonOk_clicked();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QList<QByteArray> targets;
+        for (const QByteArray &d : gateway->requests()) {
+            if (uchar(d.at(21)) == 0x20 && uchar(d.at(22)) == 0x24 && uchar(d.at(25)) == 0x7C)
+                targets << d.mid(23, 2);
+        }
+        QCOMPARE(targets, QList<QByteArray>{hex("010c")});
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>{expected});
+    }
+
     // While the dialog is open a report gives its light channel 7 in place
     // of 3, and the page moves the light's row with it. The Save, its
     // number untouched, sends 3 again: the row comes back to 3 with its id

@@ -59,9 +59,22 @@ void Runner::movedWithDialog()
         Save pressed = save;
         const auto before = pressed.before;
         pressed.before = nullptr;
+        // A record that leads with its device's own address (subnet, then
+        // device ID) goes out, moved, under the new one: the device knows
+        // those writes by that address.
+        Row movedRow = row;
+        const QByteArray ownAddress("\x01\x02", 2);
+        for (QVector<Save> *saves : {&movedRow.saves, &movedRow.projectSaves}) {
+            for (Save &one : *saves) {
+                for (Write &write : one.writes) {
+                    if (write.key.startsWith(ownAddress))
+                        write.key[1] = char(movedTo);
+                }
+            }
+        }
         // moved: the device moved once the dialog was read.
         const auto saved = [&](bool moved, QStringList &said) -> QStringList {
-            OpenPage shown = begin(row, p6Pattern, Opening::Read);
+            OpenPage shown = begin(moved ? movedRow : row, p6Pattern, Opening::Read);
             if (!shown)
                 return {QStringLiteral("-")};
             QPointer<MainPlatform> window;

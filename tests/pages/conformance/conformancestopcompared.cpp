@@ -63,9 +63,12 @@ StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &ro
         if (!names.contains(name))
             names << name;
     }
+    // Some refusals drop the verb the write's time-out keeps ("Failed To LAN
+    // Interface!" beside "Save LAN Interface (Time Out)!"): the time-out's
+    // name names the same write.
     QStringList missing;
     for (const QString &name : qAsConst(names)) {
-        if (!listed.contains(name))
+        if (!listed.contains(name) && !listed.contains(QStringLiteral("Save ") + name))
             missing << name;
     }
     if (!missing.isEmpty())

@@ -245,7 +245,11 @@ void Runner::waitingSave()
             // of its own, the same edit made, its Save's first write held.
             device->answerAlsoAs(otherDevices + QVector<uchar>{besideDevice});
             device->reset(p6Pattern);
-            OpenPage other = open(row);
+            // Opened without the row's preparation, which readies device 1-2
+            // afresh and would undo what the page under test was read with.
+            Row besideRow = row;
+            besideRow.beforeOpen = nullptr;
+            OpenPage other = open(besideRow);
             other->setDeviceContext(1, besideDevice, row.type, QStringLiteral("1-%1-X").arg(besideDevice),
                                     QStringLiteral("X"), QString());
             if (!readAll(other.get(), row)) {

@@ -277,54 +277,6 @@ const QHash<Key, Entry> &table()
                                    "read's bytes, which the device no longer holds (tst_outputgeneralpages checks "
                                    "both)"),
                     {QStringLiteral("Channel Comment")});
-        // Found by the Stop during a Save compared with the Save at rest (each
-        // write's name as its refusal gives it): "Not Sent:" leaves writes out.
-        // Not mended yet: each names its write by its row ("Save 1th ..."),
-        // which its cut does not say; listed for its page's owner.
-        struct StopUnnamed
-        {
-            const char *pageClass;
-            const char *save;
-            const char *left;
-        };
-        const StopUnnamed stopUnnamed[] = {
-            {"AreaCommentDlg", "Modify Area Comment", ""},
-            {"DigitalInputCommentDlg", "Modify Comment", ""},
-            {"DigitalInputDelayDlg", "Modify Mode For Mechanical Switch Only", ""},
-            {"DigitalInputModeDlg", "Modify Mode", ""},
-            {"DigitalInputTypeDlg", "Modify Type", ""},
-            {"EditIRAndOthersDlg", "Minimum Dimming Value Setting)", ""},
-            {"EditOrvelPictureDlg", "Modify Key Picture", ""},
-            {"EditPexaPictureDlg", "Modify Key Picture", ""},
-            {"IPPortCBUSCommandDlg", "Modify Commands", ""},
-            {"SceneDimmerSetupDlg", "Modify On/Off Status Of Current Scene", ""},
-            {"SceneSetupDlg", "Modify On/Off Status Of Current Scene", ""},
-            {"SequenceSetupDlg", "Modify Sequence", ""},
-        };
-        for (const StopUnnamed &found : stopUnnamed)
-            because(QStringLiteral("P6 its Stop names what was not sent"), QString::fromLatin1(found.pageClass),
-                    *found.left ? QStringLiteral("stopped at its first write, \"Not Sent:\" names that write but not "
-                                                 "those after it (%1)").arg(QString::fromLatin1(found.left))
-                                : QStringLiteral("stopped at its first write, it names no write as not sent"),
-                    {QString::fromLatin1(found.save)});
-        // Its refusal and its Stop name the write apart: the write's own name
-        // is not what "Not Sent:" says.
-        const std::pair<const char *, const char *> namedApart[] = {
-            {"GeneralTemplate57", "LAN Interface"}, {"GeneralTemplate57", "WAN Interface"},
-            {"GeneralTemplate80", "WAN Interface"}, {"GeneralTemplate7", "Paradox Univer Swtich Command"}};
-        for (const auto &found : namedApart)
-            because(QStringLiteral("P6 its Stop names what was not sent"), QString::fromLatin1(found.first),
-                    QStringLiteral("stopped at its first write, \"Not Sent:\" names it otherwise than the write's "
-                                   "time-out and refusal do"),
-                    {QString::fromLatin1(found.second)});
-        // The area setup's record names the device by its address (subnet and
-        // device ID first): moved, it goes out under the new address, which
-        // the harness, keying the write by the bytes 01 02, takes for a
-        // request of no Save.
-        because(QStringLiteral("P6 a Save after its device moved"), QStringLiteral("AreaSetupDlg"),
-                QStringLiteral("a limit of the step: its record leads with the device's own address, 01 16 once "
-                               "moved, and the harness knows its write only by the key 01 02"),
-                {QString()});
         for (const char *pageClass : {"SceneCommentDlg", "GeneralTemplate64"})
             because(QStringLiteral("P6 project rows after its Stop"), QString::fromLatin1(pageClass),
                     QStringLiteral("its comment write's reply is success whatever its status byte, as its "
@@ -333,15 +285,6 @@ const QHash<Key, Entry> &table()
                                    "answer came and the project rows stay as read"),
                     {pageClass == QLatin1String("SceneCommentDlg") ? QStringLiteral("Modify Scene Comment")
                                                                    : QStringLiteral("Channel Comment")});
-        // The other window's page is opened through the row, whose opening
-        // forgets the converter lists of 1-2 (each case reads them afresh):
-        // the page's own zones are then no sensor it knows, and its Save is
-        // refused as it is pressed, on the page, before it waits.
-        because(QStringLiteral("P6 a Save that waits its turn"), QStringLiteral("LogicTemplate1"),
-                QStringLiteral("a limit of the step: opening the other window's page through the row clears the "
-                               "page's own converter lists, so \"Zone no of zone A is invalid!\" refuses the Save at "
-                               "its press, shown on the page, and nothing waits"),
-                {QStringLiteral("Edit Condition")});
         // Where a step's spoil is no failure to the page, or a combo no selector.
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
                 QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),
