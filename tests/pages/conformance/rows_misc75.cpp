@@ -374,8 +374,8 @@ QVector<Row> rgbRows()
 // The water meter page: the device date, the 32 Modbus DevIDs, then each
 // slot's 20-byte comment, all after the status; the readings of the first
 // row's meter follow, keyed by that row's DevID (held at 0x5A: a DevID of 0
-// or 255 is refused before it is asked). Save writes the DevIDs and the
-// comments the user changed.
+// or 255 is refused before it is asked; the second row's at 0x5B). Save
+// writes the DevIDs and the comments the user changed.
 QVector<Row> waterMeterRows()
 {
     const QString group = QStringLiteral("Water Meter General Information");
@@ -390,6 +390,7 @@ QVector<Row> waterMeterRows()
                      .showing({numberResting(0, 2), numberResting(1, 3), numberResting(2, 1)})
               << read(0x2024, bytes("5C"), 32, group, QStringLiteral("Failed To Get Water Meter Modbus DevID!"), f8)
                      .withFixed(0, 0x5A)
+                     .withFixed(1, 0x5B)
                      .showing(devIds);
     Save general = save(group, {});
     for (int slot = 0; slot < 32; ++slot) {
@@ -420,13 +421,18 @@ QVector<Row> waterMeterRows()
             readings << numberResting(at + 2 + i, uchar(value >> (24 - 8 * i)));
     }
     row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"), QString(), bytes("5A F8")).showing(readings);
-    // A meter picked in the list reads its own chart: the same read under its DevID.
-    row.pickReads << row.reads.last();
+    // The meter of the second row (its DevID held at 0x5B) picked in the
+    // list reads its own chart: the same read under its DevID.
+    row.pickReads << read(0x2024, bytes("60 5B"), 84, QStringLiteral("Chart"), QString(), f8).showing(readings);
+    // The meter list picks the chart's meter; it stays live while a chart is
+    // read (a DevID is edited meanwhile), and a meter picked then is read
+    // after it.
+    row.selectors << Selector{group, QStringLiteral("meter list"), 0, 1};
     for (int i = 0; i < 34; ++i)
         row.spoiledReads << i;
-    // The odd pattern: the Modbus DevIDs of slots 2 and 3, 0x7F and 0xA4,
+    // The odd pattern: the Modbus DevIDs of slots 3 and 4, 0xA4 and 0xC9,
     // in hex (the box is checked from the start).
-    row.shows << Shown{group, QStringLiteral("7F")} << Shown{group, QStringLiteral("A4")};
+    row.shows << Shown{group, QStringLiteral("A4")} << Shown{group, QStringLiteral("C9")};
     // The deletes remove the records of the meter picked in the list.
     for (const char *text : {"Delete Record", "Delete All"})
         row.buttons << Button{QStringLiteral("Chart"), QString::fromLatin1(text), row.spoiledReads, {}, {}};
