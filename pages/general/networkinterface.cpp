@@ -189,6 +189,16 @@ void NetworkInterface::clearPort(const Port &port)
         field->setText(QString());
     for (ThreadLabel *label : port.labels)
         label->setText(QString());
+    // No protocol is known until the port is read: neither radio ticked.
+    QButtonGroup *protocols = port.dhcp ? port.dhcp->group() : nullptr;
+    if (protocols)
+        protocols->setExclusive(false);
+    for (ThreadRadioButton *radio : {port.dhcp, port.staticIp}) {
+        if (radio)
+            radio->QRadioButton::setChecked(false);
+    }
+    if (protocols)
+        protocols->setExclusive(true);
 }
 
 void NetworkInterface::clear()
