@@ -66,6 +66,7 @@ QString spoilName(Spoil spoil)
     case Spoil::CutToNothing: return QStringLiteral("cut to nothing");
     case Spoil::CountPlusOne: return QStringLiteral("count + 1");
     case Spoil::BelowShortest: return QStringLiteral("below its shortest");
+    case Spoil::BelowNeeded: return QStringLiteral("below what it needs");
     case Spoil::FromAnotherAddress: return QStringLiteral("from another address");
     case Spoil::UnderAnotherKey: return QStringLiteral("under another key");
     case Spoil::BadCrc: return QStringLiteral("bad CRC");
@@ -424,6 +425,7 @@ QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil ho
     case Spoil::CutByHalf: body.truncate(body.size() / 2); break;
     case Spoil::CutToNothing: body.clear(); break;
     case Spoil::BelowShortest: body.truncate(qMax(0, read.shortest - 1)); break;
+    case Spoil::BelowNeeded: body.truncate(read.shortest > 0 ? read.shortest - 1 : qMax(0, body.size() - 1)); break;
     case Spoil::CountPlusOne:
         if (read.countOffset >= 0)
             body[read.countOffset] = char(uchar(body.at(read.countOffset)) + 1);

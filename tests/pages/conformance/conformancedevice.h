@@ -28,6 +28,7 @@ enum class Spoil {
     CutToNothing,
     CountPlusOne,
     BelowShortest,        // one byte less than the shortest record the page takes
+    BelowNeeded,          // below its shortest where it has one, else one byte short
     FromAnotherAddress,   // a reply from another device, then the true one
     UnderAnotherKey,      // a reply under another key, then the true one
     BadCrc,               // a reply with a broken CRC, then the true one

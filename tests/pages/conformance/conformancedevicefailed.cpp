@@ -1,6 +1,6 @@
 // A page's device combo is a keyed selector: the page read well from device
 // 1-2, then device 1-3 picked while the device is silent (or its replies
-// come a byte below the shortest record the page takes). Nothing of 1-2 stays shown or takes input (each
+// come a byte below what the page needs: its shortest, or the whole). Nothing of 1-2 stays shown or takes input (each
 // editor 1-3's records fill empty or disabled, no cell of 1-2's lists), and
 // no Save or writing button of the page sends a record, to either device.
 #include "conformancerunner.h"
@@ -28,8 +28,7 @@ using namespace P6;
 namespace {
 
 // Whether a read the failing device spoiled was one that fails so: any read
-// left silent, a cut only one that may not come empty (a key list that may
-// come empty shows fixed keys and asks nothing after it).
+// left silent, a cut only one that may not come short.
 bool cutReachedANeededRead(const Row &row, const QVector<int> &failed, bool silent)
 {
     if (silent)
@@ -136,7 +135,7 @@ void Runner::deviceReadFailed()
     if (silent)
         device->silenceFromNow();
     else
-        device->spoilEveryRead(Spoil::BelowShortest);
+        device->spoilEveryRead(Spoil::BelowNeeded);
     const bool took = pickItem(widget, picked.item);
     PageFixture::waitIdle(shown.get());
     device->dropHeld();
