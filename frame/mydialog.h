@@ -84,6 +84,9 @@ public:
     // The running job has sent the device a change (the bus marks every
     // write it sends): stopping it now may cut a save short.
     bool jobChangesDevice() const { return JobLifecycle::writing(threadRunning); }
+    // The last job that ended had sent the device a change (GUI thread, as
+    // jobFinished is said and after).
+    bool lastJobWrote() const { return jobWroteWhenEnded; }
     // Worker thread, in the running job: a call was cancelled. After a
     // change went out the job ends with interruptedSave; before, or once
     // noteSaveSent was said, it says nothing.

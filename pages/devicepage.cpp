@@ -582,12 +582,17 @@ void DevicePage::forgetOtherKeys()
     for (const std::unique_ptr<Block> &block : blocks) {
         if (!block->currentKey || !block->writes || !block->readOk || heldForShownKey(*block))
             continue;
-        block->readOk = false;
-        block->readRecord.clear();
-        block->lastRead.clear();
-        block->readKey.clear();
-        block->clearShown();
+        forgetBlock(*block);
     }
+}
+
+void DevicePage::forgetBlock(Block &block)
+{
+    block.readOk = false;
+    block.readRecord.clear();
+    block.lastRead.clear();
+    block.readKey.clear();
+    block.clearShown();
 }
 
 void DevicePage::releaseAllEditors()

@@ -252,6 +252,9 @@ protected:
 
     // Empties every block (GUI thread, no job running): none counts as read.
     void clearBlocks();
+    // GUI thread, no job running: block holds and shows nothing until it is
+    // read again (what a pick makes stale that the pick's read may not read).
+    void forgetBlock(Block &block);
     // Reads or saves one block in the running job; false after a failure it reported.
     bool readBlock(Block &block);
     bool saveBlock(Block &block);

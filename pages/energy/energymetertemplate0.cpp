@@ -429,7 +429,13 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
                && (shown == 0 || heldForShownKey(*timePrice)) && heldForShownKey(*unit);
     };
     for (QComboBox *combo : {static_cast<QComboBox *>(comboBoxSeason), methodCombo})
-        declareSelector(combo, pricesRead, [this](int) { startJob(ReadPrices); });
+        declareSelector(combo, pricesRead, [this](int) {
+            // The prices shown before stay not: the method picked may read
+            // the tier or the time prices only.
+            forgetBlock(*tierPrice);
+            forgetBlock(*timePrice);
+            startJob(ReadPrices);
+        });
     connect(pushButtonEnergyMeterComment, &QPushButton::clicked, this,
             &EnergyMeterTemplate0::pushButtonEnergyMeterComment_clicked);
     connect(pushButtonPrice, &QPushButton::clicked, this, &EnergyMeterTemplate0::pushButtonPrice_clicked);

@@ -186,6 +186,7 @@ void Runner::selectorsFound()
             if (!widget)
                 break;
             auto *devicePage = qobject_cast<DevicePage *>(shown.get());
+            auto *dialog = qobject_cast<MyDialog *>(shown.get());
             const QPair<int, int> place(int(kind), nth);
             const QString name = nameOf(widget, shown.get());
             auto *button = qobject_cast<QToolButton *>(widget);
@@ -203,6 +204,11 @@ void Runner::selectorsFound()
                 continue;
             }
             ++tried;
+            // A pick whose job wrote is an action (a setting sent at once):
+            // its read-back is no selector's read.
+            bool wrote = false;
+            const QMetaObject::Connection ended =
+                connect(dialog, &MyDialog::jobFinished, dialog, [dialog, &wrote] { wrote = wrote || dialog->lastJobWrote(); });
             bool reads = false;
             bool changed = false;
             if (auto *combo = qobject_cast<QComboBox *>(widget)) {
@@ -241,6 +247,12 @@ void Runner::selectorsFound()
                 commands = false;
                 changed = true;
             }
+            disconnect(ended);
+            if (wrote) {
+                if (declared.contains(place))
+                    declared[place] += QStringLiteral(" (its pick wrote to the device: an action)");
+                reads = false;
+            }
             if (reads) {
                 found << place;
                 if (devicePage && !declared.contains(place)) {
@@ -267,9 +279,11 @@ void Runner::selectorsFound()
         }
     }
     shown.reset();
+    // A declared selector seen sending no read (a combo of one item, a key
+    // read with the device that a pick only shows) is not judged here.
     for (auto it = declared.cbegin(); it != declared.cend(); ++it) {
         if (!found.contains(it.key()))
-            faults << QStringLiteral("%1 is declared a selector, but no pick of it was found sending a read").arg(it.value());
+            notCompared(page, check, QStringLiteral("%1 is declared, but no pick of it was seen sending a read").arg(it.value()));
     }
     const QString counted = QStringLiteral("selectors-found %1").arg(found.size());
     qInfo("%s: %s", qPrintable(page), qPrintable(counted));

@@ -379,12 +379,24 @@ QVector<Row> energyMeterRows()
                     QStringLiteral("Failed To Get Condition Status!"), f8)
                    .showing({numberAt(0, 2), numberAt(2), numberAt(3), choiceAt(4), numberAt(5, 2), numberAt(7, 2),
                              numberAt(9, 4), numberAt(13, 2), choiceAt(15, 1), numberAt(16)});
+    // Another logic picked in the list: its condition status, under its
+    // index + 100.
+    for (int n = 2; n <= 10; ++n)
+        r.pickReads << read(0x2010, bytes("DA") + char(99 + n), 17, QStringLiteral("Condition Status"),
+                            QStringLiteral("Failed To Get Condition Status!"), f8);
     for (int n = 1; n <= 8; ++n) {
         r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Refresh Command!"))
                        .showing(commandFields(typeFirst(Numbering::General)));
         if (n > 1 && n < 8)
             alike << r.reads.size() - 1;
+    }
+    // And its eight commands, under its number + 13.
+    for (int logic = 2; logic <= 10; ++logic) {
+        for (int n = 1; n <= 8; ++n)
+            r.pickReads << read(0xDC2B, QByteArray(1, char(13 + logic)) + char(n), 7, QStringLiteral("Commands"),
+                                QStringLiteral("Failed To Refresh Command!"))
+                               .showing(commandFields(typeFirst(Numbering::General)));
     }
     spoilAllBut(r, alike);
     r.unread << Unread{QStringLiteral("Select Devices"), QStringLiteral("Save"),
@@ -518,6 +530,17 @@ QVector<Row> gatewayMeterRows()
                     QStringLiteral("Failed To Get Condition Status!"), f8)
                    .showing({numberAt(0, 2), numberAt(2, 2), numberAt(4, 2), numberAt(6, 2), numberAt(8, 2),
                              numberAt(10, 4)});
+    // Another logic picked in the list: its condition status, under its
+    // index + 100.
+    for (int n = 2; n <= 12; ++n) {
+        r.pickReads << read(0x2010, bytes("00DA") + char(99 + n), 14, QStringLiteral("Condition Status"),
+                            QStringLiteral("Failed To Get Condition Status!"), f8);
+        // And its eight commands, under the meter and its index.
+        for (int k = 0; k < 8; ++k)
+            r.pickReads << read(0xDC2B, bytes("00") + char(n - 1) + char(k), 7, QStringLiteral("Commands"),
+                                QStringLiteral("Failed To Get %1th Command!").arg(k + 1))
+                               .showing(commandFields(typeFirst(Numbering::General)));
+    }
     for (int k = 0; k < 8; ++k) {
         r.reads << read(0xDC2B, bytes("0000") + char(k), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Get %1th Command!").arg(k + 1))
