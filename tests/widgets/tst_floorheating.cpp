@@ -228,7 +228,8 @@ private slots:
         heater.resetStatus();
         QVERIFY(!TestEnv::runJob([&heater] { return heater.readSettings(); }));
         QCOMPARE(int(heater.status.power), 0);
-        QCOMPARE(setPointText(&heater), QStringLiteral("OFF"));
+        // Nothing read shows no set point, not "OFF" (a state the heater never reported).
+        QCOMPARE(setPointText(&heater), QString());
         QCOMPARE(zoneRow(3).value(5).toString(), rangeStored ? QStringLiteral("35") : QString());
     }
 
