@@ -209,9 +209,7 @@ void Runner::keyedReadFailed_data()
         const bool cutFails = saves || std::any_of(row.pickReads.cbegin(), row.pickReads.cend(),
                                                    [](const Read &one) { return one.shortest < 0; });
         if (!row.make && saves) {
-            std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
-            for (const auto &own : built ? ownSelectors(built.get(), row) : QVector<QPair<int, QString>>())
-                picks << qMakePair(-1 - own.first, QStringLiteral("registered %1 in \"%2\"").arg(own.first).arg(own.second));
+            picks += registeredPicks(row);
         }
         for (const auto &pick : qAsConst(picks)) {
             const QByteArray name = pick.second.toLocal8Bit();

@@ -51,6 +51,8 @@
 
 #include <map>
 
+#include <memory>
+
 namespace Conformance {
 
 namespace P6 {
@@ -657,6 +659,15 @@ QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row)
             out << qMakePair(i, groupOf(registered.at(i)));
     }
     return out;
+}
+
+QVector<QPair<int, QString>> registeredPicks(const Row &row)
+{
+    QVector<QPair<int, QString>> picks;
+    std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
+    for (const auto &own : built ? ownSelectors(built.get(), row) : QVector<QPair<int, QString>>())
+        picks << qMakePair(-1 - own.first, QStringLiteral("registered %1 in \"%2\"").arg(own.first).arg(own.second));
+    return picks;
 }
 
 QString deviceOf(const QMap<QString, QString> &columns)

@@ -96,6 +96,9 @@ QStringList differing(const QStringList &was, const QStringList &now);
 // The selectors a page registers that no selector of its row names, each
 // with the group it stands in.
 QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row);
+// The selectors a page of the row registers beside the row's, as a step's
+// data takes them: -1 - i for its registered selector i, and its name.
+QVector<QPair<int, QString>> registeredPicks(const Row &row);
 
 // The selector a row names: the group's combos, then tables, then lists,
 // then spin boxes (a number that picks what is read, such as an address).

@@ -65,9 +65,7 @@ void Runner::pickDuringKeyedRead_data()
                 picks << qMakePair(i, one.name);
         }
         if (!row.make) {
-            std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
-            for (const auto &own : built ? ownSelectors(built.get(), row) : QVector<QPair<int, QString>>())
-                picks << qMakePair(-1 - own.first, QStringLiteral("registered %1 in \"%2\"").arg(own.first).arg(own.second));
+            picks += registeredPicks(row);
         }
         for (const auto &pick : qAsConst(picks)) {
             const QByteArray name = pick.second.toLocal8Bit();
