@@ -57,6 +57,9 @@ protected:
 
     ThreadComboBox *comboBoxEnergyMeter;
     std::array<ThreadLabel *, 30> labelValue{};
+    // The meter's clock, keyed by the meter shown; the date and time in
+    // editors of the page's own.
+    Block *clock = nullptr;
     ThreadDateEdit *dateEdit;
     ThreadLabel *labelWeekday;
     ThreadSpinBox *spinBoxHour;
@@ -91,8 +94,6 @@ private:
     // type no choice names goes back as read.
     HeldValue systemTypeHeld;
     HeldValue backlightHeld;
-    // The meter's clock, keyed by the meter shown.
-    Block *clock = nullptr;
     struct Inputs
     {
         int meter = 0;
