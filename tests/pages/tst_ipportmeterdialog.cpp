@@ -68,6 +68,15 @@ void openDialog(Probe &dialog, int meter = 0)
     dialog.initDevice();
 }
 
+// The meter index of each meter request sent, in order.
+QVector<int> metersAsked(const SimDevice *device)
+{
+    QVector<int> meters;
+    for (const QByteArray &request : BusRequests::sent(device, 0x2010))
+        meters << uchar(request.at(0));
+    return meters;
+}
+
 } // namespace
 
 class TestIpPortMeterDialog : public QObject
@@ -142,14 +151,9 @@ private slots:
     void fullReadOfTheMeterHandedOver()
     {
         Probe dialog;
-        dialog.setDeviceContext(1, 2, 1201, QStringLiteral("1-2-IP"), QString(), QString());
-        dialog.meterIndex = 1;
-        dialog.initDevice();
+        openDialog(dialog, 1);
         QVERIFY(waitIdle(&dialog));
-        const QList<QByteArray> requests = BusRequests::sent(device, 0x2010);
-        QCOMPARE(requests.size(), 6);
-        for (const QByteArray &request : requests)
-            QCOMPARE(uchar(request.at(0)), uchar(1));
+        QCOMPARE(metersAsked(device), QVector<int>(6, 1));
         QCOMPARE(dialog.labelValue[0]->text(), QStringLiteral("230.5(V)"));
         QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 10));
         QCOMPARE(dialog.labelWeekday->text(), QStringLiteral("Sunday"));
@@ -226,10 +230,7 @@ private slots:
         PageFixture::pick(dialog.meterCombo(), 1);
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(spy), QStringList());
-        const QList<QByteArray> requests = BusRequests::sent(device, 0x2010);
-        QCOMPARE(requests.size(), 6);
-        for (const QByteArray &request : requests)
-            QCOMPARE(uchar(request.at(0)), uchar(1));
+        QCOMPARE(metersAsked(device), QVector<int>(6, 1));
         QCOMPARE(dialog.labelValue[0]->text(), QStringLiteral("230.5(V)"));
         QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 10));
         QCOMPARE(dialog.tariffTable->rowCount(), 8);
