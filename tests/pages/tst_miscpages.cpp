@@ -35,6 +35,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 
 namespace {
@@ -161,6 +162,15 @@ struct RgbProbe : RgbSettingTemplate0
 struct RadarProbe : RadarConfigTemplate0
 {
     using RadarConfigTemplate0::advancedSave;
+    using RadarConfigTemplate0::basicRead;
+    using RadarConfigTemplate0::basicSave;
+    using RadarConfigTemplate0::delayEdit;
+    using RadarConfigTemplate0::sliders;
+    using RadarConfigTemplate0::sliderValues;
+    using RadarConfigTemplate0::MinStationary;
+    using RadarConfigTemplate0::MaxStationary;
+    using RadarConfigTemplate0::MinMotion;
+    using RadarConfigTemplate0::MaxMotion;
     using RadarConfigTemplate0::energySets;
     using RadarConfigTemplate0::gateTable;
     using RadarConfigTemplate0::moduleVersion;
@@ -770,6 +780,81 @@ private slots:
         QCOMPARE(writes.at(0).mid(6, 13), hex("11 00 02030405060708090a0b0c"));
         QCOMPARE(writes.at(1).mid(6, 13), hex("22 11 12 4d 1415161718191a1b1c"));
         QCOMPARE(writes.at(2).mid(6, 13), hex("33 2122232425262728292a2b2c"));
+    }
+
+    // The basic setting read again and failing: the sliders and the delay
+    // show nothing of the last good read and take no input, its Save sends
+    // nothing; read well again, they show the module's setting.
+    void radarBasicReadFailed_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("another command's answer") << 0;
+        QTest::newRow("a byte short") << 1;
+    }
+
+    void radarBasicReadFailed()
+    {
+        QFETCH(int, how);
+        auto failing = std::make_shared<bool>(false);
+        device->setResponder(0x2024, [failing, how](const QByteArray &request) {
+            QByteArray answer = radarAnswer(request);
+            const QByteArray content = contentOf(request);
+            if (!*failing || content.size() < 6 || uchar(content.at(5)) != 0xF4)
+                return answer;
+            if (how == 0)
+                answer[5] = char(0xF0);   // the version's command byte
+            else {
+                // The last data byte missing, the frame's size saying so.
+                answer.remove(answer.size() - 3, 1);
+                answer[1] = char(answer.size() - 2);
+            }
+            return answer;
+        });
+        RadarProbe page;
+        QVERIFY(readRadar(page));
+        const int minStationary = RadarProbe::MinStationary, maxStationary = RadarProbe::MaxStationary;
+        const int minMotion = RadarProbe::MinMotion, maxMotion = RadarProbe::MaxMotion;
+        // Answer 01 02 03 08 0a 05 00: presence on, motion gates 2 to 8,
+        // stationary gates 3 to 10, 5 s.
+        const auto showsTheModule = [&] {
+            QCOMPARE(page.sliders[minMotion]->value(), 2);
+            QCOMPARE(page.sliders[minStationary]->value(), 3);
+            QCOMPARE(page.sliders[maxMotion]->value(), 8);
+            QCOMPARE(page.sliders[maxStationary]->value(), 10);
+            QCOMPARE(page.sliderValues[maxStationary]->text(), QStringLiteral("7.50(m)"));
+            QCOMPARE(page.delayEdit->text(), QStringLiteral("5"));
+            QVERIFY(page.delayEdit->isEnabled());
+            for (ThreadSlider *slider : page.sliders)
+                QVERIFY(slider->isEnabled());
+        };
+        showsTheModule();
+        if (QTest::currentTestFailed())
+            return;
+
+        *failing = true;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.basicRead->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get Basic Setting (Time Out)!"});
+        for (ThreadSlider *slider : page.sliders)
+            QVERIFY(!slider->isEnabled());
+        for (ThreadLabel *value : page.sliderValues)
+            QCOMPARE(value->text(), QString());
+        QCOMPARE(page.delayEdit->text(), QString());
+        QVERIFY(!page.delayEdit->isEnabled());
+        said.clear();
+        device->clearRequests();
+        page.basicSave->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(sent(device, 0x2024, hex("c3 0d")), QList<QByteArray>());
+
+        *failing = false;
+        said.clear();
+        page.basicRead->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        showsTheModule();
     }
 
     // Stop pressed while a table's write of the advanced save awaits its

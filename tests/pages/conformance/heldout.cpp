@@ -297,14 +297,6 @@ const QHash<Key, Entry> &table()
                                "its own (a dialog on the dialog base, where the page base's selector rules are not): "
                                "a pick during its read is dropped and a failed area picked again reads nothing"),
                 {QStringLiteral("")});
-        because(QStringLiteral("P6 block read failed"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
-                QStringLiteral("not mended yet: after its device time read failed, the date and time of the last "
-                               "good read stay shown and take input"),
-                {QStringLiteral("2010/00CD")});
-        because(QStringLiteral("P6 block read failed"), QStringLiteral("RadarConfigTemplate0"),
-                QStringLiteral("not mended yet: after its basic setting read failed with a wrong reply code, its "
-                               "sliders keep the last good read's values and take input"),
-                {QStringLiteral("2024/C306BBBB01F45555")});
         for (const char *dialog : {"KezCurtainDlg", "KezEnvironmentDlg", "KezSecurityAlarmDlg", "KezSecurityDlg",
                                    "KezSecurityLockDlg", "KezSecurityLockHarvaneDlg"})
             because(QStringLiteral("P6 a Save that waits its turn"), QString::fromLatin1(dialog),
