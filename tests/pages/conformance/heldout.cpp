@@ -305,17 +305,6 @@ const QHash<Key, Entry> &table()
                 QStringLiteral("not mended yet: after its basic setting read failed with a wrong reply code, its "
                                "sliders keep the last good read's values and take input"),
                 {QStringLiteral("2024/C306BBBB01F45555")});
-        for (const char *dialog : {"KezCurtainDlg", "KezEnvironmentDlg", "KezSecurityAlarmDlg", "KezSecurityDlg",
-                                   "KezSecurityLockDlg", "KezSecurityLockHarvaneDlg"})
-            because(QStringLiteral("P6 a Save that waits its turn"), QString::fromLatin1(dialog),
-                    QStringLiteral("not mended yet: its Save waiting behind the same dialog's Save of another "
-                                   "gateway says \"Data have not been read yet...\" when its turn comes and sends "
-                                   "nothing"),
-                    {QStringLiteral("")});
-        because(QStringLiteral("P6 a Save that waits its turn"), QStringLiteral("KezSecuritySensorDlg"),
-                QStringLiteral("not mended yet: its Save waiting behind the same dialog's Save of another gateway "
-                               "says \"Data have not been read yet...\" when its turn comes and sends nothing"),
-                {QStringLiteral("Security Setting")});
         // Where a step's spoil is no failure to the page, or a combo no selector.
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
                 QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),
