@@ -297,17 +297,6 @@ const QHash<Key, Entry> &table()
                                "its own (a dialog on the dialog base, where the page base's selector rules are not): "
                                "a pick during its read is dropped and a failed area picked again reads nothing"),
                 {QStringLiteral("")});
-        for (const char *dialog : {"KezCurtainDlg", "KezEnvironmentDlg", "KezSecurityAlarmDlg", "KezSecurityDlg",
-                                   "KezSecurityLockDlg", "KezSecurityLockHarvaneDlg"})
-            because(QStringLiteral("P6 a Save that waits its turn"), QString::fromLatin1(dialog),
-                    QStringLiteral("not mended yet: its Save waiting behind the same dialog's Save of another "
-                                   "gateway says \"Data have not been read yet...\" when its turn comes and sends "
-                                   "nothing"),
-                    {QStringLiteral("")});
-        because(QStringLiteral("P6 a Save that waits its turn"), QStringLiteral("KezSecuritySensorDlg"),
-                QStringLiteral("not mended yet: its Save waiting behind the same dialog's Save of another gateway "
-                               "says \"Data have not been read yet...\" when its turn comes and sends nothing"),
-                {QStringLiteral("Security Setting")});
         // Where a step's spoil is no failure to the page, or a combo no selector.
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
                 QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),
