@@ -292,11 +292,6 @@ const QHash<Key, Entry> &table()
                 {QStringLiteral("")});
         // Found by the steps added last, not mended yet: each a fault of its
         // page, named so, and gone once mended.
-        because(QStringLiteral("P6 selectors found"), QStringLiteral("ZigbeeAreaSetupDlg"),
-                QStringLiteral("not mended yet: its area combo reads that area's channels on a pick by a wiring of "
-                               "its own (a dialog on the dialog base, where the page base's selector rules are not): "
-                               "a pick during its read is dropped and a failed area picked again reads nothing"),
-                {QStringLiteral("")});
         because(QStringLiteral("P6 block read failed"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
                 QStringLiteral("not mended yet: after its device time read failed, the date and time of the last "
                                "good read stay shown and take input"),
