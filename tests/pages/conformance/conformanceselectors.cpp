@@ -1,7 +1,8 @@
 // Every selector found on the page itself: each combo, table, list and tool
 // button whose pick or click on the page read at rest sends a read. Each one
 // found is declared to the page base and judged by a step (a row names it,
-// or the page registers it); each selector declared is found sending a read.
+// or the page registers it; a dialog on the dialog base: declares it); each
+// selector declared is found sending a read.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
