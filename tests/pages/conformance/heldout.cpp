@@ -290,13 +290,6 @@ const QHash<Key, Entry> &table()
                                "once, outside any job, as its description asks; the census cannot tell that write "
                                "from a read, since no job marks it"),
                 {QStringLiteral("")});
-        // Found by the steps added last, not mended yet: each a fault of its
-        // page, named so, and gone once mended.
-        because(QStringLiteral("P6 selectors found"), QStringLiteral("ZigbeeAreaSetupDlg"),
-                QStringLiteral("not mended yet: its area combo reads that area's channels on a pick by a wiring of "
-                               "its own (a dialog on the dialog base, where the page base's selector rules are not): "
-                               "a pick during its read is dropped and a failed area picked again reads nothing"),
-                {QStringLiteral("")});
         // Where a step's spoil is no failure to the page, or a combo no selector.
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
                 QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),
