@@ -5,7 +5,8 @@
 // pressed after it sends what the same Save sends once the user re-entered
 // every editor it changed as shown (the user's own edit of those values):
 // each field it changed goes as the code of what it shows, each other field
-// as the read's bytes.
+// as the read's bytes. So does a Save that makes good a number typed below
+// its range.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -72,6 +74,18 @@ QWidget *actionAt(MyDialog *page, const QString &action)
     return nullptr;
 }
 
+// The number edits of a record Save's group, by their place.
+QStringList numberEdits(MyDialog *page, const Save &save)
+{
+    QStringList out;
+    QWidget *box = save.command ? nullptr : Parts::groupNamed(page, save.group);
+    for (QLineEdit *edit : box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>()) {
+        if (edit->validator() && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly())
+            out << FailedState::placeOf(edit, page);
+    }
+    return out;
+}
+
 QString actionName(QWidget *widget)
 {
     if (auto *button = qobject_cast<QPushButton *>(widget))
@@ -101,10 +115,30 @@ void Runner::actionsFill()
     pendingClass = page;
     pending = QStringLiteral("P6");
     QStringList actions;
+    QVector<QPair<int, QString>> savesFill;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
         actions = actionsOn(shown.get(), Parts::selectorsOn(shown.get(), row));
+    }
+    // Each number edit of a record Save's group given "0" and the Save
+    // pressed at once: one the Save makes good (a "0" it takes for none)
+    // is the Save's own fill.
+    {
+        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        QVERIFY(shown);
+        for (int i = 0; i < row.saves.size(); ++i) {
+            Save plain = row.saves.at(i);
+            plain.before = nullptr;
+            for (const QString &place : numberEdits(shown.get(), plain)) {
+                auto *edit = qobject_cast<QLineEdit *>(FailedState::editorAt(shown.get(), place));
+                if (!edit || !enterValue(edit, QStringLiteral("0")))
+                    continue;
+                press(shown.get(), plain);
+                if (edit->text() != QLatin1String("0"))
+                    savesFill << qMakePair(i, place);
+            }
+        }
     }
     // The action taken on a page read: the editors it changed (their
     // places) and what each then shows, or why it is no fill.
@@ -228,6 +262,57 @@ void Runner::actionsFill()
                                      "[%4]")
                           .arg(name, QString::number(changed.size()), byAction.join(QStringLiteral(", ")),
                                byHand.join(QStringLiteral(", ")));
+    }
+    // A Save that makes good a value typed below its edit's range fills it
+    // for the user: it sends what it sends once the user typed the value it
+    // filled.
+    for (const auto &one : qAsConst(savesFill)) {
+        Save plain = row.saves.at(one.first);
+        plain.before = nullptr;
+        const QString name = QStringLiteral("the Save of \"%1\" over \"0\" typed in %2").arg(plain.group, one.second);
+        QMap<QString, QVariant> changed;
+        QStringList byAction;
+        {
+            OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+            QVERIFY(shown);
+            auto *edit = qobject_cast<QLineEdit *>(FailedState::editorAt(shown.get(), one.second));
+            if (!edit || !enterValue(edit, QStringLiteral("0"))) {
+                notCompared(page, step, QStringLiteral("the edit takes no \"0\" on a page read again"));
+                continue;
+            }
+            const QSet<QWidget *> selectors = Parts::selectorsOn(shown.get(), row);
+            const QMap<QString, QString> before = FailedState::editorsOf(shown.get(), selectors);
+            byAction << onceEach(asText(press(shown.get(), plain))) << device->unknown();
+            for (const QString &place : FailedState::filledByKey(before, FailedState::editorsOf(shown.get(), selectors))) {
+                if (QWidget *editor = FailedState::editorAt(shown.get(), place))
+                    changed.insert(place, enteredValue(editor));
+            }
+        }
+        if (byAction.isEmpty() || changed.isEmpty()) {
+            notCompared(page, step,
+                        byAction.isEmpty() ? QStringLiteral("the Save refuses a value typed below its edit's range")
+                                           : QStringLiteral("the Save leaves a value typed below its edit's range"));
+            continue;
+        }
+        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        QVERIFY(shown);
+        bool given = true;
+        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+            QWidget *editor = FailedState::editorAt(shown.get(), it.key());
+            given = given && editor
+                    && (enteredValue(editor) == it.value() ? asShown(editor) : enterValue(editor, it.value()));
+        }
+        if (!given) {
+            notCompared(page, step, QStringLiteral("an editor the Save filled takes no value by hand"));
+            continue;
+        }
+        QStringList byHand;
+        byHand << onceEach(asText(press(shown.get(), plain))) << device->unknown();
+        ++compared;
+        if (byAction != byHand && checks(page, step, name))
+            faults << QStringLiteral("%1 (it filled %2) sends [%3]; with those values typed by hand [%4]")
+                          .arg(name, QStringList(changed.keys()).join(QStringLiteral(", ")),
+                               byAction.join(QStringLiteral(", ")), byHand.join(QStringLiteral(", ")));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     steps[page][QStringLiteral("actions-filled")] += compared;

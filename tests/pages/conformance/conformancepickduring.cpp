@@ -306,9 +306,18 @@ void Runner::roadsDuringJob_data()
 // double-clicked and given Enter, as a user reaches a button's action by its
 // other roads; with job 1 held, also each view's and the page's context menu
 // asked for as a right click does, Enter on each control that takes focus,
-// and each button that acts clicked. None opens a dialog (on a list read in
-// part), none sends a request, and none cuts the read: once it ends, it says
-// no interruption.
+// and each button that acts (a push or tool button, no choice) found held
+// (disabled), or else clicked and faulted. None opens a dialog (on a list
+// read in part), none sends a request, and none cuts the read: once it ends,
+// it says no interruption.
+namespace {
+
+// A button that acts left enabled during its page's job: held out only for
+// one shown to act on nothing of the job, by its group and text.
+const QString heldCheck = QStringLiteral("P6 buttons held during a job");
+
+} // namespace
+
 void Runner::roadsDuringJob()
 {
     if (!QTest::currentDataTag())
@@ -372,6 +381,8 @@ void Runner::roadsDuringJob()
         return false;
     };
     QStringList acted;
+    // The buttons that act and stood enabled while the job ran.
+    QStringList unheld;
     // A road that sent a request: named by what was reached.
     int heard = writesBefore + strangersBefore;
     const auto sentBy = [&](const QString &road) {
@@ -432,7 +443,9 @@ void Runner::roadsDuringJob()
             sentBy(QStringLiteral("Enter on %1").arg(FailedState::placeOf(control, shown.get())));
             ++reached;
         }
-        // Each button that acts (no choice, no selector) is held, or its click does nothing.
+        // Each button that acts (push or tool, no choice, no selector) is
+        // held while the job runs; one left enabled is clicked too, and its
+        // click must do nothing.
         for (QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
             if (!button->isVisible() || button->isCheckable() || isSelector(button)
                 || qobject_cast<QTabBar *>(button->parentWidget()) || button->objectName().startsWith(QLatin1String("qt_")))
@@ -440,9 +453,12 @@ void Runner::roadsDuringJob()
             ++reached;
             if (!button->isEnabled())
                 continue;
+            const QString text = QString(button->text()).remove(QLatin1Char('&'));
             const QString name = QStringLiteral("\"%1\" (%2)")
-                                     .arg(QString(button->text()).remove(QLatin1Char('&')),
+                                     .arg(text.isEmpty() ? button->toolTip() : text,
                                           FailedState::placeOf(button, shown.get()));
+            if (checks(page, heldCheck, groupOf(button) + QLatin1Char('/') + (text.isEmpty() ? button->toolTip() : text)))
+                unheld << name;
             button->click();
             QApplication::processEvents();
             sentBy(QStringLiteral("a click on %1").arg(name));
@@ -477,6 +493,9 @@ void Runner::roadsDuringJob()
         if (one.contains(QLatin1String("interrupted"), Qt::CaseInsensitive))
             faults << QStringLiteral("the job was cut: %1").arg(one);
     }
+    if (!unheld.isEmpty())
+        faults << QStringLiteral("a button that acts stood enabled while the job ran: %1")
+                      .arg(unheld.join(QStringLiteral(", ")));
     QVERIFY2(faults.isEmpty() || !checks(page, step, QString()),
              qPrintable(QStringLiteral("its roads to an action taken during the job: %1")
                             .arg(faults.join(QStringLiteral("; ")))));
