@@ -185,6 +185,11 @@ QVariant Field::decode(const QByteArray &record) const
     case Codec::Unsigned:
     case Codec::Signed:
         return int(wireNumber(record) / divisor + shift);
+    case Codec::Bcd: {
+        const int high = uchar(record.at(start)) >> 4;
+        const int low = uchar(record.at(start)) & 0x0F;
+        return high > 9 || low > 9 ? 0 : high * 10 + low;
+    }
     case Codec::Flag:
         return record.at(start) != 0;
     case Codec::InvertedFlag:
@@ -246,6 +251,11 @@ void Field::encode(QByteArray &record, const QVariant &value) const
             const int shiftBits = 8 * (bigEndian ? size - 1 - i : i);
             bytes[i] = char((wire >> shiftBits) & 0xFF);
         }
+        break;
+    }
+    case Codec::Bcd: {
+        const int number = qBound(0, value.toInt(), 99);
+        bytes[0] = char(number / 10 << 4 | number % 10);
         break;
     }
     case Codec::Flag:
@@ -311,6 +321,7 @@ QVariant Field::emptyValue() const
     switch (kind) {
     case Codec::Unsigned:
     case Codec::Signed:
+    case Codec::Bcd:
         return ranged ? qMax(0, low) : 0;
     case Codec::Flag:
     case Codec::InvertedFlag:

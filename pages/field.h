@@ -46,7 +46,7 @@ enum class EditorKind { Automatic, LineEdit, Combo, Radio, Check, Spin, Label, F
 class Field
 {
 public:
-    enum class Codec { Unsigned, Signed, BigEndianFloat, Flag, InvertedFlag, Ipv4, Text, Hex, Bit, DaySet, MinuteOfDay };
+    enum class Codec { Unsigned, Signed, BigEndianFloat, Flag, InvertedFlag, Ipv4, Text, Hex, Bit, DaySet, MinuteOfDay, Bcd };
 
     Field() = default;
 
@@ -69,6 +69,9 @@ public:
     // Hour and minute (a two-item list) as hour x 60 + minute, high byte first.
     // The hour is not capped: 1500 minutes read as 25:00.
     static Field minuteOfDay(int offset) { return Field(Codec::MinuteOfDay, offset, 2); }
+    // Two decimal digits in one byte, the tens in the high half (0x59 is
+    // 59); a byte with a half above 9 reads as 0.
+    static Field bcd(int offset) { return Field(Codec::Bcd, offset, 1).range(0, 99); }
     static Field ipv4(int offset) { return Field(Codec::Ipv4, offset, 4); }
     // UTF-8 of at most width bytes, cut at a character boundary, zero-filled.
     static Field text(int offset, int width) { return Field(Codec::Text, offset, width); }
@@ -135,7 +138,7 @@ public:
     const QString &busNumberMessage() const { return busNumberText; }
     // Whether a gate decides the field's presence or visibility.
     bool isGated() const { return bool(condition) || bool(shownWhen); }
-    bool isNumber() const { return kind == Codec::Unsigned || kind == Codec::Signed; }
+    bool isNumber() const { return kind == Codec::Unsigned || kind == Codec::Signed || kind == Codec::Bcd; }
 
     // The bytes a read needs before this field can be shown: a text may
     // arrive shorter than its width, but not empty unless mayBeEmpty.

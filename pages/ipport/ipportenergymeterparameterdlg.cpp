@@ -6,6 +6,7 @@
 #include "multilistctrl.h"
 #include "threadwidgetcall.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QDateTime>
@@ -30,8 +31,6 @@ namespace {
 // The first day the meter keeps, and the day before, which stands for none.
 const QDate firstDate(2000, 1, 1);
 const QDate noDate = firstDate.addDays(-1);
-// The clock's reply: second, minute, hour, weekday, day, month, year.
-constexpr int clockBytesRead = 7;
 
 } // namespace
 
@@ -79,39 +78,42 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
 
     // The clock is the meter's record: a read that failed empties it and its
     // fields take no input, and its Save is refused until it is read again.
-    // The date and time are shown in editors of their own (BCD on the wire).
+    // The time is the record's fields; the date (with the weekday it names)
+    // is shown in an editor of the page's own, whose mark says whether it
+    // goes out as edited or as read.
     dateEdit = new ThreadDateEdit(this);
     dateEdit->setCalendarPopup(true);
     // The meter keeps years 2000 to 2099; the day before stands for none,
     // shown blank while the clock holds nothing.
     dateEdit->setDateRange(noDate, QDate(2099, 12, 31));
     dateEdit->setSpecialValueText(QStringLiteral(" "));
+    UserMark::watch(dateEdit);
     labelWeekday = valueLabel(this);
-    spinBoxHour = new ThreadSpinBox(this);
-    spinBoxHour->setRange(0, 23);
-    spinBoxMinute = new ThreadSpinBox(this);
-    spinBoxMinute->setRange(0, 59);
-    spinBoxSecond = new ThreadSpinBox(this);
-    spinBoxSecond->setRange(0, 59);
+    const auto spin = [](Field field) { return field.shownAs(EditorKind::Spin); };
     // The measurements come first, then the clock.
     addReadStep([this] { return readBasicInformation(); });
     clock = &addBlock(
         Block(tr("Date Time Of Logic Module"), keyedOperation(ReadClock), keyedOperation(WriteClock), ClockWriteJob)
             .keyedBy([this] { return QByteArray(1, char(qMax(0, comboBoxEnergyMeter->currentIndex()))); })
             .keyLeads()
-            .length(clockBytesRead)
+            .length(clockRecordBytes)
             .readButton(tr("Refresh"), ClockReadJob)
+            .caption(0, 0, tr("Date:"))
+            .caption(1, 0, tr("Time:"))
+            .cell(1, 1, spin(clockHour))
+            .caption(1, 2, QStringLiteral(":"))
+            .cell(1, 3, spin(clockMinute))
+            .caption(1, 4, QStringLiteral(":"))
+            .cell(1, 5, spin(clockSecond))
+            .caption(1, 6, tr("(hh:mm:ss)"))
             .onShown([this](const QByteArray &record) {
-                const QDateTime when = clockOf(record);
-                inputs.meterDate = when.date();
-                const QDate date = when.date();
+                const QDate date = clockOf(record).date();
+                inputs.meterDate = date;
                 ThreadWidgetCall::post(dateEdit, [this, date] {
                     dateEdit->setMinimumDate(firstDate);
                     dateEdit->QDateEdit::setDate(date);
+                    UserMark::clear(dateEdit);
                 });
-                spinBoxHour->setValue(when.time().hour());
-                spinBoxMinute->setValue(when.time().minute());
-                spinBoxSecond->setValue(when.time().second());
                 for (QWidget *shown : clockEditors())
                     ThreadWidgetCall::post(shown, [shown] { shown->setEnabled(true); });
                 QMetaObject::invokeMethod(this, [this, date] {
@@ -123,32 +125,34 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
             })
             .onCleared([this] { clearClock(); })
             .onCapture([this](QByteArray &record) {
-                record = clockBytes(QDateTime(dateEdit->date(), QTime(spinBoxHour->value(), spinBoxMinute->value(),
-                                                                      spinBoxSecond->value())));
+                // Left alone, the date's bytes and the weekday go back as the
+                // meter holds them, a day no calendar has included.
+                dateSerial = UserMark::serial(dateEdit);
+                record = record.left(clockRecordBytes);
+                if (UserMark::isMarked(dateEdit))
+                    putClockDate(record, dateEdit->date());
+                record += clockEnd;
+            })
+            .onSaved([this](const QByteArray &) {
+                const quint64 serial = dateSerial;
+                QMetaObject::invokeMethod(this, [this, serial] { UserMark::clearIf(dateEdit, serial); },
+                                          Qt::QueuedConnection);
+                return true;
             }));
-    QGroupBox *clockGroup = clock->group();
+    spinBoxHour = clock->widgetAs<ThreadSpinBox>(0);
+    spinBoxMinute = clock->widgetAs<ThreadSpinBox>(1);
+    spinBoxSecond = clock->widgetAs<ThreadSpinBox>(2);
     QGridLayout *clockGrid = clock->grid();
-    clockGrid->setColumnStretch(0, 0);
-    auto *dateRow = new QHBoxLayout;
-    dateRow->addWidget(new QLabel(tr("Date:"), clockGroup));
-    dateRow->addWidget(dateEdit);
-    dateRow->addWidget(labelWeekday);
-    auto *timeRow = new QHBoxLayout;
-    timeRow->addWidget(new QLabel(tr("Time:"), clockGroup));
-    timeRow->addWidget(spinBoxHour);
-    timeRow->addWidget(new QLabel(QStringLiteral(":"), clockGroup));
-    timeRow->addWidget(spinBoxMinute);
-    timeRow->addWidget(new QLabel(QStringLiteral(":"), clockGroup));
-    timeRow->addWidget(spinBoxSecond);
-    timeRow->addWidget(new QLabel(tr("(hh:mm:ss)"), clockGroup));
+    clockGrid->addWidget(dateEdit, 0, 1, 1, 3);
+    clockGrid->addWidget(labelWeekday, 0, 4, 1, 3);
     auto *clockButtons = new QHBoxLayout;
-    auto *getPcTime = new QPushButton(tr("Get PC Time"), clockGroup);
+    auto *getPcTime = new QPushButton(tr("Get PC Time"), clock->group());
+    for (QPushButton *button : {clock->readButtonWidget(), clock->saveButton()})
+        clockGrid->removeWidget(button);
     clockButtons->addWidget(getPcTime);
     clockButtons->addWidget(clock->readButtonWidget());
     clockButtons->addWidget(clock->saveButton());
-    clockGrid->addLayout(dateRow, 0, 0);
-    clockGrid->addLayout(timeRow, 1, 0);
-    clockGrid->addLayout(clockButtons, 2, 0);
+    clockGrid->addLayout(clockButtons, 2, 0, 1, 7);
     clearClock();
 
     auto *system = new QGroupBox(tr("System Type And Blackit Time"), this);
@@ -273,11 +277,13 @@ void IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
+    // The user's own edit of the clock: the Save sends what it shows.
     const QDateTime now = QDateTime::currentDateTime();
     dateEdit->QDateEdit::setDate(now.date());
-    spinBoxHour->QSpinBox::setValue(now.time().hour());
-    spinBoxMinute->QSpinBox::setValue(now.time().minute());
-    spinBoxSecond->QSpinBox::setValue(now.time().second());
+    UserMark::mark(dateEdit);
+    const int parts[3] = {now.time().hour(), now.time().minute(), now.time().second()};
+    for (int i = 0; i < 3; ++i)
+        clock->editor(i)->setForUser(parts[i]);
 }
 
 void IPPortEnergyMeterParameterDlg::userDateChanged(QDate date)

@@ -57,8 +57,8 @@ protected:
 
     ThreadComboBox *comboBoxEnergyMeter;
     std::array<ThreadLabel *, 30> labelValue{};
-    // The meter's clock, keyed by the meter shown; the date and time in
-    // editors of the page's own.
+    // The meter's clock, keyed by the meter shown; the time in its fields'
+    // spin boxes, the date in an editor of the page's own.
     Block *clock = nullptr;
     ThreadDateEdit *dateEdit;
     ThreadLabel *labelWeekday;
@@ -86,6 +86,8 @@ private:
 
     int editedRow = -1;
     QDate meterDate;
+    // The date editor's mark when the clock's save started.
+    quint64 dateSerial = 0;
     // As the last system-type read gave it (written by jobs).
     QByteArray readSystemBytes;
     // The tariffs as the meter holds them (last good read or write).
@@ -98,6 +100,8 @@ private:
     {
         int meter = 0;
         QDate meterDate;
+    // The date editor's mark when the clock's save started.
+    quint64 dateSerial = 0;
         QByteArray data;
         int systemTypeShown = -1;
         quint64 systemTypeSerial = 0;

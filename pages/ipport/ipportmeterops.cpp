@@ -75,14 +75,14 @@ QByteArray IpPortMeter::request(int meter, int sub, const QByteArray &data)
 
 int IpPortMeter::bcdDecode(int byte)
 {
-    const int high = byte >> 4 & 0x0F;
-    const int low = byte & 0x0F;
-    return high > 9 || low > 9 ? 0 : high * 10 + low;
+    return Field::bcd(0).decode(QByteArray(1, char(byte))).toInt();
 }
 
 int IpPortMeter::bcdEncode(int value)
 {
-    return (value / 10 % 10) << 4 | value % 10;
+    QByteArray byte;
+    Field::bcd(0).encode(byte, value);
+    return uchar(byte.at(0));
 }
 
 QByteArray IpPortMeter::float32be(float value)
@@ -100,19 +100,25 @@ float IpPortMeter::float32At(const QByteArray &bytes, int at)
 QDateTime IpPortMeter::clockOf(const QByteArray &data)
 {
     const QDate date(2000 + bcdDecode(uchar(data.at(6))), bcdDecode(uchar(data.at(5))), bcdDecode(uchar(data.at(4))));
-    const QTime time(bcdDecode(uchar(data.at(2))), bcdDecode(uchar(data.at(1))), bcdDecode(uchar(data.at(0))));
+    const QTime time(clockHour.decode(data).toInt(), clockMinute.decode(data).toInt(), clockSecond.decode(data).toInt());
     return QDateTime(date, time);
+}
+
+void IpPortMeter::putClockDate(QByteArray &record, const QDate &date)
+{
+    const int parts[] = {date.dayOfWeek(), date.day(), date.month(), date.year() - 2000};
+    for (int i = 0; i < 4; ++i)
+        Field::bcd(3 + i).encode(record, parts[i]);
 }
 
 QByteArray IpPortMeter::clockBytes(const QDateTime &when)
 {
-    const QDate date = when.date();
-    const QTime time = when.time();
-    QByteArray bytes;
-    for (int value : {time.second(), time.minute(), time.hour(), date.dayOfWeek(), date.day(), date.month(),
-                      date.year() - 2000})
-        bytes += char(bcdEncode(value));
-    return bytes + char(0x20);
+    QByteArray bytes(clockRecordBytes, '\0');
+    clockSecond.encode(bytes, when.time().second());
+    clockMinute.encode(bytes, when.time().minute());
+    clockHour.encode(bytes, when.time().hour());
+    putClockDate(bytes, when.date());
+    return bytes + clockEnd;
 }
 
 QVector<QPair<QString, QString>> IpPortMeter::tariffRows(const QByteArray &data, const QString &none)

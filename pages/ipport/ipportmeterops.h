@@ -40,9 +40,18 @@ struct Measurement
 extern const Measurement measurements[30];
 constexpr int basicValues = 36;
 
-// The clock of a 0xCD reply (after status) and of a 0xCC request.
+// The clock of a 0xCD reply (after status) and of a 0xCC request, BCD
+// bytes: second, minute, hour, weekday (1 Monday to 7 Sunday), day, month,
+// year after 2000; the request adds 0x20.
+const Field clockSecond = Field::bcd(0).range(0, 59);
+const Field clockMinute = Field::bcd(1).range(0, 59);
+const Field clockHour = Field::bcd(2).range(0, 23);
+constexpr int clockRecordBytes = 7;
+constexpr char clockEnd = 0x20;
 QDateTime clockOf(const QByteArray &data);
 QByteArray clockBytes(const QDateTime &time);
+// Puts date and its weekday into the clock record's date bytes.
+void putClockDate(QByteArray &record, const QDate &date);
 
 // Tariff records of a 0xCF reply: ("NC" or "T3", "7:5"); and back.
 QVector<QPair<QString, QString>> tariffRows(const QByteArray &data, const QString &none);

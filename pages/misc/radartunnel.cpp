@@ -51,12 +51,15 @@ QByteArray requestContent(uchar command, const QByteArray &data)
 
 bool isAnswer(const QByteArray &content, int answerL, int command)
 {
-    // An answer short of its data is none: its values would read as zeros.
-    if (content.size() < answerDataOffset + qMax(0, answerL - 1))
+    if (content.size() < answerDataOffset)
         return false;
     const auto *c = reinterpret_cast<const uchar *>(content.constData());
-    return c[0] == frameSubCommand && c[1] > answerL + 4 && c[2] == 0xAA && c[3] == 0xAA && c[4] == answerL
-        && c[5] == command;
+    // The frame must hold its data and tail (n of at least L + 5), and carry
+    // every byte n claims: a frame a data byte short under the full n would
+    // read its tail as data, and bytes it lacks as zeros.
+    const int frameLength = c[1];
+    return c[0] == frameSubCommand && frameLength >= answerL + 5 && content.size() >= 2 + frameLength
+        && c[2] == 0xAA && c[3] == 0xAA && c[4] == answerL && c[5] == command;
 }
 
 QString Command::name() const

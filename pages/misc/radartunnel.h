@@ -44,8 +44,8 @@ extern const Command writeBasic, writeMotion, writeStationary, writeCoefficient,
 
 // The bus content of a request: 0xC3, n, 0xBB 0xBB, L, command, data, 0x55 0x55.
 QByteArray requestContent(uchar command, const QByteArray &data = QByteArray());
-// Whether bus content is the answer to command: 0xC3, n of at least L + 5,
-// 0xAA 0xAA, L as expected, the command echoed.
+// Whether bus content is the answer to command: 0xC3, n of at least L + 5
+// with all n frame bytes carried, 0xAA 0xAA, L as expected, the command echoed.
 bool isAnswer(const QByteArray &content, int answerL, int command);
 
 // Sends the request and waits for its answer (worker thread), up to tries

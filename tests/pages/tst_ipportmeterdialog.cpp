@@ -307,6 +307,71 @@ private slots:
                  QList<QByteArray>{hex("00 CC 15 30 08 07 10 03 24 20")});
     }
 
+    // The clock's Save: each part the user left alone goes back as its BCD
+    // byte read, one no digit pair names (a minute 0x5A, shown as 0) and a
+    // weekday the date does not have (3 for Sunday the 10th) included; a part
+    // the user touched goes out as the code of what its editor holds, the
+    // date with the weekday it falls on.
+    void clockPartsGoBackAsRead_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("nothing edited") << "" << hex("00 CC 15 5a 08 03 10 03 24 20");
+        QTest::newRow("the hour stepped up") << "hour" << hex("00 CC 15 5a 09 03 10 03 24 20");
+        QTest::newRow("the minute typed as shown") << "minute" << hex("00 CC 15 00 08 03 10 03 24 20");
+        QTest::newRow("the second stepped down") << "second" << hex("00 CC 14 5a 08 03 10 03 24 20");
+        // Monday 2024-03-11.
+        QTest::newRow("the day stepped up") << "date" << hex("00 CC 15 5a 08 01 11 03 24 20");
+        // Every part filled by the button: the clock its editors show.
+        QTest::newRow("Get PC Time") << "pc" << QByteArray();
+    }
+
+    void clockPartsGoBackAsRead()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QByteArray, sent);
+        device->setResponder(0x2010, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            const QByteArray data = uchar(content.at(1)) == 0xCD ? hex("15 5a 08 03 10 03 24") : meterData(uchar(content.at(1)));
+            return content.left(2) + char(0xF8) + data;
+        });
+        Probe dialog;
+        openDialog(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.spinBoxMinute->value(), 0);
+        QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 10));
+        if (edit == QLatin1String("hour"))
+            PageFixture::step(dialog.spinBoxHour, 1);
+        else if (edit == QLatin1String("minute"))
+            PageFixture::typeInto(dialog.spinBoxMinute->findChild<QLineEdit *>(), QStringLiteral("0"));
+        else if (edit == QLatin1String("second"))
+            PageFixture::step(dialog.spinBoxSecond, -1);
+        else if (edit == QLatin1String("date")) {
+            dialog.dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
+            PageFixture::step(dialog.dateEdit, 1);
+            QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 11));
+        } else if (edit == QLatin1String("pc")) {
+            dialog.pushButtonGetPCTime_clicked();
+            const QTime shown(dialog.spinBoxHour->value(), dialog.spinBoxMinute->value(), dialog.spinBoxSecond->value());
+            sent = hex("00 CC") + IpPortMeter::clockBytes(QDateTime(dialog.dateEdit->date(), shown));
+        }
+        device->clearRequests();
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.clock->saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(BusRequests::sent(device, 0x2010, hex("00 CC")), QList<QByteArray>{sent});
+
+        // Saved, the record sent is what the meter holds: a second Save
+        // with nothing edited since sends it again.
+        device->clearRequests();
+        dialog.clock->saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusRequests::sent(device, 0x2010, hex("00 CC")), QList<QByteArray>{sent});
+    }
+
     // A clock that does not answer leaves the later widgets cleared.
     void clockTimeOut()
     {

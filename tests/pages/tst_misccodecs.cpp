@@ -269,7 +269,8 @@ private slots:
         QCOMPARE(versionText(hex("01 02 03 02 00 01 05")), QStringLiteral("V1.2.3.2015"));
     }
 
-    // n must reach L + 5; header, L and the echoed command must match.
+    // n must reach L + 5 and the content carry all n frame bytes; header, L
+    // and the echoed command must match.
     void radarAnswers_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -277,7 +278,11 @@ private slots:
         const QByteArray version = hex("aa aa 08 f0 01 02 03 02 00 01 05 55 55");
         QTest::newRow("n = L + 5") << hex("c3 0d") + version << true;
         QTest::newRow("n = L + 4") << hex("c3 0c") + version << false;
-        QTest::newRow("n above L + 5") << hex("c3 20") + version << true;
+        QTest::newRow("n above L + 5") << hex("c3 0f") + version + hex("00 00") << true;
+        QTest::newRow("n above the bytes carried") << hex("c3 0f") + version << false;
+        // The last version byte missing: the tail's first byte would be read as it.
+        QTest::newRow("a data byte short, n = L + 5") << hex("c3 0d aa aa 08 f0 01 02 03 02 00 01 55 55") << false;
+        QTest::newRow("the tail missing, n = L + 5") << hex("c3 0d aa aa 08 f0 01 02 03 02 00 01 05") << false;
         QTest::newRow("other L") << hex("c3 0d aa aa 0e f0") << false;
         QTest::newRow("other command") << hex("c3 0d aa aa 08 f4") << false;
         QTest::newRow("request header") << hex("c3 0d bb bb 08 f0") << false;

@@ -790,6 +790,8 @@ private slots:
         QTest::addColumn<int>("how");
         QTest::newRow("another command's answer") << 0;
         QTest::newRow("a byte short") << 1;
+        QTest::newRow("a data byte short, its size unchanged") << 2;
+        QTest::newRow("the tail missing, its size unchanged") << 3;
     }
 
     void radarBasicReadFailed()
@@ -803,10 +805,14 @@ private slots:
                 return answer;
             if (how == 0)
                 answer[5] = char(0xF0);   // the version's command byte
+            else if (how == 3)
+                answer.chop(2);
             else {
-                // The last data byte missing, the frame's size saying so.
+                // The last data byte missing, the frame's size saying so
+                // or still claiming it.
                 answer.remove(answer.size() - 3, 1);
-                answer[1] = char(answer.size() - 2);
+                if (how == 1)
+                    answer[1] = char(answer.size() - 2);
             }
             return answer;
         });

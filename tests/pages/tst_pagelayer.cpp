@@ -318,6 +318,9 @@ private slots:
         QTest::newRow("plus 10") << Field::u8(0).plus(10) << hex("00") << QVariant(10) << QByteArray();
         QTest::newRow("seconds as minutes") << Field::u16be(0).secondsAsMinutes() << hex("0078") << QVariant(2)
                                             << QByteArray();
+        QTest::newRow("bcd 59") << Field::bcd(0) << hex("59") << QVariant(59) << QByteArray();
+        QTest::newRow("bcd with a half above 9") << Field::bcd(1) << hex("005a") << QVariant(0) << hex("0000");
+        QTest::newRow("bcd with its tens above 9") << Field::bcd(0) << hex("a1") << QVariant(0) << hex("00");
         QTest::newRow("ten volts") << Field::f32be(0) << hex("41200000") << QVariant(10.0) << QByteArray();
         QTest::newRow("ipv4") << Field::ipv4(0) << hex("c0a801c8") << QVariant(QStringLiteral("192.168.1.200"))
                               << QByteArray();
@@ -372,6 +375,8 @@ private slots:
         QTest::newRow("unsigned has no negatives") << Field::u16be(0) << QVariant(-5) << QByteArray::fromHex("0000");
         QTest::newRow("below plus 10 is 0") << Field::u8(0).plus(10) << QVariant(4) << QByteArray::fromHex("00");
         QTest::newRow("signed keeps its sign") << Field::s16be(0) << QVariant(-5) << QByteArray::fromHex("fffb");
+        QTest::newRow("bcd above 99 is 99") << Field::bcd(0) << QVariant(123) << QByteArray::fromHex("99");
+        QTest::newRow("bcd below 0 is 0") << Field::bcd(0) << QVariant(-3) << QByteArray::fromHex("00");
     }
 
     // A field read and written one way or another by the firmware: one byte

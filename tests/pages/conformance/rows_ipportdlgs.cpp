@@ -393,9 +393,9 @@ Row pushAlarmAppDialog()
 // minutes float), the month's two energy totals (0x67, 0x68: five floats
 // each) and the tariff table (0xCF: eight records of number, minute and
 // hour). The system type goes back as 0xCA [0, 0xCA, the 12 bytes read],
-// the tariffs as 0xCE [0, 0xCE, the 24 bytes], each answered with the meter,
-// the sub-command and the status; the clock's Save sets the clock from what
-// the dialog shows.
+// the tariffs as 0xCE [0, 0xCE, the 24 bytes], the clock as 0xCC [0, 0xCC,
+// the 7 bytes, 0x20], each answered with the meter, the sub-command and the
+// status.
 Row meterParameterDialog()
 {
     const QByteArray f8 = bytes("F8");
@@ -439,7 +439,10 @@ Row meterParameterDialog()
     r.reads[2].showing({floatHighFirstAt(0), floatHighFirstAt(8)});
     r.reads[3].showing(tariffCounters());
     r.reads[4].showing(tariffCounters());
-    r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
+    r.saves << save(clock, {write(0x2010, bytes("00CC"), 1)
+                                .range(0, 7)
+                                .followedBy(bytes("20"))
+                                .answeredWith(bytes("00CCF8"))});
     r.saves << save(system, {write(0x2010, bytes("00CA"), 2).answeredWith(bytes("00CAF8"))});
     Save tariffs = save(tariff, {write(0x2010, bytes("00CE"), 5).answeredWith(bytes("00CEF8"))});
     tariffs.before = pickFirstTariff;

@@ -521,8 +521,8 @@ void publicSceneTables()
 // command, data and a tail of two bytes the page does not look at. Job 1
 // reads the module version, the basic setting (7 bytes) and the three gate
 // tables (a leading byte and 12 gates); each Save writes its records back.
-// An answer short of its data is none, so a cut reply ends in the read's
-// "(Time Out)!" after the tries; the tail may be missing.
+// An answer carrying fewer bytes than its n claims is none, the tail's too,
+// so a cut reply ends in the read's "(Time Out)!" after the tries.
 QVector<Row> radarRows()
 {
     const QString basic = QStringLiteral("Basic Setting");
@@ -546,11 +546,9 @@ QVector<Row> radarRows()
     row.reads << read(0x2024, ask(0xF0), 9, QStringLiteral("System Setting"),
                       QStringLiteral("Get Firmware Version NO (Time Out)!"), answer(8, 0xF0))
                      .keyNotEchoed()
-                     .mayBeShort(7)
                      .showing(numbers(0, 6))
               << read(0x2024, ask(0xF4), 9, basic, QStringLiteral("Get Basic Setting (Time Out)!"), answer(8, 0xF4))
                      .keyNotEchoed()
-                     .mayBeShort(7)
                      .withFixed(3, 0xC9)
                      .withFixed(4, 0xEE)
                      .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(5, 2)});
@@ -562,7 +560,6 @@ QVector<Row> radarRows()
         row.reads << read(0x2024, ask(uchar(0xF1 + t)), 15, advanced, QString::fromLatin1(tables[t]),
                           answer(14, uchar(0xF1 + t)))
                          .keyNotEchoed()
-                         .mayBeShort(13)
                          .showing(numbers(1, 12));
         gates.writes << write(0x2024, bytes("C3 13 BB BB 0E") + char(0x01 + t), 2 + t)
                             .range(0, 13)

@@ -28,6 +28,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -234,6 +235,9 @@ int fieldWidth(const Edited &state, const QStringList &sent, const QStringList &
         state.text.toInt(&number);
     if ((typed && !number) || (!typed && textChanged(sent, read)))
         return 64;
+    // A date: its day, month and year, and the weekday it names beside them.
+    if (qobject_cast<QDateEdit *>(state.widget))
+        return 4;
     // A choice of a server of the program's list (shown by its alias) or
     // of an address: the four bytes of one.
     auto *choice = qobject_cast<QComboBox *>(state.widget);

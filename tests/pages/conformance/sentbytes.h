@@ -53,7 +53,7 @@ bool computedByte(const Row &row, const Save &save, const QString &sent, int pla
 QString byteAt(const QStringList &writes, const QPair<int, int> &place);
 
 // The bytes one edited field may span: a text its width, a number, choice
-// or tick two (a value of two bytes).
+// or tick two (a value of two bytes), a date four.
 int fieldWidth(const Edited &state, const QStringList &sent, const QStringList &read);
 
 struct PlacedField
