@@ -323,6 +323,10 @@ void MyDialog::slotsMessage(QString msg, InfoAudioType type)
         failureSaid = true;
     if (jobSaying)
         jobSaid << Said{msg, type};
+    if (lastWordsToOpener) {
+        SeenPlace::tellOpener(this, msg, type);
+        return;
+    }
     // How a job ended is shown where the user is, when its tab was left or
     // its window is gone; what is seen nowhere waits for the page (a
     // half-written device must not look untouched when it comes back).
@@ -386,6 +390,12 @@ bool MyDialog::closeEndsUpgrade(QCloseEvent *event, const std::function<QString(
             const QString said = stop();
             if (!said.isEmpty())
                 SeenPlace::tellOpener(this, said, InfoFailure);
+            // Its run may have ended before the stop joined it: the words it
+            // queued (how it ended) are taken in now, while this dialog is
+            // still there to take them, and go with the opener.
+            lastWordsToOpener = true;
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+            lastWordsToOpener = false;
         } else {
             endedBehindQuestion = true;
         }

@@ -292,6 +292,9 @@ private:
     QList<Said> jobSaid;
     // From the job's start until its end has said how it went.
     bool jobSaying = false;
+    // An upgrade ended by its close: what its job said before the join, not
+    // yet shown, goes with the opener.
+    bool lastWordsToOpener = false;
     // The user's Stop came while the job wrote: it ends before its next request.
     mutable std::atomic<bool> stopAsked{false};
     // Worker thread until the job is joined, then GUI thread.

@@ -827,6 +827,12 @@ void DigitalOutputPage::updateModeWidgets()
         if (widget)
             widget->setEnabled(idle && held[CphRecord].read);
     }
+    if (fanSameLevel) {
+        for (ThreadRadioButton *button : {fanSameLevel, fanSpecifiedLevel})
+            button->QRadioButton::setEnabled(idle && held[FanRecord].read);
+        if (!held[FanRecord].read)
+            fanLevel->QComboBox::setEnabled(false);
+    }
     if (cphLabel) {
         for (QWidget *widget : {static_cast<QWidget *>(cphLabel), static_cast<QWidget *>(cphField),
                                 static_cast<QWidget *>(cphHint)})
@@ -1153,8 +1159,16 @@ void DigitalOutputPage::clearFields()
     // No AUX relay is chosen until the CPH record is read again.
     if (auxCombo)
         auxCombo->QComboBox::setCurrentIndex(-1);
-    if (fanLevel)
+    if (fanSameLevel) {
+        // Nor a fan setting: the last device's is not this one's.
+        QButtonGroup *levels = fanSameLevel->group();
+        levels->setExclusive(false);
+        fanSameLevel->QRadioButton::setChecked(false);
+        fanSpecifiedLevel->QRadioButton::setChecked(false);
+        levels->setExclusive(true);
         fanLevel->QComboBox::setCurrentIndex(-1);
+        fanLevel->QComboBox::setEnabled(false);
+    }
 }
 
 void DigitalOutputPage::captureInputs(int job)

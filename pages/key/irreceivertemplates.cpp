@@ -18,7 +18,6 @@ IRReceiverTemplate0::IRReceiverTemplate0(QWidget *parent)
     : KeyPage(
         [] {
             KeyPageSpec spec = receiverPage("IRReceiverTemplate0", KeyPageSpec::Wire::Receiver);
-            spec.maxKeys = 8;
             spec.commandLimit = 8;
             return spec;
         }(),

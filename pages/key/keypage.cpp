@@ -367,16 +367,13 @@ bool KeyPage::readKeys(int group)
     BusReply modes = call(readKeyModes);
     // A list that comes holds a mode for each key counted: one that stops
     // short of them is cut (an empty one is a device that keeps none).
-    const int counted = spec.maxKeys > 0 ? qMin(count, spec.maxKeys) : count;
-    const int modesNeeded = counted > 0 ? spec.keyBase + group * keysPerGroup + counted : 0;
+    const int modesNeeded = count > 0 ? spec.keyBase + group * keysPerGroup + count : 0;
     if (modes.ok() && !modes.content().isEmpty())
         modes.need(modesNeeded);
     if (!check(modes, readKeyModes))
         return false;
     if (!count && !queried)
         count = panel && inputs.typeKeyCount >= 0 ? inputs.typeKeyCount : modes.content().size();
-    if (spec.maxKeys > 0)
-        count = qMin(count, spec.maxKeys);
 
     const int offset = spec.keyBase + group * keysPerGroup;
     QVector<Key> read;

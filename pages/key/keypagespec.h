@@ -38,8 +38,7 @@ struct KeyPageSpec
     // commands counted from 0 on the bus).
     enum class Wire { Panel, Receiver, Sensor };
     Wire wire = Wire::Panel;
-    // At most this many keys (0: no cap); the sensor wire always has sensorKeys.
-    int maxKeys = 0;
+    // The sensor wire always has this many keys.
     static constexpr int sensorKeys = 12;
     // The highest command number of From and To.
     int commandLimit = 99;

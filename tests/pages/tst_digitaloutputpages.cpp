@@ -288,6 +288,8 @@ class TestDigitalOutputPages : public QObject
     int deviceId = 2;
     // The auto-release list the module holds: count, flags, seconds.
     QByteArray releaseList = QByteArray::fromHex("03010001") + QByteArray::fromHex("0A141E");
+    // The fan's setting after a power failure: same-level flag, level.
+    QByteArray fanReply = QByteArray::fromHex("0164");
 
     // A module that answers every read; comments "c101" ... by code.
     void startDevice(int type, const QByteArray &firmware = "Kez V1.10")
@@ -302,7 +304,7 @@ class TestDigitalOutputPages : public QObject
         device->setResponder(0x2024, [this](const QByteArray &request) {
             const QByteArray content = request.mid(25, uchar(request.at(16)) - 11);
             if (content.startsWith(QByteArray::fromHex("680E")))
-                return QByteArray::fromHex("680E0164");
+                return QByteArray::fromHex("680E") + fanReply;
             if (content.startsWith(QByteArray::fromHex("680F")))
                 return QByteArray::fromHex("680FF8");
             switch (uchar(content.at(0))) {
@@ -393,6 +395,7 @@ private slots:
         mode = 0;
         deviceId = 2;
         releaseList = QByteArray::fromHex("03010001") + QByteArray::fromHex("0A141E");
+        fanReply = QByteArray::fromHex("0164");
         for (const char *table : projectTables)
             QVERIFY(workDatabase.execDML(QStringLiteral("delete from ") + QString::fromLatin1(table)));
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -1706,13 +1709,16 @@ private slots:
 
     // A read that fails leaves no mode shown: none ticked, no diagram, and
     // the radios, CPH and AUX (where that record failed) take no input until
-    // a good read gives them back with the device's values.
+    // a good read gives them back with the device's values. The fan setting
+    // likewise, whether its own reply came short or an earlier read failed:
+    // neither fan radio stays ticked, no level is chosen, none takes input.
     void failedReadShowsNoMode_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<int>("code");
+        // The operation left unanswered; 0: none, the fan reply comes a byte short.
         QTest::addColumn<int>("silent");
         QTest::addColumn<QString>("choice");
         QTest::newRow("6, mode silent") << "DigitalOutputTemplate6" << 0x8086 << QByteArray("Kez V1.12") << 16
@@ -1723,6 +1729,12 @@ private slots:
                                        << 0x2024 << "Single/Double Stage Cooling,Heating Packaged System";
         QTest::newRow("9, mode silent") << "DigitalOutputTemplate9" << 0x804F << QByteArray("Kez V1.00") << 4
                                         << 0xA10D << "1Curtain/Light";
+        QTest::newRow("12, fan reply short") << "DigitalOutputTemplate12" << 0x80D2 << QByteArray("Kez V1.10") << 1
+                                             << 0 << "On/Off Channel";
+        QTest::newRow("13, light table silent") << "DigitalOutputTemplate13" << 0x80D1 << QByteArray("Kez V1.07")
+                                                << 1 << 0x2024 << "On/Off Channel";
+        QTest::newRow("14, mode silent") << "DigitalOutputTemplate14" << 0x80D0 << QByteArray("Kez V1.10") << 15
+                                         << 0xA10D << "3Curtain";
     }
 
     void failedReadShowsNoMode()
@@ -1739,22 +1751,42 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         QGroupBox *modes = group(page.get(), QStringLiteral("Mode"));
         auto *drawing = page->findChild<DigitalOutputModeDiagramCtrl *>();
-        QVERIFY(modes && drawing);
+        QVERIFY(modes);
         // The CPH time and the AUX relay, where the module has them.
-        auto *cph = name == QLatin1String("DigitalOutputTemplate9") ? nullptr : modes->findChild<QLineEdit *>();
+        const bool hvacWiring = name == QLatin1String("DigitalOutputTemplate6")
+            || name == QLatin1String("DigitalOutputTemplate7");
+        auto *cph = hvacWiring ? modes->findChild<QLineEdit *>() : nullptr;
         auto *aux = name == QLatin1String("DigitalOutputTemplate7") ? modes->findChild<QComboBox *>() : nullptr;
-        const auto radiosEnabled = [&](bool enabled) {
-            for (QRadioButton *button : modes->findChildren<QRadioButton *>()) {
+        QVERIFY(!hvacWiring || (drawing && cph));
+        // The fan setting, where the module has a fan output.
+        QGroupBox *fan = group(page.get(), QStringLiteral("FAN Black Out Setting"));
+        const QList<QRadioButton *> fanRadios = fan ? fan->findChildren<QRadioButton *>() : QList<QRadioButton *>();
+        QComboBox *fanLevel = fan ? fan->findChild<QComboBox *>() : nullptr;
+        QVERIFY(!fan || (fanRadios.size() == 2 && fanLevel));
+        const auto fanTicked = [&] {
+            QStringList ticked;
+            for (QRadioButton *button : fanRadios) {
+                if (button->isChecked())
+                    ticked << button->text();
+            }
+            return ticked;
+        };
+        const auto radiosEnabled = [&](const QList<QRadioButton *> &radios, bool enabled) {
+            for (QRadioButton *button : radios) {
                 if (button->isEnabled() != enabled)
                     return false;
             }
             return true;
         };
+        const QList<QRadioButton *> modeRadios = modes->findChildren<QRadioButton *>();
         for (int round = 0; round < 2; ++round) {
+            // The fan resumes a level of its own: Medium (60).
+            fanReply = QByteArray::fromHex("003C");
             QVERIFY(read());
             QCOMPARE(checkedOption(page.get()), choice);
-            QVERIFY(radiosEnabled(true));
-            QTRY_VERIFY(!drawing->labels().join(QString()).isEmpty());
+            QVERIFY(radiosEnabled(modeRadios, true));
+            if (drawing)
+                QTRY_VERIFY(!drawing->labels().join(QString()).isEmpty());
             if (cph) {
                 QVERIFY(cph->isEnabled());
                 // 12 read, shown at the field's cap.
@@ -1764,14 +1796,25 @@ private slots:
                 QVERIFY(aux->isEnabled());
                 QCOMPARE(aux->currentText(), QStringLiteral("AUX(*Y2) COOL"));
             }
-            // Read again while the device leaves a record unanswered.
-            device->setBehaviour(quint16(silent), SimDevice::Behaviour::Silent);
+            if (fan) {
+                QCOMPARE(fanTicked(), QStringList{"Resume The Specified Value"});
+                QVERIFY(radiosEnabled(fanRadios, true));
+                QCOMPARE(fanLevel->currentText(), QStringLiteral("Medium"));
+                QVERIFY(fanLevel->isEnabled());
+            }
+            // Read again while the device leaves a record unanswered, or
+            // cuts the fan reply.
+            if (silent)
+                device->setBehaviour(quint16(silent), SimDevice::Behaviour::Silent);
+            else
+                fanReply = QByteArray::fromHex("00");
             QVERIFY(read());
-            device->setBehaviour(quint16(silent), SimDevice::Behaviour::Answer);
+            if (silent)
+                device->setBehaviour(quint16(silent), SimDevice::Behaviour::Answer);
             const bool modeFailed = silent == 0xA10D;
             QCOMPARE(checkedOption(page.get()), modeFailed ? QString() : choice);
-            QVERIFY(radiosEnabled(!modeFailed));
-            if (modeFailed)
+            QVERIFY(radiosEnabled(modeRadios, !modeFailed));
+            if (modeFailed && drawing)
                 QCOMPARE(drawing->labels(), QStringList());
             if (cph) {
                 QVERIFY(!cph->isEnabled());
@@ -1780,6 +1823,18 @@ private slots:
             if (aux) {
                 QVERIFY(!aux->isEnabled());
                 QCOMPARE(aux->currentIndex(), -1);
+            }
+            if (fan) {
+                QCOMPARE(fanTicked(), QStringList());
+                QVERIFY(radiosEnabled(fanRadios, false));
+                QCOMPARE(fanLevel->currentIndex(), -1);
+                QVERIFY(!fanLevel->isEnabled());
+                // Its Save sends nothing of a setting never read.
+                QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+                QVERIFY(press(saveOf(page.get(), QStringLiteral("FAN Black Out Setting"))));
+                QCOMPARE(messages(said).size(), 1);
+                QVERIFY(messages(said).first() != QLatin1String("Success!"));
+                QCOMPARE(device->requests().size(), 0);
             }
         }
     }

@@ -204,8 +204,9 @@ private slots:
         QTest::newRow("light: pictures first") << int(Light0) << 0x80B0 << QByteArray() << 0 << 0
                                                << QStringList{"EFFD", "A146", "E008", "E004", "E000"} << 6
                                                << QStringList();
-        QTest::newRow("IR receiver: at most eight keys")
-            << int(Receiver0) << 32929 << QByteArray() << 0 << 0 << QStringList{"EFFD", "E008", "E004", "DC2B"} << 8
+        // Eight commands a key, but as many keys as the 18 modes reported.
+        QTest::newRow("IR receiver: a key per mode reported")
+            << int(Receiver0) << 32929 << QByteArray() << 0 << 0 << QStringList{"EFFD", "E008", "E004", "DC2B"} << 18
             << QStringList();
         QStringList pairs{"EFFD"};
         for (int i = 0; i < 12; ++i)

@@ -23,7 +23,7 @@
 #include <QtTest>
 
 #include <atomic>
-
+#include <functional>
 #include <memory>
 
 namespace {
@@ -52,6 +52,30 @@ QByteArray restoreImage(int size, int at, quint32 type)
     image.truncate(size);
     return image;
 }
+
+// How a restore stands when its dialog is closed.
+enum Ended { Running, BehindQuestion, NotJoined };
+
+// Calls see with every event of the program before its receiver takes it.
+class EventHook : public QObject
+{
+public:
+    explicit EventHook(std::function<void(QObject *, QEvent *)> see)
+        : see(std::move(see))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EventHook() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        see(object, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> see;
+};
 
 } // namespace
 
@@ -308,25 +332,36 @@ private slots:
     // Closing while the transfer runs asks, as the gateway upgrade does:
     // Yes ends it as the Stop does, the dialog goes and what the panel was
     // left with is said in the window it was opened from; No keeps it running.
+    // The restore may also end meanwhile: while the question stands, or with
+    // its run over but its end not yet taken in when Yes comes (its last
+    // words then land after the dialog has gone, and go with the opener).
     void closingAsks_data()
     {
         QTest::addColumn<bool>("yes");
-        QTest::addColumn<bool>("endsMeanwhile");
-        QTest::newRow("yes") << true << false;
-        QTest::newRow("no") << false << false;
-        QTest::newRow("yes after the restore ended") << true << true;
+        QTest::addColumn<int>("ended");
+        QTest::newRow("yes") << true << int(Running);
+        QTest::newRow("no") << false << int(Running);
+        QTest::newRow("yes after the restore ended") << true << int(BehindQuestion);
+        QTest::newRow("yes once the restore's run ended, its end not taken in") << true << int(NotJoined);
     }
 
     void closingAsks()
     {
         QFETCH(bool, yes);
-        QFETCH(bool, endsMeanwhile);
+        QFETCH(int, ended);
         MyMainWindow opener;
         opener.show();
         QSignalSpy told(&opener, &MyMainWindow::signalsMessage);
-        // The third page waits for its answer; it comes while the question stands.
+        // The third page waits for its answer; it comes while the question
+        // stands, or before the close.
         std::atomic<bool> answerThird{false};
-        panel.acknowledge = [&answerThird](int k) { return k == 3 && !answerThird ? 0 : k; };
+        // Set once the panel has the last page: the job's run ends with its answer.
+        std::atomic<bool> lastPageIn{false};
+        panel.acknowledge = [&](int k) {
+            if (k == 5)
+                lastPageIn = true;
+            return k == 3 && !answerThird ? 0 : k;
+        };
         auto dlg = dialog(file(QStringLiteral("c.bin"), restoreImage(160, 0, 0x0123)), 1);
         dlg->setParent(&opener, dlg->windowFlags());
         dlg->show();
@@ -336,7 +371,7 @@ private slots:
         QStringList questions;
         UserPrompt::setResponder([&](const UserPrompt::Request &request) {
             questions << request.text;
-            if (endsMeanwhile) {
+            if (ended == BehindQuestion) {
                 answerThird = true;
                 QTest::qWaitFor([&] { return !dlg->isThreadRunning(); }, 20000);
             }
@@ -344,14 +379,44 @@ private slots:
             answer.button = yes ? QMessageBox::Yes : QMessageBox::No;
             return answer;
         });
-        dlg->close();
+        if (ended == NotJoined) {
+            // Once the last page is answered the job shows its progress, then
+            // queues its words and its end to the dialog. At the first of
+            // those shows the thread is let finish (it needs nothing more
+            // of this thread), and the user closes before its words land.
+            bool closed = false;
+            bool runEnded = false;
+            bool endTakenIn = true;
+            // Its opener destroys the dialog once it is closed: the outcome
+            // is there by then.
+            QStringList toldAtClose;
+            EventHook hook([&](QObject *object, QEvent *event) {
+                auto *widget = qobject_cast<QWidget *>(object);
+                if (closed || !lastPageIn || event->type() != QEvent::MetaCall || !widget
+                    || !dlg->isAncestorOf(widget))
+                    return;
+                closed = true;
+                runEnded = workThread.wait(20000);
+                endTakenIn = !dlg->isThreadRunning();
+                dlg->close();
+                toldAtClose = messages(told);
+            });
+            answerThird = true;
+            QVERIFY(QTest::qWaitFor([&] { return closed; }, 20000));
+            QVERIFY(runEnded);
+            QVERIFY(!endTakenIn);
+            QCOMPARE(toldAtClose, QStringList{"ROT Upgrade: Success!"});
+        } else {
+            dlg->close();
+        }
         UserPrompt::clearResponder();
         QCOMPARE(questions, QStringList{"Upgrading..., are you sure to end upgrade and exit?"});
-        if (endsMeanwhile) {
+        if (ended != Running) {
             // Nothing was cut: the dialog goes and its opener says how the restore ended.
             QVERIFY(!dlg->isVisible());
+            QTRY_COMPARE(messages(told), QStringList{"ROT Upgrade: Success!"});
             QCOMPARE(messages(said), QStringList{"Success!"});
-            QCOMPARE(messages(told), QStringList{"ROT Upgrade: Success!"});
+            QCOMPARE(asked().count(QStringLiteral("w5")), 1);
             return;
         }
         QCOMPARE(dlg->isThreadRunning(), !yes);
