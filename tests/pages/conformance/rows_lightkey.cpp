@@ -148,10 +148,20 @@ QVector<Row> keyPageRows()
             pictureTypeMoodPage("MoodsExtraTemplate1", 32812)};
     // Key 2 picked in the key list: the page reads and shows its commands.
     // A pick costs a page's whole read: one page of each key base (panel
-    // keys, the receiver's keys by index) stands for the rest.
+    // keys, the pictured panel keys, the receiver's keys by index) stands
+    // for the rest.
     for (Row &r : rows) {
-        if (r.pageClass == QLatin1String("KeySettingTemplate0") || r.pageClass == QLatin1String("IRReceiverTemplate1"))
-            r.selectors << Selector{keys, QStringLiteral("key list"), 0, 1, -1};
+        Selector keyList{keys, QStringLiteral("key list"), 0, 1, -1};
+        if (r.pageClass == QLatin1String("KeySettingTemplate0") || r.pageClass == QLatin1String("LightTemplate1")) {
+            // Key 2's command 1, read as key 1's. The page saves nothing of
+            // its own: a failed pick is judged by what it leaves, and the
+            // key picked again reads its commands once more.
+            r.pickReads << underKey({r.reads.last()}, 0, 2);
+            keyList.judgedWithoutSave = true;
+        } else if (r.pageClass != QLatin1String("IRReceiverTemplate1")) {
+            continue;
+        }
+        r.selectors << keyList;
     }
     return rows;
 }
