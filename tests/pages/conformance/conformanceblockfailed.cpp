@@ -1,7 +1,7 @@
-// A block of no key read again and failing (its own Read button, or the
-// page's Refresh): judged as a keyed block's failed read. Each editor its
-// record fills is emptied or takes no input, and its Save sends nothing of
-// it and says no "Success!".
+// A block of no key read again and failing (the Read button it declares,
+// else its group's own Read or Refresh, else the page's Read): judged as a
+// keyed block's failed read. Each editor its record fills is emptied or
+// takes no input, and its Save sends nothing of it and says no "Success!".
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -14,6 +14,7 @@
 #include "pagefixture.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -131,7 +132,16 @@ void Runner::blockReadFailed()
     case Failing::WrongCode: device->spoil(read, Spoil::Garbage); break;
     }
     if (again.button.isEmpty()) {
-        shown->refresh();
+        // The group's own Read or Refresh where it has one: the page's Read
+        // empties every block before it reads, which would hide a block that
+        // keeps its record over its own failed read.
+        QPushButton *own = nullptr;
+        for (const QString &text : {QStringLiteral("Read"), QStringLiteral("Refresh")})
+            own = own ? own : PageFixture::button(shown.get(), again.group, text);
+        if (own)
+            own->click();
+        else
+            shown->refresh();
         PageFixture::waitIdle(shown.get());
     } else {
         QVERIFY2(clickRead(shown.get(), again), qPrintable(again.button));
