@@ -26,6 +26,20 @@ Field Field::hex(int offset, int width, const QString &separator)
     return field;
 }
 
+Field Field::date(int offset, const QDate &shownForNone)
+{
+    Field field(Codec::Date, offset, 3);
+    field.noDay = shownForNone;
+    return field;
+}
+
+Field Field::bcdDate(int offset, const QDate &shownForNone)
+{
+    Field field(Codec::BcdDate, offset, 3);
+    field.noDay = shownForNone;
+    return field;
+}
+
 Field Field::bit(int offset, int bit)
 {
     Field field(Codec::Bit, offset, 1);
@@ -155,6 +169,8 @@ EditorKind Field::editor() const
         return EditorKind::Check;
     if (kind == Codec::BigEndianFloat || kind == Codec::Hex)
         return EditorKind::Label;
+    if (kind == Codec::Date || kind == Codec::BcdDate)
+        return EditorKind::Date;
     return EditorKind::LineEdit;
 }
 
@@ -189,6 +205,18 @@ QVariant Field::decode(const QByteArray &record) const
         const int high = uchar(record.at(start)) >> 4;
         const int low = uchar(record.at(start)) & 0x0F;
         return high > 9 || low > 9 ? 0 : high * 10 + low;
+    }
+    case Codec::Date:
+    case Codec::BcdDate: {
+        const auto part = [&](int index) {
+            const Field byte = kind == Codec::Date ? u8(start + index) : bcd(start + index);
+            return byte.decode(record).toInt();
+        };
+        const bool yearFirst = kind == Codec::Date;
+        const int month = part(1);
+        const int day = part(yearFirst ? 2 : 0);
+        const QDate date(2000 + part(yearFirst ? 0 : 2), month, day);
+        return date.isValid() ? date : noDay;
     }
     case Codec::Flag:
         return record.at(start) != 0;
@@ -256,6 +284,20 @@ void Field::encode(QByteArray &record, const QVariant &value) const
     case Codec::Bcd: {
         const int number = qBound(0, value.toInt(), 99);
         bytes[0] = char(number / 10 << 4 | number % 10);
+        break;
+    }
+    case Codec::Date:
+    case Codec::BcdDate: {
+        const QDate date = value.toDate();
+        const bool yearFirst = kind == Codec::Date;
+        const int parts[3] = {yearFirst ? date.year() - 2000 : date.day(), date.month(),
+                              yearFirst ? date.day() : date.year() - 2000};
+        for (int i = 0; i < 3; ++i) {
+            if (yearFirst)
+                bytes[i] = char(parts[i] & 0xFF);
+            else
+                bcd(start + i).encode(record, parts[i]);
+        }
         break;
     }
     case Codec::Flag:
@@ -333,6 +375,9 @@ QVariant Field::emptyValue() const
         return QVariantList{0, 0};
     case Codec::BigEndianFloat:
         return 0.0;
+    case Codec::Date:
+    case Codec::BcdDate:
+        return firstDay();
     default:
         return QString();
     }

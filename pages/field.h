@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -37,7 +38,8 @@ struct Choice
 
 // How a field is edited on the page. FlagChecks: a check box per choice, the
 // value the sum of the wire values of the boxes ticked (a set of mode bits).
-enum class EditorKind { Automatic, LineEdit, Combo, Radio, Check, Spin, Label, FlagChecks, Slider };
+// Date: a calendar day, blank while the editor holds none.
+enum class EditorKind { Automatic, LineEdit, Combo, Radio, Check, Spin, Label, FlagChecks, Slider, Date };
 
 // One value in a record: where its bytes lie, how they become what the page
 // shows (and back), the range that also caps the editor, the widget it binds
@@ -46,7 +48,7 @@ enum class EditorKind { Automatic, LineEdit, Combo, Radio, Check, Spin, Label, F
 class Field
 {
 public:
-    enum class Codec { Unsigned, Signed, BigEndianFloat, Flag, InvertedFlag, Ipv4, Text, Hex, Bit, DaySet, MinuteOfDay, Bcd };
+    enum class Codec { Unsigned, Signed, BigEndianFloat, Flag, InvertedFlag, Ipv4, Text, Hex, Bit, DaySet, MinuteOfDay, Bcd, Date, BcdDate };
 
     Field() = default;
 
@@ -72,6 +74,12 @@ public:
     // Two decimal digits in one byte, the tens in the high half (0x59 is
     // 59); a byte with a half above 9 reads as 0.
     static Field bcd(int offset) { return Field(Codec::Bcd, offset, 1).range(0, 99); }
+    // A calendar day in three bytes: the year after 2000, the month, the day
+    // (years 2000 to 2255). Bytes that name no day (31 February, month 0)
+    // show as shownForNone; left alone they go back as they came.
+    static Field date(int offset, const QDate &shownForNone);
+    // The same as three BCD bytes: day, month, year after 2000 (to 2099).
+    static Field bcdDate(int offset, const QDate &shownForNone);
     static Field ipv4(int offset) { return Field(Codec::Ipv4, offset, 4); }
     // UTF-8 of at most width bytes, cut at a character boundary, zero-filled.
     static Field text(int offset, int width) { return Field(Codec::Text, offset, width); }
@@ -121,6 +129,9 @@ public:
     int end() const { return start + size; }
     int minimum() const { return low; }
     int maximum() const { return high; }
+    // The days a date field can hold.
+    QDate firstDay() const { return QDate(2000, 1, 1); }
+    QDate lastDay() const { return kind == Codec::BcdDate ? QDate(2099, 12, 31) : QDate(2255, 12, 31); }
     const QVector<Choice> &choiceList() const { return items; }
     EditorKind editor() const;
     const QString &labelFormat() const { return printfFormat; }
@@ -197,6 +208,7 @@ private:
     QString printfFormat;
     QString joiner;
     int bitIndex = 0;
+    QDate noDay;
 };
 
 // A list led by a count byte: how many items of itemWidth bytes, starting at

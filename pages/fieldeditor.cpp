@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -465,6 +466,50 @@ private:
     ThreadSlider *slider;
 };
 
+// A calendar day with its popup. The day before the field's first stands
+// for none: shown blank while the editor is cleared.
+class DateEditor : public FieldEditor
+{
+public:
+    DateEditor(const Field &field, QWidget *parent)
+        : first(field.firstDay())
+        , edit(new ThreadDateEdit(parent))
+    {
+        edit->setCalendarPopup(true);
+        edit->setDateRange(first.addDays(-1), field.lastDay());
+        edit->setSpecialValueText(QStringLiteral(" "));
+        edit->QDateEdit::setDate(edit->minimumDate());
+    }
+    QWidget *widget() const override { return edit; }
+    // A read's fill may come from a job: the edit's own calls go to its
+    // thread, in order. The date leaves the blank minimum before the
+    // minimum is a day again.
+    void showValue(const QVariant &value) override
+    {
+        const QDate date = value.toDate();
+        ThreadWidgetCall::post(edit, [this, date] {
+            edit->QDateEdit::setDate(date);
+            edit->setSpecialValueText(QString());
+            edit->setMinimumDate(first);
+        });
+    }
+    QVariant value() const override { return edit->date(); }
+    void clearValue() override
+    {
+        ThreadWidgetCall::post(edit, [this] {
+            edit->setSpecialValueText(QStringLiteral(" "));
+            edit->setMinimumDate(first.addDays(-1));
+            edit->QDateEdit::setDate(edit->minimumDate());
+        });
+    }
+    // It always shows a day: the block disables it while cleared.
+    bool showsEmpty() const override { return false; }
+
+private:
+    QDate first;
+    ThreadDateEdit *edit;
+};
+
 } // namespace
 
 namespace {
@@ -478,6 +523,7 @@ std::unique_ptr<FieldEditor> makeEditor(const Field &field, const QString &text,
     case EditorKind::Spin: return std::make_unique<SpinEditor>(field, parent);
     case EditorKind::FlagChecks: return std::make_unique<FlagChecksEditor>(field, parent);
     case EditorKind::Slider: return std::make_unique<SliderEditor>(field, parent);
+    case EditorKind::Date: return std::make_unique<DateEditor>(field, parent);
     default: return std::make_unique<LineEditor>(field, parent);
     }
 }
@@ -572,6 +618,8 @@ struct EditorWatch
                 QObject::connect(button, &QAbstractButton::toggled, editor, changed);
             else if (auto *spin = qobject_cast<QSpinBox *>(widget))
                 QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), editor, changed);
+            else if (auto *date = qobject_cast<QDateTimeEdit *>(widget))
+                QObject::connect(date, &QDateTimeEdit::dateChanged, editor, changed);
             else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
                 QObject::connect(slider, &QAbstractSlider::valueChanged, editor, changed);
         }

@@ -128,44 +128,27 @@ MeterParameterTemplate0::MeterParameterTemplate0(QWidget *parent)
 
     // The clock: the date in its own editor, the time in the record's fields;
     // a save adds the weekday.
-    dateEdit = new ThreadDateEdit(this);
-    dateEdit->setCalendarPopup(true);
-    dateEdit->setDate(QDate::currentDate());
-    // Its earliest date stands for none: shown blank until a read shows one.
-    dateEdit->setSpecialValueText(QStringLiteral(" "));
     weekdayLabel = new ThreadLabel(this);
     weekdayLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     clock = &addBlock(
         Block(tr("Date Time Of Logic Module"), TimeOps::readTime, TimeOps::writeTime, 3)
             .caption(0, 0, tr("Date:")).caption(1, 0, tr("Time:"))
+            .cell(0, 1, TimeRecords::clockDay())
             .cell(1, 1, Field::u8(3).range(0, 23).shownAs(EditorKind::Spin)).caption(1, 2, QStringLiteral(":"))
             .cell(1, 3, Field::u8(4).range(0, 59).shownAs(EditorKind::Spin)).caption(1, 4, QStringLiteral(":"))
             .cell(1, 5, Field::u8(5).range(0, 59).shownAs(EditorKind::Spin)).caption(1, 6, tr("(hh:mm:ss)"))
             .readButton(tr("Refresh"), 2)
             .onShown([this](const QByteArray &record) {
-                const QDate date = TimeRecords::deviceDate(uchar(record.at(0)), uchar(record.at(1)), uchar(record.at(2)));
+                const QDate date = TimeRecords::clockDay().decode(record).toDate();
                 chartMonth = date;
-                // Shown by the read's job: the date field's own calls go to
-                // its thread, in order.
-                ThreadWidgetCall::post(dateEdit, [this, date] {
-                    dateEdit->QDateEdit::setDate(date);
-                    dateEdit->QDateEdit::setEnabled(true);
-                });
                 // The editor reports only a change: a read of the date it
                 // already holds names the weekday the refresh emptied, too.
                 weekdayLabel->setText(weekdayName(date));
             })
-            .onCleared([this] {
-                // The date is the clock's too: blank, taking no input, until
-                // a read shows one.
-                dateEdit->setDate(dateEdit->minimumDate());
-                dateEdit->setEnabled(false);
-                weekdayLabel->setText(QString());
-            })
-            .onCapture([this](QByteArray &record) {
-                record = TimeRecords::dateTimeRecord(dateEdit->date(), uchar(record.at(3)), uchar(record.at(4)),
-                                                     uchar(record.at(5)));
-            }));
+            .onCleared([this] { weekdayLabel->setText(QString()); })
+            .onCapture(TimeRecords::putWeekday));
+    dateEdit = clock->widgetAs<ThreadDateEdit>(0);
+    clock->grid()->removeWidget(dateEdit);
     clock->grid()->addWidget(dateEdit, 0, 1, 1, 3);
     clock->grid()->addWidget(weekdayLabel, 0, 4, 1, 3);
     getPcTime = new QPushButton(tr("Get PC Time"), clock->group());
@@ -234,10 +217,9 @@ void MeterParameterTemplate0::pushButtonGetPCTime_clicked()
         return;
     }
     const QDateTime now = QDateTime::currentDateTime();
-    dateEdit->setDate(now.date());
-    const int parts[] = {now.time().hour(), now.time().minute(), now.time().second()};
+    const QVariant parts[] = {now.date(), now.time().hour(), now.time().minute(), now.time().second()};
     // The user's own edit of the clock: the Save sends what it shows.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         clock->editor(i)->setForUser(parts[i]);
 }
 

@@ -4,6 +4,7 @@
 #include "homepagebox.h"
 #include "threadwidgetcall.h"
 #include "threadwidgets.h"
+#include "timerecords.h"
 #include "utilities.h"
 
 #include <QGridLayout>
@@ -11,11 +12,6 @@
 
 namespace {
 
-// The years the clock's byte can hold.
-const QDate firstClockDay(2000, 1, 1);
-const QDate lastClockDay(2255, 12, 31);
-// What a clock that reports no real date shows.
-const QDate noDate(2005, 5, 18);
 
 Field spin(int offset, int low, int high)
 {
@@ -29,33 +25,12 @@ bool GeneralTemplate12::isBroadcastingTimeSupported(const DeviceState &device)
     return device.type != 3049 || device.version >= 2.01f;
 }
 
-QDate GeneralTemplate12::clockDate(const QByteArray &record)
-{
-    const int month = uchar(record.at(1));
-    const int day = uchar(record.at(2));
-    const QDate date(uchar(record.at(0)) + 2000, month, day);
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && date.isValid() ? date : noDate;
-}
-
-void GeneralTemplate12::putClockDate(QByteArray &record, const QDate &date)
-{
-    record.resize(6);
-    record[0] = char((date.year() + 48) % 256);
-    record[1] = char(date.month());
-    record[2] = char(date.day());
-    // Sunday 0, Monday 1 ... Saturday 6.
-    record.append(char(date.dayOfWeek() % 7));
-}
-
 GeneralTemplate12::GeneralTemplate12(QWidget *parent)
     : GeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate12"));
     addHomepageBox(HomepageRows::security());
 
-    dateField = new ThreadDateEdit(QDate::currentDate(), this);
-    dateField->setCalendarPopup(true);
-    dateField->setDateRange(firstClockDay, lastClockDay);
     weekdayLabel = new ThreadLabel(this);
     weekdayLabel->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     clock = &addBlock(Block(tr("Date Time Of Logic Module"), SecurityOperations::readTime,
@@ -64,6 +39,7 @@ GeneralTemplate12::GeneralTemplate12(QWidget *parent)
                                         .readButton(tr("Refresh"), 4)
                           .caption(0, 0, tr("Date:"))
                           .caption(1, 0, tr("Time:"))
+                          .cell(0, 1, TimeRecords::clockDay())
                           .cell(1, 1, spin(3, 0, 23))
                           .caption(1, 2, QStringLiteral(":"))
                           .cell(1, 3, spin(4, 0, 59))
@@ -71,32 +47,15 @@ GeneralTemplate12::GeneralTemplate12(QWidget *parent)
                           .cell(1, 5, spin(5, 0, 59))
                           .caption(1, 6, tr("(hh:mm:ss)"))
                           .onShown([this](const QByteArray &record) {
-                              const QDate date = clockDate(record);
-                              // Shown by the read's job: the date field's own
-                              // calls go to its thread, in order.
-                              ThreadWidgetCall::post(dateField, [this, date] {
-                                  // The date leaves the blank minimum before
-                                  // the minimum is a clock day again.
-                                  dateField->QDateEdit::setDate(date);
-                                  dateField->setSpecialValueText(QString());
-                                  dateField->setMinimumDate(firstClockDay);
-                                  dateField->QDateEdit::setEnabled(true);
-                              });
                               // A date the field holds already changes nothing
                               // there, and the clear emptied its weekday.
-                              userDateChanged(date);
+                              userDateChanged(TimeRecords::clockDay().decode(record).toDate());
                           })
-                          .onCapture([this](QByteArray &record) { putClockDate(record, dateField->date()); })
-                          .onCleared([this] {
-                              // The date is the clock's too: blank, taking no
-                              // input, until a read shows one.
-                              dateField->setSpecialValueText(QStringLiteral(" "));
-                              dateField->setMinimumDate(firstClockDay.addDays(-1));
-                              dateField->setDate(dateField->minimumDate());
-                              dateField->setEnabled(false);
-                              weekdayLabel->setText(QString());
-                          }));
+                          .onCapture(TimeRecords::putWeekday)
+                          .onCleared([this] { weekdayLabel->setText(QString()); }));
+    dateField = clock->widgetAs<ThreadDateEdit>(0);
     QGridLayout *grid = clock->grid();
+    grid->removeWidget(dateField);
     grid->addWidget(dateField, 0, 1, 1, 3);
     grid->addWidget(weekdayLabel, 0, 4, 1, 3);
     auto *pcTime = new QPushButton(tr("Get PC Time"), clock->group());
@@ -146,10 +105,9 @@ void GeneralTemplate12::pushButtonGetPCTime_clicked()
         return;
     }
     const QDateTime now = QDateTime::currentDateTime();
-    dateField->setDate(now.date());
-    const int parts[3] = {now.time().hour(), now.time().minute(), now.time().second()};
+    const QVariant parts[4] = {now.date(), now.time().hour(), now.time().minute(), now.time().second()};
     // The user's own edit of the clock: the Save sends what it shows.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         clock->editor(i)->setForUser(parts[i]);
 }
 

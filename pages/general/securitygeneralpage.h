@@ -18,9 +18,6 @@ public:
 
     // Firmware 2.01 of type 3049 brought the flag.
     static bool isBroadcastingTimeSupported(const DeviceState &device);
-    // The clock's year byte is the year less 2000.
-    static QDate clockDate(const QByteArray &record);
-    static void putClockDate(QByteArray &record, const QDate &date);
 
 public slots:
     void userDateChanged(const QDate &date);

@@ -6,7 +6,6 @@
 #include "multilistctrl.h"
 #include "threadwidgetcall.h"
 #include "threadwidgets.h"
-#include "usermark.h"
 #include "utilities.h"
 
 #include <QDateTime>
@@ -25,14 +24,6 @@
 #include <cmath>
 
 using namespace IpPortMeter;
-
-namespace {
-
-// The first day the meter keeps, and the day before, which stands for none.
-const QDate firstDate(2000, 1, 1);
-const QDate noDate = firstDate.addDays(-1);
-
-} // namespace
 
 IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
     : DevicePage(parent)
@@ -78,16 +69,8 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
 
     // The clock is the meter's record: a read that failed empties it and its
     // fields take no input, and its Save is refused until it is read again.
-    // The time is the record's fields; the date (with the weekday it names)
-    // is shown in an editor of the page's own, whose mark says whether it
-    // goes out as edited or as read.
-    dateEdit = new ThreadDateEdit(this);
-    dateEdit->setCalendarPopup(true);
-    // The meter keeps years 2000 to 2099; the day before stands for none,
-    // shown blank while the clock holds nothing.
-    dateEdit->setDateRange(noDate, QDate(2099, 12, 31));
-    dateEdit->setSpecialValueText(QStringLiteral(" "));
-    UserMark::watch(dateEdit);
+    // The date and time are the record's fields; the weekday goes out with
+    // the date the user set, else as read.
     labelWeekday = valueLabel(this);
     const auto spin = [](Field field) { return field.shownAs(EditorKind::Spin); };
     // The measurements come first, then the clock.
@@ -100,6 +83,7 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
             .readButton(tr("Refresh"), ClockReadJob)
             .caption(0, 0, tr("Date:"))
             .caption(1, 0, tr("Time:"))
+            .cell(0, 1, clockDate)
             .cell(1, 1, spin(clockHour))
             .caption(1, 2, QStringLiteral(":"))
             .cell(1, 3, spin(clockMinute))
@@ -109,11 +93,6 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
             .onShown([this](const QByteArray &record) {
                 const QDate date = clockOf(record).date();
                 inputs.meterDate = date;
-                ThreadWidgetCall::post(dateEdit, [this, date] {
-                    dateEdit->setMinimumDate(firstDate);
-                    dateEdit->QDateEdit::setDate(date);
-                    UserMark::clear(dateEdit);
-                });
                 for (QWidget *shown : clockEditors())
                     ThreadWidgetCall::post(shown, [shown] { shown->setEnabled(true); });
                 QMetaObject::invokeMethod(this, [this, date] {
@@ -125,24 +104,19 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
             })
             .onCleared([this] { clearClock(); })
             .onCapture([this](QByteArray &record) {
-                // Left alone, the date's bytes and the weekday go back as the
-                // meter holds them, a day no calendar has included.
-                dateSerial = UserMark::serial(dateEdit);
+                // The record held after a save ends with the 0x20 sent. Left
+                // alone, the weekday goes back as the meter holds it.
                 record = record.left(clockRecordBytes);
-                if (UserMark::isMarked(dateEdit))
-                    putClockDate(record, dateEdit->date());
+                if (clock->editor(0)->touched())
+                    putClockDate(record, clock->editor(0)->value().toDate());
                 record += clockEnd;
-            })
-            .onSaved([this](const QByteArray &) {
-                const quint64 serial = dateSerial;
-                QMetaObject::invokeMethod(this, [this, serial] { UserMark::clearIf(dateEdit, serial); },
-                                          Qt::QueuedConnection);
-                return true;
             }));
-    spinBoxHour = clock->widgetAs<ThreadSpinBox>(0);
-    spinBoxMinute = clock->widgetAs<ThreadSpinBox>(1);
-    spinBoxSecond = clock->widgetAs<ThreadSpinBox>(2);
+    dateEdit = clock->widgetAs<ThreadDateEdit>(0);
+    spinBoxHour = clock->widgetAs<ThreadSpinBox>(1);
+    spinBoxMinute = clock->widgetAs<ThreadSpinBox>(2);
+    spinBoxSecond = clock->widgetAs<ThreadSpinBox>(3);
     QGridLayout *clockGrid = clock->grid();
+    clockGrid->removeWidget(dateEdit);
     clockGrid->addWidget(dateEdit, 0, 1, 1, 3);
     clockGrid->addWidget(labelWeekday, 0, 4, 1, 3);
     auto *clockButtons = new QHBoxLayout;
@@ -253,8 +227,6 @@ void IPPortEnergyMeterParameterDlg::clearFields()
 
 void IPPortEnergyMeterParameterDlg::clearClock()
 {
-    dateEdit->setMinimumDate(noDate);
-    dateEdit->QDateEdit::setDate(noDate);
     for (ThreadSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
         spin->QSpinBox::setValue(0);
     for (QWidget *editor : clockEditors())
@@ -279,10 +251,8 @@ void IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked()
     }
     // The user's own edit of the clock: the Save sends what it shows.
     const QDateTime now = QDateTime::currentDateTime();
-    dateEdit->QDateEdit::setDate(now.date());
-    UserMark::mark(dateEdit);
-    const int parts[3] = {now.time().hour(), now.time().minute(), now.time().second()};
-    for (int i = 0; i < 3; ++i)
+    const QVariant parts[4] = {now.date(), now.time().hour(), now.time().minute(), now.time().second()};
+    for (int i = 0; i < 4; ++i)
         clock->editor(i)->setForUser(parts[i]);
 }
 

@@ -57,8 +57,8 @@ protected:
 
     ThreadComboBox *comboBoxEnergyMeter;
     std::array<ThreadLabel *, 30> labelValue{};
-    // The meter's clock, keyed by the meter shown; the time in its fields'
-    // spin boxes, the date in an editor of the page's own.
+    // The meter's clock, keyed by the meter shown: its date and time are
+    // the block's fields.
     Block *clock = nullptr;
     ThreadDateEdit *dateEdit;
     ThreadLabel *labelWeekday;
@@ -86,8 +86,6 @@ private:
 
     int editedRow = -1;
     QDate meterDate;
-    // The date editor's mark when the clock's save started.
-    quint64 dateSerial = 0;
     // As the last system-type read gave it (written by jobs).
     QByteArray readSystemBytes;
     // The tariffs as the meter holds them (last good read or write).
@@ -100,8 +98,6 @@ private:
     {
         int meter = 0;
         QDate meterDate;
-    // The date editor's mark when the clock's save started.
-    quint64 dateSerial = 0;
         QByteArray data;
         int systemTypeShown = -1;
         quint64 systemTypeSerial = 0;

@@ -99,16 +99,15 @@ float IpPortMeter::float32At(const QByteArray &bytes, int at)
 
 QDateTime IpPortMeter::clockOf(const QByteArray &data)
 {
-    const QDate date(2000 + bcdDecode(uchar(data.at(6))), bcdDecode(uchar(data.at(5))), bcdDecode(uchar(data.at(4))));
+    const QDate date = clockDate.decode(data).toDate();
     const QTime time(clockHour.decode(data).toInt(), clockMinute.decode(data).toInt(), clockSecond.decode(data).toInt());
     return QDateTime(date, time);
 }
 
 void IpPortMeter::putClockDate(QByteArray &record, const QDate &date)
 {
-    const int parts[] = {date.dayOfWeek(), date.day(), date.month(), date.year() - 2000};
-    for (int i = 0; i < 4; ++i)
-        Field::bcd(3 + i).encode(record, parts[i]);
+    clockWeekday.encode(record, date.dayOfWeek());
+    clockDate.encode(record, date);
 }
 
 QByteArray IpPortMeter::clockBytes(const QDateTime &when)

@@ -44,11 +44,20 @@ QByteArray dateTimeRecord(const QDate &date, int hour, int minute, int second)
 
 QDate deviceDate(int yearByte, int month, int day)
 {
-    const QDate date(2000 + yearByte, month, day);
     // A day its month does not have (31 April) is as wrong as month 13.
-    if (month < 1 || month > 12 || day < 1 || day > 31 || !date.isValid())
-        return QDate(2005, 5, 18);
-    return date;
+    const char bytes[3] = {char(yearByte), char(month), char(day)};
+    return clockDay().decode(QByteArray(bytes, 3)).toDate();
+}
+
+Field clockDay()
+{
+    return Field::date(0, QDate(2005, 5, 18));
+}
+
+void putWeekday(QByteArray &record)
+{
+    record.resize(6);
+    record.append(char(clockDay().decode(record).toDate().dayOfWeek() % 7));
 }
 
 Location decodeLocation(const QByteArray &record)

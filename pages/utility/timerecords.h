@@ -18,6 +18,11 @@ QByteArray dateTimeRecord(const QDate &date, int hour, int minute, int second);
 // The date a device reports; one outside the month and day ranges, or a day
 // its month does not have, is 2005-05-18.
 QDate deviceDate(int yearByte, int month, int day);
+// The date of a clock record (its first three bytes), shown as deviceDate.
+Field clockDay();
+// A clock record of six bytes as it goes out: the weekday of the day it
+// names (as shown) appended.
+void putWeekday(QByteArray &record);
 
 // A latitude or longitude as the page shows it: a sign and two numbers.
 struct Coordinate

@@ -3,6 +3,7 @@
 // openpyxl, and the tariff slice of the consumption pies.
 #include "broadcastsocket.h"
 #include "busrequests.h"
+#include "clockdaycases.h"
 #include "drilldownslice.h"
 #include "editlistctrl.h"
 #include "energypage.h"
@@ -844,6 +845,36 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.dateEdit->date(), QDate(2026, 3, 15));
         QCOMPARE(page.weekdayLabel->text(), QStringLiteral("Sunday"));
+    }
+
+    void meterClockDayAsRead_data() { ClockDayCases::addRows(); }
+
+    void meterClockDayAsRead()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(QString, edit);
+        QFETCH(QByteArray, written);
+        MeterDevice device;
+        device.date = QByteArray::fromHex("f8" + read);
+        Meter page;
+        openPage(page, 0x8060);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        if (edit == QLatin1String("hour")) {
+            QList<QSpinBox *> spins = PageFixture::group(&page, QStringLiteral("Date Time Of Logic Module"))
+                                          ->findChildren<QSpinBox *>();
+            std::sort(spins.begin(), spins.end(), [](QSpinBox *a, QSpinBox *b) { return a->x() < b->x(); });
+            PageFixture::step(spins.at(0), 1);
+        } else if (edit == QLatin1String("day")) {
+            page.dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
+            PageFixture::step(page.dateEdit, 1);
+        }
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device.sim.clearRequests();
+        PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(&device.sim, 0xDA02), QList<QByteArray>{QByteArray::fromHex(written)});
     }
 
     void meterDateAndFailures()

@@ -2,6 +2,7 @@
 // device, read back with sqlite3; the motor test packets; the security clock.
 #include "broadcastsocket.h"
 #include "busrequests.h"
+#include "clockdaycases.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "hotelgeneralpage.h"
@@ -13,6 +14,7 @@
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "workingschema.h"
 #include "zigbeegatewaypage.h"
 
@@ -642,13 +644,8 @@ private slots:
     // 0; an hour then typed with real keys goes out as typed beside them.
     void securityClockTakesThePcTime()
     {
-        device->setReply(0xDA00, QByteArray::fromHex("f818060a0a141e"));
-        device->setReply(0xDA02, QByteArray::fromHex("f8"));
         GeneralTemplate12 page;
-        page.setDeviceContext(1, 2, 3049, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        page.show();
-        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Refresh"))->click();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readSecurityClock(page, QByteArray::fromHex("f818060a0a141e")));
         QList<QSpinBox *> spins = PageFixture::group(&page, QStringLiteral("Date Time Of Logic Module"))
                                       ->findChildren<QSpinBox *>();
         std::sort(spins.begin(), spins.end(), [](QSpinBox *a, QSpinBox *b) { return a->x() < b->x(); });
@@ -823,15 +820,12 @@ private slots:
     {
         QFETCH(QDate, date);
         QFETCH(QByteArray, sent);
-        device->setReply(0xDA00, QByteArray::fromHex("f818060a0a141e"));
-        device->setReply(0xDA02, QByteArray::fromHex("f8"));
         GeneralTemplate12 page;
-        page.setDeviceContext(1, 2, 3049, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        page.show();
         // The clock is set once it was read (its own Refresh).
-        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Refresh"))->click();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readSecurityClock(page, QByteArray::fromHex("f818060a0a141e")));
+        // The user's date.
         page.findChild<QDateEdit *>()->setDate(date);
+        UserMark::mark(page.findChild<QDateEdit *>());
         const QList<QSpinBox *> spins = page.findChildren<QSpinBox *>();
         const int time[3] = {10, 20, 30};
         for (int i = 0; i < 3; ++i)
@@ -841,6 +835,41 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(device->requests().last().mid(25, 7).toHex(), sent);
+    }
+
+    // The security page of a 3049 shown, its clock read by its own Refresh
+    // from reply; the clock's write is answered as taken.
+    bool readSecurityClock(GeneralTemplate12 &page, const QByteArray &reply)
+    {
+        device->setReply(0xDA00, reply);
+        device->setReply(0xDA02, QByteArray::fromHex("f8"));
+        page.setDeviceContext(1, 2, 3049, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Refresh"))->click();
+        return waitIdle(&page);
+    }
+
+    void securityClockDayAsRead_data() { ClockDayCases::addRows(); }
+
+    void securityClockDayAsRead()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(QString, edit);
+        QFETCH(QByteArray, written);
+        GeneralTemplate12 page;
+        QVERIFY(readSecurityClock(page, QByteArray::fromHex("f8" + read)));
+        QDateEdit *dateEdit = page.findChild<QDateEdit *>();
+        if (edit == QLatin1String("hour"))
+            PageFixture::step(page.findChildren<QSpinBox *>().at(0), 1);
+        else if (edit == QLatin1String("day")) {
+            dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
+            PageFixture::step(dateEdit, 1);
+        }
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Save"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(device->requests().last().mid(25, 7).toHex(), written);
     }
 };
 

@@ -330,16 +330,8 @@ private slots:
     {
         QFETCH(QString, edit);
         QFETCH(QByteArray, sent);
-        device->setResponder(0x2010, [](const QByteArray &request) {
-            const QByteArray content = contentOf(request);
-            const QByteArray data = uchar(content.at(1)) == 0xCD ? hex("15 5a 08 03 10 03 24") : meterData(uchar(content.at(1)));
-            return content.left(2) + char(0xF8) + data;
-        });
         Probe dialog;
-        openDialog(dialog);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(waitIdle(&dialog));
+        QVERIFY(openWithClock(dialog, hex("15 5a 08 03 10 03 24")));
         QCOMPARE(dialog.spinBoxMinute->value(), 0);
         QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 10));
         if (edit == QLatin1String("hour"))
@@ -357,19 +349,72 @@ private slots:
             const QTime shown(dialog.spinBoxHour->value(), dialog.spinBoxMinute->value(), dialog.spinBoxSecond->value());
             sent = hex("00 CC") + IpPortMeter::clockBytes(QDateTime(dialog.dateEdit->date(), shown));
         }
-        device->clearRequests();
-        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
-        dialog.clock->saveButton()->click();
-        QVERIFY(waitIdle(&dialog));
-        QCOMPARE(messages(spy), QStringList{"Success!"});
-        QCOMPARE(BusRequests::sent(device, 0x2010, hex("00 CC")), QList<QByteArray>{sent});
+        QVERIFY(savesClock(dialog, sent));
 
         // Saved, the record sent is what the meter holds: a second Save
         // with nothing edited since sends it again.
+        QVERIFY(savesClock(dialog, sent));
+    }
+
+    // The dialog opened and shown on a meter whose clock reads clock.
+    bool openWithClock(Probe &dialog, const QByteArray &clock)
+    {
+        device->setResponder(0x2010, [clock](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            const QByteArray data = uchar(content.at(1)) == 0xCD ? clock : meterData(uchar(content.at(1)));
+            return content.left(2) + char(0xF8) + data;
+        });
+        openDialog(dialog);
+        dialog.show();
+        return QTest::qWaitForWindowExposed(&dialog) && waitIdle(&dialog);
+    }
+
+    // The clock's Save succeeds, sending sent.
+    bool savesClock(Probe &dialog, const QByteArray &sent)
+    {
         device->clearRequests();
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
         dialog.clock->saveButton()->click();
-        QVERIFY(waitIdle(&dialog));
-        QCOMPARE(BusRequests::sent(device, 0x2010, hex("00 CC")), QList<QByteArray>{sent});
+        return waitIdle(&dialog) && messages(spy) == QStringList{"Success!"}
+               && BusRequests::sent(device, 0x2010, hex("00 CC")) == QList<QByteArray>{sent};
+    }
+
+    // Date bytes that name no day (31 February, 0/0) show as 1 January 2000
+    // and go back as read with the weekday byte while the user leaves the
+    // date alone; a date stepped goes out as the day shown, with its weekday
+    // (Sunday 2 January 2000: 7).
+    void clockDayAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("31/2 nothing edited") << hex("15 30 08 03 31 02 24") << QString()
+                                             << hex("00 CC 15 30 08 03 31 02 24 20");
+        QTest::newRow("31/2 hour stepped") << hex("15 30 08 03 31 02 24") << "hour"
+                                           << hex("00 CC 15 30 09 03 31 02 24 20");
+        QTest::newRow("31/2 day stepped") << hex("15 30 08 03 31 02 24") << "day"
+                                          << hex("00 CC 15 30 08 07 02 01 00 20");
+        QTest::newRow("0/0 hour stepped") << hex("15 30 08 03 00 00 24") << "hour"
+                                          << hex("00 CC 15 30 09 03 00 00 24 20");
+        QTest::newRow("0/0 day stepped") << hex("15 30 08 03 00 00 24") << "day"
+                                         << hex("00 CC 15 30 08 07 02 01 00 20");
+    }
+
+    void clockDayAsRead()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(QString, edit);
+        QFETCH(QByteArray, sent);
+        Probe dialog;
+        QVERIFY(openWithClock(dialog, read));
+        QCOMPARE(dialog.dateEdit->date(), QDate(2000, 1, 1));
+        if (edit == QLatin1String("hour"))
+            PageFixture::step(dialog.spinBoxHour, 1);
+        else if (edit == QLatin1String("day")) {
+            dialog.dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
+            PageFixture::step(dialog.dateEdit, 1);
+        }
+        QVERIFY(savesClock(dialog, sent));
     }
 
     // A clock that does not answer leaves the later widgets cleared.
