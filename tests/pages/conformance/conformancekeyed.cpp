@@ -471,6 +471,32 @@ void Runner::keyedReadFailed()
             const QVector<int> now = device->failedReads();
             return std::any_of(now.cbegin(), now.cend(), [&row](int index) { return index >= row.reads.size(); });
         };
+        if (picked.readAgain) {
+            picked.readAgain(again.get());
+            PageFixture::waitIdle(again.get());
+            const bool failedAgain = pickReadFailed();
+            device->dropHeld();
+            device->release();
+            device->failPickReads(false);
+            if (!failedAgain) {
+                notCompared(page, step, QStringLiteral("read again by the page's own road: no read of the pick failed"));
+                return;
+            }
+            // The key shown whose read failed is no key read well: picked
+            // once more, it is read.
+            device->clear();
+            auto *same = qobject_cast<QComboBox *>(chooser);
+            if (same ? pickInPopup(same, picked.item) : pickItem(chooser, picked.item))
+                PageFixture::waitIdle(again.get());
+            const auto asked = device->answeredInOrder();
+            ++againCompared;
+            if (std::none_of(asked.cbegin(), asked.cend(), [this, &row](const HarnessDevice::Sent &one) {
+                    return device->readIndexOf(one.operation, one.content) >= row.reads.size();
+                }))
+                againFaults << QStringLiteral("the key shown, read again by the page's own road and failed, picked "
+                                              "once more asks none of its reads");
+            return;
+        }
         // The same item picked again: a combo's in its popup, a row clicked.
         auto *combo = qobject_cast<QComboBox *>(chooser);
         if (combo ? pickInPopup(combo, picked.item) : !qobject_cast<QSpinBox *>(chooser) && pickItem(chooser, picked.item))

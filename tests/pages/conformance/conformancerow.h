@@ -542,6 +542,10 @@ struct Selector
     // What the user picks under the first key before this pick (a scene and
     // a channel the page then names).
     std::function<void(MyDialog *page)> before;
+    // A road of the page's own that reads the key shown again (a dialog's
+    // Save, after which the page reads the key's records anew): taken over
+    // failing reads, the key shown picked once more is read again.
+    std::function<void(MyDialog *page)> readAgain;
 };
 
 // A low and a high limit a Save keeps in order (a temperature range): bytes

@@ -4,15 +4,20 @@
 // the comment and all eight counts.
 #include "familyrows.h"
 
+#include "multilistctrl.h"
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "sequencesetupdlg.h"
 #include "sequenceslotdialogs.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace Conformance {
@@ -52,6 +57,41 @@ std::function<void(QWidget *, bool)> editFirstLine()
             return;
         }
     };
+}
+
+// "Sequence...": the sequence shown gets another mode in the setup dialog,
+// saved; the page then reads that sequence's steps again.
+void modeSavedInSetup(MyDialog *page)
+{
+    QPushButton *opener = PageFixture::button(page, QStringLiteral("Sequence Modification"),
+                                              QStringLiteral("Sequence..."));
+    QWidget *group = groupTitled(page, QStringLiteral("Sequence Information"));
+    auto *sequences = group ? group->findChild<QTableWidget *>() : nullptr;
+    if (!opener || !sequences)
+        return;
+    const int shown = sequences->currentRow();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *dialog = qobject_cast<SequenceSetupDlg *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        PageFixture::waitIdle(dialog);
+        MultiListCtrl *table = dialog->table();
+        if (QTableWidgetItem *item = table->item(shown, 0)) {
+            emit table->itemClicked(item);
+            if (auto *mode = qobject_cast<QComboBox *>(table->cellWidget(shown, 2)); mode && mode->count() > 1) {
+                const int other = (mode->currentIndex() + 1) % mode->count();
+                PageFixture::pick(mode, other);
+                emit mode->activated(other);
+            }
+            dialog->pushButtonOk_clicked();
+            PageFixture::waitIdle(dialog);
+        }
+        dialog->close();
+    });
+    poll.start(10);
+    opener->click();
 }
 
 // A module's sequence page with three areas, its four channels in area 1:
@@ -107,6 +147,10 @@ Row moduleSequencePage(const char *pageClass, int type, bool dmx)
     // what it leaves.
     Selector sequenceList{sequences, QStringLiteral("sequence list"), 0, 1, -1};
     sequenceList.judgedWithoutSave = true;
+    sequenceList.readAgain = modeSavedInSetup;
+    // The setup dialog's write of a sequence ([area, sequence, mode, steps,
+    // runs]), taken.
+    r.answers << Row::Answer{0x0018, QByteArray(), bytes("f8"), false};
     r.selectors << sequenceList << Selector{QStringLiteral("Select Area"), QStringLiteral("area combo"), 0, 1, -1};
     if (dmx) {
         const QString why = QStringLiteral("opens the dialog that reads the area's slots itself and refuses its Save "
