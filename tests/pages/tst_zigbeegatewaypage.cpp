@@ -617,6 +617,71 @@ private slots:
         QCOMPARE(BusPeer::contents(*sim, 0x2024), QList<QByteArray>());
     }
 
+    // The delete-by-address question is open on the row of 00AA (record 1)
+    // while the gateway's lists change under it: a report renumbers it (the
+    // row follows), or another window of the gateway reads its lists again
+    // and finds 00AA under another number or gone (this window's row still
+    // shows record 1 of 00AA). Yes deletes what the lists hold under the
+    // row's number, and refuses with a word where they hold nothing; the
+    // row's own cells never go out.
+    void deleteAfterListsChangedUnderQuestion_data()
+    {
+        QTest::addColumn<bool>("byReport");
+        QTest::addColumn<QList<QByteArray>>("relisted");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QString>("message");
+        const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+        // The address goes as 16 bytes of its text, zero-filled.
+        const QByteArray deleteOf00AA = hex("74") + QByteArray("00AA").leftJustified(16, '\0');
+        QTest::newRow("reported renumbered") << true << QList<QByteArray>{powerDevice(5, "00AA", 1, 3)}
+                                             << QList<QByteArray>{deleteOf00AA} << QString("Success!");
+        QTest::newRow("read again renumbered") << false << QList<QByteArray>{powerDevice(5, "00AA", 1, 3), powerDevice(2, "00BB", 1, 4)}
+                                               << QList<QByteArray>() << notRead;
+        QTest::newRow("read again gone") << false << QList<QByteArray>{powerDevice(2, "00BB", 1, 4)}
+                                         << QList<QByteArray>() << notRead;
+        QTest::newRow("read again kept") << false << QList<QByteArray>{powerDevice(1, "00AA", 1, 3), powerDevice(2, "00BB", 1, 4)}
+                                         << QList<QByteArray>{deleteOf00AA} << QString("Success!");
+    }
+
+    void deleteAfterListsChangedUnderQuestion()
+    {
+        QFETCH(bool, byReport);
+        QFETCH(QList<QByteArray>, relisted);
+        served.wires[0x10] = {powerDevice(1, "00AA", 1, 3), powerDevice(2, "00BB", 1, 4)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        QTableWidget *table = page->categoryTables()->table(0);
+        table->selectRow(0);
+        QCOMPARE(cells(table, 0).mid(0, 5), (QStringList{"1", "Plug 1", "PM", "1CH-Plug(1001)", "00AA"}));
+        sim->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        bool answered = false;
+        std::unique_ptr<ZigbeeDeviceTemplate1> other;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (byReport) {
+                deliver(report(gatewayDetailContent(0x73, 0x10, relisted.first())));
+            } else {
+                served.wires[0x10] = relisted;
+                other = openPage(0x80B5);
+            }
+            answered = true;
+            box->button(QMessageBox::Yes)->click();
+        });
+        page->onDeleteSelectedByAddress();
+        QVERIFY(answered);
+        QVERIFY(byReport || other);
+        if (byReport)
+            QCOMPARE(cells(table, 0).mid(0, 5), (QStringList{"5", "Plug 5", "PM", "1CH-Plug(1001)", "00AA"}));
+        else
+            QCOMPARE(cells(table, 0).mid(0, 5), (QStringList{"1", "Plug 1", "PM", "1CH-Plug(1001)", "00AA"}));
+        QVERIFY(waitIdle(page.get()));
+        QTEST(sentTo(*sim, 1, 2, 0x74), "sent");
+        QTEST(messages(said).join(QLatin1Char('|')), "message");
+    }
+
     // Battery refresh: only for security and environment devices.
     void batteryOnlyForSensors()
     {
