@@ -16,8 +16,10 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSpinBox>
 
 #include <algorithm>
 
@@ -186,6 +188,8 @@ int keyOf(const QWidget *selector)
         return combo->currentIndex();
     if (auto *view = qobject_cast<const QAbstractItemView *>(selector))
         return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    if (auto *spin = qobject_cast<const QSpinBox *>(selector))
+        return spin->value();
     return -1;
 }
 
@@ -252,6 +256,17 @@ void DevicePage::declareSelector(QWidget *selector, std::function<int()> shown, 
             if (index.isValid() && pickedFor(view) && picksIn(*pickedFor(view), index.column()))
                 pickSelector(view, index.row());
         });
+    } else if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
+        // A number typed is picked once it is whole (Enter, or the box
+        // left), not digit by digit; an arrow or wheel step is a pick.
+        // No read fills the box: a change of its number is the user's, also
+        // during a job (read once it has ended).
+        spin->setKeyboardTracking(false);
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                [this, spin](int value) { pickSelector(spin, value); });
+        // Enter on the number shown picks it again (after its read failed).
+        if (auto *edit = spin->findChild<QLineEdit *>())
+            connect(edit, &QLineEdit::returnPressed, this, [this, spin] { pickSelector(spin, spin->value()); });
     }
 }
 
@@ -341,6 +356,8 @@ void DevicePage::showKey(QWidget *selector, int key)
         }
         const int column = qMax(0, view->currentIndex().column());
         view->setCurrentIndex(view->model()->index(key, column, view->rootIndex()));
+    } else if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
+        spin->setValue(key);
     }
 }
 
