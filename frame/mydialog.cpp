@@ -54,6 +54,7 @@ MyDialog::MyDialog(QWidget *parent)
     : QDialog(parent)
     , snackbar(PageBase::createSnackbar(this))
     , progressIndicator(PageBase::createBusyIndicator(this))
+    , picks(std::make_unique<SelectorPicks>(this))
 {
     JobActionGuard::watch();
     connect(this, &MyDialog::signalsMessage, this, &MyDialog::slotsMessage);
@@ -124,6 +125,8 @@ void MyDialog::startThread(bool showBusy)
     notSent.clear();
     saveSent = false;
     outcomeToOpener = false;
+    // What the dialog set in its selectors itself is what it shows now.
+    picks->syncShown();
     jobIsSave = std::exchange(saveAsked, false) || jobSaves(job);
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
@@ -244,8 +247,13 @@ void MyDialog::threadStop()
         emit signalsMessage(interruptedByAnotherJob(), InfoFailure);
     }
     jobSaying = false;
-    if (ran)
+    if (ran) {
         emit jobFinished();
+        // Queued after what the receivers posted: the selectors take the
+        // pick made during the job once the job's words have landed and the
+        // page knows whether it read well.
+        QMetaObject::invokeMethod(this, [this] { picks->jobEnded(); }, Qt::QueuedConnection);
+    }
 }
 
 void MyDialog::stopByUser()

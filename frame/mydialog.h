@@ -2,6 +2,7 @@
 
 #include "busvaluetypes.h"
 #include "devicecontext.h"
+#include "selectorpicks.h"
 #include "workerthread.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -161,6 +163,25 @@ public:
     // the job it waited behind has ended. What it works on is taken here.
     virtual void jobStarts() {}
 
+    // The selectors whose pick the base wires to a read (declareSelector),
+    // in the order declared.
+    QVector<QWidget *> declaredSelectors() const { return picks->declared(); }
+    // The key a declared selector shows (a combo's item, a view's row, a
+    // spin box's number): the one the dialog read last through it; -1 for
+    // none or an undeclared widget.
+    int shownKey(QWidget *selector) const { return picks->shownKey(selector); }
+    // The user's pick in a declared selector, as its own signal brings it
+    // (GUI thread): read, kept for after the running job, or nothing.
+    void pickSelector(QWidget *selector, int key) { picks->pick(selector, key); }
+    // The rule of a declared selector's pick (a row clicked, a combo item
+    // activated): it reads unless it names the key shown and that key's
+    // read came whole. The key shown picked again
+    // after its read failed reads it again; none picked (-1) reads nothing.
+    static bool pickReads(int picked, int shown, bool shownReadWell)
+    {
+        return picked >= 0 && (picked != shown || !shownReadWell);
+    }
+
 public slots:
     virtual void run();
     virtual void refresh();
@@ -194,6 +215,49 @@ signals:
     void jobFinished();
 
 protected:
+    // A selector whose pick reads: a combo's item (activated, or its change
+    // of item outside a job), a view's row clicked, a spin box's number (a
+    // step, a number typed once whole, Enter on it). The base wires the pick:
+    // a key other than the one shown is read; the key shown is read again
+    // while shownReadWell says its read did not come whole; a pick made
+    // while a job of the dialog runs leaves the selector on the key shown and
+    // is read once the job has ended (the last pick wins, unless one in a
+    // selector declared before it waits: a device or an area picked
+    // chooses what later selectors list). read(key) starts
+    // the read of key, which the selector shows by then (GUI thread, no job
+    // running). A dialog connects no pick signal of a selector to a read of
+    // its own.
+    using PickRead = SelectorPicks::PickRead;
+    void declareSelector(QWidget *selector, std::function<bool()> shownReadWell, PickRead read)
+    {
+        picks->declare(selector, nullptr, std::move(shownReadWell), std::move(read));
+    }
+    // The key shown is the dialog's own (a row it keeps): shown() says which.
+    void declareSelector(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
+                         PickRead read)
+    {
+        picks->declare(selector, std::move(shown), std::move(shownReadWell), std::move(read));
+    }
+    // A declared view whose rows also hold cells edited in place: only a
+    // click in column picks its row; a click elsewhere is the start of an
+    // edit, no pick.
+    void pickInColumn(QWidget *selector, int column) { picks->pickInColumn(selector, column); }
+    SelectorPicks &selectorPicks() { return *picks; }
+    // While one lives the dialog sets its selectors itself (a fill, a clear):
+    // no change of item it makes is a pick.
+    class SelectorFill
+    {
+    public:
+        explicit SelectorFill(MyDialog *dialog) : picks(*dialog->picks), was(picks.filling) { picks.filling = true; }
+        ~SelectorFill() { picks.filling = was; }
+        SelectorFill(const SelectorFill &) = delete;
+        SelectorFill &operator=(const SelectorFill &) = delete;
+
+    private:
+        SelectorPicks &picks;
+        bool was;
+    };
+
     // What the page holds during its jobs and gives back itself (GUI
     // thread, as a job starts): the rest of its input editors are held by
     // the base until the job has ended.
@@ -254,4 +318,5 @@ private:
     QVector<QPointer<QWidget>> heldInputs;
     QtMaterialSnackbar *snackbar;
     BusyIndicator *progressIndicator;
+    std::unique_ptr<SelectorPicks> picks;
 };

@@ -16,10 +16,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSpinBox>
 
 #include <algorithm>
 
@@ -36,8 +34,8 @@ DevicePage::DevicePage(QWidget *parent)
     connect(this, &MyDialog::jobFinished, this, [this] {
         forgetOtherKeys();
         releaseAllEditors();
-        // Once the job's words have landed: whether it read whole, what the
-        // selectors show now, and a pick made meanwhile.
+        // Once the job's words have landed: whether it read whole (the base
+        // takes a pick made meanwhile after this).
         const int ended = job;
         const bool cut = workCut;
         QMetaObject::invokeMethod(
@@ -48,9 +46,6 @@ DevicePage::DevicePage(QWidget *parent)
                 // itself) leaves the device not read whole either.
                 if (ended != 1 && !jobSaves(ended) && (cut || jobSaidFailure()))
                     deviceWhole = false;
-                for (const std::unique_ptr<Picked> &picked : picks)
-                    syncShownKey(*picked);
-                takePendingPick();
             },
             Qt::QueuedConnection);
     });
@@ -180,21 +175,6 @@ void DevicePage::addSelector(QWidget *selector)
     selectors << selector;
 }
 
-namespace {
-
-int keyOf(const QWidget *selector)
-{
-    if (auto *combo = qobject_cast<const QComboBox *>(selector))
-        return combo->currentIndex();
-    if (auto *view = qobject_cast<const QAbstractItemView *>(selector))
-        return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
-    if (auto *spin = qobject_cast<const QSpinBox *>(selector))
-        return spin->value();
-    return -1;
-}
-
-} // namespace
-
 void DevicePage::declareSelector(QWidget *selector, std::function<bool()> shownReadWell, PickRead read)
 {
     declareSelector(selector, nullptr, std::move(shownReadWell), std::move(read));
@@ -219,61 +199,9 @@ void DevicePage::declareSelector(QWidget *selector, int job)
 void DevicePage::declareSelector(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
                                  PickRead read)
 {
-    if (!selector || pickedFor(selector))
-        return;
-    if (!selectors.contains(selector))
+    if (selector && !selectors.contains(selector))
         addSelector(selector);
-    auto picked = std::make_unique<Picked>();
-    picked->widget = selector;
-    picked->shown = std::move(shown);
-    picked->shownReadWell = std::move(shownReadWell);
-    picked->read = std::move(read);
-    picked->readKey = keyOf(selector);
-    picks.push_back(std::move(picked));
-    if (auto *combo = qobject_cast<QComboBox *>(selector)) {
-        // The item the user chose, also the one shown.
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                [this, combo](int index) { pickSelector(combo, index); });
-        // A change of item outside a job that the page did not make itself
-        // (a key typed, a test's setCurrentIndex) is a pick too; during a
-        // job it is the read's fill, and the user's choice comes as activated.
-        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo](int index) {
-            const Picked *picked = pickedFor(combo);
-            if (!fillingSelectors && !fillingDeviceCombo && picked && picked->changes != Picked::ChangeNoPick
-                && (!isThreadRunning() || picked->changes == Picked::ChangeAlwaysPicks))
-                pickSelector(combo, index);
-        });
-    } else if (auto *table = qobject_cast<QTableWidget *>(selector)) {
-        connect(table, &QTableWidget::itemClicked, this, [this, table](QTableWidgetItem *item) {
-            if (item && pickedFor(table) && picksIn(*pickedFor(table), item->column()))
-                pickSelector(table, item->row());
-        });
-    } else if (auto *list = qobject_cast<QListWidget *>(selector)) {
-        connect(list, &QListWidget::itemClicked, this,
-                [this, list](QListWidgetItem *item) { pickSelector(list, item ? list->row(item) : -1); });
-    } else if (auto *view = qobject_cast<QAbstractItemView *>(selector)) {
-        connect(view, &QAbstractItemView::clicked, this, [this, view](const QModelIndex &index) {
-            if (index.isValid() && pickedFor(view) && picksIn(*pickedFor(view), index.column()))
-                pickSelector(view, index.row());
-        });
-    } else if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
-        // A number typed is picked once it is whole (Enter, or the box
-        // left), not digit by digit; an arrow or wheel step is a pick.
-        // No read fills the box: a change of its number is the user's, also
-        // during a job (read once it has ended).
-        spin->setKeyboardTracking(false);
-        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                [this, spin](int value) { pickSelector(spin, value); });
-        // Enter on the number shown picks it again (after its read failed).
-        if (auto *edit = spin->findChild<QLineEdit *>())
-            connect(edit, &QLineEdit::returnPressed, this, [this, spin] { pickSelector(spin, spin->value()); });
-    }
-}
-
-void DevicePage::pickInColumn(QWidget *selector, int column)
-{
-    if (Picked *picked = pickedFor(selector))
-        picked->pickColumn = column;
+    MyDialog::declareSelector(selector, std::move(shown), std::move(shownReadWell), std::move(read));
 }
 
 void DevicePage::declareDeviceSelector(QComboBox *combo)
@@ -286,136 +214,7 @@ void DevicePage::declareDeviceSelector(QComboBox *combo)
             refresh();
         });
     // No job fills the device combo: a change of its device is the user's.
-    pickedFor(combo)->changes = Picked::ChangeAlwaysPicks;
-}
-
-QVector<QWidget *> DevicePage::declaredSelectors() const
-{
-    QVector<QWidget *> declared;
-    for (const std::unique_ptr<Picked> &picked : picks) {
-        if (picked->widget)
-            declared << picked->widget;
-    }
-    return declared;
-}
-
-DevicePage::Picked *DevicePage::pickedFor(QWidget *selector)
-{
-    for (const std::unique_ptr<Picked> &picked : picks) {
-        if (picked->widget == selector)
-            return picked.get();
-    }
-    return nullptr;
-}
-
-const DevicePage::Picked *DevicePage::pickedFor(QWidget *selector) const
-{
-    return const_cast<DevicePage *>(this)->pickedFor(selector);
-}
-
-bool DevicePage::declaredBefore(const QWidget *first, const QWidget *second) const
-{
-    for (const std::unique_ptr<Picked> &picked : picks) {
-        if (picked->widget == second)
-            return false;
-        if (picked->widget == first)
-            return true;
-    }
-    return false;
-}
-
-int DevicePage::shownOf(const Picked &picked) const
-{
-    return picked.shown ? picked.shown() : picked.readKey;
-}
-
-int DevicePage::shownKey(QWidget *selector) const
-{
-    const Picked *picked = pickedFor(selector);
-    return picked ? shownOf(*picked) : -1;
-}
-
-void DevicePage::syncShownKey(Picked &picked)
-{
-    // What a job set in the selector itself (a fill) is what the page shows.
-    if (picked.widget)
-        picked.readKey = keyOf(picked.widget);
-}
-
-void DevicePage::showKey(QWidget *selector, int key)
-{
-    if (!selector || keyOf(selector) == key)
-        return;
-    const SelectorFill fill(this);
-    if (auto *combo = qobject_cast<QComboBox *>(selector)) {
-        combo->setCurrentIndex(key);
-    } else if (auto *view = qobject_cast<QAbstractItemView *>(selector)) {
-        if (key < 0 || !view->model() || key >= view->model()->rowCount(view->rootIndex())) {
-            view->clearSelection();
-            return;
-        }
-        const int column = qMax(0, view->currentIndex().column());
-        view->setCurrentIndex(view->model()->index(key, column, view->rootIndex()));
-    } else if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
-        spin->setValue(key);
-    }
-}
-
-void DevicePage::pickSelector(QWidget *selector, int key)
-{
-    Picked *picked = pickedFor(selector);
-    if (!picked || key < 0 || fillingSelectors)
-        return;
-    const int shown = shownOf(*picked);
-    if (isThreadRunning()) {
-        // The key being read, or the one shown picked again: nothing new,
-        // and a pick of another key made before in this selector is undone.
-        if (key == shown) {
-            if (pendingSelector == selector) {
-                pendingSelector = nullptr;
-                pendingKey = -1;
-            }
-            return;
-        }
-        // A pick waiting in a selector declared before this one (a device,
-        // an area) chose what this one lists: it stays, this one is dropped.
-        if (pendingSelector && pendingSelector != selector && declaredBefore(pendingSelector, selector)) {
-            showKey(selector, shown);
-            return;
-        }
-        // Read once the job has ended; meanwhile the selector shows what
-        // the page shows.
-        pendingSelector = selector;
-        pendingKey = key;
-        showKey(selector, shown);
-        return;
-    }
-    if (!pickReads(key, shown, key == shown && picked->shownReadWell && picked->shownReadWell())) {
-        showKey(selector, key);
-        return;
-    }
-    takePick(*picked, key);
-}
-
-void DevicePage::takePick(Picked &picked, int key)
-{
-    showKey(picked.widget, key);
-    picked.readKey = key;
-    if (picked.read)
-        picked.read(key);
-}
-
-void DevicePage::takePendingPick()
-{
-    if (!pendingSelector || isThreadRunning())
-        return;
-    QWidget *selector = pendingSelector;
-    const int key = std::exchange(pendingKey, -1);
-    pendingSelector = nullptr;
-    if (Picked *picked = pickedFor(selector)) {
-        if (key != shownOf(*picked) || !picked->shownReadWell || !picked->shownReadWell())
-            takePick(*picked, key);
-    }
+    selectorPicks().setChanges(combo, SelectorPicks::ChangeAlwaysPicks);
 }
 
 void DevicePage::addTable(MultiListCtrl *table)
@@ -429,7 +228,7 @@ void DevicePage::startJobOnUserChange(QWidget *control, int job)
     // the user's choice picks (the page sets its item before its own job).
     if (qobject_cast<QComboBox *>(control)) {
         declareSelector(control, job);
-        pickedFor(control)->changes = Picked::ChangeNoPick;
+        selectorPicks().setChanges(control, SelectorPicks::ChangeNoPick);
     }
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         connect(button, &QAbstractButton::clicked, this, [this, job] { startJob(job); });
@@ -445,7 +244,7 @@ void DevicePage::followDeviceCombo(QComboBox *combo, int index)
 {
     if (fillingDeviceCombo)
         return;
-    if (!pickedFor(combo))
+    if (!selectorPicks().isDeclared(combo))
         declareDeviceSelector(combo);
     pickSelector(combo, index);
 }
@@ -494,8 +293,6 @@ bool DevicePage::startJob(int number)
     }
     running = Target{subnetId, deviceId, deviceType, info, model, firmwareVersion, firmwareText};
     jobsEndedWell.insert(number, false);
-    for (const std::unique_ptr<Picked> &picked : picks)
-        syncShownKey(*picked);
     setBusy(true);
     // Before the job runs: nothing typed from here on is overwritten by its
     // reads. Job 1 reads the device whole: a page's own step may read any block.

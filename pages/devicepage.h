@@ -77,16 +77,6 @@ public:
 
     // The widgets that choose what the page reads, in the order added.
     const QVector<QWidget *> &registeredSelectors() const { return selectors; }
-    // The selectors whose pick the base wires to a read (declareSelector),
-    // in the order declared.
-    QVector<QWidget *> declaredSelectors() const;
-    // The key a declared selector shows (a combo's item, a view's row, a
-    // spin box's number): the one the page read last through it; -1 for
-    // none or an undeclared widget.
-    int shownKey(QWidget *selector) const;
-    // The user's pick in a declared selector, as its own signal brings it
-    // (GUI thread): read, kept for after the running job, or nothing.
-    void pickSelector(QWidget *selector, int key);
     // Whether job 1 read the device shown whole (GUI thread, no job running):
     // the device picked again after a read that failed is read again.
     bool deviceReadWell() const { return deviceWhole; }
@@ -113,14 +103,6 @@ public:
     // A Save of a keyed block is refused otherwise, so the data of one key
     // never go out under another.
     bool heldForShownKey(const Block &block) const;
-    // The rule of a declared selector's pick (a row clicked, a combo item
-    // activated): it reads unless it names the key shown and that key's
-    // read came whole. The key shown picked again
-    // after its read failed reads it again; none picked (-1) reads nothing.
-    static bool pickReads(int picked, int shown, bool shownReadWell)
-    {
-        return picked >= 0 && (picked != shown || !shownReadWell);
-    }
     // The message of the first field of the job's blocks that the save
     // cannot go out with (a required value missing, a float typed that is
     // no number); empty when none.
@@ -180,19 +162,8 @@ protected:
     Block &addBlock(Block &&declared, Column column = LeftColumn) { return addBlock(declared, column); }
     // Selectors choose the key of keyed blocks: disabled while a job runs.
     void addSelector(QWidget *selector);
-    // A selector whose pick reads: a combo's item (activated, or its change
-    // of item outside a job), a view's row clicked, a spin box's number (a
-    // step, a number typed once whole, Enter on it). The base wires the pick:
-    // a key other than the one shown is read; the key shown is read again
-    // while shownReadWell says its read did not come whole; a pick made
-    // while a job of the page runs leaves the selector on the key shown and
-    // is read once the job has ended (the last pick wins, unless one in a
-    // selector declared before it waits: a device or an area picked
-    // chooses what later selectors list). read(key) starts
-    // the read of key, which the selector shows by then (GUI thread, no job
-    // running). The selector is added (addSelector) when it was not. A page
-    // connects no pick signal of a selector to a read of its own.
-    using PickRead = std::function<void(int key)>;
+    // A selector whose pick reads, wired by the dialog base
+    // (MyDialog::declareSelector); it is added (addSelector) when it was not.
     void declareSelector(QWidget *selector, std::function<bool()> shownReadWell, PickRead read);
     // The same for a selector whose pick starts job: the key shown was read
     // well when job's last run read every block it reads whole for that key
@@ -201,27 +172,9 @@ protected:
     // The key shown is the page's own (a row it keeps): shown() says which.
     void declareSelector(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
                          PickRead read);
-    // A declared view whose rows also hold cells edited in place: only a
-    // click in column picks its row; a click elsewhere is the start of an
-    // edit, no pick.
-    void pickInColumn(QWidget *selector, int column);
     // The page's own device combo: a pick takes that device and reads it;
     // the device shown picked again after its read failed is read again.
     void declareDeviceSelector(QComboBox *combo);
-    // While one lives the page sets its selectors itself (a fill, a clear):
-    // no change of item it makes is a pick.
-    class SelectorFill
-    {
-    public:
-        explicit SelectorFill(DevicePage *page) : page(page), was(page->fillingSelectors) { page->fillingSelectors = true; }
-        ~SelectorFill() { page->fillingSelectors = was; }
-        SelectorFill(const SelectorFill &) = delete;
-        SelectorFill &operator=(const SelectorFill &) = delete;
-
-    private:
-        DevicePage *page;
-        bool was;
-    };
     // Table editors are committed before any job starts.
     void addTable(MultiListCtrl *table);
     // A job that starts when the user picks in a combo (a selector declared
@@ -286,43 +239,9 @@ private:
     // to the key shown) holds and shows nothing.
     void forgetOtherKeys();
 
-    struct Picked
-    {
-        QPointer<QWidget> widget;
-        std::function<int()> shown;
-        std::function<bool()> shownReadWell;
-        PickRead read;
-        // The key read last through the selector (when shown is not given).
-        int readKey = -1;
-        // Whether a combo's change of item is a pick: outside a job (a key
-        // typed, a test's setCurrentIndex), also during one (no read fills
-        // it: the device combo), or never (only activated is).
-        enum Changes { ChangeOutsideJobs, ChangeAlwaysPicks, ChangeNoPick } changes = ChangeOutsideJobs;
-        // The column whose click picks a view's row; -1: any.
-        int pickColumn = -1;
-    };
-    Picked *pickedFor(QWidget *selector);
-    const Picked *pickedFor(QWidget *selector) const;
-    int shownOf(const Picked &picked) const;
-    static bool picksIn(const Picked &picked, int column)
-    {
-        return picked.pickColumn < 0 || picked.pickColumn == column;
-    }
-    // first was declared before second (both declared).
-    bool declaredBefore(const QWidget *first, const QWidget *second) const;
-    // Puts the selector on key without its change being a pick.
-    void showKey(QWidget *selector, int key);
-    void syncShownKey(Picked &picked);
-    void takePick(Picked &picked, int key);
-    void takePendingPick();
     // Job job's last run said no failure (GUI thread).
     bool jobEndedWell(int job) const { return jobsEndedWell.value(job, false); }
 
-    std::vector<std::unique_ptr<Picked>> picks;
-    // A pick made during a job, read once it has ended.
-    QPointer<QWidget> pendingSelector;
-    int pendingKey = -1;
-    bool fillingSelectors = false;
     // Set by job 1 on the worker, read on the GUI thread once it was joined.
     std::atomic<bool> deviceWhole{false};
     // The running job's work ended by a Stop or a cut (worker thread, read once joined).

@@ -2,8 +2,8 @@
 """Checks that no page wires a selector's pick to a job itself.
 
 A selector is a combo, list, table or other item view whose pick chooses
-what a page reads. The page base (pages/devicepage.cpp, declareSelector)
-connects its pick: it reads the key picked, reads the key shown again after
+what a page reads. The dialog base (declareSelector, wired in
+frame/selectorpicks.cpp for device pages and dialogs alike) connects its pick: it reads the key picked, reads the key shown again after
 its read failed, keeps a pick made during a job and reads it after. A page
 that connects a pick signal of its own (a combo's activated or change of
 item, a view's click, press or change of current row) to a slot that starts
@@ -40,10 +40,6 @@ STARTS_JOB = re.compile(r'\b(startJob|startSaveJob|startThread|startSave|refresh
 
 # file -> {slot or lambda text fragment: why the connect may start a job}
 ALLOWED = {
-    os.path.join('pages', 'area', 'areasetupframe.cpp'): {
-        'comboBoxChange(index)': 'a dialog on MyDialog, not a device page: the area it shows is chosen here, and '
-                                 'the gateway model reads that area\'s channels itself',
-    },
     os.path.join('pages', 'logicdiagram', 'logictopomainplatform.cpp'): {
         '&LogicTopoMainPlatform::comboBoxChange': 'a main window, not a device page: the logic picked is read '
                                                   'by its own refresh',

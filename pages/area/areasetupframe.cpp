@@ -139,10 +139,11 @@ AreaSetupFrame::AreaSetupFrame(const char *className, QWidget *parent)
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
 
-    connect(selector, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (!fillingSelector)
-            comboBoxChange(index);
-    });
+    // The area shown is the one its number says; picked again while its
+    // channels have not come, it is read again.
+    declareSelector(
+        selector, [this] { return currentAreaNumber() - 1; }, [this] { return areaShownWhole(); },
+        [this](int index) { comboBoxChange(index); });
     connect(waiting, &QListWidget::itemPressed, this, &AreaSetupFrame::channelWaitingListWidgetItemPressed);
     connect(current, &QListWidget::itemPressed, this, &AreaSetupFrame::channelInCurrentAreaListWidgetItemPressed);
 }
@@ -185,21 +186,22 @@ void AreaSetupFrame::loadAreas()
     takeLists();
     maxChannelsValue->QLabel::setText(QString::number(maxChannels()));
 
-    fillingSelector = true;
-    selector->QComboBox::clear();
-    const int rows = areaTable ? qMin(areaTable->rowCount(), selectorRows()) : 0;
-    for (int row = 0; row < rows; ++row)
-        selector->QComboBox::addItem(QStringLiteral("%1-%2").arg(cell(areaTable, row, 0), cell(areaTable, row, 1)));
-    if (selector->count() > 0) {
-        const auto *rowsTable = qobject_cast<const SortTableWidget *>(areaTable);
-        const QList<int> chosen = rowsTable ? rowsTable->selectedRows() : QList<int>();
-        selector->QComboBox::setCurrentIndex(!chosen.isEmpty() && chosen.first() < selector->count() ? chosen.first()
-                                                                                                    : 0);
-    } else {
-        selector->QComboBox::addItem(QStringLiteral("%1-%2").arg(1).arg(cell(areaTable, 0, 1)));
-        selector->QComboBox::setCurrentIndex(0);
+    {
+        const SelectorFill fill(this);
+        selector->QComboBox::clear();
+        const int rows = areaTable ? qMin(areaTable->rowCount(), selectorRows()) : 0;
+        for (int row = 0; row < rows; ++row)
+            selector->QComboBox::addItem(QStringLiteral("%1-%2").arg(cell(areaTable, row, 0), cell(areaTable, row, 1)));
+        if (selector->count() > 0) {
+            const auto *rowsTable = qobject_cast<const SortTableWidget *>(areaTable);
+            const QList<int> chosen = rowsTable ? rowsTable->selectedRows() : QList<int>();
+            selector->QComboBox::setCurrentIndex(!chosen.isEmpty() && chosen.first() < selector->count() ? chosen.first()
+                                                                                                        : 0);
+        } else {
+            selector->QComboBox::addItem(QStringLiteral("%1-%2").arg(1).arg(cell(areaTable, 0, 1)));
+            selector->QComboBox::setCurrentIndex(0);
+        }
     }
-    fillingSelector = false;
     comboBoxChange(selector->currentIndex());
 }
 
@@ -314,10 +316,11 @@ void AreaSetupFrame::pushButtonAreaCreate_clicked()
         return;
     const int area = selector->count() + 1;
     areaCreated(area);
-    fillingSelector = true;
-    selector->QComboBox::addItem(QStringLiteral("%1-").arg(area));
-    selector->QComboBox::setCurrentIndex(selector->count() - 1);
-    fillingSelector = false;
+    {
+        const SelectorFill fill(this);
+        selector->QComboBox::addItem(QStringLiteral("%1-").arg(area));
+        selector->QComboBox::setCurrentIndex(selector->count() - 1);
+    }
     comboBoxChange(selector->currentIndex());
 }
 
@@ -330,11 +333,12 @@ void AreaSetupFrame::pushButtonClearAll_clicked()
         != QMessageBox::Yes)
         return;
     clearAll();
-    fillingSelector = true;
-    while (selector->count() > 1)
-        selector->QComboBox::removeItem(selector->count() - 1);
-    selector->QComboBox::setCurrentIndex(0);
-    fillingSelector = false;
+    {
+        const SelectorFill fill(this);
+        while (selector->count() > 1)
+            selector->QComboBox::removeItem(selector->count() - 1);
+        selector->QComboBox::setCurrentIndex(0);
+    }
     comboBoxChange(selector->currentIndex());
 }
 
@@ -656,6 +660,11 @@ void ZigbeeAreaSetupDlg::runOwnJob(int number)
             refreshChannelLists();
         },
         Qt::QueuedConnection);
+}
+
+bool ZigbeeAreaSetupDlg::areaShownWhole() const
+{
+    return held == currentAreaNumber();
 }
 
 bool ZigbeeAreaSetupDlg::saveContent(int areas, int area, QByteArray &content)

@@ -92,6 +92,9 @@ protected:
     virtual void clearAll() = 0;
     // Another area became current (before the lists are refilled).
     virtual void areaChosen(int area) { Q_UNUSED(area) }
+    // The current area's channels are all known (none is read, or its read
+    // came): picked again, it is not read again.
+    virtual bool areaShownWhole() const { return true; }
     // Whether closing asks about unsaved changes.
     virtual bool hasChanges() const { return false; }
     // What Save sends after the operation's sub-command; false: nothing is
@@ -109,8 +112,6 @@ protected:
     void addNote(QLabel *note);
 
     ThreadComboBox *selector;
-    // Set while the dialog changes the selector itself.
-    bool fillingSelector = false;
 
 private:
     QVector<int> checkedNumbers(const QListWidget *list) const;
@@ -196,6 +197,7 @@ protected:
     void areaCreated(int area) override;
     void clearAll() override;
     void areaChosen(int area) override;
+    bool areaShownWhole() const override;
     bool saveContent(int areas, int area, QByteArray &content) override;
     const BusOperation &saveOperation() const override;
     void runOwnJob(int number) override;

@@ -4,6 +4,7 @@
 #include "ipportmeterops.h"
 #include "meterwidgets.h"
 #include "multilistctrl.h"
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -23,6 +24,16 @@
 #include <cmath>
 
 using namespace IpPortMeter;
+
+namespace {
+
+// The first day the meter keeps, and the day before, which stands for none.
+const QDate firstDate(2000, 1, 1);
+const QDate noDate = firstDate.addDays(-1);
+// The clock's reply: second, minute, hour, weekday, day, month, year.
+constexpr int clockBytesRead = 7;
+
+} // namespace
 
 IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
     : DevicePage(parent)
@@ -66,41 +77,79 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
     basicGrid->setRowStretch(15, 1);
     scroll->setWidget(basic);
 
-    auto *clock = new QGroupBox(tr("Date Time Of Logic Module"), this);
-    auto *clockLayout = new QVBoxLayout(clock);
-    auto *dateRow = new QHBoxLayout;
-    dateEdit = new ThreadDateEdit(clock);
+    // The clock is the meter's record: a read that failed empties it and its
+    // fields take no input, and its Save is refused until it is read again.
+    // The date and time are shown in editors of their own (BCD on the wire).
+    dateEdit = new ThreadDateEdit(this);
     dateEdit->setCalendarPopup(true);
-    // The meter keeps years 2000 to 2099.
-    dateEdit->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
-    dateEdit->QDateEdit::setDate(QDate::currentDate());
-    labelWeekday = valueLabel(clock);
-    dateRow->addWidget(new QLabel(tr("Date:"), clock));
+    // The meter keeps years 2000 to 2099; the day before stands for none,
+    // shown blank while the clock holds nothing.
+    dateEdit->setDateRange(noDate, QDate(2099, 12, 31));
+    dateEdit->setSpecialValueText(QStringLiteral(" "));
+    labelWeekday = valueLabel(this);
+    spinBoxHour = new ThreadSpinBox(this);
+    spinBoxHour->setRange(0, 23);
+    spinBoxMinute = new ThreadSpinBox(this);
+    spinBoxMinute->setRange(0, 59);
+    spinBoxSecond = new ThreadSpinBox(this);
+    spinBoxSecond->setRange(0, 59);
+    // The measurements come first, then the clock.
+    addReadStep([this] { return readBasicInformation(); });
+    clock = &addBlock(
+        Block(tr("Date Time Of Logic Module"), keyedOperation(ReadClock), keyedOperation(WriteClock), ClockWriteJob)
+            .keyedBy([this] { return QByteArray(1, char(qMax(0, comboBoxEnergyMeter->currentIndex()))); })
+            .keyLeads()
+            .length(clockBytesRead)
+            .readButton(tr("Refresh"), ClockReadJob)
+            .onShown([this](const QByteArray &record) {
+                const QDateTime when = clockOf(record);
+                inputs.meterDate = when.date();
+                const QDate date = when.date();
+                ThreadWidgetCall::post(dateEdit, [this, date] {
+                    dateEdit->setMinimumDate(firstDate);
+                    dateEdit->QDateEdit::setDate(date);
+                });
+                spinBoxHour->setValue(when.time().hour());
+                spinBoxMinute->setValue(when.time().minute());
+                spinBoxSecond->setValue(when.time().second());
+                for (QWidget *shown : clockEditors())
+                    ThreadWidgetCall::post(shown, [shown] { shown->setEnabled(true); });
+                QMetaObject::invokeMethod(this, [this, date] {
+                    meterDate = date;
+                    // The editor reports only a change: a read of the date it
+                    // already holds names the weekday the clearing emptied.
+                    labelWeekday->QLabel::setText(MeterWidgets::weekdayName(date));
+                }, Qt::QueuedConnection);
+            })
+            .onCleared([this] { clearClock(); })
+            .onCapture([this](QByteArray &record) {
+                record = clockBytes(QDateTime(dateEdit->date(), QTime(spinBoxHour->value(), spinBoxMinute->value(),
+                                                                      spinBoxSecond->value())));
+            }));
+    QGroupBox *clockGroup = clock->group();
+    QGridLayout *clockGrid = clock->grid();
+    clockGrid->setColumnStretch(0, 0);
+    auto *dateRow = new QHBoxLayout;
+    dateRow->addWidget(new QLabel(tr("Date:"), clockGroup));
     dateRow->addWidget(dateEdit);
     dateRow->addWidget(labelWeekday);
     auto *timeRow = new QHBoxLayout;
-    spinBoxHour = new ThreadSpinBox(clock);
-    spinBoxHour->setRange(0, 23);
-    spinBoxMinute = new ThreadSpinBox(clock);
-    spinBoxMinute->setRange(0, 59);
-    spinBoxSecond = new ThreadSpinBox(clock);
-    spinBoxSecond->setRange(0, 59);
-    timeRow->addWidget(new QLabel(tr("Time:"), clock));
+    timeRow->addWidget(new QLabel(tr("Time:"), clockGroup));
     timeRow->addWidget(spinBoxHour);
-    timeRow->addWidget(new QLabel(QStringLiteral(":"), clock));
+    timeRow->addWidget(new QLabel(QStringLiteral(":"), clockGroup));
     timeRow->addWidget(spinBoxMinute);
-    timeRow->addWidget(new QLabel(QStringLiteral(":"), clock));
+    timeRow->addWidget(new QLabel(QStringLiteral(":"), clockGroup));
     timeRow->addWidget(spinBoxSecond);
-    timeRow->addWidget(new QLabel(tr("(hh:mm:ss)"), clock));
+    timeRow->addWidget(new QLabel(tr("(hh:mm:ss)"), clockGroup));
     auto *clockButtons = new QHBoxLayout;
-    auto *getPcTime = new QPushButton(tr("Get PC Time"), clock);
-    auto *refreshClock = new QPushButton(tr("Refresh"), clock);
-    auto *saveClock = new QPushButton(tr("Save"), clock);
-    for (QPushButton *button : {getPcTime, refreshClock, saveClock})
-        clockButtons->addWidget(button);
-    clockLayout->addLayout(dateRow);
-    clockLayout->addLayout(timeRow);
-    clockLayout->addLayout(clockButtons);
+    auto *getPcTime = new QPushButton(tr("Get PC Time"), clockGroup);
+    clockButtons->addWidget(getPcTime);
+    clockButtons->addWidget(clock->readButtonWidget());
+    clockButtons->addWidget(clock->saveButton());
+    clockGrid->addLayout(dateRow, 0, 0);
+    clockGrid->addLayout(timeRow, 1, 0);
+    clockGrid->addLayout(clockButtons, 2, 0);
+    clearClock();
 
     auto *system = new QGroupBox(tr("System Type And Blackit Time"), this);
     auto *systemGrid = new QGridLayout(system);
@@ -140,7 +189,7 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
     left->setSpacing(20);
     left->addWidget(select, 0, 0);
     left->addWidget(scroll, 1, 0);
-    left->addWidget(clock, 2, 0);
+    left->addWidget(clock->group(), 2, 0);
     left->addWidget(system, 3, 0);
     left->setRowStretch(4, 1);
     auto *right = new QVBoxLayout;
@@ -152,19 +201,13 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
     outer->addLayout(left, 1);
     outer->addLayout(right, 1);
 
-    addReadStep([this] { return readBasicInformation(); });
-    addReadStep([this] { return readDeviceTime(); });
     addReadStep([this] { return readSystemTypeAndBlackitTime(); });
     addReadStep([this] { return readEnergyConsumption(); });
     addReadStep([this] { return readTariff(); });
-    addJob(ClockReadJob, [this] { readDeviceTime(); });
-    addJob(ClockWriteJob, [this] { write(WriteClock, inputs.data); });
     addJob(SystemTypeJob, [this] { write(WriteSystemType, inputs.data); });
     addJob(TariffJob, [this] { write(WriteTariff, inputs.data); });
 
     connect(getPcTime, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked);
-    connect(refreshClock, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonRefresh_clicked);
-    connect(saveClock, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonLogicModule_clicked);
     connect(saveSystem, &QPushButton::clicked, this,
             &IPPortEnergyMeterParameterDlg::pushButtonSystemTypeAndBlackitTime_clicked);
     connect(saveTariff, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonTariff_clicked);
@@ -195,20 +238,41 @@ void IPPortEnergyMeterParameterDlg::clearFields()
         label->QLabel::setText(QString());
     labelWeekday->QLabel::setText(QString());
     meterDate = QDate::currentDate();
-    for (ThreadSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
-        spin->QSpinBox::setValue(0);
     comboBoxSystemType->QComboBox::setCurrentIndex(-1);
     systemTypeHeld.clear();
     backlightHeld.clear();
-    clockShown = false;
     readSystemBytes.clear();
     lineEditBacklight->QLineEdit::setText(QString());
     MeterWidgets::resetChart(chartView, pie, meterDate);
     MeterWidgets::emptyTariffTable(tariffTable, editedRow);
 }
 
+void IPPortEnergyMeterParameterDlg::clearClock()
+{
+    dateEdit->setMinimumDate(noDate);
+    dateEdit->QDateEdit::setDate(noDate);
+    for (ThreadSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
+        spin->QSpinBox::setValue(0);
+    for (QWidget *editor : clockEditors())
+        editor->setEnabled(false);
+    labelWeekday->QLabel::setText(QString());
+}
+
+QVector<QWidget *> IPPortEnergyMeterParameterDlg::clockEditors() const
+{
+    return {dateEdit, spinBoxHour, spinBoxMinute, spinBoxSecond};
+}
+
 void IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked()
 {
+    // An unread clock takes no PC time: its editors stay blank, as its Save
+    // is refused.
+    if (isThreadRunning())
+        return;
+    if (!heldForShownKey(*clock)) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     dateEdit->QDateEdit::setDate(now.date());
     spinBoxHour->QSpinBox::setValue(now.time().hour());
@@ -231,23 +295,6 @@ void IPPortEnergyMeterParameterDlg::editingFinished()
 {
     if (lineEditBacklight->text().isEmpty())
         lineEditBacklight->QLineEdit::setText(QStringLiteral("0"));
-}
-
-void IPPortEnergyMeterParameterDlg::pushButtonRefresh_clicked()
-{
-    startJob(ClockReadJob);
-}
-
-void IPPortEnergyMeterParameterDlg::pushButtonLogicModule_clicked()
-{
-    if (isThreadRunning())
-        return;
-    // The clock's fields hold no time of the meter before its read.
-    if (!clockShown) {
-        emit signalsMessage(notReadYet, InfoFailure);
-        return;
-    }
-    startSaveJob(ClockWriteJob);
 }
 
 void IPPortEnergyMeterParameterDlg::pushButtonSystemTypeAndBlackitTime_clicked()
@@ -287,10 +334,7 @@ void IPPortEnergyMeterParameterDlg::captureInputs(int job)
     inputs.meter = qMax(0, comboBoxEnergyMeter->currentIndex());
     inputs.meterDate = meterDate;
     inputs.data.clear();
-    if (job == ClockWriteJob) {
-        inputs.data = clockBytes(QDateTime(dateEdit->date(),
-                                           QTime(spinBoxHour->value(), spinBoxMinute->value(), spinBoxSecond->value())));
-    } else if (job == SystemTypeJob) {
+    if (job == SystemTypeJob) {
         inputs.systemTypeShown = comboBoxSystemType->currentIndex();
         inputs.data = systemTypeHeld.out(float32be(float(inputs.systemTypeShown + 1)));
         // The reserved word goes back as read; so does the backlight while the user left it alone.
@@ -327,25 +371,6 @@ bool IPPortEnergyMeterParameterDlg::readBasicInformation()
     for (int n = 0; n < 30; ++n)
         labelValue[size_t(n)]->setText(
             QString::asprintf(measurements[n].format, double(float32At(reply.content(), 4 * measurements[n].value))));
-    return true;
-}
-
-bool IPPortEnergyMeterParameterDlg::readDeviceTime()
-{
-    const BusReply reply = meterCall(ReadClock, QByteArray(), 7);
-    if (!reply.ok())
-        return false;
-    const QDateTime when = clockOf(reply.content());
-    dateEdit->setDate(when.date());
-    inputs.meterDate = when.date();
-    QMetaObject::invokeMethod(this, [this, when] {
-        clockShown = true;
-        meterDate = when.date();
-        labelWeekday->QLabel::setText(MeterWidgets::weekdayName(when.date()));
-    }, Qt::QueuedConnection);
-    spinBoxHour->setValue(when.time().hour());
-    spinBoxMinute->setValue(when.time().minute());
-    spinBoxSecond->setValue(when.time().second());
     return true;
 }
 

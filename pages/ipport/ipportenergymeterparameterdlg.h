@@ -43,8 +43,6 @@ public:
 
 public slots:
     void pushButtonGetPCTime_clicked();
-    void pushButtonRefresh_clicked();
-    void pushButtonLogicModule_clicked();
     void pushButtonSystemTypeAndBlackitTime_clicked();
     void pushButtonTariff_clicked();
     void tariffTableWidgetItemClicked(QTableWidgetItem *item);
@@ -59,6 +57,9 @@ protected:
 
     ThreadComboBox *comboBoxEnergyMeter;
     std::array<ThreadLabel *, 30> labelValue{};
+    // The meter's clock, keyed by the meter shown; the date and time in
+    // editors of the page's own.
+    Block *clock = nullptr;
     ThreadDateEdit *dateEdit;
     ThreadLabel *labelWeekday;
     ThreadSpinBox *spinBoxHour;
@@ -75,7 +76,9 @@ private:
 
     BusReply meterCall(int sub, const QByteArray &data = QByteArray(), int needed = 0);
     bool readBasicInformation();
-    bool readDeviceTime();
+    // Blank and taking no input: the clock holds nothing read.
+    void clearClock();
+    QVector<QWidget *> clockEditors() const;
     bool readSystemTypeAndBlackitTime();
     bool readEnergyConsumption();
     bool readTariff();
@@ -91,8 +94,6 @@ private:
     // type no choice names goes back as read.
     HeldValue systemTypeHeld;
     HeldValue backlightHeld;
-    // The clock was read and shown: its Save sets the clock only then.
-    bool clockShown = false;
     struct Inputs
     {
         int meter = 0;

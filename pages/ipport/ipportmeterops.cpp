@@ -59,6 +59,13 @@ BusOperation IpPortMeter::operation(int sub)
     return BusOperation{};
 }
 
+BusOperation IpPortMeter::keyedOperation(int sub)
+{
+    BusOperation op = operation(sub);
+    op.subCommand = QByteArray(1, char(sub));
+    return op;
+}
+
 QByteArray IpPortMeter::request(int meter, int sub, const QByteArray &data)
 {
     QByteArray content;

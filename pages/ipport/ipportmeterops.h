@@ -21,6 +21,9 @@ enum Sub { BasicInformation = 0x65, TotalsA = 0x67, TotalsB = 0x68, WriteSystemT
 // The operation of sub for its messages; data [meter, sub, ...].
 BusOperation operation(int sub);
 QByteArray request(int meter, int sub, const QByteArray &data = QByteArray());
+// The same for a block keyed by the meter: its sub-command goes after the
+// meter index, which the block leads with (Block::keyLeads).
+BusOperation keyedOperation(int sub);
 
 int bcdDecode(int byte);
 int bcdEncode(int value);

@@ -342,18 +342,30 @@ void RadarConfigTemplate0::valueChanged(int value)
 void RadarConfigTemplate0::clearFields()
 {
     moduleVersion->setText(QString());
-    presence->setChecked(false);
-    // The maxima first, so no minimum is held up by an old maximum.
-    for (int s : {MinStationary, MinMotion, MaxStationary, MaxMotion})
-        sliders[s]->QSlider::setValue(1);
-    delayEdit->setText(QString());
+    emptyBasic();
     targetState->setText(QString());
     for (ThreadLabel *value : reportValues)
         value->setText(QString());
     heldTables.clear();
     gateTable->setRowCount(0);
-    basicSettingRead = false;
     clearCharts();
+}
+
+void RadarConfigTemplate0::emptyBasic()
+{
+    basicSettingRead = false;
+    heldBasic.clear();
+    presence->setChecked(false);
+    // The minima first: lowered, none is held up by its maximum.
+    for (int s : {MinStationary, MinMotion, MaxStationary, MaxMotion})
+        sliders[s]->QSlider::setValue(1);
+    delayEdit->setText(QString());
+    for (ThreadLabel *value : sliderValues)
+        value->setText(QString());
+    // A slider always shows a gate: it takes no input instead, until a read
+    // fills it; disabled here, the group's hold does not give it back.
+    for (QWidget *editor : basicEditors())
+        editor->setEnabled(false);
 }
 
 void RadarConfigTemplate0::beforeRead()
@@ -471,8 +483,13 @@ bool RadarConfigTemplate0::readModuleVersion()
 
 bool RadarConfigTemplate0::readBasicSetting()
 {
-    if (!exchange(Commands::readBasic))
+    if (!exchange(Commands::readBasic)) {
+        // The setting shown is no longer known to be the module's: it shows
+        // nothing until a read brings it (a Stop keeps the last good one).
+        if (!BroadcastSocket::stopRequested())
+            onGuiThread([this] { emptyBasic(); });
         return false;
+    }
     const QByteArray record = answerData(7);
     const BasicSetting setting = decodeBasic(record);
     presence->setChecked(setting.presence);
@@ -488,8 +505,10 @@ bool RadarConfigTemplate0::readBasicSetting()
         // A gate a slider cannot show reads as the one it shows.
         for (int s = 0; s < Sliders; ++s)
             sliderValues[s]->setText(metres(sliders[s]->value()));
-        for (QWidget *editor : basicEditors())
+        for (QWidget *editor : basicEditors()) {
+            editor->setEnabled(true);
             UserMark::clear(editor);
+        }
         basicSettingRead = true;
     });
     return true;

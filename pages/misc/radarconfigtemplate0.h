@@ -89,6 +89,8 @@ private:
     void factoryReset();
     // Chart changes run on the GUI thread; a job hands them over.
     void clearCharts();
+    // GUI thread: the basic setting holds nothing read.
+    void emptyBasic();
     void updateSensitivityCharts(const QVector<QVector<int>> &rows);
     void updateEnergyCharts(int n);
     void onGuiThread(std::function<void()> call);

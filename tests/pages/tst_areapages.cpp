@@ -212,6 +212,33 @@ class TestAreaPages : public QObject
         return page;
     }
 
+    // The gateway's setup dialog over the read page's lists, area 1 shown,
+    // as the page opens it.
+    struct GatewaySetup
+    {
+        QStringList channelList;
+        QStringList areaChannels;
+        ZigbeeAreaSetupDlg dialog;
+
+        explicit GatewaySetup(AreaTemplate1 &page)
+            : channelList(page.data().channelList)
+            , areaChannels(page.data().areaChannels)
+        {
+            dialog.setDeviceContext(1, 2, 0x80B5, QString(), QString(), QString());
+            dialog.areaTable = page.areaTable;
+            dialog.channelList = &channelList;
+            dialog.areaChannels = &areaChannels;
+            dialog.areaChannelsArea = 1;
+            dialog.maxAreaCount = 3;
+            dialog.loadAreas();
+        }
+    };
+
+    int areaReads(int area) const
+    {
+        return BusPeer::contentsHex(*device, 0x2024).count(QStringLiteral("f7 02 %1").arg(area, 2, 10, QLatin1Char('0')));
+    }
+
     QStringList gatewaySaves() const
     {
         QStringList saves;
@@ -778,16 +805,8 @@ private slots:
         zigbeeGateway();
         auto page = readPage<AreaTemplate1>(1, 2, 0x80B5);
         QVERIFY(page);
-        QStringList channelList = page->data().channelList;
-        QStringList areaChannels = page->data().areaChannels;
-        ZigbeeAreaSetupDlg dialog;
-        dialog.setDeviceContext(1, 2, 0x80B5, QString(), QString(), QString());
-        dialog.areaTable = page->areaTable;
-        dialog.channelList = &channelList;
-        dialog.areaChannels = &areaChannels;
-        dialog.areaChannelsArea = 1;
-        dialog.maxAreaCount = 3;
-        dialog.loadAreas();
+        GatewaySetup setup(*page);
+        ZigbeeAreaSetupDlg &dialog = setup.dialog;
         QCOMPARE(texts(dialog.currentList()), (QStringList{"7", "8"}));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonAreaCreate_clicked();
@@ -828,6 +847,114 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(gatewaySaves().last(), QStringLiteral("f7 03 04 04 00"));
+    }
+
+    // Area 2's channel read fails (the gateway silent, or refusing): the
+    // area shows none and its Save refuses. The user choosing area 2 again
+    // reads it again and shows its channels 5 and 9; chosen once more, it
+    // was read whole and is not asked again.
+    void zigbeeFailedAreaPickedAgain_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("gateway silent") << true;
+        QTest::newRow("read refused") << false;
+    }
+
+    void zigbeeFailedAreaPickedAgain()
+    {
+        QFETCH(bool, silent);
+        zigbeeGateway();
+        auto page = readPage<AreaTemplate1>(1, 2, 0x80B5);
+        QVERIFY(page);
+        const QByteArray answer = gatewayAnswers.value(hex("f70202"));
+        const auto areaTwo = [](const QByteArray &content) { return content.startsWith(hex("f70202")); };
+        if (silent)
+            device->setSilentWhen(0x2024, areaTwo);
+        else
+            gatewayAnswers.insert(hex("f70202"), hex("f702f5"));
+        GatewaySetup setup(*page);
+        ZigbeeAreaSetupDlg &dialog = setup.dialog;
+        QComboBox *areas = dialog.areaSelector();
+        areas->setCurrentIndex(1);
+        QVERIFY(waitIdle(&dialog));
+        // A silent read may have been asked more than once.
+        const int asked = areaReads(2);
+        QVERIFY(asked >= 1);
+        QCOMPARE(dialog.currentAreaNumber(), 2);
+        QCOMPARE(texts(dialog.currentList()), QStringList());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(messages(said), QStringList{notRead});
+        QVERIFY(gatewaySaves().isEmpty());
+
+        device->setSilentWhen(0x2024, nullptr);
+        gatewayAnswers.insert(hex("f70202"), answer);
+        // The same item chosen again: the combo says only that it was activated.
+        emit areas->activated(1);
+        QVERIFY(waitIdle(&dialog));
+        const int readAgain = areaReads(2);
+        QVERIFY(readAgain > asked);
+        QCOMPARE(areas->currentIndex(), 1);
+        QCOMPARE(texts(dialog.currentList()), (QStringList{"5", "9"}));
+        QCOMPARE(texts(dialog.waitingList()), (QStringList{"7", "8", "12"}));
+
+        emit areas->activated(1);
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(areaReads(2), readAgain);
+        QCOMPARE(texts(dialog.currentList()), (QStringList{"5", "9"}));
+    }
+
+    // While area 2's channels are on their way, area 3 chosen stays on hold:
+    // the combo and the area number stay on area 2 and nothing of area 3 is
+    // asked. Once area 2's channels came, area 3 (channel 12) is read and
+    // shown; an area chosen and then the one being read chosen back is no
+    // pick at all.
+    void zigbeeAreaPickedDuringItsRead_data()
+    {
+        QTest::addColumn<bool>("pickedBack");
+        QTest::newRow("area 3 picked") << false;
+        QTest::newRow("area 3, then area 2 again") << true;
+    }
+
+    void zigbeeAreaPickedDuringItsRead()
+    {
+        QFETCH(bool, pickedBack);
+        zigbeeGateway();
+        gatewayAnswers.insert(hex("f70203"), hex("f702f800010c"));
+        auto page = readPage<AreaTemplate1>(1, 2, 0x80B5);
+        QVERIFY(page);
+        GatewaySetup setup(*page);
+        ZigbeeAreaSetupDlg &dialog = setup.dialog;
+        QComboBox *areas = dialog.areaSelector();
+        device->setHoldWhen([](const QByteArray &request) { return request.contains(hex("f70202")); });
+        areas->setCurrentIndex(1);
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(dialog.isThreadRunning());
+        // As the combo does when the user chooses an item.
+        const auto choose = [areas](int index) {
+            areas->setCurrentIndex(index);
+            emit areas->activated(index);
+        };
+        choose(2);
+        if (pickedBack)
+            choose(1);
+        QCOMPARE(areas->currentIndex(), 1);
+        QCOMPARE(dialog.currentAreaNumber(), 2);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(areaReads(2) >= 1);
+        if (pickedBack) {
+            QCOMPARE(areaReads(3), 0);
+            QCOMPARE(areas->currentIndex(), 1);
+            QCOMPARE(texts(dialog.currentList()), (QStringList{"5", "9"}));
+            return;
+        }
+        QCOMPARE(areaReads(3), 1);
+        QCOMPARE(areas->currentIndex(), 2);
+        QCOMPARE(dialog.currentAreaNumber(), 3);
+        QCOMPARE(texts(dialog.currentList()), QStringList{"12"});
+        QCOMPARE(texts(dialog.waitingList()), (QStringList{"5", "7", "8", "9"}));
     }
 };
 

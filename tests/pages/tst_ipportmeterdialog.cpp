@@ -18,6 +18,8 @@
 #include <QtCharts/QPieSeries>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using PageFixture::messages;
@@ -30,13 +32,16 @@ const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 struct Probe : IPPortEnergyMeterParameterDlg
 {
     using IPPortEnergyMeterParameterDlg::chartView;
+    using IPPortEnergyMeterParameterDlg::clock;
     using IPPortEnergyMeterParameterDlg::comboBoxSystemType;
     using IPPortEnergyMeterParameterDlg::dateEdit;
     using IPPortEnergyMeterParameterDlg::labelValue;
     using IPPortEnergyMeterParameterDlg::labelWeekday;
     using IPPortEnergyMeterParameterDlg::lineEditBacklight;
     using IPPortEnergyMeterParameterDlg::pie;
+    using IPPortEnergyMeterParameterDlg::spinBoxHour;
     using IPPortEnergyMeterParameterDlg::spinBoxMinute;
+    using IPPortEnergyMeterParameterDlg::spinBoxSecond;
     using IPPortEnergyMeterParameterDlg::tariffTable;
 };
 
@@ -53,6 +58,23 @@ QByteArray meterData(int sub)
     case 0xCF: return hex("01 30 06 00 00 00 02 05 07 0c 5a 07") + QByteArray(12, 0);
     default: return QByteArray();
     }
+}
+
+// The dialog of the gateway at 1/2, the meter at index meter read.
+void openDialog(Probe &dialog, int meter = 0)
+{
+    dialog.setDeviceContext(1, 2, 1201, QStringLiteral("1-2-IP"), QString(), QString());
+    dialog.meterIndex = meter;
+    dialog.initDevice();
+}
+
+// The meter index of each meter request sent, in order.
+QVector<int> metersAsked(const SimDevice *device)
+{
+    QVector<int> meters;
+    for (const QByteArray &request : BusRequests::sent(device, 0x2010))
+        meters << uchar(request.at(0));
+    return meters;
 }
 
 } // namespace
@@ -129,14 +151,9 @@ private slots:
     void fullReadOfTheMeterHandedOver()
     {
         Probe dialog;
-        dialog.setDeviceContext(1, 2, 1201, QStringLiteral("1-2-IP"), QString(), QString());
-        dialog.meterIndex = 1;
-        dialog.initDevice();
+        openDialog(dialog, 1);
         QVERIFY(waitIdle(&dialog));
-        const QList<QByteArray> requests = BusRequests::sent(device, 0x2010);
-        QCOMPARE(requests.size(), 6);
-        for (const QByteArray &request : requests)
-            QCOMPARE(uchar(request.at(0)), uchar(1));
+        QCOMPARE(metersAsked(device), QVector<int>(6, 1));
         QCOMPARE(dialog.labelValue[0]->text(), QStringLiteral("230.5(V)"));
         QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 10));
         QCOMPARE(dialog.labelWeekday->text(), QStringLiteral("Sunday"));
@@ -192,6 +209,102 @@ private slots:
         QCOMPARE(BusRequests::sent(device, 0x2010),
                  QList<QByteArray>{hex("00 CE 01 30 06 00 00 00 02 05 07 0c 5a 07") + QByteArray(12, 0)});
         QCOMPARE(PageFixture::rows(dialog.tariffTable).at(3), (QStringList{"4", "T12", "7:0"}));
+    }
+
+    // A meter whose read did not answer, picked again from the same item,
+    // is read again and shown; picked again once shown, nothing is read.
+    void meterPickedAgainAfterFailedRead()
+    {
+        auto silent = std::make_shared<bool>(true);
+        device->setSilentWhen(0x2010, [silent](const QByteArray &content) { return *silent && content.at(0) == 1; });
+        Probe dialog;
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        openDialog(dialog, 1);
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spy), QStringList{"Get Meter Basic Information (Time Out)!"});
+        QCOMPARE(dialog.labelValue[0]->text(), QString());
+
+        *silent = false;
+        spy.clear();
+        device->clearRequests();
+        PageFixture::pick(dialog.meterCombo(), 1);
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spy), QStringList());
+        QCOMPARE(metersAsked(device), QVector<int>(6, 1));
+        QCOMPARE(dialog.labelValue[0]->text(), QStringLiteral("230.5(V)"));
+        QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 10));
+        QCOMPARE(dialog.tariffTable->rowCount(), 8);
+
+        device->clearRequests();
+        PageFixture::pick(dialog.meterCombo(), 1);
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusRequests::sent(device, 0x2010), QList<QByteArray>());
+    }
+
+    // The clock read again and not answering, by its own Refresh or by the
+    // dialog's read: it shows nothing of the last good read, its editors
+    // take no input, and neither its Save nor "Get PC Time" goes; read well
+    // again, it shows the meter's clock and its Save sends it.
+    void clockReadFailed_data()
+    {
+        QTest::addColumn<bool>("byRefresh");
+        QTest::newRow("the clock's Refresh") << true;
+        QTest::newRow("the dialog's read") << false;
+    }
+
+    void clockReadFailed()
+    {
+        QFETCH(bool, byRefresh);
+        auto silent = std::make_shared<bool>(false);
+        device->setSilentWhen(0x2010, [silent](const QByteArray &content) {
+            return *silent && uchar(content.at(1)) == 0xCD;
+        });
+        Probe dialog;
+        openDialog(dialog);
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 10));
+
+        *silent = true;
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        if (byRefresh)
+            dialog.clock->readButtonWidget()->click();
+        else
+            dialog.refresh();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spy), QStringList{"Get Device Time (Time Out)!"});
+        const QList<QWidget *> editors{dialog.dateEdit, dialog.spinBoxHour, dialog.spinBoxMinute, dialog.spinBoxSecond};
+        for (QWidget *editor : editors)
+            QVERIFY(!editor->isEnabled());
+        QCOMPARE(dialog.dateEdit->text().trimmed(), QString());
+        QCOMPARE(dialog.labelWeekday->text(), QString());
+        for (ThreadSpinBox *spin : {dialog.spinBoxHour, dialog.spinBoxMinute, dialog.spinBoxSecond})
+            QCOMPARE(spin->value(), 0);
+        spy.clear();
+        device->clearRequests();
+        dialog.pushButtonGetPCTime_clicked();
+        dialog.clock->saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spy), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
+        QCOMPARE(dialog.dateEdit->text().trimmed(), QString());
+        QCOMPARE(BusRequests::sent(device, 0x2010, hex("00 CC")), QList<QByteArray>());
+
+        *silent = false;
+        spy.clear();
+        dialog.clock->readButtonWidget()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spy), QStringList());
+        for (QWidget *editor : editors)
+            QVERIFY(editor->isEnabled());
+        QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 10));
+        QCOMPARE(dialog.labelWeekday->text(), QStringLiteral("Sunday"));
+        QCOMPARE(dialog.spinBoxHour->value(), 8);
+        QCOMPARE(dialog.spinBoxSecond->value(), 15);
+        dialog.clock->saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        // Sunday 2024-03-10 08:30:15: weekday 7, then the constant 0x20.
+        QCOMPARE(BusRequests::sent(device, 0x2010, hex("00 CC")),
+                 QList<QByteArray>{hex("00 CC 15 30 08 07 10 03 24 20")});
     }
 
     // A clock that does not answer leaves the later widgets cleared.

@@ -3,6 +3,7 @@
 // the device page that shows a diagram read only.
 #include "broadcastsocket.h"
 #include "globals.h"
+#include "keypicks.h"
 #include "logicdiagramdevice.h"
 #include "logicdiagramtransfer.h"
 #include "logictemplate18.h"
@@ -32,6 +33,14 @@ const QByteArray table7 = hex("00 03 07 01 00 0064 0052 001e 0000000000000000000
                               "02 01 05 0000000000"
                               "0b 01 14 03 ff 0000 01");
 const QByteArray table2 = hex("00 03 02 02 00 0190 0048 0000 00000000000000000000") + QByteArray(32, '\0');
+
+// What the canvas says of logic 3 (storeLogic3) read: table 7's comment,
+// its pin 2 reported active (byte 7 of the activation status is 2) and its
+// output comment.
+const QString logic3Shown =
+    QStringLiteral("table 7 Kitchen AND, Delay(S):30; pin 1 Linked To Table: 2; pin 2 \u221A Switch: 5 On Hall; "
+                   "pin 3 At Year: 2005; pin 4 1-20 Channel.3 On; link from table 2 to pin 1; output Lamp\n"
+                   "table 2 OR, Delay(S):0");
 
 struct PageProbe : LogicTemplate18
 {
@@ -103,6 +112,21 @@ class TestLogicDiagram : public QObject
             return nullptr;
         QTest::mouseDClick(page.canvas->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
         return page.openEditor();
+    }
+
+    // The page read with logic 3 stored; the road of its item, whose
+    // diagram read starts with the activation status [0, 3].
+    KeyPicks::Road logic3Road(PageProbe &page)
+    {
+        storeLogic3();
+        page.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+        page.resize(1000, 700);
+        page.show();
+        page.refresh();
+        waitIdle(&page);
+        LogicTopoCtrl *canvas = page.canvas;
+        return {&page, page.logicCombo, 2, 0xDA3C, hex("00 03"), QStringLiteral("Get Activation Status (Time Out)!"),
+                [canvas] { return canvas->tables().isEmpty() ? QString() : canvas->accessibleDescription(); }};
     }
 
 private slots:
@@ -434,13 +458,8 @@ private slots:
         QCOMPARE(operations(device).first(), quint16(0xDA3C));
         QCOMPARE(sent(device, 0xDA3C).value(0), hex("00 03"));
         QCOMPARE(page.canvas->tables().at(0).titleText, QStringLiteral("NO.7:Kitchen"));
-        // What the canvas paints, said in its description: table 7's
-        // comment, its pin 2 reported active (byte 7 of the activation
-        // status is 2) and its output comment.
-        QCOMPARE(page.canvas->accessibleDescription(),
-                 QStringLiteral("table 7 Kitchen AND, Delay(S):30; pin 1 Linked To Table: 2; pin 2 \u221A Switch: 5 On Hall; "
-                                "pin 3 At Year: 2005; pin 4 1-20 Channel.3 On; link from table 2 to pin 1; output Lamp\n"
-                                "table 2 OR, Delay(S):0"));
+        // What the canvas paints, said in its description.
+        QCOMPARE(page.canvas->accessibleDescription(), logic3Shown);
         // A read of it that fails leaves nothing of the diagram.
         device->setBehaviour(0xDA30, SimDevice::Behaviour::Refuse);
         page.onMenuRefresh();
@@ -470,6 +489,27 @@ private slots:
         QVERIFY(waitIdle(&page));
         QVERIFY(!page.activationBox->isChecked());
         QCOMPARE(saveChecked(true), QList<QByteArray>{hex("01 ff")});
+    }
+
+    // Logic 3 picked while its diagram does not come, then picked again
+    // from the same item: its diagram is read again and shown; read well,
+    // picked again, nothing is read.
+    void pageLogicWhoseReadFailedIsPickedAgain()
+    {
+        PageProbe page;
+        const KeyPicks::Road road = logic3Road(page);
+        KeyPicks::pickFails(device, road);
+        KeyPicks::pickedAgainReads(device, road, logic3Shown);
+    }
+
+    // Logic 3 picked while logic 2's diagram is read: it is read after it.
+    void pageLogicPickedDuringARead()
+    {
+        PageProbe page;
+        const KeyPicks::Road road = logic3Road(page);
+        // Logic 2 chosen as a program sets it: its read starts at once.
+        KeyPicks::pickDuringJobIsReadAfter(
+            device, road, [&page] { page.logicCombo->QComboBox::setCurrentIndex(1); }, logic3Shown);
     }
 
     void pageStopsAtTheFirstFailure()

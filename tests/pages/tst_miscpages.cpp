@@ -5,6 +5,7 @@
 #include "cppsqlite3db.h"
 #include "editlistctrl.h"
 #include "globals.h"
+#include "keypicks.h"
 #include "multilistctrl.h"
 #include "pagefixture.h"
 #include "publicscenetemplate0.h"
@@ -14,6 +15,9 @@
 #include "pushalarmtemplate1.h"
 #include "radarconfigtemplate0.h"
 #include "radartunnel.h"
+#include "remotecontroltemplate0.h"
+#include "remotecontroltemplate1.h"
+#include "remotecontroltemplate2.h"
 #include "remotecontroltemplate3.h"
 #include "remotecontroltemplate4.h"
 #include "rgbsettingtemplate0.h"
@@ -31,6 +35,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 
 namespace {
@@ -105,6 +110,44 @@ struct RemoteProbe4 : RemoteControlTemplate4
     using RemoteControlTemplate4::audioPlayerCombo;
 };
 
+// The key combo and command table of any remote-control member.
+struct RemoteMembers : RemoteControlPage
+{
+    static ThreadComboBox *keys(RemoteControlPage *page) { return page->*(&RemoteMembers::keyCombo); }
+    static ThreadTableWidget *commands(RemoteControlPage *page) { return page->*(&RemoteMembers::commandTable); }
+};
+
+std::unique_ptr<RemoteControlPage> remotePage(int member)
+{
+    switch (member) {
+    case 1: return std::make_unique<RemoteControlTemplate1>();
+    case 2: return std::make_unique<RemoteControlTemplate2>();
+    case 3: return std::make_unique<RemoteControlTemplate3>();
+    case 4: return std::make_unique<RemoteControlTemplate4>();
+    default: return std::make_unique<RemoteControlTemplate0>();
+    }
+}
+
+// The columns of a table of remote keys: the member, its device type, the
+// item of "Remote Key:" and the key number it goes out as.
+void remoteKeyColumns()
+{
+    QTest::addColumn<int>("member");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("key");
+}
+
+// What a read of the scene combo's scenes shows: each row of the scene
+// table as "channel comment action state".
+QString sceneRows(const QTableWidget *table)
+{
+    QStringList rows;
+    for (const QStringList &row : PageFixture::rows(table))
+        rows << row.join(QLatin1Char(' '));
+    return rows.join(QLatin1Char('\n'));
+}
+
 struct RgbProbe : RgbSettingTemplate0
 {
     using RgbSettingTemplate0::enableBox;
@@ -119,6 +162,15 @@ struct RgbProbe : RgbSettingTemplate0
 struct RadarProbe : RadarConfigTemplate0
 {
     using RadarConfigTemplate0::advancedSave;
+    using RadarConfigTemplate0::basicRead;
+    using RadarConfigTemplate0::basicSave;
+    using RadarConfigTemplate0::delayEdit;
+    using RadarConfigTemplate0::sliders;
+    using RadarConfigTemplate0::sliderValues;
+    using RadarConfigTemplate0::MinStationary;
+    using RadarConfigTemplate0::MaxStationary;
+    using RadarConfigTemplate0::MinMotion;
+    using RadarConfigTemplate0::MaxMotion;
     using RadarConfigTemplate0::energySets;
     using RadarConfigTemplate0::gateTable;
     using RadarConfigTemplate0::moduleVersion;
@@ -231,6 +283,65 @@ class TestMiscPages : public QObject
     Q_OBJECT
 
     SimDevice *device = nullptr;
+
+    // A remote whose commands name their key as the target device (type
+    // 0x59, subnet 1) and whose targets answer; the member's page read.
+    std::unique_ptr<RemoteControlPage> readRemote(int member, int type)
+    {
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            const QByteArray asked = contentOf(request).left(2);
+            return asked + hex("59 01") + asked.left(1) + hex("05 50 00 00");
+        });
+        device->setReply(0x1934, hex("03 32 01"));
+        device->setReply(0xA126, hex("01"));
+        device->setReply(0xE0E4, hex("f8 00 04 0a 01"));
+        device->setReply(0x1940, hex("f8 00 03 32"));
+        std::unique_ptr<RemoteControlPage> page = remotePage(member);
+        openPage(*page, type);
+        page->refresh();
+        waitIdle(page.get());
+        return page;
+    }
+
+    static KeyPicks::Road remoteRoad(RemoteControlPage *page, int item, int key)
+    {
+        ThreadTableWidget *commands = RemoteMembers::commands(page);
+        return {page, RemoteMembers::keys(page), item, 0xDC2B, QByteArray(1, char(key)),
+                QStringLiteral("Get 1th Command (Time Out)!"),
+                [commands] { return PageFixture::column(commands, 3).join(QLatin1Char(' ')); }};
+    }
+
+    // The eight commands of key, each naming it as the target device.
+    static QString remoteKeyShown(int key)
+    {
+        return QString::number(key).append(QLatin1Char(' ')).repeated(8).trimmed();
+    }
+
+    // One dimmer, channel 1 "Lamp", in scene n at level 4n and taking part
+    // in scene 2 only; the page read and item picked in the scene combo.
+    KeyPicks::Road readScenes(Probe<PublicSceneTemplate0> &page, int item)
+    {
+        device->setResponder(0x201C, [](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            if (c.at(0) == 0x16)
+                return hex("16 f8 01 00 12");
+            QByteArray levels;
+            for (int scene = 1; scene <= 24; ++scene)
+                levels += char(4 * scene);
+            return hex("18 f8 01 00") + hex("00 12 02 00 00") + levels;
+        });
+        device->setResponder(0xF00E, [](const QByteArray &request) {
+            return QByteArray(1, contentOf(request).at(0)) + QByteArray("Lamp").leftJustified(20, '\0');
+        });
+        openPage(page, 0x01A8);
+        page.refresh();
+        waitIdle(&page);
+        if (item != page.sceneCombo->currentIndex())
+            PageFixture::pick(page.sceneCombo, item);
+        MultiListCtrl *scenes = page.sceneTable;
+        return {&page, page.sceneCombo, item, 0x201C, hex("18"), QStringLiteral("Get Scene Information (Time Out)!"),
+                [scenes] { return sceneRows(scenes); }};
+    }
 
 private slots:
     void initTestCase()
@@ -671,6 +782,81 @@ private slots:
         QCOMPARE(writes.at(2).mid(6, 13), hex("33 2122232425262728292a2b2c"));
     }
 
+    // The basic setting read again and failing: the sliders and the delay
+    // show nothing of the last good read and take no input, its Save sends
+    // nothing; read well again, they show the module's setting.
+    void radarBasicReadFailed_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("another command's answer") << 0;
+        QTest::newRow("a byte short") << 1;
+    }
+
+    void radarBasicReadFailed()
+    {
+        QFETCH(int, how);
+        auto failing = std::make_shared<bool>(false);
+        device->setResponder(0x2024, [failing, how](const QByteArray &request) {
+            QByteArray answer = radarAnswer(request);
+            const QByteArray content = contentOf(request);
+            if (!*failing || content.size() < 6 || uchar(content.at(5)) != 0xF4)
+                return answer;
+            if (how == 0)
+                answer[5] = char(0xF0);   // the version's command byte
+            else {
+                // The last data byte missing, the frame's size saying so.
+                answer.remove(answer.size() - 3, 1);
+                answer[1] = char(answer.size() - 2);
+            }
+            return answer;
+        });
+        RadarProbe page;
+        QVERIFY(readRadar(page));
+        const int minStationary = RadarProbe::MinStationary, maxStationary = RadarProbe::MaxStationary;
+        const int minMotion = RadarProbe::MinMotion, maxMotion = RadarProbe::MaxMotion;
+        // Answer 01 02 03 08 0a 05 00: presence on, motion gates 2 to 8,
+        // stationary gates 3 to 10, 5 s.
+        const auto showsTheModule = [&] {
+            QCOMPARE(page.sliders[minMotion]->value(), 2);
+            QCOMPARE(page.sliders[minStationary]->value(), 3);
+            QCOMPARE(page.sliders[maxMotion]->value(), 8);
+            QCOMPARE(page.sliders[maxStationary]->value(), 10);
+            QCOMPARE(page.sliderValues[maxStationary]->text(), QStringLiteral("7.50(m)"));
+            QCOMPARE(page.delayEdit->text(), QStringLiteral("5"));
+            QVERIFY(page.delayEdit->isEnabled());
+            for (ThreadSlider *slider : page.sliders)
+                QVERIFY(slider->isEnabled());
+        };
+        showsTheModule();
+        if (QTest::currentTestFailed())
+            return;
+
+        *failing = true;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.basicRead->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get Basic Setting (Time Out)!"});
+        for (ThreadSlider *slider : page.sliders)
+            QVERIFY(!slider->isEnabled());
+        for (ThreadLabel *value : page.sliderValues)
+            QCOMPARE(value->text(), QString());
+        QCOMPARE(page.delayEdit->text(), QString());
+        QVERIFY(!page.delayEdit->isEnabled());
+        said.clear();
+        device->clearRequests();
+        page.basicSave->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(sent(device, 0x2024, hex("c3 0d")), QList<QByteArray>());
+
+        *failing = false;
+        said.clear();
+        page.basicRead->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        showsTheModule();
+    }
+
     // Stop pressed while a table's write of the advanced save awaits its
     // answer: the save ends at once, that write is not tried again, and the
     // message names it with the tables after it, which are not sent.
@@ -806,6 +992,84 @@ private slots:
         page.music.save->click();
         QCOMPARE(messages(said).last(), notRead);
         QCOMPARE(sent(device, 0x1936).size(), 0);
+    }
+
+    // A key whose commands did not come (picked, or the one the page's read
+    // reads), picked again from the same item, is read again and shows its
+    // commands; read well, picked again, it reads nothing.
+    void remoteKeyWhoseReadFailedIsPickedAgain_data()
+    {
+        remoteKeyColumns();
+        QTest::newRow("T0 key 3") << 0 << 0x2332 << 2 << 3;
+        QTest::newRow("T1 key 7") << 1 << 0x2396 << 6 << 7;
+        QTest::newRow("T2 key 1, the page's read") << 2 << 0x1B80 << 0 << 1;
+        QTest::newRow("T3 CUR CLOSE") << 3 << 0x8038 << 6 << 137;
+        QTest::newRow("T4 PANIC, the only key") << 4 << 0x0135 << 0 << 1;
+    }
+
+    void remoteKeyWhoseReadFailedIsPickedAgain()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(int, item);
+        QFETCH(int, key);
+        std::unique_ptr<RemoteControlPage> page = readRemote(member, type);
+        const KeyPicks::Road road = remoteRoad(page.get(), item, key);
+        if (item == road.combo->currentIndex())
+            KeyPicks::readFails(device, road, [&page] { page->refresh(); });
+        else
+            KeyPicks::pickFails(device, road);
+        KeyPicks::pickedAgainReads(device, road, remoteKeyShown(key));
+    }
+
+    // A key picked while the page reads is read once the read has ended.
+    void remoteKeyPickedDuringTheRead_data()
+    {
+        remoteKeyColumns();
+        QTest::newRow("T0 key 3") << 0 << 0x2332 << 2 << 3;
+        QTest::newRow("T3 CUR CLOSE") << 3 << 0x8038 << 6 << 137;
+    }
+
+    void remoteKeyPickedDuringTheRead()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(int, item);
+        QFETCH(int, key);
+        std::unique_ptr<RemoteControlPage> page = readRemote(member, type);
+        KeyPicks::pickDuringJobIsReadAfter(device, remoteRoad(page.get(), item, key), [&page] { page->refresh(); },
+                                           remoteKeyShown(key));
+    }
+
+    // Every scene comes with the page's read: after one that failed, the
+    // scene shown picked again reads the device again and shows the scene;
+    // read well, picked again, it reads nothing.
+    void publicSceneWhoseReadFailedIsPickedAgain_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Scene 1") << 0 << "1 Lamp Disable 4(Intensity %)";
+        QTest::newRow("Scene 2") << 1 << "1 Lamp Enable 8(Intensity %)";
+    }
+
+    void publicSceneWhoseReadFailedIsPickedAgain()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, shown);
+        Probe<PublicSceneTemplate0> page;
+        const KeyPicks::Road road = readScenes(page, item);
+        KeyPicks::readFails(device, road, [&page] { page.refresh(); });
+        KeyPicks::pickedAgainReads(device, road, shown);
+    }
+
+    // A scene picked while the page reads shows once the read has ended.
+    void publicScenePickedDuringTheRead()
+    {
+        Probe<PublicSceneTemplate0> page;
+        KeyPicks::Road road = readScenes(page, 0);
+        road.item = 1;
+        KeyPicks::pickDuringJobIsReadAfter(device, road, [&page] { page.refresh(); },
+                                           QStringLiteral("1 Lamp Enable 8(Intensity %)"));
     }
 
     // The lamp's reply kept on its way: its box takes no click until it

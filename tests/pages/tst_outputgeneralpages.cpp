@@ -14,6 +14,7 @@
 #include "outputgeneralpages.h"
 #include "busrequests.h"
 #include "homepageplaces.h"
+#include "keypicks.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -1626,6 +1627,39 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(page->remoteKeyCombo()->currentIndex(), 1);
         QCOMPARE(page->findChild<QTableWidget *>()->rowCount(), 8);
+    }
+
+    // A remote key whose commands did not come (in a pick, or in the page's
+    // read for the key shown from the start), picked again from the same
+    // item, is read again and shows its commands; read well, picked again,
+    // it reads nothing. The commands name their key as the target device.
+    void valveKeyWhoseReadFailedIsPickedAgain_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Value Any On Command") << 1 << 101;
+        QTest::newRow("Value All Off Command, the page's read") << 0 << 100;
+    }
+
+    void valveKeyWhoseReadFailedIsPickedAgain()
+    {
+        QFETCH(int, item);
+        QFETCH(int, key);
+        answerValve("Kez V1.19");
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            const QByteArray asked = request.mid(25, 2);
+            return asked + hex("59 01") + asked.left(1) + hex("00 64 00 00");
+        });
+        auto page = readPage<GeneralTemplate63>(32797);
+        auto *table = page->findChild<QTableWidget *>();
+        const KeyPicks::Road road{page.get(), page->remoteKeyCombo(), item, 0xDC2B, QByteArray(1, char(key)),
+                                  QStringLiteral("Refresh Command (Time Out)!"),
+                                  [table] { return PageFixture::column(table, 3).join(QLatin1Char(' ')); }};
+        if (item == page->remoteKeyCombo()->currentIndex())
+            KeyPicks::readFails(device, road, [&page] { page->refresh(); });
+        else
+            KeyPicks::pickFails(device, road);
+        KeyPicks::pickedAgainReads(device, road, QString::number(key).append(QLatin1Char(' ')).repeated(8).trimmed());
     }
 
     // A double-click opens the command editor on the key shown, writing

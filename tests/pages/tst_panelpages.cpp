@@ -7,6 +7,7 @@
 #include "commandtabledialogs.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "keypicks.h"
 #include "messagepage.h"
 #include "multilistctrl.h"
 #include "musicpage.h"
@@ -233,6 +234,54 @@ class TestPanelPages : public QObject
         device->setReply(0xA146, hex("06 0001 0002 0003 0004 0005 0006 0007 0008 0009 000a 000b 000c"));
         device->setReply(0xA128, hex("f8"));
         device->setReply(0x1936, hex("f8"));
+    }
+
+    static std::unique_ptr<MusicPage> musicPage(int member)
+    {
+        if (member == 0)
+            return std::make_unique<MusicTemplate0>();
+        return std::make_unique<MusicTemplate1>();
+    }
+
+    // The columns of a table of music keys: the member (0 or 1), the device
+    // type, the item of "Remote Key:" and the device key it names.
+    static void musicKeyColumns()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("key");
+    }
+
+    // A music panel whose key commands name their key as the target
+    // device (type 0x59, subnet 1), its page shown and read.
+    std::unique_ptr<MusicPage> readMusicKeys(int member, int type)
+    {
+        useMusicPanel(type, "Kez V3.31");
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            const QByteArray asked = contentOf(request).left(2);
+            return asked + hex("59 01") + asked.left(1) + hex("05 50 00 00");
+        });
+        std::unique_ptr<MusicPage> page = musicPage(member);
+        openAndRead(*page, type);
+        return page;
+    }
+
+    // The commands shown as their target devices; what key's eight show.
+    static KeyPicks::Road musicRoad(MusicPage *page, int item, int key)
+    {
+        ThreadTableWidget *commands = MusicMembers::commands(page);
+        return {page, MusicMembers::keys(page), item, 0xDC2B, QByteArray(1, char(key)),
+                QStringLiteral("Get 1th Command (Time Out)!"),
+                [commands] { return PageFixture::column(commands, 3).join(QLatin1Char(' ')); }};
+    }
+
+    static QString keyShown(int key)
+    {
+        QStringList devices;
+        for (int number = 1; number <= 8; ++number)
+            devices << QString::number(key);
+        return devices.join(QLatin1Char(' '));
     }
 
     static QStringList saveMusic(MusicPage &page)
@@ -957,11 +1006,7 @@ private slots:
         QFETCH(QByteArray, saved);
         QFETCH(int, length);
         useMusicPanel(type, version, 3);
-        std::unique_ptr<MusicPage> page;
-        if (member == 0)
-            page = std::make_unique<MusicTemplate0>();
-        else
-            page = std::make_unique<MusicTemplate1>();
+        std::unique_ptr<MusicPage> page = musicPage(member);
         openAndRead(*page, type);
         QCOMPARE(MusicMembers::players(page.get())->count(), offered);
         for (int kind = 0; kind < offered; ++kind)
@@ -1079,10 +1124,7 @@ private slots:
 
     void musicKeys_data()
     {
-        QTest::addColumn<int>("member");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<int>("key");
+        musicKeyColumns();
         QTest::newRow("A/V1 of T0") << 0 << 9010 << 0 << 8;
         QTest::newRow("A/V12 of T0") << 0 << 9010 << 11 << 19;
         QTest::newRow("A/V1 of T1") << 1 << 32918 << 0 << 1;
@@ -1093,25 +1135,70 @@ private slots:
     {
         QFETCH(int, member);
         QFETCH(int, type);
-        QFETCH(int, entry);
+        QFETCH(int, item);
         QFETCH(int, key);
         useMusicPanel(type, "Kez V3.31");
-        std::unique_ptr<MusicPage> page;
-        if (member == 0)
-            page = std::make_unique<MusicTemplate0>();
-        else
-            page = std::make_unique<MusicTemplate1>();
+        std::unique_ptr<MusicPage> page = musicPage(member);
         openAndRead(*page, type);
         QCOMPARE(MusicMembers::keys(page.get())->count(), member == 0 ? 12 : 6);
         device->clearRequests();
-        MusicMembers::keys(page.get())->QComboBox::setCurrentIndex(entry);
+        MusicMembers::keys(page.get())->QComboBox::setCurrentIndex(item);
         QVERIFY(waitIdle(page.get()));
         QList<QByteArray> commands;
         for (int number = 1; number <= 8; ++number)
             commands << QByteArray(1, char(key)) + char(number);
-        if (entry > 0)
+        if (item > 0)
             QCOMPARE(sent(device, 0xDC2B), commands);
         QCOMPARE(PageFixture::rows(MusicMembers::commands(page.get())).at(7).first(), QStringLiteral("8"));
+    }
+
+    // A remote key picked: its commands read and shown, or nothing of them
+    // when the device stays silent, and what the pick does next (the keys
+    // A/V1.. are device keys 8.. on the colour panel, 1.. on the others).
+    void musicKeyWhoseReadFailedIsPickedAgain_data()
+    {
+        musicKeyColumns();
+        QTest::newRow("T0 A/V3") << 0 << 9010 << 2 << 10;
+        QTest::newRow("T0 A/V12") << 0 << 9010 << 11 << 19;
+        QTest::newRow("T1 A/V6") << 1 << 32918 << 5 << 6;
+        // Failed in the page's own read, the key shown from the start.
+        QTest::newRow("T1 A/V1") << 1 << 32918 << 0 << 1;
+    }
+
+    // A key whose commands did not come, picked again from the same item,
+    // is read again and shows them; read well, picked again, reads nothing.
+    void musicKeyWhoseReadFailedIsPickedAgain()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(int, item);
+        QFETCH(int, key);
+        std::unique_ptr<MusicPage> page = readMusicKeys(member, type);
+        const KeyPicks::Road road = musicRoad(page.get(), item, key);
+        if (item == road.combo->currentIndex())
+            KeyPicks::readFails(device, road, [&page] { page->refresh(); });
+        else
+            KeyPicks::pickFails(device, road);
+        KeyPicks::pickedAgainReads(device, road, keyShown(key));
+    }
+
+    // A key picked while the page reads is read once the read has ended.
+    void musicKeyPickedDuringTheRead_data()
+    {
+        musicKeyColumns();
+        QTest::newRow("T0 A/V3") << 0 << 9010 << 2 << 10;
+        QTest::newRow("T1 A/V6") << 1 << 32918 << 5 << 6;
+    }
+
+    void musicKeyPickedDuringTheRead()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(int, item);
+        QFETCH(int, key);
+        std::unique_ptr<MusicPage> page = readMusicKeys(member, type);
+        KeyPicks::pickDuringJobIsReadAfter(device, musicRoad(page.get(), item, key), [&page] { page->refresh(); },
+                                           keyShown(key));
     }
 
     void musicKeyPictures_data()

@@ -161,12 +161,25 @@ class TestZigbeeDialogs : public QObject
         return list;
     }
 
-    // Builds a dialog as the gateway page does and waits for its first job.
+    // The subnet and device each device save (0x7C) went to, in order.
+    QList<QByteArray> deviceSaveTargets() const
+    {
+        QList<QByteArray> targets;
+        for (const QByteArray &d : gateway->requests()) {
+            if (uchar(d.at(21)) == 0x20 && uchar(d.at(22)) == 0x24 && uchar(d.at(25)) == 0x7C)
+                targets << d.mid(23, 2);
+        }
+        return targets;
+    }
+
+    // Builds a dialog as the gateway page does and waits for its first job
+    // (of the gateway 1-device).
     template<class Dialog, class R>
-    std::unique_ptr<Dialog> open(const R &record, const GatewayNumberList &numbers = {}, QWidget *opener = nullptr)
+    std::unique_ptr<Dialog> open(const R &record, const GatewayNumberList &numbers = {}, QWidget *opener = nullptr,
+                                 int device = gatewayDevice)
     {
         auto dialog = std::make_unique<Dialog>(opener);
-        dialog->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog->setDeviceContext(gatewaySubnet, device, gatewayType, QString(), QString(), QString());
         dialog->firmwareVersion = gatewayFirmware;
         *dialog->template recordAs<R>() = record;
         dialog->setNumberList(numbers);
@@ -1130,12 +1143,7 @@ private slots:
         opened->pushButtonOk_clicked();
         QVERIFY(waitIdle(opened.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QList<QByteArray> targets;
-        for (const QByteArray &d : gateway->requests()) {
-            if (uchar(d.at(21)) == 0x20 && uchar(d.at(22)) == 0x24 && uchar(d.at(25)) == 0x7C)
-                targets << d.mid(23, 2);
-        }
-        QCOMPARE(targets, QList<QByteArray>{hex("010c")});
+        QCOMPARE(deviceSaveTargets(), QList<QByteArray>{hex("010c")});
         QCOMPARE(contentsOf(0x7C), QList<QByteArray>{expected});
     }
 
@@ -2382,6 +2390,87 @@ private slots:
         // Refused: not a request, and the page's words for it alone.
         QCOMPARE(contents().isEmpty(), !sends);
         QCOMPARE(messages(said) == QStringList{DevicePage::notReadYet}, !sends);
+    }
+
+    // The same dialog of two gateways open at once, each handed its record
+    // from its own gateway's lists read whole (gateway 9's read after gateway
+    // 2's dialog opened). Gateway 2's Save, pressed
+    // while gateway 9's write waits for its answer, waits its turn, then
+    // goes: each device save sent once, gateway 9's first, and each dialog
+    // says "Success!".
+    void sameDialogOfTwoGatewaysSavesInTurn_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("environment") << "environment" << (hex("7c170123") + lamp20 + hex("07"));
+        QTest::newRow("curtain") << "curtain" << (hex("7c13012300") + lamp20 + hex("072301000001"));
+        QTest::newRow("siren") << "siren" << (hex("7c120123") + lamp20 + hex("07000001"));
+        QTest::newRow("zone") << "zone" << (hex("7c120123") + lamp20 + hex("07"));
+    }
+
+    void sameDialogOfTwoGatewaysSavesInTurn()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QByteArray, expected);
+        constexpr uchar otherGateway = 9;
+        gateway->answerAlsoAs({qMakePair(uchar(gatewaySubnet), otherGateway)});
+        const BusAddress other{gatewaySubnet, otherGateway};
+        // A gateway's page, opened, reads its lists afresh.
+        const auto readAfresh = [](const BusAddress &address) {
+            zigbeeGatewayLists().clear(address);
+            for (DeviceCategory category : {DeviceCategory::powerManagement, DeviceCategory::lighting,
+                                            DeviceCategory::curtain, DeviceCategory::security,
+                                            DeviceCategory::environment})
+                readDeviceList(zigbeeGatewayLists(), category, address, true);
+        };
+        const auto opened = [&](int device) -> std::unique_ptr<GatewayDeviceDialog> {
+            readAfresh(BusAddress{gatewaySubnet, device});
+            if (dialog == "environment")
+                return open<KezEnvironmentDlg>(deviceRecord<EnvironmentRecord>(3), {}, nullptr, device);
+            if (dialog == "curtain") {
+                CurtainRecord curtain = deviceRecord<CurtainRecord>(3);
+                curtain.level = 35;
+                curtain.runMode = 1;
+                curtain.ledMode = 1;
+                return open<KezCurtainDlg>(curtain, {}, nullptr, device);
+            }
+            if (dialog == "siren")
+                return open<KezSecurityAlarmDlg>(deviceRecord<SecurityRecord>(3, "1201"), {}, nullptr, device);
+            return open<KezSecurityDlg>(deviceRecord<SecurityRecord>(3, "1207"), {}, nullptr, device);
+        };
+        // Gateway 2's dialog opened first, then the other window's.
+        const std::unique_ptr<GatewayDeviceDialog> second = opened(gatewayDevice);
+        const std::unique_ptr<GatewayDeviceDialog> first = opened(otherGateway);
+        for (GatewayDeviceDialog *shown : {first.get(), second.get()}) {
+            shown->show();
+            PageFixture::typeInto(shown->numberEdit, QStringLiteral("7"));
+        }
+        QSignalSpy saidFirst(first.get(), &MyDialog::signalsMessage);
+        QSignalSpy saidSecond(second.get(), &MyDialog::signalsMessage);
+        // A failed check leaves no job of either running as they go.
+        const auto settled = qScopeGuard([&] {
+            gateway->setHoldWhen(nullptr);
+            gateway->releaseHeld();
+            waitIdle(first.get());
+            waitIdle(second.get());
+        });
+        gateway->setHoldWhen([](const QByteArray &d) { return uchar(d.at(24)) == otherGateway; });
+        first->pushButtonOk_clicked();
+        QTRY_COMPARE(gateway->heldCount(), 1);
+        second->pushButtonOk_clicked();
+        QCoreApplication::processEvents();
+        // Waiting: nothing of it sent, nothing said.
+        QVERIFY(messages(saidSecond).isEmpty());
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        gateway->setHoldWhen(nullptr);
+        gateway->releaseHeld();
+        QVERIFY(waitIdle(first.get()));
+        QVERIFY(waitIdle(second.get()));
+        QCOMPARE(messages(saidFirst), QStringList{"Success!"});
+        QCOMPARE(messages(saidSecond), QStringList{"Success!"});
+        QCOMPARE(deviceSaveTargets(), (QList<QByteArray>{hex("0109"), hex("0102")}));
+        QCOMPARE(contentsOf(0x7C), (QList<QByteArray>{expected, expected}));
+        zigbeeGatewayLists().clear(other);
     }
 
     // Which dialog a row opens.

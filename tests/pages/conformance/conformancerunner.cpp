@@ -403,16 +403,20 @@ void ClosePage::operator()(MyDialog *page) const
         delete host;
 }
 
-OpenPage Runner::open(const Row &row)
+OpenPage Runner::open(const Row &row, uchar deviceNumber)
 {
     if (row.beforeOpen)
         row.beforeOpen();
     OpenPage page(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
-    page->setDeviceContext(1, 2, row.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+    page->setDeviceContext(1, deviceNumber, row.type, QStringLiteral("1-%1-X").arg(deviceNumber), QStringLiteral("X"),
+                           QString());
     if (!otherDevices.isEmpty()) {
         // The page's device and the others of its kind, as a search lists them.
         workDatabase.execDML(QStringLiteral("delete from tbl_online"));
-        for (const uchar number : QVector<uchar>{2} + otherDevices)
+        QVector<uchar> listed = QVector<uchar>{2} + otherDevices;
+        if (!listed.contains(deviceNumber))
+            listed << deviceNumber;
+        for (const uchar number : qAsConst(listed))
             workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark)"
                                                 " values(1,1,%1,%2,'1-%1-X','X','')")
                                      .arg(number)

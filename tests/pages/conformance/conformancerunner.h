@@ -290,7 +290,9 @@ private:
     // P6: the selector picked during job 1, a Save or another pick's read
     // (During in conformancep6.cpp), its count added to the step countAs.
     void selectorDuring(const Row &row, const Selector &picked, int during, const QString &countAs);
-    OpenPage open(const Row &row);
+    // The row's page opened on device 1-deviceNumber (another window's
+    // device beside the page under test), its opening preparation on it.
+    OpenPage open(const Row &row, uchar deviceNumber = 2);
     // A case's start: a new device for the row holding the pattern (apart:
     // each read's record its own), the page opened on it and read, or left
     // unread; null when its read did not end.

@@ -1,7 +1,8 @@
 // Every selector found on the page itself: each combo, table, list and tool
 // button whose pick or click on the page read at rest sends a read. Each one
 // found is declared to the page base and judged by a step (a row names it,
-// or the page registers it); each selector declared is found sending a read.
+// or the page registers it; a dialog on the dialog base: declares it); each
+// selector declared is found sending a read.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -169,11 +170,12 @@ void Runner::selectorsFound()
         return bool(shown);
     };
     QVERIFY(openAnew());
-    if (auto *devicePage = qobject_cast<DevicePage *>(shown.get())) {
+    // A dialog on the dialog base declares its selectors as a page does.
+    if (auto *declaring = qobject_cast<MyDialog *>(shown.get())) {
         for (const Kind kind : {Kind::Combo, Kind::View, Kind::ToolButton}) {
             const QList<QWidget *> widgets = widgetsOf(shown.get(), kind);
             for (int nth = 0; nth < widgets.size(); ++nth) {
-                if (devicePage->declaredSelectors().contains(widgets.at(nth)))
+                if (declaring->declaredSelectors().contains(widgets.at(nth)))
                     declared.insert(qMakePair(int(kind), nth), nameOf(widgets.at(nth), shown.get()));
             }
         }
@@ -263,7 +265,11 @@ void Runner::selectorsFound()
                 bool named = false;
                 for (const Selector &one : row.selectors)
                     named = named || selectorIn(shown.get(), one) == widget;
-                if (!named && !(devicePage && devicePage->registeredSelectors().contains(widget)))
+                // A dialog on the dialog base has no selectors registered
+                // beside those it declares.
+                const bool own = devicePage ? devicePage->registeredSelectors().contains(widget)
+                                            : dialog && dialog->declaredSelectors().contains(widget);
+                if (!named && !own)
                     faults << QStringLiteral("%1 reads on a pick and no step judges it (no row selector names it, "
                                              "the page registers it not)")
                                   .arg(name);

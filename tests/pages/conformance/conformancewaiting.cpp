@@ -245,13 +245,13 @@ void Runner::waitingSave()
             // of its own, the same edit made, its Save's first write held.
             device->answerAlsoAs(otherDevices + QVector<uchar>{besideDevice});
             device->reset(p6Pattern);
-            // Opened without the row's preparation, which readies device 1-2
-            // afresh and would undo what the page under test was read with.
+            // Opened on its own device, without the row's preparation before
+            // the opening, which readies device 1-2 afresh and would undo
+            // what the page under test was read with (the preparation once
+            // opened is the other page's own, on its device).
             Row besideRow = row;
             besideRow.beforeOpen = nullptr;
-            OpenPage other = open(besideRow);
-            other->setDeviceContext(1, besideDevice, row.type, QStringLiteral("1-%1-X").arg(besideDevice),
-                                    QStringLiteral("X"), QString());
+            OpenPage other = open(besideRow, besideDevice);
             if (!readAll(other.get(), row)) {
                 out.why = QStringLiteral("the other window's read did not end");
                 return out;

@@ -290,32 +290,6 @@ const QHash<Key, Entry> &table()
                                "once, outside any job, as its description asks; the census cannot tell that write "
                                "from a read, since no job marks it"),
                 {QStringLiteral("")});
-        // Found by the steps added last, not mended yet: each a fault of its
-        // page, named so, and gone once mended.
-        because(QStringLiteral("P6 selectors found"), QStringLiteral("ZigbeeAreaSetupDlg"),
-                QStringLiteral("not mended yet: its area combo reads that area's channels on a pick by a wiring of "
-                               "its own (a dialog on the dialog base, where the page base's selector rules are not): "
-                               "a pick during its read is dropped and a failed area picked again reads nothing"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P6 block read failed"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
-                QStringLiteral("not mended yet: after its device time read failed, the date and time of the last "
-                               "good read stay shown and take input"),
-                {QStringLiteral("2010/00CD")});
-        because(QStringLiteral("P6 block read failed"), QStringLiteral("RadarConfigTemplate0"),
-                QStringLiteral("not mended yet: after its basic setting read failed with a wrong reply code, its "
-                               "sliders keep the last good read's values and take input"),
-                {QStringLiteral("2024/C306BBBB01F45555")});
-        for (const char *dialog : {"KezCurtainDlg", "KezEnvironmentDlg", "KezSecurityAlarmDlg", "KezSecurityDlg",
-                                   "KezSecurityLockDlg", "KezSecurityLockHarvaneDlg"})
-            because(QStringLiteral("P6 a Save that waits its turn"), QString::fromLatin1(dialog),
-                    QStringLiteral("not mended yet: its Save waiting behind the same dialog's Save of another "
-                                   "gateway says \"Data have not been read yet...\" when its turn comes and sends "
-                                   "nothing"),
-                    {QStringLiteral("")});
-        because(QStringLiteral("P6 a Save that waits its turn"), QStringLiteral("KezSecuritySensorDlg"),
-                QStringLiteral("not mended yet: its Save waiting behind the same dialog's Save of another gateway "
-                               "says \"Data have not been read yet...\" when its turn comes and sends nothing"),
-                {QStringLiteral("Security Setting")});
         // Where a step's spoil is no failure to the page, or a combo no selector.
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
                 QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),

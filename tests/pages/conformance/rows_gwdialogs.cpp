@@ -113,7 +113,7 @@ Row deviceDialogRow(const char *name, const QString &category, QVector<Read> rea
     };
     r.opened = [](MyDialog *dialog) {
         throughDomain(dialog);
-        zigbeeGatewayLists().clear(BusAddress{1, 2});
+        zigbeeGatewayLists().clear(ownDevice(dialog));
     };
     return r;
 }

@@ -135,6 +135,11 @@ void throughDomain(MyDialog *)
     QVERIFY(QTest::qWaitFor([] { return busSocket.isNetworkOpen(); }, 5000));
 }
 
+BusAddress ownDevice(const MyDialog *page)
+{
+    return BusAddress{page->subnetId, page->deviceId};
+}
+
 void rereadingZigbeePages()
 {
     zigbeeConverterLists().clear(BusAddress{1, 2});
@@ -417,7 +422,7 @@ QVector<Row> zigbeeListRows()
         row.shows << Shown{devicesGroup, QStringLiteral("90,127(0X5A7F)")} << Shown{devicesGroup, QStringLiteral("182")};
         // As the page's reset: the lists. Whose row it is lasts in the
         // working database, each case's own.
-        row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
+        row.opened = [](MyDialog *page) { zigbeeConverterLists().clear(ownDevice(page)); };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
         // The converter's detail report of the first light, [0x7B, number,
@@ -506,7 +511,7 @@ QVector<Row> zigbeeListRows()
         row.shows << Shown{devicesGroup, QStringLiteral("194")} << Shown{devicesGroup, QStringLiteral("231")};
         row.opened = [](MyDialog *page) {
             throughDomain(page);
-            zigbeeGatewayLists().clear(BusAddress{1, 2});
+            zigbeeGatewayLists().clear(ownDevice(page));
         };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
@@ -688,7 +693,7 @@ QVector<Row> zigbeeSecurityRows()
                   << Shown{channels, QStringLiteral("164")};
         row.opened = [](MyDialog *page) {
             throughDomain(page);
-            zigbeeGatewayLists().clear(BusAddress{1, 2});
+            zigbeeGatewayLists().clear(ownDevice(page));
         };
         // Each reading asks for the device records again.
         row.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
@@ -753,7 +758,7 @@ QVector<Row> zigbeeSecurityRows()
         row.seedProject = seedDmxSceneProject;
         row.opened = [](MyDialog *page) {
             throughDomain(page);
-            zigbeeGatewayLists().clear(BusAddress{1, 2});
+            zigbeeGatewayLists().clear(ownDevice(page));
         };
         // Each reading asks for the device records again.
         row.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conformancerow.h"
+#include "deviceliststore.h"
 
 // The pieces of the Zigbee gateway's rows that its page and its device
 // dialogs share.
@@ -16,6 +17,9 @@ Read numbersPage(int kind, int page, int pages, const QVector<int> &numbers);
 Read gatewayDetail(int category, int number, int size, const char *kind);
 // The gateway's lists come over the bus (server or domain).
 void throughDomain(MyDialog *page);
+// The device a page stands on: whose lists its opening empties (another
+// window's, open beside it, stay as they are).
+BusAddress ownDevice(const MyDialog *page);
 // Before a page reads again: the lists emptied and the loaded kinds
 // forgotten, as the window's reset on a device change does (a page shows
 // the kinds it loaded without reading them again).

@@ -1,0 +1,245 @@
+#include "selectorpicks.h"
+
+#include "mydialog.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <utility>
+
+struct SelectorPicks::Picked
+{
+    QPointer<QWidget> widget;
+    std::function<int()> shown;
+    std::function<bool()> shownReadWell;
+    PickRead read;
+    // The key read last through the selector (when shown is not given).
+    int readKey = -1;
+    Changes changes = ChangeOutsideJobs;
+    // The column whose click picks a view's row; -1: any.
+    int pickColumn = -1;
+
+    bool picksIn(int column) const { return pickColumn < 0 || pickColumn == column; }
+};
+
+namespace {
+
+int keyOf(const QWidget *selector)
+{
+    if (auto *combo = qobject_cast<const QComboBox *>(selector))
+        return combo->currentIndex();
+    if (auto *view = qobject_cast<const QAbstractItemView *>(selector))
+        return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    if (auto *spin = qobject_cast<const QSpinBox *>(selector))
+        return spin->value();
+    return -1;
+}
+
+} // namespace
+
+SelectorPicks::SelectorPicks(MyDialog *owner)
+    : owner(owner)
+{
+}
+
+SelectorPicks::~SelectorPicks() = default;
+
+void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
+                            PickRead read)
+{
+    if (!selector || pickedFor(selector))
+        return;
+    auto picked = std::make_unique<Picked>();
+    picked->widget = selector;
+    picked->shown = std::move(shown);
+    picked->shownReadWell = std::move(shownReadWell);
+    picked->read = std::move(read);
+    picked->readKey = keyOf(selector);
+    picks.push_back(std::move(picked));
+    if (auto *combo = qobject_cast<QComboBox *>(selector)) {
+        // The item the user chose, also the one shown.
+        QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), owner,
+                         [this, combo](int index) { pick(combo, index); });
+        // A change of item outside a job that the dialog did not make itself
+        // (a key typed, a test's setCurrentIndex) is a pick too; during a
+        // job it is the read's fill, and the user's choice comes as activated.
+        QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), owner, [this, combo](int index) {
+            const Picked *picked = pickedFor(combo);
+            if (!filling && !owner->fillingDeviceCombo && picked && picked->changes != ChangeNoPick
+                && (!owner->isThreadRunning() || picked->changes == ChangeAlwaysPicks))
+                pick(combo, index);
+        });
+    } else if (auto *table = qobject_cast<QTableWidget *>(selector)) {
+        QObject::connect(table, &QTableWidget::itemClicked, owner, [this, table](QTableWidgetItem *item) {
+            if (item && pickedFor(table) && pickedFor(table)->picksIn(item->column()))
+                pick(table, item->row());
+        });
+    } else if (auto *list = qobject_cast<QListWidget *>(selector)) {
+        QObject::connect(list, &QListWidget::itemClicked, owner,
+                         [this, list](QListWidgetItem *item) { pick(list, item ? list->row(item) : -1); });
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(selector)) {
+        QObject::connect(view, &QAbstractItemView::clicked, owner, [this, view](const QModelIndex &index) {
+            if (index.isValid() && pickedFor(view) && pickedFor(view)->picksIn(index.column()))
+                pick(view, index.row());
+        });
+    } else if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
+        // A number typed is picked once it is whole (Enter, or the box
+        // left), not digit by digit; an arrow or wheel step is a pick.
+        // No read fills the box: a change of its number is the user's, also
+        // during a job (read once it has ended).
+        spin->setKeyboardTracking(false);
+        QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), owner,
+                         [this, spin](int value) { pick(spin, value); });
+        // Enter on the number shown picks it again (after its read failed).
+        if (auto *edit = spin->findChild<QLineEdit *>())
+            QObject::connect(edit, &QLineEdit::returnPressed, owner, [this, spin] { pick(spin, spin->value()); });
+    }
+}
+
+void SelectorPicks::setChanges(QWidget *selector, Changes changes)
+{
+    if (Picked *picked = pickedFor(selector))
+        picked->changes = changes;
+}
+
+void SelectorPicks::pickInColumn(QWidget *selector, int column)
+{
+    if (Picked *picked = pickedFor(selector))
+        picked->pickColumn = column;
+}
+
+QVector<QWidget *> SelectorPicks::declared() const
+{
+    QVector<QWidget *> out;
+    for (const std::unique_ptr<Picked> &picked : picks) {
+        if (picked->widget)
+            out << picked->widget;
+    }
+    return out;
+}
+
+SelectorPicks::Picked *SelectorPicks::pickedFor(QWidget *selector)
+{
+    for (const std::unique_ptr<Picked> &picked : picks) {
+        if (picked->widget == selector)
+            return picked.get();
+    }
+    return nullptr;
+}
+
+const SelectorPicks::Picked *SelectorPicks::pickedFor(QWidget *selector) const
+{
+    return const_cast<SelectorPicks *>(this)->pickedFor(selector);
+}
+
+bool SelectorPicks::declaredBefore(const QWidget *first, const QWidget *second) const
+{
+    for (const std::unique_ptr<Picked> &picked : picks) {
+        if (picked->widget == second)
+            return false;
+        if (picked->widget == first)
+            return true;
+    }
+    return false;
+}
+
+int SelectorPicks::shownOf(const Picked &picked) const
+{
+    return picked.shown ? picked.shown() : picked.readKey;
+}
+
+int SelectorPicks::shownKey(QWidget *selector) const
+{
+    const Picked *picked = pickedFor(selector);
+    return picked ? shownOf(*picked) : -1;
+}
+
+void SelectorPicks::showKey(QWidget *selector, int key)
+{
+    if (!selector || keyOf(selector) == key)
+        return;
+    const bool was = std::exchange(filling, true);
+    if (auto *combo = qobject_cast<QComboBox *>(selector)) {
+        combo->setCurrentIndex(key);
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(selector)) {
+        if (key < 0 || !view->model() || key >= view->model()->rowCount(view->rootIndex())) {
+            view->clearSelection();
+        } else {
+            const int column = qMax(0, view->currentIndex().column());
+            view->setCurrentIndex(view->model()->index(key, column, view->rootIndex()));
+        }
+    } else if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
+        spin->setValue(key);
+    }
+    filling = was;
+}
+
+void SelectorPicks::pick(QWidget *selector, int key)
+{
+    Picked *picked = pickedFor(selector);
+    if (!picked || key < 0 || filling)
+        return;
+    const int shown = shownOf(*picked);
+    if (owner->isThreadRunning()) {
+        // The key being read, or the one shown picked again: nothing new,
+        // and a pick of another key made before in this selector is undone.
+        if (key == shown) {
+            if (pendingSelector == selector) {
+                pendingSelector = nullptr;
+                pendingKey = -1;
+            }
+            return;
+        }
+        // A pick waiting in a selector declared before this one (a device,
+        // an area) chose what this one lists: it stays, this one is dropped.
+        if (pendingSelector && pendingSelector != selector && declaredBefore(pendingSelector, selector)) {
+            showKey(selector, shown);
+            return;
+        }
+        // Read once the job has ended; meanwhile the selector shows what
+        // the dialog shows.
+        pendingSelector = selector;
+        pendingKey = key;
+        showKey(selector, shown);
+        return;
+    }
+    if (!MyDialog::pickReads(key, shown, key == shown && picked->shownReadWell && picked->shownReadWell())) {
+        showKey(selector, key);
+        return;
+    }
+    takePick(*picked, key);
+}
+
+void SelectorPicks::takePick(Picked &picked, int key)
+{
+    showKey(picked.widget, key);
+    picked.readKey = key;
+    if (picked.read)
+        picked.read(key);
+}
+
+void SelectorPicks::syncShown()
+{
+    for (const std::unique_ptr<Picked> &picked : picks) {
+        if (picked->widget)
+            picked->readKey = keyOf(picked->widget);
+    }
+}
+
+void SelectorPicks::jobEnded()
+{
+    syncShown();
+    if (!pendingSelector || owner->isThreadRunning())
+        return;
+    QWidget *selector = pendingSelector;
+    const int key = std::exchange(pendingKey, -1);
+    pendingSelector = nullptr;
+    if (Picked *picked = pickedFor(selector)) {
+        if (key != shownOf(*picked) || !picked->shownReadWell || !picked->shownReadWell())
+            takePick(*picked, key);
+    }
+}

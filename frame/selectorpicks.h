@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QPointer>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class MyDialog;
+class QWidget;
+
+// The selectors of a dialog whose pick the dialog base wires to a read
+// (MyDialog::declareSelector): a combo's item (activated, or its change of
+// item outside a job), a view's row clicked, a spin box's number (a step, a
+// number typed once whole, Enter on it). A key other than the one shown
+// is read; the key shown is read again while shownReadWell says its read did
+// not come whole; a pick made while a job of the dialog runs leaves the
+// selector on the key shown and is read once the job has ended (the last
+// pick wins, unless one in a selector declared before it waits).
+class SelectorPicks
+{
+public:
+    using PickRead = std::function<void(int key)>;
+    // Whether a combo's change of item is a pick: outside a job (a key
+    // typed, a test's setCurrentIndex), also during one (no read fills it:
+    // the device combo), or never (only activated is).
+    enum Changes { ChangeOutsideJobs, ChangeAlwaysPicks, ChangeNoPick };
+
+    explicit SelectorPicks(MyDialog *owner);
+    ~SelectorPicks();
+    SelectorPicks(const SelectorPicks &) = delete;
+    SelectorPicks &operator=(const SelectorPicks &) = delete;
+
+    // shown gives the key shown when the dialog keeps it itself; without it
+    // the key shown is the one read last through the selector.
+    void declare(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell, PickRead read);
+    bool isDeclared(QWidget *selector) const { return pickedFor(selector); }
+    void setChanges(QWidget *selector, Changes changes);
+    void pickInColumn(QWidget *selector, int column);
+    QVector<QWidget *> declared() const;
+    int shownKey(QWidget *selector) const;
+    void pick(QWidget *selector, int key);
+    // The key shown, where not given, becomes the selector's current item:
+    // what a job or the dialog set in it is what the dialog shows (as a
+    // job starts and as it ends).
+    void syncShown();
+    // GUI thread, once a job of the dialog has ended and its words have
+    // landed: the selectors resynced, then the pick made meanwhile is read.
+    void jobEnded();
+
+    // Set while the dialog sets its selectors itself: no change is a pick.
+    bool filling = false;
+
+private:
+    struct Picked;
+    Picked *pickedFor(QWidget *selector);
+    const Picked *pickedFor(QWidget *selector) const;
+    int shownOf(const Picked &picked) const;
+    // first was declared before second (both declared).
+    bool declaredBefore(const QWidget *first, const QWidget *second) const;
+    // Puts the selector on key without its change being a pick.
+    void showKey(QWidget *selector, int key);
+    void takePick(Picked &picked, int key);
+
+    MyDialog *owner;
+    std::vector<std::unique_ptr<Picked>> picks;
+    // A pick made during a job, read once it has ended.
+    QPointer<QWidget> pendingSelector;
+    int pendingKey = -1;
+};
