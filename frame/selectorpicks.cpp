@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <memory>
 #include <utility>
 
 struct SelectorPicks::Picked
@@ -36,6 +37,11 @@ int keyOf(const QWidget *selector)
         return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
     if (auto *spin = qobject_cast<const QSpinBox *>(selector))
         return spin->value();
+    if (auto *edit = qobject_cast<const QLineEdit *>(selector)) {
+        bool number = false;
+        const int key = edit->text().toInt(&number);
+        return number ? key : -1;
+    }
     return -1;
 }
 
@@ -97,6 +103,21 @@ void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::
         // Enter on the number shown picks it again (after its read failed).
         if (auto *edit = spin->findChild<QLineEdit *>())
             QObject::connect(edit, &QLineEdit::returnPressed, owner, [this, spin] { pick(spin, spin->value()); });
+    } else if (auto *edit = qobject_cast<QLineEdit *>(selector)) {
+        // A number picks as its edit ends, after the field's own corrections
+        // to it: on Enter, also the number shown again (after its read
+        // failed); on leaving the field, only a number other than the one
+        // shown. A field the dialog disabled (a job's hold, a failed read)
+        // loses its focus without a pick.
+        auto entered = std::make_shared<bool>(false);
+        QObject::connect(edit, &QLineEdit::returnPressed, owner, [entered] { *entered = true; });
+        QObject::connect(edit, &QLineEdit::editingFinished, owner, [this, edit, entered] {
+            const bool byEnter = std::exchange(*entered, false);
+            const Picked *picked = pickedFor(edit);
+            const int key = keyOf(edit);
+            if (picked && edit->isEnabled() && (byEnter || key != shownOf(*picked)))
+                pick(edit, key);
+        });
     }
 }
 
@@ -174,6 +195,8 @@ void SelectorPicks::showKey(QWidget *selector, int key)
         }
     } else if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
         spin->setValue(key);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(selector)) {
+        edit->setText(key < 0 ? QString() : QString::number(key));
     }
     filling = was;
 }

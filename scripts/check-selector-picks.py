@@ -48,11 +48,6 @@ ALLOWED = {
         '&LogicTopoPinSetupDlg::comboBoxChange': 'a dialog on MyDialog that reads nothing per pin: the job a pin '
                                                  'pick starts is the save of the pin left, which the user agreed to',
     },
-    os.path.join('pages', 'logic', 'logicpanel.cpp'): {
-        'readFlagComment[which]': 'the flag number is a value of the logic condition, an editor its read gates (a '
-                                  'failed read leaves it without input), which a selector enabled after every job '
-                                  'would undo: a number the user typed and left reads that flag\'s comment beside it',
-    },
     os.path.join('pages', 'zigbee', 'dialogs', 'converterkeydialog.cpp'): {
         '&ZigbeeRemoteKeyDlg::editingFinished': 'a dialog on MyDialog, no selector: the key NO typed is a value of '
                                                 'the key\'s record and reads nothing; the job its end of edit may '
