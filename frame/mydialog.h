@@ -166,8 +166,9 @@ public:
     // The selectors whose pick the base wires to a read (declareSelector),
     // in the order declared.
     QVector<QWidget *> declaredSelectors() const { return picks->declared(); }
-    // The key a declared selector shows (a combo's item, a view's row): the
-    // one the dialog read last through it; -1 for none or an undeclared widget.
+    // The key a declared selector shows (a combo's item, a view's row, a
+    // number): the one the dialog read last through it; -1 for
+    // none or an undeclared widget.
     int shownKey(QWidget *selector) const { return picks->shownKey(selector); }
     // The user's pick in a declared selector, as its own signal brings it
     // (GUI thread): read, kept for after the running job, or nothing.
@@ -215,7 +216,9 @@ signals:
 
 protected:
     // A selector whose pick reads: a combo's item (activated, or its change
-    // of item outside a job), a view's row clicked. The base wires the pick:
+    // of item outside a job), a view's row clicked, a spin box's number (a
+    // step, a number typed once whole, Enter on it), a line edit's number
+    // (Enter, or the field left with another number). The base wires the pick:
     // a key other than the one shown is read; the key shown is read again
     // while shownReadWell says its read did not come whole; a pick made
     // while a job of the dialog runs leaves the selector on the key shown and

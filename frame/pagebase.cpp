@@ -105,6 +105,23 @@ bool touches(QWidget *widget, const QVector<QWidget *> &ownHold)
     return false;
 }
 
+// Disabled without the mark of setEnabled(false): one the page disables
+// itself meanwhile carries that mark and is not given back.
+void holdOne(QWidget *editor)
+{
+    QList<QWidget *> widgets = editor->findChildren<QWidget *>();
+    widgets.prepend(editor);
+    for (QWidget *widget : qAsConst(widgets)) {
+        // A popup of its own (a combo's list) is left alone: enabling
+        // the editor again would not reach it.
+        if (widget->window() != editor->window() || widget->testAttribute(Qt::WA_Disabled))
+            continue;
+        widget->setAttribute(Qt::WA_Disabled, true);
+        QEvent changed(QEvent::EnabledChange);
+        QCoreApplication::sendEvent(widget, &changed);
+    }
+}
+
 } // namespace
 
 QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &ownHold)
@@ -118,20 +135,20 @@ QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &o
             inOtherDialog = inOtherDialog || qobject_cast<QDialog *>(up);
         if (inOtherDialog)
             continue;
-        // Disabled without the mark of setEnabled(false): one the page
-        // disables itself meanwhile carries that mark and is not given back.
-        QList<QWidget *> widgets = editor->findChildren<QWidget *>();
-        widgets.prepend(editor);
-        for (QWidget *widget : qAsConst(widgets)) {
-            // A popup of its own (a combo's list) is left alone: enabling
-            // the editor again would not reach it.
-            if (widget->window() != editor->window() || widget->testAttribute(Qt::WA_Disabled))
-                continue;
-            widget->setAttribute(Qt::WA_Disabled, true);
-            QEvent changed(QEvent::EnabledChange);
-            QCoreApplication::sendEvent(widget, &changed);
-        }
+        holdOne(editor);
         held << editor;
+    }
+    return held;
+}
+
+QVector<QPointer<QWidget>> holdWidgets(const QVector<QWidget *> &widgets)
+{
+    QVector<QPointer<QWidget>> held;
+    for (QWidget *widget : widgets) {
+        if (!widget || !widget->isEnabled())
+            continue;
+        holdOne(widget);
+        held << widget;
     }
     return held;
 }

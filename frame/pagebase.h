@@ -42,6 +42,9 @@ void setButtonsBusy(QWidget *page, bool busy, bool includeTables);
 // meanwhile stays disabled. Returns what was held, for releaseInputs.
 QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &ownHold);
 void releaseInputs(QVector<QPointer<QWidget>> &held);
+// Holds widgets by the same rule (any kind of widget): one already disabled
+// stays as it is, one the page disables meanwhile stays disabled.
+QVector<QPointer<QWidget>> holdWidgets(const QVector<QWidget *> &widgets);
 
 // Gives every table below page, and its header, the application's font.
 void applyApplicationFont(QWidget *page);

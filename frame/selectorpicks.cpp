@@ -4,9 +4,12 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QTableWidget>
 
+#include <memory>
 #include <utility>
 
 struct SelectorPicks::Picked
@@ -32,6 +35,13 @@ int keyOf(const QWidget *selector)
         return combo->currentIndex();
     if (auto *view = qobject_cast<const QAbstractItemView *>(selector))
         return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    if (auto *spin = qobject_cast<const QSpinBox *>(selector))
+        return spin->value();
+    if (auto *edit = qobject_cast<const QLineEdit *>(selector)) {
+        bool number = false;
+        const int key = edit->text().toInt(&number);
+        return number ? key : -1;
+    }
     return -1;
 }
 
@@ -81,6 +91,32 @@ void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::
         QObject::connect(view, &QAbstractItemView::clicked, owner, [this, view](const QModelIndex &index) {
             if (index.isValid() && pickedFor(view) && pickedFor(view)->picksIn(index.column()))
                 pick(view, index.row());
+        });
+    } else if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
+        // A number typed is picked once it is whole (Enter, or the box
+        // left), not digit by digit; an arrow or wheel step is a pick.
+        // No read fills the box: a change of its number is the user's, also
+        // during a job (read once it has ended).
+        spin->setKeyboardTracking(false);
+        QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), owner,
+                         [this, spin](int value) { pick(spin, value); });
+        // Enter on the number shown picks it again (after its read failed).
+        if (auto *edit = spin->findChild<QLineEdit *>())
+            QObject::connect(edit, &QLineEdit::returnPressed, owner, [this, spin] { pick(spin, spin->value()); });
+    } else if (auto *edit = qobject_cast<QLineEdit *>(selector)) {
+        // A number picks as its edit ends, after the field's own corrections
+        // to it: on Enter, also the number shown again (after its read
+        // failed); on leaving the field, only a number other than the one
+        // shown. A field the dialog disabled (a job's hold, a failed read)
+        // loses its focus without a pick.
+        auto entered = std::make_shared<bool>(false);
+        QObject::connect(edit, &QLineEdit::returnPressed, owner, [entered] { *entered = true; });
+        QObject::connect(edit, &QLineEdit::editingFinished, owner, [this, edit, entered] {
+            const bool byEnter = std::exchange(*entered, false);
+            const Picked *picked = pickedFor(edit);
+            const int key = keyOf(edit);
+            if (picked && edit->isEnabled() && (byEnter || key != shownOf(*picked)))
+                pick(edit, key);
         });
     }
 }
@@ -157,6 +193,10 @@ void SelectorPicks::showKey(QWidget *selector, int key)
             const int column = qMax(0, view->currentIndex().column());
             view->setCurrentIndex(view->model()->index(key, column, view->rootIndex()));
         }
+    } else if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
+        spin->setValue(key);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(selector)) {
+        edit->setText(key < 0 ? QString() : QString::number(key));
     }
     filling = was;
 }

@@ -12,7 +12,9 @@ class QWidget;
 
 // The selectors of a dialog whose pick the dialog base wires to a read
 // (MyDialog::declareSelector): a combo's item (activated, or its change of
-// item outside a job), a view's row clicked. A key other than the one shown
+// item outside a job), a view's row clicked, a spin box's number (a step, a
+// number typed once whole, Enter on it), a line edit's number (Enter, or
+// the field left with another number). A key other than the one shown
 // is read; the key shown is read again while shownReadWell says its read did
 // not come whole; a pick made while a job of the dialog runs leaves the
 // selector on the key shown and is read once the job has ended (the last

@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "devicecommon.h"
+#include "pagebase.h"
 #include "editlistctrl.h"
 #include "multilistctrl.h"
 #include "projectrowwriter.h"
@@ -373,8 +374,14 @@ void DevicePage::hold(const void *owner, const QVector<QWidget *> &widgets)
 void DevicePage::release(const void *owner)
 {
     for (const QPointer<QWidget> &widget : heldWidgets.take(owner)) {
-        if (widget)
-            widget->QWidget::setEnabled(true);
+        if (!widget)
+            continue;
+        widget->QWidget::setEnabled(true);
+        // A selector below it stays held until the job has ended.
+        for (const QPointer<QWidget> &selector : qAsConst(heldSelectors)) {
+            if (selector && widget->isAncestorOf(selector))
+                PageBase::holdWidgets({selector});
+        }
     }
 }
 
@@ -489,8 +496,12 @@ bool DevicePage::requestSaveOfRead(bool read, int job)
 void DevicePage::setBusy(bool busy)
 {
     MyDialog::setBusy(busy);
-    for (QWidget *selector : qAsConst(selectors))
-        selector->setEnabled(!busy);
+    // A selector the page disabled itself (before the job or during it: a
+    // read failed) stays disabled; the others take input again.
+    if (busy)
+        heldSelectors += PageBase::holdWidgets(selectors);
+    else
+        PageBase::releaseInputs(heldSelectors);
 }
 
 void DevicePage::refresh()

@@ -160,7 +160,9 @@ protected:
     // The declaration is moved into the page.
     Block &addBlock(Block &declared, Column column = LeftColumn);
     Block &addBlock(Block &&declared, Column column = LeftColumn) { return addBlock(declared, column); }
-    // Selectors choose the key of keyed blocks: disabled while a job runs.
+    // Selectors choose the key of keyed blocks: disabled while a job runs;
+    // one the page disabled itself (before the job, or during it as a read
+    // failed) stays so after it.
     void addSelector(QWidget *selector);
     // A selector whose pick reads, wired by the dialog base
     // (MyDialog::declareSelector); it is added (addSelector) when it was not.
@@ -260,6 +262,8 @@ private:
     // What the page holds now, by the block or group read (GUI thread): the
     // widgets it disabled, enabled again once that read has landed.
     QHash<const void *, QVector<QPointer<QWidget>>> heldWidgets;
+    // The selectors a running job holds (setBusy).
+    QVector<QPointer<QWidget>> heldSelectors;
     QVector<MultiListCtrl *> tables;
     ThreadComboBox *devices = nullptr;
     Target running;

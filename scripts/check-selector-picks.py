@@ -28,9 +28,13 @@ LAYERS = ('pages', 'devicewindow', 'mainwindow')
 BASE = {os.path.join('pages', 'devicepage.cpp')}
 
 PICK_SIGNALS = re.compile(
-    r'&\s*(?:Q\w*ComboBox|Q\w*(?:Table|List|Tree)(?:Widget|View)|QAbstractItemView|\w*ComboBox|\w*(?:Table|List)\w*)'
-    r'::(currentIndexChanged|currentTextChanged|activated|textActivated|itemClicked|itemPressed|cellClicked|'
-    r'cellPressed|clicked|pressed|currentRowChanged|currentItemChanged|currentCellChanged|itemSelectionChanged)\b')
+    r'&\s*(?:(?:Q\w*ComboBox|Q\w*(?:Table|List|Tree)(?:Widget|View)|QAbstractItemView|\w*ComboBox|\w*(?:Table|List)\w*)'
+    r'::(?P<view>currentIndexChanged|currentTextChanged|activated|textActivated|itemClicked|itemPressed|cellClicked|'
+    r'cellPressed|clicked|pressed|currentRowChanged|currentItemChanged|currentCellChanged|itemSelectionChanged)'
+    # A number or a text that chooses what is read (an address, a key
+    # number) is a selector too.
+    r'|\w*SpinBox::(?P<spin>valueChanged|textChanged|editingFinished)'
+    r'|\w*LineEdit::(?P<edit>editingFinished|returnPressed))\b')
 STARTS_JOB = re.compile(r'\b(startJob|startSaveJob|startThread|startSave|refresh|readAgainOnSamePick|'
                         r'followDeviceCombo)\s*\(')
 
@@ -43,6 +47,11 @@ ALLOWED = {
     os.path.join('pages', 'logicdiagram', 'logictopopinsetupdlg.cpp'): {
         '&LogicTopoPinSetupDlg::comboBoxChange': 'a dialog on MyDialog that reads nothing per pin: the job a pin '
                                                  'pick starts is the save of the pin left, which the user agreed to',
+    },
+    os.path.join('pages', 'zigbee', 'dialogs', 'converterkeydialog.cpp'): {
+        '&ZigbeeRemoteKeyDlg::editingFinished': 'a dialog on MyDialog, no selector: the key NO typed is a value of '
+                                                'the key\'s record and reads nothing; the job its end of edit may '
+                                                'start is the save of the commands left, which the user agreed to',
     },
     os.path.join('pages', 'climate', 'appliancepage.cpp'): {
         'AppliancePage::comboBoxChange': 'a setting combo, no selector: its pick is sent at once, and one made '
@@ -148,14 +157,14 @@ def main():
                         shown = 'lambda'
                     line = text.count('\n', 0, m.start()) + 1
                     if listing:
-                        print('%s:%d %s -> %s' % (rel, line, signal.group(1), shown))
+                        print('%s:%d %s -> %s' % (rel, line, signal.group(signal.lastindex), shown))
                     if not starts_job(slot, starters):
                         continue
                     allowed = ALLOWED.get(rel, {})
                     if any(key in call for key in allowed):
                         continue
                     problems.append('%s:%d: %s connected to a slot that starts a job (%s); declare the selector '
-                                    'to the page base (declareSelector) instead' % (rel, line, signal.group(1), shown))
+                                    'to the page base (declareSelector) instead' % (rel, line, signal.group(signal.lastindex), shown))
     for problem in problems:
         print(problem)
     if problems:

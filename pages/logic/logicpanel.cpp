@@ -217,14 +217,10 @@ QGroupBox *LogicPanel::buildCondition()
             continue;
         connect(flagItem->saveComment, &QPushButton::clicked, this,
                 which == 0 ? &LogicPanel::pushButtonFlagCommentA_clicked : &LogicPanel::pushButtonFlagCommentB_clicked);
-        // After the field's own correction to the lower limit. Only a number
-        // the user typed and left: a field that loses its focus because the
-        // page disables it (a read clearing the editors) reads nothing, and
-        // so never takes the place of the job that disabled it.
-        connect(flagItem->number, &QLineEdit::editingFinished, this, [this, which, flagItem] {
-            if (!host.isThreadRunning() && flagItem->number->isEnabled() && UserMark::isMarked(flagItem->number))
-                startJob(jobNumbers.readFlagComment[which]);
-        });
+        // The flag number chooses the comment read beside it (the number
+        // the field shows, which may stand for one outside its range).
+        host.declareSelector(flagItem->number, [this, which] { return flagCommentRead[which]; },
+                             [this, which](int) { startJob(jobNumbers.readFlagComment[which]); });
     }
     for (int index = 0; index < 2; ++index) {
         if (inputs[index]) {

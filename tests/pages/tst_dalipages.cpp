@@ -274,6 +274,91 @@ class TestDaliPages : public QObject
         return shown;
     }
 
+    // The address box of an address page, a selector: a number typed is
+    // read once whole (Enter), an arrow steps to the next address and reads
+    // it; Enter on the address shown reads nothing after a good read and
+    // reads it again after a failed one; an address picked while a read
+    // runs is read after it, the box meanwhile showing the one being read.
+    // Addresses 4, 5, 9 and 12 answer; 1, read first, has no device.
+    template<typename Probe>
+    void checkAddressPicks(const char *name, int type)
+    {
+        SimDaliGateway *line = gateway(false);
+        for (const int channel : {4, 5, 9, 12})
+            line->addDevice(channel, 0, channel);
+        // A silent read ends once nothing more can come, not after its time-out.
+        struct Quiet
+        {
+            explicit Quiet(SimDevice *device) { PageFixture::waitOnEvents([device] { return device->quiet(); }); }
+            ~Quiet() { PageFixture::waitOnEvents(nullptr); }
+        } quiet(device);
+        Probe page;
+        QVERIFY2(open(page, type), name);
+        QSpinBox *box = page.spinBoxAddress;
+        // The addresses whose channel comment was asked, a repeat of one
+        // request counted once.
+        const auto commentReads = [this] {
+            QList<int> out;
+            for (const QByteArray &content : sent(device, 0xF00E)) {
+                if (!content.isEmpty() && (out.isEmpty() || out.last() != uchar(content.at(0))))
+                    out << uchar(content.at(0));
+            }
+            return out;
+        };
+        const auto enter = [&page, box](const QString &typed) {
+            if (!typed.isEmpty()) {
+                box->selectAll();
+                QTest::keyClicks(box, typed);
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+            return waitIdle(&page);
+        };
+
+        device->clearRequests();
+        QVERIFY2(enter(QStringLiteral("5")), name);
+        QVERIFY2(commentReads() == QList<int>{5}, name);
+        QVERIFY2(page.shownAddress() == 5, name);
+
+        device->clearRequests();
+        QVERIFY2(enter(QString()), name);
+        QVERIFY2(device->requests().isEmpty(), name);
+        QVERIFY2(page.shownAddress() == 5, name);
+
+        // Not 1 on the way to 12.
+        device->clearRequests();
+        QVERIFY2(enter(QStringLiteral("12")), name);
+        QVERIFY2(commentReads() == QList<int>{12}, name);
+        QVERIFY2(page.shownAddress() == 12, name);
+
+        device->clearRequests();
+        QTest::keyClick(box, Qt::Key_Down);
+        QVERIFY2(waitIdle(&page), name);
+        QVERIFY2(commentReads() == QList<int>{11}, name);
+        QVERIFY2(box->value() == 11, name);
+
+        // The gateway silent: the read of 5 fails, and 5 picked again reads it.
+        device->setBehaviour(0xF00E, SimDevice::Behaviour::Silent);
+        QVERIFY2(enter(QStringLiteral("5")), name);
+        device->setBehaviour(0xF00E, SimDevice::Behaviour::Answer);
+        QVERIFY2(page.shownAddress() == 0 && box->value() == 5, name);
+        device->clearRequests();
+        QVERIFY2(enter(QString()), name);
+        QVERIFY2(commentReads() == QList<int>{5}, name);
+        QVERIFY2(page.shownAddress() == 5, name);
+
+        device->clearRequests();
+        device->holdOperation(0xF00E);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTRY_VERIFY2(device->heldCount() > 0, name);
+        QVERIFY2(page.isThreadRunning(), name);
+        box->setValue(9);
+        QVERIFY2(box->value() == 4, name);
+        device->releaseHeld();
+        QVERIFY2(waitIdle(&page), name);
+        QTRY_VERIFY2(!page.isThreadRunning() && page.shownAddress() == 9, name);
+        QVERIFY2(commentReads() == (QList<int>{4, 9}), name);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -927,6 +1012,20 @@ private slots:
         QVERIFY(waitIdle(&newer));
         device->setReplyDelay(0);
         QCOMPARE(sent(device, 0x2004, hex("06")), (QList<QByteArray>{hex("06 02"), hex("06 04")}));
+    }
+
+    void addressPicks()
+    {
+        checkAddressPicks<ParameterProbe>("parameters", 7080);
+        if (QTest::currentTestFailed())
+            return;
+        checkAddressPicks<SceneProbe>("scenes", 7080);
+        if (QTest::currentTestFailed())
+            return;
+        checkAddressPicks<Group0Probe>("groups", 7080);
+        if (QTest::currentTestFailed())
+            return;
+        checkAddressPicks<Group1Probe>("named groups", 7081);
     }
 
     // Group names become scene type 1 areas; an area of the same number of

@@ -49,6 +49,22 @@ class TestLogicReadGuard : public QObject
     SimDevice *device = nullptr;
     LogicDevice logic;
 
+    // The page read, block 3 shown and its flag A ticked.
+    LogicFlagItem *openWithFlagA(Page &page)
+    {
+        page.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        page.refresh();
+        if (!waitIdle(&page))
+            return nullptr;
+        page.logicTableWidget->selectRow(2);
+        page.logicTableWidgetItemClicked(page.logicTableWidget->item(2, 0));
+        if (!waitIdle(&page))
+            return nullptr;
+        LogicFlagItem *flagA = page.flag(0);
+        flagA->checkBox()->click();
+        return flagA;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -286,14 +302,8 @@ private slots:
     void flagCommentWaitsForItsRead()
     {
         Page page;
-        page.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
-        page.refresh();
-        QVERIFY(waitIdle(&page));
-        page.logicTableWidget->selectRow(2);
-        page.logicTableWidgetItemClicked(page.logicTableWidget->item(2, 0));
-        QVERIFY(waitIdle(&page));
-        LogicFlagItem *flagA = page.flag(0);
-        flagA->checkBox()->click();
+        LogicFlagItem *flagA = openWithFlagA(page);
+        QVERIFY(flagA);
         QVERIFY(flagA->number->isEnabled());
         const auto typeNumber = [&](const QString &text) {
             flagA->number->selectAll();
@@ -322,6 +332,61 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xDB36).size(), 1);
         QCOMPARE(uchar(sent(device, 0xDB36).at(0).at(0)), uchar(206));
+    }
+
+    // The flag number picks the comment read beside it: Enter on a number
+    // whose comment came reads nothing, nor does leaving the field as it
+    // is; a number whose comment read failed, Enter pressed on it again
+    // without retyping, is read again, its comment shown and its "Save
+    // Comment" writing it.
+    void flagNumberPickedAgainAfterAFailedRead()
+    {
+        logic.flagComments.insert(205, QByteArray("Gate").leftJustified(20, '\0'));
+        Page page;
+        LogicFlagItem *flagA = openWithFlagA(page);
+        QVERIFY(flagA);
+        QLineEdit *number = flagA->number;
+        QVERIFY(number->isEnabled());
+        const auto enter = [&](const QString &typed) {
+            if (!typed.isEmpty()) {
+                number->selectAll();
+                QTest::keyClicks(number, typed);
+            }
+            QTest::keyClick(number, Qt::Key_Return);
+            return waitIdle(&page);
+        };
+        const auto leave = [&] {
+            QMetaObject::invokeMethod(number, "editingFinished");
+            return waitIdle(&page);
+        };
+        device->clearRequests();
+        QVERIFY(enter(QString()));
+        QVERIFY(leave());
+        QCOMPARE(sent(device, 0xDB34), QList<QByteArray>());
+
+        device->setSilentWhen(0xDB34, [](const QByteArray &c) { return !c.isEmpty() && uchar(c.at(0)) == 205; });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QVERIFY(enter(QStringLiteral("205")));
+        QCOMPARE(messages(said), QStringList{"Get Flag Comment (Time Out)!"});
+        device->setSilentWhen(0xDB34, nullptr);
+        device->clearRequests();
+        said.clear();
+        QVERIFY(leave());
+        QCOMPARE(sent(device, 0xDB34), QList<QByteArray>());
+        QVERIFY(enter(QString()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(once(sent(device, 0xDB34)), QList<QByteArray>{hex("cd")});
+        QCOMPARE(flagA->comment->text(), QStringLiteral("Gate"));
+
+        device->clearRequests();
+        QVERIFY(enter(QString()));
+        QCOMPARE(sent(device, 0xDB34), QList<QByteArray>());
+        flagA->comment->selectAll();
+        QTest::keyClicks(flagA->comment, QStringLiteral("Gates"));
+        flagA->saveComment->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDB36).value(0).left(6), QByteArray("\xcdGates"));
     }
 };
 

@@ -470,6 +470,11 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Get Edit Condition (Time Out)!"});
         QCOMPARE(page->flag(0)->number->text(), QString());
         QVERIFY(!page->flag(0)->number->isEnabled());
+        // The flag number, which picks the comment read beside it, stays so
+        // through a job that reads no condition.
+        page->pushButtonRefreshSensorStatus->click();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(!page->flag(0)->number->isEnabled());
         QStringList humidity;
         for (const QLineEdit *edit : page->items().at(2)->groupBox()->findChildren<QLineEdit *>())
             humidity << edit->text();

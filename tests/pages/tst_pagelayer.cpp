@@ -709,6 +709,53 @@ private slots:
         QCOMPARE((QStringList{level->text(), delay->text()}), (QStringList{"10", "1"}));
     }
 
+    // A selector takes no input while the page's job runs and takes it
+    // again once the job has ended, unless the page disabled it itself:
+    // before the job (a gate the job has nothing to do with) or while it
+    // ran (a read that failed). One in a block's group stays held when its
+    // group is given back before the job ends.
+    void aSelectorThePageDisabledStaysDisabled_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("enabledAfter");
+        QTest::newRow("left alone") << QStringLiteral("none") << true;
+        QTest::newRow("disabled before the job") << QStringLiteral("before") << false;
+        QTest::newRow("disabled during the job") << QStringLiteral("during") << false;
+        QTest::newRow("enabled again during the job") << QStringLiteral("before, enabled during") << true;
+        QTest::newRow("below a group given back first") << QStringLiteral("in group") << true;
+    }
+
+    void aSelectorThePageDisabledStaysDisabled()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, enabledAfter);
+        LayerPage layer;
+        QVERIFY(waitIdle(&layer));
+        if (page == QLatin1String("in group"))
+            layer.keyed->group()->layout()->addWidget(layer.channel);
+        if (page.startsWith(QLatin1String("before")))
+            layer.channel->setEnabled(false);
+        // The plain block is read after the keyed one: held, the keyed
+        // block's group is given back while the job still runs.
+        device->holdOperation(0x2000);
+        layer.refresh();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QTRY_VERIFY(layer.keyed->group()->isEnabled());
+        QVERIFY(!layer.channel->isEnabled());
+        if (page == QLatin1String("during"))
+            layer.channel->setEnabled(false);
+        if (page.endsWith(QLatin1String("enabled during")))
+            layer.channel->setEnabled(true);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&layer));
+        QCOMPARE(layer.channel->isEnabled(), enabledAfter);
+        // The next job, which has nothing to do with it, leaves it so too.
+        layer.refresh();
+        QVERIFY(waitIdle(&layer));
+        QCOMPARE(layer.channel->isEnabled(), enabledAfter);
+    }
+
     // While the page's job runs, an action its table reaches another way
     // than by a button (a double-click, Enter, the table's menu) or the
     // page's own menu does nothing, also on a table left usable for picks;

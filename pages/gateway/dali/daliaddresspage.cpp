@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 DaliAddressPage::DaliAddressPage(const char *className, const QString &informationTitle, QWidget *parent)
@@ -48,7 +47,9 @@ DaliAddressPage::DaliAddressPage(const char *className, const QString &informati
     addJob(ReadJob, [this] { readAddress(); });
     addJob(SaveJob, [this] { saveValues(addressOfJob); });
 
-    connect(spinBoxAddress, QOverload<int>::of(&QSpinBox::valueChanged), this, &DaliAddressPage::valueChanged);
+    // The address picked is read; the one shown again only after its read
+    // failed, and one picked during a job once that has ended.
+    declareSelector(spinBoxAddress, [this] { return shownAddress() > 0; }, [this](int) { pushButtonRead_clicked(); });
     connect(pushButtonRead, &QPushButton::clicked, this, &DaliAddressPage::pushButtonRead_clicked);
     connect(pushButtonSave, &QPushButton::clicked, this, &DaliAddressPage::pushButtonSave_clicked);
     connect(this, &MyDialog::dlgChanged, this, &DaliAddressPage::setDlgChanged);
@@ -78,16 +79,6 @@ void DaliAddressPage::captureInputs(int job)
 {
     // A read goes to the spin box; every other job where the values shown were read.
     addressOfJob = job == 1 || job == ReadJob ? spinBoxAddress->value() : completeAddress;
-    readPending = false;
-}
-
-void DaliAddressPage::valueChanged()
-{
-    if (isThreadRunning()) {
-        readPending = true;
-        return;
-    }
-    pushButtonRead_clicked();
 }
 
 void DaliAddressPage::pushButtonRead_clicked()
@@ -106,18 +97,6 @@ int DaliAddressPage::shownAddress() const
 void DaliAddressPage::pushButtonSave_clicked()
 {
     requestSaveOfRead(shownAddress() > 0, SaveJob);
-}
-
-void DaliAddressPage::setBusy(bool busy)
-{
-    DevicePage::setBusy(busy);
-    if (!busy && readPending) {
-        // Once the job has fully ended, the address now shown is read.
-        QTimer::singleShot(0, this, [this] {
-            if (readPending && !isThreadRunning())
-                pushButtonRead_clicked();
-        });
-    }
 }
 
 void DaliAddressPage::readAddress()

@@ -12,22 +12,20 @@ class ThreadLabel;
 // The frame of the DALI tabs that show one short address (1 to 64) of the
 // line: the device selector, the address with its channel comment, Read and
 // Save. Job 1 reads the firmware and then the address, job 2 reads it again
-// (Read, or a change of the address), job 3 saves. A save goes to the
-// address last read completely, while the spin box shows it; otherwise it
-// is refused. An address moved while a job runs is read when the job ends.
+// (Read, or the address picked in its spin box, a selector), job 3 saves. A
+// save goes to the address last read completely, while the spin box shows
+// it; otherwise it is refused. An address moved while a job runs is read
+// when the job ends.
 class DaliAddressPage : public DevicePage
 {
     Q_OBJECT
 
 public:
-    void setBusy(bool busy) override;
-
     // The address whose values are shown: read completely and the one the
     // spin box shows (0 otherwise).
     int shownAddress() const;
 
 public slots:
-    void valueChanged();
     void pushButtonRead_clicked();
     void pushButtonSave_clicked();
     void setDlgChanged();
@@ -69,5 +67,4 @@ private:
 
     int addressOfJob = 1;
     int completeAddress = 0;
-    bool readPending = false;
 };
