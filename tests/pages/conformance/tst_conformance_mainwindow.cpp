@@ -319,6 +319,22 @@ using PageFixture::answerAll;
 using PageFixture::askedTexts;
 using PageFixture::messages;
 
+// A backup of 1-21 with two blocks of three bytes, written under name in
+// the application folder; its path (empty: not written).
+QString twoBlockBackup(const QString &name)
+{
+    const QString path = QDir(appDirPath).filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    out.write(QStringLiteral("[Base]\nSubnetID=1\nDeviceID=21\nDeviceType=%1\nTotalQTY=2\n[1]\n"
+                             "LenOfFlashData=3\nFlagOfMemory=1\nStartAddress=256\nFlashData=1,2,3\n[2]\n"
+                             "LenOfFlashData=3\nFlagOfMemory=2\nStartAddress=512\nFlashData=2,2,3\n")
+                  .arg(restoredType)
+                  .toUtf8());
+    return path;
+}
+
 bool waitIdle(MyDialog &dialog)
 {
     return PageFixture::waitIdle(&dialog);
@@ -1364,14 +1380,8 @@ private slots:
         std::unique_ptr<MenuRestoreDlg> dialog;
         QString path;
         if (restore) {
-            path = QDir(appDirPath).filePath(QStringLiteral("beside.sbd"));
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(QStringLiteral("[Base]\nSubnetID=1\nDeviceID=21\nDeviceType=%1\nTotalQTY=2\n[1]\n"
-                                     "LenOfFlashData=3\nFlagOfMemory=1\nStartAddress=256\nFlashData=1,2,3\n[2]\n"
-                                     "LenOfFlashData=3\nFlagOfMemory=2\nStartAddress=512\nFlashData=2,2,3\n")
-                          .arg(restoredType)
-                          .toUtf8());
+            path = twoBlockBackup(QStringLiteral("beside.sbd"));
+            QVERIFY(!path.isEmpty());
         }
         answerAll(QMessageBox::Yes, path);
         const auto windowAsked = [&] {
@@ -1482,15 +1492,8 @@ private slots:
         device.setResponder(blockWrite, [](const QByteArray &request) {
             return QByteArray::fromHex("f8") + contentOf(request).left(2);
         });
-        const QString path = QDir(appDirPath).filePath(QStringLiteral("waiting.sbd"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(QStringLiteral("[Base]\nSubnetID=1\nDeviceID=21\nDeviceType=%1\nTotalQTY=2\n[1]\n"
-                                 "LenOfFlashData=3\nFlagOfMemory=1\nStartAddress=256\nFlashData=1,2,3\n[2]\n"
-                                 "LenOfFlashData=3\nFlagOfMemory=2\nStartAddress=512\nFlashData=2,2,3\n")
-                      .arg(restoredType)
-                      .toUtf8());
-        out.close();
+        const QString path = twoBlockBackup(QStringLiteral("waiting.sbd"));
+        QVERIFY(!path.isEmpty());
         // 1-21 is listed too, and keeps its address.
         std::unique_ptr<ManageAddressDlg> addresses = openAddresses(listedCount + 1);
         QVERIFY(addresses);
