@@ -66,6 +66,9 @@ public:
     static QStringList undeclaredSaves();
     static void forgetUndeclaredSaves();
     bool isThreadRunning() const { return threadRunning; }
+    // The page's job waits its turn behind another owner's: nothing of it
+    // has gone out yet.
+    bool jobWaitsItsTurn() const { return threadRunning && !JobLifecycle::onWorker(threadRunning); }
     QtMaterialSnackbar *messageBar() const { return snackbar; }
     BusyIndicator *busyIndicator() const { return progressIndicator; }
 

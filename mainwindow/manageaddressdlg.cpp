@@ -1021,9 +1021,11 @@ bool ManageAddressDlg::savesUnsavedEdits()
 void ManageAddressDlg::closeEvent(QCloseEvent *event)
 {
     // A running save ends as on Stop, after the row in flight (it is not
-    // cut, see Stop); the close comes when it has.
+    // cut, see Stop); the close comes when it has. One still waiting its
+    // turn has sent nothing: it goes whole, as the user pressed it.
     if (isSaving()) {
-        stopAfterRow = true;
+        if (!jobWaitsItsTurn())
+            stopAfterRow = true;
         closeAfterSave = true;
         MyDialog::reject();
         event->ignore();

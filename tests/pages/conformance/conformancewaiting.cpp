@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -97,9 +98,6 @@ void Runner::waitingSave_data()
         if (tabbed)
             modes.prepend(Waiting::TabSwitched);
         for (int i = 0; i < row.saves.size(); ++i) {
-            // A Save that opens a modal holds the window's tabs meanwhile.
-            if (row.saves.at(i).answer)
-                continue;
             for (const Waiting mode : qAsConst(modes))
                 QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)), waitingName(mode))
                     << row.pageClass << i << int(mode);
@@ -133,6 +131,8 @@ void Runner::waitingSave()
             QStringList shown;
             QString shownUnder;
             bool windowStayed = false;
+            // Its Save waited in a dialog it opened that stayed shown.
+            bool onDialog = false;
             QMap<QString, QMap<qint64, QString>> rows;
             QString why;
             QStringList faults;
@@ -260,29 +260,95 @@ void Runner::waitingSave()
             if (!out.why.isEmpty())
                 return out;
             QStringList otherSaid;
-            device->holdWrites();
-            press(other.get(), pressed, &otherSaid, [&] {
+            // A Save that opens a dialog saves from it while it runs
+            // modally: the other window's write is held inside its dialog,
+            // and this Save waits inside its own, where the window's tab is
+            // switched, the window closed or the dialog's Stop pressed.
+            const auto dialogOf = [](QWidget *page) -> MyDialog * {
+                auto *modal = qobject_cast<MyDialog *>(QApplication::activeModalWidget());
+                for (QWidget *up = modal ? modal->parentWidget() : nullptr; up; up = up->parentWidget()) {
+                    if (up == page)
+                        return modal;
+                }
+                return nullptr;
+            };
+            bool acted = false;
+            QPointer<MyDialog> waitingIn;
+            // A dialog still shown once its window's tab was switched (or
+            // left alone, or stopped) shows its words itself.
+            std::unique_ptr<QSignalSpy> dialogShowed;
+            QTimer inDialog;
+            const auto act = [&] {
+                acted = true;
+                QApplication::processEvents();
+                if (mode == Waiting::TabSwitched)
+                    ownTabs->setCurrentIndex(otherIndex);
+                else if (mode == Waiting::WindowClosed)
+                    ownWindow->close();
+                else if (mode == Waiting::Stopped)
+                    (waitingIn ? waitingIn.data() : shown)->stopByUser();
+                QApplication::processEvents();
+                if (waitingIn) {
+                    out.shownUnder = waitingIn->windowTitle();
+                    out.onDialog = mode != Waiting::WindowClosed && waitingIn->isVisible();
+                }
+                if (out.onDialog) {
+                    dialogShowed = std::make_unique<QSignalSpy>(waitingIn->messageBar(), &QtMaterialSnackbar::messageShown);
+                    connect(waitingIn, &QDialog::finished, &inDialog,
+                            [&] { out.shown = barShowed(*dialogShowed, waitingIn->messageBar()); });
+                }
+                releaseWhenSettled(*device);
+            };
+            connect(&inDialog, &QTimer::timeout, &inDialog, [&] {
+                MyDialog *dialog = acted ? nullptr : dialogOf(shown);
+                if (!dialog || !dialog->isThreadRunning())
+                    return;
+                inDialog.stop();
+                waitingIn = dialog;
+                act();
+            });
+            bool pressedBehind = false;
+            const auto pressBehind = [&] {
+                pressedBehind = true;
                 QElapsedTimer clock;
                 clock.start();
-                while (other->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+                while ((save.answer || other->isThreadRunning()) && device->heldCount() == 0 && clock.elapsed() < 10000)
                     QTest::qWait(2);
-                if (device->heldCount() == 0 || !other->isThreadRunning()) {
+                if (device->heldCount() == 0 || (!save.answer && !other->isThreadRunning())) {
                     out.why = QStringLiteral("the other window's Save held no write");
                     device->release();
                     return;
                 }
-                // This Save pressed: it waits for the other's job.
+                // This Save pressed: it waits for the other's job. An edit
+                // its dialog makes is made again for this page: the other's
+                // dialog took it.
+                if (save.answer && save.edit) {
+                    if (QWidget *box = Parts::groupNamed(shown, save.group))
+                        save.edit(box, false);
+                }
+                if (save.answer)
+                    inDialog.start(5);
                 press(shown, pressed, &out.said, [&] {
-                    QApplication::processEvents();
-                    if (mode == Waiting::TabSwitched)
-                        ownTabs->setCurrentIndex(otherIndex);
-                    else if (mode == Waiting::WindowClosed)
-                        ownWindow->close();
-                    else if (mode == Waiting::Stopped)
-                        shown->stopByUser();
-                    QApplication::processEvents();
-                    releaseWhenSettled(*device);
+                    inDialog.stop();
+                    if (!acted)
+                        act();
                 });
+            };
+            QTimer heldInDialog;
+            connect(&heldInDialog, &QTimer::timeout, &heldInDialog, [&] {
+                MyDialog *dialog = pressedBehind ? nullptr : dialogOf(other.get());
+                if (!dialog || !dialog->isThreadRunning() || device->heldCount() == 0)
+                    return;
+                heldInDialog.stop();
+                pressBehind();
+            });
+            device->holdWrites();
+            if (save.answer)
+                heldInDialog.start(5);
+            press(other.get(), pressed, &otherSaid, [&] {
+                heldInDialog.stop();
+                if (!pressedBehind)
+                    pressBehind();
             });
             PageFixture::waitIdle(other.get());
             PageFixture::waitIdle(shown);
@@ -293,9 +359,12 @@ void Runner::waitingSave()
             QApplication::processEvents();
             // As sent: a write of this Save sent twice is no write sent once.
             out.sent = asText(device->writes());
-            if (seenShowed)
+            if (out.onDialog && waitingIn)
+                out.shown = barShowed(*dialogShowed, waitingIn->messageBar());
+            else if (seenShowed && !out.onDialog)
                 out.shown = barShowed(*seenShowed, seenAt.get() ? seenAt.get()->messageBar() : nullptr);
-            out.shownUnder = ownTitle;
+            if (out.shownUnder.isEmpty())
+                out.shownUnder = ownTitle;
             out.windowStayed = mode == Waiting::WindowClosed && ownWindow->isVisible();
             out.rows = projectRowsIn(tables);
             return out;
@@ -370,7 +439,7 @@ void Runner::waitingSave()
         // Its words where the user looks.
         if (!waited.said.isEmpty() && !waited.windowStayed) {
             QStringList unshown;
-            if (mode == Waiting::LeftAlone || mode == Waiting::Stopped) {
+            if (mode == Waiting::LeftAlone || mode == Waiting::Stopped || waited.onDialog) {
                 for (const QString &message : waited.said) {
                     if (!waited.shown.contains(message))
                         unshown << message;
@@ -381,7 +450,8 @@ void Runner::waitingSave()
             if (!unshown.isEmpty())
                 faults << QStringLiteral("\"%1\" shown nowhere %2 (it showed: %3)")
                               .arg(unshown.join(QStringLiteral(" | ")),
-                                   mode == Waiting::TabSwitched    ? QStringLiteral("on the tab switched to")
+                                   waited.onDialog                 ? QStringLiteral("on its dialog")
+                                   : mode == Waiting::TabSwitched  ? QStringLiteral("on the tab switched to")
                                    : mode == Waiting::WindowClosed ? QStringLiteral("with the window's opener")
                                                                    : QStringLiteral("on the page"),
                                    waited.shown.isEmpty() ? QStringLiteral("nothing")

@@ -319,6 +319,22 @@ using PageFixture::answerAll;
 using PageFixture::askedTexts;
 using PageFixture::messages;
 
+// A backup of 1-21 with two blocks of three bytes, written under name in
+// the application folder; its path (empty: not written).
+QString twoBlockBackup(const QString &name)
+{
+    const QString path = QDir(appDirPath).filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    out.write(QStringLiteral("[Base]\nSubnetID=1\nDeviceID=21\nDeviceType=%1\nTotalQTY=2\n[1]\n"
+                             "LenOfFlashData=3\nFlagOfMemory=1\nStartAddress=256\nFlashData=1,2,3\n[2]\n"
+                             "LenOfFlashData=3\nFlagOfMemory=2\nStartAddress=512\nFlashData=2,2,3\n")
+                  .arg(restoredType)
+                  .toUtf8());
+    return path;
+}
+
 bool waitIdle(MyDialog &dialog)
 {
     return PageFixture::waitIdle(&dialog);
@@ -378,8 +394,8 @@ class ConformanceMainWindow : public QObject
     }
 
     // The dialog opened over the main window, listed by a Search that is
-    // stopped once every device is in, sorted by device ID.
-    std::unique_ptr<ManageAddressDlg> openAddresses()
+    // stopped once every device is in (rows of them), sorted by device ID.
+    std::unique_ptr<ManageAddressDlg> openAddresses(int rows = listedCount)
     {
         auto dialog = std::make_unique<ManageAddressDlg>(window.get());
         dialog->resize(1400, 700);
@@ -388,10 +404,10 @@ class ConformanceMainWindow : public QObject
             return nullptr;
         dialog->subnetCombo()->setCurrentIndex(0);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSearch")), Qt::LeftButton);
-        if (!QTest::qWaitFor([&] { return dialog->addressList()->QTableWidget::rowCount() == listedCount; }, 10000))
+        if (!QTest::qWaitFor([&] { return dialog->addressList()->QTableWidget::rowCount() == rows; }, 10000))
             return nullptr;
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonStop")), Qt::LeftButton);
-        if (!waitIdle(*dialog) || dialog->addressList()->QTableWidget::rowCount() != listedCount)
+        if (!waitIdle(*dialog) || dialog->addressList()->QTableWidget::rowCount() != rows)
             return nullptr;
         dialog->addressList()->sortItems(ManageAddressDlg::ColumnDevice);
         return dialog;
@@ -538,7 +554,7 @@ private slots:
     {
         for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "moves-followed",
                                  "windows-open", "saved-again", "other-subnet", "restore-stopped",
-                                 "beside-a-window", "two-at-one-address"})
+                                 "beside-a-window", "two-at-one-address", "waiting-behind"})
             std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
                         compared.value(name));
         if (ontoAnother == 0)
@@ -1364,14 +1380,8 @@ private slots:
         std::unique_ptr<MenuRestoreDlg> dialog;
         QString path;
         if (restore) {
-            path = QDir(appDirPath).filePath(QStringLiteral("beside.sbd"));
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(QStringLiteral("[Base]\nSubnetID=1\nDeviceID=21\nDeviceType=%1\nTotalQTY=2\n[1]\n"
-                                     "LenOfFlashData=3\nFlagOfMemory=1\nStartAddress=256\nFlashData=1,2,3\n[2]\n"
-                                     "LenOfFlashData=3\nFlagOfMemory=2\nStartAddress=512\nFlashData=2,2,3\n")
-                          .arg(restoredType)
-                          .toUtf8());
+            path = twoBlockBackup(QStringLiteral("beside.sbd"));
+            QVERIFY(!path.isEmpty());
         }
         answerAll(QMessageBox::Yes, path);
         const auto windowAsked = [&] {
@@ -1435,6 +1445,157 @@ private slots:
             faults << QStringLiteral("the %1 said %2").arg(action, messages(*said).join(QStringLiteral(" | ")));
         if (!QTest::qWaitFor([&] { return windowAsked() > 0; }, 5000))
             faults << QStringLiteral("the device window, opened during the %1, never read once it ended").arg(action);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        reached(1);
+    }
+
+    // The address Save, or the restore, pressed while the other of the two
+    // dialogs has its write on the way: it waits its turn, sending nothing
+    // meanwhile. Left alone or closed (the restore's close asked about and
+    // answered No), its writes go once the other's save has ended, each
+    // once, and it says how it ended where the user looks: on the dialog,
+    // or in the main window it was opened over once it has gone. The
+    // restore's close answered Yes ends it before its turn: nothing of it
+    // goes, and the main window says so.
+    void waitingBehindAnother_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        const QString restored = QStringLiteral("Restore Flash Successfully!");
+        QTest::newRow("addresses, left alone") << false << false << int(QMessageBox::No) << "Success!";
+        QTest::newRow("addresses, closed") << false << true << int(QMessageBox::No) << "Success!";
+        QTest::newRow("restore, left alone") << true << false << int(QMessageBox::No) << restored;
+        QTest::newRow("restore, closed, answered No") << true << true << int(QMessageBox::No) << restored;
+        QTest::newRow("restore, closed, answered Yes")
+            << true << true << int(QMessageBox::Yes)
+            << "The save was stopped before its turn came: nothing of it has been sent!";
+    }
+
+    void waitingBehindAnother()
+    {
+        QFETCH(bool, restore);
+        QFETCH(bool, close);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        begin("waiting-behind");
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,"
+                                                    "remark,desc) values(1,1,21,?,'1-21-','','','')"),
+                                     {int(restoredType)}));
+        QVERIFY(startDevices());
+        const QHostAddress address(QStringLiteral("127.0.0.20"));
+        SimDevice device(address, TestEnv::busPort(), 1, 21, restoredType);
+        device.setReply(0x000E, QByteArray("remark"));
+        hub->addDevice(address);
+        device.setResponder(blockCountWrite, [](const QByteArray &) { return QByteArray::fromHex("f8"); });
+        device.setResponder(blockWrite, [](const QByteArray &request) {
+            return QByteArray::fromHex("f8") + contentOf(request).left(2);
+        });
+        const QString path = twoBlockBackup(QStringLiteral("waiting.sbd"));
+        QVERIFY(!path.isEmpty());
+        // 1-21 is listed too, and keeps its address.
+        std::unique_ptr<ManageAddressDlg> addresses = openAddresses(listedCount + 1);
+        QVERIFY(addresses);
+        for (int i = 0; i < listedCount; ++i)
+            QVERIFY(type(addresses->addressList(), rowOfMac(addresses->addressList(), peers.at(i)->macText()),
+                         ManageAddressDlg::ColumnDevice, QString::number(movedTo[i])));
+        answerAll(QMessageBox::Yes, path);
+        // The restore waiting is opened over the main window; the other
+        // stands on its own, as a window beside it.
+        auto restoring = std::make_unique<MenuRestoreDlg>(restore ? window.get() : nullptr);
+        restoring->show();
+        restoring->pushButtonSelect_clicked();
+        restoring->subnetField()->setText(QStringLiteral("1"));
+        restoring->deviceField()->setText(QStringLiteral("21"));
+        MyDialog *waiting = restore ? static_cast<MyDialog *>(restoring.get()) : addresses.get();
+        MyDialog *other = restore ? static_cast<MyDialog *>(addresses.get()) : restoring.get();
+        const auto pressIn = [&](MyDialog *dialog) {
+            if (dialog == restoring.get())
+                restoring->pushButtonStart_clicked();
+            else
+                QTest::mouseClick(addresses->findChild<QPushButton *>(QStringLiteral("pushButtonSave")),
+                                  Qt::LeftButton);
+        };
+        const auto restoreSent = [&] { return device.requestCount(blockCountWrite) + device.requestCount(blockWrite); };
+        const auto movesSent = [&] {
+            int count = 0;
+            for (const auto &peer : peers)
+                count += peer->ownRequests();
+            return count;
+        };
+        // The other's write held: the restore's first block, or the move of 1-5.
+        if (restore)
+            peers.at(0)->holdOwnRequest();
+        else
+            device.setHoldWhen([](const QByteArray &request) {
+                const QByteArray content = contentOf(request);
+                return operationOf(request) == blockWrite && ((uchar(content.at(0)) << 8) | uchar(content.at(1))) == 1;
+            });
+        QSignalSpy saidInWindow(window.get(), &MyMainWindow::signalsMessage);
+        QSignalSpy otherSaid(other, &MyDialog::signalsMessage);
+        pressIn(other);
+        QVERIFY2(QTest::qWaitFor([&] { return (restore ? peers.at(0)->sim.heldCount() : device.heldCount()) >= 1; },
+                                 10000),
+                 "the other dialog's save sent no write");
+
+        QSignalSpy said(waiting, &MyDialog::signalsMessage);
+        const QString title = waiting->windowTitle();
+        pressIn(waiting);
+        QStringList faults;
+        QCoreApplication::processEvents();
+        if (!waiting->isThreadRunning())
+            faults << QStringLiteral("its job did not wait its turn");
+        if ((restore ? restoreSent() : movesSent() - 1) > 0)
+            faults << QStringLiteral("it sent while the other's write was on its way");
+        if (close) {
+            answerAll(QMessageBox::StandardButton(answer), path);
+            waiting->close();
+            QCoreApplication::processEvents();
+        }
+        if (restore)
+            peers.at(0)->sim.releaseHeld();
+        else
+            device.releaseHeld();
+        QVERIFY(QTest::qWaitFor([&] { return !waiting->isThreadRunning() && !other->isThreadRunning(); }, 20000));
+        QVERIFY(windowFollowed());
+        const bool gone = close && (!restore || answer == QMessageBox::Yes);
+        if (gone)
+            QTRY_VERIFY(!waiting->isVisible());
+        QCoreApplication::processEvents();
+
+        // Each write once: the count and both blocks, and a move of each device.
+        const bool sends = !(restore && close && answer == QMessageBox::Yes);
+        const bool restored = !restore || sends;
+        const bool moved = restore || sends;
+        const int count = device.requestCount(blockCountWrite);
+        const int blocks = device.requestCount(blockWrite);
+        if (count != (restored ? 1 : 0) || blocks != (restored ? 2 : 0))
+            faults << QStringLiteral("the restore sent the count %1 times and %2 blocks").arg(count).arg(blocks);
+        for (int i = 0; i < listedCount; ++i) {
+            const Address to(1, moved ? movedTo[i] : listedDevices[i]);
+            if (peers.at(i)->ownRequests() != (moved ? 1 : 0) || text(peers.at(i)->at) != text(to))
+                faults << QStringLiteral("1-%1 was asked %2 times, answers at %3")
+                              .arg(listedDevices[i])
+                              .arg(peers.at(i)->ownRequests())
+                              .arg(text(peers.at(i)->at));
+        }
+        if (waiting->isVisible() == gone)
+            faults << (gone ? QStringLiteral("the dialog stayed") : QStringLiteral("the dialog went"));
+        // Where the user looks: the dialog, or the main window it was
+        // opened over; the other's word on the other.
+        const QStringList onDialog = messages(said);
+        const QStringList inWindow = messages(saidInWindow);
+        // In the main window, under the dialog's title or as the dialog's own.
+        const bool inWindowOnce = inWindow.size() == 1
+                                  && (inWindow.first() == message
+                                      || inWindow.first() == title + QStringLiteral(": ") + message);
+        if (gone ? !inWindowOnce : onDialog != QStringList{message})
+            faults << QStringLiteral("the dialog said %1, the main window %2")
+                          .arg(onDialog.join(QStringLiteral(" | ")), inWindow.join(QStringLiteral(" | ")));
+        const QString otherWord = restore ? QStringLiteral("Success!") : QStringLiteral("Restore Flash Successfully!");
+        if (messages(otherSaid) != QStringList{otherWord})
+            faults << QStringLiteral("the other dialog said %1").arg(messages(otherSaid).join(QStringLiteral(" | ")));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         reached(1);
     }
