@@ -439,6 +439,8 @@ Row meterParameterDialog()
     r.reads[2].showing({floatHighFirstAt(0), floatHighFirstAt(8)});
     r.reads[3].showing(tariffCounters());
     r.reads[4].showing(tariffCounters());
+    // Meter 2 picked reads all of it again under its number.
+    r.pickReads = underKey(r.reads, 0, 0x01);
     r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
     r.saves << save(system, {write(0x2010, bytes("00CA"), 2).answeredWith(bytes("00CAF8"))});
     Save tariffs = save(tariff, {write(0x2010, bytes("00CE"), 5).answeredWith(bytes("00CEF8"))});
