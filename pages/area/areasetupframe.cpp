@@ -250,13 +250,15 @@ QVector<int> AreaSetupFrame::checkedNumbers(const QListWidget *list) const
 
 void AreaSetupFrame::setAllChecked(QListWidget *list, bool checked)
 {
+    if (isThreadRunning())
+        return;
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void AreaSetupFrame::toggle(QListWidgetItem *item)
 {
-    if (item)
+    if (item && !isThreadRunning())
         item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
 }
 
@@ -292,6 +294,8 @@ void AreaSetupFrame::pushButtonChannelInCurrentAreaDeleteAll_clicked()
 
 void AreaSetupFrame::pushButtonRight_clicked()
 {
+    if (isThreadRunning())
+        return;
     if (waiting->count() == 0) {
         emit signalsMessage(tr("Channel for allocation does not exist!"), InfoFailure);
         return;
@@ -302,6 +306,8 @@ void AreaSetupFrame::pushButtonRight_clicked()
 
 void AreaSetupFrame::pushButtonLeft_clicked()
 {
+    if (isThreadRunning())
+        return;
     if (current->count() == 0) {
         emit signalsMessage(tr("Channel in current area does not exist!"), InfoFailure);
         return;
@@ -312,6 +318,8 @@ void AreaSetupFrame::pushButtonLeft_clicked()
 
 void AreaSetupFrame::pushButtonAreaCreate_clicked()
 {
+    if (isThreadRunning())
+        return;
     if (!mayCreateArea(selector->count()))
         return;
     const int area = selector->count() + 1;
@@ -326,6 +334,9 @@ void AreaSetupFrame::pushButtonAreaCreate_clicked()
 
 void AreaSetupFrame::pushButtonClearAll_clicked()
 {
+    // Like every action here, refused while a job reads or saves the lists.
+    if (isThreadRunning())
+        return;
     if (!mayClearAll())
         return;
     if (UserPrompt::warning(this, tr("warning"), tr("Are you sure to clear all previous area?"),

@@ -115,8 +115,8 @@ protected:
 
 private:
     QVector<int> checkedNumbers(const QListWidget *list) const;
-    static void setAllChecked(QListWidget *list, bool checked);
-    static void toggle(QListWidgetItem *item);
+    void setAllChecked(QListWidget *list, bool checked);
+    void toggle(QListWidgetItem *item);
     void fillList(QListWidget *list, const QVector<Channel> &channels);
     void chooseArea(int index);
 

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -130,6 +131,37 @@ void loadSetup(AreaSetupDlg &dialog, ThreadTableWidget &areas, QStringList &chan
     dialog.areaTable = &areas;
     dialog.channelAreas = &channelAreas;
     dialog.loadAreas();
+}
+
+// What a setup dialog shows: its areas, the area chosen, each list with
+// its marks.
+QStringList setupState(const AreaSetupFrame &dialog)
+{
+    QStringList out;
+    for (int i = 0; i < dialog.areaSelector()->count(); ++i)
+        out << dialog.areaSelector()->itemText(i);
+    out << QStringLiteral("index %1 area %2").arg(dialog.areaSelector()->currentIndex()).arg(dialog.currentAreaNumber());
+    for (const QListWidget *list : {dialog.waitingList(), dialog.currentList()}) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text() + (list->item(i)->checkState() == Qt::Checked ? "*" : "");
+        out << items.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+// Each button of that text reached as its click reaches it, though the
+// dialog holds it.
+void clickHeld(QWidget *dialog, const QString &text)
+{
+    int found = 0;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text() == text) {
+            ++found;
+            emit button->clicked();
+        }
+    }
+    QVERIFY2(found > 0, qPrintable(text));
 }
 
 } // namespace
@@ -847,6 +879,76 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(gatewaySaves().last(), QStringLiteral("f7 03 04 04 00"));
+    }
+
+    // Every action of the setup is refused while its job runs, however it
+    // is reached: during area 2's read, and during a module's Save (channel
+    // 4 moved into area 1), neither marks, moves, areas made or cleared
+    // change what it shows, nothing is asked or said, and nothing but the
+    // job's own request goes out; the Save keeps the map it sent.
+    void actionsRefusedDuringTheJob_data()
+    {
+        QTest::addColumn<bool>("gateway");
+        QTest::addColumn<QString>("button");
+        for (const bool gateway : {true, false}) {
+            for (const char *button : {"Create New Area", "Clear All", ">>", "<<", "Select All <-", "Delete All <-"})
+                QTest::addRow("%s during the %s", button, gateway ? "area read" : "save") << gateway << button;
+        }
+    }
+
+    void actionsRefusedDuringTheJob()
+    {
+        QFETCH(bool, gateway);
+        QFETCH(QString, button);
+        std::unique_ptr<AreaTemplate1> page;
+        std::unique_ptr<GatewaySetup> setup;
+        ThreadTableWidget areas(2, 3);
+        QStringList channelAreas{"2", "1", "1", "2", "0"};
+        AreaSetupDlg module;
+        AreaSetupFrame *dialog = &module;
+        if (gateway) {
+            zigbeeGateway();
+            page = readPage<AreaTemplate1>(1, 2, 0x80B5);
+            QVERIFY(page);
+            setup = std::make_unique<GatewaySetup>(*page);
+            setup->dialog.maxAreaCount = 4;
+            dialog = &setup->dialog;
+            device->setHoldWhen([](const QByteArray &request) { return request.contains(hex("f70202")); });
+            dialog->areaSelector()->setCurrentIndex(1);
+        } else {
+            loadSetup(module, areas, channelAreas);
+            press(module.waitingList(), {"4"});
+            module.pushButtonRight_clicked();
+            device->holdOperation(0x0006);
+            module.pushButtonOk_clicked();
+        }
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(dialog->isThreadRunning());
+        const QStringList before = setupState(*dialog);
+        const int asked = UserPrompt::asked().size();
+        const int requests = BusPeer::contentsHex(*device, gateway ? 0x2024 : 0x0006).size();
+        QSignalSpy said(dialog, &MyDialog::signalsMessage);
+        // Marks pressed first, so a move would have channels to move.
+        press(dialog->waitingList(), texts(dialog->waitingList()));
+        press(dialog->currentList(), texts(dialog->currentList()));
+        clickHeld(dialog, button);
+        QCOMPARE(setupState(*dialog), before);
+        QCOMPARE(UserPrompt::asked().size(), asked);
+        QCOMPARE(messages(said), QStringList());
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(dialog));
+        if (gateway) {
+            QCOMPARE(setupState(*dialog), (QStringList{"1-Area1", "2-Area2", "3-Area3", "index 1 area 2", "7 8 12", "5 9"}));
+            // A read held past its time may have been asked again.
+            for (const QString &content : BusPeer::contentsHex(*device, 0x2024).mid(requests))
+                QCOMPARE(content, QStringLiteral("f7 02 02"));
+        } else {
+            QCOMPARE(setupState(*dialog), before);
+            QCOMPARE(requests, 1);
+            QCOMPARE(BusPeer::contentsHex(*device, 0x0006), QStringList{"01 14 02 01 01 02 01"});
+            QCOMPARE(channelAreas, (QStringList{"2", "1", "1", "2", "1"}));
+        }
     }
 
     // Area 2's channel read fails (the gateway silent, or refusing): the

@@ -333,7 +333,7 @@ QByteArray HarnessDevice::record(int index, uchar fromDevice) const
     for (const ByteAt &fixed : read.fixed)
         out[fixed.first] = char(fixed.second);
     if (read.countOffset >= 0)
-        out[read.countOffset] = char((read.length - read.first) / read.itemSize);
+        out[read.countOffset] = char((out.size() - read.first) / read.itemSize);
     if (read.completed)
         read.completed(out);
     return out;
@@ -368,6 +368,17 @@ void HarnessDevice::hold(const Write &write, const QByteArray &content, uchar to
     if (write.mirrors < 0)
         return;
     QByteArray &kept = held[held.contains(toDevice) ? toDevice : uchar(2)][write.mirrors];
+    // A list written whole to its end is kept as long as it went out: a
+    // channel added or taken away, the device lists one more or one less.
+    const Read &read = readAt(write.mirrors);
+    if (read.countOffset >= 0 && write.to < 0 && write.omitted.isEmpty() && write.copied.isEmpty()
+        && read.countOffset >= write.from) {
+        const QByteArray items = content.mid(write.key.size());
+        if (write.from + items.size() >= read.first) {
+            kept = kept.left(write.from) + items;
+            return;
+        }
+    }
     const int end = write.to < 0 ? kept.size() : write.to;
     int at = write.key.size();
     for (int i = write.from; i < end && at < content.size(); ++i) {

@@ -130,10 +130,8 @@ QSet<QWidget *> selectorsOf(MyDialog *page, const Row &row)
         if (QWidget *found = selectorIn(page, one))
             out << found;
     }
-    if (auto *devicePage = qobject_cast<DevicePage *>(page)) {
-        for (QWidget *one : devicePage->registeredSelectors())
-            out << one;
-    }
+    for (QWidget *one : registeredIn(page))
+        out << one;
     return out;
 }
 
@@ -208,9 +206,8 @@ void Runner::keyedReadFailed_data()
         // may come short.
         const bool cutFails = saves || std::any_of(row.pickReads.cbegin(), row.pickReads.cend(),
                                                    [](const Read &one) { return one.shortest < 0; });
-        if (!row.make && saves) {
+        if (saves)
             picks += registeredPicks(row);
-        }
         for (const auto &pick : qAsConst(picks)) {
             const QByteArray name = pick.second.toLocal8Bit();
             QTest::addRow("%s %s, its read silent", qPrintable(row.pageClass), name.constData())

@@ -865,8 +865,7 @@ void Runner::picksOther(const Row &row, const Save &pressed)
             if (Parts::selectorOf(shown.get(), one) == widget)
                 return true;
         }
-        auto *devicePage = qobject_cast<DevicePage *>(shown.get());
-        return devicePage && devicePage->registeredSelectors().contains(widget);
+        return P6::registeredIn(shown.get()).contains(widget);
     };
     // The group's combos, each picked to its next item on the page the last
     // pick's Save left (its record the baseline then).

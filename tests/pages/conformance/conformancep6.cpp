@@ -81,14 +81,20 @@ QStringList differing(const QStringList &was, const QStringList &now)
     return out;
 }
 
+QVector<QWidget *> registeredIn(QWidget *page)
+{
+    if (auto *devicePage = qobject_cast<DevicePage *>(page))
+        return devicePage->registeredSelectors();
+    auto *dialog = qobject_cast<MyDialog *>(page);
+    return dialog ? dialog->declaredSelectors() : QVector<QWidget *>();
+}
+
 // The selector a row names: the group's combos, then tables, then lists,
 // then spin boxes (a number that picks what is read, such as an address).
 QWidget *selectorIn(QWidget *page, const Selector &selector)
 {
-    if (selector.registered >= 0) {
-        auto *devicePage = qobject_cast<DevicePage *>(page);
-        return devicePage ? devicePage->registeredSelectors().value(selector.registered) : nullptr;
-    }
+    if (selector.registered >= 0)
+        return registeredIn(page).value(selector.registered);
     if (!selector.radio.isEmpty()) {
         for (QRadioButton *radio : page->findChildren<QRadioButton *>()) {
             if (radio->text() == selector.radio)
@@ -647,10 +653,7 @@ bool placeTaken(const QString &table, const QString &gone, const QMap<qint64, QS
 QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row)
 {
     QVector<QPair<int, QString>> out;
-    auto *page = qobject_cast<DevicePage *>(shown);
-    if (!page)
-        return out;
-    const QVector<QWidget *> &registered = page->registeredSelectors();
+    const QVector<QWidget *> registered = registeredIn(shown);
     for (int i = 0; i < registered.size(); ++i) {
         bool named = false;
         for (const Selector &one : row.selectors)
@@ -664,7 +667,8 @@ QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row)
 QVector<QPair<int, QString>> registeredPicks(const Row &row)
 {
     QVector<QPair<int, QString>> picks;
-    std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
+    // A dialog as its page opens it, with the selectors it declares.
+    std::unique_ptr<MyDialog> built(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
     for (const auto &own : built ? ownSelectors(built.get(), row) : QVector<QPair<int, QString>>())
         picks << qMakePair(-1 - own.first, QStringLiteral("registered %1 in \"%2\"").arg(own.first).arg(own.second));
     return picks;
@@ -949,10 +953,8 @@ QSet<QWidget *> selectorsOn(QWidget *page, const Row &row)
         if (QWidget *found = P6::selectorIn(page, one))
             out << found;
     }
-    if (auto *devicePage = qobject_cast<DevicePage *>(page)) {
-        for (QWidget *one : devicePage->registeredSelectors())
-            out << one;
-    }
+    for (QWidget *one : P6::registeredIn(page))
+        out << one;
     return out;
 }
 

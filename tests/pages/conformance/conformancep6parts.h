@@ -93,6 +93,9 @@ QStringList heldBesideRest(const QStringList &tables, const QStringList &sent, i
 // The lines where two readings of a page differ.
 QStringList differing(const QStringList &was, const QStringList &now);
 
+// The selectors a page registers (a dialog on the dialog base: those it
+// declares).
+QVector<QWidget *> registeredIn(QWidget *page);
 // The selectors a page registers that no selector of its row names, each
 // with the group it stands in.
 QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row);

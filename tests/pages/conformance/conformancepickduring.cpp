@@ -64,9 +64,7 @@ void Runner::pickDuringKeyedRead_data()
             if (!one.devices && one.noPick.isEmpty())
                 picks << qMakePair(i, one.name);
         }
-        if (!row.make) {
-            picks += registeredPicks(row);
-        }
+        picks += registeredPicks(row);
         for (const auto &pick : qAsConst(picks)) {
             const QByteArray name = pick.second.toLocal8Bit();
             QTest::addRow("%s %s during the shown key's read", qPrintable(row.pageClass), name.constData())

@@ -164,12 +164,15 @@ void Runner::selectorsFound()
     QSet<QPair<int, int>> found;
     int tried = 0;
     OpenPage shown;
+    // A dialog its page did not open stands disabled: nothing of it could
+    // be picked, and the case would judge nothing where it can.
     const auto openAnew = [&] {
         shown.reset();
         shown = begin(row, Pattern::Odd, Opening::Read);
-        return bool(shown);
+        return shown && shown->isEnabled();
     };
-    QVERIFY(openAnew());
+    const char *unopened = "the page read at rest stands disabled (its opener opened no dialog)";
+    QVERIFY2(openAnew(), unopened);
     // A dialog on the dialog base declares its selectors as a page does.
     if (auto *declaring = qobject_cast<MyDialog *>(shown.get())) {
         for (const Kind kind : {Kind::Combo, Kind::View, Kind::ToolButton}) {
@@ -183,7 +186,7 @@ void Runner::selectorsFound()
     for (const Kind kind : {Kind::Combo, Kind::View, Kind::ToolButton}) {
         for (int nth = 0;; ++nth) {
             if (!shown)
-                QVERIFY(openAnew());
+                QVERIFY2(openAnew(), unopened);
             QWidget *widget = widgetsOf(shown.get(), kind).value(nth);
             if (!widget)
                 break;

@@ -689,7 +689,9 @@ void answerModals(QTimer &timer, const std::function<bool(QWidget *modal)> &answ
 {
     QObject::connect(&timer, &QTimer::timeout, &timer, [answer] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || (answer && answer(modal)))
+        // As for closeWarnings: the dialog a page opens for the case (a page
+        // opened anew between clicks) is the case's, not a click's.
+        if (!modal || (DialogOpening::underWay() && !qobject_cast<QMessageBox *>(modal)) || (answer && answer(modal)))
             return;
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();

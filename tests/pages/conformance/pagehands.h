@@ -190,7 +190,8 @@ QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page);
 void closeWarnings(QTimer &timer);
 
 // While timer runs, each modal dialog a click opens is given to answer,
-// and closed unanswered where it takes none (returns false).
+// and closed unanswered where it takes none (returns false); the dialog a
+// page opens for the runner (DialogOpening) is left to it.
 void answerModals(QTimer &timer, const std::function<bool(QWidget *modal)> &answer);
 
 // Held while a page opens its dialog for the runner (OpenedByPage): that

@@ -195,6 +195,15 @@ Row gatewayAreaSetup()
                                                     takeGatewayAreas,
                                                     [](ZigbeeAreaSetupDlg &self) { self.loadAreas(); });
     };
+    // Area 2 chosen in the area combo reads its channels as area 1's are
+    // read; it holds two (164 and 201), so a list area 1's read left shows
+    // its 238.
+    Read second = r.reads.last();
+    second.key = bytes("F70202");
+    second.length = 4;
+    second.fields.removeLast();
+    r.pickReads << second;
+    r.selectors << Selector{QStringLiteral("Select Area"), QStringLiteral("area combo")};
     const int channels = r.reads.size() - 1;
     Save area = save(QString(), {write(0x2024, bytes("F7030201"), channels).range(1).answeredWith(bytes("F703F8"))});
     area.buttonOutside = true;

@@ -443,6 +443,8 @@ Row meterParameterDialog()
                                 .range(0, 7)
                                 .followedBy(bytes("20"))
                                 .answeredWith(bytes("00CCF8"))});
+    // Meter 2 picked reads all of it again under its number.
+    r.pickReads = underKey(r.reads, 0, 0x01);
     r.saves << save(system, {write(0x2010, bytes("00CA"), 2).answeredWith(bytes("00CAF8"))});
     Save tariffs = save(tariff, {write(0x2010, bytes("00CE"), 5).answeredWith(bytes("00CEF8"))});
     tariffs.before = pickFirstTariff;
