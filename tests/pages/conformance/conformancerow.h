@@ -926,6 +926,26 @@ struct Row
         Shown nextShown;
     };
     QVector<TypedDuringPick> typedDuringPick;
+    // A row action by a device's address that asks first (a delete the
+    // user confirms): act selects the row of record recordNo in the table
+    // shown and presses it, which asks. While the question stands, the
+    // device comes to list another device under that number (read's record
+    // holds now from offset, where the row shows was) and another window of
+    // the device reads its lists again; this row still shows was. Yes then
+    // sends nothing naming was: what the lists hold goes (operation, led by
+    // lead, then now), or nothing and the page says why.
+    struct ActedUnderQuestion
+    {
+        int recordNo = 0;
+        int read = 0;
+        int offset = 0;
+        QByteArray was;
+        QByteArray now;
+        quint16 operation = 0;
+        QByteArray lead;
+        std::function<void(MyDialog *page, int recordNo)> act;
+    };
+    QVector<ActedUnderQuestion> actedUnderQuestion;
 };
 
 // Bus numbers of a Save, refused with the words the pages share.

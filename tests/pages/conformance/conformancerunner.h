@@ -183,6 +183,11 @@ private slots:
     // while it runs, and a text typed there goes out with the next Save.
     void typedDuringPick_data();
     void typedDuringPick();
+    // A row action asked first, the device's lists read again by another
+    // window under the question: Yes goes for what the lists hold, never
+    // for the row as shown (Row::actedUnderQuestion, conformanceunderquestion.cpp).
+    void actedUnderQuestion_data();
+    void actedUnderQuestion();
     // P5 of each record Save: a field of its group typed while its block's
     // read waits for its reply takes no input, or goes out as typed (a
     // table's cell by the Save's own edit); at rest a Save refused and one

@@ -585,6 +585,18 @@ QVector<Row> zigbeeListRows()
             row.answers << Row::Answer{0x2024, key({0xF4, recordNo >> 8, recordNo & 0xFF}), key({0xF8, 0x00})};
         // Its Delete by record NO: [0x74] echoed, done.
         row.answers << Row::Answer{0x2024, key({0x74}), key({0xF8})};
+        // The first plug deleted by its address (16 bytes of its text,
+        // zero-filled) once asked, as the gateway comes to list another plug
+        // under its record NO.
+        Row::ActedUnderQuestion relisted;
+        relisted.recordNo = 0x0101;
+        relisted.read = 2;
+        relisted.was = QByteArray("00AA").leftJustified(16, '\0');
+        relisted.now = QByteArray("00CC").leftJustified(16, '\0');
+        relisted.operation = zigbeeOperation;
+        relisted.lead = key({0x74});
+        relisted.act = deletingRecord(&ZigbeeDeviceTemplate1::onDeleteSelectedByAddress);
+        row.actedUnderQuestion << relisted;
         rows << row;
     }
     return rows;
