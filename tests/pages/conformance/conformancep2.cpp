@@ -73,22 +73,26 @@ namespace {
 const QVector<Spoil> shortSpoils{Spoil::CutToNothing, Spoil::CutByOne, Spoil::CutByHalf, Spoil::CountPlusOne,
                                  Spoil::BelowShortest};
 
-// The first of the records read right before read in its group under the
-// same operation (a list read one record at a time); -1: read begins none.
+// The first record of the list read belongs to: the earliest read of its
+// operation under another key among the reads of its group right before it
+// (a list read one record at a time, its records perhaps each read in
+// several parts); -1: read begins none.
 int firstRecordOfList(const Row &row, int read)
 {
     // (Only where it fills a table: records of one operation beside each
     // other also carry separate settings, judged by the other steps.)
     const Read &record = row.reads.at(read);
+    if (record.polled || record.bySave)
+        return -1;
     int first = -1;
     for (int i = read - 1; i >= 0; --i) {
         const Read &before = row.reads.at(i);
-        if (before.group != record.group || before.operation != record.operation || before.button != record.button
-            || before.bySave || before.key == record.key)
+        if (before.group != record.group || before.button != record.button || before.bySave)
             break;
-        first = i;
+        if (before.operation == record.operation && before.key != record.key)
+            first = i;
     }
-    return record.polled || record.bySave ? -1 : first;
+    return first;
 }
 
 // The rows and cells of every table of group.
