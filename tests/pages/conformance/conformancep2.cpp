@@ -73,6 +73,39 @@ namespace {
 const QVector<Spoil> shortSpoils{Spoil::CutToNothing, Spoil::CutByOne, Spoil::CutByHalf, Spoil::CountPlusOne,
                                  Spoil::BelowShortest};
 
+// The first record of the list read belongs to: the earliest read of its
+// operation under another key among the reads of its group right before it
+// (a list read one record at a time, its records perhaps each read in
+// several parts); -1: read begins none.
+int firstRecordOfList(const Row &row, int read)
+{
+    // (Only where it fills a table: records of one operation beside each
+    // other also carry separate settings, judged by the other steps.)
+    const Read &record = row.reads.at(read);
+    if (record.polled || record.bySave)
+        return -1;
+    int first = -1;
+    for (int i = read - 1; i >= 0; --i) {
+        const Read &before = row.reads.at(i);
+        if (before.group != record.group || before.button != record.button || before.bySave)
+            break;
+        if (before.operation == record.operation && before.key != record.key)
+            first = i;
+    }
+    return first;
+}
+
+// The rows and cells of every table of group.
+QStringList tablesIn(QWidget *group)
+{
+    QStringList out;
+    if (!group)
+        return out;
+    for (QTableWidget *table : group->findChildren<QTableWidget *>())
+        showWidget(table, out);
+    return out;
+}
+
 } // namespace
 
 void Runner::shortReplies_data()
@@ -175,17 +208,31 @@ void Runner::shortReplies()
     bool firstOfGroup = true;
     for (int i = 0; i < read; ++i)
         firstOfGroup = firstOfGroup && row.reads.at(i).group != spoiled.group;
+    // A record of a list read one record at a time (the reads right before
+    // it in its group ask the same operation) into a table: cut there, the
+    // group's tables must show what they show when the list's first record
+    // comes empty, none of the rows read before it kept.
+    const int listFirst = tablesIn(box).isEmpty() ? -1 : firstRecordOfList(row, read);
     QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
-    if (spoiled.button.isEmpty()) {
-        device->spoil(read, Spoil(spoil));
-        shown->refresh();
-        QVERIFY(PageFixture::waitIdle(shown.get()));
-    } else {
-        QVERIFY(readAll(shown.get(), row));
+    const auto failAt = [&](int index, Spoil how) {
+        if (spoiled.button.isEmpty()) {
+            device->spoil(index, how);
+            shown->refresh();
+            return PageFixture::waitIdle(shown.get());
+        }
+        if (!readAll(shown.get(), row))
+            return false;
         spy.clear();
-        device->spoil(read, Spoil(spoil));
-        QVERIFY(clickRead(shown.get(), spoiled));
+        device->spoil(index, how);
+        return clickRead(shown.get(), row.reads.at(index));
+    };
+    const QPair<QString, int> listFailure(page, listFirst);
+    if (listFirst >= 0 && !listUnshown.contains(listFailure)) {
+        QVERIFY(failAt(listFirst, Spoil::CutToNothing));
+        listUnshown.insert(listFailure, tablesIn(box));
+        spy.clear();
     }
+    QVERIFY(failAt(read, Spoil(spoil)));
     const QStringList said = PageFixture::messages(spy);
     // No reply of its own at all is said as the wait that ran out.
     const bool waitedOut = Spoil(spoil) == Spoil::OnlyForeign
@@ -197,6 +244,13 @@ void Runner::shortReplies()
         QCOMPARE(shownIn(box), unread);
     if (spoiled.paintedOutside)
         QCOMPARE(paintedOutsideGroups(shown.get()), unreadOutside);
+    if (listFirst >= 0) {
+        const QStringList cut = tablesIn(box);
+        QVERIFY2(cut == listUnshown.value(listFailure),
+                 qPrintable(QStringLiteral("a list cut at its record %1 shows: %2; with its first record empty: %3")
+                                .arg(read - listFirst + 1)
+                                .arg(cut.join(QLatin1String(" | ")), listUnshown.value(listFailure).join(" | "))));
+    }
     // However the read fails, the group shows what it shows when the reply
     // brings nothing: nothing of the spoiled reply.
     const QPair<QString, int> failure(page, read);

@@ -386,6 +386,8 @@ private:
     QMap<QString, QMap<QString, int>> steps;
     // What a group shows after its read came back empty, by page and read.
     QMap<QPair<QString, int>, QStringList> nothingShown;
+    // The tables of a list's group after the list's first record came empty.
+    QMap<QPair<QString, int>, QStringList> listUnshown;
     // The Save of the running case: its tag and its group (none: empty).
     QPair<QString, QString> caseSave;
     // Set by a test function that reached its end.
