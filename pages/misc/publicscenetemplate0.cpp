@@ -7,6 +7,7 @@
 #include "queryhelpers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "wholelistrows.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -197,6 +198,8 @@ bool PublicSceneTemplate0::readChannelInformation()
             channels << info;
     }
     const Field comment = Field::text(0, 20);
+    // A comment that fails leaves none of the channels before it shown.
+    WholeListRows whole(channelTable);
     for (const ChannelInfo &info : qAsConst(channels)) {
         const int number = info.channel + 1;
         const BusOperation operation = PublicSceneOperations::readComment.numbered(number);
@@ -222,7 +225,7 @@ bool PublicSceneTemplate0::readChannelInformation()
         channelTable->setItem(row, 2, new QTableWidgetItem(kindText(info.kind)));
         channelTable->setItem(row, 3, new QTableWidgetItem(room));
     }
-    return true;
+    return whole.keep();
 }
 
 bool PublicSceneTemplate0::readSceneInformation()

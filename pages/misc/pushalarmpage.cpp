@@ -10,6 +10,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -158,6 +159,8 @@ bool PushAlarmPage::readAppAddresses()
             appendSlotRow(slot, reply.content().mid(slot * slotRecordWidth, slotRecordWidth));
         return true;
     }
+    // A slot that fails leaves none of the slots before it shown.
+    WholeListRows whole(appTable);
     for (int slot = 0; slot < slotCount; ++slot) {
         const BusOperation operation = readSlot.numbered(slot + 1);
         BusReply reply = call(operation, QByteArray(1, char(slot)));
@@ -166,7 +169,7 @@ bool PushAlarmPage::readAppAddresses()
             return false;
         appendSlotRow(slot, reply.content().left(slotRecordWidth));
     }
-    return true;
+    return whole.keep();
 }
 
 bool PushAlarmPage::readMessageComments()
@@ -176,6 +179,8 @@ bool PushAlarmPage::readMessageComments()
     firstRecords.clear();
     const int count = messagesOf(target().state(), variant.moreMessages);
     const Field text = Field::text(0, messageWidth);
+    // A message that fails leaves none of the messages before it shown.
+    WholeListRows whole(messageTable);
     for (int index = 0; index < count; ++index) {
         const BusOperation operation = variant.statusTested ? readMessageChecked : readMessage.numbered(index + 1);
         BusReply reply = call(operation, QByteArray(1, char(index)));
@@ -194,7 +199,7 @@ bool PushAlarmPage::readMessageComments()
         firstRecords << record;
     }
     QMetaObject::invokeMethod(this, [this] { messagesRead = true; }, Qt::QueuedConnection);
-    return true;
+    return whole.keep();
 }
 
 // ---------------------------------------------------------------- saving

@@ -5,6 +5,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -460,6 +461,8 @@ bool SecurityVacationDlg::readPeriods()
 {
     periodTableWidget->setRowCount(0);
     const int area = runningArea();
+    // A period that fails leaves none of the periods before it shown.
+    WholeListRows whole(periodTableWidget);
     for (int number = 1; number <= 8; ++number) {
         BusOperation read{BusOperation::Reads, QString(), SecurityOps::readVacationPeriod, {}, 2, -1};
         read.timeoutOverride = QString::asprintf("Get %dth Preview Command (Time Out)!", number);
@@ -494,7 +497,7 @@ bool SecurityVacationDlg::readPeriods()
             period = 0;
         periodTableWidget->selectRow(period);
     }, Qt::QueuedConnection);
-    return true;
+    return whole.keep();
 }
 
 void SecurityVacationDlg::radioButtonVacation_clicked()

@@ -1170,12 +1170,21 @@ private slots:
         QVERIFY(sent(device, 0xF00A, hex("03")).isEmpty());
     }
 
-    // A read stopped at channel 10 shows channels 1 to 9, but is no read of
-    // the block: Save is refused, nothing is sent, and every project light
-    // (those shown, those never reached, the room controller's relays) stays
-    // as it was.
+    // A read stopped at channel k is no read of the block: none of the
+    // channels before it is shown, Save is refused, nothing is sent, and
+    // every project light (those of the channels read, those never reached,
+    // the room controller's relays) stays as it was.
+    void channelCommentRows_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::newRow("first") << 1;
+        QTest::newRow("second") << 2;
+        QTest::newRow("tenth") << 10;
+    }
+
     void channelCommentRows()
     {
+        QFETCH(int, channel);
         SimDaliGateway *line = gateway(true);
         for (int c = 1; c <= 12; ++c) {
             line->addDevice(c, c == 3 ? 3 : 0, c);
@@ -1189,14 +1198,13 @@ private slots:
                                                 "subnet_id,device_id,channel,room_id) values(?,1,'relay',1,2,?,1)"),
                                  {c, c});
         QVERIFY(PageFixture::nameRooms({{1, QStringLiteral("Hall")}}));
-        device->setSilentWhen(0xF00E, [](const QByteArray &content) { return uchar(content.at(0)) == 10; });
+        device->setSilentWhen(0xF00E, [channel](const QByteArray &content) { return uchar(content.at(0)) == channel; });
         device->setReply(0xEFFD, firmwareText(1.0f));
         DaliChannelCommentTemplate1 page;
         QSignalSpy spy(&page, &MyDialog::signalsMessage);
         QVERIFY(open(page, 33102));
-        QCOMPARE(messages(spy), QStringList{"Get 10th Channel Comment (Time Out)!"});
-        QCOMPARE(page.table()->rowCount(), 9);
-        QCOMPARE(PageFixture::rows(page.table()).at(2), (QStringList{"3", "L3", "Hall"}));
+        QCOMPARE(messages(spy), QStringList{QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(channel)});
+        QCOMPARE(page.table()->rowCount(), 0);
         const QString lights = QStringLiteral("select * from tbl_project_light order by id");
         const QString before = sqlite(lights);
         spy.clear();

@@ -95,6 +95,7 @@ struct AlarmProbe1 : PushAlarmTemplate1
 {
     using PushAlarmTemplate1::appTable;
     using PushAlarmTemplate1::messageTable;
+    using PushAlarmTemplate1::saveButton;
 };
 
 struct RemoteProbe3 : RemoteControlTemplate3
@@ -586,6 +587,108 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Failed To Get App Address Information!"});
         QCOMPARE(page.appTable->QTableWidget::rowCount(), 0);
         QCOMPARE(sent(device, 0x201C, hex("12")).size(), 0);
+    }
+
+    // A list of the tab cut at its k-th record (slots read one by one, or
+    // messages) is a failed read: none of its records before it is shown,
+    // a list read whole before it stays, and Save refuses and sends nothing.
+    void pushAlarmListCutShowsNone_data()
+    {
+        QTest::addColumn<bool>("template1");
+        QTest::addColumn<int>("kind");   // 0x10 slots, 0x12 messages
+        QTest::addColumn<int>("record"); // 1 on
+        QTest::addColumn<int>("slotRows");
+        QTest::newRow("0: first slot") << false << 0x10 << 1 << 0;
+        QTest::newRow("0: second slot") << false << 0x10 << 2 << 0;
+        QTest::newRow("0: last slot") << false << 0x10 << 8 << 0;
+        QTest::newRow("0: first message") << false << 0x12 << 1 << 8;
+        QTest::newRow("0: third message") << false << 0x12 << 3 << 8;
+        QTest::newRow("0: last message") << false << 0x12 << 32 << 8;
+        QTest::newRow("1: first message") << true << 0x12 << 1 << 8;
+        QTest::newRow("1: second message") << true << 0x12 << 2 << 8;
+        QTest::newRow("1: last message") << true << 0x12 << 32 << 8;
+    }
+
+    void pushAlarmListCutShowsNone()
+    {
+        QFETCH(bool, template1);
+        QFETCH(int, kind);
+        QFETCH(int, record);
+        QFETCH(int, slotRows);
+        const auto whole = heldSlotsAnswer(template1);
+        device->setResponder(0x201C, [whole, kind, record](const QByteArray &request) {
+            const QByteArray answer = whole(request);
+            const QByteArray c = contentOf(request);
+            // Records are numbered from 0 in the requests.
+            return uchar(c.at(0)) == kind && uchar(c.at(1)) == record - 1 ? answer.left(answer.size() / 2) : answer;
+        });
+        std::unique_ptr<PushAlarmPage> page;
+        QTableWidget *appRows = nullptr;
+        QTableWidget *texts = nullptr;
+        QPushButton *save = nullptr;
+        const auto take = [&](auto *probe, int type) {
+            page.reset(probe);
+            openPage(*probe, type);
+            appRows = probe->appTable;
+            texts = probe->messageTable;
+            save = probe->saveButton;
+        };
+        if (template1)
+            take(new AlarmProbe1, 0x80AF);
+        else
+            take(new AlarmProbe, 0x802D);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said).size(), 1);
+        QCOMPARE(appRows->rowCount(), slotRows);
+        QCOMPARE(texts->rowCount(), 0);
+        if (kind == 0x10)
+            QCOMPARE(sent(device, 0x201C, hex("12")).size(), 0);
+        said.clear();
+        device->clearRequests();
+        save->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QVERIFY(device->requests().isEmpty());
+    }
+
+    // A channel comment that comes cut short fails the read: none of the
+    // channels before it is shown, no scene is read, and Save refuses.
+    void publicSceneCommentCutShowsNone_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::newRow("first") << 1;
+        QTest::newRow("second") << 2;
+        QTest::newRow("last") << 4;
+    }
+
+    void publicSceneCommentCutShowsNone()
+    {
+        QFETCH(int, channel);
+        device->setResponder(0x201C, [](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            return c.at(0) == 0x16 ? hex("16 f8 04 00 11 01 11 02 12 03 12") : hex("19 f8");
+        });
+        device->setResponder(0xF00E, [channel](const QByteArray &request) {
+            const char number = contentOf(request).at(0);
+            const QByteArray comment = QByteArray("Lamp").leftJustified(20, '\0');
+            return QByteArray(1, number) + (number == channel ? comment.left(10) : comment);
+        });
+        Probe<PublicSceneTemplate0> page;
+        openPage(page, 0x01A8);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said).size(), 1);
+        QCOMPARE(page.channelTable->QTableWidget::rowCount(), 0);
+        QCOMPARE(page.sceneTable->QTableWidget::rowCount(), 0);
+        QCOMPARE(sent(device, 0x201C, hex("18")).size(), 0);
+        said.clear();
+        device->clearRequests();
+        page.saveButton->click();
+        QCOMPARE(messages(said), QStringList{notRead});
+        QVERIFY(device->requests().isEmpty());
     }
 
     // The dialog writes the rows that differ from the page, stops at a silent

@@ -1393,16 +1393,26 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(lights), QString());
     }
 
-    // Only a table read whole is saved: a channel that did not answer
-    // leaves the rows before it, and the Save refuses.
+    // Only a table read whole is shown and saved: a channel whose comment
+    // comes cut short leaves none of the rows before it, and the Save
+    // refuses and sends nothing.
+    void partialCommentReadRefusesSave_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::newRow("first") << 1;
+        QTest::newRow("third") << 3;
+        QTest::newRow("last") << 4;
+    }
+
     void partialCommentReadRefusesSave()
     {
-        device->setResponder(0xF00E, [](const QByteArray &request) {
-            return request.at(25) == 3 ? QByteArray(1, char(0x77))
-                                       : QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
+        QFETCH(int, channel);
+        device->setResponder(0xF00E, [channel](const QByteArray &request) {
+            return request.at(25) == channel ? QByteArray(1, char(0x77))
+                                             : QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
         });
         auto page = readPage<GeneralTemplate64>(32953);
-        QCOMPARE(page->comments()->table()->rowCount(), 2);
+        QCOMPARE(page->comments()->table()->rowCount(), 0);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         button(page.get(), "Channel Comment")->click();

@@ -617,6 +617,59 @@ private slots:
         QCOMPARE(sent(device, 0x0116).first(), QStringLiteral("01 01 01 01"));
     }
 
+    // A period that fails (cut short or silent) fails the whole period list:
+    // none of the periods before it is shown, no period's list is read, and
+    // the list's Off and Confirm are refused until a whole read.
+    void vacationPeriodCutShowsNone_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("first cut") << 1 << false;
+        QTest::newRow("third cut") << 3 << false;
+        QTest::newRow("last silent") << 8 << true;
+    }
+
+    void vacationPeriodCutShowsNone()
+    {
+        QFETCH(int, period);
+        QFETCH(bool, silent);
+        bool failing = true;
+        device->setResponder(0x0112, [&failing, period, silent](const QByteArray &request) {
+            const bool cut = failing && !silent && request.at(26) == period;
+            return request.mid(25, 2) + (cut ? bytes("01 07 1e") : bytes("01 07 1e 00 11 05 09"));
+        });
+        if (silent)
+            device->setSilentWhen(0x0112, [&failing, period](const QByteArray &content) {
+                return failing && content.at(1) == period;
+            });
+        device->setResponder(0x0116, [](const QByteArray &) { return bytes("f8 00 00 00 00 03 01 28 01 05 00 00"); });
+        auto page = std::make_unique<SecurityVacationDlg>();
+        page->setDeviceContext(1, 2, 3049, QStringLiteral("1-2-Module"), QStringLiteral("SEC250K"), QString());
+        page->show();
+        page->updateDeviceList();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Get %1th Preview Command (Time Out)!").arg(period)});
+        QCOMPARE(page->periodTableWidget->QTableWidget::rowCount(), 0);
+        QCOMPARE(page->commandTableWidget->QTableWidget::rowCount(), 0);
+        QCOMPARE(sent(device, 0x0116), QStringList());
+        said.clear();
+        page->offList->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QVERIFY(!page->offList->isChecked());
+        QCOMPARE(sent(device, 0x0116), QStringList());
+
+        failing = false;
+        said.clear();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(page->periodTableWidget->QTableWidget::rowCount(), 8);
+        QCOMPARE(page->commandTableWidget->QTableWidget::rowCount(), 8);
+    }
+
     // The vacation dialog over the tab's read periods writes only the rows
     // the user changed, each field the user did not set as read: period 1
     // holds status 2 (shown "Enable") and 08:05:00 to 24:00:00, which the

@@ -6,6 +6,7 @@
 #include "projectids.h"
 #include "projectrows.h"
 #include "textcut.h"
+#include "wholelistrows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -96,6 +97,8 @@ bool DaliChannelCommentPage::readChannelComments()
 {
     readComments.clear();
     readBytes.clear();
+    // A channel that fails leaves none of the rows before it shown.
+    WholeListRows whole(channelCommentTableWidget);
     for (int channel = 1; channel <= Dali::channels; ++channel) {
         const BusOperation operation = Dali::Ops::readChannelComment(variant.patientCommentRead).numbered(channel);
         Row row;
@@ -111,7 +114,7 @@ bool DaliChannelCommentPage::readChannelComments()
     }
     // After the rows' shows: the table now holds the whole record.
     QMetaObject::invokeMethod(this, [this] { commentsRead = true; }, Qt::QueuedConnection);
-    return true;
+    return whole.keep();
 }
 
 void DaliChannelCommentPage::channelCommentTableWidgetItemClicked(QTableWidgetItem *item)

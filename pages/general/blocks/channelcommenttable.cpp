@@ -8,6 +8,7 @@
 #include "projectrows.h"
 #include "textcut.h"
 #include "threadtablewidget.h"
+#include "wholelistrows.h"
 
 #include <algorithm>
 
@@ -78,6 +79,8 @@ void ChannelCommentTable::clear()
 
 bool ChannelCommentTable::read()
 {
+    // A channel that fails leaves none of the rows before it shown.
+    WholeListRows whole(rows);
     for (int channel = 1; channel <= layout.channels; ++channel) {
         const BusOperation operation = OutputOperations::readChannelComment.numbered(channel);
         BusReply reply = page->call(operation, QByteArray(1, char(channel)));
@@ -104,7 +107,7 @@ bool ChannelCommentTable::read()
     // Once the rows have landed, what they show is the device's.
     QMetaObject::invokeMethod(this, [this] { rows->clearEdited(); }, Qt::QueuedConnection);
     complete = true;
-    return true;
+    return whole.keep();
 }
 
 void ChannelCommentTable::channelCommentTableWidgetItemClicked(QTableWidgetItem *item)
