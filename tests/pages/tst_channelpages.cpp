@@ -1165,7 +1165,8 @@ private slots:
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         if (typedBack) {
             userSets(table, 0, 1, QStringLiteral("X"));
-            userSets(table, 0, 1, shown);
+            // Typed through the input method: no key gives U+FFFD.
+            PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(0, 1)), shown);
         }
         userSets(table, 1, 1, QStringLiteral("Porch"));
         device->clearRequests();
