@@ -219,9 +219,7 @@ QString TableDialogFrame::textFirstRead(int row, int column) const
 
 QByteArray TableDialogFrame::textField(int row, int column, int at, const QByteArray &code) const
 {
-    const QByteArray from = !cellChanged(row, column) ? recordAsRead(row)
-                            : typedBackAsRead(row, column) ? recordFirstRead(row)
-                                                           : QByteArray();
+    const QByteArray from = !cellChanged(row, column) ? recordAsRead(row) : QByteArray();
     return at >= 0 && from.size() >= at + code.size() ? from.mid(at, code.size()) : code;
 }
 

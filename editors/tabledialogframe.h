@@ -130,9 +130,7 @@ protected:
     // (empty: none), and whether a cell is untouched since then (no edit of
     // the user's, nor a rewrite in answer to one): an untouched field goes
     // back as the baseline's bytes, a touched one as the code of what its
-    // cell holds, also where that reads as before; but a text typed back to
-    // exactly what the read showed goes back as the read's bytes
-    // (textField).
+    // cell holds, also where that reads as before (textField).
     QByteArray recordAsRead(int row) const { return heldRecord(row); }
     bool cellShowsRead(int row, int column) const { return !cellChanged(row, column); }
     // The cell's text at the row's baseline (read, or last saved).
@@ -150,9 +148,8 @@ protected:
         return cellChanged(row, column) && cellText(row, column) == textFirstRead(row, column);
     }
     // A text cell's field of the row's record, at byte at, as it goes out:
-    // left alone, the baseline's bytes; typed back to exactly what the read
-    // showed, the read's bytes of the field, the ones after the text's end
-    // too, whatever they hold; else code, the field coded from the cell.
+    // left alone, the baseline's bytes; touched, code, the field coded from
+    // the cell, also a text typed back to what the read showed.
     QByteArray textField(int row, int column, int at, const QByteArray &code) const;
     // A dialog that fills its table from its own read (GUI thread): no rows,
     // then rows that count as read.

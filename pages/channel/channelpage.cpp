@@ -385,7 +385,7 @@ bool ChannelPage::readChannelRows()
         Row row;
         row.channel = channel;
         if (!ChannelComments::read(ChannelOperations::readChannelComment, target().subnetId, target().deviceId,
-                                   channel, row.comment, &row.commentBytes)
+                                   channel, row.comment)
                  .ok()) {
             report(QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(channel));
             return false;
@@ -505,11 +505,6 @@ QString ChannelPage::areaText() const
 QString ChannelPage::channelText() const
 {
     return currentChannel ? currentChannel->text() : QString();
-}
-
-const ChannelPage::Row *ChannelPage::rowAsRead(int row) const
-{
-    return row >= 0 && row < asRead.rows.size() ? &asRead.rows.at(row) : nullptr;
 }
 
 void ChannelPage::channelTableWidgetItemClicked(QTableWidgetItem *item)

@@ -74,8 +74,6 @@ public:
     {
         int channel = 0;
         QString comment;
-        // The comment's bytes as the device sent them.
-        QByteArray commentBytes;
     };
 
     explicit ChannelPage(const Spec &spec, QWidget *parent = nullptr);
@@ -94,8 +92,6 @@ public:
     QString areaText() const;
     // What "Current Channel:" names.
     QString channelText() const;
-    // The channel row as the last read brought it (null past the rows read).
-    const Row *rowAsRead(int row) const;
     // The page's column of a setting, -1 when it does not show it.
     int columnOf(Column column) const;
     // A dialog saved: the cell and, for a listed channel, the value and text.

@@ -7,7 +7,6 @@
 #include "multilistctrl.h"
 #include "projectrows.h"
 #include "queryhelpers.h"
-#include "textcut.h"
 #include "threadtablewidget.h"
 #include "timectrl.h"
 
@@ -336,13 +335,8 @@ void ChannelCommentDlg::captureInputs(int job)
     Q_UNUSED(job)
     rows.clear();
     for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
-        const ChannelPage::Row *read = page->rowAsRead(row);
-        // The read's text, or what its editor showed of it (cut to 20 bytes).
-        const bool setBack = read && !read->commentBytes.isEmpty()
-            && TextCut::showsAsRead(text(row, 1), read->comment, 20);
         rows << Row{text(row, 0).toInt(), text(row, 1), edited(row, 1),
-                    table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt(), edited(row, 2),
-                    setBack ? read->commentBytes : QByteArray()};
+                    table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt(), edited(row, 2)};
     }
 }
 
@@ -375,12 +369,11 @@ void ChannelCommentDlg::save()
     }
     for (int i = 0; i < rows.size(); ++i) {
         const Row &row = rows.at(i);
+        // Edited: the code of what the cell holds, also a text typed back to
+        // what the read showed.
         if (!row.commentEdited)
             continue;
-        const BusReply written =
-            row.asRead.isEmpty()
-                ? ChannelComments::write(target().subnetId, target().deviceId, row.channel, row.comment)
-                : ChannelComments::writeBytes(target().subnetId, target().deviceId, row.channel, row.asRead);
+        const BusReply written = ChannelComments::write(target().subnetId, target().deviceId, row.channel, row.comment);
         if (!written.ok()) {
             report(QStringLiteral("Save the %1th Comment (Time Out)!").arg(row.channel));
             return;

@@ -119,10 +119,6 @@ private:
         bool commentEdited;
         int room;
         bool roomEdited;
-        // A comment set back to the text its read showed (or its editor
-        // showed of it) goes out as the bytes read: a text the field cannot
-        // show stays as it was.
-        QByteArray asRead;
     };
     QVector<Row> rows;
 };

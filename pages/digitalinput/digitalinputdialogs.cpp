@@ -90,7 +90,6 @@ void DigitalInputEditDlg::initDevice()
     // The rows are the page's as it shows them now.
     pageRows.clear();
     heldTypes.clear();
-    readComments.clear();
     heldModes = QByteArray(qMax(0, inputCount), '\0');
     for (int page = 0; page < rows; ++page) {
         const bool isMechanical = pageCell(inputTable, page, 1) == mechanical;
@@ -112,10 +111,6 @@ void DigitalInputEditDlg::initDevice()
                 commandTableWidget->setItem(row, c, new QTableWidgetItem(pageCell(inputTable, page, columns.at(c))));
             pageRows << page;
             heldTypes << heldByte(inputTable, page, 1);
-            const QTableWidgetItem *comment = inputTable->QTableWidget::item(page, 4);
-            readComments << qMakePair(pageCell(inputTable, page, 4),
-                                      comment ? comment->data(DigitalInputPage::heldTextRole).toByteArray()
-                                              : QByteArray());
         }
         // A mechanical switch is one type: its Off contact is skipped.
         if (kind == Kind::Type && isMechanical)
@@ -193,15 +188,10 @@ QByteArray DigitalInputEditDlg::rowContent(int row)
         const QString text = cellText(row, 2);
         if (!edited)
             return {};
-        QByteArray record = QByteArray(1, char(index)) + char(cellText(row, 1) == QLatin1String("Off") ? 0 : 1);
-        const QPair<QString, QByteArray> read = readComments.value(row);
-        // Set back to the text read, or to what its editor showed of it (cut
-        // to 20 bytes): the bytes read, which that text may not hold.
-        if (read.second.size() == 20 && TextCut::showsAsRead(text, read.first, 20))
-            record += read.second;
-        else
-            record += TextCut::withinUtf8Bytes(text, 20).toUtf8().leftJustified(20, '\0');
-        return record;
+        // Edited: the code of what the cell holds, also a text typed back to
+        // what the read showed.
+        return QByteArray(1, char(index)) + char(cellText(row, 1) == QLatin1String("Off") ? 0 : 1)
+            + TextCut::withinUtf8Bytes(text, 20).toUtf8().leftJustified(20, '\0');
     }
     case Kind::Delay: {
         const QString text = cellText(row, 2);

@@ -49,10 +49,6 @@ protected:
     // it wrote the held bytes.
     QByteArray heldModes;
     QVector<int> heldTypes;
-    // Each comment row's text and bytes as the page read them: a comment set
-    // back to that text (or to what its editor showed of it) goes out as
-    // those bytes.
-    QVector<QPair<QString, QByteArray>> readComments;
 
 public:
     DigitalInputPage::DelayFormat format = DigitalInputPage::DelayFormat::MinutesSeconds;

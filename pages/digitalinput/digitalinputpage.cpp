@@ -377,8 +377,6 @@ bool DigitalInputPage::readInputs()
                 QTableWidgetItem *item = textItem(texts.at(column));
                 if (column == 1 || column == 2)
                     item->setData(heldByteRole, column == 1 ? type : modes.byte(input));
-                if (column == 4)
-                    item->setData(heldTextRole, text.content().mid(2, 20));
                 digitalInputTableWidget->setItem(rows, column, item);
             }
             ++rows;

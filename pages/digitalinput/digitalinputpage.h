@@ -44,8 +44,6 @@ public:
     // holds under this role: what an edit dialog sends for a value the user
     // did not change.
     static constexpr int heldByteRole = Qt::UserRole + 1;
-    // On a comment cell: the comment's 20 bytes as the device sent them.
-    static constexpr int heldTextRole = Qt::UserRole + 2;
 
     ThreadComboBox *deviceCombo;
     ThreadTableWidget *digitalInputTableWidget;

@@ -433,13 +433,10 @@ QByteArray IPPortCommentDlg::rowContent(int row)
     static const Field comment = Field::text(1, 20);
     QByteArray record(21, '\0');
     record[0] = char(rowIndex(row));
-    // Set back to what the read showed, the comment goes back as read.
+    // Left alone, the comment goes back as read; touched, as the code of what
+    // its cell holds, also a text typed back to what the read showed.
     const QByteArray first = readRecord(row, 1);
-    // (As much of it as the editor holds is that text too: bytes no text
-    // names show as wider characters.)
-    const QString text = cellText(row, 1);
-    if (first.size() == record.size() && first.at(0) == record.at(0)
-        && TextCut::showsAsRead(text, readText(row, 1), comment.width()))
+    if (!cellChanged(row, 1) && first.size() == record.size() && first.at(0) == record.at(0))
         return first;
     comment.encode(record, cellText(row, 1));
     return record;

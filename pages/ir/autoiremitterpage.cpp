@@ -7,7 +7,6 @@
 #include "irreadycodes.h"
 #include "multilistctrl.h"
 #include "projectids.h"
-#include "textcut.h"
 #include "userprompt.h"
 
 #include <QComboBox>
@@ -107,8 +106,6 @@ void AutoIREmitterPage::clearFields()
     irCodeTableWidget->setRowCount(0);
     irCodeCommentList.clear();
     irCodeRooms.clear();
-    irCodeReadComments.clear();
-    irCodeReadBytes.clear();
     readyCodesRead = false;
 }
 
@@ -304,8 +301,6 @@ bool AutoIREmitterPage::readReadyCodeTable()
     readyCodesRead = false;
     irCodeTableWidget->setRowCount(0);
     irCodeCommentList.clear();
-    irCodeReadComments.clear();
-    irCodeReadBytes.clear();
     IrReadyCodeOps ops(IrSlotOps::forPage(this));
     QVector<bool> enabled;
     if (!ops.readStatus(enabled))
@@ -313,11 +308,8 @@ bool AutoIREmitterPage::readReadyCodeTable()
     const IrReadyCodeProject project(target().subnetId, target().deviceId);
     for (int kind = 0; kind < kinds().size(); ++kind) {
         Row row{kind, enabled.at(kind), -1, QString()};
-        QByteArray raw;
-        if (!ops.readComment(kinds().at(kind).code, row.comment, &raw))
+        if (!ops.readComment(kinds().at(kind).code, row.comment))
             return false;
-        irCodeReadComments << row.comment;
-        irCodeReadBytes << raw;
         if (row.enabled)
             row.roomId = project.roomOf(kind);
         const QString name = row.roomId >= 0 ? IrReadyCodeProject::roomName(row.roomId) : QString();
@@ -342,18 +334,13 @@ void AutoIREmitterPage::saveTable()
     bool edited = false;
     for (int i = 0; i < codeInputs.rows.size(); ++i) {
         const Row &row = codeInputs.rows.at(i);
-        // Only what the user typed or picked goes out, also typed back to
-        // what it showed.
+        // Only what the user typed or picked goes out, as the code of what
+        // its cell holds, also one typed back to what the read showed.
         const bool renamed = row.commentEdited;
         const bool roomPicked = row.roomPicked;
         edited = edited || renamed || roomPicked;
         if (renamed) {
-            // Set back to what the read showed (in the cell, or in its
-            // editor, which holds 20 bytes of it): the bytes read.
-            const QString read = irCodeReadComments.value(row.kind);
-            const bool asRead = TextCut::showsAsRead(row.comment, read, commentBytes);
-            const QByteArray raw = asRead ? irCodeReadBytes.value(row.kind) : QByteArray();
-            if (!ops.writeComment(kinds().at(row.kind).code, row.comment, raw)) {
+            if (!ops.writeComment(kinds().at(row.kind).code, row.comment)) {
                 complete = false;
                 break;
             }

@@ -52,9 +52,6 @@ protected:
     QStringList irCodeCommentList;
     // The room of each kind's project rows as last read or saved.
     QVector<int> irCodeRooms;
-    // Each kind's comment as read, and its bytes then.
-    QStringList irCodeReadComments;
-    QVector<QByteArray> irCodeReadBytes;
 
 private:
     void closeCodeEditors();

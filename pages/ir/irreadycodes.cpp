@@ -50,7 +50,7 @@ bool IrReadyCodeOps::readStatus(QVector<bool> &enabled)
     return true;
 }
 
-bool IrReadyCodeOps::readComment(int kindCode, QString &comment, QByteArray *raw)
+bool IrReadyCodeOps::readComment(int kindCode, QString &comment)
 {
     BusReply reply = link.call(IrReadyCodes::readComment, QByteArray(1, char(kindCode)));
     // All 20 bytes: a cut comment would be saved back cut.
@@ -58,8 +58,6 @@ bool IrReadyCodeOps::readComment(int kindCode, QString &comment, QByteArray *raw
     if (!link.check(reply, IrReadyCodes::readComment))
         return false;
     comment = commentField.decode(reply.content()).toString();
-    if (raw)
-        *raw = reply.content().mid(commentField.offset(), commentField.width());
     return true;
 }
 
@@ -68,11 +66,9 @@ QByteArray IrReadyCodeOps::commentContent(int kindCode, const QString &comment)
     return QByteArray() + char(kindCode) + QByteArray::fromHex("00140101") + IrSlotOps::commentBytes(comment);
 }
 
-bool IrReadyCodeOps::writeComment(int kindCode, const QString &comment, const QByteArray &raw)
+bool IrReadyCodeOps::writeComment(int kindCode, const QString &comment)
 {
-    QByteArray content = commentContent(kindCode, comment);
-    if (raw.size() == commentField.width())
-        content.replace(content.size() - raw.size(), raw.size(), raw);
+    const QByteArray content = commentContent(kindCode, comment);
     return link.check(link.call(IrReadyCodes::writeComment, content), IrReadyCodes::writeComment);
 }
 

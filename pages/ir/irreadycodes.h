@@ -67,10 +67,8 @@ public:
 
     // The enabled flags of the kinds in table order; false after its message.
     bool readStatus(QVector<bool> &enabled);
-    // raw: the comment's bytes as they came.
-    bool readComment(int kindCode, QString &comment, QByteArray *raw = nullptr);
-    // raw, when it holds the comment's bytes: sent as they are.
-    bool writeComment(int kindCode, const QString &comment, const QByteArray &raw = QByteArray());
+    bool readComment(int kindCode, QString &comment);
+    bool writeComment(int kindCode, const QString &comment);
     bool deleteCode(int kindCode);
     // A message in packets of packetSize; false at the first packet the
     // device did not take, with no message of its own.

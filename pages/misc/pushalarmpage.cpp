@@ -6,7 +6,6 @@
 #include "field.h"
 #include "pushalarmappdlg.h"
 #include "pushalarmoperations.h"
-#include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -176,7 +175,6 @@ bool PushAlarmPage::readMessageComments()
 {
     messageTable->setRowCount(0);
     storedTexts.clear();
-    firstRecords.clear();
     const int count = messagesOf(target().state(), variant.moreMessages);
     const Field text = Field::text(0, messageWidth);
     // A message that fails leaves none of the messages before it shown.
@@ -196,7 +194,6 @@ bool PushAlarmPage::readMessageComments()
         messageTable->setItem(row, 0, new QTableWidgetItem(QString::number(index + 1)));
         messageTable->setItem(row, 1, new QTableWidgetItem(comment));
         storedTexts << comment;
-        firstRecords << record;
     }
     QMetaObject::invokeMethod(this, [this] { messagesRead = true; }, Qt::QueuedConnection);
     return whole.keep();
@@ -225,15 +222,10 @@ void PushAlarmPage::saveMessages()
         if (!savingEdited.value(i))
             continue;
         sent = true;
+        // Edited: the code of what the cell holds, also a text typed back
+        // to what the read showed.
         QByteArray content(1, char(i));
-        // Set back to what the read showed (as much of it as the editor
-        // holds), the message goes back as the bytes read.
-        const QByteArray first = firstRecords.value(i);
-        const QString firstText = Field::text(0, messageWidth).decode(first).toString();
-        if (first.size() == messageWidth && TextCut::showsAsRead(savingTexts.at(i), firstText, messageWidth))
-            content += first;
-        else
-            text.encode(content, savingTexts.at(i));
+        text.encode(content, savingTexts.at(i));
         const BusOperation operation = write.numbered(i + 1);
         if (!check(call(operation, content), operation))
             return;

@@ -59,8 +59,6 @@ private:
     const Variant variant;
     // Entry i: message i as last read from or written to the device.
     QStringList storedTexts;
-    // Entry i: message i's bytes as job 1 read them (worker thread).
-    QVector<QByteArray> firstRecords;
     // Every message was read: a list read in part is a failed read and saves nothing.
     bool messagesRead = false;
     // What job 2 writes, taken when Save is pressed.

@@ -136,8 +136,6 @@ void RgbSettingTemplate0::clearFields()
             edit->setText(QString());
     }
     lampRead = false;
-    firstPart1.clear();
-    firstComment.clear();
 }
 
 void RgbSettingTemplate0::setDlgChanged()
@@ -255,9 +253,8 @@ QByteArray RgbSettingTemplate0::part1Record() const
 {
     if (!UserMark::isMarked(commentEdit))
         return heldPart1;
-    // Typed back to the text the read showed: the bytes read.
-    if (!firstPart1.isEmpty() && TextCut::showsAsRead(commentEdit->text(), firstComment, commentField().width()))
-        return firstPart1;
+    // Touched: the code of what the edit holds, also a text typed back to
+    // what the read showed.
     QByteArray record;
     commentField().encode(record, commentEdit->text());
     return record;
@@ -337,8 +334,6 @@ bool RgbSettingTemplate0::readRgbSetting()
         heldPart0 = part0;
         heldPart1 = part1;
         radioButtonRgb_clicked();
-        firstPart1 = part1;
-        firstComment = commentEdit->text();
         // What the editors show now is the device's, not the user's.
         for (QWidget *editor : valueEditors())
             UserMark::clear(editor);

@@ -68,10 +68,6 @@ private:
     // job, read on the GUI thread while none runs.
     QByteArray heldPart0;
     QByteArray heldPart1;
-    // The comment as the read brought it and showed it, kept past saves: a
-    // comment typed back to that text goes out as the bytes read.
-    QByteArray firstPart1;
-    QString firstComment;
     // The editors of the records' values, in the order savingMarks keeps them.
     QVector<QWidget *> valueEditors() const;
     // Taken on the GUI thread when a job starts.

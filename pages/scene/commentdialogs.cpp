@@ -7,7 +7,6 @@
 #include "projectrowwriter.h"
 #include "sceneoperations.h"
 #include "sceneprojectrows.h"
-#include "textcut.h"
 #include "textnumbers.h"
 
 #include <QGroupBox>
@@ -56,7 +55,6 @@ void AreaCommentDlg::loadAreas()
 {
     showDevice();
     copySourceRows(-1);
-    takeHeldComments();
     markUnchanged();
 }
 
@@ -70,19 +68,7 @@ void CommentDialog::initDevice()
     showDevice();
     addGeneralRow(tr("Current Area:"), currentAreaText);
     copySourceRows(-1);
-    takeHeldComments();
     markUnchanged();
-}
-
-void CommentDialog::takeHeldComments()
-{
-    readComments.clear();
-    readCommentTexts.clear();
-    for (int row = 0; srcTable && row < srcTable->rowCount(); ++row) {
-        const QTableWidgetItem *cell = srcTable->item(row, 1);
-        readComments.append(cell ? cell->data(heldCommentRole).toByteArray() : QByteArray());
-        readCommentTexts.append(cell ? cell->text() : QString());
-    }
 }
 
 void CommentDialog::openRowEditors(int row)
@@ -96,14 +82,10 @@ QByteArray CommentDialog::rowContent(int row)
     if (row == 0)
         saveRows.clear();
     const QString text = cellText(row, 1);
-    // A comment typed back to what was read goes out as the bytes read.
-    const QByteArray asRead = readComments.value(row);
-    const QByteArray typed = remarkField(text);
-    const bool setBack = asRead.size() == 20 && row < readCommentTexts.size()
-                         && TextCut::showsAsRead(text, readCommentTexts.at(row), 20);
-    const QByteArray field = setBack ? asRead : typed;
-    // The user's mark sends the comment, also one typed back as it shows.
-    saveRows.append(SaveRow{row, TextNumbers::leadingInt(cellText(row, 0)), text, field, cellChanged(row, 1)});
+    // The user's mark sends the comment as the code of what the cell holds,
+    // also one typed back to what the read showed.
+    saveRows.append(
+        SaveRow{row, TextNumbers::leadingInt(cellText(row, 0)), text, remarkField(text), cellChanged(row, 1)});
     return QByteArray();
 }
 

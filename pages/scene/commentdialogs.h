@@ -18,8 +18,8 @@ public:
     int areaNo = 0;
 
     // Where an opener keeps a comment as the device holds it, on its comment
-    // cell: a comment left as read, or set back to it, goes back as these
-    // bytes (which a text shown from them may not give again).
+    // cell: a comment left as read goes back as these bytes (which a text
+    // shown from them may not give again).
     static constexpr int heldCommentRole = Qt::UserRole + 0x2E4;
     // The comment of a read's content as held: its 20 bytes, a short one
     // padded with zeros.
@@ -45,9 +45,6 @@ protected:
 
     CommentDialog(const Spec &spec, QWidget *parent);
 
-    // The comments' bytes as the opener held them when the rows were copied.
-    void takeHeldComments();
-
     void openRowEditors(int row) override;
     QByteArray rowContent(int row) override;
     void saveOwn(const QVector<QByteArray> &rows) override;
@@ -63,8 +60,6 @@ private:
     };
 
     Spec spec;
-    QVector<QByteArray> readComments;
-    QStringList readCommentTexts;
     QVector<SaveRow> saveRows;   // taken at Save, on the GUI thread
 };
 

@@ -78,8 +78,8 @@ QByteArray SmsTableDialog::rowContent(int row)
     QByteArray content = QByteArray(1, char(layout.subCommand)) + char(index & 0xFF) + char(on ? 1 : 0);
     // The record held, when it is this row's: the status left alone goes
     // back as held (a status other than 1), each text left alone as held
-    // and one typed back to exactly what the read showed as read (a text no
-    // editor could show, the bytes after its end: textField).
+    // (a text no editor could show, the bytes after its end: textField) and
+    // one touched as the code of what its cell holds.
     const QByteArray held = recordAsRead(row);
     const int length = 3 + std::accumulate(layout.textBytes.cbegin(), layout.textBytes.cend(), 0);
     const bool own = held.size() == length && held.left(2) == content.left(2);

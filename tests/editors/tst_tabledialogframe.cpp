@@ -517,11 +517,11 @@ private slots:
         QCOMPARE(writes(device), QStringList{written});
     }
 
-    // A text cell typed back to exactly what the read showed goes out as the
-    // bytes read, the ones after the text's end too, also after a save of
-    // another text ("|": Save); one typed otherwise as the code of its
-    // text; a text cell left alone as the bytes held.
-    void textTypedBackGoesAsRead_data()
+    // A text cell the user touched goes out as the code of what it holds,
+    // also one typed back to exactly what the read showed (the bytes after
+    // the text's end zeros, not those read), also after a save of another
+    // text ("|": Save); a text cell left alone as the bytes held.
+    void textTypedBackGoesAsItsCode_data()
     {
         QTest::addColumn<QByteArray>("held");
         QTest::addColumn<int>("column");
@@ -529,24 +529,25 @@ private slots:
         QTest::addColumn<QStringList>("written");
         // "Hall", a NUL and bytes after it; the note "N" and bytes after it.
         const QByteArray held = QByteArray::fromHex("01 48 61 6c 6c 00 a7 cc f1 4e 00 ff 5a");
-        const QString asRead = QStringLiteral("01 48 61 6c 6c 00 a7 cc f1 4e 00 ff 5a");
-        QTest::newRow("name typed away and back") << held << 1 << QStringList{"Other", "Hall"} << QStringList{asRead};
-        QTest::newRow("name typed as shown") << held << 1 << QStringList{"Hall"} << QStringList{asRead};
+        const QString nameCoded = QStringLiteral("01 48 61 6c 6c 00 00 00 00 4e 00 ff 5a");
+        const QString noteCoded = QStringLiteral("01 48 61 6c 6c 00 a7 cc f1 4e 00 00 00");
+        QTest::newRow("name typed away and back") << held << 1 << QStringList{"Other", "Hall"} << QStringList{nameCoded};
+        QTest::newRow("name typed as shown") << held << 1 << QStringList{"Hall"} << QStringList{nameCoded};
         QTest::newRow("name typed longer") << held << 1 << QStringList{"Halls"}
                                            << QStringList{"01 48 61 6c 6c 73 00 00 00 4e 00 ff 5a"};
         QTest::newRow("name typed shorter") << held << 1 << QStringList{"Other", "Hal"}
                                             << QStringList{"01 48 61 6c 00 00 00 00 00 4e 00 ff 5a"};
         QTest::newRow("name typed back after a save")
             << held << 1 << QStringList{"Other", "|", "Hall"}
-            << QStringList{"01 4f 74 68 65 72 00 00 00 4e 00 ff 5a", asRead};
-        QTest::newRow("note typed away and back") << held << 2 << QStringList{"M", "N"} << QStringList{asRead};
+            << QStringList{"01 4f 74 68 65 72 00 00 00 4e 00 ff 5a", nameCoded};
+        QTest::newRow("note typed away and back") << held << 2 << QStringList{"M", "N"} << QStringList{noteCoded};
         QTest::newRow("note typed other") << held << 2 << QStringList{"M"}
                                           << QStringList{"01 48 61 6c 6c 00 a7 cc f1 4d 00 00 00"};
         QTest::newRow("typed back, no record held") << QByteArray() << 1 << QStringList{"Other", "Hall"}
                                                     << QStringList{"01 48 61 6c 6c 00 00 00 00 4e 00 00 00"};
     }
 
-    void textTypedBackGoesAsRead()
+    void textTypedBackGoesAsItsCode()
     {
         QFETCH(QByteArray, held);
         QFETCH(int, column);

@@ -631,6 +631,64 @@ private slots:
             QCOMPARE(UserPrompt::asked().last().text, closeQuestion);
     }
 
+    // Area 1's comment held as bytes no text gives again (the page's read of
+    // them): typed away and back to what it shows, it goes out as the code
+    // of that text; left alone it is not sent. Area 2 is typed anew.
+    void commentByTheUsersMark_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QStringList>("written");
+        const QString bed = "02 42 65 64" + QString(" 00").repeated(17);
+        QTest::newRow("cut character, typed back")
+            << QByteArray("Hall\xE9", 5).leftJustified(20, '\0') << QStringLiteral("Hall\uFFFD") << true
+            << QStringList{"01 48 61 6c 6c ef bf bd" + QString(" 00").repeated(13), bed};
+        QTest::newRow("bytes after the NUL, typed back")
+            << QByteArray("Hall\0Oak", 8).leftJustified(20, '\0') << QStringLiteral("Hall") << true
+            << QStringList{"01 48 61 6c 6c" + QString(" 00").repeated(16), bed};
+        QTest::newRow("cut character, left alone")
+            << QByteArray("Hall\xE9", 5).leftJustified(20, '\0') << QStringLiteral("Hall\uFFFD") << false << QStringList{bed};
+        QTest::newRow("bytes after the NUL, left alone")
+            << QByteArray("Hall\0Oak", 8).leftJustified(20, '\0') << QStringLiteral("Hall") << false << QStringList{bed};
+    }
+
+    void commentByTheUsersMark()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(QString, shown);
+        QFETCH(bool, typedBack);
+        QFETCH(QStringList, written);
+        device->setResponder(0xF00C, [](const QByteArray &d) { return contentOf(d).left(1); });
+        ThreadTableWidget areas(2, 3);
+        const QStringList comments{shown, "Bath"};
+        for (int r = 0; r < 2; ++r) {
+            areas.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+            areas.setItem(r, 1, new QTableWidgetItem(comments.at(r)));
+        }
+        areas.item(0, 1)->setData(CommentDialog::heldCommentRole, held);
+        AreaCommentDlg dialog;
+        dialog.setDeviceContext(1, 20, 600, QString(), QStringLiteral("MD"), QString());
+        dialog.srcTable = &areas;
+        dialog.loadAreas();
+        QSignalSpy says(&dialog, &MyDialog::signalsMessage);
+        const auto type = [&dialog](int row, const QStringList &texts) {
+            emit dialog.table()->itemClicked(dialog.table()->item(row, 0));
+            auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(row, 1));
+            QVERIFY(edit);
+            for (const QString &text : texts)
+                PageFixture::typeInto(edit, text);
+        };
+        if (typedBack)
+            type(0, {QStringLiteral("X"), shown});
+        type(1, {QStringLiteral("Bed")});
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(says), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF00C), written);
+        QCOMPARE(areas.item(0, 1)->text(), shown);
+    }
+
     // Subnet 1, device 20: channel 3 moved into area 2 goes out as the whole
     // map; once the device took it the page reads everything again.
     void setupSaveFromThePage()

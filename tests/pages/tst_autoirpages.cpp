@@ -794,6 +794,63 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
     }
 
+    // The TV's comment read as bytes no text gives again: typed away and
+    // back to what it shows, it goes out as the code of that text; left
+    // alone it is not sent. The next row's is typed anew.
+    void commentByTheUsersMark_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QList<QByteArray>>("written");
+        const QByteArray box = QByteArray("Box").leftJustified(20, '\0');
+        QTest::newRow("cut character, typed back")
+            << QByteArray("Hall\xE9", 5) << QStringLiteral("Hall\uFFFD") << true
+            << QList<QByteArray>{QByteArray("Hall\xEF\xBF\xBD").leftJustified(20, '\0'), box};
+        QTest::newRow("bytes after the NUL, typed back")
+            << QByteArray("Hall\0Oak", 8) << QStringLiteral("Hall") << true
+            << QList<QByteArray>{QByteArray("Hall").leftJustified(20, '\0'), box};
+        QTest::newRow("cut character, left alone")
+            << QByteArray("Hall\xE9", 5) << QStringLiteral("Hall\uFFFD") << false << QList<QByteArray>{box};
+        QTest::newRow("bytes after the NUL, left alone")
+            << QByteArray("Hall\0Oak", 8) << QStringLiteral("Hall") << false << QList<QByteArray>{box};
+    }
+
+    void commentByTheUsersMark()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, typedBack);
+        QFETCH(QList<QByteArray>, written);
+        serveEmitter(device);
+        device->setResponder(0xD906, [stored](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (content.startsWith(char(0x07)))
+                return hex("f8 00 00 00 00 00 00 00 00 00 00");
+            if (content.startsWith(char(0x05)))
+                return hex("f8 00 00 00")
+                    + (content.at(1) == 3 ? stored : "k" + QByteArray::number(uchar(content.at(1)))).leftJustified(20, '\0');
+            return hex("f8");
+        });
+        Probe<IREmitterTemplate1> page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(openAndRead(page));
+        QCOMPARE(page.irCodeTableWidget->QTableWidget::item(1, 1)->text(), shown);
+        if (typedBack) {
+            typeComment(page, 1, QStringLiteral("X"));
+            typeComment(page, 1, shown);
+        }
+        typeComment(page, 2, QStringLiteral("Box"));
+        device->clearRequests();
+        page.pushButtonIRCodeComment_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+        QList<QByteArray> comments;
+        for (const QByteArray &content : sent(device, 0xD906, hex("06")))
+            comments << content.right(20);
+        QCOMPARE(comments, written);
+    }
+
     // Rows as the app editor leaves them: TVBOX and DVD in the Bedroom and
     // IPTV in the Study, each with its remote (TVBOX and IPTV both type 4),
     // the AC in the Bedroom, and the Hall's manual-remote buttons.

@@ -1123,6 +1123,59 @@ private slots:
         QCOMPARE(found, (QStringList{"2,1,3,,,", "3,2,0,Porch,0,light_01_on", "9,30,3,,,"}));
     }
 
+    // Channel 1's comment read as bytes no text gives again: typed away and
+    // back to what it shows, it goes out as the code of that text; left
+    // alone it is not sent. Channel 2's is typed anew.
+    void commentByTheUsersMark_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QList<QByteArray>>("written");
+        const QByteArray porch = hex("02") + QByteArray("Porch").leftJustified(20, '\0');
+        QTest::newRow("cut character, typed back")
+            << QByteArray("Hall\xE9", 5) << QStringLiteral("Hall\uFFFD") << true
+            << QList<QByteArray>{hex("01") + QByteArray("Hall\xEF\xBF\xBD").leftJustified(20, '\0'), porch};
+        QTest::newRow("bytes after the NUL, typed back")
+            << QByteArray("Hall\0Oak", 8) << QStringLiteral("Hall") << true
+            << QList<QByteArray>{hex("01") + QByteArray("Hall").leftJustified(20, '\0'), porch};
+        QTest::newRow("cut character, left alone")
+            << QByteArray("Hall\xE9", 5) << QStringLiteral("Hall\uFFFD") << false << QList<QByteArray>{porch};
+        QTest::newRow("bytes after the NUL, left alone")
+            << QByteArray("Hall\0Oak", 8) << QStringLiteral("Hall") << false << QList<QByteArray>{porch};
+    }
+
+    void commentByTheUsersMark()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(QString, shown);
+        QFETCH(bool, typedBack);
+        QFETCH(QList<QByteArray>, written);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
+        device->setResponder(0xF00E, [held](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(1) + (r.at(0) == 1 ? stored(held) : stored("Ch" + QByteArray::number(r.at(0))));
+        });
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        ChannelCommentDlg dialog(page.get());
+        dialog.loadChannels();
+        MultiListCtrl *table = dialog.channelTable();
+        QCOMPARE(table->QTableWidget::item(0, 1)->text(), shown);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        if (typedBack) {
+            userSets(table, 0, 1, QStringLiteral("X"));
+            // Typed through the input method: no key gives U+FFFD.
+            PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(0, 1)), shown);
+        }
+        userSets(table, 1, 1, QStringLiteral("Porch"));
+        device->clearRequests();
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said).last(), QStringLiteral("Success!"));
+        QCOMPARE(BusPeer::contents(*device, 0xF010), written);
+    }
+
     // A channel the app editor put in a room and on the homepage too (the
     // tile a row of its own, lower id, own light id): the dialog shows and
     // edits the room light; "N/A" takes the room light away and leaves the

@@ -1218,29 +1218,53 @@ private slots:
     }
 
     // The comments the user edited are written, not those whose text differs
-    // from the read: one typed away and back to what it showed goes out as
-    // the bytes read (no text), an untouched one not at all.
-    void channelCommentTypedBack()
+    // from the read, each as the code of the text its cell holds: one typed
+    // away and back to what it shows too, whatever bytes the read held;
+    // one left alone is not sent.
+    void channelCommentByTheUsersMark_data()
     {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QList<QByteArray>>("written");
+        const QByteArray bedroom = char(2) + QByteArray("Bedroom").leftJustified(20, '\0');
+        QTest::newRow("cut character, typed back")
+            << QByteArray("Hall\xE9", 5) << true
+            << QList<QByteArray>{char(1) + QByteArray("Hall\xEF\xBF\xBD").leftJustified(20, '\0'), bedroom};
+        QTest::newRow("bytes after the NUL, typed back")
+            << QByteArray("Hall\0Oak", 8) << true
+            << QList<QByteArray>{char(1) + QByteArray("Hall").leftJustified(20, '\0'), bedroom};
+        QTest::newRow("cut character, left alone") << QByteArray("Hall\xE9", 5) << false << QList<QByteArray>{bedroom};
+        QTest::newRow("bytes after the NUL, left alone")
+            << QByteArray("Hall\0Oak", 8) << false << QList<QByteArray>{bedroom};
+    }
+
+    void channelCommentByTheUsersMark()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, typedBack);
+        QFETCH(QList<QByteArray>, written);
         SimDaliGateway *line = gateway(false);
         line->addDevice(1, 0, 1);
         line->addDevice(2, 0, 2);
-        line->slot[0].comment = QByteArray("Hall\xE9", 5);
+        line->slot[0].comment = stored;
         line->slot[1].comment = "Bed";
-        const QByteArray read = QByteArray("Hall\xE9", 5).leftJustified(20, char(0xFF));
         DaliChannelCommentTemplate0 page;
         QVERIFY(open(page, 7080));
         const QString shown = page.table()->item(0, 1)->text();
         page.show();
-        QLineEdit *editor = PageFixture::typeIntoCell(page.table(), 0, 1, QStringLiteral("X"));
-        QVERIFY(editor);
-        PageFixture::typeInto(editor, shown);
-        QTest::keyClick(editor, Qt::Key_Return);
+        if (typedBack) {
+            QLineEdit *editor = PageFixture::typeIntoCell(page.table(), 0, 1, QStringLiteral("X"));
+            QVERIFY(editor);
+            PageFixture::typeInto(editor, shown);
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QLineEdit *other = PageFixture::typeIntoCell(page.table(), 1, 1, QStringLiteral("Bedroom"));
+        QVERIFY(other);
+        QTest::keyClick(other, Qt::Key_Return);
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
-        // The Save closed the editor: its cell holds what was typed.
         QCOMPARE(page.table()->item(0, 1)->text(), shown);
-        QCOMPARE(sent(device, 0xF010), QList<QByteArray>{char(1) + read});
+        QCOMPARE(sent(device, 0xF010), written);
     }
 
     // A room on a channel without a device stops the save before anything changes.
@@ -1368,6 +1392,50 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select light_type,us_id,room_id,channel from tbl_project_light")),
                  QStringLiteral("6|104|2|4"));
         QCOMPARE(sqlite(QStringLiteral("select light_remark from tbl_project_light")), QString(6, QChar(0x4E03)));
+    }
+
+    // The control page's comment read as bytes no text gives again: left
+    // alone (a room picked) it goes back as the bytes read, 0xFF fill and
+    // all; typed away and back to what it shows, as the code of that text.
+    void controlCommentByTheUsersMark_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("cut character, typed back")
+            << QByteArray("Hall\xE9", 5) << true << QByteArray("Hall\xEF\xBF\xBD").leftJustified(20, '\0');
+        QTest::newRow("bytes after the NUL, typed back")
+            << QByteArray("Hall\0Oak", 8) << true << QByteArray("Hall").leftJustified(20, '\0');
+        QTest::newRow("cut character, left alone")
+            << QByteArray("Hall\xE9", 5) << false << QByteArray("Hall\xE9").leftJustified(20, char(0xFF));
+        QTest::newRow("bytes after the NUL, left alone")
+            << QByteArray("Hall\0Oak", 8) << false << QByteArray("Hall\0Oak", 8).leftJustified(20, char(0xFF));
+    }
+
+    void controlCommentByTheUsersMark()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, typedBack);
+        QFETCH(QByteArray, written);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(4, 3, 4);
+        line->held = {{3, 4, 3}};
+        line->slot[3].comment = stored;
+        QVERIFY(PageFixture::nameRooms({{2, QStringLiteral("Bed")}}));
+        ControlProbe page;
+        QVERIFY(open(page, 7081));
+        page.deviceButton(3)->click();
+        QVERIFY(waitIdle(&page));
+        const QString shown = page.lineEditComment->text();
+        if (typedBack) {
+            PageFixture::typeInto(page.lineEditComment, QStringLiteral("X"));
+            PageFixture::typeInto(page.lineEditComment, shown);
+        }
+        PageFixture::pick(page.comboBoxRoom, 1);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(page.lineEditComment->text(), shown);
+        QCOMPARE(sent(device, 0xF010), QList<QByteArray>{char(4) + written});
     }
 
     // The colour test of a colour-temperature device: range from the

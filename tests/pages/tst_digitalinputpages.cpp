@@ -70,6 +70,14 @@ class TestDigitalInputPages : public QObject
         return page;
     }
 
+    // The comment dialog over the page's inputs, as the page opens it.
+    static void openOver(DigitalInputCommentDlg &dialog, DigitalInputPage *page)
+    {
+        dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        dialog.inputTable = page->digitalInputTableWidget;
+        dialog.initDevice();
+    }
+
     // In the open command editor: command 1's type picked as "Invalid
     // Switch", then Save; said gets what the Save said.
     static void saveFirstAsInvalid(DigitalInputCommandDlg *dialog, QStringList &said)
@@ -393,9 +401,7 @@ private slots:
         auto page = open(true, 118);
         QVERIFY(page);
         DigitalInputCommentDlg dialog;
-        dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
-        dialog.inputTable = page->digitalInputTableWidget;
-        dialog.initDevice();
+        openOver(dialog, page.get());
         dialog.commandTableWidgetItemClicked(dialog.table()->item(1, 0));
         auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2));
         QVERIFY(edit);
@@ -419,6 +425,57 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xD220), QStringList{"00 00 78 79 7a" + QString(" 00").repeated(17)});
+    }
+
+    // Every comment read as bytes no text gives again: the one of row 1
+    // typed away and back to what it shows goes out as the code of that
+    // text; left alone it is not sent. Row 2 is typed anew.
+    void commentByTheUsersMark_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QStringList>("written");
+        const QString bed = "01 01 42 65 64" + QString(" 00").repeated(17);
+        QTest::newRow("cut character, typed back")
+            << QByteArray("Hall\xE9", 5) << QStringLiteral("Hall\uFFFD") << true
+            << QStringList{"00 00 48 61 6c 6c ef bf bd" + QString(" 00").repeated(13), bed};
+        QTest::newRow("bytes after the NUL, typed back")
+            << QByteArray("Hall\0Oak", 8) << QStringLiteral("Hall") << true
+            << QStringList{"00 00 48 61 6c 6c" + QString(" 00").repeated(16), bed};
+        QTest::newRow("cut character, left alone")
+            << QByteArray("Hall\xE9", 5) << QStringLiteral("Hall\uFFFD") << false << QStringList{bed};
+        QTest::newRow("bytes after the NUL, left alone")
+            << QByteArray("Hall\0Oak", 8) << QStringLiteral("Hall") << false << QStringList{bed};
+    }
+
+    void commentByTheUsersMark()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, typedBack);
+        QFETCH(QStringList, written);
+        device->setReply(0xD210, bytes("f8 00 00") + stored.leftJustified(20, char(0xFF)));
+        auto page = open(true, 118);
+        QVERIFY(page);
+        DigitalInputCommentDlg dialog;
+        openOver(dialog, page.get());
+        QCOMPARE(dialog.table()->item(1, 2)->text(), shown);
+        const auto type = [&dialog](int row, const QStringList &texts) {
+            dialog.commandTableWidgetItemClicked(dialog.table()->item(row, 0));
+            auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(row, 2));
+            QVERIFY(edit);
+            for (const QString &text : texts)
+                PageFixture::typeInto(edit, text);
+        };
+        if (typedBack)
+            type(1, {QStringLiteral("X"), shown});
+        type(2, {QStringLiteral("Bed")});
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xD220), written);
     }
 
     // The command dialog with "Synchronously Modify Type" ticked: the type

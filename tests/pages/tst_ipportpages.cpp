@@ -939,6 +939,58 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
     }
 
+    // Comment 1 read as bytes no text gives again: typed away and back to
+    // what it shows, it goes out as the code of that text; left alone it is
+    // not sent. Comment 2 is typed anew.
+    void commentByTheUsersMark_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QList<QByteArray>>("written");
+        const QByteArray bed = hex("02") + QByteArray("Bed") + zeros(17);
+        QTest::newRow("cut character, typed back")
+            << hex("01") + QByteArray("Hall\xE9", 5) + zeros(15) << QStringLiteral("Hall\uFFFD") << true
+            << QList<QByteArray>{hex("01") + QByteArray("Hall\xEF\xBF\xBD") + zeros(13), bed};
+        QTest::newRow("bytes after the NUL, typed back")
+            << hex("01") + QByteArray("Hall\0Oak", 8) + zeros(12) << QStringLiteral("Hall") << true
+            << QList<QByteArray>{hex("01") + QByteArray("Hall") + zeros(16), bed};
+        QTest::newRow("cut character, left alone")
+            << hex("01") + QByteArray("Hall\xE9", 5) + zeros(15) << QStringLiteral("Hall\uFFFD") << false
+            << QList<QByteArray>{bed};
+        QTest::newRow("bytes after the NUL, left alone")
+            << hex("01") + QByteArray("Hall\0Oak", 8) + zeros(12) << QStringLiteral("Hall") << false
+            << QList<QByteArray>{bed};
+    }
+
+    void commentByTheUsersMark()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, shown);
+        QFETCH(bool, typedBack);
+        QFETCH(QList<QByteArray>, written);
+        startDevice(olderGateway);
+        device->setResponder(0xE41A, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        auto source = sourceTable({{"1", shown}, {"2", "b"}});
+        source->item(0, 1)->setData(SerialString::readRecordRole, record);
+        IPPortCommentDlg dialog;
+        load(dialog, source.get(), olderGateway, 0xE41A);
+        MultiListCtrl *table = dialog.table();
+        if (typedBack) {
+            emit table->itemClicked(table->item(0, 0));
+            PageFixture::typeInto(cellEditor<QLineEdit>(table, 0, 1), QStringLiteral("X"));
+            PageFixture::typeInto(cellEditor<QLineEdit>(table, 0, 1), shown);
+        }
+        emit table->itemClicked(table->item(1, 0));
+        PageFixture::typeInto(cellEditor<QLineEdit>(table, 1, 1), QStringLiteral("Bed"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xE41A), written);
+        QCOMPARE(column(source.get(), 1), (QStringList{shown, "Bed"}));
+    }
+
     // --- C-Bus --------------------------------------------------------------
 
     void cbusRecords_data()

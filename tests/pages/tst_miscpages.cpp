@@ -190,6 +190,17 @@ void openPage(Page &page, int type)
     page.show();
 }
 
+// The push-alarm page shown at a size that shows its tables, and read.
+bool readShownAlarmPage(AlarmProbe &page)
+{
+    openPage(page, 0x802D);
+    page.resize(1200, 900);
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    page.refresh();
+    return waitIdle(&page);
+}
+
 // A push-alarm module: app slots with "Phone", messages "Text n", each text
 // zero-filled to its field (a shorter reply is a failed read); it refuses to
 // save message refused + 1.
@@ -510,7 +521,7 @@ private slots:
         };
         edit(0, QStringLiteral("Fire"));
         edit(2, QStringLiteral("Flood"));
-        edit(5, QStringLiteral("Text 5"));   // typed back as read
+        edit(5, QStringLiteral("Text 5"));   // typed back to what it shows
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Save 3th Message Content (Time Out)!"});
@@ -525,12 +536,12 @@ private slots:
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        // Message 3 left edited by the failure, and message 5 typed back as
-        // read (its bytes as read); message 1 was saved.
+        // Message 3 left edited by the failure, and message 5 typed back to
+        // what it shows (the code of that text); message 1 was saved.
         writes = sent(device, 0x201C, hex("13"));
         QCOMPARE(writes.size(), 2);
-        QVERIFY(writes.at(0).startsWith(hex("13 02") + "Flood"));
-        QVERIFY(writes.at(1).startsWith(hex("13 05") + "Text 5"));
+        QCOMPARE(writes.at(0), hex("13 02") + QByteArray("Flood").leftJustified(64, '\0'));
+        QCOMPARE(writes.at(1), hex("13 05") + QByteArray("Text 5").leftJustified(64, '\0'));
 
         edit(4, QStringLiteral("Gas"));
         said.clear();
@@ -546,12 +557,8 @@ private slots:
     {
         device->setResponder(0x201C, [](const QByteArray &request) { return pushAlarmAnswer(request, -1); });
         AlarmProbe page;
-        openPage(page, 0x802D);
-        page.resize(1200, 900);
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(readShownAlarmPage(page));
         QSignalSpy said(&page, &MyDialog::signalsMessage);
-        page.refresh();
-        QVERIFY(waitIdle(&page));
         QTableWidget *table = page.messageTable;
 
         QVERIFY(PageFixture::typeIntoCell(table, 2, 1, QStringLiteral("Gas")));
@@ -574,6 +581,56 @@ private slots:
         QCOMPARE(sent(device, 0x201C, hex("13")), QList<QByteArray>());
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Text 0"));
         QCOMPARE(table->item(4, 1)->text(), QStringLiteral("Text 4"));
+    }
+
+    // Message 2 read as bytes no text gives again, message 3 typed anew:
+    // typed away and back to what it shows in place, message 2 goes out as
+    // the code of that text; left alone, it is not sent.
+    void pushAlarmMessageByTheUsersMark_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QList<QByteArray>>("written");
+        const QByteArray gas = hex("13 02") + QByteArray("Gas").leftJustified(64, '\0');
+        QTest::newRow("cut character, typed back")
+            << QByteArray("Fire\xE9", 5) << true
+            << QList<QByteArray>{hex("13 01") + QByteArray("Fire\xEF\xBF\xBD").leftJustified(64, '\0'), gas};
+        QTest::newRow("bytes after the NUL, typed back")
+            << QByteArray("Fire\0Oak", 8) << true
+            << QList<QByteArray>{hex("13 01") + QByteArray("Fire").leftJustified(64, '\0'), gas};
+        QTest::newRow("cut character, left alone") << QByteArray("Fire\xE9", 5) << false << QList<QByteArray>{gas};
+        QTest::newRow("bytes after the NUL, left alone")
+            << QByteArray("Fire\0Oak", 8) << false << QList<QByteArray>{gas};
+    }
+
+    void pushAlarmMessageByTheUsersMark()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, typedBack);
+        QFETCH(QList<QByteArray>, written);
+        device->setResponder(0x201C, [stored](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            if (c.at(0) == 0x12 && c.at(1) == 1)
+                return c.left(2) + stored.leftJustified(64, '\0');
+            return pushAlarmAnswer(request, -1);
+        });
+        AlarmProbe page;
+        QVERIFY(readShownAlarmPage(page));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QTableWidget *table = page.messageTable;
+        const QString shown = table->item(1, 1)->text();
+        if (typedBack) {
+            QLineEdit *editor = PageFixture::typeIntoCell(table, 1, 1, QStringLiteral("X"));
+            QVERIFY(editor);
+            PageFixture::typeInto(editor, shown);
+        }
+        QVERIFY(PageFixture::typeIntoCell(table, 2, 1, QStringLiteral("Gas")));
+        device->clearRequests();
+        QTest::mouseClick(page.saveButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(table->item(1, 1)->text(), shown);
+        QCOMPARE(sent(device, 0x201C, hex("13")), written);
     }
 
     void pushAlarmAllSlotsRefused()
@@ -1256,6 +1313,55 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xA162), QList<QByteArray>{hex("01 ff0203 040506 070809")});
+    }
+
+    // Lamp 1's comment read as bytes no text gives again: left alone (the
+    // enable box ticked) it goes back as the bytes read; typed away and back
+    // to what it shows, as the code of that text.
+    void rgbCommentByTheUsersMark_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("cut character, typed back")
+            << QByteArray("Lamp\xE9", 5) << true << QByteArray("Lamp\xEF\xBF\xBD").leftJustified(20, '\0');
+        QTest::newRow("bytes after the NUL, typed back")
+            << QByteArray("Lamp\0Oak", 8) << true << QByteArray("Lamp").leftJustified(20, '\0');
+        QTest::newRow("cut character, left alone")
+            << QByteArray("Lamp\xE9", 5) << false << QByteArray("Lamp\xE9").leftJustified(20, '\0');
+        QTest::newRow("bytes after the NUL, left alone")
+            << QByteArray("Lamp\0Oak", 8) << false << QByteArray("Lamp\0Oak", 8).leftJustified(20, '\0');
+    }
+
+    void rgbCommentByTheUsersMark()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, typedBack);
+        QFETCH(QByteArray, written);
+        device->setReply(0xEFFD, QByteArray("Kez V1.92"));
+        device->setResponder(0xA160, [stored](const QByteArray &request) {
+            const QByteArray asked = contentOf(request);
+            return asked + (asked.endsWith('\0') ? hex("01 010203 040506 070809 0a0b0c") : stored.leftJustified(20, '\0'));
+        });
+        device->setResponder(0xA162, [](const QByteArray &request) { return contentOf(request).left(2) + hex("f8"); });
+        RgbProbe page;
+        openPage(page, 0x8096);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        const QString shown = page.commentEdit->text();
+        if (typedBack) {
+            PageFixture::typeInto(page.commentEdit, QStringLiteral("X"));
+            PageFixture::typeInto(page.commentEdit, shown);
+        } else {
+            PageFixture::clickBox(page.enableBox);
+        }
+        device->clearRequests();
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(page.commentEdit->text(), shown);
+        QCOMPARE(sent(device, 0xA162, hex("00 01")), QList<QByteArray>{hex("00 01") + written});
     }
 
     // A live report arriving while the tunnel waits is passed over without

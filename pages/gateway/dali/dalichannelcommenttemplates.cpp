@@ -5,7 +5,6 @@
 #include "multilistctrl.h"
 #include "projectids.h"
 #include "projectrows.h"
-#include "textcut.h"
 #include "wholelistrows.h"
 
 #include <QGridLayout>
@@ -71,7 +70,6 @@ void DaliChannelCommentPage::clearFields()
     channelCommentTableWidget->closeOpenEditors();
     commentsRead = false;
     readComments.clear();
-    readBytes.clear();
     channelCommentTableWidget->QTableWidget::setRowCount(0);
 }
 
@@ -96,21 +94,18 @@ void DaliChannelCommentPage::appendRow(const Row &row, const QString &roomName)
 bool DaliChannelCommentPage::readChannelComments()
 {
     readComments.clear();
-    readBytes.clear();
     // A channel that fails leaves none of the rows before it shown.
     WholeListRows whole(channelCommentTableWidget);
     for (int channel = 1; channel <= Dali::channels; ++channel) {
         const BusOperation operation = Dali::Ops::readChannelComment(variant.patientCommentRead).numbered(channel);
         Row row;
-        QByteArray raw;
-        if (!Dali::readComment(this, operation, channel, row.comment, &raw))
+        if (!Dali::readComment(this, operation, channel, row.comment))
             return false;
         row.channel = channel;
         QString roomName;
         Dali::lightRoom(target().subnetId, target().deviceId, channel, row.room, roomName);
         appendRow(row, roomName);
         readComments << row.comment;
-        readBytes << raw;
     }
     // After the rows' shows: the table now holds the whole record.
     QMetaObject::invokeMethod(this, [this] { commentsRead = true; }, Qt::QueuedConnection);
@@ -220,11 +215,9 @@ void DaliChannelCommentPage::save()
         if (!row.edited)
             continue;
         const BusOperation operation = Dali::Ops::writeChannelComment.numbered(row.channel);
-        // Typed back to exactly what the read showed: the bytes read.
-        const QByteArray bytes = TextCut::showsAsRead(row.comment, readComments.at(i), Dali::commentBytes)
-                                     ? readBytes.at(i)
-                                     : Dali::encodeComment(row.comment);
-        if (!check(call(operation, char(row.channel) + bytes), operation))
+        // Edited: the code of what the cell holds, even a text typed back to
+        // what the read showed.
+        if (!check(call(operation, char(row.channel) + Dali::encodeComment(row.comment)), operation))
             return;
         QMetaObject::invokeMethod(
             this, [this, i] { EditedCells::mark(channelCommentTableWidget, i, CommentColumn, false); },

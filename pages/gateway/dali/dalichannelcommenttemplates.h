@@ -59,10 +59,9 @@ private:
     void save();
 
     const DaliChannelCommentVariant variant;
-    // The comments as read, one per row (fewer when a read stopped early),
-    // and their bytes then (jobs only).
+    // The comments as read, one per row (fewer when a read stopped early;
+    // jobs only).
     QStringList readComments;
-    QVector<QByteArray> readBytes;
     QStringList roomIds;
     QVector<Row> rows;
     // Every channel's comment came (GUI thread): Save is refused before.

@@ -848,15 +848,11 @@ void DaliControlDlg::captureInputs(int job)
     inputs.frame = controlFrame;
     inputs.contextIndex = contextIndex;
     inputs.comment = TextCut::withinUtf8Bytes(lineEditComment->text(), Dali::commentBytes);
-    // Untouched: the bytes held; typed back to exactly the text read: the
-    // bytes read; else the text typed.
+    // Untouched: the bytes held; touched: the code of the text it holds,
+    // even one typed back to what the read showed.
     const bool commentTouched = UserMark::isMarked(lineEditComment);
     inputs.commentSerial = UserMark::serial(lineEditComment);
-    inputs.rawComment = !shown.commentRead ? QByteArray()
-                        : !commentTouched  ? shown.commentBytes
-                        : TextCut::showsAsRead(lineEditComment->text(), shown.readCommentText, Dali::commentBytes)
-                            ? shown.readCommentBytes
-                            : QByteArray();
+    inputs.rawComment = shown.commentRead && !commentTouched ? shown.commentBytes : QByteArray();
     inputs.room = roomChosen ? comboBoxRoom->currentData().toInt() : readRoom;
     inputs.roomChosen = roomChosen;
     inputs.brightness = checkBoxBrightness->isChecked();
@@ -1014,8 +1010,7 @@ bool DaliControlDlg::readChannelComment()
         return false;
     lineEditComment->setText(comment);
     shown.commentRead = true;
-    shown.commentBytes = shown.readCommentBytes = bytes;
-    shown.readCommentText = comment;
+    shown.commentBytes = bytes;
     QMetaObject::invokeMethod(this, [this] { UserMark::clear(lineEditComment); }, Qt::QueuedConnection);
     int room = -1;
     QString name;

@@ -183,10 +183,6 @@ private:
         // The comment as it came and as the edit showed it: an untouched
         // comment goes back as its bytes, also those no text can show.
         QByteArray commentBytes;
-        // The comment as read, before any save: typed back to exactly its
-        // text, it goes back as these bytes.
-        QByteArray readCommentBytes;
-        QString readCommentText;
         bool sceneRead = false;
         int level = -1;
         int mirek = -1;

@@ -138,11 +138,57 @@ QString cellText(QTableWidget *table, int row, int column)
 
 } // namespace
 
+namespace {
+
+// Whether sent ("XXXX hh hh ..") is read with the field of a text typed back
+// to what it shows coded anew: the text's bytes and its end as read, then
+// zeros in place of whatever the read held after that end, every other byte
+// as read.
+bool codedOverRead(const QString &sent, const QString &read, const QByteArray &text)
+{
+    const QStringList out = sent.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList in = read.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (out.size() != in.size() || out.isEmpty() || out.first() != in.first())
+        return false;
+    QByteArray was;
+    QByteArray now;
+    for (int i = 1; i < in.size(); ++i) {
+        was += char(in.at(i).toInt(nullptr, 16));
+        now += char(out.at(i).toInt(nullptr, 16));
+    }
+    // No end of it in the read (it fills its field): the code is the read.
+    if (was.indexOf(text + '\0') < 0)
+        return out == in;
+    int last = -1;
+    for (int at = 0; at < was.size(); ++at) {
+        if (was.at(at) != now.at(at))
+            last = at;
+    }
+    // Each place the text stands in the read, its end a NUL: one of them is
+    // the field typed back.
+    for (int from = was.indexOf(text + '\0'); from >= 0; from = was.indexOf(text + '\0', from + 1)) {
+        const int end = from + text.size();
+        if (last >= 0 && last <= end)
+            continue;
+        bool zeros = true;
+        for (int at = end + 1; zeros && at <= last; ++at)
+            zeros = now.at(at) == '\0';
+        // The read held something right after the text's end: the code
+        // sends a zero there.
+        const bool filled = end + 1 >= was.size() || was.at(end + 1) == '\0' || now.at(end + 1) == '\0';
+        if (zeros && filled)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // Over the odd record with a plain text in each text a read of the Save
 // declares, each text cell of the group's in-place tables (of its first and
 // its last row) typed to another text, then back to what it showed, and
-// Save: the text is exactly what the read showed, so its row's record goes
-// out as read, byte for byte; no other row's record changes (a Save of
+// Save: the text is the user's, so its row's record goes out as read but
+// for the text's field, the code of the text; no other row's record changes (a Save of
 // changed records sends no other, one of whole records sends the others as
 // read).
 void Runner::typedBack(const Row &row, const Save &pressed)
@@ -257,8 +303,12 @@ void Runner::typedBack(const Row &row, const Save &pressed)
                               + QString::fromLatin1(device->expectedWrite(typed).toHex(' '));
         }
         // Typed back to exactly what the read showed, the text goes out as
-        // the bytes read, the ones after its end included.
-        const bool good = (pressed.onlyChanged ? sent.size() == 1 : !sent.isEmpty()) && sent == wanted;
+        // its code: the record as read, zeros after the text's end in its
+        // field.
+        bool coded = sent.size() == wanted.size();
+        for (int i = 0; coded && i < sent.size(); ++i)
+            coded = codedOverRead(sent.at(i), wanted.at(i), shown.toUtf8());
+        const bool good = (pressed.onlyChanged ? sent.size() == 1 : !sent.isEmpty()) && coded;
         const QString what = QStringLiteral("cell %1,%2 typed \"%3\" and back to \"%4\"")
                                  .arg(cell.row)
                                  .arg(cell.column)
