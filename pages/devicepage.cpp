@@ -264,6 +264,9 @@ bool DevicePage::startJob(int number)
     // What an in-place editor holds is in its cell when the inputs are taken.
     for (EditListCtrl *table : findChildren<EditListCtrl *>())
         table->closeEditors();
+    // A selector's number typed and not picked goes back to the one shown
+    // before the inputs are taken: the job works with what was read.
+    selectorPicks().syncShown();
     captureInputs(number);
     const DeviceState state = deviceState();
     for (const std::unique_ptr<Block> &block : blocks) {
@@ -377,10 +380,12 @@ void DevicePage::release(const void *owner)
         if (!widget)
             continue;
         widget->QWidget::setEnabled(true);
-        // A selector below it stays held until the job has ended.
-        for (const QPointer<QWidget> &selector : qAsConst(heldSelectors)) {
-            if (selector && widget->isAncestorOf(selector))
-                PageBase::holdWidgets({selector});
+        // A selector or a table below it stays held until the job has ended.
+        for (const QVector<QPointer<QWidget>> *held : {&qAsConst(heldSelectors), &tablesHeldWhileBusy()}) {
+            for (const QPointer<QWidget> &below : *held) {
+                if (below && widget->isAncestorOf(below))
+                    PageBase::holdWidgets({below});
+            }
         }
     }
 }
