@@ -251,13 +251,12 @@ void SelectorPicks::syncShown()
         if (!picked->widget)
             continue;
         // A number the user typed and did not pick (no Enter, the field not
-        // left) was never read: the field goes back to the key shown, which
-        // the job works with. What the dialog set itself (setText) is shown.
+        // left) was never read: the key shown stays the one read, and the
+        // typed number, picked later, is read. What the dialog set itself
+        // (setText) is shown.
         auto *edit = qobject_cast<QLineEdit *>(picked->widget.data());
-        if (edit && edit->isModified() && keyOf(edit) != shownOf(*picked)) {
-            showKey(edit, shownOf(*picked));
+        if (edit && edit->isModified() && keyOf(edit) != shownOf(*picked))
             continue;
-        }
         picked->readKey = keyOf(picked->widget);
     }
 }

@@ -264,9 +264,6 @@ bool DevicePage::startJob(int number)
     // What an in-place editor holds is in its cell when the inputs are taken.
     for (EditListCtrl *table : findChildren<EditListCtrl *>())
         table->closeEditors();
-    // A selector's number typed and not picked goes back to the one shown
-    // before the inputs are taken: the job works with what was read.
-    selectorPicks().syncShown();
     captureInputs(number);
     const DeviceState state = deviceState();
     for (const std::unique_ptr<Block> &block : blocks) {

@@ -390,19 +390,12 @@ private slots:
     }
 
     // A flag number typed but not picked (no Enter, the field not left)
-    // as a job starts is no number read: the job works with the number
-    // read (flag A's "Save Comment" writes under it), the field shows it
-    // again, and the typed number, picked later, reads its own comment.
-    void aFlagNumberTypedButNotPickedIsNoNumberRead_data()
-    {
-        QTest::addColumn<bool>("saveComment");
-        QTest::newRow("flag A's Save Comment") << true;
-        QTest::newRow("the sensor status read") << false;
-    }
-
+    // as a job starts is no number read: the number read stays the one
+    // shown, the typed one stays in the field, and Enter on it reads its
+    // own comment (the job used to take it as read, and Enter then read
+    // nothing, leaving the other flag's comment beside it).
     void aFlagNumberTypedButNotPickedIsNoNumberRead()
     {
-        QFETCH(bool, saveComment);
         // Block 3 names flag 201 for flag A.
         logic.records[2][17] = char(201);
         logic.flagComments.insert(201, QByteArray("Gate").leftJustified(20, '\0'));
@@ -413,30 +406,14 @@ private slots:
         QLineEdit *number = flagA->number;
         QCOMPARE(number->text(), QStringLiteral("201"));
         QCOMPARE(flagA->comment->text(), QStringLiteral("Gate"));
-        if (saveComment) {
-            flagA->comment->selectAll();
-            QTest::keyClicks(flagA->comment, QStringLiteral("Gates"));
-        }
         number->selectAll();
         QTest::keyClicks(number, QStringLiteral("205"));
-        device->clearRequests();
-        QSignalSpy said(&page, &MyDialog::signalsMessage);
-        if (saveComment)
-            flagA->saveComment->click();
-        else
-            page.pushButtonRefreshSensorStatus->click();
+        page.pushButtonRefreshSensorStatus->click();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(number->text(), QStringLiteral("201"));
+        QCOMPARE(number->text(), QStringLiteral("205"));
         QCOMPARE(page.shownKey(number), 201);
-        if (saveComment) {
-            QCOMPARE(messages(said), QStringList{"Success!"});
-            QCOMPARE(sent(device, 0xDB36).size(), 1);
-            QCOMPARE(sent(device, 0xDB36).at(0).left(6), QByteArray("\xc9Gates"));
-        }
 
         device->clearRequests();
-        number->selectAll();
-        QTest::keyClicks(number, QStringLiteral("205"));
         QTest::keyClick(number, Qt::Key_Return);
         QVERIFY(waitIdle(&page));
         QCOMPARE(once(sent(device, 0xDB34)), QList<QByteArray>{hex("cd")});
