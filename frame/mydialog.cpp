@@ -171,12 +171,12 @@ void MyDialog::updateDeviceList() {}
 
 void MyDialog::setButtonsBusy(bool busy, bool includeTables)
 {
-    PageBase::setButtonsBusy(this, busy, includeTables);
+    PageBase::setButtonsBusy(this, busy, includeTables ? &heldTables : nullptr);
 }
 
 void MyDialog::setBusy(bool busy)
 {
-    PageBase::setButtonsBusy(this, busy, true);
+    PageBase::setButtonsBusy(this, busy, &heldTables);
 }
 
 namespace {
@@ -234,15 +234,17 @@ void MyDialog::threadStop()
     if (ran && stoppedByUser && wrote && !saveSent && !saysWhatItsStopLeft())
         jobCutAfterChange = true;
     const QStringList unsent = std::exchange(notSent, QStringList());
-    if (saveDropped) {
-        jobCutAfterChange = false;
-        emit signalsMessage(saveNotSent(), InfoFailure);
-    } else if (ran && jobCutAfterChange.exchange(false)) {
-        QString said = interruptedSave();
+    const auto naming = [&unsent](QString said) {
         if (!unsent.isEmpty())
             said += QLatin1Char(' ')
                     + QCoreApplication::translate("ManageAddressDlg", "Not Sent: %1").arg(unsent.join(QStringLiteral(", ")));
-        emit signalsMessage(said, InfoFailure);
+        return said;
+    };
+    if (saveDropped) {
+        jobCutAfterChange = false;
+        emit signalsMessage(naming(saveNotSent()), InfoFailure);
+    } else if (ran && jobCutAfterChange.exchange(false)) {
+        emit signalsMessage(naming(interruptedSave()), InfoFailure);
     } else if (ran && cutByAnother) {
         emit signalsMessage(interruptedByAnotherJob(), InfoFailure);
     }
@@ -332,7 +334,7 @@ void MyDialog::slotsMessage(QString msg, InfoAudioType type)
     // half-written device must not look untouched when it comes back).
     if (!isVisible()) {
         // Said in the language it is compared in: both come from here.
-        const bool unsent = msg.startsWith(interruptedSave()) || msg == saveNotSent();
+        const bool unsent = msg.startsWith(interruptedSave()) || msg.startsWith(saveNotSent());
         if (jobSaying || unsent) {
             if (!SeenPlace::show(this, msg, type) && unsent)
                 heldMessage = msg;

@@ -129,7 +129,8 @@ public:
     // still looks.
     void closeAfterItsJob(std::function<void()> close);
     // Worker thread: a request of the job the Stop left unsent, named in
-    // what the job's end says.
+    // what the job's end says. GUI thread for a save still waiting its
+    // turn, just before it is dropped: what it would have sent.
     void noteNotSent(const QString &request) const;
     // Worker thread: a save's writes in order, from the one the Stop cut
     // (it may not have reached the device) to the last, never sent.
@@ -247,6 +248,8 @@ protected:
     // edit, no pick.
     void pickInColumn(QWidget *selector, int column) { picks->pickInColumn(selector, column); }
     SelectorPicks &selectorPicks() { return *picks; }
+    // The tables setBusy holds until the dialog is no longer busy.
+    const QVector<QPointer<QWidget>> &tablesHeldWhileBusy() const { return heldTables; }
     // While one lives the dialog sets its selectors itself (a fill, a clear):
     // no change of item it makes is a pick.
     class SelectorFill
@@ -323,6 +326,8 @@ private:
     std::optional<Followed> followAfterJob;
     // The editors held while the job runs.
     QVector<QPointer<QWidget>> heldInputs;
+    // The tables held while the dialog is busy (setBusy).
+    QVector<QPointer<QWidget>> heldTables;
     QtMaterialSnackbar *snackbar;
     BusyIndicator *progressIndicator;
     std::unique_ptr<SelectorPicks> picks;

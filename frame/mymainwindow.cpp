@@ -38,12 +38,12 @@ void MyMainWindow::refresh() {}
 
 void MyMainWindow::setButtonsBusy(bool busy, bool includeTables)
 {
-    PageBase::setButtonsBusy(this, busy, includeTables);
+    PageBase::setButtonsBusy(this, busy, includeTables ? &heldTables : nullptr);
 }
 
 void MyMainWindow::setBusy(bool busy)
 {
-    PageBase::setButtonsBusy(this, busy, true);
+    PageBase::setButtonsBusy(this, busy, &heldTables);
 }
 
 void MyMainWindow::threadStop()

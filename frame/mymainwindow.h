@@ -4,6 +4,8 @@
 #include "devicecontext.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QVector>
 
 class QContextMenuEvent;
 class QtMaterialSnackbar;
@@ -46,4 +48,6 @@ private:
     QtMaterialSnackbar *snackbar;
     bool threadRunning = false;
     BusyIndicator *progressIndicator;
+    // The tables held while the window is busy (setBusy).
+    QVector<QPointer<QWidget>> heldTables;
 };

@@ -65,7 +65,7 @@ void showMessage(QWidget *page, QtMaterialSnackbar *snackbar, const QString &msg
     snackbar->addMessage(msg);
 }
 
-void setButtonsBusy(QWidget *page, bool busy, bool includeTables)
+void setButtonsBusy(QWidget *page, bool busy, QVector<QPointer<QWidget>> *heldTables)
 {
     // Every button that acts: push buttons and tool buttons that are no
     // on/off choice (a tab bar's or a calendar's own arrows are Qt's).
@@ -77,10 +77,16 @@ void setButtonsBusy(QWidget *page, bool busy, bool includeTables)
         if (acts)
             button->setEnabled(!busy);
     }
-    if (!includeTables)
+    if (!heldTables)
         return;
+    if (!busy) {
+        releaseInputs(*heldTables);
+        return;
+    }
+    QVector<QWidget *> tables;
     for (QTableWidget *table : page->findChildren<QTableWidget *>())
-        table->setEnabled(!busy);
+        tables << table;
+    *heldTables += holdWidgets(tables);
 }
 
 namespace {

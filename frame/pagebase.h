@@ -31,8 +31,11 @@ void showMessage(QWidget *page, QtMaterialSnackbar *snackbar, const QString &msg
 template<typename Page>
 void endJob(Page *page, BusyIndicator *indicator, bool &running);
 
-// Enables or disables every push button (and, with tables, every table) below page.
-void setButtonsBusy(QWidget *page, bool busy, bool includeTables);
+// Enables or disables every push button below page. With heldTables, every
+// table too, held as input editors are: one already disabled stays as it is,
+// one the page disables meanwhile (not read yet, its read failed) stays
+// disabled; heldTables keeps what is held until busy ends.
+void setButtonsBusy(QWidget *page, bool busy, QVector<QPointer<QWidget>> *heldTables);
 
 // While a job of page runs, its input editors take no input, so nothing typed
 // meanwhile is overwritten by what the job reads. Editors of ownHold (what

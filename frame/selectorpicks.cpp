@@ -248,8 +248,16 @@ void SelectorPicks::takePick(Picked &picked, int key)
 void SelectorPicks::syncShown()
 {
     for (const std::unique_ptr<Picked> &picked : picks) {
-        if (picked->widget)
-            picked->readKey = keyOf(picked->widget);
+        if (!picked->widget)
+            continue;
+        // A number the user typed and did not pick (no Enter, the field not
+        // left) was never read: the key shown stays the one read, and the
+        // typed number, picked later, is read. What the dialog set itself
+        // (setText) is shown.
+        auto *edit = qobject_cast<QLineEdit *>(picked->widget.data());
+        if (edit && edit->isModified() && keyOf(edit) != shownOf(*picked))
+            continue;
+        picked->readKey = keyOf(picked->widget);
     }
 }
 

@@ -44,7 +44,8 @@ public:
     void pick(QWidget *selector, int key);
     // The key shown, where not given, becomes the selector's current item:
     // what a job or the dialog set in it is what the dialog shows (as a
-    // job starts and as it ends).
+    // job starts and as it ends). A line edit's number typed and not picked
+    // is no key shown: the key read stays shown until it is picked.
     void syncShown();
     // GUI thread, once a job of the dialog has ended and its words have
     // landed: the selectors resynced, then the pick made meanwhile is read.

@@ -719,6 +719,20 @@ QString ManageAddressDlg::moveText(const AddressChange &change)
         .arg(change.newDevice);
 }
 
+QStringList ManageAddressDlg::movesFrom(int index) const
+{
+    QStringList moves;
+    for (int rest = index; rest < changes.size(); ++rest) {
+        AddressChange left = changes.at(rest);
+        if (left.passing)
+            continue;
+        left.oldSubnet = startAt.value(left.rowKey).first;
+        left.oldDevice = startAt.value(left.rowKey).second;
+        moves << moveText(left);
+    }
+    return moves;
+}
+
 QString ManageAddressDlg::declinedNote() const
 {
     return declined.isEmpty() ? QString()
@@ -840,17 +854,8 @@ void ManageAddressDlg::saveChanges()
         // way through a free address goes on to its own first.
         if (index > 0 && stopAfterRow && passing.isEmpty()) {
             QMetaObject::invokeMethod(this, [this]() { sortList(); }, Qt::QueuedConnection);
-            QStringList unsent;
-            for (int rest = index; rest < changes.size(); ++rest) {
-                AddressChange left = changes.at(rest);
-                if (left.passing)
-                    continue;
-                left.oldSubnet = startAt.value(left.rowKey).first;
-                left.oldDevice = startAt.value(left.rowKey).second;
-                unsent << moveText(left);
-            }
             tellSaveEnd(withNotes(interruptedSave() + QLatin1Char(' ')
-                                  + tr("Not Sent: %1").arg(unsent.join(QStringLiteral(", ")))),
+                                  + tr("Not Sent: %1").arg(movesFrom(index).join(QStringLiteral(", ")))),
                         InfoFailure);
             return;
         }
@@ -976,9 +981,15 @@ void ManageAddressDlg::pushButtonStop_clicked()
     // A save is not cut while it waits for a device: the device may take
     // the address with its answer still on the way, and only the answer
     // lets the list, tbl_online and the project follow it.
-    if (isSaving()) {
+    if (isSaving() && !jobWaitsItsTurn()) {
         stopAfterRow = true;
         return;
+    }
+    // A save still waiting its turn has sent nothing: it is dropped whole
+    // and names every move it would have sent.
+    if (isSaving()) {
+        for (const QString &move : movesFrom(0))
+            noteNotSent(move);
     }
     threadStop();
 }

@@ -106,6 +106,9 @@ private:
     QStringList sharedRowsNotes(const QHash<int, Address> &standing) const;
     Address freeAddress(int subnet, const QSet<Address> &avoided) const;
     static QString moveText(const AddressChange &change);
+    // The moves of the save from index on, each from where its device
+    // started; a step through a free address is no move of its own.
+    QStringList movesFrom(int index) const;
     QString declinedNote() const;
     void startSave();
     bool isSaving() const;

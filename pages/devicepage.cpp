@@ -377,10 +377,12 @@ void DevicePage::release(const void *owner)
         if (!widget)
             continue;
         widget->QWidget::setEnabled(true);
-        // A selector below it stays held until the job has ended.
-        for (const QPointer<QWidget> &selector : qAsConst(heldSelectors)) {
-            if (selector && widget->isAncestorOf(selector))
-                PageBase::holdWidgets({selector});
+        // A selector or a table below it stays held until the job has ended.
+        for (const QVector<QPointer<QWidget>> *held : {&qAsConst(heldSelectors), &tablesHeldWhileBusy()}) {
+            for (const QPointer<QWidget> &below : *held) {
+                if (below && widget->isAncestorOf(below))
+                    PageBase::holdWidgets({below});
+            }
         }
     }
 }

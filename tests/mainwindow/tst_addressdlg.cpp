@@ -8,6 +8,7 @@
 #include "manageaddressdlg.h"
 #include "mymainwindow.h"
 #include "pagefixture.h"
+#include "savingprobe.h"
 #include "simbushub.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -64,6 +65,24 @@ struct SimBus
         hub.addDevice(address);
         return sim;
     }
+
+    // One that takes the address named by its MAC and answers from subnet-to.
+    SimDevice *addMoving(uchar subnet, uchar device, const QByteArray &macBytes, uchar to)
+    {
+        SimDevice *sim = add(subnet, device, macBytes);
+        sim->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+        sim->setReplySource(addressByMac, subnet, to);
+        return sim;
+    }
+};
+
+// 1-5 and 1-6 on a bus, each taking the address named by its MAC: 1-9 and
+// 1-16 are those the tests give them.
+struct TwoMoving
+{
+    SimBus bus;
+    SimDevice *first = bus.addMoving(1, 5, mac(1), 9);
+    SimDevice *second = bus.addMoving(1, 6, mac(2), 16);
 };
 
 // Devices at 1-10, 1-20 and 1-30 that move as they are told, on one board.
@@ -185,6 +204,20 @@ class TestAddressDlg : public QObject
         // The ended job's own end notice is still queued: let it pass.
         QCoreApplication::processEvents();
         return !dialog.isThreadRunning() && dialog.addressList()->QTableWidget::rowCount() == rows;
+    }
+
+    // 1-5 and 1-6 listed by MAC and sorted by device: 1-5 typed to 1-9 and,
+    // with secondRow, 1-6 to 1-16.
+    bool listTwoAndEdit(ManageAddressDlg &dialog, bool secondRow)
+    {
+        if (!listByMac(dialog, 0, 2))
+            return false;
+        EditListCtrl *list = dialog.addressList();
+        list->sortItems(2);
+        edit(list, 0, 2, QStringLiteral("9"));
+        if (secondRow)
+            edit(list, 1, 2, QStringLiteral("16"));
+        return !QTest::currentTestFailed();
     }
 
     // Shown large enough for a cell to be clicked, then listed by MAC.
@@ -632,23 +665,15 @@ private slots:
         QFETCH(bool, close);
         QFETCH(bool, secondRow);
         QFETCH(QStringList, message);
-        SimBus bus;
-        SimDevice *late = bus.add(1, 5, mac(1));
-        SimDevice *other = bus.add(1, 6, mac(2));
-        late->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
-        late->setReplySource(addressByMac, 1, 9);
-        other->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
-        other->setReplySource(addressByMac, 1, 16);
+        TwoMoving two;
+        SimDevice *late = two.first;
+        SimDevice *other = two.second;
         MyMainWindow opener;
         ManageAddressDlg dialog(&opener);
         dialog.show();
-        QVERIFY(listByMac(dialog, 0, 2));
+        QVERIFY(listTwoAndEdit(dialog, secondRow));
         late->setReplyDelay(2500);
         EditListCtrl *list = dialog.addressList();
-        list->sortItems(2);
-        edit(list, 0, 2, QStringLiteral("9"));
-        if (secondRow)
-            edit(list, 1, 2, QStringLiteral("16"));
         // Nothing is left to ask about when the dialog closes.
         answerAll(QMessageBox::No);
         QSignalSpy moved(&busSocket, &BroadcastSocket::signalsUpdateAddress);
@@ -682,6 +707,53 @@ private slots:
             QCOMPARE(cell(list, 1, 2), QStringLiteral("16"));
             QCOMPARE(dialog.oldDevice(1), 6);
         }
+    }
+
+    // Stop while the Save still waits its turn behind another window's
+    // save: nothing of it goes, not even its first move (Stop used to let
+    // that one go), it names every move it did not send, and the rows keep
+    // their edits to be saved again.
+    void stopWhileTheSaveWaitsItsTurn_data()
+    {
+        QTest::addColumn<bool>("secondRow");
+        QTest::addColumn<QString>("message");
+        const QString dropped =
+            QStringLiteral("The save was stopped before its turn came: nothing of it has been sent! Not Sent: ");
+        QTest::newRow("one row") << false << dropped + QStringLiteral("1-5 To 1-9");
+        QTest::newRow("two rows") << true << dropped + QStringLiteral("1-5 To 1-9, 1-6 To 1-16");
+    }
+
+    void stopWhileTheSaveWaitsItsTurn()
+    {
+        QFETCH(bool, secondRow);
+        QFETCH(QString, message);
+        TwoMoving two;
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listTwoAndEdit(dialog, secondRow));
+        EditListCtrl *list = dialog.addressList();
+        // The other window's save, its write unanswered.
+        SimDevice *beside = two.bus.add(1, 2, mac(9));
+        beside->setReply(SavingProbe::code, QByteArray(1, char(0xF8)));
+        beside->holdOperation(SavingProbe::code);
+        SavingProbe elsewhere(nullptr);
+        elsewhere.setDeviceContext(1, 2, deviceType, QStringLiteral("1-2-Other"), QStringLiteral("Other"), QString());
+        QVERIFY(elsewhere.startJob(7));
+        QTRY_COMPARE(beside->heldCount(), 1);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(dialog.jobWaitsItsTurn());
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonStop")), Qt::LeftButton);
+        beside->setHoldWhen(nullptr);
+        beside->releaseHeld();
+        QVERIFY(waitIdle(elsewhere));
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(two.first->requestCount(addressByMac) + two.second->requestCount(addressByMac), 0);
+        QCOMPARE(messages(spy), QStringList{message});
+        QCOMPARE(cell(list, 0, 2), QStringLiteral("9"));
+        QCOMPARE(dialog.oldDevice(0), 5);
+        QVERIFY(dialog.isListEdited());
+        QVERIFY(!dialog.addressesChanged);
     }
 
     // A device that would end on an address another device keeps is asked

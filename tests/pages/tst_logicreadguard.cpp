@@ -388,6 +388,37 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xDB36).value(0).left(6), QByteArray("\xcdGates"));
     }
+
+    // A flag number typed but not picked (no Enter, the field not left)
+    // as a job starts is no number read: the number read stays the one
+    // shown, the typed one stays in the field, and Enter on it reads its
+    // own comment (the job used to take it as read, and Enter then read
+    // nothing, leaving the other flag's comment beside it).
+    void aFlagNumberTypedButNotPickedIsNoNumberRead()
+    {
+        // Block 3 names flag 201 for flag A.
+        logic.records[2][17] = char(201);
+        logic.flagComments.insert(201, QByteArray("Gate").leftJustified(20, '\0'));
+        logic.flagComments.insert(205, QByteArray("Door").leftJustified(20, '\0'));
+        Page page;
+        LogicFlagItem *flagA = openWithFlagA(page);
+        QVERIFY(flagA);
+        QLineEdit *number = flagA->number;
+        QCOMPARE(number->text(), QStringLiteral("201"));
+        QCOMPARE(flagA->comment->text(), QStringLiteral("Gate"));
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("205"));
+        page.pushButtonRefreshSensorStatus->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(number->text(), QStringLiteral("205"));
+        QCOMPARE(page.shownKey(number), 201);
+
+        device->clearRequests();
+        QTest::keyClick(number, Qt::Key_Return);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(once(sent(device, 0xDB34)), QList<QByteArray>{hex("cd")});
+        QCOMPARE(flagA->comment->text(), QStringLiteral("Door"));
+    }
 };
 
 QTEST_MAIN(TestLogicReadGuard)

@@ -709,51 +709,61 @@ private slots:
         QCOMPARE((QStringList{level->text(), delay->text()}), (QStringList{"10", "1"}));
     }
 
-    // A selector takes no input while the page's job runs and takes it
-    // again once the job has ended, unless the page disabled it itself:
-    // before the job (a gate the job has nothing to do with) or while it
-    // ran (a read that failed). One in a block's group stays held when its
-    // group is given back before the job ends.
-    void aSelectorThePageDisabledStaysDisabled_data()
+    // A selector, or a table, takes no input while the page's job runs and
+    // takes it again once the job has ended, unless the page disabled it
+    // itself: before the job (a gate the job has nothing to do with, a
+    // table not read yet) or while it ran (a read that failed). One in a
+    // block's group stays held when its group is given back before the job
+    // ends.
+    void aSelectorOrTableThePageDisabledStaysDisabled_data()
     {
+        QTest::addColumn<bool>("table");
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("enabledAfter");
-        QTest::newRow("left alone") << QStringLiteral("none") << true;
-        QTest::newRow("disabled before the job") << QStringLiteral("before") << false;
-        QTest::newRow("disabled during the job") << QStringLiteral("during") << false;
-        QTest::newRow("enabled again during the job") << QStringLiteral("before, enabled during") << true;
-        QTest::newRow("below a group given back first") << QStringLiteral("in group") << true;
+        for (const bool table : {false, true}) {
+            const char *const what = table ? "table" : "selector";
+            QTest::addRow("%s left alone", what) << table << QStringLiteral("none") << true;
+            QTest::addRow("%s disabled before the job", what) << table << QStringLiteral("before") << false;
+            QTest::addRow("%s disabled during the job", what) << table << QStringLiteral("during") << false;
+            QTest::addRow("%s enabled again during the job", what)
+                << table << QStringLiteral("before, enabled during") << true;
+            QTest::addRow("%s below a group given back first", what) << table << QStringLiteral("in group") << true;
+        }
     }
 
-    void aSelectorThePageDisabledStaysDisabled()
+    void aSelectorOrTableThePageDisabledStaysDisabled()
     {
+        QFETCH(bool, table);
         QFETCH(QString, page);
         QFETCH(bool, enabledAfter);
         LayerPage layer;
+        QWidget *widget = layer.channel;
+        if (table)
+            widget = new QTableWidget(2, 2, &layer);
         QVERIFY(waitIdle(&layer));
         if (page == QLatin1String("in group"))
-            layer.keyed->group()->layout()->addWidget(layer.channel);
+            layer.keyed->group()->layout()->addWidget(widget);
         if (page.startsWith(QLatin1String("before")))
-            layer.channel->setEnabled(false);
+            widget->setEnabled(false);
         // The plain block is read after the keyed one: held, the keyed
         // block's group is given back while the job still runs.
         device->holdOperation(0x2000);
         layer.refresh();
         QTRY_COMPARE(device->heldCount(), 1);
         QTRY_VERIFY(layer.keyed->group()->isEnabled());
-        QVERIFY(!layer.channel->isEnabled());
+        QVERIFY(!widget->isEnabled());
         if (page == QLatin1String("during"))
-            layer.channel->setEnabled(false);
+            widget->setEnabled(false);
         if (page.endsWith(QLatin1String("enabled during")))
-            layer.channel->setEnabled(true);
+            widget->setEnabled(true);
         device->setHoldWhen(nullptr);
         device->releaseHeld();
         QVERIFY(waitIdle(&layer));
-        QCOMPARE(layer.channel->isEnabled(), enabledAfter);
+        QCOMPARE(widget->isEnabled(), enabledAfter);
         // The next job, which has nothing to do with it, leaves it so too.
         layer.refresh();
         QVERIFY(waitIdle(&layer));
-        QCOMPARE(layer.channel->isEnabled(), enabledAfter);
+        QCOMPARE(widget->isEnabled(), enabledAfter);
     }
 
     // While the page's job runs, an action its table reaches another way

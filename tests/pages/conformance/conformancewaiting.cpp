@@ -308,6 +308,8 @@ void Runner::waitingSave()
                 act();
             });
             bool pressedBehind = false;
+            // What the other window said, for a Save of it that held no write.
+            QSignalSpy otherSpoke(other.get(), &MyDialog::signalsMessage);
             const auto pressBehind = [&] {
                 pressedBehind = true;
                 QElapsedTimer clock;
@@ -316,6 +318,9 @@ void Runner::waitingSave()
                     QTest::qWait(2);
                 if (device->heldCount() == 0 || (!save.answer && !other->isThreadRunning())) {
                     out.why = QStringLiteral("the other window's Save held no write");
+                    const QStringList spoke = PageFixture::messages(otherSpoke);
+                    if (!spoke.isEmpty())
+                        out.why += QStringLiteral(" (it said: %1)").arg(spoke.join(QStringLiteral("; ")));
                     device->release();
                     return;
                 }

@@ -211,7 +211,11 @@ Row areaChannelPage(const char *pageClass, int type, int channels, bool limits, 
     int protection = -1;
     if (limits) {
         lowest = r.reads.size();
+        // Channel 1's lowest at 5A (90) on every device, under its highest
+        // lowered by one: another window's device, whose records are
+        // shifted, takes the same edit without its limits crossing.
         r.reads << read(0xF016, bytes("00"), channels, channelGroup, QStringLiteral("Failed To Get Lowest Limit!"))
+                       .withFixed(0, 0x5A)
                        .showing(eachChannel(channels, numberAt, inSecond));
         highest = r.reads.size();
         // Channel 1 at full scale, so its lowest limit can be raised.
