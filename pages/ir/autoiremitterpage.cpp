@@ -9,6 +9,7 @@
 #include "projectids.h"
 #include "textcut.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -306,11 +307,15 @@ bool AutoIREmitterPage::readReadyCodeTable()
     irCodeCommentList.clear();
     irCodeReadComments.clear();
     irCodeReadBytes.clear();
+    irCodeRooms.clear();
     IrReadyCodeOps ops(IrSlotOps::forPage(this));
     QVector<bool> enabled;
     if (!ops.readStatus(enabled))
         return false;
     const IrReadyCodeProject project(target().subnetId, target().deviceId);
+    // The kinds stand only as a whole list: a comment that does not come
+    // leaves none of the rows read before it, and the Save unread.
+    WholeListRows whole(irCodeTableWidget);
     for (int kind = 0; kind < kinds().size(); ++kind) {
         Row row{kind, enabled.at(kind), -1, QString()};
         QByteArray raw;
@@ -330,7 +335,7 @@ bool AutoIREmitterPage::readReadyCodeTable()
         irCodeRooms << row.roomId;
     }
     // A read removes no project row, also of a kind the device holds no code of.
-    readyCodesRead = true;
+    readyCodesRead = whole.keep();
     return true;
 }
 
