@@ -16,6 +16,7 @@
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
+#include "wholelistrows.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -452,6 +453,9 @@ bool DryInputSecurityPage::readSensors()
     if (!listSensors(names))
         return false;
     sensorTableWidget->setRowCount(0);
+    // The inputs stand only as a whole list: a comment that does not come
+    // leaves none of the rows read before it, and the Save unread.
+    WholeListRows whole(sensorTableWidget);
     for (int i = 0; i < names.size(); ++i) {
         QString comment;
         if (!readComment(sensorOf(i + 1, names.at(i)), comment))
@@ -461,6 +465,7 @@ bool DryInputSecurityPage::readSensors()
         sensorTableWidget->setItem(i, 1, new QTableWidgetItem(names.at(i)));
         sensorTableWidget->setItem(i, 2, new QTableWidgetItem(comment));
     }
+    whole.keep();
     if (names.isEmpty())
         return true;
     // The input chosen before, while it still exists; else the first.

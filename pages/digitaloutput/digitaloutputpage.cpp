@@ -15,6 +15,7 @@
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
+#include "wholelistrows.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -1458,6 +1459,9 @@ bool DigitalOutputPage::readChannelComments()
     const QStringList names = channelNames(option, state);
     const int subnet = target().subnetId;
     const int device = target().deviceId;
+    // The channels stand only as a whole list: a comment that does not come
+    // leaves none of the rows read before it, and the Saves unread.
+    WholeListRows whole(channelTable);
     for (int row = 0; row < names.size(); ++row) {
         const bool fan = row >= declared.channels;
         const int code = fan ? Ops::fanCommentCode : Ops::commentCode(row);
@@ -1466,6 +1470,7 @@ bool DigitalOutputPage::readChannelComments()
             const int number = fan ? row + 1 : channelNumber(row, state);
             if (reply.state() != BusReply::Cancelled)
                 report(QString::asprintf("Get %dth Comment (Time Out)!", number));
+            storedComments.clear();
             return false;
         }
         const QString comment = Records::commentText(reply.content());
@@ -1518,7 +1523,7 @@ bool DigitalOutputPage::readChannelComments()
     }
     // A read shows the device and removes no row: a channel's rows go only
     // on the Mode Save that sends it without a light or curtain.
-    return true;
+    return whole.keep();
 }
 
 bool DigitalOutputPage::readLightTable()

@@ -8,6 +8,7 @@
 #include "multilistctrl.h"
 #include "projectids.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -301,11 +302,15 @@ bool AutoIREmitterPage::readReadyCodeTable()
     readyCodesRead = false;
     irCodeTableWidget->setRowCount(0);
     irCodeCommentList.clear();
+    irCodeRooms.clear();
     IrReadyCodeOps ops(IrSlotOps::forPage(this));
     QVector<bool> enabled;
     if (!ops.readStatus(enabled))
         return false;
     const IrReadyCodeProject project(target().subnetId, target().deviceId);
+    // The kinds stand only as a whole list: a comment that does not come
+    // leaves none of the rows read before it, and the Save unread.
+    WholeListRows whole(irCodeTableWidget);
     for (int kind = 0; kind < kinds().size(); ++kind) {
         Row row{kind, enabled.at(kind), -1, QString()};
         if (!ops.readComment(kinds().at(kind).code, row.comment))
@@ -322,7 +327,7 @@ bool AutoIREmitterPage::readReadyCodeTable()
         irCodeRooms << row.roomId;
     }
     // A read removes no project row, also of a kind the device holds no code of.
-    readyCodesRead = true;
+    readyCodesRead = whole.keep();
     return true;
 }
 

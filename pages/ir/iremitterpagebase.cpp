@@ -8,6 +8,7 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
+#include "wholelistrows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -224,6 +225,9 @@ bool IREmitterPageBase::readIRTable()
     int rows = 0;
     int enabled = 0;
     IrSlotOps ops = IrSlotOps::forPage(this);
+    // The slots stand only as a whole list: one that does not come leaves
+    // none of the rows read before it.
+    WholeListRows whole(irEmitterTableWidget);
     const bool read = ops.readTable(inputs.from, inputs.to, [&](const IrSlotOps::Slot &slot) {
         irEmitterTableWidget->insertRow(rows);
         irEmitterTableWidget->setItem(rows, 0, new QTableWidgetItem(irNameList.value(slot.number - 1)));
@@ -237,6 +241,7 @@ bool IREmitterPageBase::readIRTable()
     });
     if (!read)
         return false;
+    whole.keep();
     tableWhole = true;
     if (rows > 0) {
         QMetaObject::invokeMethod(

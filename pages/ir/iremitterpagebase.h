@@ -92,8 +92,7 @@ protected:
     QPushButton *pushButtonSendIR;
     QStringList irNameList;
     int currentIRRow = -1;
-    // The last table read came whole: the rows of one cut short stay shown,
-    // but no slot job acts on them.
+    // The last table read came whole: no slot job acts on the table before.
     std::atomic<bool> tableWhole{false};
     QPointer<QWidget> learnerWindow;
     QVBoxLayout *rightColumn;

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -665,6 +666,78 @@ private slots:
                  QStringLiteral("2:0\n2:1\n2:2\n2:3\n2:4\n3:0"));
         QCOMPARE(sqlite(QStringLiteral("select count(*) from tbl_project_remote_control")), QStringLiteral("4"));
         QCOMPARE(sqlite(QStringLiteral("select room_id from tbl_project_air_conditioner")), QStringLiteral("5"));
+    }
+
+    // A ready code's comment that comes short or not at all, after others
+    // came: the table shows none of the kinds, as when the first one fails,
+    // and its Save and Delete send nothing.
+    void cutKindListShowsNone_data()
+    {
+        QTest::addColumn<bool>("withAcTarget");
+        // The kind code of the comment that fails.
+        QTest::addColumn<int>("cutKind");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("1, TV short") << true << 0x03 << false;
+        QTest::newRow("1, PJT silent") << true << 0x07 << true;
+        QTest::newRow("2, TVBOX silent") << false << 0x04 << true;
+        QTest::newRow("2, DVD short") << false << 0x06 << false;
+    }
+
+    void cutKindListShowsNone()
+    {
+        QFETCH(bool, withAcTarget);
+        QFETCH(int, cutKind);
+        QFETCH(bool, silent);
+        serveEmitter(device, hex("01 00 01 00 00 00 00"));
+        std::unique_ptr<IREmitterPageBase> owned;
+        MultiListCtrl *table = nullptr;
+        QPushButton *save = nullptr;
+        QPushButton *remove = nullptr;
+        const auto probe = [&](auto *page) {
+            owned.reset(page);
+            table = page->irCodeTableWidget;
+        };
+        if (withAcTarget)
+            probe(new Probe<IREmitterTemplate1>);
+        else
+            probe(new Probe<IREmitterTemplate2>);
+        for (QPushButton *button : table->parentWidget()->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Save"))
+                save = button;
+            if (button->text() == QLatin1String("Delete"))
+                remove = button;
+        }
+        QVERIFY(save && remove);
+        QVERIFY(openAndRead(*owned));
+        QCOMPARE(table->rowCount(), 6);
+        if (silent) {
+            device->setSilentWhen(0xD906, [cutKind](const QByteArray &content) {
+                return content.size() > 1 && content.at(0) == 0x05 && content.at(1) == char(cutKind);
+            });
+        } else {
+            device->setResponder(0xD906, [cutKind](const QByteArray &request) {
+                const QByteArray content = contentOf(request);
+                if (content.startsWith(char(0x07)))
+                    return hex("f8 00 00 00 01 00 01 00 00 00 00");
+                const QByteArray whole = hex("f8 00 00 00") + QByteArray("k").leftJustified(20, '\0');
+                return content.startsWith(char(0x05)) && content.at(1) == char(cutKind) ? whole.left(9) : whole;
+            });
+        }
+        QSignalSpy spy(owned.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        owned->refresh();
+        QVERIFY(waitIdle(owned.get()));
+        QCOMPARE(sent(device, 0xD906, hex("05")).last(), hex("05") + char(cutKind));
+        QCOMPARE(messages(spy).size(), 1);
+        QCOMPARE(table->rowCount(), 0);
+        spy.clear();
+        device->clearRequests();
+        save->click();
+        QVERIFY(waitIdle(owned.get()));
+        remove->click();
+        QVERIFY(waitIdle(owned.get()));
+        QCOMPARE(messages(spy), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
+        QCOMPARE(device->requests().size(), 0);
     }
 
     // Every kind read disabled (an emitter holding no ready code), or held

@@ -381,6 +381,27 @@ class TestDigitalOutputPages : public QObject
         return waitIdle(page.get());
     }
 
+    // Every Save of the page pressed: each refused as unread, nothing sent.
+    bool everySaveRefused()
+    {
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        for (QPushButton *save : page->findChildren<QPushButton *>()) {
+            if (save->text() == QLatin1String("Save"))
+                save->click();
+        }
+        if (!waitIdle(page.get()))
+            return false;
+        const QStringList said = messages(spoken);
+        if (said.isEmpty() || device->requests().size() != 0)
+            return false;
+        for (const QString &text : said) {
+            if (text != notRead)
+                return false;
+        }
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -680,18 +701,64 @@ private slots:
         QCOMPARE(asked(device), expected);
         if (silent) {
             // What failed to read cannot be saved, from any group.
-            spoken.clear();
-            device->clearRequests();
-            for (QPushButton *save : page->findChildren<QPushButton *>()) {
-                if (save->text() == QLatin1String("Save"))
-                    save->click();
-            }
-            QVERIFY(waitIdle(page.get()));
-            QVERIFY(!messages(spoken).isEmpty());
-            for (const QString &text : messages(spoken))
-                QCOMPARE(text, notRead);
-            QCOMPARE(device->requests().size(), 0);
+            QVERIFY(everySaveRefused());
         }
+    }
+
+    // A channel comment that comes short or not at all, after others came:
+    // the channel table shows none of them, as when the first one fails, and
+    // no Save sends anything.
+    void cutCommentListShowsNoChannel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        // The comment code of the record that fails.
+        QTest::addColumn<int>("cutCode");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("1, 2nd short") << "DigitalOutputTemplate1" << 0x1770 << 102 << false;
+        QTest::newRow("1, 3rd silent") << "DigitalOutputTemplate1" << 0x1770 << 103 << true;
+        QTest::newRow("4, 4th short") << "DigitalOutputTemplate4" << 0x8019 << 104 << false;
+        QTest::newRow("12, fan row short") << "DigitalOutputTemplate12" << 0x80D2 << 70 << false;
+        QTest::newRow("12, fan row silent") << "DigitalOutputTemplate12" << 0x80D2 << 70 << true;
+    }
+
+    void cutCommentListShowsNoChannel()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(int, cutCode);
+        QFETCH(bool, silent);
+        startDevice(type);
+        mode = 1;
+        open(name, type);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        MultiListCtrl *table = channelTable(page.get());
+        QVERIFY(table);
+        QVERIFY(table->rowCount() > 0);
+        if (silent) {
+            device->setSilentWhen(0xE004, [cutCode](const QByteArray &content) {
+                return !content.isEmpty() && uchar(content.at(0)) == cutCode;
+            });
+        } else {
+            device->setResponder(0xE004, [cutCode](const QByteArray &request) {
+                const int code = uchar(request.at(25));
+                const QByteArray whole = QByteArray(1, char(code))
+                    + comment(QByteArray("c" + QByteArray::number(code)).constData());
+                // Six bytes of the 21 the comment takes.
+                return code == cutCode ? whole.left(6) : whole;
+            });
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        QVERIFY(read());
+        QCOMPARE(messages(said).size(), 1);
+        QVERIFY(messages(said).first().endsWith(QLatin1String("th Comment (Time Out)!")));
+        const QStringList steps = asked(device);
+        QVERIFY(steps.contains(QStringLiteral("E004:101")));
+        QCOMPARE(steps.last(), QStringLiteral("E004:%1").arg(cutCode));
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(everySaveRefused());
     }
 
     // The fan-coil module: a mode save with a relays curtain on channel 1 and
@@ -826,7 +893,8 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(read());
         QCOMPARE(messages(said), QStringList{"Get 6th Comment (Time Out)!"});
-        QCOMPARE(channelTable(page.get())->rowCount(), 5);
+        // The list cut shows none of its channels.
+        QCOMPARE(channelTable(page.get())->rowCount(), 0);
         const QStringList before = outputRows();
         QCOMPARE(before.size(), 6);
         device->setResponder(0xE004, [](const QByteArray &request) {
@@ -835,6 +903,7 @@ private slots:
         said.clear();
         QVERIFY(read());
         QCOMPARE(messages(said), QStringList());
+        QCOMPARE(channelTable(page.get())->rowCount(), 6);
         QCOMPARE(outputRows(), before);
     }
 

@@ -581,6 +581,63 @@ private slots:
         QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_sensor")), QString());
     }
 
+    // An input's comment that comes short or not at all, after others came:
+    // the table shows none of the inputs, as when the first one fails, and
+    // the Save sends nothing.
+    void cutInputListShowsNone_data()
+    {
+        QTest::addColumn<bool>("motion");
+        // The comment's key byte of the record that fails.
+        QTest::addColumn<int>("cutKey");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("contact 2 short") << false << 5 << false << "Failed To Get 2th Comment!";
+        QTest::newRow("contact 4 silent") << false << 7 << true << "Get 4th Comment (Time Out)!";
+        QTest::newRow("dry contact 2 silent") << true << 1 << true << "Get 2th Comment (Time Out)!";
+        QTest::newRow("motion sensor short") << true << 2 << false << "Failed To Get 3th Comment!";
+    }
+
+    void cutInputListShowsNone()
+    {
+        QFETCH(bool, motion);
+        QFETCH(int, cutKey);
+        QFETCH(bool, silent);
+        QFETCH(QString, said);
+        auto page = openInputs(motion);
+        QVERIFY(page);
+        QCOMPARE(page->sensorTableWidget->rowCount(), motion ? 3 : 4);
+        const quint16 operation = motion ? 0xDB0A : 0xD210;
+        if (silent) {
+            device->setSilentWhen(operation, [cutKey](const QByteArray &content) {
+                return !content.isEmpty() && uchar(content.at(0)) == cutKey;
+            });
+        } else if (motion) {
+            device->setResponder(0xDB0A, [cutKey](const QByteArray &request) {
+                const int key = uchar(request.at(25));
+                return commentField("Sensor " + QByteArray::number(key)).left(key == cutKey ? 7 : 20);
+            });
+        } else {
+            device->setResponder(0xD210, [cutKey](const QByteArray &request) {
+                const int key = uchar(request.at(25));
+                const QByteArray whole = bytes("f8") + request.mid(25, 2) + commentField("Door " + QByteArray::number(key));
+                return key == cutKey ? whole.left(8) : whole;
+            });
+        }
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{said});
+        QCOMPARE(page->sensorTableWidget->rowCount(), 0);
+        QCOMPARE(page->commentEdit->text(), QString());
+        told.clear();
+        device->clearRequests();
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{DevicePage::notReadYet});
+        QCOMPARE(device->requests().size(), 0);
+    }
+
     // An input picked whose setting read fails shows nothing of the input
     // read before: every setting control empty and disabled, the Save refused.
     void failedPickShowsNothing_data()

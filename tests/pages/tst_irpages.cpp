@@ -234,14 +234,15 @@ private slots:
         QCOMPARE(page.labelEnableCount->text(), QStringLiteral("0"));
         QVERIFY(messages(spy).isEmpty());
 
-        // A comment that fails stops the read; the rows so far stay.
+        // A comment that fails stops the read; none of the rows read before
+        // it stays.
         serveSlots(device, {0, 2});
         device->setSilentWhen(0xD90C, [](const QByteArray &content) { return content.startsWith(hex("02 01")); });
         page.pushButtonIRNORead_clicked();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(page.irEmitterTableWidget->rowCount(), 2);
+        QCOMPARE(page.irEmitterTableWidget->rowCount(), 0);
         QCOMPARE(messages(spy).last(), QStringLiteral("Get 3th Comment (Time Out)!"));
-        // Those rows are no ground for a slot job: delete and send refuse.
+        // The table is unread: delete and send refuse.
         device->clearRequests();
         spy.clear();
         page.pushButtonDeleteCurrentIR_clicked();
