@@ -1035,10 +1035,13 @@ bool LogicPanel::readLogicTable()
     in.rows.clear();
     if (!prepareList())
         return false;
+    WholeListRows whole(logicTableWidget);
     for (int n = qMax(1, in.from); n <= qMin(in.to, blocksOfJob()); ++n) {
         Listed listed;
-        if (!readListed(n, listed))
+        if (!readListed(n, listed)) {
+            in.rows.clear();
             return false;
+        }
         in.rows << listed;
         onGui([this, n, kept = ListedComment{listed.comment, listed.commentBytes, listed.commentBytes}] {
             listedComments.insert(n, kept);
@@ -1050,6 +1053,7 @@ bool LogicPanel::readLogicTable()
         logicTableWidget->setItem(row, 1, cell(listed.comment));
         logicTableWidget->setItem(row, 2, cell(status));
     }
+    whole.keep();
     if (in.rows.isEmpty())
         return true;
     if (blockRow < 0 || blockRow >= in.rows.size())

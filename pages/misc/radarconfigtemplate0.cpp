@@ -8,6 +8,7 @@
 #include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
+#include "wholelistrows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -525,6 +526,7 @@ bool RadarConfigTemplate0::readAdvancedSetting()
     const char *names[3] = {"Motion Sensitivity", "Stationary Sensitivity", "Stationary Energy Coefficient"};
     QVector<QVector<int>> rows;
     QVector<QByteArray> tables;
+    WholeListRows whole(gateTable);
     for (int t = 0; t < 3; ++t) {
         if (!exchange(*commands[t]))
             return false;
@@ -544,6 +546,7 @@ bool RadarConfigTemplate0::readAdvancedSetting()
         }
         rows << values;
     }
+    whole.keep();
     onGuiThread([this, rows, tables] {
         updateSensitivityCharts(rows);
         heldTables = tables;

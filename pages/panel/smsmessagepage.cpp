@@ -5,6 +5,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "wholelistrows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,6 +99,7 @@ bool MessageTemplate4::readRecords(const BusOperation &readOperation, int count,
     const QVector<Field> &texts = table == phoneNOTableWidget ? phoneTexts : smsTexts;
     const int length = texts.last().end();
     table->setRowCount(0);
+    WholeListRows whole(table);
     for (int index = 0; index < count; ++index) {
         // These texts are formatted as they stand.
         const BusOperation operation = readOperation.numbered(index + 1);
@@ -121,7 +123,7 @@ bool MessageTemplate4::readRecords(const BusOperation &readOperation, int count,
         for (int i = 0; i < texts.size(); ++i)
             table->setItem(index, 2 + i, ThreadTableWidget::readOnlyItem(texts.at(i).decode(reply.content()).toString()));
     }
-    return true;
+    return whole.keep();
 }
 
 void MessageTemplate4::phoneNOTableWidgetItemDoubleClicked(QTableWidgetItem *item)

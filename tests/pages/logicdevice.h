@@ -57,6 +57,8 @@ struct LogicDevice
     // The live status after its echo and status byte.
     QByteArray liveStatus = QByteArray(40, '\0');
     bool refuseSave = false;
+    // The block whose comment comes cut short (-1: none).
+    int cutComment = -1;
 
     void attach(SimDevice *device)
     {
@@ -68,7 +70,10 @@ struct LogicDevice
             switch (sub) {
             case 0x18: return QByteArray("\x18\xF8", 2) + status;
             case 0x19: status = c.mid(1); return QByteArray("\x19\xF8", 2);
-            case 0x16: return echo + char(0xF8) + comments[index].leftJustified(20, '\0', true);
+            case 0x16:
+                if (index == cutComment)
+                    return echo + char(0xF8) + QByteArray(8, '\0');
+                return echo + char(0xF8) + comments[index].leftJustified(20, '\0', true);
             case 0x17: comments[index] = c.mid(2); return echo + char(0xF8);
             case 0x12: return echo + char(0xF8) + QByteArray(5, '\0') + records[index].mid(6);
             case 0x13:

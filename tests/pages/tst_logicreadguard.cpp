@@ -29,6 +29,8 @@ class Page : public LogicTemplate3
 {
 public:
     using LogicPage::commandTableWidget;
+    using LogicPage::pushButtonComment;
+    using LogicPage::pushButtonLogicStatus;
     using LogicPage::flag;
     using LogicPage::logicTableWidget;
     using LogicPage::pushButtonConfirm;
@@ -48,6 +50,16 @@ class TestLogicReadGuard : public QObject
 
     SimDevice *device = nullptr;
     LogicDevice logic;
+
+    // The page read whole: five blocks listed, eight commands of the first.
+    void readWhole(Page &page)
+    {
+        page.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.logicTableWidget->rowCount(), 5);
+        QCOMPARE(page.commandTableWidget->rowCount(), 8);
+    }
 
     // The page read, block 3 shown and its flag A ticked.
     LogicFlagItem *openWithFlagA(Page &page)
@@ -108,11 +120,9 @@ private slots:
     {
         QFETCH(bool, confirm);
         Page page;
-        page.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
-        page.refresh();
-        QVERIFY(waitIdle(&page));
-        QCOMPARE(page.logicTableWidget->rowCount(), 5);
-        QCOMPARE(page.commandTableWidget->rowCount(), 8);
+        readWhole(page);
+        if (QTest::currentTestFailed())
+            return;
         if (confirm) {
             page.logicTableWidget->selectRow(2);
             page.logicTableWidgetItemClicked(page.logicTableWidget->item(2, 0));
@@ -156,6 +166,64 @@ private slots:
         const QByteArray saved = sent(device, 0x2024, 0x13).value(0);
         QCOMPARE(saved.left(2).toHex(' '), QByteArray("13 02"));
         QCOMPARE(saved.mid(6, 9).toHex(' '), QByteArray("88 00 01 00 00 00 00 00 01"));
+    }
+
+    // The list of blocks read again, its k-th comment silent or cut short:
+    // none of the list shows (not the k-1 blocks before it), as when its
+    // first comment fails; no save of a block goes out, each says why; a
+    // whole read shows the list again.
+    void listCutAtARecordShowsNone_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("byPage");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("first silent, page read") << 1 << true << true << "Get 1th Logic Comment (Time Out)!";
+        QTest::newRow("third cut short, page read") << 3 << false << true << "Failed To Get 3th Logic Comment!";
+        QTest::newRow("third cut short, list read again") << 3 << false << false << "Failed To Get 3th Logic Comment!";
+        QTest::newRow("last silent, list read again") << 5 << true << false << "Get 5th Logic Comment (Time Out)!";
+    }
+
+    void listCutAtARecordShowsNone()
+    {
+        QFETCH(int, block);
+        QFETCH(bool, silent);
+        QFETCH(bool, byPage);
+        QFETCH(QString, failure);
+        Page page;
+        readWhole(page);
+        if (QTest::currentTestFailed())
+            return;
+
+        const char index = char(block - 1);
+        if (silent)
+            device->setSilentWhen(0x2024, [index](const QByteArray &c) { return c == QByteArray("\x16", 1) + index; });
+        else
+            logic.cutComment = block - 1;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        if (byPage)
+            page.refresh();
+        else
+            page.pushButtonConfirm->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{failure});
+        QCOMPARE(page.logicTableWidget->rowCount(), 0);
+
+        said.clear();
+        device->clearRequests();
+        for (QPushButton *save : {page.pushButtonLogic, page.pushButtonComment, page.pushButtonLogicStatus}) {
+            save->click();
+            QVERIFY(waitIdle(&page));
+        }
+        QCOMPARE(messages(said), (QStringList{notRead, notRead, notRead}));
+        for (int sub : {0x13, 0x17, 0x19})
+            QVERIFY(sent(device, 0x2024, sub).isEmpty());
+
+        device->setSilentWhen(0x2024, nullptr);
+        logic.cutComment = -1;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.logicTableWidget->rowCount(), 5);
     }
 
     // The page read again while the user's hand is still in a flag number

@@ -162,6 +162,7 @@ struct RgbProbe : RgbSettingTemplate0
 
 struct RadarProbe : RadarConfigTemplate0
 {
+    using RadarConfigTemplate0::advancedRead;
     using RadarConfigTemplate0::advancedSave;
     using RadarConfigTemplate0::basicRead;
     using RadarConfigTemplate0::basicSave;
@@ -940,6 +941,58 @@ private slots:
         QCOMPARE(writes.at(0).mid(6, 13), hex("11 00 02030405060708090a0b0c"));
         QCOMPARE(writes.at(1).mid(6, 13), hex("22 11 12 4d 1415161718191a1b1c"));
         QCOMPARE(writes.at(2).mid(6, 13), hex("33 2122232425262728292a2b2c"));
+    }
+
+    // The gate tables read again with the k-th table's answer a byte short:
+    // the table shows none of its rows (not the tables before it), its Save
+    // sends nothing and says why; read whole again, the three rows show.
+    void radarGateTablesReadNotWhole_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("motion, the first") << 0xF1 << "Get Motion Sensitivity (Time Out)!";
+        QTest::newRow("stationary, the second") << 0xF2 << "Get Stationary Sensitivity (Time Out)!";
+        QTest::newRow("coefficient, the last") << 0xF3 << "Get Stationary Energy Coefficient (Time Out)!";
+    }
+
+    void radarGateTablesReadNotWhole()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, failure);
+        auto failing = std::make_shared<bool>(false);
+        device->setResponder(0x2024, [failing, command](const QByteArray &request) {
+            QByteArray answer = radarAnswer(request);
+            const QByteArray content = contentOf(request);
+            if (*failing && content.size() >= 6 && uchar(content.at(5)) == command) {
+                answer.remove(answer.size() - 3, 1);
+                answer[1] = char(answer.size() - 2);
+            }
+            return answer;
+        });
+        RadarProbe page;
+        QVERIFY(readRadar(page));
+        QCOMPARE(page.gateTable->QTableWidget::rowCount(), 3);
+
+        *failing = true;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.advancedRead->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{failure});
+        QCOMPARE(page.gateTable->QTableWidget::rowCount(), 0);
+        said.clear();
+        device->clearRequests();
+        QTest::mouseClick(page.advancedSave, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(sent(device, 0x2024, hex("c3 13")), QList<QByteArray>());
+
+        *failing = false;
+        said.clear();
+        page.advancedRead->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(page.gateTable->QTableWidget::rowCount(), 3);
+        QCOMPARE(page.gateTable->QTableWidget::item(2, 12)->text(), QStringLiteral("44"));
     }
 
     // The basic setting read again and failing: the sliders and the delay

@@ -164,12 +164,15 @@ class TestPanelPages : public QObject
         QVERIFY(waitIdle(&page));
     }
 
-    void useGsmModule()
+    // The record asked as cut (its index bytes) comes cut in half.
+    void useGsmModule(const QByteArray &cut = QByteArray())
     {
         useDevice(32935, "Kez V1.02");
-        device->setResponder(0x2024, [](const QByteArray &request) {
+        device->setResponder(0x2024, [cut](const QByteArray &request) {
             const QByteArray content = contentOf(request);
             const QByteArray echo = content.left(2);
+            if (!cut.isEmpty() && content == cut)
+                return echo + hex("f8") + QByteArray(10, '\0');
             switch (uchar(content.at(0))) {
             case 0xAE: return hex("ae 00 f8") + QByteArray("1234567890123456");
             case 0xB0: return hex("b0 00 f8 01 05");
@@ -603,24 +606,59 @@ private slots:
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!", "Success!"}));
     }
 
-    // The phone read stops at the 4th record: nothing may be edited.
+    // A list stopped at its k-th record (silent, or its record cut short)
+    // shows none of its rows, not the k-1 before; a list that came whole
+    // before it stays. Nothing may be edited until a read brings both whole.
+    void smsPageStopsAtARecord_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("phones");
+        const QString phoneLate = QStringLiteral("Get %1th SMS Phone NO Information (Time Out)!");
+        const QString phoneFailed = QStringLiteral("Failed To Get %1th SMS Phone NO Information!");
+        const QString textLate = QStringLiteral("Get %1th SMS Content Information (Time Out)!");
+        const QString textFailed = QStringLiteral("Failed To Get %1th SMS Content Information!");
+        QTest::newRow("phone 1 silent") << hex("a8 00") << true << phoneLate.arg(1) << 0;
+        QTest::newRow("phone 4 silent") << hex("a8 03") << true << phoneLate.arg(4) << 0;
+        QTest::newRow("phone 9 cut short") << hex("a8 08") << false << phoneFailed.arg(9) << 0;
+        QTest::newRow("text 2 cut short") << hex("ac 01") << false << textFailed.arg(2) << 9;
+        QTest::newRow("text 20 silent") << hex("ac 13") << true << textLate.arg(20) << 9;
+    }
+
     void smsPageStopsAtARecord()
     {
-        useGsmModule();
-        device->setSilentWhen(0x2024, [](const QByteArray &content) { return content == hex("a8 03"); });
+        QFETCH(QByteArray, record);
+        QFETCH(bool, silent);
+        QFETCH(QString, failure);
+        QFETCH(int, phones);
+        useGsmModule(silent ? QByteArray() : record);
+        if (silent)
+            device->setSilentWhen(0x2024, [record](const QByteArray &content) { return content == record; });
         MessageTemplate4 page;
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         openAndRead(page, 32935);
-        QCOMPARE(messages(said), QStringList{"Get 4th SMS Phone NO Information (Time Out)!"});
-        QCOMPARE(page.phoneTable()->rowCount(), 3);
+        QCOMPARE(messages(said), QStringList{failure});
+        QCOMPARE(page.phoneTable()->rowCount(), phones);
         QCOMPARE(page.contentTable()->rowCount(), 0);
         said.clear();
         PageFixture::button(&page, QStringLiteral("SMS Centre NO Setting"))->click();
         PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
-        page.phoneNOTableWidgetItemDoubleClicked(page.phoneTable()->item(0, 0));
-        QCOMPARE(messages(said), (QStringList{notRead, notRead, notRead}));
+        QStringList refused{notRead, notRead};
+        if (phones > 0) {
+            page.phoneNOTableWidgetItemDoubleClicked(page.phoneTable()->item(0, 0));
+            refused << notRead;
+        }
+        QCOMPARE(messages(said), refused);
         QVERIFY(sent(device, 0x2024, hex("af")).isEmpty());
         QVERIFY(sent(device, 0x2024, hex("b1")).isEmpty());
+
+        // Read whole again, both lists show.
+        useGsmModule();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.phoneTable()->rowCount(), 9);
+        QCOMPARE(page.contentTable()->rowCount(), 20);
     }
 
     // A double-click anywhere hands the dialog the whole table.

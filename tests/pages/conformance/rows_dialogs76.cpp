@@ -45,22 +45,19 @@ Row gsmMessagePage()
             << read(0x2024, bytes("B0"), 2, reply, QStringLiteral("Failed To Get SMS Reply Setting!"), bytes("00F8"))
                    .guardingSaves()
                    .showing({ticksAt(0), numberAt(1)});
-    // The page counts as read, and saves, once both tables hold rows: a
-    // failure up to the first text ends job 1 before that and refuses both
-    // Saves.
+    // The page counts as read, and saves, once both tables came whole: a
+    // failure of any of their records ends job 1, leaves its table empty
+    // and refuses both Saves.
     for (int i = 0; i < 9; ++i)
         r.reads << read(0x2024, bytes("A8") + one(i), 1 + 16 + 20, QStringLiteral("SMS Phone NO"),
                         QStringLiteral("Failed To Get %1th SMS Phone NO Information!").arg(i + 1), bytes("F8"))
                        .guardingSaves()
                        .showing({choiceAt(0), textAt(1, 16), textAt(17, 20)});
-    for (int i = 0; i < 20; ++i) {
-        Read text = read(0x2024, bytes("AC") + one(i), 1 + 32, QStringLiteral("SMS Content"),
-                         QStringLiteral("Failed To Get %1th SMS Content Information!").arg(i + 1), bytes("F8"))
-                        .showing({choiceAt(0), textAt(1, 32)});
-        if (i == 0)
-            text.guardingSaves();
-        r.reads << text;
-    }
+    for (int i = 0; i < 20; ++i)
+        r.reads << read(0x2024, bytes("AC") + one(i), 1 + 32, QStringLiteral("SMS Content"),
+                        QStringLiteral("Failed To Get %1th SMS Content Information!").arg(i + 1), bytes("F8"))
+                       .guardingSaves()
+                       .showing({choiceAt(0), textAt(1, 32)});
     r.saves << save(centre, {write(0x2024, bytes("AF00"), 0)}) << save(reply, {write(0x2024, bytes("B100"), 1)});
     r.spoiledReads = {0, 1, 2, 3, 10, 11, 12, 30};
     // The reply flag (not 0: ticked), and each phone number's status byte
