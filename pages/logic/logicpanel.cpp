@@ -1035,6 +1035,8 @@ bool LogicPanel::readLogicTable()
     in.rows.clear();
     if (!prepareList())
         return false;
+    // A list cut at its k-th block shows none of the blocks before it.
+    WholeListRows whole(logicTableWidget);
     for (int n = qMax(1, in.from); n <= qMin(in.to, blocksOfJob()); ++n) {
         Listed listed;
         if (!readListed(n, listed))
@@ -1050,6 +1052,7 @@ bool LogicPanel::readLogicTable()
         logicTableWidget->setItem(row, 1, cell(listed.comment));
         logicTableWidget->setItem(row, 2, cell(status));
     }
+    whole.keep();
     if (in.rows.isEmpty())
         return true;
     if (blockRow < 0 || blockRow >= in.rows.size())
