@@ -328,7 +328,9 @@ bool KeyPage::readKeyTable()
         },
         Qt::QueuedConnection);
     const bool read = readKeys(group);
-    // The rows read before a failure stay shown.
+    // A list cut at its k-th key shows none of the keys before it.
+    if (!read)
+        dropKeyRows();
     showKeyRows();
     return read;
 }
@@ -417,6 +419,14 @@ void KeyPage::showKeyRows()
         return;
     keyTableWidget->appendRows(rowsToShow);
     QMetaObject::invokeMethod(this, [this, read = keysToShow] { keys = read; }, Qt::QueuedConnection);
+    rowsToShow.clear();
+    keysToShow.clear();
+}
+
+void KeyPage::dropKeyRows()
+{
+    for (const QVector<QTableWidgetItem *> &row : qAsConst(rowsToShow))
+        qDeleteAll(row);
     rowsToShow.clear();
     keysToShow.clear();
 }

@@ -119,6 +119,7 @@ private:
     void keyPicked(int row);
     bool readKeyTable();
     void showKeyRows();
+    void dropKeyRows();
     bool readSensorKeys();
     bool readKeyCommands(int last);
     bool readCommand(int keyNumber, int n, int offset);

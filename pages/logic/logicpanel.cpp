@@ -1035,6 +1035,7 @@ bool LogicPanel::readLogicTable()
     in.rows.clear();
     if (!prepareList())
         return false;
+    // A list cut at its k-th block shows none of the blocks before it.
     WholeListRows whole(logicTableWidget);
     for (int n = qMax(1, in.from); n <= qMin(in.to, blocksOfJob()); ++n) {
         Listed listed;

@@ -258,17 +258,23 @@ bool SequencePage::readSequences()
         numbers = SequenceOps::usedSlots(count.content().mid(1), slotTotal);
     }
     QVector<QStringList> rows;
+    QVector<QPair<QByteArray, QByteArray>> helds;
     for (int sequence : qAsConst(numbers)) {
         QStringList cells;
         QByteArray held;
         QByteArray heldComment;
+        // A list cut at its k-th sequence shows none of the sequences before it.
         if (!readSequenceRow(sequence, cells, held, heldComment)) {
             report(QStringLiteral("Get %1th Sequence (Time Out)!").arg(sequence));
             return false;
         }
-        gui([this, cells, held, heldComment] { appendHeldRow(sequenceTable, cells, held, heldComment); });
         rows << cells;
+        helds << qMakePair(held, heldComment);
     }
+    gui([this, rows, helds] {
+        for (int i = 0; i < rows.size(); ++i)
+            appendHeldRow(sequenceTable, rows.at(i), helds.at(i).first, helds.at(i).second);
+    });
     in.sequenceRows = rows.size();
     if (!rows.isEmpty()) {
         if (in.sequenceRow < 0 || in.sequenceRow >= rows.size())

@@ -168,8 +168,8 @@ private slots:
         busSocket.closeSockets();
     }
 
-    // Each read stops at its first silent request and keeps the rows before it.
-    // The rows read are shown together.
+    // Each read stops at its first silent request; a key list cut there
+    // shows none of the keys before it. The rows read are shown together.
     void readChain_data()
     {
         QTest::addColumn<int>("kind");
@@ -194,7 +194,7 @@ private slots:
                                             << QStringList{"EFFD", "2024:A2"} << 0
                                             << QStringList{"Failed To Get Key Number!"};
         QTest::newRow("third comment silent") << int(KeySetting) << 32929 << hex("a2 f8 26") << 0xE004 << 3
-                                              << QStringList{"EFFD", "2024:A2", "E008", "E004"} << 2
+                                              << QStringList{"EFFD", "2024:A2", "E008", "E004"} << 0
                                               << QStringList{"Get 3th Key Comment (Time Out)!"};
         QTest::newRow("no query: reply length") << int(KeySetting) << 0x80B0 << QByteArray() << 0 << 0
                                                 << QStringList{"EFFD", "E008", "E004", "E000"} << 18 << QStringList();
@@ -215,7 +215,7 @@ private slots:
             << int(Receiver1) << 0x80B0 << QByteArray() << 0 << 0 << QStringList(pairs + QStringList{"D814"}) << 12
             << QStringList();
         QTest::newRow("sensor receiver: third mode silent")
-            << int(Receiver1) << 0x80B0 << QByteArray() << 0xD940 << 2 << QStringList(pairs.mid(0, 7)) << 2
+            << int(Receiver1) << 0x80B0 << QByteArray() << 0xD940 << 2 << QStringList(pairs.mid(0, 7)) << 0
             << QStringList{"Get Key Mode (Time Out)!"};
         QTest::newRow("light: pictures silent") << int(Light0) << 0x80B0 << QByteArray() << 0xA146 << 0
                                                 << QStringList{"EFFD", "A146"} << 0
@@ -923,6 +923,74 @@ private slots:
         QSignalSpy spy(&page, &MyDialog::signalsMessage);
         page.pushButtonCommand_clicked();
         QCOMPARE(messages(spy), QStringList{"Invalid Mode,Please modify the mode!"});
+    }
+
+    // A key list read whole once, then cut at its k-th key (a reply one byte
+    // short, or none): none of the keys before it is shown, and the key
+    // buttons refuse, sending nothing.
+    void aCutKeyListShowsNoKey_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("said");
+        // The sensor receiver names its keys from index 0, the panel from 1.
+        QTest::newRow("sensor receiver, first mode short")
+            << int(Receiver1) << 0xD940 << 0 << false << "Failed To Get Key Mode!";
+        QTest::newRow("sensor receiver, second mode silent")
+            << int(Receiver1) << 0xD940 << 1 << true << "Get Key Mode (Time Out)!";
+        QTest::newRow("sensor receiver, twelfth mode short")
+            << int(Receiver1) << 0xD940 << 11 << false << "Failed To Get Key Mode!";
+        QTest::newRow("key setting, second comment short")
+            << int(KeySetting) << 0xE004 << 2 << false << "Failed To Get 2th Key Comment!";
+        QTest::newRow("key setting, eighteenth comment silent")
+            << int(KeySetting) << 0xE004 << 18 << true << "Get 18th Key Comment (Time Out)!";
+    }
+
+    void aCutKeyListShowsNoKey()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, operation);
+        QFETCH(int, key);
+        QFETCH(bool, silent);
+        QFETCH(QString, said);
+        std::unique_ptr<KeyPage> page = makePage(kind);
+        openAndRead(*page, 0x80B0);
+        QCOMPARE(Members::keys(page.get())->QTableWidget::rowCount(), kind == Receiver1 ? 12 : 18);
+
+        const auto cut = [key](const QByteArray &content) {
+            return !content.isEmpty() && uchar(content.at(0)) == key;
+        };
+        if (silent) {
+            device->setSilentWhen(quint16(operation), cut);
+        } else if (operation == 0xD940) {
+            device->setResponder(0xD940, [cut](const QByteArray &request) {
+                const QByteArray index = contentOf(request).left(1);
+                return cut(index) ? index : index + char(1);
+            });
+        } else {
+            device->setResponder(0xE004, [cut](const QByteArray &request) {
+                const QByteArray number = contentOf(request).left(1);
+                const QByteArray comment = PageFixture::deviceText("Key");
+                return number + (cut(number) ? comment.left(comment.size() - 1) : comment);
+            });
+        }
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spy), QStringList{said});
+        QCOMPARE(PageFixture::rows(Members::keys(page.get())), QList<QStringList>());
+
+        device->clearRequests();
+        spy.clear();
+        page->pushButtonComment_clicked();
+        page->pushButtonMode_clicked();
+        page->pushButtonCommand_clicked();
+        page->pushButtonConfirm_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spy), QVector<QString>(4, DevicePage::notReadYet).toList());
+        QCOMPARE(device->requests(), QList<QByteArray>());
     }
 
     // The IR receiver's paste writes its 9-byte records to the target key.

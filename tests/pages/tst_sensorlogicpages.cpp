@@ -556,6 +556,75 @@ private slots:
         QCOMPARE(int(sensor.valid[1]), 0);
     }
 
+    // The multi-sensor's block list read whole once, then cut at its k-th
+    // block (its status or a half of its comment a byte short, or
+    // unanswered): the list shows none of the blocks before it, and the
+    // block's buttons refuse, sending nothing.
+    void aCutBlockListShowsNoBlock_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("half");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("first status short") << 0xDB32 << 1 << 0 << false << "Failed To Get 1th Logic Status!";
+        QTest::newRow("second status silent") << 0xDB32 << 2 << 0 << true << "Get 2th Logic Status (Time Out)!";
+        QTest::newRow("third comment, first half short")
+            << 0xD986 << 3 << 0 << false << "Failed To Get 3th Logic Comment!";
+        QTest::newRow("fifth comment, second half silent")
+            << 0xD986 << 5 << 1 << true << "Get 5th Logic Comment (Time Out)!";
+    }
+
+    void aCutBlockListShowsNoBlock()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, block);
+        QFETCH(int, half);
+        QFETCH(bool, silent);
+        QFETCH(QString, message);
+        SensorLogicDevice sensor;
+        sensor.attach(device);
+        device->setReply(0xEFFD, QByteArray("Kez V2.00"));
+        auto t = make<LogicTemplate15>();
+        t.page->setDeviceContext(1, 2, 309, QStringLiteral("1-2-Hall"), QStringLiteral("Sensor"), QString());
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(t.logicTable()->rowCount(), 5);
+
+        // The status asks by block index, the comment by 0, index, half.
+        const QByteArray key = operation == 0xDB32 ? QByteArray(1, char(block - 1))
+                                                   : QByteArray(1, '\0') + char(block - 1) + char(half);
+        if (silent) {
+            device->setSilentWhen(quint16(operation), [key](const QByteArray &c) { return c == key; });
+        } else if (operation == 0xDB32) {
+            device->setResponder(0xDB32, [key, &sensor](const QByteArray &request) {
+                const QByteArray c = contentOf(request);
+                return c == key ? c : c.left(1) + sensor.valid.at(uchar(c.at(0)) % 32);
+            });
+        } else {
+            device->setResponder(0xD986, [key, &sensor](const QByteArray &request) {
+                const QByteArray c = contentOf(request);
+                const QByteArray reply = c + char(0) + sensor.comments[uchar(c.at(1)) % 32].mid(10 * uchar(c.at(2)), 10);
+                return c == key ? reply.left(reply.size() - 1) : reply;
+            });
+        }
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(PageFixture::rows(t.logicTable()), QList<QStringList>());
+
+        device->clearRequests();
+        said.clear();
+        t.page->pushButtonComment_clicked();
+        t.page->pushButtonLogicStatus_clicked();
+        t.page->pushButtonLogic_clicked();
+        t.page->pushButtonCommand_clicked();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QVector<QString>(4, DevicePage::notReadYet).toList());
+        QCOMPARE(device->requests(), QList<QByteArray>());
+    }
+
     void blockCommentWithinItsBytes_data()
     {
         QTest::addColumn<QString>("typed");

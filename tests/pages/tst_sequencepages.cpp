@@ -331,6 +331,66 @@ private slots:
         QCOMPARE(page->sequenceCountLabel->text(), QString::number(listed.size()));
     }
 
+    // The sequence list read whole once, then cut at its k-th sequence (its
+    // record a byte short, or its comment unanswered): the table shows none
+    // of the sequences before it, and the buttons on the list refuse,
+    // sending nothing.
+    void aCutSequenceListShowsNoSequence_data()
+    {
+        QTest::addColumn<bool>("dmx");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("sequence");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("module, sequence 2's record short") << false << 0x0012 << 2 << "Get 2th Sequence (Time Out)!";
+        QTest::newRow("module, sequence 2's comment silent") << false << 0xF028 << 2 << "Get 2th Sequence (Time Out)!";
+        // Sequences 1, 3 and 10 marked.
+        QTest::newRow("DMX, the second (3) record short") << true << 0x0012 << 3 << "Get 3th Sequence (Time Out)!";
+        QTest::newRow("DMX, the third (10) comment silent") << true << 0xF028 << 10 << "Get 10th Sequence (Time Out)!";
+    }
+
+    void aCutSequenceListShowsNoSequence()
+    {
+        QFETCH(bool, dmx);
+        QFETCH(int, operation);
+        QFETCH(int, sequence);
+        QFETCH(QString, said);
+        std::unique_ptr<SequencePage> page;
+        if (dmx) {
+            module(32);
+            device->setReply(0xF067, hex("010a0502"));
+            page = readPage<SequenceTemplate2>(32);
+        } else {
+            page = readPage<SequenceTemplate0>(600);
+        }
+        QVERIFY(page);
+        QCOMPARE(page->sequenceTable->QTableWidget::rowCount(), dmx ? 3 : 2);
+
+        const auto cut = [sequence](const QByteArray &content) { return content == QByteArray(1, char(1)) + char(sequence); };
+        if (operation == 0xF028) {
+            device->setSilentWhen(0xF028, cut);
+        } else {
+            device->setResponder(0x0012, [cut](const QByteArray &d) {
+                const QByteArray r = body(d);
+                return r.left(2) + (cut(r.left(2)) ? hex("0203") : hex("020300"));
+            });
+        }
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spy), QStringList{said});
+        QCOMPARE(rows(page->sequenceTable), QList<QStringList>());
+
+        device->clearRequests();
+        spy.clear();
+        page->pushButtonSequence_clicked();
+        page->pushButtonComment_clicked();
+        page->pushButtonStep_clicked();
+        page->pushButtonSequenceRun_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spy), QVector<QString>(4, notRead).toList());
+        QCOMPARE(device->requests(), QList<QByteArray>());
+    }
+
     // Whatever the add dialog did, the page reads the area's sequences again when it closes.
     void dmxRereadsAfterAdd()
     {
