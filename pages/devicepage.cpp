@@ -411,7 +411,6 @@ void DevicePage::forgetBlock(Block &block)
 {
     block.readOk = false;
     block.readRecord.clear();
-    block.lastRead.clear();
     block.readKey.clear();
     block.clearShown();
 }
@@ -650,7 +649,6 @@ bool DevicePage::readBlock(Block &block)
         if (reply.state() != BusReply::Cancelled || key != block.readKey) {
             block.readOk = false;
             block.readRecord.clear();
-            block.lastRead.clear();
             block.readKey.clear();
             // Nor does it show any: the editors are emptied until a good read.
             whenShown([reading] { reading->clearShown(); });
@@ -662,7 +660,6 @@ bool DevicePage::readBlock(Block &block)
     if (!block.variable)
         content.truncate(block.recordLength(state));
     block.readRecord = content;
-    block.lastRead = content;
     block.readKey = key;
     block.readOk = true;
     Block *filled = &block;

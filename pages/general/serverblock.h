@@ -156,9 +156,10 @@ public:
     // None or four printable ASCII characters.
     static bool validPassword(const QString &text);
     // Why a password is refused; empty when it is not. One the user left
-    // alone goes back as held, one typed back to exactly what the read showed
-    // (read) as the read's bytes: neither is refused; any other typed text is
-    // judged as it is.
+    // alone goes back as held; one typed back to exactly what the read showed
+    // (read) is what the device took before (the password's code is one byte
+    // a character): neither is refused; any other typed text is judged as it
+    // is.
     static QString passwordRefusal(const QString &typed, bool touched, const QString &read);
     // Records of the gateways' 0x201C blocks: data, then their CRC, high byte first.
     static QByteArray withCrc(QByteArray data);
@@ -211,11 +212,9 @@ private:
     QByteArray serverRecord;
     QByteArray domainRecord;
     QByteArray dnsRecord;
-    // The records as the last read brought them: a text typed back to
-    // exactly what that read showed goes out as these bytes.
+    // The server record as the last read brought it: a password typed back
+    // to what that read showed is not refused.
     QByteArray firstServer;
-    QByteArray firstDomain;
-    QByteArray firstDns;
     bool serverRead = false;
     bool dnsRead = false;
 

@@ -787,8 +787,9 @@ private slots:
     }
 
     // A password read with a byte a user cannot type, a save of another,
-    // then a text typed: typed back to exactly what the read showed it goes
-    // out as the read's bytes; any other text is judged as typed.
+    // then a text typed: typed back to exactly what the read showed it is
+    // not refused and goes out as its code, a byte a character (the bytes
+    // the read brought); any other text is judged as typed.
     void serverPasswordAfterSave_data()
     {
         QTest::addColumn<QString>("page");
