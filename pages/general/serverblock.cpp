@@ -244,9 +244,9 @@ bool ServerBlock::validPassword(const QString &text)
     return true;
 }
 
-QString ServerBlock::passwordRefusal(const QString &typed, bool touched, const QString &read)
+QString ServerBlock::passwordRefusal(const QString &typed, bool touched)
 {
-    if (!touched || TextCut::showsAsRead(typed, read, ServerRecord::password.width()) || validPassword(typed))
+    if (!touched || validPassword(typed))
         return QString();
     if (!typed.isEmpty() && typed.size() != 4)
         return tr("The length of server password is 4 characters,please input again!");
@@ -287,7 +287,6 @@ void ServerBlock::clear()
     serverRecord.clear();
     domainRecord.clear();
     dnsRecord.clear();
-    firstServer.clear();
     serverRead = dnsRead = false;
 }
 
@@ -370,7 +369,7 @@ bool ServerBlock::read()
         QMetaObject::invokeMethod(this, [this, on] { checkBoxServerEnable_toggled(on); }, Qt::QueuedConnection);
         return true;
     }
-    serverRecord = firstServer = record;
+    serverRecord = record;
     const QString address = ServerRecord::address.decode(record).toString();
     QMetaObject::invokeMethod(this, [this, address] { selectAddress(serverCombo, address); }, Qt::QueuedConnection);
     passwordField->setText(ServerRecord::password.decode(record).toString());
@@ -510,8 +509,7 @@ void ServerBlock::pushButtonIpAddress_clicked()
         return;
     }
     const QString refusal =
-        passwordRefusal(passwordField->text(), UserMark::isMarked(passwordField),
-                        ServerRecord::password.decode(firstServer).toString());
+        passwordRefusal(passwordField->text(), UserMark::isMarked(passwordField));
     if (!refusal.isEmpty()) {
         refuse(refusal);
         return;

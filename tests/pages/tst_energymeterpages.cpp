@@ -507,7 +507,7 @@ private slots:
     // field: the mark decides, never a comparison with the read. The comment
     // read as "Caf", a byte 0xE9 that is no UTF-8 and a NUL, shows
     // "Caf\uFFFD" and goes the same way: as read while left alone, else as
-    // the UTF-8 of what it shows, zero-filled.
+    // the UTF-8 of what it shows and its NUL, the bytes after as held.
     void typedBackAsItsCode_data()
     {
         QTest::addColumn<int>("field");
@@ -520,7 +520,7 @@ private slots:
         const QByteArray shownPrice = hex("3f 9e 14 7b");  // 1.235
         const QString price = QStringLiteral("1.235");
         const QByteArray readComment = QByteArray("Caf\xe9\0", 5).leftJustified(20, '\xff');
-        const QByteArray shownComment = hex("43 61 66 ef bf bd").leftJustified(20, '\0');
+        const QByteArray shownComment = hex("43 61 66 ef bf bd 00").leftJustified(20, '\xff');
         const QString comment = QStringLiteral("Caf") + QChar(0xFFFD);
         QTest::newRow("price left alone") << 9 << price << false << QStringList() << 21 << readPrice;
         QTest::newRow("price typed as shown") << 9 << price << false << QStringList{price} << 21 << shownPrice;
