@@ -343,13 +343,6 @@ QByteArray Block::capture(const DeviceState &device) const
                                readRecord.mid(field.offset(), field.width()));
             continue;
         }
-        if (typedBackToRead(placed, field)) {
-            // What did not come is zero, as the text codec fills it.
-            QByteArray asRead = lastRead.mid(field.offset(), field.width());
-            asRead.append(QByteArray(field.width() - asRead.size(), '\0'));
-            record.replace(field.offset(), field.width(), asRead);
-            continue;
-        }
         field.encode(record, placed.editor->value());
     }
     if (captureHook)
@@ -360,16 +353,6 @@ QByteArray Block::capture(const DeviceState &device) const
 bool Block::leftAsHeld(const Placed &placed) const
 {
     return readOk && !placed.editor->touched();
-}
-
-bool Block::typedBackToRead(const Placed &placed, const Field &field) const
-{
-    // A text may have come shorter than its width: what came is the text. A
-    // number is judged by the text it showed (a price rounded to three
-    // decimals), not by the value it rounded.
-    return readOk && lastRead.size() > field.offset()
-           && (field.codec() == Field::Codec::Text || lastRead.size() >= field.end())
-           && placed.editor->holdsTextOf(field.decode(lastRead));
 }
 
 QVariant Block::savedValue(int index, const DeviceState &device) const
@@ -425,7 +408,6 @@ void Block::clear()
 {
     readOk = false;
     readRecord.clear();
-    lastRead.clear();
     readKey.clear();
     clearShown();
 }

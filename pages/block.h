@@ -150,7 +150,7 @@ public:
     const QByteArray &record() const { return readRecord; }
     // The device now holds this record, written by the page itself (a
     // correction after the read): an untouched save sends it.
-    void hold(const QByteArray &record) { readRecord = lastRead = record; }
+    void hold(const QByteArray &record) { readRecord = record; }
     QByteArray key() const { return readKey; }
 
 private:
@@ -187,10 +187,6 @@ private:
     // Whether the user left the field's editor alone since the device's
     // bytes were last shown or saved there, so its raw bytes go back.
     bool leftAsHeld(const Placed &placed) const;
-    // A text typed back to exactly what its last read showed: the bytes read
-    // go back, a save since or not (a device text need not be valid UTF-8, a
-    // price shows rounded).
-    bool typedBackToRead(const Placed &placed, const Field &field) const;
     // The users' marks on the editors now (GUI thread), and clearing those
     // no edit followed since (a read or a save has landed).
     QVector<quint64> editSerials() const;
@@ -261,8 +257,6 @@ private:
     bool readOk = false;
     // The baseline: the record as read, then as last saved.
     QByteArray readRecord;
-    // The record as the last read brought it, for texts typed back to it.
-    QByteArray lastRead;
     QByteArray readKey;
     // Taken on the GUI thread when a job starts: the marks a save sends.
     QVector<quint64> pendingSerials;

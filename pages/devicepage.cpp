@@ -413,7 +413,6 @@ void DevicePage::forgetBlock(Block &block)
 {
     block.readOk = false;
     block.readRecord.clear();
-    block.lastRead.clear();
     block.readKey.clear();
     block.clearShown();
 }
@@ -652,7 +651,6 @@ bool DevicePage::readBlock(Block &block)
         if (reply.state() != BusReply::Cancelled || key != block.readKey) {
             block.readOk = false;
             block.readRecord.clear();
-            block.lastRead.clear();
             block.readKey.clear();
             // Nor does it show any: the editors are emptied until a good read.
             whenShown([reading] { reading->clearShown(); });
@@ -664,7 +662,6 @@ bool DevicePage::readBlock(Block &block)
     if (!block.variable)
         content.truncate(block.recordLength(state));
     block.readRecord = content;
-    block.lastRead = content;
     block.readKey = key;
     block.readOk = true;
     Block *filled = &block;

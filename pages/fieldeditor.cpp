@@ -143,15 +143,6 @@ public:
     }
     QWidget *widget() const override { return edit; }
     void showValue(const QVariant &value) override { filled(textOf(value)); }
-    bool holdsTextOf(const QVariant &read) const override
-    {
-        if (field.codec() == Field::Codec::Text)
-            return TextCut::showsAsRead(edit->text(), read.toString(), field.width());
-        // A decimal number shows its read rounded (a price to three
-        // decimals): typed back to that text, the read's own number stands.
-        // A whole number typed back is the code of what it shows.
-        return field.codec() == Field::Codec::BigEndianFloat && read.isValid() && edit->text() == textOf(read);
-    }
     QVariant value() const override
     {
         if (field.isNumber())

@@ -44,14 +44,6 @@ public:
     virtual bool showsEmpty() const { return true; }
     // False while a required choice is not made.
     virtual bool hasValue() const { return true; }
-    // Whether the editor holds exactly the text it shows for read (a text
-    // typed back to what its read showed); false for an editor holding no
-    // text of its own.
-    virtual bool holdsTextOf(const QVariant &read) const
-    {
-        Q_UNUSED(read)
-        return false;
-    }
 
     // Whether the user changed the value since the device's bytes were last
     // shown or saved (UserMark on widget()); 0 while untouched.

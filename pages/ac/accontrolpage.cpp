@@ -647,15 +647,11 @@ void AcControlPage::captureInputs(int job)
     inputs.name = nameEdit->text();
     inputs.nameEdited = UserMark::isMarked(nameEdit);
     inputs.enable = AcMarks::touchedOf({{Item::Enabled, inputs.enabled}}, enableEditors());
-    // Untouched, the name goes back as held; typed back to what its read
-    // showed, as the bytes read (they need not be valid UTF-8).
-    const Layout written = AcOps::name(false);
-    if (!UserMark::isMarked(nameEdit))
-        inputs.nameBytes = enableRead.extra;
-    else if (TextCut::showsAsRead(inputs.name, written.decode(enableRead.nameRead).value(Item::Name).toString(), 8))
-        inputs.nameBytes = enableRead.nameRead;
-    else
-        inputs.nameBytes = written.encode({{Item::Name, inputs.name}}, enableRead.extra);
+    // Untouched, the name goes back as held; touched, as the code of what
+    // the editor holds.
+    inputs.nameBytes = inputs.nameEdited
+                           ? AcOps::name(false).encode({{Item::Name, inputs.name}}, enableRead.extra)
+                           : enableRead.extra;
     inputs.roomId = roomCombo->currentData().toInt();
     inputs.project = AcProjectRecord::Edit{inputs.roomId, inputs.enabled, inputs.name, UserMark::isMarked(roomCombo),
                                            inputs.nameEdited, UserMark::isMarked(enableBox)};
@@ -1218,7 +1214,7 @@ bool AcControlPage::readAcStatusAndName()
     });
     if (spec.nameStore == AcPageSpec::NameStore::Project)
         nameEdit->setText(projectRow(index).remark(roomId));
-    read.extra = read.nameRead = nameBytes;
+    read.extra = nameBytes;
     enableRead = read;
     clearMarks(enableEditors());
     return true;

@@ -118,7 +118,6 @@ private:
         int key = -1;          // the AC index (or slave NO) it was read for
         QByteArray record;
         QByteArray extra;      // the name's bytes as held, beside the enable bytes
-        QByteArray nameRead;   // and as the last read brought them
         void clear() { *this = ReadState(); }
     };
     using Editors = AcMarks::Editors;

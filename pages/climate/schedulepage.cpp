@@ -41,7 +41,6 @@ ScheduleRecord ScheduleRecord::decode(const QByteArray &bytes, const ScheduleFie
     record.raw = bytes.left(fields.size);
     if (record.raw.size() < fields.size)
         record.raw.append(QByteArray(fields.size - record.raw.size(), '\0'));
-    record.read = record.raw;
     const QByteArray &raw = record.raw;
     if (fields.hasUnit)
         record.unit = fields.unit.decode(raw).toInt();
@@ -100,16 +99,8 @@ QByteArray ScheduleRecord::encode(const ScheduleFields &fields) const
         fields.status.encode(bytes, status);
     if (fields.hasTemperature && coded(Temperature))
         fields.temperature.encode(bytes, temperature);
-    // A comment typed back to what its read showed goes out as the bytes
-    // read (they need not be valid UTF-8).
-    if (fields.hasComment && coded(Comment)) {
-        const Field &text = fields.comment;
-        if (!whole && read.size() >= text.offset() + text.width()
-            && TextCut::showsAsRead(comment, text.decode(read).toString(), text.width()))
-            bytes.replace(text.offset(), text.width(), read.mid(text.offset(), text.width()));
-        else
-            text.encode(bytes, comment);
-    }
+    if (fields.hasComment && coded(Comment))
+        fields.comment.encode(bytes, comment);
     return bytes;
 }
 
@@ -504,7 +495,6 @@ void SchedulePage::captureInputs(int job)
         // The schedule's bytes as the device holds them go back under the edits.
         if (const ScheduleRecord *shown = recordOf(selectedRow)) {
             jobRecord.raw = shown->raw;
-            jobRecord.read = shown->read;
             jobRecord.touched = touchedValues();
         }
     }
@@ -680,7 +670,6 @@ void SchedulePage::write(Write kind)
         return;
     // The device now holds what was sent, and the list shows that.
     record = ScheduleRecord::decode(bytes, format.fields);
-    record.read = jobRecord.read.isEmpty() ? bytes : jobRecord.read;
     if (!format.fields.hasUnit)
         record.unit = jobRecord.unit;
     const QString statusText = record.status ? tr("On") : tr("Off");

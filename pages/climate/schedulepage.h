@@ -72,9 +72,6 @@ struct ScheduleRecord
     int temperature = 0;
     QString comment;
     QByteArray raw;
-    // The bytes as the list read brought them: a comment typed back to what
-    // they showed goes out as their bytes.
-    QByteArray read;
     int touched = 0;
 
     static ScheduleRecord decode(const QByteArray &bytes, const ScheduleFields &fields = ScheduleFields());

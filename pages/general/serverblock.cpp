@@ -51,20 +51,6 @@ void keepOrEncode(QByteArray &record, const QByteArray &held, bool touched, cons
     field.encode(record, shown);
 }
 
-// A text the user typed back to exactly what the read showed goes out as the
-// read's bytes (they need not be a text the editor could make); any other
-// touched text as typed.
-void keepOrEncodeText(QByteArray &record, const QByteArray &held, const QByteArray &read, bool touched,
-                      const Field &field, const QString &typed)
-{
-    if (touched && read.size() >= field.end()
-        && TextCut::showsAsRead(typed, field.decode(read).toString(), field.width())) {
-        record.replace(field.offset(), field.width(), read.mid(field.offset(), field.width()));
-        return;
-    }
-    keepOrEncode(record, held, touched, field, typed);
-}
-
 bool anyMarked(std::initializer_list<const QWidget *> editors)
 {
     for (const QWidget *editor : editors) {
@@ -258,9 +244,9 @@ bool ServerBlock::validPassword(const QString &text)
     return true;
 }
 
-QString ServerBlock::passwordRefusal(const QString &typed, bool touched, const QString &read)
+QString ServerBlock::passwordRefusal(const QString &typed, bool touched)
 {
-    if (!touched || TextCut::showsAsRead(typed, read, ServerRecord::password.width()) || validPassword(typed))
+    if (!touched || validPassword(typed))
         return QString();
     if (!typed.isEmpty() && typed.size() != 4)
         return tr("The length of server password is 4 characters,please input again!");
@@ -301,9 +287,6 @@ void ServerBlock::clear()
     serverRecord.clear();
     domainRecord.clear();
     dnsRecord.clear();
-    firstServer.clear();
-    firstDomain.clear();
-    firstDns.clear();
     serverRead = dnsRead = false;
 }
 
@@ -386,7 +369,7 @@ bool ServerBlock::read()
         QMetaObject::invokeMethod(this, [this, on] { checkBoxServerEnable_toggled(on); }, Qt::QueuedConnection);
         return true;
     }
-    serverRecord = firstServer = record;
+    serverRecord = record;
     const QString address = ServerRecord::address.decode(record).toString();
     QMetaObject::invokeMethod(this, [this, address] { selectAddress(serverCombo, address); }, Qt::QueuedConnection);
     passwordField->setText(ServerRecord::password.decode(record).toString());
@@ -408,7 +391,7 @@ bool ServerBlock::read()
     if (!page.check(reply, ServerOps::readDomain))
         return false;
     const QByteArray domain = reply.content().mid(start);
-    domainRecord = firstDomain = domain.left(ServerRecord::domainLength);
+    domainRecord = domain.left(ServerRecord::domainLength);
     const QString name = ServerRecord::domain.decode(domainRecord).toString();
     QMetaObject::invokeMethod(this, [this, name] { selectOrAppend(domainCombo, name); }, Qt::QueuedConnection);
     if (domain.size() > ServerRecord::domainLength)
@@ -425,7 +408,7 @@ bool ServerBlock::read()
     reply.need(start + ServerRecord::dns.end());
     if (!page.check(reply, ServerOps::readDns))
         return false;
-    dnsRecord = firstDns = reply.content().mid(start, ServerRecord::dns.end());
+    dnsRecord = reply.content().mid(start, ServerRecord::dns.end());
     dnsField->setText(ServerRecord::dns.decode(dnsRecord).toString());
     dnsRead = true;
     clearMarks({dnsField}, {});
@@ -526,8 +509,7 @@ void ServerBlock::pushButtonIpAddress_clicked()
         return;
     }
     const QString refusal =
-        passwordRefusal(passwordField->text(), UserMark::isMarked(passwordField),
-                        ServerRecord::password.decode(firstServer).toString());
+        passwordRefusal(passwordField->text(), UserMark::isMarked(passwordField));
     if (!refusal.isEmpty()) {
         refuse(refusal);
         return;
@@ -575,8 +557,8 @@ void ServerBlock::capture(int job)
         record.append(QByteArray(qMax(0, ServerRecord::length - record.size()), '\0'));
         keepOrEncode(record, serverRecord, UserMark::isMarked(serverCombo), ServerRecord::address,
                      addressOf(serverCombo->currentText()));
-        keepOrEncodeText(record, serverRecord, firstServer, UserMark::isMarked(passwordField), ServerRecord::password,
-                         passwordField->text());
+        keepOrEncode(record, serverRecord, UserMark::isMarked(passwordField), ServerRecord::password,
+                     passwordField->text());
         if (inputs.styled)
             keepOrEncode(record, serverRecord, anyMarked({styleButtons[0], styleButtons[1], styleButtons[2]}),
                          ServerRecord::mode, checkedStyle());
@@ -586,8 +568,8 @@ void ServerBlock::capture(int job)
         inputs.server = record;
         QByteArray domain = domainRecord;
         domain.append(QByteArray(qMax(0, ServerRecord::domainLength - domain.size()), '\0'));
-        keepOrEncodeText(domain, domainRecord, firstDomain, UserMark::isMarked(domainCombo), ServerRecord::domain,
-                         domainCombo->currentText());
+        keepOrEncode(domain, domainRecord, UserMark::isMarked(domainCombo), ServerRecord::domain,
+                     domainCombo->currentText());
         inputs.domain = domain;
         inputs.serials = markSerials(serverEditors());
     } else if (job == layout.dnsJob && dnsField) {

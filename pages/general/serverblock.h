@@ -156,10 +156,10 @@ public:
     // None or four printable ASCII characters.
     static bool validPassword(const QString &text);
     // Why a password is refused; empty when it is not. One the user left
-    // alone goes back as held, one typed back to exactly what the read showed
-    // (read) as the read's bytes: neither is refused; any other typed text is
-    // judged as it is.
-    static QString passwordRefusal(const QString &typed, bool touched, const QString &read);
+    // alone goes back as held and is not refused; a touched one goes out as
+    // typed (a text codes as UTF-8), so it is judged as typed, also when it
+    // shows what the read showed.
+    static QString passwordRefusal(const QString &typed, bool touched);
     // Records of the gateways' 0x201C blocks: data, then their CRC, high byte first.
     static QByteArray withCrc(QByteArray data);
     static bool crcHolds(const QByteArray &content, int dataLength);
@@ -211,11 +211,6 @@ private:
     QByteArray serverRecord;
     QByteArray domainRecord;
     QByteArray dnsRecord;
-    // The records as the last read brought them: a text typed back to
-    // exactly what that read showed goes out as these bytes.
-    QByteArray firstServer;
-    QByteArray firstDomain;
-    QByteArray firstDns;
     bool serverRead = false;
     bool dnsRead = false;
 

@@ -131,6 +131,8 @@ TimePage::TimePage(const char *className, bool withLocation, QWidget *parent)
 
     connect(this, &MyDialog::dlgChanged, this, &TimePage::setDlgChanged);
     connect(dateEdit, &QDateEdit::userDateChanged, this, &TimePage::userDateChanged);
+    for (QWidget *editor : clockEditors())
+        UserMark::watch(editor);
     connect(getPcTimeButton, &QPushButton::clicked, this, &TimePage::pushButtonGetPCTime_clicked);
     connect(refreshTimeButton, &QPushButton::clicked, this, &TimePage::pushButtonRefresh_clicked);
     connect(saveTimeButton, &QPushButton::clicked, this, &TimePage::pushButtonLogicModule_clicked);
@@ -314,6 +316,9 @@ void TimePage::pushButtonGetPCTime_clicked()
     clock[0]->setValue(now.time().hour());
     clock[1]->setValue(now.time().minute());
     clock[2]->setValue(now.time().second());
+    // The user pressed for it: the Save sends the PC's date and time.
+    for (QWidget *editor : clockEditors())
+        UserMark::mark(editor);
 }
 
 void TimePage::pushButtonRefresh_clicked()
@@ -433,10 +438,30 @@ Location TimePage::locationOnPage() const
 
 void TimePage::captureInputs(int job)
 {
-    if (job == 3)
-        pendingTime = dateTimeRecord(dateEdit->date(), clock[0]->value(), clock[1]->value(), clock[2]->value());
-    else if (job == 4)
+    if (job == 3) {
+        pendingTime = timeToSave();
+        pendingTimeSerials.clear();
+        for (QWidget *editor : clockEditors())
+            pendingTimeSerials << UserMark::serial(editor);
+    } else if (job == 4)
         pendingLocation = locationToSave();
+}
+
+QVector<QWidget *> TimePage::clockEditors() const
+{
+    return {dateEdit, clock[0], clock[1], clock[2]};
+}
+
+QByteArray TimePage::timeToSave() const
+{
+    const QByteArray shown = dateTimeRecord(dateEdit->date(), clock[0]->value(), clock[1]->value(), clock[2]->value());
+    QByteArray record = keptAsHeld(shown, timeHeld,
+                                   {{{0, 3}, UserMark::isMarked(dateEdit)},
+                                    {{3, 1}, UserMark::isMarked(clock[0])},
+                                    {{4, 1}, UserMark::isMarked(clock[1])},
+                                    {{5, 1}, UserMark::isMarked(clock[2])}});
+    putWeekday(record);
+    return record;
 }
 
 QVector<TimePage::LocationEditor> TimePage::locationEditors() const
@@ -607,16 +632,14 @@ bool TimePage::readDeviceTime()
         QMetaObject::invokeMethod(this, [this] { showNoTime(); }, Qt::QueuedConnection);
         return false;
     }
-    const QByteArray &bytes = reply.content();
-    const QDate date = deviceDate(uchar(bytes[0]), uchar(bytes[1]), uchar(bytes[2]));
-    const int hour = uchar(bytes[3]), minute = uchar(bytes[4]), second = uchar(bytes[5]);
-    QMetaObject::invokeMethod(this, [this, date, hour, minute, second] { showTime(date, hour, minute, second); },
-                              Qt::QueuedConnection);
+    const QByteArray record = reply.content().left(6);
+    QMetaObject::invokeMethod(this, [this, record] { showTime(record); }, Qt::QueuedConnection);
     return true;
 }
 
-void TimePage::showTime(const QDate &date, int hour, int minute, int second)
+void TimePage::showTime(const QByteArray &record)
 {
+    const QDate date = clockDay().decode(record).toDate();
     // A day that does not exist in its month keeps the date shown.
     if (date.isValid()) {
         dateEdit->setDate(date);
@@ -624,18 +647,21 @@ void TimePage::showTime(const QDate &date, int hour, int minute, int second)
     } else {
         weekdayLabel->setText(QString());
     }
-    clock[0]->setValue(hour);
-    clock[1]->setValue(minute);
-    clock[2]->setValue(second);
+    for (int i = 0; i < 3; ++i)
+        clock[i]->setValue(uchar(record.at(3 + i)));
     dateEdit->setEnabled(true);
     for (ThreadSpinBox *box : clock)
         box->setEnabled(true);
+    timeHeld = record;
+    for (QWidget *editor : clockEditors())
+        UserMark::clear(editor);
     timeRead = true;
 }
 
 void TimePage::showNoTime()
 {
     timeRead = false;
+    timeHeld.clear();
     weekdayLabel->setText(QString());
     dateEdit->setDate(dateEdit->minimumDate());
     dateEdit->setEnabled(false);
@@ -711,8 +737,17 @@ void TimePage::showLocation(const QByteArray &reply, bool firstRead)
 
 void TimePage::saveTime()
 {
-    if (check(call(TimeOps::writeTime, pendingTime), TimeOps::writeTime))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    const QByteArray record = pendingTime;
+    if (!check(call(TimeOps::writeTime, record), TimeOps::writeTime))
+        return;
+    // The device holds what was sent: an edit typed while it went stays.
+    QMetaObject::invokeMethod(this, [this, record, serials = pendingTimeSerials] {
+        timeHeld = record.left(6);
+        const QVector<QWidget *> editors = clockEditors();
+        for (int i = 0; i < editors.size(); ++i)
+            UserMark::clearIf(editors.at(i), serials.value(i));
+    }, Qt::QueuedConnection);
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void TimePage::saveLocation()

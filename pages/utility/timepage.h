@@ -104,7 +104,9 @@ protected:
 
 private:
     void buildLocation(QGridLayout *second);
-    void showTime(const QDate &date, int hour, int minute, int second);
+    // A good clock read (GUI thread): its six bytes are what the device
+    // holds, shown as the editors can show them.
+    void showTime(const QByteArray &record);
     // The date and time name nothing and take no input until a read fills
     // them (GUI thread): cleared for a read, or their read failed.
     void showNoTime();
@@ -117,8 +119,19 @@ private:
 
     QGridLayout *first;
     int firstRows = 0;
+    // The clock's editors: the date, then the hour, minute and second.
+    QVector<QWidget *> clockEditors() const;
+    // GUI thread, when the clock's save starts: each value the user left
+    // alone goes back as the bytes held (a date no calendar has, 31/2, as
+    // read), a touched one as the code of what its editor holds; then the
+    // weekday of the day the record names.
+    QByteArray timeToSave() const;
+    // The clock record as the device holds it, read or as last saved (GUI
+    // thread); empty while none was read.
+    QByteArray timeHeld;
     // Taken on the GUI thread when a save starts.
     QByteArray pendingTime;
+    QVector<quint64> pendingTimeSerials;
     QByteArray pendingLocation;
     // The location record as the device holds it (read, or read back after
     // a save; GUI thread).

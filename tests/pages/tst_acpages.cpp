@@ -1902,6 +1902,32 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0xA13A).value(0)), QStringLiteral("00 c3 a4 c3 a4 c3 a4 c3 a4"));
     }
 
+    // The name read as "Hall" and four 0xFF goes back so while the user
+    // leaves it alone; typed away and back to "Hall" it is the user's: the
+    // code of what the editor holds, zero-filled, never the bytes read.
+    void nameTypedBackGoesAsItsCode_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("left alone") << QStringList() << "00 48 61 6c 6c ff ff ff ff";
+        QTest::newRow("typed away and back") << QStringList{"Den", "Hall"} << "00 48 61 6c 6c 00 00 00 00";
+    }
+
+    void nameTypedBackGoesAsItsCode()
+    {
+        QFETCH(QStringList, typed);
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("Hall"));
+        for (const QString &text : qAsConst(typed))
+            PageFixture::typeInto(page->nameEdit, text);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QTEST(hexOf(sent(device, 0xA13A).value(0)), "sent");
+    }
+
     // ------------------------------------------------------------ commands
 
     void commandTables_data()

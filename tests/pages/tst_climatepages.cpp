@@ -215,6 +215,38 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Please add schedule!"});
     }
 
+    // A comment read as "Hall" padded with 0xFF goes back so after a Modify
+    // that leaves it alone; typed away and back to "Hall" it is the user's:
+    // the code of what the editor holds, zero-filled, never the bytes read.
+    void scheduleCommentTypedBackGoesAsItsCode_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QByteArray>("comment");
+        QTest::newRow("left alone") << QStringList() << QByteArray("Hall") + QByteArray(16, char(0xFF));
+        QTest::newRow("typed away and back") << QStringList{"Den", "Hall"} << QByteArray("Hall").leftJustified(20, '\0');
+    }
+
+    void scheduleCommentTypedBackGoesAsItsCode()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, comment);
+        answerSchedules();
+        schedulePages << schedulePage(1, 16, {scheduleRecord(2, 0x81, "Hall" + QByteArray(16, char(0xFF)))});
+        FilterScheduleProbe page;
+        page.setDeviceContext(1, 2, 33095, QStringLiteral("1-2-Dry"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.commentEdit->text(), QStringLiteral("Hall"));
+        for (const QString &text : qAsConst(typed))
+            PageFixture::typeInto(page.commentEdit, text);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        editButton(&page, QStringLiteral("Modify"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(0).mid(14)), hexOf(comment));
+    }
+
     // A time the spin boxes cannot show (hour byte 24, minute byte 60) and
     // a day byte with its top bit set go back as read after an untouched
     // Modify; a moved minute sends the time the boxes show.

@@ -501,13 +501,14 @@ private slots:
         QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 17, 8).toHex(' '), QByteArray("3d cc cc cd 3e 80 00 00"));
     }
 
-    // Summer time price 2 read as 1.2345 shows "1.235". Typed back to
-    // exactly what its read showed (as shown, or away and back), it goes out
-    // as the read's bytes (1.2345), right after the read as after a Save of
-    // another field; typed to another number, as the code of what it shows;
-    // left alone, as read. The comment read as "Caf", a byte 0xE9 that is no
-    // UTF-8 and a NUL, shows "Caf\uFFFD" and goes back the same way.
-    void typedBackAsShown_data()
+    // Summer time price 2 read as 1.2345 shows "1.235". Left alone it goes
+    // back as read; touched, it goes out as the code of what it shows
+    // (1.235), typed as shown, away and back, or after a Save of another
+    // field: the mark decides, never a comparison with the read. The comment
+    // read as "Caf", a byte 0xE9 that is no UTF-8 and a NUL, shows
+    // "Caf\uFFFD" and goes the same way: as read while left alone, else as
+    // the UTF-8 of what it shows and its NUL, the bytes after as held.
+    void typedBackAsItsCode_data()
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("shown");
@@ -516,23 +517,26 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray readPrice = hex("3f 9e 04 19");   // 1.2345
+        const QByteArray shownPrice = hex("3f 9e 14 7b");  // 1.235
         const QString price = QStringLiteral("1.235");
         const QByteArray readComment = QByteArray("Caf\xe9\0", 5).leftJustified(20, '\xff');
+        const QByteArray shownComment = hex("43 61 66 ef bf bd 00").leftJustified(20, '\xff');
         const QString comment = QStringLiteral("Caf") + QChar(0xFFFD);
         QTest::newRow("price left alone") << 9 << price << false << QStringList() << 21 << readPrice;
-        QTest::newRow("price typed as shown") << 9 << price << false << QStringList{price} << 21 << readPrice;
+        QTest::newRow("price typed as shown") << 9 << price << false << QStringList{price} << 21 << shownPrice;
         QTest::newRow("price typed away and back")
-            << 9 << price << false << QStringList{"2", price} << 21 << readPrice;
+            << 9 << price << false << QStringList{"2", price} << 21 << shownPrice;
         QTest::newRow("price typed as shown after a Save")
-            << 9 << price << true << QStringList{price} << 21 << readPrice;
+            << 9 << price << true << QStringList{price} << 21 << shownPrice;
         QTest::newRow("price typed to another number")
             << 9 << price << false << QStringList{"1.236"} << 21 << hex("3f 9e 35 3f");
-        QTest::newRow("comment typed as shown") << 1 << comment << false << QStringList{comment} << 81 << readComment;
+        QTest::newRow("comment left alone") << 1 << comment << false << QStringList() << 81 << readComment;
+        QTest::newRow("comment typed as shown") << 1 << comment << false << QStringList{comment} << 81 << shownComment;
         QTest::newRow("comment typed away and back")
-            << 1 << comment << false << QStringList{"Hall", comment} << 81 << readComment;
+            << 1 << comment << false << QStringList{"Hall", comment} << 81 << shownComment;
     }
 
-    void typedBackAsShown()
+    void typedBackAsItsCode()
     {
         QFETCH(int, field);
         QFETCH(QString, shown);

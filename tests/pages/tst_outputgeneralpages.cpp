@@ -1302,10 +1302,9 @@ private slots:
     }
 
     // A comment whose bytes are not all text, edited and typed back to what
-    // it showed, goes out as the bytes read, not as the stand-ins it showed;
-    // once another text was saved, the device holds that one, and the
-    // stand-ins typed go out as the text they are.
-    void commentSetBackSendsBytesRead()
+    // it showed, is the user's: it goes out as the code of the stand-ins it
+    // shows, never as the bytes read; so after another text was saved.
+    void commentSetBackSendsItsCode()
     {
         answer2024({{0x0A, hex("0af80101")}, {0x00, hex("00f8013c")}});
         const QByteArray read = hex("4c c3 28 6d") + QByteArray(16, '\0');
@@ -1327,7 +1326,7 @@ private slots:
             QVERIFY(waitIdle(page.get()));
             out << sent(device);
         }
-        QCOMPARE(out, (QStringList{"F010:01" + QString::fromLatin1(read.toHex()),
+        QCOMPARE(out, (QStringList{"F010:01" + QString::fromLatin1(shown.toUtf8().toHex()) + QString(28, '0'),
                                    "F010:01" + QString::fromLatin1(QByteArray("Lamp").toHex()) + QString(32, '0'),
                                    "F010:01" + QString::fromLatin1(shown.toUtf8().toHex()) + QString(28, '0')}));
     }

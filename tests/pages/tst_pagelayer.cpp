@@ -921,29 +921,53 @@ private slots:
         QCOMPARE(lastContent(device, 0x3022).toHex(), saved.toHex());
     }
 
-    // A text typed back to exactly what its read showed of bytes that are no
-    // valid UTF-8 goes out as those bytes, also after a save of another text.
-    void aTextTypedBackToItsReadGoesOutAsRead()
+    // A text read as bytes that are no valid UTF-8 ("A", 0xFF, "B") goes
+    // back as those bytes while the user leaves it alone. Typed away and
+    // back to exactly what it showed, also after a save of the other text,
+    // it is the user's: it goes out as the code of what the editor holds
+    // (U+FFFD as its UTF-8), never as the read.
+    void aTextTypedBackToItsReadGoesOutAsItsCode_data()
     {
+        QTest::addColumn<bool>("typedBack");    // "Yo" typed, then what it showed
+        QTest::addColumn<bool>("savedBetween"); // "Yo" saved before typing back
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("left alone") << false << false << QByteArray("0141ff420000000000");
+        QTest::newRow("typed away and back") << true << false << QByteArray("0141efbfbd42000000");
+        QTest::newRow("typed back after a save of another")
+            << true << true << QByteArray("0141efbfbd42000000");
+    }
+
+    void aTextTypedBackToItsReadGoesOutAsItsCode()
+    {
+        QFETCH(bool, typedBack);
+        QFETCH(bool, savedBetween);
         device->setReply(0x3020, QByteArray::fromHex("0141ff42"));
         RecordPage page;
         page.refresh();
         QVERIFY(waitIdle(&page));
         auto *edit = page.named->widgetAs<QLineEdit>(0);
         const QString shown = edit->text();
-        PageFixture::typeInto(edit, QStringLiteral("Yo"));
+        QCOMPARE(shown, QStringLiteral("A") + QChar(0xFFFD) + QStringLiteral("B"));
+        if (typedBack) {
+            PageFixture::typeInto(edit, QStringLiteral("Yo"));
+            if (savedBetween) {
+                QVERIFY(page.requestSave(8));
+                QVERIFY(waitIdle(&page));
+                QCOMPARE(lastContent(device, 0x3022).toHex(), QByteArray("01596f000000000000"));
+            }
+            // Through the input method: no key gives U+FFFD.
+            edit->selectAll();
+            QInputMethodEvent typed;
+            typed.setCommitString(shown);
+            QCoreApplication::sendEvent(edit, &typed);
+            QCOMPARE(edit->text(), shown);
+        }
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
         QVERIFY(page.requestSave(8));
         QVERIFY(waitIdle(&page));
-        QCOMPARE(lastContent(device, 0x3022).toHex(), QByteArray("01596f000000000000"));
-        // Typed back through the input method: no key gives U+FFFD.
-        edit->selectAll();
-        QInputMethodEvent typed;
-        typed.setCommitString(shown);
-        QCoreApplication::sendEvent(edit, &typed);
-        QCOMPARE(edit->text(), shown);
-        QVERIFY(page.requestSave(8));
-        QVERIFY(waitIdle(&page));
-        QCOMPARE(lastContent(device, 0x3022).toHex(), QByteArray("0141ff420000000000"));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QFETCH(QByteArray, saved);
+        QCOMPARE(lastContent(device, 0x3022).toHex(), saved);
     }
 
     // A save cut off by every job's stop after the device took part of it

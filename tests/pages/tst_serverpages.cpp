@@ -787,8 +787,9 @@ private slots:
     }
 
     // A password read with a byte a user cannot type, a save of another,
-    // then a text typed: typed back to exactly what the read showed it goes
-    // out as the read's bytes; any other text is judged as typed.
+    // then a text typed: a touched password goes out as typed (UTF-8), so it
+    // is judged as typed, also when typed back to exactly what the read
+    // showed (0xE9 would go out as C3 A9: another password).
     void serverPasswordAfterSave_data()
     {
         QTest::addColumn<QString>("page");
@@ -798,11 +799,11 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::addColumn<QByteArray>("sent"); // the 0x09 record, empty for none
         QTest::newRow("GeneralTemplate4 typed back to the read")
-            << "GeneralTemplate4" << 0x802D << QByteArray("Kez V1.4") << QStringLiteral("Ab\u00e9z") << "Success!"
-            << hex("17 09 7f000015 1770 4162e97a 02");
+            << "GeneralTemplate4" << 0x802D << QByteArray("Kez V1.4") << QStringLiteral("Ab\u00e9z")
+            << QString(passwordPrintable) << QByteArray();
         QTest::newRow("GeneralTemplate25 typed back to the read")
-            << "GeneralTemplate25" << 32836 << QByteArray("Kez V1.00") << QStringLiteral("Ab\u00e9z") << "Success!"
-            << hex("17 09 7f000015 1770 4162e97a 02");
+            << "GeneralTemplate25" << 32836 << QByteArray("Kez V1.00") << QStringLiteral("Ab\u00e9z")
+            << QString(passwordPrintable) << QByteArray();
         QTest::newRow("GeneralTemplate4 another byte above 0x7F")
             << "GeneralTemplate4" << 0x802D << QByteArray("Kez V1.4") << QStringLiteral("Ab\u00e9y")
             << QString(passwordPrintable) << QByteArray();

@@ -4,6 +4,7 @@
 // save and the city lookup in the location database built from GeoNames.
 #include "broadcastsocket.h"
 #include "busrequests.h"
+#include "clockdaycases.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "logiclocationdlg.h"
@@ -471,6 +472,34 @@ private slots:
         page.saveTimeButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0xDA02), QList<QByteArray>{hex("18 03 0a 08 05 09 00")});
+    }
+
+    // The clock's date is the device's while the user leaves it alone: a
+    // day no calendar has goes back as its bytes, the hour stepped or not.
+    void clockDayAsRead_data() { ClockDayCases::addRows(); }
+
+    void clockDayAsRead()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(QString, edit);
+        QFETCH(QByteArray, written);
+        answerEverything();
+        device->setReply(0xDA00, hex("f8") + QByteArray::fromHex(read));
+        device->setReply(0xDA02, hex("f8"));
+        Probe0 page;
+        QVERIFY(openAndRead(page, 0x80B8));
+        if (edit == QLatin1String("hour")) {
+            PageFixture::step(page.clock[0], 1);
+        } else if (edit == QLatin1String("day")) {
+            page.dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
+            PageFixture::step(page.dateEdit, 1);
+        }
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device->clearRequests();
+        page.saveTimeButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDA02), QList<QByteArray>{QByteArray::fromHex(written)});
     }
 
     // The date's Save sends the page's date and time: never before the

@@ -6,7 +6,6 @@
 #include "outputoperations.h"
 #include "projectids.h"
 #include "projectrows.h"
-#include "textcut.h"
 #include "threadtablewidget.h"
 #include "wholelistrows.h"
 
@@ -73,7 +72,6 @@ void ChannelCommentTable::clear()
     rows->setRowCount(0);
     rows->clearEdited();
     readBytes.clear();
-    readTexts.clear();
     complete = false;
 }
 
@@ -102,7 +100,6 @@ bool ChannelCommentTable::read()
         room->setData(Qt::UserRole, roomId);
         rows->setItem(row, roomColumn, room);
         readBytes << bytes;
-        readTexts << comment;
     }
     // Once the rows have landed, what they show is the device's.
     QMetaObject::invokeMethod(this, [this] { rows->clearEdited(); }, Qt::QueuedConnection);
@@ -190,14 +187,9 @@ void ChannelCommentTable::save()
         // A comment the user left alone is the device's: nothing to write.
         if (row.edited) {
             QByteArray content(1, char(i + 1));
-            // Typed back to the text its read showed, it goes back as the
-            // bytes read: they need not be text (the shown text has
-            // stand-ins for what is not UTF-8).
-            QByteArray text = readBytes.at(i);
-            if (!TextCut::showsAsRead(row.comment, readTexts.at(i), commentWidth)) {
-                text.clear();
-                commentField.encode(text, row.comment);
-            }
+            // Touched, it goes out as the code of what its cell holds.
+            QByteArray text;
+            commentField.encode(text, row.comment);
             content += text;
             const BusOperation operation = OutputOperations::writeChannelComment.numbered(i + 1);
             BusReply reply = page->call(operation, content);
@@ -207,7 +199,6 @@ void ChannelCommentTable::save()
             }
             // The device holds what went out: the next Save's baseline.
             readBytes[i] = text;
-            readTexts[i] = commentField.decode(text).toString();
             written << i;
         }
         ProjectRows::DeviceLight light{row.channel, layout.lightType, row.comment, row.roomId, false};

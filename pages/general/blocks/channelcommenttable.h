@@ -62,10 +62,8 @@ private:
     QGroupBox *box;
     MultiListCtrl *rows;
     // The comment bytes the device holds, as the last read or good save left
-    // them, and the texts they show (the job writes them, the GUI thread reads
-    // them while no job runs).
+    // them (the job writes them, the GUI thread reads them while no job runs).
     QVector<QByteArray> readBytes;
-    QStringList readTexts;
     bool complete = false;
     QVector<Row> pending;
 };

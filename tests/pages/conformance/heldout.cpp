@@ -270,13 +270,6 @@ const QHash<Key, Entry> &table()
                                "values typed there by hand go into the mood shown, and the pick itself is the "
                                "current mood the Save sends"),
                 {QStringLiteral("a combo's pick in \"Temperature Sensor Moods Settings\"")});
-        for (const char *pageClass : {"GeneralTemplate64", "GeneralTemplate65"})
-            because(QStringLiteral("P3 set back after a save"), QString::fromLatin1(pageClass),
-                    QStringLiteral("after a good save its channel comments hold the saved text as the baseline: a "
-                                   "comment set back to the odd read's text goes out as that text's code, not as the "
-                                   "read's bytes, which the device no longer holds (tst_outputgeneralpages checks "
-                                   "both)"),
-                    {QStringLiteral("Channel Comment")});
         for (const char *pageClass : {"SceneCommentDlg", "GeneralTemplate64"})
             because(QStringLiteral("P6 project rows after its Stop"), QString::fromLatin1(pageClass),
                     QStringLiteral("its comment write's reply is success whatever its status byte, as its "

@@ -1,5 +1,5 @@
-// The time pages: the device clock (its Save sets the clock from what the
-// page shows, a writing button rather than a record sent back), the location record
+// The time pages: the device clock (its Save sets the clock, a writing
+// button rather than a record sent back), the location record
 // with the prayer-time settings, the time source, the time server and the
 // time broadcast.
 #include "rows75b.h"
@@ -15,8 +15,9 @@ const QString clock = QStringLiteral("Date Time Of Logic Module");
 const QString location = QStringLiteral("Geographic Location");
 
 // Year, month, day, hour, minute, second after the status. Its Save sets
-// the clock from what the page shows (a date the editors cannot show goes out
-// as they show it): a writing button refused after a failed clock read.
+// the clock (a value left alone as read, a date the editors cannot show
+// included; a touched one as shown) and adds the weekday: a writing button
+// refused after a failed clock read.
 void deviceClock(Row &row)
 {
     // A date the editors cannot hold shows a date of the page's own, so the

@@ -227,13 +227,53 @@ QString byteAt(const QStringList &writes, const QPair<int, int> &place)
     return writes.value(place.first).split(QLatin1Char(' ')).value(place.second);
 }
 
+namespace {
+
+// Whether the bytes a write changed (from the first to the last, its end's
+// zeros left out) are the UTF-8 of a text of printable characters: a text
+// field set back goes out as the code of what it shows, stand-ins (U+FFFD)
+// for bytes no UTF-8 included.
+bool textCoded(const QStringList &sent, const QStringList &read)
+{
+    for (const QString &one : sent) {
+        const QStringList x = one.split(QLatin1Char(' '));
+        for (const QString &other : read) {
+            const QStringList y = other.split(QLatin1Char(' '));
+            if (x.size() != y.size() || x.value(0) != y.value(0) || x.value(1) != y.value(1))
+                continue;
+            int first = -1;
+            int last = -1;
+            for (int at = 1; at < x.size(); ++at) {
+                if (x.at(at) != y.at(at)) {
+                    first = first < 0 ? at : first;
+                    last = at;
+                }
+            }
+            if (first < 0)
+                break;
+            QByteArray bytes;
+            for (int at = first; at <= last; ++at)
+                bytes.append(char(x.at(at).toInt(nullptr, 16)));
+            while (bytes.endsWith('\0'))
+                bytes.chop(1);
+            const QString text = QString::fromUtf8(bytes);
+            if (bytes.isEmpty() || text.toUtf8() != bytes)
+                return false;
+            return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int fieldWidth(const Edited &state, const QStringList &sent, const QStringList &read)
 {
     auto *typed = qobject_cast<QLineEdit *>(state.widget);
     bool number = false;
     if (typed)
         state.text.toInt(&number);
-    if ((typed && !number) || (!typed && textChanged(sent, read)))
+    if ((typed && !number) || (!typed && (textChanged(sent, read) || textCoded(sent, read))))
         return 64;
     // A date: its day, month and year, and the weekday it names beside them.
     if (qobject_cast<QDateEdit *>(state.widget))
