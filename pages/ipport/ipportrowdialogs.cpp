@@ -98,13 +98,21 @@ QByteArray SerialStringRowsDlg::encodeRow(int row) const
     const Format shownFormat = baseline && !formatTouched ? was.format : formatOf(format);
     // A field the user left alone goes back as held, one touched as the code
     // of what its cell shows, also where that reads as before (a string typed
-    // back to what the read showed too). A format or ending picked back
-    // leaves the string and the bytes after it as held.
+    // back to what the read showed too: its data field and length coded
+    // anew, zeros after its end). A format or ending picked back leaves the
+    // string and the bytes after it as held.
     const bool endingKept = !endingTouched || endingOf(ending) == was.ending;
-    if (baseline && !stringTouched && endingKept && shownFormat == was.format) {
-        const QByteArray out = firstTouched
-                                   ? withFirstField(layout(), held, first == QLatin1String("Valid"), delayCode(first))
-                                   : asWritten(layout(), held);
+    if (baseline && endingKept && shownFormat == was.format) {
+        QByteArray out = firstTouched ? withFirstField(layout(), held, first == QLatin1String("Valid"), delayCode(first))
+                                      : asWritten(layout(), held);
+        if (stringTouched) {
+            const QByteArray coded = encode(layout(), keysOf(row), was.valid, was.delayCode, shownFormat,
+                                            stringBytes(shownFormat, text), was.ending, true);
+            if (coded.isEmpty())
+                return coded;
+            out.replace(layout().dataOffset, layout().dataWidth, coded.mid(layout().dataOffset, layout().dataWidth));
+            layout().length.encode(out, layout().length.decode(coded));
+        }
         return formatTouched ? withFormat(layout(), out, shownFormat) : out;
     }
     // The string left alone (in its own format) is never shortened behind the

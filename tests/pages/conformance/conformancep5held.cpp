@@ -355,11 +355,13 @@ void Runner::typedBack(const Row &row, const Save &pressed)
         }
         // Typed back to exactly what the read showed, the text goes out as
         // its code: the record as read, zeros after the text's end in its
-        // field (a hex string's code its bytes, its end counted).
+        // field (a string its length counts ended there, a hex string's
+        // code its bytes).
         const QByteArray hexBytes = hexTextBytes(shown);
         bool coded = sent.size() == wanted.size();
         for (int i = 0; coded && i < sent.size(); ++i)
             coded = codedOverRead(sent.at(i), wanted.at(i), shown.toUtf8())
+                    || countedOverRead(sent.at(i), wanted.at(i), shown.toUtf8())
                     || countedOverRead(sent.at(i), wanted.at(i), hexBytes);
         const bool good = (pressed.onlyChanged ? sent.size() == 1 : !sent.isEmpty()) && coded;
         const QString what = QStringLiteral("cell %1,%2 typed \"%3\" and back to \"%4\"")
