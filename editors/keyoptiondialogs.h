@@ -38,9 +38,11 @@ protected:
     void rowSaved(int row) override;
 
 private:
-    // The bytes the opener holds of the row's comment (as read, or as last
-    // saved; empty: none).
-    QByteArray heldComment(int row) const;
+    // Each row's comment at the opening and the bytes it was read from: a
+    // comment set back to it goes out as those bytes (the text shown of
+    // bytes that are no whole text cannot give them back).
+    QStringList openedTexts;
+    QVector<QByteArray> openedBytes;
 };
 
 // Dimming status, dimming value and LED status of each shown key: the LED

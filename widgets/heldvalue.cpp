@@ -1,5 +1,6 @@
 #include "heldvalue.h"
 
+#include "textcut.h"
 #include "usermark.h"
 
 void HeldValue::bind(QWidget *editor)
@@ -12,9 +13,30 @@ void HeldValue::bind(QWidget *editor)
 
 void HeldValue::read(const QByteArray &bytes)
 {
+    readBytes.clear();
+    readText.clear();
     held = bytes;
     valid = true;
     UserMark::clear(shownIn);
+}
+
+void HeldValue::read(const QByteArray &bytes, const QString &shownText)
+{
+    read(bytes);
+    readBytes = bytes;
+    readText = shownText;
+}
+
+QByteArray HeldValue::outText(const QString &now, const QByteArray &chosen, int maxBytes) const
+{
+    if (!valid)
+        return chosen;
+    if (!isTouched())
+        return held;
+    if (readBytes.isEmpty())
+        return chosen;
+    const bool asRead = maxBytes < 0 ? now == readText : TextCut::showsAsRead(now, readText, maxBytes);
+    return asRead ? readBytes : chosen;
 }
 
 void HeldValue::saved(const QByteArray &bytes)
@@ -35,6 +57,8 @@ void HeldValue::clear()
 {
     valid = false;
     held.clear();
+    readBytes.clear();
+    readText.clear();
 }
 
 bool HeldValue::isTouched() const
