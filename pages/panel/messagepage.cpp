@@ -163,7 +163,6 @@ void MessagePage::clearFields()
     messageTableWidget->setRowCount(0);
     texts.clear();
     records.clear();
-    firstRecords.clear();
     for (ThreadLineEdit *edit : qAsConst(lineEdits))
         edit->setText(QString());
     if (comboBoxRoom)
@@ -178,29 +177,19 @@ QStringList MessagePage::linesOf(const QByteArray &record) const
     return lines;
 }
 
-QByteArray MessagePage::recordOf(int number, const QStringList &lines, const QByteArray &raw,
-                                 const QByteArray &first) const
+QByteArray MessagePage::recordOf(int number, const QStringList &lines, const QVector<bool> &edited,
+                                 const QByteArray &raw) const
 {
     const int length = 1 + spec.lines * spec.lineWidth;
     QByteArray record = raw.leftJustified(length, '\0', true);
     record[0] = char(number);
     for (int i = 0; i < spec.lines; ++i) {
-        const Field line = Field::text(1 + i * spec.lineWidth, spec.lineWidth);
-        // Whether the line shows those bytes: their text, or as much of it as
-        // an editor holds (bytes no text names show as wider characters).
-        const auto shows = [&](const QByteArray &bytes) {
-            if (bytes.size() < length)
-                return false;
-            const QString text = line.decode(bytes).toString();
-            return TextCut::showsAsRead(lines.value(i), text, spec.lineWidth);
-        };
-        // A line as the panel holds it goes back as the bytes it sent.
-        if (shows(raw))
+        // A line the user left alone goes back as the bytes the panel holds;
+        // one touched as the code of what its editor holds, also typed back
+        // to what the read showed.
+        if (!edited.value(i) && raw.size() >= length)
             continue;
-        if (shows(first))
-            record.replace(line.offset(), line.width(), first.mid(line.offset(), line.width()));
-        else
-            line.encode(record, lines.value(i));
+        Field::text(1 + i * spec.lineWidth, spec.lineWidth).encode(record, lines.value(i));
     }
     return record;
 }
@@ -231,7 +220,6 @@ bool MessagePage::readMessages()
             [this, readTexts, readRecords] {
                 texts = readTexts;
                 records = readRecords;
-                firstRecords = readRecords;
             },
             Qt::QueuedConnection);
     };
@@ -378,6 +366,7 @@ void MessagePage::pushButtonMessage_clicked()
             Message message{row, cellText(editTable, row, 0).toInt(), {cellText(editTable, row, 1)},
                             room.isValid() ? room.toInt() : -1};
             message.textEdited = editTable->cellEdited(row, 1);
+            message.linesEdited = {message.textEdited};
             message.roomEdited = editTable->cellEdited(row, 2);
             if (message.room >= 0 && message.texts.first().isEmpty()) {
                 emit signalsMessage(
@@ -391,7 +380,8 @@ void MessagePage::pushButtonMessage_clicked()
                         comboBoxRoom->currentData().toInt()};
         for (ThreadLineEdit *edit : qAsConst(lineEdits)) {
             message.texts << edit->text();
-            message.textEdited = message.textEdited || UserMark::isMarked(edit);
+            message.linesEdited << UserMark::isMarked(edit);
+            message.textEdited = message.textEdited || message.linesEdited.last();
             message.marks << UserMark::serial(edit);
         }
         message.roomEdited = UserMark::isMarked(comboBoxRoom);
@@ -406,7 +396,6 @@ void MessagePage::pushButtonMessage_clicked()
     QList<ProjectRow> keys;
     for (Message &message : messages) {
         message.raw = records.value(message.row);
-        message.first = firstRecords.value(message.row);
         edited = edited || message.textEdited || message.roomEdited;
         if (message.textEdited || message.roomEdited)
             keys << ProjectRows::messageRow(subnetId, deviceId, message.number);
@@ -432,7 +421,7 @@ bool MessagePage::saveMessage(const Message &message)
     // A text the user typed goes out, also typed back to what it showed.
     if (message.textEdited) {
         const BusOperation &operation = spec.inPlace ? MessageOps::saveMessage : MessageOps::saveMessageContent;
-        const QByteArray record = recordOf(message.number, message.texts, message.raw, message.first);
+        const QByteArray record = recordOf(message.number, message.texts, message.linesEdited, message.raw);
         if (!check(call(operation, record), operation))
             return false;
         QMetaObject::invokeMethod(

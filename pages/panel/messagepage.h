@@ -85,19 +85,19 @@ private:
         int room = -1;
         // What the panel holds for it.
         QByteArray raw;
-        // What the read brought for it.
-        QByteArray first;
-        // Whether the user changed the text or picked the room (the marks
-        // taken with them, to clear after a good save).
+        // Whether the user changed the text (any line, and each line) or
+        // picked the room (the marks taken with them, to clear after a good
+        // save).
         bool textEdited = false;
+        QVector<bool> linesEdited;
         bool roomEdited = false;
         QVector<quint64> marks;
     };
 
-    // A line left as the panel holds it (raw), or set back to what the read
-    // brought (first), goes back as those bytes.
-    QByteArray recordOf(int number, const QStringList &lines, const QByteArray &raw,
-                        const QByteArray &first = QByteArray()) const;
+    // A line the user left alone (edited: per line) goes back as the bytes
+    // the panel holds (raw), a touched one as the code of its text.
+    QByteArray recordOf(int number, const QStringList &lines, const QVector<bool> &edited,
+                        const QByteArray &raw) const;
     QStringList linesOf(const QByteArray &record) const;
     bool readPictureTable();
     bool readMessages();
@@ -115,8 +115,6 @@ private:
     // Written by the jobs (through queued calls), read while no job runs.
     QVector<QStringList> texts;
     QVector<QByteArray> records;
-    // The records as job 1 read them.
-    QVector<QByteArray> firstRecords;
     QVector<int> pictureNumbers;
     int selectedMessage = -1;
     // The room ids of the edited row's room editor, "N/A" first.

@@ -752,7 +752,7 @@ private slots:
         useMessagePanel(32812, 3, 16);
         device->setResponder(0xA122, [](const QByteArray &request) {
             return contentOf(request).left(1) + QByteArray("Hello") + QByteArray(11, '\xff') + field("Two", 16)
-                   + field("Three", 16);
+                   + QByteArray("Three") + QByteArray(11, '\xff');
         });
         MessageTemplate1 page;
         openAndRead(page, 32812);
@@ -766,8 +766,9 @@ private slots:
         QCOMPARE(save(page), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xA124),
                  QList<QByteArray>{hex("01") + QByteArray("Hello") + QByteArray(11, '\xff') + field("Zwei", 16)
-                                   + field("Three", 16)});
-        // A line typed back to what it shows still goes, its text as read.
+                                   + QByteArray("Three") + QByteArray(11, '\xff')});
+        // A line typed back to what it shows still goes, as the code of its
+        // text: zeros after it, not the fill read.
         PageFixture::typeInto(MessageMembers::lines(&page).at(2), QStringLiteral("Three"));
         QCOMPARE(save(page), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xA124).size(), 2);
@@ -779,6 +780,73 @@ private slots:
         QCOMPARE(MessageMembers::lines(&page).at(2)->text(), e.repeated(8));
         QCOMPARE(save(page), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xA124).last().mid(33), e.repeated(8).toUtf8());
+    }
+
+    // Message 1's second line read as bytes no text gives again: typed away
+    // and back to what it shows, it goes out as the code of that text; left
+    // alone, as the bytes read, while the first line is typed anew. The
+    // in-place list of the thermostat keypad likewise.
+    void messageLineByTheUsersMark_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray cut = QByteArray("Hall\xE9").leftJustified(16, '\0');
+        const QByteArray afterNul = QByteArray("Hall\0Oak", 8).leftJustified(16, '\0');
+        const QByteArray first = hex("01") + field("AB", 16);
+        const QByteArray third = field("L3", 16);
+        QTest::newRow("cut character, typed back")
+            << 32812 << cut << QStringLiteral("Hall\uFFFD") << true
+            << first + field("Hall\xEF\xBF\xBD", 16) + third;
+        QTest::newRow("bytes after the NUL, typed back")
+            << 32812 << afterNul << QStringLiteral("Hall") << true << first + field("Hall", 16) + third;
+        QTest::newRow("cut character, left alone")
+            << 32812 << cut << QStringLiteral("Hall\uFFFD") << false << first + cut + third;
+        QTest::newRow("bytes after the NUL, left alone")
+            << 32812 << afterNul << QStringLiteral("Hall") << false << first + afterNul + third;
+        const QByteArray cut20 = QByteArray("Hall\xE9").leftJustified(20, '\0');
+        const QByteArray afterNul20 = QByteArray("Hall\0Oak", 8).leftJustified(20, '\0');
+        QTest::newRow("in place, cut character, typed back")
+            << 7070 << cut20 << QStringLiteral("Hall\uFFFD") << true << hex("01") + field("Hall\xEF\xBF\xBD", 20);
+        QTest::newRow("in place, bytes after the NUL, typed back")
+            << 7070 << afterNul20 << QStringLiteral("Hall") << true << hex("01") + field("Hall", 20);
+    }
+
+    void messageLineByTheUsersMark()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, held);
+        QFETCH(QString, shown);
+        QFETCH(bool, typedBack);
+        QFETCH(QByteArray, written);
+        const bool inPlace = type == 7070;
+        useMessagePanel(type, inPlace ? 1 : 3, inPlace ? 20 : 16);
+        device->setResponder(0xA122, [held, inPlace](const QByteArray &request) {
+            const QByteArray n = contentOf(request).left(1);
+            return inPlace ? n + held : n + field("L1", 16) + held + field("L3", 16);
+        });
+        std::unique_ptr<MessagePage> page(inPlace ? static_cast<MessagePage *>(new MessageTemplate3)
+                                                  : new MessageTemplate1);
+        openAndRead(*page, type);
+        page->show();
+        if (inPlace) {
+            QCOMPARE(MessageMembers::table(page.get())->item(0, 1)->text(), shown);
+            QLineEdit *cell = PageFixture::typeIntoCell(MessageMembers::table(page.get()), 0, 1, QStringLiteral("X"));
+            QVERIFY(cell);
+            // Through the input method: a character no key gives.
+            PageFixture::typeInto(cell, shown);
+        } else {
+            QCOMPARE(MessageMembers::lines(page.get()).at(1)->text(), shown);
+            PageFixture::typeInto(MessageMembers::lines(page.get()).first(), QStringLiteral("AB"));
+            if (typedBack) {
+                PageFixture::typeInto(MessageMembers::lines(page.get()).at(1), QStringLiteral("X"));
+                PageFixture::typeInto(MessageMembers::lines(page.get()).at(1), shown);
+            }
+        }
+        QCOMPARE(save(*page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124).value(0).toHex(' '), written.toHex(' '));
     }
 
     void messageWithRoomNeedsText()
