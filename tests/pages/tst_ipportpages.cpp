@@ -150,11 +150,14 @@ class TestIPPortPages : public QObject
 
     // The RS232 tab of a newer gateway read with one command, whose string
     // holds a byte no text names.
-    void readStringWithOddByte(IPPortRS232ToSBUSDlg &page)
+    void readStringWithOddByte(IPPortRS232ToSBUSDlg &page) { readMasterRow(page, hex("00 00 04 41 ff 42 0d")); }
+
+    // The page read with master row 1 holding held; its saves acknowledged.
+    void readMasterRow(IPPortRS232ToSBUSDlg &page, const QByteArray &held)
     {
         open(page, newerGateway);
         answerSerialToBus(0xE410);
-        device->setResponder(0xE410, [](const QByteArray &) { return hex("f8 00 00 04 41 ff 42 0d"); });
+        device->setResponder(0xE410, [held](const QByteArray &) { return hex("f8") + held; });
         device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
         page.masterTo->setText(QStringLiteral("1"));
         page.refresh();
@@ -697,13 +700,7 @@ private slots:
         QFETCH(int, back);
         QFETCH(QString, shown);
         IPPortRS232ToSBUSDlg page;
-        open(page, newerGateway);
-        answerSerialToBus(0xE410);
-        device->setResponder(0xE410, [held](const QByteArray &) { return hex("f8") + held; });
-        device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
-        page.masterTo->setText(QStringLiteral("1"));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        readMasterRow(page, held);
         saveFirstMasterRow(page, [&](MultiListCtrl *table) {
             PageFixture::pick(cellEditor<QComboBox>(table, 0, column), away);
             PageFixture::pick(cellEditor<QComboBox>(table, 0, column), back);
@@ -718,14 +715,7 @@ private slots:
     void aFormatPickedEmptiesTheString()
     {
         IPPortRS232ToSBUSDlg page;
-        open(page, newerGateway);
-        answerSerialToBus(0xE410);
-        const QByteArray held = hex("00 02 02 01 02") + QByteArray(51, '\xff');
-        device->setResponder(0xE410, [held](const QByteArray &) { return hex("f8") + held; });
-        device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
-        page.masterTo->setText(QStringLiteral("1"));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        readMasterRow(page, hex("00 02 02 01 02") + QByteArray(51, '\xff'));
         saveFirstMasterRow(page, [](MultiListCtrl *table) {
             QVERIFY(!table->cellEdited(0, 4));
             PageFixture::pick(cellEditor<QComboBox>(table, 0, 3), 0);   // ASCII
