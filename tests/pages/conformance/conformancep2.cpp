@@ -165,8 +165,8 @@ void Runner::shortReplies()
     QFETCH(int, spoil);
     const Row &row = rowNamed(page);
     const Read &spoiled = row.reads.at(read);
-    // A read that may come empty failed by no reply or garbage: a case the
-    // rows gained late, held out where it finds what is not mended yet.
+    // A read that may come empty failed by no reply or garbage: held out
+    // where the page's keys are fixed rather than read (heldout.cpp).
     if ((Spoil(spoil) == Spoil::OnlyForeign || Spoil(spoil) == Spoil::Garbage)
         && !checks(page, QStringLiteral("P2 may come empty"), readName(spoiled)))
         return;

@@ -352,7 +352,7 @@ private:
     static QStringList asText(const QList<HarnessDevice::Sent> &sent);
     void covered(const QString &pageClass, const QString &property, int records);
     // False, noted, when the check is held out for the class (heldout.h):
-    // its failure is known and not mended yet.
+    // its premise does not fit the page, for the reason the entry gives.
     // save: the Save whose case it is (a check held out for some Saves of
     // a class only).
     bool checks(const QString &pageClass, const QString &check, const QString &save = QString());
