@@ -487,6 +487,80 @@ private slots:
         QCOMPARE(once(sent(device, 0xDB34)), QList<QByteArray>{hex("cd")});
         QCOMPARE(flagA->comment->text(), QStringLiteral("Door"));
     }
+
+    // Flag A's comment shown is flag 201's while the user has typed 205 and
+    // not picked it: "Save Comment" is refused, the comment as read or typed
+    // over; "Save Logic" sends the block naming flag 205 and a comment the
+    // user typed under it, but never 201's comment as read, and says so.
+    // Once 205 is picked its own comment comes and saves under it.
+    void aFlagNumberTypedButNotPickedGetsNoCommentOfAnother_data()
+    {
+        QTest::addColumn<bool>("saveLogic");
+        QTest::addColumn<bool>("touched");
+        QTest::newRow("Save Logic, comment untouched") << true << false;
+        QTest::newRow("Save Logic, comment typed over") << true << true;
+        QTest::newRow("Save Comment, comment untouched") << false << false;
+        QTest::newRow("Save Comment, comment typed over") << false << true;
+    }
+
+    void aFlagNumberTypedButNotPickedGetsNoCommentOfAnother()
+    {
+        QFETCH(bool, saveLogic);
+        QFETCH(bool, touched);
+        const QByteArray door = QByteArray("Door").leftJustified(20, '\0');
+        const QByteArray bell = QByteArray("Bell").leftJustified(20, '\0');
+        logic.records[2][17] = char(201);
+        logic.flagComments.insert(201, QByteArray("Gate").leftJustified(20, '\0'));
+        logic.flagComments.insert(205, door);
+        Page page;
+        LogicFlagItem *flagA = openWithFlagA(page);
+        QVERIFY(flagA);
+        QLineEdit *number = flagA->number;
+        if (touched) {
+            flagA->comment->selectAll();
+            QTest::keyClicks(flagA->comment, QStringLiteral("Bell"));
+        }
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("205"));
+        QCOMPARE(page.shownKey(number), 201);
+
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        (saveLogic ? page.pushButtonLogic : flagA->saveComment)->click();
+        QVERIFY(waitIdle(&page));
+        // Flag B's own comment goes on Save Logic.
+        QList<QByteArray> under205;
+        for (const QByteArray &write : sent(device, 0xDB36)) {
+            if (uchar(write.at(0)) == 205)
+                under205 << write.mid(1);
+        }
+        if (saveLogic) {
+            QCOMPARE(messages(said),
+                     QStringList{touched ? QStringLiteral("Success!")
+                                         : QStringLiteral("The logic was saved, but not the flag comment: the comment "
+                                                          "shown was read for another flag number! Not Sent: Save "
+                                                          "Flag NO.205 Comment")});
+            const QList<QByteArray> records = sent(device, 0x2024, 0x13);
+            QCOMPARE(records.size(), 1);
+            QCOMPARE(uchar(records.at(0).at(17)), uchar(205));
+            QCOMPARE(under205, touched ? QList<QByteArray>{bell} : QList<QByteArray>());
+        } else {
+            QCOMPARE(messages(said), QStringList{notRead});
+            QCOMPARE(device->requests().size(), 0);
+        }
+        const QByteArray held = saveLogic && touched ? bell : door;
+        QCOMPARE(logic.flagComments.value(205), held);
+
+        QTest::keyClick(number, Qt::Key_Return);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(flagA->comment->text(), QString::fromLatin1(held).remove(QChar(0)));
+        device->clearRequests();
+        said.clear();
+        flagA->saveComment->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDB36), QList<QByteArray>{hex("cd") + held});
+    }
 };
 
 QTEST_MAIN(TestLogicReadGuard)
