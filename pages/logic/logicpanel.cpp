@@ -988,7 +988,9 @@ bool LogicPanel::sendWithComments(const QByteArray &record)
     }
     for (int k = 0; k < writes.size(); ++k) {
         if (!writes.at(k).send) {
+            // Also named by a cut of a later write.
             in.flagCommentsLeftOut << writes.at(k).name;
+            host.noteNotSent(writes.at(k).name);
             continue;
         }
         if (writes.at(k).send())

@@ -77,6 +77,13 @@ class TestLogicReadGuard : public QObject
         return flagA;
     }
 
+    // Flag comments the device holds, by number.
+    void holdFlagComments(std::initializer_list<std::pair<int, const char *>> comments)
+    {
+        for (const auto &comment : comments)
+            logic.flagComments.insert(comment.first, QByteArray(comment.second).leftJustified(20, '\0'));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -466,8 +473,7 @@ private slots:
     {
         // Block 3 names flag 201 for flag A.
         logic.records[2][17] = char(201);
-        logic.flagComments.insert(201, QByteArray("Gate").leftJustified(20, '\0'));
-        logic.flagComments.insert(205, QByteArray("Door").leftJustified(20, '\0'));
+        holdFlagComments({{201, "Gate"}, {205, "Door"}});
         Page page;
         LogicFlagItem *flagA = openWithFlagA(page);
         QVERIFY(flagA);
@@ -560,6 +566,30 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xDB36), QList<QByteArray>{hex("cd") + held});
+    }
+
+    // Flag A's comment left out as above, flag B's then cut by a Stop: the
+    // cut names both as not sent.
+    void aStopAfterAFlagCommentLeftOutNamesIt()
+    {
+        logic.records[2][17] = char(201);
+        logic.records[2][19] = char(202);
+        holdFlagComments({{201, "Gate"}, {202, "Sink"}});
+        Page page;
+        LogicFlagItem *flagA = openWithFlagA(page);
+        QVERIFY(flagA);
+        flagA->number->selectAll();
+        QTest::keyClicks(flagA->number, QStringLiteral("205"));
+        device->setHoldWhen([](const QByteArray &request) {
+            return request.size() > 26 && (request.mid(21, 2) + contentOf(request)).startsWith(hex("db36 ca"));
+        });
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonLogic->click();
+        QVERIFY(PageFixture::stopWhileHeld(&page, device));
+        QCOMPARE(messages(said), QStringList{"The save was interrupted, please read the device again! Not Sent: "
+                                             "Save Flag NO.205 Comment, Save Flag NO.202 Comment"});
+        QCOMPARE(uchar(sent(device, 0x2024, 0x13).value(0).at(17)), uchar(205));
     }
 };
 
