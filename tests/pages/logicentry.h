@@ -3,7 +3,8 @@
 // A person entering values into a logic item's editors with their own hands:
 // each editor re-entered, also one already holding its value (a text typed
 // over itself, a choice picked away and back, a spin box stepped there and
-// back, a box ticked twice), so each carries the mark a user's input leaves.
+// back, a box ticked twice), so each carries the mark a user's input leaves;
+// a field typed into is left as by Tab, so its edit ends as a user's does.
 #include "logicitems.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -115,12 +116,11 @@ inline void enterInto(QWidget *editor, const EditorState &state)
     if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         PageFixture::typeInto(edit, state.text);
         leave(edit);
-    }
-    else if (auto *combo = qobject_cast<QComboBox *>(editor))
+    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         pickAgain(combo, state.index);
-    else if (auto *spin = qobject_cast<QSpinBox *>(editor))
+    } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
         stepAgain(spin, state.value);
-    else if (auto *button = qobject_cast<QAbstractButton *>(editor)) {
+    } else if (auto *button = qobject_cast<QAbstractButton *>(editor)) {
         // Of a pair of radio buttons only the one to be chosen is clicked.
         if (!button->autoExclusive() || state.checked)
             tickAgain(button, state.checked);
