@@ -9370,6 +9370,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The logic was saved, but the project could not be updated!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The logic was saved, but not the flag comment: the comment shown was read for another flag number! Not Sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogicParts</name>

@@ -9387,6 +9387,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The logic was saved, but the project could not be updated!</source>
         <translation>Η λογική αποθηκεύτηκε, αλλά δεν ήταν δυνατή η ενημέρωση του έργου!</translation>
     </message>
+    <message>
+        <source>The logic was saved, but not the flag comment: the comment shown was read for another flag number! Not Sent: %1</source>
+        <translation>Η λογική αποθηκεύτηκε, αλλά όχι το σχόλιο της σημαίας: το σχόλιο που εμφανίζεται διαβάστηκε για άλλον αριθμό σημαίας! Δεν στάλθηκε: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogicParts</name>

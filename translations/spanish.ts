@@ -9387,6 +9387,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>The logic was saved, but the project could not be updated!</source>
         <translation>La lógica se ha guardado, ¡pero no se ha podido actualizar el proyecto!</translation>
     </message>
+    <message>
+        <source>The logic was saved, but not the flag comment: the comment shown was read for another flag number! Not Sent: %1</source>
+        <translation>La lógica se ha guardado, pero no el comentario del indicador: ¡el comentario mostrado se leyó para otro número de indicador! No enviado: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogicParts</name>

@@ -567,17 +567,15 @@ void LogicPanel::captureInputs(int job)
         for (QWidget *editor : item->editors())
             in.serials.insert(editor, UserMark::serial(editor));
     }
-    if (selectedLogicRow >= 0 && selectedLogicRow < in.rows.size())
-        in.record = buildRecord(selectedLogicRow);
+    in.record = recordShown();
     for (int which = 0; which < 2; ++which) {
         if (!flags[which])
             continue;
         in.flagComment[which] = flags[which]->comment->text();
         in.flagCommentSerial[which] = UserMark::serial(flags[which]->comment);
-        // The flag the record names: a number left as read is the one held,
-        // also where the field cannot show it.
-        const bool inRecord = !in.record.isEmpty() && present(flags[which], host.deviceState());
-        in.flagNumber[which] = inRecord ? flags[which]->numberIn(in.record) : flags[which]->number->text().toInt();
+        in.flagNumber[which] = flagNumberOut(which, in.record);
+        in.flagCommentGoes[which] =
+            in.flagCommentSerial[which] != 0 || flagCommentShownFor(which, in.flagNumber[which]);
         in.flagCommentBytes[which] = commentOut(flagComments[which], in.flagNumber[which], in.flagComment[which]);
         in.heldFlagNumber[which] =
             heldFlagBlock != 0 && heldFlagBlock == logicNumber() ? heldFlagNumber[which] : in.flagNumber[which];
@@ -803,16 +801,45 @@ bool LogicPanel::flagCommentsRead(int which) const
     return true;
 }
 
+QByteArray LogicPanel::recordShown() const
+{
+    const bool shown = selectedLogicRow >= 0 && selectedLogicRow < logicTableWidget->rowCount();
+    return shown ? buildRecord(selectedLogicRow) : QByteArray();
+}
+
+int LogicPanel::flagNumberOut(int which, const QByteArray &record) const
+{
+    // A number left as read is the one held.
+    const bool inRecord = !record.isEmpty() && present(flags[which], host.deviceState());
+    return inRecord ? flags[which]->numberIn(record) : flags[which]->number->text().toInt();
+}
+
+bool LogicPanel::flagCommentShownFor(int which, int number) const
+{
+    return flagCommentRead[which] && flagComments[which].number == number;
+}
+
+void LogicPanel::askFlagCommentSave(int which)
+{
+    if (!dataRead(true) || !flagCommentsRead(which))
+        return;
+    // A number typed and not picked has had no comment read: the one shown
+    // is another number's.
+    if (!flagCommentShownFor(which, flagNumberOut(which, recordShown()))) {
+        emit host.signalsMessage(DevicePage::notReadYet, InfoFailure);
+        return;
+    }
+    startJob(jobNumbers.saveFlagComment[which]);
+}
+
 void LogicPanel::pushButtonFlagCommentA_clicked()
 {
-    if (dataRead(true) && flagCommentsRead(0))
-        startJob(jobNumbers.saveFlagComment[0]);
+    askFlagCommentSave(0);
 }
 
 void LogicPanel::pushButtonFlagCommentB_clicked()
 {
-    if (dataRead(true) && flagCommentsRead(1))
-        startJob(jobNumbers.saveFlagComment[1]);
+    askFlagCommentSave(1);
 }
 
 void LogicPanel::pushButtonLogic_clicked()
@@ -946,12 +973,26 @@ bool LogicPanel::sendWithComments(const QByteArray &record)
                               [this, index] { return saveInputComment(index, in.inputCommentBytes[index]); }});
     }
     for (int which = 0; which < 2; ++which) {
-        if (flags[which])
-            writes.push_back({LogicOps::saveFlagComment.numbered(in.flagNumber[which]).name, [this, which] {
-                                  return saveFlagComment(in.flagNumber[which], in.flagCommentBytes[which]);
-                              }});
+        if (!flags[which])
+            continue;
+        const QString name = LogicOps::saveFlagComment.numbered(in.flagNumber[which]).name;
+        // The comment shown, as read, is another number's: no write, still
+        // named among those a cut left.
+        if (!in.flagCommentGoes[which]) {
+            writes.push_back({name, nullptr});
+            continue;
+        }
+        writes.push_back({name, [this, which] {
+                              return saveFlagComment(in.flagNumber[which], in.flagCommentBytes[which]);
+                          }});
     }
     for (int k = 0; k < writes.size(); ++k) {
+        if (!writes.at(k).send) {
+            // Also named by a cut of a later write.
+            in.flagCommentsLeftOut << writes.at(k).name;
+            host.noteNotSent(writes.at(k).name);
+            continue;
+        }
         if (writes.at(k).send())
             continue;
         // The write cut names itself.
@@ -981,6 +1022,8 @@ bool LogicPanel::savePending()
         || !registerFlagSwitches(valid, FlagSave::Condition)
         || !afterSave(in.pendingRecord))
         return false;
+    if (!in.flagCommentsLeftOut.isEmpty())
+        host.report(flagCommentsLeftOutText());
     in.pending = false;
     return true;
 }
@@ -1641,7 +1684,7 @@ void LogicPanel::saveLogic()
     const int number = block.number;
     // The comments it wrote are held as sent.
     for (int which = 0; which < 2; ++which) {
-        if (flags[which])
+        if (flags[which] && in.flagCommentGoes[which])
             onGui([this, which, flagNumber = in.flagNumber[which], bytes = in.flagCommentBytes[which],
                    serial = in.flagCommentSerial[which]] {
                 holdSaved(flagComments[which], flagNumber, bytes, serial);
@@ -1668,7 +1711,17 @@ void LogicPanel::saveLogic()
         for (auto it = serials.cbegin(); it != serials.cend(); ++it)
             UserMark::clearIf(it.key(), it.value());
     });
-    host.report(QStringLiteral("Success!"), InfoSuccess);
+    if (in.flagCommentsLeftOut.isEmpty())
+        host.report(QStringLiteral("Success!"), InfoSuccess);
+    else
+        host.report(flagCommentsLeftOutText());
+}
+
+QString LogicPanel::flagCommentsLeftOutText() const
+{
+    return tr("The logic was saved, but not the flag comment: the comment shown was read for another flag number! "
+              "Not Sent: %1")
+        .arg(in.flagCommentsLeftOut.join(QStringLiteral(", ")));
 }
 
 bool LogicPanel::writeStatus(const QVector<int> &rows, QVector<int> &written)

@@ -168,6 +168,12 @@ public:
         // The comment as it goes out: the bytes read while the text is the one they gave.
         QByteArray flagCommentBytes[2];
         int flagNumber[2] = {0, 0};
+        // The comment goes under flagNumber: the user's own text, or the one
+        // read for that number. One read for another number (a number typed
+        // and not picked) never goes under it.
+        bool flagCommentGoes[2] = {false, false};
+        // The flag comment writes a Save Logic left out for that.
+        QStringList flagCommentsLeftOut;
         // The flags the block named when last read or saved (as flagNumber
         // when not known): a flag renumbered leaves no row under its old number.
         int heldFlagNumber[2] = {0, 0};
@@ -477,4 +483,12 @@ private:
     bool flagCommentRead[2] = {false, false};
     // False, having said why, when a flag's comment (which: -1 both) is unread.
     bool flagCommentsRead(int which = -1) const;
+    // The record of the block shown as its editors hold it (none without one).
+    QByteArray recordShown() const;
+    // The number flag which's comment goes out under with record: the one
+    // the record names, also where the field cannot show it.
+    int flagNumberOut(int which, const QByteArray &record) const;
+    bool flagCommentShownFor(int which, int number) const;
+    void askFlagCommentSave(int which);
+    QString flagCommentsLeftOutText() const;
 };

@@ -3,7 +3,8 @@
 // A person entering values into a logic item's editors with their own hands:
 // each editor re-entered, also one already holding its value (a text typed
 // over itself, a choice picked away and back, a spin box stepped there and
-// back, a box ticked twice), so each carries the mark a user's input leaves.
+// back, a box ticked twice), so each carries the mark a user's input leaves;
+// a field typed into is left as by Tab, so its edit ends as a user's does.
 #include "logicitems.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -11,6 +12,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -99,16 +102,25 @@ inline void tickAgain(QAbstractButton *box, bool checked)
     PageFixture::clickBox(box);
 }
 
+// A person tabbing on from a field they typed into: its edit ends there
+// (a flag number typed is picked and its comment read).
+inline void leave(QLineEdit *edit)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &out);
+}
+
 // One editor brought to state by hand.
 inline void enterInto(QWidget *editor, const EditorState &state)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         PageFixture::typeInto(edit, state.text);
-    else if (auto *combo = qobject_cast<QComboBox *>(editor))
+        leave(edit);
+    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         pickAgain(combo, state.index);
-    else if (auto *spin = qobject_cast<QSpinBox *>(editor))
+    } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
         stepAgain(spin, state.value);
-    else if (auto *button = qobject_cast<QAbstractButton *>(editor)) {
+    } else if (auto *button = qobject_cast<QAbstractButton *>(editor)) {
         // Of a pair of radio buttons only the one to be chosen is clicked.
         if (!button->autoExclusive() || state.checked)
             tickAgain(button, state.checked);
@@ -149,6 +161,16 @@ void enter(const Item &item, const Values &values)
     for (int i = 0; i < editors.size(); ++i) {
         if (editors.at(i) != box)
             enterInto(editors.at(i), wanted.at(i));
+    }
+    // A field its leaving moved (a range's From above the To it then had,
+    // pulled down to it) is typed again once the rest stand, as a person
+    // seeing it would.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < editors.size(); ++i) {
+            auto *edit = qobject_cast<QLineEdit *>(editors.at(i));
+            if (edit && edit->text() != wanted.at(i).text)
+                enterInto(edit, wanted.at(i));
+        }
     }
     if (box)
         tickAgain(box, boxTicked);

@@ -895,6 +895,7 @@ private slots:
             "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
             "universal_switch_no,type,room_id) values(11,7,'Door',1,2,201,6,3),(12,8,'Porch',1,2,205,6,4)")));
         doorBlock();
+        logic.flagComments.insert(205, QByteArray("Porch").leftJustified(20, '\0'));
         const QString seeded = TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%"));
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         QCOMPARE(t.flag(0)->room->currentData().toInt(), 3);
@@ -905,12 +906,16 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
 
-        // Flag A to 205: its row moves there, what stood at 205 goes.
+        // Flag A to 205: its row moves there, what stood at 205 goes; the
+        // comment read for 205 goes back under it.
         const int renumbered[] = {1, 205, 1};
         LogicSim::enter(t.flag(0), renumbered);
+        QCOMPARE(t.flag(0)->comment->text(), QStringLiteral("Porch"));
+        device->clearRequests();
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
         QCOMPARE(flagRowsById(databasePath), QStringLiteral("11|7|Door|205|3"));
+        QCOMPARE(sent(device, 0xDB36).value(0), hex("cd") + QByteArray("Porch").leftJustified(20, '\0'));
         PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(4));
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -941,11 +946,13 @@ private slots:
             "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
             "universal_switch_no,type,room_id) values(11,7,'Front door',1,2,201,6,3)")));
         doorBlock();
+        logic.flagComments.insert(205, QByteArray("Porch").leftJustified(20, '\0'));
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         QCOMPARE(t.flag(0)->comment->text(), QStringLiteral("Door"));
         if (number != 201) {
             const int renumbered[] = {1, number, 1};
             LogicSim::enter(t.flag(0), renumbered);
+            QCOMPARE(t.flag(0)->comment->text(), QStringLiteral("Porch"));
         }
         if (!typed.isEmpty())
             LogicSim::typeComment(t.flag(0), typed);

@@ -77,6 +77,13 @@ class TestLogicReadGuard : public QObject
         return flagA;
     }
 
+    // Flag comments the device holds, by number.
+    void holdFlagComments(std::initializer_list<std::pair<int, const char *>> comments)
+    {
+        for (const auto &comment : comments)
+            logic.flagComments.insert(comment.first, QByteArray(comment.second).leftJustified(20, '\0'));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -466,8 +473,7 @@ private slots:
     {
         // Block 3 names flag 201 for flag A.
         logic.records[2][17] = char(201);
-        logic.flagComments.insert(201, QByteArray("Gate").leftJustified(20, '\0'));
-        logic.flagComments.insert(205, QByteArray("Door").leftJustified(20, '\0'));
+        holdFlagComments({{201, "Gate"}, {205, "Door"}});
         Page page;
         LogicFlagItem *flagA = openWithFlagA(page);
         QVERIFY(flagA);
@@ -486,6 +492,104 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(once(sent(device, 0xDB34)), QList<QByteArray>{hex("cd")});
         QCOMPARE(flagA->comment->text(), QStringLiteral("Door"));
+    }
+
+    // Flag A's comment shown is flag 201's while the user has typed 205 and
+    // not picked it: "Save Comment" is refused, the comment as read or typed
+    // over; "Save Logic" sends the block naming flag 205 and a comment the
+    // user typed under it, but never 201's comment as read, and says so.
+    // Once 205 is picked its own comment comes and saves under it.
+    void aFlagNumberTypedButNotPickedGetsNoCommentOfAnother_data()
+    {
+        QTest::addColumn<bool>("saveLogic");
+        QTest::addColumn<bool>("touched");
+        QTest::newRow("Save Logic, comment untouched") << true << false;
+        QTest::newRow("Save Logic, comment typed over") << true << true;
+        QTest::newRow("Save Comment, comment untouched") << false << false;
+        QTest::newRow("Save Comment, comment typed over") << false << true;
+    }
+
+    void aFlagNumberTypedButNotPickedGetsNoCommentOfAnother()
+    {
+        QFETCH(bool, saveLogic);
+        QFETCH(bool, touched);
+        const QByteArray door = QByteArray("Door").leftJustified(20, '\0');
+        const QByteArray bell = QByteArray("Bell").leftJustified(20, '\0');
+        logic.records[2][17] = char(201);
+        logic.flagComments.insert(201, QByteArray("Gate").leftJustified(20, '\0'));
+        logic.flagComments.insert(205, door);
+        Page page;
+        LogicFlagItem *flagA = openWithFlagA(page);
+        QVERIFY(flagA);
+        QLineEdit *number = flagA->number;
+        if (touched) {
+            flagA->comment->selectAll();
+            QTest::keyClicks(flagA->comment, QStringLiteral("Bell"));
+        }
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("205"));
+        QCOMPARE(page.shownKey(number), 201);
+
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        (saveLogic ? page.pushButtonLogic : flagA->saveComment)->click();
+        QVERIFY(waitIdle(&page));
+        // Flag B's own comment goes on Save Logic.
+        QList<QByteArray> under205;
+        for (const QByteArray &write : sent(device, 0xDB36)) {
+            if (uchar(write.at(0)) == 205)
+                under205 << write.mid(1);
+        }
+        if (saveLogic) {
+            QCOMPARE(messages(said),
+                     QStringList{touched ? QStringLiteral("Success!")
+                                         : QStringLiteral("The logic was saved, but not the flag comment: the comment "
+                                                          "shown was read for another flag number! Not Sent: Save "
+                                                          "Flag NO.205 Comment")});
+            const QList<QByteArray> records = sent(device, 0x2024, 0x13);
+            QCOMPARE(records.size(), 1);
+            QCOMPARE(uchar(records.at(0).at(17)), uchar(205));
+            QCOMPARE(under205, touched ? QList<QByteArray>{bell} : QList<QByteArray>());
+        } else {
+            QCOMPARE(messages(said), QStringList{notRead});
+            QCOMPARE(device->requests().size(), 0);
+        }
+        const QByteArray held = saveLogic && touched ? bell : door;
+        QCOMPARE(logic.flagComments.value(205), held);
+
+        QTest::keyClick(number, Qt::Key_Return);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(flagA->comment->text(), QString::fromLatin1(held).remove(QChar(0)));
+        device->clearRequests();
+        said.clear();
+        flagA->saveComment->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDB36), QList<QByteArray>{hex("cd") + held});
+    }
+
+    // Flag A's comment left out as above, flag B's then cut by a Stop: the
+    // cut names both as not sent.
+    void aStopAfterAFlagCommentLeftOutNamesIt()
+    {
+        logic.records[2][17] = char(201);
+        logic.records[2][19] = char(202);
+        holdFlagComments({{201, "Gate"}, {202, "Sink"}});
+        Page page;
+        LogicFlagItem *flagA = openWithFlagA(page);
+        QVERIFY(flagA);
+        flagA->number->selectAll();
+        QTest::keyClicks(flagA->number, QStringLiteral("205"));
+        device->setHoldWhen([](const QByteArray &request) {
+            return request.size() > 26 && (request.mid(21, 2) + contentOf(request)).startsWith(hex("db36 ca"));
+        });
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonLogic->click();
+        QVERIFY(PageFixture::stopWhileHeld(&page, device));
+        QCOMPARE(messages(said), QStringList{"The save was interrupted, please read the device again! Not Sent: "
+                                             "Save Flag NO.205 Comment, Save Flag NO.202 Comment"});
+        QCOMPARE(uchar(sent(device, 0x2024, 0x13).value(0).at(17)), uchar(205));
     }
 };
 
