@@ -95,6 +95,9 @@ void Runner::deviceReadFailed()
     QStringList filled;
     QStringList firstOnly;
     QMap<QString, QString> statesTwo;
+    // The editors holding the same under both devices: over the failed read
+    // they hold what the page holds never read, or take no input.
+    QStringList alike;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
@@ -113,6 +116,7 @@ void Runner::deviceReadFailed()
         QVERIFY(PageFixture::waitIdle(shown.get()));
         statesTwo = FailedState::editorsOf(shown.get(), besides);
         filled = FailedState::filledByKey(one, statesTwo);
+        alike = FailedState::alikeByKey(one, statesTwo);
         firstOnly = shownOne;
         for (const QString &value : values(Parts::pageShows(shown.get())))
             firstOnly.removeOne(value);
@@ -120,10 +124,12 @@ void Runner::deviceReadFailed()
     // What the page shows never read (a range's bounds, boxes unticked, edits
     // empty): no device's value where the failed page shows it as often.
     QStringList atRest;
+    QMap<QString, QString> statesUnread;
     {
         OpenPage unread = begin(row, p6Pattern, Opening::Unread, true);
         QVERIFY(unread);
         atRest = values(Parts::pageShows(unread.get()));
+        statesUnread = FailedState::unreadStates(*device, unread.get(), Parts::selectorsOn(unread.get(), row));
     }
     OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
     QVERIFY(shown);
@@ -157,10 +163,19 @@ void Runner::deviceReadFailed()
         faults << QStringLiteral("the failed read said nothing");
     const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
     int judged = 0;
-    const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged);
+    int cells = 0;
+    const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged, &cells);
     if (!kept.isEmpty())
         faults << QStringLiteral("editors the device's records fill still hold a value and take input: %1")
                       .arg(kept.join(QStringLiteral(", ")));
+    int alikeJudged = 0;
+    const QStringList shownAlike = FailedState::notAsUnread(shown.get(), alike, statesUnread, besides, &alikeJudged);
+    if (!shownAlike.isEmpty())
+        faults << QStringLiteral("editors alike under both devices hold what the page never read does not and take "
+                                 "input: %1")
+                      .arg(shownAlike.join(QStringLiteral(", ")));
+    steps[page][QStringLiteral("failed-cells")] += cells;
+    steps[page][QStringLiteral("failed-alike")] += alikeJudged;
     QStringList left;
     QStringList now = values(Parts::pageShows(shown.get()));
     for (const QString &one : qAsConst(atRest))
