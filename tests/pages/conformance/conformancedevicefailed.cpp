@@ -96,7 +96,8 @@ void Runner::deviceReadFailed()
     QStringList firstOnly;
     QMap<QString, QString> statesTwo;
     // The editors holding the same under both devices: over the failed read
-    // they hold what the page holds never read, or take no input.
+    // they hold what the page holds never read (of replies cut short: read
+    // only so), or take no input.
     QStringList alike;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
@@ -129,7 +130,23 @@ void Runner::deviceReadFailed()
         OpenPage unread = begin(row, p6Pattern, Opening::Unread, true);
         QVERIFY(unread);
         atRest = values(Parts::pageShows(unread.get()));
-        statesUnread = FailedState::unreadStates(*device, unread.get(), Parts::selectorsOn(unread.get(), row));
+        const QSet<QWidget *> besides = Parts::selectorsOn(unread.get(), row);
+        if (silent) {
+            statesUnread = FailedState::unreadStates(*device, unread.get(), besides);
+        } else {
+            // Replies cut short fail the row's reads only: the frame's own
+            // (the MAC) come whole from the device picked, alike for every
+            // device here. What an editor alike under both devices may hold
+            // is what a page never read shows once the same replies came
+            // short: nothing of a device read before.
+            device->spoilEveryRead(Spoil::BelowNeeded);
+            for (int refresh = 0; refresh < 2; ++refresh) {
+                unread->refresh();
+                PageFixture::waitIdle(unread.get());
+            }
+            statesUnread = FailedState::editorsOf(unread.get(), besides);
+            device->spoilEveryRead(Spoil::None);
+        }
     }
     OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
     QVERIFY(shown);

@@ -265,6 +265,10 @@ void Runner::keyedReadFailed()
     // apart): after the failed read they hold what the page holds never
     // read, or take no input.
     QStringList alike;
+    // The reads whose very request the good pick asked as the page's reads
+    // had: records the pick does not key (a price unit of the season, asked
+    // again on a pick of the method).
+    QVector<int> askedAlike;
     // Each record Save edited as the user would, then pressed; what it sent
     // (what the row does not declare, a write under another key, too).
     // made: whether each edit was made.
@@ -366,8 +370,12 @@ void Runner::keyedReadFailed()
         // declares (else the device leaves it unanswered and the pick's
         // record is never compared), and none of them failed.
         const QStringList undeclared = device->unknown();
-        for (const HarnessDevice::Sent &one : device->answeredInOrder())
+        for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
             pickAsked << QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
+            const int index = device->readIndexOf(one.operation, one.content);
+            if (index >= 0 && askedByRead.contains(pickAsked.last()) && !askedAlike.contains(index))
+                askedAlike << index;
+        }
         QStringList failedWords;
         for (const QString &one : PageFixture::messages(goodSpy)) {
             for (const QVector<Read> *reads : {&row.reads, &row.pickReads}) {
@@ -721,11 +729,23 @@ void Runner::keyedReadFailed()
         steps[page][QStringLiteral("failed-cells")] += cells;
         // An editor alike under both keys, in a group whose pick read failed
         // (one outside them is another block's, read well and kept): it
-        // holds what the page holds never read, or takes no input.
+        // holds what the page holds never read, or takes no input. A group
+        // where the good pick asked a record again as the page's reads had,
+        // and the failing pick did not fail it, holds a block the pick does
+        // not key: which of its editors is whose is not told apart, so the
+        // alike ones there go unjudged.
+        QStringList unkeyed;
+        for (const int index : qAsConst(askedAlike)) {
+            const Read &one = index < row.reads.size() ? row.reads.at(index) : row.pickReads.at(index - row.reads.size());
+            if (!failedAtPick.contains(index) && !unkeyed.contains(one.group))
+                unkeyed << one.group;
+        }
         QStringList alikeInFailed;
         for (const QString &place : qAsConst(alike)) {
             QWidget *editor = FailedState::editorAt(shown.get(), place);
             for (const QString &title : qAsConst(failedGroups)) {
+                if (unkeyed.contains(title))
+                    continue;
                 QWidget *box = Parts::groupNamed(shown.get(), title);
                 if (editor && box && box->isAncestorOf(editor) && !alikeInFailed.contains(place))
                     alikeInFailed << place;
