@@ -313,6 +313,8 @@ void ScheduleListPage::resetEditor()
     colourLevel = colourHue = colourSaturation = 0;
     red = green = blue = 0;
     colourSwatch->setPalette(windowPaletteBlack);
+    // The form a record showed is no longer any record's: back at rest.
+    brightnessForm->setChecked(true);
     for (QWidget *light : levelEditors() + colourEditors())
         UserMark::clear(light);
     // A new schedule is given once the device's list was read; before, the

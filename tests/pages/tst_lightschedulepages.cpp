@@ -933,6 +933,40 @@ private slots:
         QCOMPARE(shown->brightnessSlider->value(), 60);
     }
 
+    // A read that fails after a record in another form was shown leaves no
+    // form of that record ticked: the editor is back at rest, the level form
+    // ticked, the colour sliders taking no input.
+    void aFailedReadPutsTheFormBackAtRest_data()
+    {
+        QTest::addColumn<QByteArray>("levelAndColour");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("temperature") << hex("50 14 ff ff ff") << "Temperature";
+        QTest::newRow("RGBW") << hex("28 64 32 00 0a") << "RGBW";
+    }
+
+    void aFailedReadPutsTheFormBackAtRest()
+    {
+        QFETCH(QByteArray, levelAndColour);
+        answerList(0x1BA9, {hex("00 00 01 01 00 00 01") + levelAndColour}, 8, 12);
+        auto page = openList<LightScheduleTemplate8>(0x1BA9);
+        auto shown = ListAccess::of(page.get());
+        QFETCH(QString, form);
+        QRadioButton *read = form == "Temperature" ? shown->temperatureForm : shown->colourForm;
+        QVERIFY(read->isChecked());
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            return uchar(contentOf(request).at(0)) == 0x23 ? hex("23 00 f8") : hex("22 ff f5");
+        });
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(shown->scheduleTable->rowCount(), 0);
+        QVERIFY(!read->isChecked());
+        QVERIFY(shown->brightnessForm->isChecked());
+        QVERIFY(!shown->temperatureSlider->isEnabled());
+        QVERIFY(!shown->whiteSlider->isEnabled());
+        QCOMPARE(shown->temperatureSlider->value(), 0);
+        QCOMPARE(shown->whiteSlider->value(), 0);
+    }
+
     // A list whose read failed knows no numbers in use: Add and Save refuse.
     void listWritesNothingBeforeAGoodRead()
     {

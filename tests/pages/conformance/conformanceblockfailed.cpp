@@ -154,7 +154,9 @@ void Runner::blockReadFailed()
     if (said.contains(QStringLiteral("Success!")))
         faults << QStringLiteral("the failed read said \"Success!\"");
     int judged = 0;
-    const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged);
+    int cells = 0;
+    const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged, &cells);
+    steps[page][QStringLiteral("failed-cells")] += cells;
     if (!kept.isEmpty())
         faults << QStringLiteral("editors its record fills still hold a value and take input: %1")
                       .arg(kept.join(QStringLiteral(", ")));

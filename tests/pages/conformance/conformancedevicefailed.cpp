@@ -95,6 +95,10 @@ void Runner::deviceReadFailed()
     QStringList filled;
     QStringList firstOnly;
     QMap<QString, QString> statesTwo;
+    // The editors holding the same under both devices: over the failed read
+    // they hold what the page holds never read (of replies cut short: read
+    // only so), or take no input.
+    QStringList alike;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
@@ -113,6 +117,7 @@ void Runner::deviceReadFailed()
         QVERIFY(PageFixture::waitIdle(shown.get()));
         statesTwo = FailedState::editorsOf(shown.get(), besides);
         filled = FailedState::filledByKey(one, statesTwo);
+        alike = FailedState::alikeByKey(one, statesTwo);
         firstOnly = shownOne;
         for (const QString &value : values(Parts::pageShows(shown.get())))
             firstOnly.removeOne(value);
@@ -120,10 +125,28 @@ void Runner::deviceReadFailed()
     // What the page shows never read (a range's bounds, boxes unticked, edits
     // empty): no device's value where the failed page shows it as often.
     QStringList atRest;
+    QMap<QString, QString> statesUnread;
     {
         OpenPage unread = begin(row, p6Pattern, Opening::Unread, true);
         QVERIFY(unread);
         atRest = values(Parts::pageShows(unread.get()));
+        const QSet<QWidget *> besides = Parts::selectorsOn(unread.get(), row);
+        if (silent) {
+            statesUnread = FailedState::unreadStates(*device, unread.get(), besides);
+        } else {
+            // Replies cut short fail the row's reads only: the frame's own
+            // (the MAC) come whole from the device picked, alike for every
+            // device here. What an editor alike under both devices may hold
+            // is what a page never read shows once the same replies came
+            // short: nothing of a device read before.
+            device->spoilEveryRead(Spoil::BelowNeeded);
+            for (int refresh = 0; refresh < 2; ++refresh) {
+                unread->refresh();
+                PageFixture::waitIdle(unread.get());
+            }
+            statesUnread = FailedState::editorsOf(unread.get(), besides);
+            device->spoilEveryRead(Spoil::None);
+        }
     }
     OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
     QVERIFY(shown);
@@ -157,10 +180,19 @@ void Runner::deviceReadFailed()
         faults << QStringLiteral("the failed read said nothing");
     const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
     int judged = 0;
-    const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged);
+    int cells = 0;
+    const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged, &cells);
     if (!kept.isEmpty())
         faults << QStringLiteral("editors the device's records fill still hold a value and take input: %1")
                       .arg(kept.join(QStringLiteral(", ")));
+    int alikeJudged = 0;
+    const QStringList shownAlike = FailedState::notAsUnread(shown.get(), alike, statesUnread, besides, &alikeJudged);
+    if (!shownAlike.isEmpty())
+        faults << QStringLiteral("editors alike under both devices hold what the page never read does not and take "
+                                 "input: %1")
+                      .arg(shownAlike.join(QStringLiteral(", ")));
+    steps[page][QStringLiteral("failed-cells")] += cells;
+    steps[page][QStringLiteral("failed-alike")] += alikeJudged;
     QStringList left;
     QStringList now = values(Parts::pageShows(shown.get()));
     for (const QString &one : qAsConst(atRest))

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "conformancedevice.h"
+#include "mydialog.h"
+#include "pagefixture.h"
 #include "pagehands.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTextEdit>
 
 namespace Conformance::FailedState {
@@ -70,8 +73,21 @@ QString placeOf(const QWidget *widget, const QWidget *page)
     return steps.join(QLatin1Char('/'));
 }
 
+bool isCell(const QString &place)
+{
+    return place.contains(QLatin1Char('#'));
+}
+
 QWidget *editorAt(QWidget *page, const QString &place)
 {
+    if (isCell(place)) {
+        const QString table = place.section(QLatin1Char('#'), 0, 0);
+        for (QTableWidget *widget : page->findChildren<QTableWidget *>()) {
+            if (placeOf(widget, page) == table)
+                return widget;
+        }
+        return nullptr;
+    }
     for (QWidget *widget : page->findChildren<QWidget *>()) {
         if (isEditor(widget) && placeOf(widget, page) == place)
             return widget;
@@ -127,6 +143,62 @@ QString stillHeld(const QWidget *widget)
     return QString();
 }
 
+QString cellPlace(const QString &table, int row, int column)
+{
+    return QStringLiteral("%1#%2,%3").arg(table).arg(row).arg(column);
+}
+
+// The row and column a cell's place names.
+QPair<int, int> cellOf(const QString &place)
+{
+    const QString at = place.section(QLatin1Char('#'), 1);
+    return qMakePair(at.section(QLatin1Char(','), 0, 0).toInt(), at.section(QLatin1Char(','), 1).toInt());
+}
+
+// What a table's cell holds: its text, its tick, and the editor set in it.
+QString cellState(const QTableWidget *table, int row, int column)
+{
+    QString out = QStringLiteral("cell");
+    if (const QTableWidgetItem *item = table->item(row, column)) {
+        out += QLatin1Char(' ') + item->text();
+        if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() == Qt::Checked)
+            out += QStringLiteral(" ticked");
+    }
+    if (const QWidget *inside = table->cellWidget(row, column)) {
+        if (isEditor(inside))
+            out += QStringLiteral(" [%1]").arg(stateOf(inside));
+    }
+    return out;
+}
+
+// What a cell still holds (empty: nothing). A table emptied of that row or
+// column, or disabled, holds nothing there; a cell holds its text whether
+// it takes typing or not, as a value shown of the record.
+QString cellHeld(const QTableWidget *table, int row, int column)
+{
+    if (!table->isEnabled() || row >= table->rowCount() || column >= table->columnCount())
+        return QString();
+    bool held = false;
+    if (const QTableWidgetItem *item = table->item(row, column))
+        held = !item->text().isEmpty()
+               || ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() == Qt::Checked);
+    if (const QWidget *inside = table->cellWidget(row, column))
+        held = held || (isEditor(inside) && !stillHeld(inside).isEmpty());
+    return held ? cellState(table, row, column) : QString();
+}
+
+// The tables whose cells editorsOf reports: shown, neither a selector nor
+// in one.
+QVector<QTableWidget *> tablesOf(QWidget *page, const QSet<QWidget *> &besides)
+{
+    QVector<QTableWidget *> out;
+    for (QTableWidget *table : page->findChildren<QTableWidget *>()) {
+        if (table->isVisibleTo(page) && !leftOut(table, page, besides))
+            out << table;
+    }
+    return out;
+}
+
 // A declared field that is a choice or ticks (a number's and a text's
 // bytes differ by the pattern already).
 bool choiceOrTicks(const FieldAt &field)
@@ -173,6 +245,13 @@ QMap<QString, QString> editorsOf(QWidget *page, const QSet<QWidget *> &besides)
             continue;
         out.insert(placeOf(widget, page), stateOf(widget));
     }
+    for (const QTableWidget *table : tablesOf(page, besides)) {
+        const QString place = placeOf(table, page);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                out.insert(cellPlace(place, row, column), cellState(table, row, column));
+        }
+    }
     return out;
 }
 
@@ -183,10 +262,27 @@ QStringList filledByKey(const QMap<QString, QString> &before, const QMap<QString
         if (after.contains(it.key()) && after.value(it.key()) != it.value())
             out << it.key();
     }
+    // A cell only the key's list reaches (a row the other key's list lacks).
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (isCell(it.key()) && !before.contains(it.key()) && it.value() != QLatin1String("cell")
+            && it.value() != QLatin1String("cell "))
+            out << it.key();
+    }
     return out;
 }
 
-QStringList notEmptied(QWidget *page, const QStringList &places, const QSet<QWidget *> &besides, int *judged)
+QStringList alikeByKey(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList out;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.contains(it.key()) && after.value(it.key()) == it.value())
+            out << it.key();
+    }
+    return out;
+}
+
+QStringList notEmptied(QWidget *page, const QStringList &places, const QSet<QWidget *> &besides, int *judged,
+                       int *cellsJudged)
 {
     QStringList out;
     for (QWidget *widget : page->findChildren<QWidget *>()) {
@@ -200,6 +296,68 @@ QStringList notEmptied(QWidget *page, const QStringList &places, const QSet<QWid
         if (!held.isEmpty())
             out << QStringLiteral("%1 (in \"%2\", enabled)").arg(held, groupOf(widget));
     }
+    for (const QTableWidget *table : tablesOf(page, besides)) {
+        const QString place = placeOf(table, page);
+        for (const QString &one : places) {
+            if (!isCell(one) || one.section(QLatin1Char('#'), 0, 0) != place)
+                continue;
+            if (judged)
+                ++*judged;
+            if (cellsJudged)
+                ++*cellsJudged;
+            const QPair<int, int> at = cellOf(one);
+            const QString held = cellHeld(table, at.first, at.second);
+            if (!held.isEmpty())
+                out << QStringLiteral("%1 (row %2, column %3 of a table in \"%4\")")
+                           .arg(held)
+                           .arg(at.first)
+                           .arg(at.second)
+                           .arg(groupOf(table));
+        }
+    }
+    return out;
+}
+
+QStringList notAsUnread(QWidget *page, const QStringList &places, const QMap<QString, QString> &unread,
+                        const QSet<QWidget *> &besides, int *judged)
+{
+    QStringList out;
+    const QMap<QString, QString> now = editorsOf(page, besides);
+    for (const QString &place : places) {
+        if (!now.contains(place))
+            continue;
+        QWidget *widget = editorAt(page, place);
+        if (!widget)
+            continue;
+        if (judged)
+            ++*judged;
+        QString held;
+        if (isCell(place)) {
+            const QPair<int, int> at = cellOf(place);
+            held = cellHeld(qobject_cast<QTableWidget *>(widget), at.first, at.second);
+        } else {
+            held = stillHeld(widget);
+        }
+        if (held.isEmpty() || now.value(place) == unread.value(place))
+            continue;
+        out << QStringLiteral("%1 (in \"%2\", enabled; never read: %3)")
+                   .arg(held, groupOf(widget),
+                        unread.contains(place) ? unread.value(place) : QStringLiteral("not shown"));
+    }
+    return out;
+}
+
+QMap<QString, QString> unreadStates(HarnessDevice &device, MyDialog *page, const QSet<QWidget *> &besides)
+{
+    device.stopAtFrame(true);
+    // Twice, so that the page is emptied knowing what its frame read knows
+    // (the firmware, which may set the limits of what it shows).
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        page->refresh();
+        PageFixture::waitIdle(page);
+    }
+    const QMap<QString, QString> out = editorsOf(page, besides);
+    device.stopAtFrame(false);
     return out;
 }
 

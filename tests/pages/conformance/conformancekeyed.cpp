@@ -261,6 +261,14 @@ void Runner::keyedReadFailed()
     // between the keys) and what they hold under it.
     QStringList filled;
     QMap<QString, QString> statesTwo;
+    // The editors holding the same under both keys (no pattern told them
+    // apart): after the failed read they hold what the page holds never
+    // read, or take no input.
+    QStringList alike;
+    // The reads whose very request the good pick asked as the page's reads
+    // had: records the pick does not key (a price unit of the season, asked
+    // again on a pick of the method).
+    QVector<int> askedAlike;
     // Each record Save edited as the user would, then pressed; what it sent
     // (what the row does not declare, a write under another key, too).
     // made: whether each edit was made.
@@ -340,6 +348,7 @@ void Runner::keyedReadFailed()
         QVERIFY(PageFixture::waitIdle(shown.get()));
         statesTwo = FailedState::editorsOf(shown.get(), besides);
         filled = FailedState::filledByKey(statesOne, statesTwo);
+        alike = FailedState::alikeByKey(statesOne, statesTwo);
         // What a group shows under both keys is no value the pick keys (a
         // block beside the keyed one that the pick does not read).
         for (auto it = keyOne.begin(); it != keyOne.end(); ++it) {
@@ -361,8 +370,12 @@ void Runner::keyedReadFailed()
         // declares (else the device leaves it unanswered and the pick's
         // record is never compared), and none of them failed.
         const QStringList undeclared = device->unknown();
-        for (const HarnessDevice::Sent &one : device->answeredInOrder())
+        for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
             pickAsked << QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
+            const int index = device->readIndexOf(one.operation, one.content);
+            if (index >= 0 && askedByRead.contains(pickAsked.last()) && !askedAlike.contains(index))
+                askedAlike << index;
+        }
         QStringList failedWords;
         for (const QString &one : PageFixture::messages(goodSpy)) {
             for (const QVector<Read> *reads : {&row.reads, &row.pickReads}) {
@@ -561,6 +574,8 @@ void Runner::keyedReadFailed()
     QMap<QString, QStringList> atRest;
     // What the whole page shows never read (a range's bounds, boxes unticked).
     QStringList pageAtRest;
+    // What each editor holds once the page is emptied, never read.
+    QMap<QString, QString> statesUnread;
     {
         OpenPage unreadPage = begin(row, p6Pattern, Opening::Unread, true);
         QVERIFY(unreadPage);
@@ -571,6 +586,7 @@ void Runner::keyedReadFailed()
         }
         pageAtRest = valuesIn(unreadPage.get(), besides);
         pageOne = without(pageOne, pageAtRest);
+        statesUnread = FailedState::unreadStates(*device, unreadPage.get(), besides);
     }
     OpenPage shown = beginApart();
     QVERIFY(shown);
@@ -701,7 +717,8 @@ void Runner::keyedReadFailed()
     // nothing held, or no input taken.
     if (pickStands) {
         int judged = 0;
-        const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged);
+        int cells = 0;
+        const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged, &cells);
         if (!kept.isEmpty())
             faults << QStringLiteral("after the failed read, editors the key's record fills still hold a value and "
                                      "take input: %1")
@@ -709,6 +726,39 @@ void Runner::keyedReadFailed()
         if (judged == 0)
             notCompared(page, step, QStringLiteral("no editor shown holds another value under the two keys"));
         steps[page][QStringLiteral("failed-state")] += judged;
+        steps[page][QStringLiteral("failed-cells")] += cells;
+        // An editor alike under both keys, in a group whose pick read failed
+        // (one outside them is another block's, read well and kept): it
+        // holds what the page holds never read, or takes no input. A group
+        // where the good pick asked a record again as the page's reads had,
+        // and the failing pick did not fail it, holds a block the pick does
+        // not key: which of its editors is whose is not told apart, so the
+        // alike ones there go unjudged.
+        QStringList unkeyed;
+        for (const int index : qAsConst(askedAlike)) {
+            const Read &one = index < row.reads.size() ? row.reads.at(index) : row.pickReads.at(index - row.reads.size());
+            if (!failedAtPick.contains(index) && !unkeyed.contains(one.group))
+                unkeyed << one.group;
+        }
+        QStringList alikeInFailed;
+        for (const QString &place : qAsConst(alike)) {
+            QWidget *editor = FailedState::editorAt(shown.get(), place);
+            for (const QString &title : qAsConst(failedGroups)) {
+                if (unkeyed.contains(title))
+                    continue;
+                QWidget *box = Parts::groupNamed(shown.get(), title);
+                if (editor && box && box->isAncestorOf(editor) && !alikeInFailed.contains(place))
+                    alikeInFailed << place;
+            }
+        }
+        int alikeJudged = 0;
+        const QStringList shownAlike =
+            FailedState::notAsUnread(shown.get(), alikeInFailed, statesUnread, besides, &alikeJudged);
+        if (!shownAlike.isEmpty())
+            faults << QStringLiteral("after the failed read, editors alike under both keys hold what the page never "
+                                     "read does not and take input: %1")
+                          .arg(shownAlike.join(QStringLiteral(", ")));
+        steps[page][QStringLiteral("failed-alike")] += alikeJudged;
     }
     int compared = 0;
     // A Save pressed over the failed read (made: the user's edit stands in
