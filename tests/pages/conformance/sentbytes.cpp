@@ -114,11 +114,44 @@ QStringList carriedOnce(const Save &save, QStringList writes)
     return writes;
 }
 
+namespace {
+
+// Whether byte at of bytes belongs to a whole UTF-8 character of two to four
+// bytes there (the code of a text's letter beyond ASCII).
+bool inUtf8Character(const QByteArray &bytes, int at)
+{
+    const auto continuation = [&bytes](int i) { return i >= 0 && i < bytes.size() && (uchar(bytes.at(i)) & 0xC0) == 0x80; };
+    int lead = at;
+    while (lead > at - 3 && continuation(lead))
+        --lead;
+    if (lead < 0)
+        return false;
+    const uchar first = uchar(bytes.at(lead));
+    const int length = (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3 : (first & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || at >= lead + length)
+        return false;
+    for (int i = lead + 1; i < lead + length; ++i) {
+        if (!continuation(i))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool textChanged(const QStringList &sent, const QStringList &read)
 {
     bool printable = false;
+    // A control character among the changes is a text's only beside a
+    // letter beyond ASCII: the code of a text shown of bytes no text gives
+    // (stand-ins, and the control bytes it showed as they were).
+    bool control = false;
+    bool letters = false;
     for (const QString &one : sent) {
         const QStringList x = one.split(QLatin1Char(' '));
+        QByteArray bytes;
+        for (int at = 1; at < x.size(); ++at)
+            bytes += char(x.at(at).toInt(nullptr, 16));
         for (const QString &other : read) {
             const QStringList y = other.split(QLatin1Char(' '));
             if (x.size() != y.size() || x.value(0) != y.value(0) || x.value(1) != y.value(1))
@@ -127,14 +160,18 @@ bool textChanged(const QStringList &sent, const QStringList &read)
                 if (x.at(at) == y.at(at))
                     continue;
                 const int byte = x.at(at).toInt(nullptr, 16);
-                if (byte != 0 && (byte < 0x20 || byte > 0x7E))
+                // A letter beyond ASCII is text too: its UTF-8 bytes.
+                const bool letter = byte > 0x7F && inUtf8Character(bytes, at - 1);
+                if (byte > 0x7E && !letter)
                     return false;
+                letters = letters || letter;
+                control = control || (byte != 0 && byte < 0x20);
                 printable = printable || byte != 0;
             }
             break;
         }
     }
-    return printable;
+    return printable && (!control || letters);
 }
 
 QVector<QPair<int, int>> differingPlaces(const QStringList &a, const QStringList &b)

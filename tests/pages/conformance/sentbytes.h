@@ -27,7 +27,8 @@ bool withinOneField(const QStringList &sent, const QStringList &read, int width)
 QStringList carriedOnce(const Save &save, QStringList writes);
 
 // Whether what a write changed from its read is a text: printable
-// characters and the zeros that pad them (a comment typed into a cell).
+// characters (ASCII, or the UTF-8 bytes of a letter beyond it) and the
+// zeros that pad them (a comment typed into a cell).
 bool textChanged(const QStringList &sent, const QStringList &read);
 
 // The bytes in which two lists of writes of the same records differ, as
