@@ -719,7 +719,9 @@ void Runner::userHands()
                         otherBytes[i] = y.join(QLatin1Char(' '));
                     }
                 }
-                return withinOneField(sentBytes, otherBytes, qMax(cellText, fieldWidth(state, one, other)));
+                // A text stored over several writes is one field.
+                return withinOneField(textsJoined(pressed, sentBytes), textsJoined(pressed, otherBytes),
+                                      qMax(cellText, fieldWidth(state, asFields(pressed, one), asFields(pressed, other))));
             };
             // (A write of changed records is also held to the last one its
             // record's Save sent, the page's baseline then.)
@@ -894,9 +896,9 @@ void Runner::userHands()
                 // the read's byte for byte. (A Save of changed records: each
                 // write beside the read's record it writes.)
                 const QStringList held = pressed.onlyChanged ? heldRecords : asRead;
-                const int width = fieldWidth(state, one, held);
+                const int width = fieldWidth(state, asFields(pressed, one), asFields(pressed, held));
                 const int apart = pressed.onlyChanged ? changedApart(one, held)
-                                                      : bytesApart(carriedOnce(pressed, one), carriedOnce(pressed, held));
+                                                      : bytesApart(asFields(pressed, one), asFields(pressed, held));
                 QVERIFY2((apart >= (pressed.onlyChanged ? 0 : 1) && apart <= width)
                              || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
                          qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")

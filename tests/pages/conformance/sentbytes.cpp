@@ -114,6 +114,53 @@ QStringList carriedOnce(const Save &save, QStringList writes)
     return writes;
 }
 
+QStringList textsJoined(const Save &save, QStringList writes)
+{
+    // A write's words, its operation first (after "to 1-N" where it goes to
+    // another device).
+    const auto words = [](const QString &write) {
+        QStringList parts = write.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.value(0) == QLatin1String("to"))
+            parts = parts.mid(2);
+        return parts;
+    };
+    for (const Save::SplitText &text : save.splitTexts) {
+        // Where each part stands among the writes sent, by its operation and key.
+        QVector<int> places;
+        for (const int part : text.writes) {
+            const Write write = save.writes.value(part);
+            QStringList lead{QString::asprintf("%04X", write.operation)};
+            if (!write.key.isEmpty())
+                lead << QString::fromLatin1(write.key.toHex(' ')).split(QLatin1Char(' '));
+            int found = -1;
+            for (int i = places.isEmpty() ? 0 : places.last() + 1; found < 0 && i < writes.size(); ++i) {
+                if (words(writes.at(i)).mid(0, lead.size()) == lead)
+                    found = i;
+            }
+            if (found < 0)
+                break;
+            places << found;
+        }
+        if (places.size() != text.writes.size() || places.size() < 2)
+            continue;
+        QString joined = writes.at(places.first());
+        for (int k = 1; k < places.size(); ++k) {
+            const QStringList tail = words(writes.at(places.at(k))).mid(1 + text.from);
+            if (!tail.isEmpty())
+                joined += QLatin1Char(' ') + tail.join(QLatin1Char(' '));
+        }
+        writes[places.first()] = joined;
+        for (int k = places.size() - 1; k >= 1; --k)
+            writes.removeAt(places.at(k));
+    }
+    return writes;
+}
+
+QStringList asFields(const Save &save, const QStringList &writes)
+{
+    return textsJoined(save, carriedOnce(save, writes));
+}
+
 namespace {
 
 // Whether byte at of bytes belongs to a whole UTF-8 character of two to four
