@@ -41,13 +41,12 @@ void EditCommentDlg::initDevice()
     srcTable = keyTable;
     // An empty name is a name too: every key may be renamed.
     copySourceRows(-1);
-    openedTexts.clear();
-    openedBytes.clear();
-    for (int row = 0; keyTable && row < keyTable->rowCount(); ++row) {
-        const QTableWidgetItem *comment = keyTable->item(row, 1);
-        openedTexts << (comment ? comment->text() : QString());
-        openedBytes << (comment ? comment->data(heldCommentRole).toByteArray() : QByteArray());
-    }
+}
+
+QByteArray EditCommentDlg::heldComment(int row) const
+{
+    const QTableWidgetItem *comment = keyTable ? keyTable->item(row, 1) : nullptr;
+    return comment ? comment->data(heldCommentRole).toByteArray() : QByteArray();
 }
 
 void EditCommentDlg::openRowEditors(int row)
@@ -59,12 +58,11 @@ void EditCommentDlg::openRowEditors(int row)
 QByteArray EditCommentDlg::rowContent(int row)
 {
     QByteArray content(1, char((TextNumbers::leadingInt(cellText(row, 0)) + keyIndexBase) & 0xFF));
-    // Typed back to the comment as read, or to what its editor could show
-    // of it (cut to the byte limit): the bytes read go back, a save since or not.
-    const QByteArray held = openedBytes.value(row);
-    const QString opened = openedTexts.value(row);
-    const QString text = cellText(row, 1);
-    if (!held.isEmpty() && TextCut::showsAsRead(text, opened, commentBytes))
+    // Left alone, the comment goes back as the bytes the device holds;
+    // touched, as the code of what its cell holds, also typed back to what
+    // the read showed.
+    const QByteArray held = heldComment(row);
+    if (!cellChanged(row, 1) && !held.isEmpty())
         content += held.left(commentBytes);
     else
         content += TextCut::withinUtf8Bytes(cellText(row, 1), commentBytes).toUtf8();

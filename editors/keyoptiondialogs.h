@@ -38,11 +38,9 @@ protected:
     void rowSaved(int row) override;
 
 private:
-    // Each row's comment at the opening and the bytes it was read from: a
-    // comment set back to it goes out as those bytes (the text shown of
-    // bytes that are no whole text cannot give them back).
-    QStringList openedTexts;
-    QVector<QByteArray> openedBytes;
+    // The bytes the opener holds of the row's comment (as read, or as last
+    // saved; empty: none).
+    QByteArray heldComment(int row) const;
 };
 
 // Dimming status, dimming value and LED status of each shown key: the LED

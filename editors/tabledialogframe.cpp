@@ -166,8 +166,6 @@ void TableDialogFrame::copySourceRows(int filledColumn)
             commandTableWidget->setItem(row, column, copied);
         }
         baselineTexts.append(rowTexts(row));
-        readTexts.append(rowTexts(row));
-        readRecords.append(heldRecord(row));
     }
 }
 
@@ -177,8 +175,6 @@ void TableDialogFrame::clearRows()
     commandTableWidget->setRowCount(0);
     readRows.clear();
     baselineTexts.clear();
-    readTexts.clear();
-    readRecords.clear();
 }
 
 void TableDialogFrame::appendReadRow(const QStringList &texts)
@@ -189,8 +185,6 @@ void TableDialogFrame::appendReadRow(const QStringList &texts)
         commandTableWidget->setItem(row, column, new QTableWidgetItem(texts.at(column)));
     readRows.append(true);
     baselineTexts.append(rowTexts(row));
-    readTexts.append(rowTexts(row));
-    readRecords.append(heldRecord(row));
 }
 
 void TableDialogFrame::openComboEditor(int row, int column, const QStringList &items)
@@ -210,11 +204,6 @@ QByteArray TableDialogFrame::heldRecord(int row) const
 QString TableDialogFrame::baselineText(int row, int column) const
 {
     return column >= 1 && row >= 0 && row < baselineTexts.size() ? baselineTexts.at(row).value(column - 1) : QString();
-}
-
-QString TableDialogFrame::textFirstRead(int row, int column) const
-{
-    return column >= 1 && row >= 0 && row < readTexts.size() ? readTexts.at(row).value(column - 1) : QString();
 }
 
 QByteArray TableDialogFrame::textField(int row, int column, int at, const QByteArray &code) const

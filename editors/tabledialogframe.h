@@ -135,18 +135,6 @@ protected:
     bool cellShowsRead(int row, int column) const { return !cellChanged(row, column); }
     // The cell's text at the row's baseline (read, or last saved).
     QString baselineText(int row, int column) const;
-    // The row's record and a cell's text as read, when the dialog took its
-    // rows; saves in between change neither (empty: none).
-    QByteArray recordFirstRead(int row) const
-    {
-        return row >= 0 && row < readRecords.size() ? readRecords.at(row) : QByteArray();
-    }
-    QString textFirstRead(int row, int column) const;
-    // A text cell the user typed back to exactly what the read showed.
-    bool typedBackAsRead(int row, int column) const
-    {
-        return cellChanged(row, column) && cellText(row, column) == textFirstRead(row, column);
-    }
     // A text cell's field of the row's record, at byte at, as it goes out:
     // left alone, the baseline's bytes; touched, code, the field coded from
     // the cell, also a text typed back to what the read showed.
@@ -274,9 +262,6 @@ private:
     QVector<bool> readRows;
     // Each row's texts (columns 1..) as read or copied in, or as last saved.
     QVector<QStringList> baselineTexts;
-    // Each row's record and texts as read (recordFirstRead).
-    QVector<QByteArray> readRecords;
-    QVector<QStringList> readTexts;
     int generalRows = 0;
     // The labels of those rows: a dialog filled again sets them anew.
     QVector<QWidget *> generalLabels;

@@ -1,6 +1,5 @@
 #include "heldvalue.h"
 
-#include "textcut.h"
 #include "usermark.h"
 
 void HeldValue::bind(QWidget *editor)
@@ -13,30 +12,9 @@ void HeldValue::bind(QWidget *editor)
 
 void HeldValue::read(const QByteArray &bytes)
 {
-    readBytes.clear();
-    readText.clear();
     held = bytes;
     valid = true;
     UserMark::clear(shownIn);
-}
-
-void HeldValue::read(const QByteArray &bytes, const QString &shownText)
-{
-    read(bytes);
-    readBytes = bytes;
-    readText = shownText;
-}
-
-QByteArray HeldValue::outText(const QString &now, const QByteArray &chosen, int maxBytes) const
-{
-    if (!valid)
-        return chosen;
-    if (!isTouched())
-        return held;
-    if (readBytes.isEmpty())
-        return chosen;
-    const bool asRead = maxBytes < 0 ? now == readText : TextCut::showsAsRead(now, readText, maxBytes);
-    return asRead ? readBytes : chosen;
 }
 
 void HeldValue::saved(const QByteArray &bytes)
@@ -57,8 +35,6 @@ void HeldValue::clear()
 {
     valid = false;
     held.clear();
-    readBytes.clear();
-    readText.clear();
 }
 
 bool HeldValue::isTouched() const

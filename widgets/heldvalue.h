@@ -23,8 +23,6 @@ public:
 
     // A read reached the editor: bytes are the baseline, the mark is cleared.
     void read(const QByteArray &bytes);
-    // A text's read: also the text its editor showed of the bytes.
-    void read(const QByteArray &bytes, const QString &shownText);
     // The device took bytes: the next baseline. With the serial taken when
     // the save started, an edit typed while it ran stays marked.
     void saved(const QByteArray &bytes);
@@ -41,15 +39,9 @@ public:
     {
         return valid && !isTouched() && !held.isEmpty() ? held.at(0) : chosen;
     }
-    // A text: also one typed back to exactly what its last read showed goes
-    // back as the bytes read (they need not be valid UTF-8), a save since
-    // or not; maxBytes is what the editor could hold of them (-1: any length).
-    QByteArray outText(const QString &now, const QByteArray &chosen, int maxBytes = -1) const;
 
 private:
     QPointer<QWidget> shownIn;
     QByteArray held;
-    QByteArray readBytes;
-    QString readText;
     bool valid = false;
 };

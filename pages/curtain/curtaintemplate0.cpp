@@ -230,7 +230,7 @@ void CurtainTemplate0::captureInputs(int job)
         inputs.marks[e] = UserMark::serial(editorOf(Editor(e)));
     QByteArray typed = commentHeld.bytes();
     Ops::comment.encode(typed, inputs.comment);
-    inputs.remark = commentHeld.outText(inputs.comment, typed, Ops::commentBytes);
+    inputs.remark = commentHeld.out(typed);
     jobSetting = settingRecord;
     jobSlot = readSlot;
 }
@@ -419,7 +419,7 @@ bool CurtainTemplate0::readCurtain()
             settingRecord = record;
             for (int e = 0; e < Editors; ++e)
                 UserMark::clear(editorOf(Editor(e)));
-            commentHeld.read(remark, comment->text());
+            commentHeld.read(remark);
         },
         Qt::QueuedConnection);
     return true;

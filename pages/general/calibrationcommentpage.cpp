@@ -97,7 +97,7 @@ void CalibrationCommentPage::captureInputs(int job)
         const QString text = commentFields[channel]->text();
         QByteArray typed;
         Field::text(0, commentWidth).encode(typed, text);
-        pendingComments.append(heldComments[channel].outText(text, typed, commentWidth));
+        pendingComments.append(heldComments[channel].out(typed));
         pendingMarks << heldComments[channel].serial();
     }
 }
@@ -127,7 +127,7 @@ bool CalibrationCommentPage::readComments()
     QMetaObject::invokeMethod(this, [this, kept] {
         for (int channel = 0; channel < heldComments.size(); ++channel) {
             const Field comment = channelComment(channel);
-            heldComments[channel].read(kept.mid(comment.offset(), comment.width()), commentFields[channel]->text());
+            heldComments[channel].read(kept.mid(comment.offset(), comment.width()));
         }
     }, Qt::QueuedConnection);
     commentsRead = true;

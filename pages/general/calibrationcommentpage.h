@@ -17,7 +17,8 @@ class ThreadLineEdit;
 // writes them too, but only when they were read: comments never read are
 // never written over, and after a failed read of them the group saves
 // nothing. A comment the user left alone goes back as the bytes the device
-// holds; one typed back to exactly what its read showed, as the bytes read.
+// holds; one the user touched, also typed back to what its read showed, as
+// the code of what its field holds.
 class CalibrationCommentPage : public GeneralPage
 {
     Q_OBJECT

@@ -22,8 +22,7 @@ namespace {
 
 const QString busWord = QStringLiteral("Kez-BUS");
 
-// A row of texts, each cell keeping the text it showed as read; the
-// string's cell (rawColumn) keeps the bytes read, the first cell the row's
+// A row of texts; the string's cell (rawColumn) keeps the bytes read, the first cell the row's
 // record as held, the comment's cell (commentColumn) the comment's record as
 // read.
 void appendRow(ThreadTableWidget *table, const QStringList &cells, int rawColumn = -1,
@@ -34,7 +33,6 @@ void appendRow(ThreadTableWidget *table, const QStringList &cells, int rawColumn
     table->insertRow(row);
     for (int column = 0; column < cells.size(); ++column) {
         auto *item = new QTableWidgetItem(cells.at(column));
-        item->setData(readTextRole, cells.at(column));
         if (column == rawColumn)
             item->setData(rawBytesRole, raw);
         if (column == 0 && !held.isEmpty())

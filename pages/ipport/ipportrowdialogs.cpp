@@ -61,14 +61,6 @@ QString GatewayRowDialog::sourceText(int row, int column) const
     return cell ? cell->text() : QString();
 }
 
-QString GatewayRowDialog::readText(int row, int column) const
-{
-    const QTableWidgetItem *cell = srcTable && row < srcTable->rowCount() ? srcTable->item(row, column) : nullptr;
-    // A table that keeps no read texts shows the read itself.
-    const QVariant text = cell ? cell->data(readTextRole) : QVariant();
-    return text.isValid() ? text.toString() : sourceText(row, column);
-}
-
 QByteArray GatewayRowDialog::readRecord(int row, int column) const
 {
     const QTableWidgetItem *cell = srcTable && row < srcTable->rowCount() ? srcTable->item(row, column) : nullptr;
@@ -104,46 +96,41 @@ QByteArray SerialStringRowsDlg::encodeRow(int row) const
     const bool baseline = held.size() == layout().recordLength && held.startsWith(keysOf(row))
                           && decode(layout(), held, &was);
     const Format shownFormat = baseline && !formatTouched ? was.format : formatOf(format);
-    // The string typed back to exactly what the read showed, in the format
-    // and with the ending it was read with: its data field and length as
-    // read, the bytes after its end too.
-    QByteArray base = held;
-    bool stringAsHeld = !stringTouched;
-    Shown read;
-    const QByteArray firstRead = recordFirstRead(row);
-    if (baseline && typedBackAsRead(row, columns.string) && firstRead.size() == held.size()
-        && firstRead.startsWith(keysOf(row)) && decode(layout(), firstRead, &read) && read.format == was.format
-        && read.ending == was.ending) {
-        base.replace(layout().dataOffset, layout().dataWidth, firstRead.mid(layout().dataOffset, layout().dataWidth));
-        layout().length.encode(base, layout().length.decode(firstRead));
-        stringAsHeld = true;
-    }
     // A field the user left alone goes back as held, one touched as the code
-    // of what its cell shows, also where that reads as before. A format
-    // or ending picked back leaves the string and the bytes after it as held.
+    // of what its cell shows, also where that reads as before (a string typed
+    // back to what the read showed too: its data field and length coded
+    // anew, zeros after its end). A format or ending picked back leaves the
+    // string and the bytes after it as held.
     const bool endingKept = !endingTouched || endingOf(ending) == was.ending;
-    if (baseline && stringAsHeld && endingKept && shownFormat == was.format) {
-        const QByteArray out = firstTouched
-                                   ? withFirstField(layout(), base, first == QLatin1String("Valid"), delayCode(first))
-                                   : asWritten(layout(), base);
+    if (baseline && endingKept && shownFormat == was.format) {
+        QByteArray out = firstTouched ? withFirstField(layout(), held, first == QLatin1String("Valid"), delayCode(first))
+                                      : asWritten(layout(), held);
+        if (stringTouched) {
+            const QByteArray coded = encode(layout(), keysOf(row), was.valid, was.delayCode, shownFormat,
+                                            stringBytes(shownFormat, text), was.ending, true);
+            if (coded.isEmpty())
+                return coded;
+            out.replace(layout().dataOffset, layout().dataWidth, coded.mid(layout().dataOffset, layout().dataWidth));
+            layout().length.encode(out, layout().length.decode(coded));
+        }
         return formatTouched ? withFormat(layout(), out, shownFormat) : out;
     }
     // The string left alone (in its own format) is never shortened behind the
-    // user's back; only one typed back to exactly what the read showed goes
-    // back as the bytes read (they need not be a text), else it is fitted.
+    // user's back: it goes as held, or as the bytes read where no record is
+    // held (they need not be a text), and is refused where it no longer
+    // fits; one the user touched is fitted.
     const bool stringKept = !stringTouched && (!baseline || shownFormat == was.format);
     const QTableWidgetItem *source = srcTable ? srcTable->item(row, columns.string) : nullptr;
     const QVariant raw = source ? source->data(rawBytesRole) : QVariant();
-    const bool asRead = raw.isValid() && format == readText(row, columns.format) && text == readText(row, columns.string);
     QByteArray string = stringBytes(formatOf(format), text);
     if (stringKept && baseline)
         string = was.bytes;
-    else if (asRead)
+    else if (stringKept && !formatTouched && raw.isValid())
         string = raw.toByteArray();
     const bool firstShown = !baseline || firstTouched;
     return encode(layout(), keysOf(row), firstShown ? first == QLatin1String("Valid") : was.valid,
                   firstShown ? delayCode(first) : was.delayCode, shownFormat, string,
-                  baseline && !endingTouched ? was.ending : endingOf(ending), !stringKept && !asRead);
+                  baseline && !endingTouched ? was.ending : endingOf(ending), !stringKept);
 }
 
 QString SerialStringRowsDlg::rowRefusal(int row)

@@ -28,9 +28,7 @@ protected:
 
     // The index the row's NO. goes out as on this device type.
     int rowIndex(int row) const;
-    // What the opener's cell showed when its row was read (its text, where
-    // it keeps none), and the record it keeps as read (a comment's cell).
-    QString readText(int row, int column) const;
+    // The record the opener's cell keeps as read (a comment's cell).
     QByteArray readRecord(int row, int column) const;
     QString sourceText(int row, int column) const;
     // What loadRows adds to "General" after the device.

@@ -75,13 +75,11 @@ struct Shown
 };
 
 // Where a table keeps a string's bytes as read, on the cell that shows it:
-// a string typed back to exactly what the read showed goes back as these bytes.
+// a string the user left alone goes back as these bytes where no record is
+// held.
 constexpr int rawBytesRole = Qt::UserRole + 0x53;
-// What a table's cell showed when its row was read, and on a comment's cell
-// that comment's record as read in the form its write sends: a text typed
-// back to exactly what the read showed goes back as the bytes read, also
-// after a save in between.
-constexpr int readTextRole = Qt::UserRole + 0x54;
+// On a comment's cell, that comment's record as read in the form its write
+// sends: a comment the user left alone goes back as it.
 constexpr int readRecordRole = Qt::UserRole + 0x55;
 
 // The bytes a string text stands for: ASCII without its CR and LF, or hex.

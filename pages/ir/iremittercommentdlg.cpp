@@ -67,7 +67,7 @@ void IREmitterCommentDlg::showSlotTexts()
     // characters; left so, it still goes back as the bytes read.
     lineEditComment->QLineEdit::setText(TextCut::withinUtf8Bytes(commentText, IrSlotOps::commentBytes(QString()).size()));
     if (commentRaw.size() == IrSlotOps::commentBytes(QString()).size())
-        held.read(commentRaw, commentText);
+        held.read(commentRaw);
 }
 
 void IREmitterCommentDlg::pushButtonOk_clicked()
@@ -76,7 +76,7 @@ void IREmitterCommentDlg::pushButtonOk_clicked()
         return;
     slot = IrSlotOps::slotOf(labelIRNO->text());
     comment = lineEditComment->text();
-    bytes = held.outText(comment, IrSlotOps::commentBytes(comment), IrSlotOps::commentBytes(QString()).size());
+    bytes = held.out(IrSlotOps::commentBytes(comment));
     sentSerial = held.serial();
     sentTouched = !held.isRead() || held.isTouched();
     setBusy(true);

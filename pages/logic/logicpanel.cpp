@@ -604,23 +604,21 @@ void LogicPanel::captureInputs(int job)
 }
 
 // By the mark on its editor: untouched, the bytes held; touched, the code of
-// its text, or the bytes read when typed back to what the read showed (as far
-// as the editor's 20 bytes hold it). A comment held for another number than
-// the one it goes out for holds nothing of it.
+// its text, also one typed back to what the read showed. A comment held for
+// another number than the one it goes out for holds nothing of it.
 QByteArray LogicPanel::commentOut(const HeldComment &held, int number, const QString &text)
 {
     const QByteArray typed = remarkField(text);
-    return held.number == number ? held.value.outText(text, typed, commentBytes) : typed;
+    return held.number == number ? held.value.out(typed) : typed;
 }
 
-void LogicPanel::holdRead(HeldComment &held, int number, const QString &text, const QByteArray &bytes)
+void LogicPanel::holdRead(HeldComment &held, int number, const QByteArray &bytes)
 {
     held.number = number;
-    held.value.read(bytes, text);
+    held.value.read(bytes);
 }
 
-// The device took bytes: the next baseline. Its read stays kept (typed back
-// to it, its bytes go again) while it is of the same number.
+// The device took bytes: the next baseline, while it is of the same number.
 void LogicPanel::holdSaved(HeldComment &held, int number, const QByteArray &bytes, quint64 serial)
 {
     if (held.number != number) {
@@ -641,7 +639,7 @@ void LogicPanel::showBlockComment(int number)
         UserMark::clear(lineEditComment);
         return;
     }
-    blockComment.value.read(listed->bytes, listed->text);
+    blockComment.value.read(listed->bytes);
     if (listed->held != listed->bytes)
         blockComment.value.saved(listed->held);
 }
@@ -1290,7 +1288,7 @@ bool LogicPanel::readInputComments()
             return false;
         onGui([this, index, text = fieldText(reply.content()), bytes = reply.content().left(commentBytes)] {
             inputs[index]->comment->setText(text);
-            holdRead(inputComments[index], index, text, bytes);
+            holdRead(inputComments[index], index, bytes);
         });
     }
     return true;
@@ -1462,7 +1460,7 @@ bool LogicPanel::readFlagCommentShown(int which, int number)
         return false;
     onGui([this, which, number, text, bytes] {
         flags[which]->comment->setText(text);
-        holdRead(flagComments[which], number, text, bytes);
+        holdRead(flagComments[which], number, bytes);
         flagCommentRead[which] = true;
     });
     return true;

@@ -468,7 +468,7 @@ private:
     QHash<int, ListedComment> listedComments;
     // What goes out for the comment a job took of an editor (text, for number).
     static QByteArray commentOut(const HeldComment &held, int number, const QString &text);
-    static void holdRead(HeldComment &held, int number, const QString &text, const QByteArray &bytes);
+    static void holdRead(HeldComment &held, int number, const QByteArray &bytes);
     static void holdSaved(HeldComment &held, int number, const QByteArray &bytes, quint64 serial);
     void showBlockComment(int number);
     // The block whose condition the editors show as read (or saved) whole;

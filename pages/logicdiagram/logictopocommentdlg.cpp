@@ -80,9 +80,9 @@ void LogicTopoCommentDlg::initDevice()
     tableCommentEdit->QLineEdit::setText(comment);
     outputCommentEdit->QLineEdit::setText(table.outputCommentText);
     if (table.commentBytes.size() == textWidth)
-        heldTableComment.read(table.commentBytes, comment);
+        heldTableComment.read(table.commentBytes);
     if (table.outputCommentBytes.size() == textWidth)
-        heldOutputComment.read(table.outputCommentBytes, table.outputCommentText);
+        heldOutputComment.read(table.outputCommentBytes);
 }
 
 void LogicTopoCommentDlg::pushButtonOk_clicked()
@@ -91,9 +91,9 @@ void LogicTopoCommentDlg::pushButtonOk_clicked()
         return;
     savingTableComment = tableCommentEdit->text();
     savingOutputComment = outputCommentEdit->text();
-    savingTableBytes = heldTableComment.outText(savingTableComment, LogicDiagramTransfer::encodeText(savingTableComment));
+    savingTableBytes = heldTableComment.out(LogicDiagramTransfer::encodeText(savingTableComment));
     savingOutputBytes =
-        heldOutputComment.outText(savingOutputComment, LogicDiagramTransfer::encodeText(savingOutputComment));
+        heldOutputComment.out(LogicDiagramTransfer::encodeText(savingOutputComment));
     savingTableSerial = heldTableComment.serial();
     savingOutputSerial = heldOutputComment.serial();
     setBusy(true);

@@ -196,7 +196,7 @@ void LogicTopoPinSetupDlg::initDevice()
     for (int i = 0; i < LogicTopoTable::pinCount; ++i) {
         heldComments[i].clear();
         if (tableRecord.pinCommentBytes[i].size() == textWidth)
-            heldComments[i].read(tableRecord.pinCommentBytes[i], tableRecord.pinCommentText[i]);
+            heldComments[i].read(tableRecord.pinCommentBytes[i]);
     }
     comboBoxPin->setCurrentIndex(0);
     currentPin = 0;
@@ -260,7 +260,7 @@ LogicTopoPinSetupDlg::Snapshot LogicTopoPinSetupDlg::snapshot() const
     values.tableChanged = values.relationSerial != 0;
     values.pinChanged = values.pinSerial != 0;
     values.commentChanged = index == logicSwitchIndex && heldComments[currentPin].isTouched();
-    values.commentBytes = heldComments[currentPin].outText(values.comment, LogicDiagramTransfer::encodeText(values.comment));
+    values.commentBytes = heldComments[currentPin].out(LogicDiagramTransfer::encodeText(values.comment));
     return values;
 }
 

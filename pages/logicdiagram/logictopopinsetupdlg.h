@@ -81,8 +81,8 @@ private:
         QString delayText;
         LogicTopoPin pin;
         QString comment;
-        // What goes out for the comment: the bytes held for a comment left
-        // as it shows (or set back), else the text's own.
+        // What goes out for the comment: the bytes held for a comment the
+        // user left alone, else the code of its text (also typed back).
         QByteArray commentBytes;
         bool pinChanged = false;
         bool commentChanged = false;

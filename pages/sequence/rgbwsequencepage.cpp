@@ -401,7 +401,7 @@ void SequenceTemplate1::captureInputs(int job)
     in = Inputs();
     in.sequence = sequenceCombo->currentIndex();
     in.comment = commentEdit->text();
-    in.commentOut = commentHeld.outText(in.comment, remarkField(in.comment), commentText.width());
+    in.commentOut = commentHeld.out(remarkField(in.comment));
     in.commentSerial = commentHeld.serial();
     in.cycle = uchar(cycleHeld.outByte(char(TextNumbers::leadingInt(cycleEdit->text()) & 0xFF)));
     in.cycleSerial = cycleHeld.serial();
@@ -433,7 +433,7 @@ bool SequenceTemplate1::readSequenceComment()
         this,
         [this, comment, bytes] {
             commentEdit->QLineEdit::setText(comment);
-            commentHeld.read(bytes, comment);
+            commentHeld.read(bytes);
             commentRead = true;
         },
         Qt::QueuedConnection);

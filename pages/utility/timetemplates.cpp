@@ -401,7 +401,7 @@ void TimeTemplate1::captureInputs(int job)
     pendingDomain = domainBox->currentText();
     QByteArray typed = TextCut::withinUtf8Bytes(pendingDomain, domainLength).toUtf8();
     typed.append(QByteArray(domainLength - typed.size(), '\0'));
-    pendingDomainBytes = domainValue.outText(pendingDomain, typed, domainLength);
+    pendingDomainBytes = domainValue.out(typed);
     pendingBroadcast = broadcastValue.out(broadcastRecord(broadcastBox->isChecked()));
     int i = 0;
     for (const HeldValue *value : {&modeValue, &addressValue, &domainValue, &broadcastValue})
@@ -505,7 +505,7 @@ bool TimeTemplate1::readSntpServer()
     }
     QMetaObject::invokeMethod(this, [this, domain, held, hasStatus, status, mode] {
         selectOrAppend(domainBox, domain);
-        domainValue.read(held, domainBox->currentText());
+        domainValue.read(held);
         if (hasStatus)
             domainStatusLabel->setText(status);
         domainBox->setEnabled(mode == 2);

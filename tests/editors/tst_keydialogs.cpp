@@ -204,7 +204,7 @@ private slots:
 
     // The save compares with the opener's table and updates it row by row:
     // after a failure the next save sends only what is not written yet; a
-    // comment typed back to its saved text goes out as the bytes saved.
+    // comment typed back to its saved text goes out again, as its code.
     void commentResave()
     {
         device->setResponder(0xE006, [](const QByteArray &request) {
@@ -244,8 +244,58 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
         QVERIFY(dialog.saved);
-        QCOMPARE(sent(device, 0xE006).size(), 1);
-        QCOMPARE(sent(device, 0xE006).first().left(8), QStringLiteral("01 4b 31"));
+        QCOMPARE(sent(device, 0xE006),
+                 QStringList{hex("01 4b 31 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")});
+    }
+
+    // Key 1's comment held as bytes no text gives again: typed away and back
+    // to what it shows, it goes out as the code of that text; left alone it
+    // is not sent and the opener keeps its bytes. Key 2's is typed anew.
+    void commentByTheUsersMark_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QStringList>("written");
+        const QString two = hex("02 50 6f 72 63 68 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+        QByteArray cut = QByteArray("Hall\xE9").leftJustified(EditCommentDlg::commentBytes, '\0');
+        QByteArray afterNul = QByteArray("Hall\0Oak", 8).leftJustified(EditCommentDlg::commentBytes, '\0');
+        QTest::newRow("cut character, typed back")
+            << cut << QStringLiteral("Hall\uFFFD") << true
+            << QStringList{hex("01 48 61 6c 6c ef bf bd 00 00 00 00 00 00 00 00 00 00 00 00 00"), two};
+        QTest::newRow("bytes after the NUL, typed back")
+            << afterNul << QStringLiteral("Hall") << true
+            << QStringList{hex("01 48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"), two};
+        QTest::newRow("cut character, left alone") << cut << QStringLiteral("Hall\uFFFD") << false << QStringList{two};
+        QTest::newRow("bytes after the NUL, left alone")
+            << afterNul << QStringLiteral("Hall") << false << QStringList{two};
+    }
+
+    void commentByTheUsersMark()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(QString, shown);
+        QFETCH(bool, typedBack);
+        QFETCH(QStringList, written);
+        EditCommentDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("Panel"), QString());
+        dialog.keyTable = keys(&dialog, 1, {shown, QStringLiteral("Two")});
+        dialog.keyTable->item(0, 1)->setData(EditCommentDlg::heldCommentRole, held);
+        dialog.initDevice();
+        if (typedBack) {
+            typeComment(dialog, 0, QStringLiteral("X"));
+            typeComment(dialog, 0, shown);
+        }
+        typeComment(dialog, 1, QStringLiteral("Porch"));
+        QCOMPARE(dialog.table()->item(0, 1)->text(), shown);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xE006), written);
+        const QByteArray kept = typedBack ? QByteArray::fromHex(written.first().mid(3).toLatin1()) : held;
+        QCOMPARE(dialog.keyTable->item(0, 1)->data(EditCommentDlg::heldCommentRole).toByteArray().toHex(' '),
+                 kept.toHex(' '));
     }
 
     // Closing with changed values asks; Yes saves and keeps the dialog open;

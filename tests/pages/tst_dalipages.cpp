@@ -1829,9 +1829,9 @@ private slots:
                  QStringLiteral("1|9|1|Other|1\n1|2|5|Dinner|1"));
     }
 
-    // A scene comment the user typed again as it shows is written (as the
-    // bytes read, 0xFF fill and all: a text typed back to what the read
-    // showed); one left alone is not, one typed anew goes as its text.
+    // A scene comment the user typed again as it shows is written as the
+    // code of its text (zeros after it, not the 0xFF fill read); one left
+    // alone is not, one typed anew goes as its text.
     void sceneCommentsGoOutByTheUsersMarks()
     {
         commentedScenes({"Hall", "Bed", "Desk"});
@@ -1843,7 +1843,7 @@ private slots:
         PageFixture::typeInto(edits.at(2), QStringLiteral("Lamp"));
         device->clearRequests();
         QVERIFY(click(scenes, QStringLiteral("Save")));
-        QCOMPARE(sent(device, 0xF026), (QList<QByteArray>{char(1) + QByteArray("Hall").leftJustified(20, char(0xFF)),
+        QCOMPARE(sent(device, 0xF026), (QList<QByteArray>{char(1) + QByteArray("Hall").leftJustified(20, '\0'),
                                                           char(3) + commentBytes("Lamp")}));
         // Saved, the marks are off: a save again writes no comment.
         device->clearRequests();

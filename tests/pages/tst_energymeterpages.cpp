@@ -945,7 +945,8 @@ private slots:
 
     // A block comment goes out by the user's hand on it: left alone, as the
     // gateway holds it (its 0xFF padding included); typed over with its own
-    // text, also as held; typed anew, as the code of what it shows.
+    // text, as the code of what it shows (zeros after it, not the padding
+    // read), as typed anew.
     void blockCommentByTheUsersHand_data()
     {
         QTest::addColumn<bool>("typed");
@@ -953,7 +954,8 @@ private slots:
         QTest::addColumn<QByteArray>("field");
         const QByteArray held = hex("4d 61 69 6e ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff");
         QTest::newRow("left alone") << false << QString() << held;
-        QTest::newRow("typed over with its text") << true << QStringLiteral("Main") << held;
+        QTest::newRow("typed over with its text")
+            << true << QStringLiteral("Main") << hex("4d 61 69 6e 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
         QTest::newRow("typed anew") << true << QStringLiteral("Mains")
                                     << hex("4d 61 69 6e 73 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
     }

@@ -679,6 +679,54 @@ private slots:
         QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 01 04 41 ff 42 0d") + zeros(49)});
     }
 
+    // A string read as bytes no text gives again (a character cut at its
+    // end, bytes after a NUL): its row's enable picked, the string left
+    // alone goes back as those bytes; typed away and back to what it shows,
+    // as the code of that text (its length and bytes anew).
+    void serialStringByTheUsersMark_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray cut = hex("00 00 05 48 61 6c 6c e9") + zeros(48);
+        const QByteArray afterNul = hex("00 00 08 48 61 6c 6c 00 4f 61 6b") + zeros(45);
+        QTest::newRow("cut character, left alone")
+            << cut << QStringLiteral("Hall\uFFFD") << false << hex("00 01 05 48 61 6c 6c e9") + zeros(48);
+        QTest::newRow("cut character, typed back")
+            << cut << QStringLiteral("Hall\uFFFD") << true << hex("00 00 07 48 61 6c 6c ef bf bd") + zeros(46);
+        QTest::newRow("bytes after the NUL, left alone")
+            << afterNul << QStringLiteral("Hall") << false << hex("00 01 08 48 61 6c 6c 00 4f 61 6b") + zeros(45);
+        QTest::newRow("bytes after the NUL, typed back")
+            << afterNul << QStringLiteral("Hall") << true << hex("00 00 04 48 61 6c 6c") + zeros(49);
+    }
+
+    void serialStringByTheUsersMark()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(QString, shown);
+        QFETCH(bool, typedBack);
+        QFETCH(QByteArray, written);
+        IPPortRS232ToSBUSDlg page;
+        open(page, newerGateway);
+        answerSerialToBus(0xE410);
+        device->setResponder(0xE410, [held](const QByteArray &) { return hex("f8") + held; });
+        device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page.masterTo->setText(QStringLiteral("1"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        saveFirstMasterRow(page, [&](MultiListCtrl *table) {
+            QCOMPARE(cellEditor<QLineEdit>(table, 0, 4)->text(), shown);
+            if (typedBack) {
+                PageFixture::typeInto(cellEditor<QLineEdit>(table, 0, 4), QStringLiteral("X"));
+                PageFixture::typeInto(cellEditor<QLineEdit>(table, 0, 4), shown);
+            } else {
+                PageFixture::pick(cellEditor<QComboBox>(table, 0, 2), 1);   // Valid
+            }
+        });
+        QCOMPARE(sent(device, 0xE412).value(0).toHex(' '), written.toHex(' '));
+    }
+
     // The format or the ending picked away and back over a string left
     // alone: the record goes back as held, the bytes past the string too.
     void aPickBackKeepsTheString_data()

@@ -342,7 +342,8 @@ private slots:
     }
 
     // The user's hands decide: a logic switch comment typed back to what it
-    // showed goes out (as the bytes read); an edit dropped at a pin change
+    // showed goes out, as the code of its text (zeros after it, not the
+    // 0xFF fill read); an edit dropped at a pin change
     // leaves no mark, so the next pin change asks nothing.
     void setupDialogAsksTheEditors()
     {
@@ -373,7 +374,7 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(sent(device, 0xDA2A), QList<QByteArray>{hex("05") + held});
+        QCOMPARE(sent(device, 0xDA2A), QList<QByteArray>{hex("05") + QByteArray("Hall").leftJustified(20, '\0')});
         QVERIFY(!dialog.isPinModified());
 
         // Typed, then another pin picked and the change dropped.

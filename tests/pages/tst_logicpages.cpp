@@ -510,7 +510,8 @@ private slots:
 
     // A block comment goes out by the user's hand on it, save after save:
     // left alone as held (as read, or as last saved), typed as the code of
-    // what it shows, typed back to what its read showed as the bytes read.
+    // what it shows, also typed back to what its read showed (zeros after
+    // it, not the 0xFF fill read).
     // Each step types into the comment (type:), presses its "Save" (save)
     // or clicks a row of the list (row:).
     void blockCommentByTheUsersHand_data()
@@ -519,11 +520,14 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("fields");
         const QByteArray read = hex("48 61 6c 6c ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff");
         const QByteArray halls = hex("48 61 6c 6c 73 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+        const QByteArray hall = hex("48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
         QTest::newRow("left alone") << QStringList{"save"} << QList<QByteArray>{read};
         QTest::newRow("typed anew, then left alone")
             << QStringList{"type:Halls", "save", "save"} << QList<QByteArray>{halls, halls};
         QTest::newRow("typed anew, then back to its read")
-            << QStringList{"type:Halls", "save", "type:Hall", "save"} << QList<QByteArray>{halls, read};
+            << QStringList{"type:Halls", "save", "type:Hall", "save"} << QList<QByteArray>{halls, hall};
+        QTest::newRow("typed back to its read")
+            << QStringList{"type:Hall", "save", "save"} << QList<QByteArray>{hall, hall};
         QTest::newRow("saved, another block and back")
             << QStringList{"type:Halls", "save", "row:1", "row:0", "save"} << QList<QByteArray>{halls, halls};
     }

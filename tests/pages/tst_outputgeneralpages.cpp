@@ -1527,8 +1527,9 @@ private slots:
 
     // A comment the device holds with bytes after its end ("Hall", a zero,
     // then 0x7f): left alone it goes back as held; typed to another text
-    // and saved, then typed back to "Hall", it goes out as the bytes read;
-    // after that save, left alone, as those bytes again.
+    // and saved, then typed back to "Hall", it goes out as the code of
+    // "Hall" (zeros after it, not the bytes read); after that save, left
+    // alone, as those bytes again.
     void valveCommentsAsHeld()
     {
         answerValve("Kez V1.19");
@@ -1562,8 +1563,9 @@ private slots:
         };
         QCOMPARE(commentsSaved(QString()), expected(hall));
         QCOMPARE(commentsSaved(QStringLiteral("Den")), expected(QByteArray("Den").leftJustified(20, '\0')));
-        QCOMPARE(commentsSaved(QStringLiteral("Hall")), expected(hall));
-        QCOMPARE(commentsSaved(QString()), expected(hall));
+        const QByteArray hallCode = QByteArray("Hall").leftJustified(20, '\0');
+        QCOMPARE(commentsSaved(QStringLiteral("Hall")), expected(hallCode));
+        QCOMPARE(commentsSaved(QString()), expected(hallCode));
     }
 
     // The motors as the device has them, shown only; the mask's top bits

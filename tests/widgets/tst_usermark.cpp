@@ -157,35 +157,61 @@ private slots:
         QCOMPARE(held.out(QByteArray::fromHex("00")).toHex(), QByteArray("22"));
     }
 
-    // A text typed back to exactly what its read showed of bytes that are no
-    // valid UTF-8 goes back as those bytes; any other typed text as its own.
-    void aTextTypedBackGoesOutAsItsBytes()
+    // A text read as bytes no text gives again (a character cut at the
+    // field's end, bytes after its NUL): left alone it goes back as those
+    // bytes; typed away and back through the input method (a character no
+    // key gives) to exactly what the read showed, it goes out as the code of
+    // what its editor holds, also after a save of another text.
+    void aTextTypedBackGoesOutAsItsCode_data()
     {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QByteArray>("out");
+        const QByteArray cut("Hall\xE9\0\0\0", 8);
+        const QByteArray afterNul("Hall\0Oak", 8);
+        const QString replaced = QStringLiteral("Hall\uFFFD");
+        const QByteArray replacedCode("Hall\xEF\xBF\xBD\0", 8);
+        const QByteArray hallCode("Hall\0\0\0\0", 8);
+        QTest::newRow("cut character, left alone") << cut << replaced << QString() << cut;
+        QTest::newRow("cut character, typed back") << cut << replaced << QStringLiteral("XB") << replacedCode;
+        QTest::newRow("cut character, typed back after a save")
+            << cut << replaced << QStringLiteral("XSB") << replacedCode;
+        QTest::newRow("after the NUL, left alone") << afterNul << QStringLiteral("Hall") << QString() << afterNul;
+        QTest::newRow("after the NUL, typed back") << afterNul << QStringLiteral("Hall") << QStringLiteral("XB")
+                                                   << hallCode;
+        QTest::newRow("after the NUL, typed back after a save")
+            << afterNul << QStringLiteral("Hall") << QStringLiteral("XSB") << hallCode;
+        QTest::newRow("typed other") << cut << replaced << QStringLiteral("X") << QByteArray("X\0\0\0\0\0\0\0", 8);
+    }
+
+    void aTextTypedBackGoesOutAsItsCode()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, shown);
+        QFETCH(QString, steps);
+        QFETCH(QByteArray, out);
         ThreadLineEdit edit;
         edit.show();
         HeldValue held(&edit);
-        const QByteArray raw = QByteArray::fromHex("41ff42");
-        const QString shown = QString::fromUtf8(raw);
-        edit.setText(shown);
-        held.read(raw, shown);
-        edit.selectAll();
-        QTest::keyClicks(&edit, QStringLiteral("X"));
-        QCOMPARE(held.outText(edit.text(), edit.text().toUtf8(), 3), QByteArray("X"));
-        // Typed through the input method, as a character no key gives.
-        edit.selectAll();
-        QInputMethodEvent typed;
-        typed.setCommitString(shown);
-        QCoreApplication::sendEvent(&edit, &typed);
+        edit.setText(QString::fromUtf8(raw.left(raw.indexOf('\0'))));
         QCOMPARE(edit.text(), shown);
-        QCOMPARE(held.outText(edit.text(), edit.text().toUtf8(), 3).toHex(), raw.toHex());
-        // Also after a save of another text: what the read showed stands for
-        // the bytes read until the next read.
-        edit.selectAll();
-        QTest::keyClicks(&edit, QStringLiteral("Y"));
-        held.saved(QByteArray("Y"), held.serial());
-        edit.selectAll();
-        QCoreApplication::sendEvent(&edit, &typed);
-        QCOMPARE(held.outText(edit.text(), edit.text().toUtf8(), 3).toHex(), raw.toHex());
+        held.read(raw);
+        const auto code = [&edit] { return edit.text().toUtf8().leftJustified(8, '\0'); };
+        for (const QChar step : steps) {
+            edit.selectAll();
+            if (step == QLatin1Char('X')) {
+                QTest::keyClicks(&edit, QStringLiteral("X"));
+            } else if (step == QLatin1Char('S')) {
+                held.saved(code(), held.serial());
+            } else {
+                QInputMethodEvent typed;
+                typed.setCommitString(shown);
+                QCoreApplication::sendEvent(&edit, &typed);
+                QCOMPARE(edit.text(), shown);
+            }
+        }
+        QCOMPARE(held.out(code()).toHex(' '), out.toHex(' '));
     }
 
     // A text typed past the bytes of its record stops within them at a
@@ -213,7 +239,7 @@ private slots:
         TextCut::capUtf8Bytes(&edit, 20);
         edit.show();
         HeldValue held(&edit);
-        held.read(QByteArray(20, 'r'), QString(20, QLatin1Char('r')));
+        held.read(QByteArray(20, 'r'));
         edit.setText(QString(20, QLatin1Char('r')));
         edit.selectAll();
         // Typed through the input method, as letters no key gives.

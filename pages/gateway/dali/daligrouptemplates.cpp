@@ -106,7 +106,7 @@ void DaliGroupPage::captureInputs(int job)
         inputs.comments << text;
         inputs.commentBytes << (held.isRead() && !held.isTouched()
                                     ? QByteArray()
-                                    : held.outText(text, Dali::encodeComment(text), Dali::commentBytes));
+                                    : Dali::encodeComment(text));
         inputs.commentSerials << held.serial();
     }
 }
@@ -181,7 +181,7 @@ bool DaliGroupPage::readGroupComments()
         }
         lineEditComment[size_t(group - 1)]->setText(text);
         QMetaObject::invokeMethod(
-            this, [this, group, raw, text] { commentHeld[size_t(group - 1)].read(raw, text); },
+            this, [this, group, raw] { commentHeld[size_t(group - 1)].read(raw); },
             Qt::QueuedConnection);
         groupComments << text;
         areas << qMakePair(group, text);

@@ -29,7 +29,7 @@ bool DaliSceneSubPage::readSceneComments(const CommentEdits &edits)
         edits[size_t(scene - 1)]->setText(text);
         // The baseline once the text has reached its edit.
         QMetaObject::invokeMethod(
-            this, [this, scene, raw, text] { commentHeld[size_t(scene - 1)].read(raw, text); }, Qt::QueuedConnection);
+            this, [this, scene, raw] { commentHeld[size_t(scene - 1)].read(raw); }, Qt::QueuedConnection);
         sceneComments << text;
     }
     return true;
@@ -46,7 +46,7 @@ void DaliSceneSubPage::captureComments(const CommentEdits &edits)
         commentSave.texts << text;
         commentSave.bytes << (held.isRead() && !held.isTouched()
                                   ? QByteArray()
-                                  : held.outText(text, Dali::encodeComment(text), Dali::commentBytes));
+                                  : Dali::encodeComment(text));
         commentSave.serials << held.serial();
     }
 }

@@ -48,8 +48,8 @@ protected:
     const DevicePage::Target &target() const { return page->target(); }
 
     // The scene comments: read into the edits, and written where the user
-    // touched them (as the code of what the edit holds; only a text typed
-    // back to exactly what the read showed goes as the bytes read). In the
+    // touched them (as the code of what the edit holds, also one typed back
+    // to what the read showed). In the
     // project, also when a later comment failed, a named scene gets a row
     // where there is none; a comment the user typed becomes its remark, one
     // the user cleared takes its scene out.

@@ -148,7 +148,7 @@ void ZigbeeRemoteKeyDlg::loadDeviceRecord()
         (record.combinationMode != 0 ? combinationOn : combinationOnOff)->setChecked(true);
     combinationOnOff->setVisible(combinationAvailable() && checkedPress() == SingleClick);
     combinationOn->setVisible(combinationOnOff->isVisibleTo(this));
-    held[CommentField].read(QByteArray(record.comment, commentBytes), commentEdit->text());
+    held[CommentField].read(QByteArray(record.comment, commentBytes));
     held[KeyNoField].read(QByteArray(1, char(record.keyNo)));
     held[TypeField].read(QByteArray(1, char(record.remoteType)));
     if (combinationAvailable())
@@ -305,7 +305,7 @@ ZigbeeRemoteKeyDlg::PendingKey ZigbeeRemoteKeyDlg::takeKey() const
     key.commentShown = commentEdit->text();
     QByteArray typed = TextCut::withinUtf8Bytes(key.commentShown, commentBytes).toUtf8();
     typed.append(QByteArray(commentBytes - typed.size(), '\0'));
-    key.comment = held[CommentField].outText(key.commentShown, typed, commentBytes);
+    key.comment = held[CommentField].out(typed);
     key.keyNo = uchar(held[KeyNoField].outByte(char(keyNo())));
     key.remoteType = uchar(held[TypeField].outByte(char(handButton->isChecked() ? 1 : 0)));
     key.content = QByteArray(1, char(record.recordNo[0])) + char(record.recordNo[1]) + key.comment + char(key.keyNo)

@@ -111,7 +111,7 @@ void GatewayDeviceDialog::loadDeviceRecord()
     const quint8 number = recordNumberRef();
     // An unused number shows as an empty edit (and goes back as 0xFF).
     numberEdit->setText(number == noNumber ? QString() : QString::number(number));
-    commentHeld.read(recordCommentBytes(), commentEdit->text());
+    commentHeld.read(recordCommentBytes());
     numberHeld.read(QByteArray(1, char(number)));
 }
 
@@ -148,7 +148,7 @@ QByteArray GatewayDeviceDialog::editedComment() const
 {
     QByteArray bytes(spec.save.commentWidth, '\0');
     Field::text(0, spec.save.commentWidth).encode(bytes, commentEdit->text());
-    return commentHeld.outText(commentEdit->text(), bytes, spec.save.commentWidth);
+    return commentHeld.out(bytes);
 }
 
 void GatewayDeviceDialog::identitySaved(const PendingSave &sent)

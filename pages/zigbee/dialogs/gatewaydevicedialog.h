@@ -335,7 +335,7 @@ protected:
     // 0xFF while it is empty for an unused device.
     quint8 editedNumber() const;
     // The comment as it goes out: the record's own bytes while the user left
-    // it alone (or typed back exactly what it showed of them).
+    // it alone; touched, also typed back to what it showed, its text's code.
     QByteArray editedComment() const;
     // The user typed into the comment or number edit since the load or save.
     bool identityTouched() const { return commentHeld.isTouched() || numberHeld.isTouched(); }

@@ -143,8 +143,8 @@ void Runner::secondSave()
     QVERIFY2(wentWell(said), qPrintable(said.join(" | ")));
     // The field set back is touched: it goes out as the code of what it
     // shows, which is what the same field re-entered as shown right after
-    // the read sends (the read's bytes wherever it can hold them); the rest
-    // of the record as read.
+    // the read sends; the rest of the record as read (a text stored over
+    // several records is one field).
     device->reset(Pattern::Odd);
     QVERIFY(readAgain());
     QVERIFY(edit(skip));
@@ -152,8 +152,8 @@ void Runner::secondSave()
     const QStringList shownCode = asText(press(shown.get(), pressed, &said));
     // Right after a read no save has moved any baseline: a page held out
     // only of the set back after a save is judged here too.
-    QVERIFY2(withinOneField(carriedOnce(pressed, shownCode), carriedOnce(pressed, asRead),
-                            fieldWidth(state, shownCode, asRead))
+    QVERIFY2(withinOneField(asFields(pressed, shownCode), asFields(pressed, asRead),
+                            fieldWidth(state, asFields(pressed, shownCode), asFields(pressed, asRead)))
                  || pressed.onlyChanged
                  || !checks(page, QStringLiteral("P3 set back"), pressed.group),
              qPrintable(QStringLiteral("typed as shown: sent [%1], the read's [%2]")

@@ -251,9 +251,6 @@ struct Reentered
     int column = -1;
     // A field: what it is, as it is found again on another page.
     FieldKey key;
-    // The page's baseline when it was re-entered: a text typed back to
-    // exactly what its read showed goes out as these bytes.
-    QStringList baseline;
 };
 
 // What the user sees of a group's fields: each field that takes input, with
@@ -684,8 +681,7 @@ void Runner::userHands()
                 changedSaved << one;
             if (pattern != int(Pattern::Zeros)) {
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
-                                   : Reentered{at, enteredValue(field), one, -1, -1, keyOf(box, field),
-                                               saved.isEmpty() ? held : saved});
+                                   : Reentered{at, enteredValue(field), one, -1, -1, keyOf(box, field)});
             }
             if (one != held) {
                 QStringList there;
@@ -723,7 +719,9 @@ void Runner::userHands()
                         otherBytes[i] = y.join(QLatin1Char(' '));
                     }
                 }
-                return withinOneField(sentBytes, otherBytes, qMax(cellText, fieldWidth(state, one, other)));
+                // A text stored over several writes is one field.
+                return withinOneField(textsJoined(pressed, sentBytes), textsJoined(pressed, otherBytes),
+                                      qMax(cellText, fieldWidth(state, asFields(pressed, one), asFields(pressed, other))));
             };
             // (A write of changed records is also held to the last one its
             // record's Save sent, the page's baseline then.)
@@ -898,9 +896,9 @@ void Runner::userHands()
                 // the read's byte for byte. (A Save of changed records: each
                 // write beside the read's record it writes.)
                 const QStringList held = pressed.onlyChanged ? heldRecords : asRead;
-                const int width = fieldWidth(state, one, held);
+                const int width = fieldWidth(state, asFields(pressed, one), asFields(pressed, held));
                 const int apart = pressed.onlyChanged ? changedApart(one, held)
-                                                      : bytesApart(carriedOnce(pressed, one), carriedOnce(pressed, held));
+                                                      : bytesApart(asFields(pressed, one), asFields(pressed, held));
                 QVERIFY2((apart >= (pressed.onlyChanged ? 0 : 1) && apart <= width)
                              || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
                          qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")
@@ -1411,13 +1409,9 @@ void Runner::userHands()
                 const int bits = tick     ? changed
                                  : nibble ? ((changed & 0xF0) ? 0xF0 : 0) | ((changed & 0x0F) ? 0x0F : 0)
                                           : 0xFF;
-                // A line edit typed back to exactly what its read showed
-                // (a number rounded to what it shows among them) sends the
-                // read's bytes, not the code of its text.
-                const bool typedBackToRead = !cells && qobject_cast<QLineEdit *>(field)
-                                             && !one.baseline.isEmpty()
-                                             && byteAt(one.sent, place) == byteAt(one.baseline, place);
-                if (((shownByte ^ enteredByte) & bits) && !typedBackToRead)
+                // A line edit typed back to exactly what its read showed is
+                // the user's too: the code of its text, never the read's bytes.
+                if ((shownByte ^ enteredByte) & bits)
                     wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over %5")
                                  .arg(place.second - 1)
                                  .arg(place.first + 1)

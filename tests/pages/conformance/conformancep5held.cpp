@@ -182,6 +182,57 @@ bool codedOverRead(const QString &sent, const QString &read, const QByteArray &t
     return false;
 }
 
+// Whether sent is read with the field of a string its length counts (no
+// NUL ends it) typed back coded anew: its bytes as read, then zeros up to
+// the last byte that differs, every other byte as read; the read held
+// something right after the string, the code a zero there.
+bool countedOverRead(const QString &sent, const QString &read, const QByteArray &bytes)
+{
+    const QStringList out = sent.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList in = read.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (bytes.isEmpty() || out.size() != in.size() || out.isEmpty() || out.first() != in.first())
+        return false;
+    QByteArray was;
+    QByteArray now;
+    for (int i = 1; i < in.size(); ++i) {
+        was += char(in.at(i).toInt(nullptr, 16));
+        now += char(out.at(i).toInt(nullptr, 16));
+    }
+    int first = -1;
+    int last = -1;
+    for (int at = 0; at < was.size(); ++at) {
+        if (was.at(at) != now.at(at)) {
+            first = first < 0 ? at : first;
+            last = at;
+        }
+    }
+    for (int from = was.indexOf(bytes); from >= 0; from = was.indexOf(bytes, from + 1)) {
+        const int end = from + bytes.size();
+        if (end >= now.size() || now.at(end) != '\0' || (first >= 0 && first < end))
+            continue;
+        bool zeros = true;
+        for (int at = end; zeros && at <= last; ++at)
+            zeros = now.at(at) == '\0';
+        if (zeros)
+            return true;
+    }
+    return false;
+}
+
+// The bytes a hex string's text stands for ("0D,0A"); empty when it is none.
+QByteArray hexTextBytes(const QString &text)
+{
+    QByteArray bytes;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int value = part.trimmed().toInt(&ok, 16);
+        if (!ok || part.trimmed().size() != 2 || value < 0 || value > 0xFF)
+            return QByteArray();
+        bytes += char(value);
+    }
+    return bytes;
+}
+
 } // namespace
 
 // Over the odd record with a plain text in each text a read of the Save
@@ -304,10 +355,14 @@ void Runner::typedBack(const Row &row, const Save &pressed)
         }
         // Typed back to exactly what the read showed, the text goes out as
         // its code: the record as read, zeros after the text's end in its
-        // field.
+        // field (a string its length counts ended there, a hex string's
+        // code its bytes).
+        const QByteArray hexBytes = hexTextBytes(shown);
         bool coded = sent.size() == wanted.size();
         for (int i = 0; coded && i < sent.size(); ++i)
-            coded = codedOverRead(sent.at(i), wanted.at(i), shown.toUtf8());
+            coded = codedOverRead(sent.at(i), wanted.at(i), shown.toUtf8())
+                    || countedOverRead(sent.at(i), wanted.at(i), shown.toUtf8())
+                    || countedOverRead(sent.at(i), wanted.at(i), hexBytes);
         const bool good = (pressed.onlyChanged ? sent.size() == 1 : !sent.isEmpty()) && coded;
         const QString what = QStringLiteral("cell %1,%2 typed \"%3\" and back to \"%4\"")
                                  .arg(cell.row)

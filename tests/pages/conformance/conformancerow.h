@@ -437,6 +437,17 @@ struct Save
     // told by the first write (a later write carrying another byte there
     // than the first still counts).
     QVector<int> carriedBytes;
+    // A text the Save stores over several of its writes (a comment kept in
+    // two ten-byte records): the places of those writes in writes, in order,
+    // each carrying its part of the text from byte from (counted from the
+    // key) to its end. The comparisons take the parts as one field, as if
+    // one write carried the whole text.
+    struct SplitText
+    {
+        QVector<int> writes;
+        int from = 0;
+    };
+    QVector<SplitText> splitTexts;
     // Of the group's buttons with that text, the one at this place (a second
     // "Save" in one group).
     int buttonIndex = 0;

@@ -86,12 +86,6 @@ const QHash<Key, Entry> &table()
                                "harness device keeps that byte (write byte 13) over the current address's first "
                                "byte, so the Current IP label reads back changed"),
                 {QStringLiteral("LAN Interface")}, {Pattern::Ones, Pattern::Odd});
-        because(QStringLiteral("P5 one edit"), QStringLiteral("LogicTemplate15"),
-                QStringLiteral("its block comment goes out as two ten-byte halves: one text edit changes two writes"),
-                {QStringLiteral("Logic #2")});
-        because(QStringLiteral("P5 one edit"), QStringLiteral("IREmitterCommentDlg"),
-                QStringLiteral("the slot comment goes out as two ten-byte halves: one text edit changes two writes"),
-                {QStringLiteral("")}, {Pattern::Ones});
         because(QStringLiteral("P5 one edit"), QStringLiteral("SequenceTemplate1"),
                 QStringLiteral("the pattern's comment is no text: an edit sends the whole text as typed"),
                 {QStringLiteral("Select Devices")}, {Pattern::Odd});

@@ -658,9 +658,12 @@ Row sensorOperationsPage()
     r.shows << Shown{condition, QStringLiteral("edit 201")} << Shown{condition, QStringLiteral("edit 202")};
     // The second "Save" of the list: block 1's comment, each half as read
     // (its bytes from the fifth on), the reply repeating the half's key and 0xF8.
+    // The two halves are one text: the comment's field.
+    Save comment = save(list, {write(0xD988, bytes("000000"), 1).range(4).answeredWithItself(3, bytes("F8")),
+                               write(0xD988, bytes("000001"), 2).range(4).answeredWithItself(3, bytes("F8"))});
+    comment.splitTexts << Save::SplitText{{0, 1}, 3};
     addListSaves(r, save(list, {write(0xDB30, bytes("00"), 0).range(1, 2).answeredWithItself(2, bytes("F8"))}),
-                 save(list, {write(0xD988, bytes("000000"), 1).range(4).answeredWithItself(3, bytes("F8")),
-                             write(0xD988, bytes("000001"), 2).range(4).answeredWithItself(3, bytes("F8"))}));
+                 comment);
     Save logic = save(condition,
                       {write(0xD984, bytes("0000"), parts).range(3).masks(3, 0x3F).masks(4, 0x80).masks(5, 0x9B).masks(6, 0x80),
                        write(0xD984, bytes("0100"), parts + 1).range(3).zeroes(4).zeroes(5).zeroes(7).zeroes(8),

@@ -410,6 +410,9 @@ Row irCommentDialog()
     }
     Save comment = save(QString(), writes);
     comment.buttonOutside = true;
+    // The two parts are one text: the comment's field.
+    if (writes.size() == 2)
+        comment.splitTexts << Save::SplitText{{0, 1}, writes.first().key.size()};
     r.saves << comment;
     r.spoiledReads = {0, 2, 3};
     // The comment's two parts, as the page's (the second behind the page's

@@ -114,11 +114,91 @@ QStringList carriedOnce(const Save &save, QStringList writes)
     return writes;
 }
 
+QStringList textsJoined(const Save &save, QStringList writes)
+{
+    // A write's words, its operation first (after "to 1-N" where it goes to
+    // another device).
+    const auto words = [](const QString &write) {
+        QStringList parts = write.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.value(0) == QLatin1String("to"))
+            parts = parts.mid(2);
+        return parts;
+    };
+    for (const Save::SplitText &text : save.splitTexts) {
+        // Where each part stands among the writes sent, by its operation and key.
+        QVector<int> places;
+        for (const int part : text.writes) {
+            const Write write = save.writes.value(part);
+            QStringList lead{QString::asprintf("%04X", write.operation)};
+            if (!write.key.isEmpty())
+                lead << QString::fromLatin1(write.key.toHex(' ')).split(QLatin1Char(' '));
+            int found = -1;
+            for (int i = places.isEmpty() ? 0 : places.last() + 1; found < 0 && i < writes.size(); ++i) {
+                if (words(writes.at(i)).mid(0, lead.size()) == lead)
+                    found = i;
+            }
+            if (found < 0)
+                break;
+            places << found;
+        }
+        if (places.size() != text.writes.size() || places.size() < 2)
+            continue;
+        QString joined = writes.at(places.first());
+        for (int k = 1; k < places.size(); ++k) {
+            const QStringList tail = words(writes.at(places.at(k))).mid(1 + text.from);
+            if (!tail.isEmpty())
+                joined += QLatin1Char(' ') + tail.join(QLatin1Char(' '));
+        }
+        writes[places.first()] = joined;
+        for (int k = places.size() - 1; k >= 1; --k)
+            writes.removeAt(places.at(k));
+    }
+    return writes;
+}
+
+QStringList asFields(const Save &save, const QStringList &writes)
+{
+    return textsJoined(save, carriedOnce(save, writes));
+}
+
+namespace {
+
+// Whether byte at of bytes belongs to a whole UTF-8 character of two to four
+// bytes there (the code of a text's letter beyond ASCII).
+bool inUtf8Character(const QByteArray &bytes, int at)
+{
+    const auto continuation = [&bytes](int i) { return i >= 0 && i < bytes.size() && (uchar(bytes.at(i)) & 0xC0) == 0x80; };
+    int lead = at;
+    while (lead > at - 3 && continuation(lead))
+        --lead;
+    if (lead < 0)
+        return false;
+    const uchar first = uchar(bytes.at(lead));
+    const int length = (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3 : (first & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || at >= lead + length)
+        return false;
+    for (int i = lead + 1; i < lead + length; ++i) {
+        if (!continuation(i))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool textChanged(const QStringList &sent, const QStringList &read)
 {
     bool printable = false;
+    // A control character among the changes is a text's only beside a
+    // letter beyond ASCII: the code of a text shown of bytes no text gives
+    // (stand-ins, and the control bytes it showed as they were).
+    bool control = false;
+    bool letters = false;
     for (const QString &one : sent) {
         const QStringList x = one.split(QLatin1Char(' '));
+        QByteArray bytes;
+        for (int at = 1; at < x.size(); ++at)
+            bytes += char(x.at(at).toInt(nullptr, 16));
         for (const QString &other : read) {
             const QStringList y = other.split(QLatin1Char(' '));
             if (x.size() != y.size() || x.value(0) != y.value(0) || x.value(1) != y.value(1))
@@ -127,14 +207,18 @@ bool textChanged(const QStringList &sent, const QStringList &read)
                 if (x.at(at) == y.at(at))
                     continue;
                 const int byte = x.at(at).toInt(nullptr, 16);
-                if (byte != 0 && (byte < 0x20 || byte > 0x7E))
+                // A letter beyond ASCII is text too: its UTF-8 bytes.
+                const bool letter = byte > 0x7F && inUtf8Character(bytes, at - 1);
+                if (byte > 0x7E && !letter)
                     return false;
+                letters = letters || letter;
+                control = control || (byte != 0 && byte < 0x20);
                 printable = printable || byte != 0;
             }
             break;
         }
     }
-    return printable;
+    return printable && (!control || letters);
 }
 
 QVector<QPair<int, int>> differingPlaces(const QStringList &a, const QStringList &b)

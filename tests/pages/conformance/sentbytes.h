@@ -26,8 +26,19 @@ bool withinOneField(const QStringList &sent, const QStringList &read, int width)
 // first's is blanked.
 QStringList carriedOnce(const Save &save, QStringList writes);
 
+// The writes with each text a Save stores over several writes
+// (Save::splitTexts) joined into the first of them: its parts' bytes after
+// it, the later writes taken out. Writes where a part is missing stay as
+// they are.
+QStringList textsJoined(const Save &save, QStringList writes);
+
+// A Save's writes as its comparisons of one field take them: carried bytes
+// told once, split texts joined.
+QStringList asFields(const Save &save, const QStringList &writes);
+
 // Whether what a write changed from its read is a text: printable
-// characters and the zeros that pad them (a comment typed into a cell).
+// characters (ASCII, or the UTF-8 bytes of a letter beyond it) and the
+// zeros that pad them (a comment typed into a cell).
 bool textChanged(const QStringList &sent, const QStringList &read);
 
 // The bytes in which two lists of writes of the same records differ, as
