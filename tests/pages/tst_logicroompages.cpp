@@ -201,9 +201,10 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0x2024, 0x13).value(0).toHex(' '), record.toHex(' '));
         // After the record: the inputs' comments (input 1 first), then the flags'.
-        // Input 1 keeps the text it was read with, so its bytes go back as
-        // the device sent them (this row expected zero padding before).
-        const QList<QByteArray> inputComments{QByteArray("Porch").leftJustified(20, char(0xFF)) + hex("00"),
+        // Input 1 is typed over with the text it was read with: the user's
+        // typing goes out as its code, zero padded, not as the 0xFF padding
+        // the device sent.
+        const QList<QByteArray> inputComments{QByteArray("Porch").leftJustified(20, '\0') + hex("00"),
                                               QByteArray("Gate").leftJustified(20, '\0') + hex("01")};
         QCOMPARE(sent(device, 0xDB08), inputs ? inputComments : QList<QByteArray>());
         QCOMPARE(sent(device, 0xDB36).size(), flags ? 2 : 0);
