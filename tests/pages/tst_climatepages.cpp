@@ -72,6 +72,15 @@ QPushButton *editButton(QWidget *page, const QString &text)
     return nullptr;
 }
 
+// Opens the schedule page of device 1/2 of the given model and reads it.
+bool readSchedulesOf(FilterScheduleProbe &page, int model, const QString &name)
+{
+    page.setDeviceContext(1, 2, model, name, QStringLiteral("X"), QString());
+    page.show();
+    page.refresh();
+    return waitIdle(&page);
+}
+
 } // namespace
 
 class TestClimatePages : public QObject
@@ -159,10 +168,7 @@ private slots:
                       << schedulePage(pages, 16, {scheduleRecord(1, 0x81, "Kitchen")})
                       << schedulePage(pages, 16, {scheduleRecord(0, 0x7F, "Later")});
         FilterScheduleProbe page;
-        page.setDeviceContext(1, 2, 33093, QStringLiteral("1-2-Purifier"), QStringLiteral("X"), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readSchedulesOf(page, 33093, QStringLiteral("1-2-Purifier")));
         QStringList requests;
         for (const QByteArray &request : sent(device, 0x2024, hex("68 16")))
             requests << hexOf(request);
@@ -178,10 +184,7 @@ private slots:
         answerSchedules();
         schedulePages << schedulePage(1, 16, {scheduleRecord(2, 0x81, "Hall")});
         FilterScheduleProbe page;
-        page.setDeviceContext(1, 2, 33095, QStringLiteral("1-2-Dry"), QStringLiteral("X"), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readSchedulesOf(page, 33095, QStringLiteral("1-2-Dry")));
         QCOMPARE(page.commentEdit->text(), QStringLiteral("Hall"));
         QVERIFY(page.enableBox->isChecked());
         QVERIFY(page.dayBoxes[0]->isChecked() && page.dayBoxes[1]->isChecked());
@@ -233,10 +236,7 @@ private slots:
         answerSchedules();
         schedulePages << schedulePage(1, 16, {scheduleRecord(2, 0x81, "Hall" + QByteArray(16, char(0xFF)))});
         FilterScheduleProbe page;
-        page.setDeviceContext(1, 2, 33095, QStringLiteral("1-2-Dry"), QStringLiteral("X"), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readSchedulesOf(page, 33095, QStringLiteral("1-2-Dry")));
         QCOMPARE(page.commentEdit->text(), QStringLiteral("Hall"));
         for (const QString &text : qAsConst(typed))
             PageFixture::typeInto(page.commentEdit, text);
@@ -257,10 +257,7 @@ private slots:
         record.replace(6, 3, hex("18 3c 83"));
         schedulePages << schedulePage(1, 16, {record});
         FilterScheduleProbe page;
-        page.setDeviceContext(1, 2, 33095, QStringLiteral("1-2-Dry"), QStringLiteral("X"), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readSchedulesOf(page, 33095, QStringLiteral("1-2-Dry")));
         // The hour 24 and the minute 60 each stop at their box's end.
         QCOMPARE(page.hourSpin->value(), 23);
         QCOMPARE(page.minuteSpin->value(), 59);
@@ -283,10 +280,7 @@ private slots:
         schedulePages << schedulePage(1, 4, {scheduleRecord(0, 0x81, "A"), scheduleRecord(1, 0x81, "B"),
                                             scheduleRecord(3, 0x81, "D")});
         FilterScheduleProbe page;
-        page.setDeviceContext(1, 2, 33093, QStringLiteral("1-2-Purifier"), QStringLiteral("X"), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readSchedulesOf(page, 33093, QStringLiteral("1-2-Purifier")));
         QCOMPARE(page.nextFreeScheduleNo(), 3);
         page.pushButtonReset_clicked();
         QSignalSpy said(&page, &MyDialog::signalsMessage);

@@ -63,6 +63,25 @@
 
 namespace Conformance {
 
+namespace {
+
+// The first and last place (after the operation word) where two writes of
+// one length differ; (-1, -1) where they do not.
+QPair<int, int> changedRange(const QStringList &x, const QStringList &y)
+{
+    int first = -1;
+    int last = -1;
+    for (int at = 1; at < x.size(); ++at) {
+        if (x.at(at) != y.at(at)) {
+            first = first < 0 ? at : first;
+            last = at;
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
 int bytesApart(const QStringList &a, const QStringList &b)
 {
     if (a.size() != b.size())
@@ -74,14 +93,7 @@ int bytesApart(const QStringList &a, const QStringList &b)
         const QStringList y = b.at(i).split(QLatin1Char(' '));
         if (x.size() != y.size() || x.value(0) != y.value(0))
             return -1;
-        int first = -1;
-        int last = -1;
-        for (int at = 1; at < x.size(); ++at) {
-            if (x.at(at) != y.at(at)) {
-                first = first < 0 ? at : first;
-                last = at;
-            }
-        }
+        const auto [first, last] = changedRange(x, y);
         if (first >= 0) {
             ++differing;
             span = last - first + 1;
@@ -325,14 +337,7 @@ bool textCoded(const QStringList &sent, const QStringList &read)
             const QStringList y = other.split(QLatin1Char(' '));
             if (x.size() != y.size() || x.value(0) != y.value(0) || x.value(1) != y.value(1))
                 continue;
-            int first = -1;
-            int last = -1;
-            for (int at = 1; at < x.size(); ++at) {
-                if (x.at(at) != y.at(at)) {
-                    first = first < 0 ? at : first;
-                    last = at;
-                }
-            }
+            const auto [first, last] = changedRange(x, y);
             if (first < 0)
                 break;
             QByteArray bytes;
