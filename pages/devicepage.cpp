@@ -10,7 +10,6 @@
 #include "threadwidgetcall.h"
 #include "threadwidgets.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -214,10 +213,6 @@ void DevicePage::declareSelector(QButtonGroup *group, std::function<bool()> show
 void DevicePage::declareSelector(QButtonGroup *group, std::function<int()> shown, std::function<bool()> shownReadWell,
                                  PickRead read)
 {
-    for (QAbstractButton *button : group->buttons()) {
-        if (!selectors.contains(button))
-            addSelector(button);
-    }
     MyDialog::declareSelector(group, std::move(shown), std::move(shownReadWell), std::move(read));
 }
 

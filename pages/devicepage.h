@@ -177,9 +177,8 @@ protected:
                          PickRead read);
     // Job job's last run said no failure (GUI thread).
     bool jobEndedWell(int job) const { return jobsEndedWell.value(job, false); }
-    // Radio buttons choosing what job reads (a unit, a view): held while a
-    // job runs like any selector; the choice shown clicked again reads
-    // again while job's last run did not end well.
+    // Radio buttons choosing what job reads (a unit, a view): the choice
+    // shown clicked again reads again while job's last run did not end well.
     void declareSelector(QButtonGroup *group, std::function<bool()> shownReadWell, PickRead read);
     void declareSelector(QButtonGroup *group, int job);
     void declareSelector(QButtonGroup *group, std::function<int()> shown, std::function<bool()> shownReadWell,
