@@ -86,8 +86,9 @@ bool ZigbeeAreaSource::readAreas(AreaPage &page, AreaData &data)
     for (int i = 0; i < channels.byte(0); ++i)
         data.channelList << QString::number(channels.byte(1 + i));
 
-    const BusReply config = page.call(SceneOps::readAreaConfig);
-    if (!page.check(config, SceneOps::readAreaConfig))
+    // [limit of areas, areas k, channel count of areas 1..k]
+    const BusReply config = page.call(SceneOps::readAreaChannelCounts);
+    if (!page.check(config, SceneOps::readAreaChannelCounts))
         return false;
     data.maxAreaCount = config.byte(0);
     data.deviceAreas = config.byte(1);

@@ -26,11 +26,11 @@ inline const BusOperation writeResumeMode{BusOperation::Writes, QStringLiteral("
 inline const BusOperation writeResumeScene{BusOperation::Writes, QStringLiteral("Save Scene NO"), 0xF057};
 
 // Zigbee gateways: sub-commands of 0x2024, echoed, with a status after them.
-// [limit of areas, areas k, channel count of areas 1..k]
+// [limit of areas, areas k]; the area page reads on the channel count of
+// areas 1..k after them.
 inline const BusOperation readAreaConfig =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Area Config"), 0x2024, QByteArray("\xF7\x01", 2), 2, 0}
-        .replying(2)
-        .countingItems(1, 2, 1);
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Area Config"), 0x2024, QByteArray("\xF7\x01", 2), 2, 0}.replying(2);
+inline const BusOperation readAreaChannelCounts = readAreaConfig.countingItems(1, 2, 1);
 // [a byte not used, count, channels]: the channel list of one area.
 inline const BusOperation readAreaChannelConfig =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Area Channel Config"), 0x2024, QByteArray("\xF7\x02", 2), 2, 0}
