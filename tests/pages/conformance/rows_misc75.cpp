@@ -420,7 +420,9 @@ QVector<Row> waterMeterRows()
         for (int i = 0; i < 4; ++i)
             readings << numberResting(at + 2 + i, uchar(value >> (24 - 8 * i)));
     }
-    row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"), QString(), bytes("5A F8")).showing(readings);
+    row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"),
+                      QStringLiteral("Modbus DevID 5A:Failed To Get Water Meter Consumption!"), bytes("5A F8"))
+                     .showing(readings);
     // The meter of the second row (its DevID held at 0x5B) picked in the
     // list reads its own chart: the same read under its DevID.
     row.pickReads << read(0x2024, bytes("60 5B"), 84, QStringLiteral("Chart"), QString(), f8).showing(readings);
