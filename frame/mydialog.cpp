@@ -4,6 +4,7 @@
 #include "busyindicator.h"
 #include "childsignals.h"
 #include "closeaftersave.h"
+#include "jobstartwatch.h"
 #include "globals.h"
 #include "jobactionguard.h"
 #include "operationkinds.h"
@@ -113,10 +114,27 @@ void MyDialog::selectDeviceFromCombo(QComboBox *combo)
     emit deviceChanged(info);
 }
 
+namespace {
+
+std::function<void(const MyDialog *)> &jobStartWatcher()
+{
+    static std::function<void(const MyDialog *)> watcher;
+    return watcher;
+}
+
+} // namespace
+
+void watchJobStarts(std::function<void(const MyDialog *dialog)> watcher)
+{
+    jobStartWatcher() = std::move(watcher);
+}
+
 void MyDialog::startThread(bool showBusy)
 {
     if (threadRunning)
         return;
+    if (jobStartWatcher())
+        jobStartWatcher()(this);
     jobCutAfterChange = false;
     jobCutByAnother = false;
     failureSaid = false;
