@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -80,6 +81,22 @@ public:
                 QMetaObject::invokeMethod(seconds, [this, text] { seconds->setText(text); }, Qt::QueuedConnection);
             });
         }
+        if (fault == Fault::TableKeptOverFailedRead) {
+            // The record's two values listed in a row of their own.
+            listed = new QTableWidget(1, 2, delay->group());
+            listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            delay->grid()->addWidget(listed, 9, 0, 1, 2);
+            delay->onShown([this](const QByteArray &record) {
+                const QStringList values{QString::number(uchar(record.at(0))), QString::number(uchar(record.at(1)))};
+                QMetaObject::invokeMethod(
+                    listed,
+                    [this, values] {
+                        for (int c = 0; c < values.size(); ++c)
+                            listed->setItem(0, c, new QTableWidgetItem(values.at(c)));
+                    },
+                    Qt::QueuedConnection);
+            });
+        }
         if (fault == Fault::SaveDroppedSilently)
             addJob(5, [] {});
 
@@ -134,6 +151,7 @@ public:
     Block *delay = nullptr;
     Block *level = nullptr;
     QLineEdit *seconds = nullptr;
+    QTableWidget *listed = nullptr;
     bool afterJob = false;
 };
 
@@ -146,6 +164,7 @@ QString pageName(Fault fault)
     case Fault::RepickReadsNothing: return QStringLiteral("PlantedRepickReadsNothing");
     case Fault::PickDuringJobDropped: return QStringLiteral("PlantedPickDuringJobDropped");
     case Fault::BlockKeptOverFailedRead: return QStringLiteral("PlantedBlockKeptOverFailedRead");
+    case Fault::TableKeptOverFailedRead: return QStringLiteral("PlantedTableKeptOverFailedRead");
     case Fault::ShortReplyShown: return QStringLiteral("PlantedShortReplyShown");
     case Fault::SaveDroppedSilently: return QStringLiteral("PlantedSaveDroppedSilently");
     case Fault::DeviceRepickReadsNothing: return QStringLiteral("PlantedDeviceRepickReadsNothing");
@@ -159,6 +178,7 @@ QVector<Fault> faults()
             Fault::RepickReadsNothing,
             Fault::PickDuringJobDropped,
             Fault::BlockKeptOverFailedRead,
+            Fault::TableKeptOverFailedRead,
             Fault::ShortReplyShown,
             Fault::SaveDroppedSilently,
             Fault::DeviceRepickReadsNothing};

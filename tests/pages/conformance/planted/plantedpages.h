@@ -21,6 +21,9 @@ enum class Fault {
     // The block of no key keeps a value over its failed read (an editor the
     // page fills from the record beside the block's own, never emptied).
     BlockKeptOverFailedRead,
+    // The same in a table of the block's group (the record's values listed
+    // in its cells), never emptied.
+    TableKeptOverFailedRead,
     // A reply shorter than the record is shown as read (the block declared
     // to take one byte).
     ShortReplyShown,

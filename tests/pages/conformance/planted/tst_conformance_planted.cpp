@@ -71,6 +71,7 @@ private slots:
             {Fault::RepickReadsNothing, "keyedReadFailed"},
             {Fault::PickDuringJobDropped, "pickDuringKeyedRead"},
             {Fault::BlockKeptOverFailedRead, "blockReadFailed"},
+            {Fault::TableKeptOverFailedRead, "blockReadFailed"},
             {Fault::ShortReplyShown, "shortReplies"},
             {Fault::SaveDroppedSilently, "roundTrip"},
             {Fault::DeviceRepickReadsNothing, "deviceReadFailed"},
@@ -82,9 +83,13 @@ private slots:
         }
         // The sound page passes each of those steps.
         const QString sound = Planted::pageName(Fault::None);
-        for (const auto &one : planted)
-            QTest::newRow(qPrintable(sound + QLatin1Char(' ') + QLatin1String(one.second)))
-                << sound << QString::fromLatin1(one.second) << false;
+        QStringList steps;
+        for (const auto &one : planted) {
+            if (!steps.contains(QLatin1String(one.second)))
+                steps << QLatin1String(one.second);
+        }
+        for (const QString &step : qAsConst(steps))
+            QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false;
     }
 
     void eachStepFailsItsPlantedPage()
