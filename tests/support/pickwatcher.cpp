@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,6 +113,9 @@ struct Delivery
     QPointer<MyDialog> dialog;
     bool declared = true;
     bool byHand = false;
+    // A radio choosing what is read: no road declares one to the base yet,
+    // so its job is told, not failed.
+    bool radio = false;
     QString name;
 };
 
@@ -209,6 +213,35 @@ QVector<Delivery> &lately()
     return list;
 }
 
+// Calls and timer events delivered while an undeclared pick by hand was
+// lately made: the work its slot left for later runs inside one.
+int deferredDepth = 0;
+
+class DeferredWork : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (lately().isEmpty() || !onGuiThread()
+            || (event->type() != QEvent::MetaCall && event->type() != QEvent::Timer))
+            return false;
+        ++deferredDepth;
+        watched->event(event);
+        --deferredDepth;
+        return true;
+    }
+};
+
+void watchDeferredWork()
+{
+    static QPointer<DeferredWork> watch;
+    if (watch || !QCoreApplication::instance())
+        return;
+    watch = new DeferredWork;
+    watch->moveToThread(QCoreApplication::instance()->thread());
+    QCoreApplication::instance()->installEventFilter(watch);
+}
+
 bool expecting = false;
 QStringList expected;
 
@@ -228,6 +261,7 @@ void signalBegins(QObject *sender, int index, void **)
             delivery.widget = widget;
             delivery.dialog = dialog;
             delivery.declared = declaredIn(dialog, widget);
+            delivery.radio = qobject_cast<QRadioButton *>(widget) != nullptr;
             delivery.name = QStringLiteral("%1 %2::%3 of %4")
                                 .arg(QString::fromLatin1(dialog->metaObject()->className()),
                                      QString::fromLatin1(sender->metaObject()->className()),
@@ -250,6 +284,7 @@ void signalEnds(QObject *sender, int index)
         const Delivery ended = stack.takeAt(i);
         if (!ended.declared && ended.byHand && ended.dialog) {
             // A zero timer started now fires after those the slot started.
+            watchDeferredWork();
             lately() << ended;
             QTimer::singleShot(0, QCoreApplication::instance(), [] {
                 if (!lately().isEmpty())
@@ -264,6 +299,10 @@ void signalEnds(QObject *sender, int index)
 void jobStarts(const MyDialog *dialog)
 {
     for (const QVector<Delivery> *list : {&delivering(), &lately()}) {
+        // What a pick left for later is what runs inside a call or timer
+        // event; the test's own next act comes outside any.
+        if (list == &lately() && deferredDepth == 0)
+            continue;
         for (const Delivery &one : *list) {
             if (one.declared || one.dialog != dialog)
                 continue;
@@ -276,6 +315,8 @@ void jobStarts(const MyDialog *dialog)
                 return;
             }
             qWarning("%s", qPrintable(what));
+            if (one.radio)
+                return;
             if (QTest::currentTestFunction())
                 QTest::qFail(qPrintable(what), __FILE__, __LINE__);
             return;

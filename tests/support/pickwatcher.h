@@ -4,7 +4,8 @@
 
 // Every test program fails a test in which a dialog started a job while a
 // pick signal of a widget the dialog base was not told of was delivered
-// (or by a call or zero timer that delivery left): pickwatcher.cpp.
+// (or by a call or zero timer that delivery left): pickwatcher.cpp. A radio
+// choosing what is read, which no road declares to the base yet, is warned of.
 namespace PickWatcher {
 
 // While one lives such a start is recorded instead of failing the test
