@@ -108,6 +108,12 @@ public:
                               .field(QStringLiteral("Level:"), Field::u8(0))
                               .field(QStringLiteral("Speed:"), Field::u8(1)));
         addJob(7, [this] { readBlock(*level); });
+        if (fault == Fault::HighlightMovedByEdit) {
+            connect(level->widgetAs<QLineEdit>(0), &QLineEdit::editingFinished, this, [this] {
+                const SelectorFill fill(this);
+                channel->setCurrentIndex(1 - channel->currentIndex());
+            });
+        }
         if (fault == Fault::RepickReadsNothing) {
             DevicePage::declareSelector(channel, [] { return true; }, [this](int) { startJob(7); });
         } else if (fault == Fault::PickDuringJobDropped) {
@@ -167,6 +173,7 @@ QString pageName(Fault fault)
     case Fault::TableKeptOverFailedRead: return QStringLiteral("PlantedTableKeptOverFailedRead");
     case Fault::ShortReplyShown: return QStringLiteral("PlantedShortReplyShown");
     case Fault::SaveDroppedSilently: return QStringLiteral("PlantedSaveDroppedSilently");
+    case Fault::HighlightMovedByEdit: return QStringLiteral("PlantedHighlightMovedByEdit");
     case Fault::DeviceRepickReadsNothing: return QStringLiteral("PlantedDeviceRepickReadsNothing");
     }
     return QString();
@@ -181,6 +188,7 @@ QVector<Fault> faults()
             Fault::TableKeptOverFailedRead,
             Fault::ShortReplyShown,
             Fault::SaveDroppedSilently,
+            Fault::HighlightMovedByEdit,
             Fault::DeviceRepickReadsNothing};
 }
 

@@ -30,6 +30,9 @@ enum class Fault {
     // The Save of the block of no key sends nothing and says nothing (the
     // page's own job under the Save's number).
     SaveDroppedSilently,
+    // An edit of the level moves the channel combo to the other channel,
+    // no pick and no read: the highlight leaves the key shown.
+    HighlightMovedByEdit,
     // The device picked again after its read failed reads nothing (a device
     // combo the page wires itself, judging the device read well).
     DeviceRepickReadsNothing,

@@ -74,6 +74,7 @@ private slots:
             {Fault::TableKeptOverFailedRead, "blockReadFailed"},
             {Fault::ShortReplyShown, "shortReplies"},
             {Fault::SaveDroppedSilently, "roundTrip"},
+            {Fault::HighlightMovedByEdit, "userHands"},
             {Fault::DeviceRepickReadsNothing, "deviceReadFailed"},
         };
         for (const auto &one : planted) {
