@@ -116,15 +116,15 @@ void MyDialog::selectDeviceFromCombo(QComboBox *combo)
 
 namespace {
 
-std::function<void(const MyDialog *)> &jobStartWatcher()
+std::function<void(const MyDialog *, bool)> &jobStartWatcher()
 {
-    static std::function<void(const MyDialog *)> watcher;
+    static std::function<void(const MyDialog *, bool)> watcher;
     return watcher;
 }
 
 } // namespace
 
-void watchJobStarts(std::function<void(const MyDialog *dialog)> watcher)
+void watchJobStarts(std::function<void(const MyDialog *dialog, bool saves)> watcher)
 {
     jobStartWatcher() = std::move(watcher);
 }
@@ -133,8 +133,6 @@ void MyDialog::startThread(bool showBusy)
 {
     if (threadRunning)
         return;
-    if (jobStartWatcher())
-        jobStartWatcher()(this);
     jobCutAfterChange = false;
     jobCutByAnother = false;
     failureSaid = false;
@@ -146,6 +144,8 @@ void MyDialog::startThread(bool showBusy)
     // What the dialog set in its selectors itself is what it shows now.
     picks->syncShown();
     jobIsSave = std::exchange(saveAsked, false) || jobSaves(job);
+    if (jobStartWatcher())
+        jobStartWatcher()(this, jobIsSave);
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
     jobSaying = true;

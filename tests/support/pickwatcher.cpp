@@ -1,7 +1,8 @@
-// Every test program watches the picks of its pages: a job a dialog starts
+// Every test program watches the picks of its pages: a read a dialog starts
 // while a pick signal of one of its widgets is being delivered, a widget the
-// dialog base was not told of (MyDialog::declaredSelectors), fails the test
-// that made the pick. The base wires each declared selector's pick (read the
+// dialog base was not told of (MyDialog::declaredSelectors, a radio of its
+// declaredButtonGroups), fails the test that made the pick; a save (a
+// control's command sent as it changes) is no read of a pick. The base wires each declared selector's pick (read the
 // key picked, again after a failed read, a pick during a job kept for after
 // it); a page that connects such a signal to a job of its own goes around
 // it, however the connect is spelled or wherever the slot stands (a helper's
@@ -113,9 +114,6 @@ struct Delivery
     QPointer<MyDialog> dialog;
     bool declared = true;
     bool byHand = false;
-    // A radio choosing what is read: no road declares one to the base yet,
-    // so its job is told, not failed.
-    bool radio = false;
     QString name;
 };
 
@@ -177,12 +175,17 @@ MyDialog *dialogOf(QWidget *widget)
 }
 
 // Whether widget is one of the dialog's declared selectors, or stands in
-// one (a combo's line edit, a spin box's).
+// one (a combo's line edit, a spin box's), or is a radio of a declared group.
 bool declaredIn(const MyDialog *dialog, QWidget *widget)
 {
     const QVector<QWidget *> declared = dialog->declaredSelectors();
     for (QWidget *up = widget; up && up != dialog; up = up->parentWidget()) {
         if (declared.contains(up))
+            return true;
+    }
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    for (const QButtonGroup *group : dialog->declaredButtonGroups()) {
+        if (button && group->buttons().contains(button))
             return true;
     }
     return false;
@@ -261,7 +264,6 @@ void signalBegins(QObject *sender, int index, void **)
             delivery.widget = widget;
             delivery.dialog = dialog;
             delivery.declared = declaredIn(dialog, widget);
-            delivery.radio = qobject_cast<QRadioButton *>(widget) != nullptr;
             delivery.name = QStringLiteral("%1 %2::%3 of %4")
                                 .arg(QString::fromLatin1(dialog->metaObject()->className()),
                                      QString::fromLatin1(sender->metaObject()->className()),
@@ -295,9 +297,12 @@ void signalEnds(QObject *sender, int index)
     }
 }
 
-// A job of dialog starting inside an undeclared pick of its own.
-void jobStarts(const MyDialog *dialog)
+// A read of dialog starting inside an undeclared pick of its own (a save
+// is a control's own command, sent as it changes: no pick of what is read).
+void jobStarts(const MyDialog *dialog, bool saves)
 {
+    if (saves)
+        return;
     for (const QVector<Delivery> *list : {&delivering(), &lately()}) {
         // What a pick left for later is what runs inside a call or timer
         // event; the test's own next act comes outside any.
@@ -315,8 +320,6 @@ void jobStarts(const MyDialog *dialog)
                 return;
             }
             qWarning("%s", qPrintable(what));
-            if (one.radio)
-                return;
             if (QTest::currentTestFunction())
                 QTest::qFail(qPrintable(what), __FILE__, __LINE__);
             return;

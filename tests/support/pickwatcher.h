@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-// Every test program fails a test in which a dialog started a job while a
-// pick signal of a widget the dialog base was not told of was delivered
-// (or by a call or zero timer that delivery left): pickwatcher.cpp. A radio
-// choosing what is read, which no road declares to the base yet, is warned of.
+// Every test program fails a test in which a dialog started a job other
+// than a save while a pick signal of a widget the dialog base was not told
+// of was delivered (or by a call or zero timer that delivery left):
+// pickwatcher.cpp.
 namespace PickWatcher {
 
 // While one lives such a start is recorded instead of failing the test
