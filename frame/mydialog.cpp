@@ -4,6 +4,7 @@
 #include "busyindicator.h"
 #include "childsignals.h"
 #include "closeaftersave.h"
+#include "jobstartwatch.h"
 #include "globals.h"
 #include "jobactionguard.h"
 #include "operationkinds.h"
@@ -113,6 +114,21 @@ void MyDialog::selectDeviceFromCombo(QComboBox *combo)
     emit deviceChanged(info);
 }
 
+namespace {
+
+std::function<void(const MyDialog *, bool)> &jobStartWatcher()
+{
+    static std::function<void(const MyDialog *, bool)> watcher;
+    return watcher;
+}
+
+} // namespace
+
+void watchJobStarts(std::function<void(const MyDialog *dialog, bool saves)> watcher)
+{
+    jobStartWatcher() = std::move(watcher);
+}
+
 void MyDialog::startThread(bool showBusy)
 {
     if (threadRunning)
@@ -128,6 +144,8 @@ void MyDialog::startThread(bool showBusy)
     // What the dialog set in its selectors itself is what it shows now.
     picks->syncShown();
     jobIsSave = std::exchange(saveAsked, false) || jobSaves(job);
+    if (jobStartWatcher())
+        jobStartWatcher()(this, jobIsSave);
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
     jobSaying = true;

@@ -15,6 +15,13 @@ of the same file it calls) must start no job: no startJob, startSaveJob,
 startThread, refresh, readAgainOnSamePick or followDeviceCombo. The few
 connects that start a job on purpose are listed below with the reason.
 
+This reads spelling, so it sees only the plainer ways to wire a pick. The
+check that spelling cannot evade runs in every test program
+(tests/support/pickwatcher.cpp): a job a dialog starts while a pick signal
+of a widget it did not declare is delivered, or by a call or zero timer
+that delivery left, fails the test that made the pick. This script stays as
+a quick look before any test runs.
+
 Run from anywhere; exits 1 and lists what it finds. With --list it prints
 every pick connect it read.
 """

@@ -7,11 +7,16 @@
 #include "globals.h"
 #include "multilistctrl.h"
 #include "pagefixture.h"
+#include "pickwatcher.h"
 #include "qtmaterialsnackbar.h"
 #include "simdevice.h"
 #include "testenv.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -63,6 +68,51 @@ class DeclaringPage : public WaitingPage
 public:
     using WaitingPage::WaitingPage;
     bool jobSaves(int number) const override { return number == 7 || DevicePage::jobSaves(number); }
+};
+
+// A page whose widgets start its job 6 on a pick, each wired by the page
+// itself in another way (the test's wiring), or declared to the base.
+class WiredPage : public WaitingPage
+{
+public:
+    explicit WiredPage(const QString &wiring)
+    {
+        auto *layout = new QVBoxLayout(this);
+        combo = new QComboBox(this);
+        combo->addItems({QStringLiteral("1"), QStringLiteral("2")});
+        list = new QListWidget(this);
+        list->addItems({QStringLiteral("1"), QStringLiteral("2")});
+        spin = new QSpinBox(this);
+        radios = new QButtonGroup(this);
+        for (int i = 0; i < 2; ++i) {
+            auto *radio = new QRadioButton(QString::number(i + 1), this);
+            radios->addButton(radio, i);
+            layout->addWidget(radio);
+        }
+        for (QWidget *widget : {static_cast<QWidget *>(combo), static_cast<QWidget *>(list),
+                                static_cast<QWidget *>(spin)})
+            layout->addWidget(widget);
+        const auto start = [this] { startJob(6); };
+        if (wiring == QLatin1String("declared combo"))
+            startJobOnUserChange(combo, 6);
+        else if (wiring == QLatin1String("combo activated"))
+            connect(combo, QOverload<int>::of(&QComboBox::activated), this, start);
+        else if (wiring == QLatin1String("combo by SIGNAL()"))
+            connect(combo, SIGNAL(currentIndexChanged(int)), this, SIGNAL(dlgChanged()));
+        else if (wiring == QLatin1String("list row, by a zero timer"))
+            connect(list, &QListWidget::itemClicked, this, [this, start] { QTimer::singleShot(0, this, start); });
+        else if (wiring == QLatin1String("radio, by a queued call"))
+            connect(radios, &QButtonGroup::idClicked, this,
+                    [this, start] { QMetaObject::invokeMethod(this, start, Qt::QueuedConnection); });
+        else if (wiring == QLatin1String("spin box, by a signal it emits"))
+            connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { emit dlgChanged(); });
+        connect(this, &MyDialog::dlgChanged, this, start);
+        show();
+    }
+    QComboBox *combo;
+    QListWidget *list;
+    QSpinBox *spin;
+    QButtonGroup *radios;
 };
 
 bool waitIdle(MyDialog *page)
@@ -474,6 +524,43 @@ private slots:
         page.show();
         emit page.signalsMessage(QStringLiteral("text alone"));
         QCOMPARE(page.messageBar()->autoHideDuration(), 2000);
+    }
+
+    // A job started while a pick of a widget the base was not told of is
+    // delivered, or by what its delivery left, is found whatever the
+    // spelling; a selector declared to the base is not.
+    void anUndeclaredPickStartingAJobIsFound_data()
+    {
+        QTest::addColumn<QString>("wiring");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("declared combo") << "declared combo" << false;
+        QTest::newRow("combo activated") << "combo activated" << true;
+        QTest::newRow("combo by SIGNAL()") << "combo by SIGNAL()" << true;
+        QTest::newRow("list row, by a zero timer") << "list row, by a zero timer" << true;
+        QTest::newRow("radio, by a queued call") << "radio, by a queued call" << true;
+        QTest::newRow("spin box, by a signal it emits") << "spin box, by a signal it emits" << true;
+    }
+
+    void anUndeclaredPickStartingAJobIsFound()
+    {
+        QFETCH(QString, wiring);
+        QFETCH(bool, found);
+        const PickWatcher::Expected watched;
+        WiredPage page(wiring);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        if (wiring.startsWith(QLatin1String("list"))) {
+            QListWidget *list = page.list;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        } else if (wiring.startsWith(QLatin1String("radio"))) {
+            PageFixture::clickBox(page.radios->button(1));
+        } else if (wiring.startsWith(QLatin1String("spin"))) {
+            PageFixture::step(page.spin, 1);
+        } else {
+            PageFixture::pick(page.combo, 1);
+        }
+        QTRY_VERIFY(page.runs > 0);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(watched.faults().size(), found ? 1 : 0);
     }
 
     void deviceCombo_data()

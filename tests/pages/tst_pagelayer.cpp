@@ -76,6 +76,26 @@ public:
 
 
 
+// A page with the page base's device combo over one block of no key that
+// has a Read button of its own (job 9) beside job 1's read.
+class DelayReadPage : public DevicePage
+{
+public:
+    DelayReadPage()
+    {
+        buildDeviceSelector();
+        delay = &addBlock(Block(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), 0x2000, QByteArray(1, 0x31), 1, 0},
+                                {BusOperation::Writes, QStringLiteral("Save Delay"), 0x2000, QByteArray(1, 0x32), 1, 0}, 6)
+                              .length(4)
+                              .readButton(QStringLiteral("Read"), 9)
+                              .field(QStringLiteral("Delay (min):"), Field::u16be(1).secondsAsMinutes()));
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        show();
+    }
+    QComboBox *devices() const { return deviceSelector(); }
+    Block *delay;
+};
+
 // A page with one keyed block whose editors cannot all be empty: a radio
 // choice, a spin box from -8, a check box, a number and a list choice.
 class KeyedFormPage : public DevicePage
@@ -614,6 +634,97 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(lastContent(device, 0x1236).toHex(), QByteArray("0221"));
+    }
+
+    // A pick made while a job runs leaves the selector on the key being
+    // read and is read once the job has ended: channel 2 is then read,
+    // shown and saved under.
+    void aPickDuringAJobIsReadAfterIt()
+    {
+        LayerPage page;
+        device->holdOperation(0x1234);
+        page.refresh();
+        QTRY_COMPARE(device->heldCount(), 1);
+        page.pickSelector(page.channel, 1);
+        QCOMPARE(page.channel->currentIndex(), 0);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&page));
+        QTRY_COMPARE(device->requestCount(0x1234), 2);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(lastContent(device, 0x1234).toHex(), QByteArray("02"));
+        QCOMPARE(page.channel->currentIndex(), 1);
+        QCOMPARE(page.keyed->widgetAs<QLineEdit>(0)->text(), QStringLiteral("20"));
+        PageFixture::typeInto(page.keyed->widgetAs<QLineEdit>(0), QStringLiteral("33"));
+        QVERIFY(page.requestSave(5));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(lastContent(device, 0x1236).toHex(), QByteArray("0221"));
+    }
+
+    // The page's device combo over a read that failed: the device shown,
+    // picked again, is read again (and shown once its read comes).
+    void theDeviceWhoseReadFailedIsReadWhenPickedAgain()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
+        for (const int number : {2, 3})
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark) "
+                               "values(1,1,?,600,?,'X','')"),
+                {number, QStringLiteral("1-%1-X").arg(number)}));
+        DelayReadPage page;
+        page.updateDeviceList();
+        QCOMPARE(page.devices()->currentText(), QStringLiteral("1-2-X"));
+        device->setBehaviour(0x2000, SimDevice::Behaviour::Silent);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(!page.deviceReadWell());
+        device->setBehaviour(0x2000, SimDevice::Behaviour::Answer);
+        device->clearRequests();
+        PageFixture::pick(page.devices(), page.devices()->findText(QStringLiteral("1-2-X")));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(device->requestCount(0xEFFD), 1);
+        QCOMPARE(device->requestCount(0x2000), 1);
+        QCOMPARE(page.delay->widgetAs<QLineEdit>(0)->text(), QStringLiteral("1"));
+        QVERIFY(page.deviceReadWell());
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
+    }
+
+    // A block of no key read well, then read again by its own Read while
+    // that read fails: it shows nothing in any editor and its Save is
+    // refused, nothing sent.
+    void aBlockOfNoKeyWhoseReadFailedKeepsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("answer");   // empty: silent
+        QTest::newRow("silent") << QByteArray();
+        QTest::newRow("a short reply") << QByteArray::fromHex("31f8aa00");
+    }
+
+    void aBlockOfNoKeyWhoseReadFailedKeepsNothing()
+    {
+        QFETCH(QByteArray, answer);
+        DelayReadPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.delay->widgetAs<QLineEdit>(0)->text(), QStringLiteral("1"));
+        if (answer.isEmpty())
+            device->setSilentWhen(0x2000, [](const QByteArray &content) { return content.startsWith(char(0x31)); });
+        else
+            device->setResponder(0x2000, [answer](const QByteArray &request) {
+                return request.at(25) == 0x31 ? answer : QByteArray::fromHex("32f8");
+            });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.delay->readButtonWidget()->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{answer.isEmpty() ? "Get Delay (Time Out)!" : "Failed To Get Delay!"});
+        QCOMPARE(PageFixture::valuesShown(*page.delay), QStringList());
+        QVERIFY(!page.delay->isRead());
+        said.clear();
+        device->clearRequests();
+        PageFixture::typeInto(page.delay->widgetAs<QLineEdit>(0), QStringLiteral("3"));
+        QVERIFY(!page.requestSave(6));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(device->requestCount(0x2000), 0);
+        QVERIFY(!messages(said).isEmpty());
     }
 
     // Channel 1 read ("Learn", offset +3, on, level 40, "Fast"), then

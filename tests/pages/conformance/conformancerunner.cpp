@@ -57,6 +57,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <tuple>
 #include <cstdio>
@@ -125,6 +126,15 @@ void Runner::initTestCase()
         reply.button = QMessageBox::Yes;
         return reply;
     });
+}
+
+void Runner::prepareForCaseLists()
+{
+    PageFixture::prepare();
+    registerKnownPages();
+    TestEnv::openProgramDatabase();
+    if (suite.prepareDatabase)
+        suite.prepareDatabase();
 }
 
 void Runner::init()
@@ -582,6 +592,12 @@ int run(int argc, char **argv, Suite suite)
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     Runner runner(std::move(suite));
+    if (std::any_of(argv, argv + argc, [](const char *arg) { return qstrcmp(arg, "-datatags") == 0; })) {
+        runner.prepareForCaseLists();
+        // The list printed, QTest ends the program from inside qExec: the
+        // database closes before the connections it was opened on go.
+        std::atexit([] { workDatabase.close(); });
+    }
     return QTest::qExec(&runner, argc, argv);
 }
 

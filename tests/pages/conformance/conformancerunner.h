@@ -100,6 +100,10 @@ class Runner : public QObject
 public:
     explicit Runner(Suite suite, QObject *parent = nullptr);
     ~Runner() override;
+    // What the cases' lists need (-datatags runs the _data functions alone,
+    // and some open a page to list a case): the program's working database
+    // and the pages, as initTestCase and init make them.
+    void prepareForCaseLists();
 
 private slots:
     void initTestCase();

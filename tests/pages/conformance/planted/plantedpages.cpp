@@ -1,0 +1,227 @@
+#include "plantedpages.h"
+
+#include "devicepage.h"
+#include "operationkinds.h"
+#include "threadwidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Planted {
+
+namespace {
+
+const quint16 getDelay = 0x3000;
+const quint16 saveDelay = 0x3002;
+const quint16 getLevel = 0x3010;
+const quint16 saveLevel = 0x3012;
+
+// The page: its device combo, a channel combo whose pick reads the channel's
+// level (job 7), the level block keyed by it (Save: job 8) and a delay block
+// of no key (Save: job 5, its own Read: job 6).
+class PlantedPage : public DevicePage
+{
+public:
+    explicit PlantedPage(Fault fault)
+        : fault(fault)
+    {
+        setObjectName(pageName(fault));
+        resize(500, 400);
+        column = new QVBoxLayout(this);
+        QGridLayout *grid = nullptr;
+        if (fault == Fault::DeviceRepickReadsNothing) {
+            // A device combo of the page's own, wired as the base wires
+            // its own but for the device read well.
+            auto *group = new QGroupBox(QStringLiteral("Select Devices"), this);
+            grid = new QGridLayout(group);
+            ownDevices = new ThreadComboBox(group);
+            ownDevices->setMinimumWidth(200);
+            grid->addWidget(new QLabel(QStringLiteral("Device:"), group), 0, 0);
+            grid->addWidget(ownDevices, 0, 1);
+            DevicePage::declareSelector(
+                ownDevices,
+                [this] { return ownDevices->findText(info, Qt::MatchExactly | Qt::MatchCaseSensitive); },
+                [] { return true; },
+                [this](int) {
+                    selectDeviceFromCombo(ownDevices);
+                    refresh();
+                });
+            selectorPicks().setChanges(ownDevices, SelectorPicks::ChangeAlwaysPicks);
+            column->addWidget(group);
+        } else {
+            column->addWidget(buildDeviceSelector());
+        }
+        auto *select = new QGroupBox(QStringLiteral("Select Channel"), this);
+        auto *selectGrid = new QGridLayout(select);
+        channel = addSelectorRow(selectGrid, 0, QStringLiteral("Channel:"));
+        channel->QComboBox::addItems({QStringLiteral("1"), QStringLiteral("2")});
+        column->addWidget(select);
+
+        Block delayBlock(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), getDelay},
+                         {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, 5);
+        delayBlock.readButton(QStringLiteral("Read"), 6)
+            .field(QStringLiteral("Delay (min):"), Field::u8(0))
+            .field(QStringLiteral("Steps:"), Field::u8(1));
+        if (fault == Fault::ShortReplyShown)
+            delayBlock.length(2).atLeast(1);
+        delay = &addBlock(delayBlock);
+        if (fault == Fault::BlockKeptOverFailedRead) {
+            // The delay in seconds beside the minutes, filled from the
+            // record and never emptied.
+            seconds = new QLineEdit(delay->group());
+            delay->grid()->addWidget(new QLabel(QStringLiteral("Delay (s):"), delay->group()), 9, 0);
+            delay->grid()->addWidget(seconds, 9, 1);
+            delay->onShown([this](const QByteArray &record) {
+                const QString text = QString::number(60 * uchar(record.at(0)));
+                QMetaObject::invokeMethod(seconds, [this, text] { seconds->setText(text); }, Qt::QueuedConnection);
+            });
+        }
+        if (fault == Fault::TableKeptOverFailedRead) {
+            // The record's two values listed in a row of their own.
+            listed = new QTableWidget(1, 2, delay->group());
+            listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            delay->grid()->addWidget(listed, 9, 0, 1, 2);
+            delay->onShown([this](const QByteArray &record) {
+                const QStringList values{QString::number(uchar(record.at(0))), QString::number(uchar(record.at(1)))};
+                QMetaObject::invokeMethod(
+                    listed,
+                    [this, values] {
+                        for (int c = 0; c < values.size(); ++c)
+                            listed->setItem(0, c, new QTableWidgetItem(values.at(c)));
+                    },
+                    Qt::QueuedConnection);
+            });
+        }
+        if (fault == Fault::SaveDroppedSilently)
+            addJob(5, [] {});
+
+        level = &addBlock(Block(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), getLevel},
+                                {BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0}, 8)
+                              .keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
+                              .statusAfterKey()
+                              .readInJob(7)
+                              .field(QStringLiteral("Level:"), Field::u8(0))
+                              .field(QStringLiteral("Speed:"), Field::u8(1)));
+        addJob(7, [this] { readBlock(*level); });
+        if (fault == Fault::HighlightMovedByEdit) {
+            connect(level->widgetAs<QLineEdit>(0), &QLineEdit::editingFinished, this, [this] {
+                const SelectorFill fill(this);
+                channel->setCurrentIndex(1 - channel->currentIndex());
+            });
+        }
+        if (fault == Fault::RepickReadsNothing) {
+            DevicePage::declareSelector(channel, [] { return true; }, [this](int) { startJob(7); });
+        } else if (fault == Fault::PickDuringJobDropped) {
+            // A pick read once the job has ended comes right after it: the
+            // page takes it for the job's own echo and drops it.
+            connect(this, &MyDialog::jobFinished, this, [this] {
+                afterJob = true;
+                QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { afterJob = false; }); });
+            });
+            DevicePage::declareSelector(
+                channel, [this] { return heldForShownKey(*level); },
+                [this](int) {
+                    if (!afterJob)
+                        startJob(7);
+                });
+        } else {
+            declareSelector(channel, 7);
+        }
+        column->addStretch(1);
+    }
+
+    void placeGroup(QGroupBox *group, Column) override
+    {
+        if (column)
+            column->addWidget(group);
+        group->show();
+    }
+
+    void updateDeviceList() override
+    {
+        if (ownDevices)
+            fillDeviceCombo(ownDevices);
+        else
+            DevicePage::updateDeviceList();
+    }
+
+    const Fault fault;
+    QVBoxLayout *column = nullptr;
+    ThreadComboBox *ownDevices = nullptr;
+    ThreadComboBox *channel = nullptr;
+    Block *delay = nullptr;
+    Block *level = nullptr;
+    QLineEdit *seconds = nullptr;
+    QTableWidget *listed = nullptr;
+    bool afterJob = false;
+};
+
+} // namespace
+
+QString pageName(Fault fault)
+{
+    switch (fault) {
+    case Fault::None: return QStringLiteral("PlantedSound");
+    case Fault::RepickReadsNothing: return QStringLiteral("PlantedRepickReadsNothing");
+    case Fault::PickDuringJobDropped: return QStringLiteral("PlantedPickDuringJobDropped");
+    case Fault::BlockKeptOverFailedRead: return QStringLiteral("PlantedBlockKeptOverFailedRead");
+    case Fault::TableKeptOverFailedRead: return QStringLiteral("PlantedTableKeptOverFailedRead");
+    case Fault::ShortReplyShown: return QStringLiteral("PlantedShortReplyShown");
+    case Fault::SaveDroppedSilently: return QStringLiteral("PlantedSaveDroppedSilently");
+    case Fault::HighlightMovedByEdit: return QStringLiteral("PlantedHighlightMovedByEdit");
+    case Fault::DeviceRepickReadsNothing: return QStringLiteral("PlantedDeviceRepickReadsNothing");
+    }
+    return QString();
+}
+
+QVector<Fault> faults()
+{
+    return {Fault::None,
+            Fault::RepickReadsNothing,
+            Fault::PickDuringJobDropped,
+            Fault::BlockKeptOverFailedRead,
+            Fault::TableKeptOverFailedRead,
+            Fault::ShortReplyShown,
+            Fault::SaveDroppedSilently,
+            Fault::HighlightMovedByEdit,
+            Fault::DeviceRepickReadsNothing};
+}
+
+void declareOperations()
+{
+    for (const quint16 code : {getDelay, getLevel})
+        Bus::declareForTests({code, "", Bus::Kind::Read});
+    for (const quint16 code : {saveDelay, saveLevel})
+        Bus::declareForTests({code, "", Bus::Kind::Write});
+}
+
+Conformance::Row row(Fault fault)
+{
+    using namespace Conformance;
+    Row out;
+    out.pageClass = pageName(fault);
+    out.type = 600;
+    out.make = [fault] { return new PlantedPage(fault); };
+    // The delay's minutes and steps; channel 1's level and speed.
+    out.reads << read(getDelay, QByteArray(), 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
+                     .showing({numberAt(0), numberAt(1)})
+              << read(getLevel, bytes("01"), 2, QStringLiteral("Level"), QStringLiteral("Failed To Get Level!"))
+                     .showing({numberAt(0), numberAt(1)});
+    // Channel 2's, read by its pick.
+    out.pickReads << read(getLevel, bytes("02"), 2, QStringLiteral("Level"), QStringLiteral("Failed To Get Level!"))
+                         .showing({numberAt(0), numberAt(1)});
+    out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)})
+              << save(QStringLiteral("Level"), {write(saveLevel, bytes("01"), 1)});
+    out.selectors << deviceCombo();
+    // The odd pattern's first two bytes: 5A and 7F.
+    out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")}
+              << Shown{QStringLiteral("Delay"), QStringLiteral("edit 127")};
+    return out;
+}
+
+} // namespace Planted

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "conformancerow.h"
+
+#include <QString>
+#include <QVector>
+
+// Small pages built as the product's are (a device combo, a key combo, a
+// keyed block and a block of no key, declared to the page base), each with
+// one fault of a kind the conformance steps exist for, and the sound page
+// they are planted in. The harness's own test runs the steps over them.
+namespace Planted {
+
+enum class Fault {
+    None,
+    // The key whose read failed, picked again, reads nothing (the page
+    // judges its own key read well whatever its read did).
+    RepickReadsNothing,
+    // A key picked while a job runs is dropped once the job has ended.
+    PickDuringJobDropped,
+    // The block of no key keeps a value over its failed read (an editor the
+    // page fills from the record beside the block's own, never emptied).
+    BlockKeptOverFailedRead,
+    // The same in a table of the block's group (the record's values listed
+    // in its cells), never emptied.
+    TableKeptOverFailedRead,
+    // A reply shorter than the record is shown as read (the block declared
+    // to take one byte).
+    ShortReplyShown,
+    // The Save of the block of no key sends nothing and says nothing (the
+    // page's own job under the Save's number).
+    SaveDroppedSilently,
+    // An edit of the level moves the channel combo to the other channel,
+    // no pick and no read: the highlight leaves the key shown.
+    HighlightMovedByEdit,
+    // The device picked again after its read failed reads nothing (a device
+    // combo the page wires itself, judging the device read well).
+    DeviceRepickReadsNothing,
+};
+
+// The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).
+QString pageName(Fault fault);
+QVector<Fault> faults();
+// The operations the pages send, declared as reads or writes.
+void declareOperations();
+// The conformance row of a page, written out from what it shows.
+Conformance::Row row(Fault fault);
+
+} // namespace Planted

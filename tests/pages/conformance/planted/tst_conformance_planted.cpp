@@ -1,0 +1,144 @@
+// The conformance harness's own test: each step run over a page with one
+// fault of the kind the step exists for fails it, and passes the sound page
+// the faults are planted in. Each run is the harness's own program over one
+// page and one step (this program started again with -planted), so a step's
+// verdict is seen as any program's is.
+#include "conformancerunner.h"
+#include "plantedpages.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+struct Verdict
+{
+    int passed = 0;
+    int failed = 0;
+    QStringList failures;
+    QString error;
+};
+
+// The runner's step over the page alone, in a program of its own.
+Verdict runStep(const QString &page, const QString &step)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-planted"), page, step});
+    Verdict verdict;
+    if (!run.waitForFinished(900000)) {
+        run.kill();
+        run.waitForFinished();
+        verdict.error = QStringLiteral("the run did not end");
+        return verdict;
+    }
+    const QStringList lines = QString::fromLocal8Bit(run.readAll()).split(QLatin1Char('\n'));
+    const QString call = QStringLiteral("::%1(").arg(step);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (!line.contains(call))
+            continue;
+        if (line.startsWith(QLatin1String("PASS")))
+            ++verdict.passed;
+        if (line.startsWith(QLatin1String("FAIL!"))) {
+            ++verdict.failed;
+            verdict.failures << line.simplified();
+        }
+    }
+    if (run.exitStatus() != QProcess::NormalExit)
+        verdict.error = QStringLiteral("the run crashed: ") + lines.mid(qMax(0, lines.size() - 6)).join(QLatin1Char('\n'));
+    return verdict;
+}
+
+} // namespace
+
+class TestPlantedFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachStepFailsItsPlantedPage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("fails");
+        using Planted::Fault;
+        const QList<QPair<Fault, const char *>> planted{
+            {Fault::RepickReadsNothing, "keyedReadFailed"},
+            {Fault::PickDuringJobDropped, "pickDuringKeyedRead"},
+            {Fault::BlockKeptOverFailedRead, "blockReadFailed"},
+            {Fault::TableKeptOverFailedRead, "blockReadFailed"},
+            {Fault::ShortReplyShown, "shortReplies"},
+            {Fault::SaveDroppedSilently, "roundTrip"},
+            {Fault::HighlightMovedByEdit, "userHands"},
+            {Fault::DeviceRepickReadsNothing, "deviceReadFailed"},
+        };
+        for (const auto &one : planted) {
+            const QString page = Planted::pageName(one.first);
+            QTest::newRow(qPrintable(page + QLatin1Char(' ') + QLatin1String(one.second)))
+                << page << QString::fromLatin1(one.second) << true;
+        }
+        // The sound page passes each of those steps.
+        const QString sound = Planted::pageName(Fault::None);
+        QStringList steps;
+        for (const auto &one : planted) {
+            if (!steps.contains(QLatin1String(one.second)))
+                steps << QLatin1String(one.second);
+        }
+        for (const QString &step : qAsConst(steps))
+            QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false;
+    }
+
+    void eachStepFailsItsPlantedPage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, step);
+        QFETCH(bool, fails);
+        const Verdict verdict = runStep(page, step);
+        QVERIFY2(verdict.error.isEmpty(), qPrintable(verdict.error));
+        if (fails) {
+            for (const QString &line : verdict.failures)
+                qInfo("%s", qPrintable(line));
+            // A pick dropped outright passes the step as refused.
+            QEXPECT_FAIL("PlantedPickDuringJobDropped pickDuringKeyedRead",
+                         "the step takes a pick dropped during a job for one refused", Continue);
+            QVERIFY2(verdict.failed > 0, qPrintable(QStringLiteral("%1 passed %2 (%3 cases)")
+                                                        .arg(step, page).arg(verdict.passed)));
+        } else {
+            QVERIFY2(verdict.failed == 0, qPrintable(verdict.failures.join(QLatin1Char('\n'))));
+            // A step that took no case of the page judged nothing.
+            QVERIFY2(verdict.passed > 0, qPrintable(QStringLiteral("%1 ran no case of %2").arg(step, page)));
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    Planted::declareOperations();
+    // -planted PAGE: the runner's program over that page alone.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-planted") != 0)
+            continue;
+        Conformance::Suite suite;
+        for (const Planted::Fault fault : Planted::faults()) {
+            if (Planted::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << Planted::row(fault);
+        }
+        std::vector<char *> rest;
+        for (int j = 0; j < argc; ++j) {
+            if (j != i && j != i + 1)
+                rest.push_back(argv[j]);
+        }
+        rest.push_back(nullptr);
+        return Conformance::run(int(rest.size()) - 1, rest.data(), std::move(suite));
+    }
+    QApplication app(argc, argv);
+    TestPlantedFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_conformance_planted.moc"
