@@ -33,7 +33,7 @@ struct SelectorPicks::Picked
     bool rowCheckPosted = false;
     // What watches a view's row; let go with the selector's declaration.
     std::vector<QMetaObject::Connection> rowWatches;
-    QPointer<QObject> releaseWatch;
+    QPointer<QObject> pressWatch;
 
     bool picksIn(int column) const { return pickColumn < 0 || pickColumn == column; }
 
@@ -41,7 +41,7 @@ struct SelectorPicks::Picked
     {
         for (const QMetaObject::Connection &watch : rowWatches)
             QObject::disconnect(watch);
-        delete releaseWatch.data();
+        delete pressWatch.data();
     }
 };
 
@@ -63,25 +63,33 @@ int keyOf(const QWidget *selector)
     return -1;
 }
 
-// Calls back once a mouse button held on a view's viewport is let go.
-class ReleaseWatch : public QObject
+// Whether a mouse button pressed on a view's viewport is still held (its
+// click, a pick, is yet to come); calls back once it is let go.
+class PressWatch : public QObject
 {
 public:
-    ReleaseWatch(QWidget *viewport, std::function<void()> released)
+    PressWatch(QWidget *viewport, std::function<void()> released)
         : QObject(viewport), released(std::move(released))
     {
         viewport->installEventFilter(this);
     }
 
+    bool held() const { return pressed && QGuiApplication::mouseButtons() != Qt::NoButton; }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease)
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            pressed = true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            pressed = false;
             released();
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> released;
+    bool pressed = false;
 };
 
 } // namespace
@@ -180,7 +188,7 @@ void SelectorPicks::watchRow(Picked &picked, QAbstractItemView *view)
     }
     // A press moves the row before its click picks: the row is judged once
     // the button is let go.
-    picked.releaseWatch = new ReleaseWatch(view->viewport(), [this, view] { postRowCheck(view); });
+    picked.pressWatch = new PressWatch(view->viewport(), [this, view] { postRowCheck(view); });
 }
 
 void SelectorPicks::rowMoved(QAbstractItemView *view)
@@ -209,10 +217,10 @@ void SelectorPicks::postRowCheck(QWidget *view)
             if (!picked)
                 return;
             picked->rowCheckPosted = false;
-            // A job started meanwhile settled it; a button still held is
-            // judged on its release.
-            if (picked->strayRow && !filling && !owner->isThreadRunning()
-                && QGuiApplication::mouseButtons() == Qt::NoButton)
+            // A job started meanwhile settled it; a button still held on
+            // the view is judged on its release.
+            const auto *press = static_cast<const PressWatch *>(picked->pressWatch.data());
+            if (picked->strayRow && !filling && !owner->isThreadRunning() && !(press && press->held()))
                 showKey(picked->widget, shownOf(*picked));
         },
         Qt::QueuedConnection);
