@@ -8,6 +8,7 @@
 #include <vector>
 
 class MyDialog;
+class QAbstractItemView;
 class QButtonGroup;
 class QObject;
 class QWidget;
@@ -22,7 +23,11 @@ class QWidget;
 // is read; the key shown is read again while shownReadWell says its read did
 // not come whole; a pick made while a job of the dialog runs leaves the
 // selector on the key shown and is read once the job has ended (the last
-// pick wins, unless one in a selector declared before it waits).
+// pick wins, unless one in a selector declared before it waits). A view's
+// row moved by anything else outside a job (a focus move, an editor
+// closing, rows inserted, removed or sorted, a reset, code that is no fill)
+// goes back to the key shown, as does one moved while a job ran once it has
+// ended: the row highlighted is always the one the dialog acts on.
 class SelectorPicks
 {
 public:
@@ -70,6 +75,11 @@ private:
     bool declaredBefore(const QObject *first, const QObject *second) const;
     // Puts the selector on key without its change being a pick.
     void showKey(QObject *selector, int key);
+    void watchRow(Picked &picked, QAbstractItemView *view);
+    void rowMoved(QAbstractItemView *view);
+    // Puts a view whose row strayed back on the key shown, once the event
+    // that moved it has ended.
+    void postRowCheck(QWidget *view);
     void takePick(Picked &picked, int key);
 
     MyDialog *owner;
