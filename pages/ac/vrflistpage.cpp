@@ -335,9 +335,15 @@ bool VrfListPage::readUnitList()
 bool VrfListPage::readWidgetStatus()
 {
     if (acWidget->readStatus()) {
-        whenShown([this, row = jobRow] { statusRow = row; });
+        whenShown([this, row = jobRow] {
+            statusRow = row;
+            acWidget->setEnabled(true);
+        });
         return true;
     }
+    // The unit shown before stays neither shown nor controlled over the one
+    // whose status failed.
+    whenShown([this] { acWidget->showUnread(); });
     report(QStringLiteral("Failed To Get AC Status!"));
     return false;
 }
