@@ -834,7 +834,9 @@ void Runner::keyedReadFailed()
     // The key whose read failed, picked again by its own pick (the same
     // item activated in a combo's popup, the same row clicked): it reads,
     // and its editors then hold its record.
-    if (pickStands && failedAtPick.isEmpty()) {
+    // A silent device held what the pick asked, a fixed answer's request
+    // too (which no read of the row counts).
+    if (pickStands && failedAtPick.isEmpty() && failing != int(Failing::Silent)) {
         notCompared(page, step, QStringLiteral("picked again: no read of the pick failed first"));
     } else if (pickStands) {
         device->clear();
@@ -846,7 +848,9 @@ void Runner::keyedReadFailed()
             bool readAgain = false;
             for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
                 const int index = device->readIndexOf(one.operation, one.content);
-                readAgain = readAgain || failedAtPick.contains(index);
+                // Where the silent device held no read of the row's, any
+                // request is one asked again.
+                readAgain = readAgain || failedAtPick.contains(index) || failedAtPick.isEmpty();
             }
             if (!readAgain)
                 faults << QStringLiteral("the key whose read failed, picked again, read nothing (it asked [%1])")
