@@ -152,7 +152,8 @@ void VrfListPage::clearFields()
     firstCommentBytes.clear();
     statusRow = -1;
     unitTable->setRowCount(0);
-    acWidget->resetStatus();
+    // No unit's status is shown or controlled until one is read.
+    acWidget->showUnread();
     acWidget->setTarget(subnetId, deviceId, 0, deviceType, 1);
 }
 
