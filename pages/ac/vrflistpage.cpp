@@ -152,7 +152,8 @@ void VrfListPage::clearFields()
     firstCommentBytes.clear();
     statusRow = -1;
     unitTable->setRowCount(0);
-    acWidget->resetStatus();
+    // No unit's status is shown or controlled until one is read.
+    acWidget->showUnread();
     acWidget->setTarget(subnetId, deviceId, 0, deviceType, 1);
 }
 
@@ -335,9 +336,15 @@ bool VrfListPage::readUnitList()
 bool VrfListPage::readWidgetStatus()
 {
     if (acWidget->readStatus()) {
-        whenShown([this, row = jobRow] { statusRow = row; });
+        whenShown([this, row = jobRow] {
+            statusRow = row;
+            acWidget->setEnabled(true);
+        });
         return true;
     }
+    // The unit shown before stays neither shown nor controlled over the one
+    // whose status failed.
+    whenShown([this] { acWidget->showUnread(); });
     report(QStringLiteral("Failed To Get AC Status!"));
     return false;
 }

@@ -379,6 +379,9 @@ void SequencePage::readArea()
         return;
     sequenceTable->QTableWidget::setRowCount(0);
     stepTable->QTableWidget::setRowCount(0);
+    // Nothing of the area left stays named while the picked one is read.
+    for (ThreadLabel *label : {currentSequenceLabel, modeLabel, currentStepLabel})
+        label->QLabel::setText(QString());
     startJob(2);
 }
 

@@ -469,6 +469,25 @@ private slots:
         QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
     }
 
+    // An area picked whose sequences do not come: nothing of the area left
+    // stays named, its sequence, mode or step.
+    void anAreaWhoseReadFailedNamesNothingOfTheOther()
+    {
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
+        QVERIFY(!page->modeLabel->text().isEmpty());
+        device->setSilentWhen(0xF028, [](const QByteArray &content) { return content.startsWith(char(2)); });
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(page->areaSelector(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->areaNumber(), 2);
+        QCOMPARE(messages(spy), QStringList{"Get 1th Sequence (Time Out)!"});
+        QCOMPARE(rows(page->sequenceTable), QList<QStringList>());
+        for (const ThreadLabel *label : {page->currentSequenceLabel, page->modeLabel, page->currentStepLabel})
+            QCOMPARE(label->text(), QString());
+    }
+
     void stepsTakeNoInputWhileScenesAreRead()
     {
         auto page = readPage<SequenceTemplate0>(600);

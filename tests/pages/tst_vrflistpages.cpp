@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QtTest>
@@ -317,6 +318,10 @@ private slots:
         PageFixture::clickCell(page->unitTable, 1, 0);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(spoken), QStringList{"Failed To Get AC Status!"});
+        // Nothing of the unit read before stays shown or controlled.
+        QVERIFY(!page->acWidget->isEnabled());
+        for (const QLabel *label : page->acWidget->findChildren<QLabel *>())
+            QVERIFY2(!label->text().contains(QStringLiteral("°")), qPrintable(label->text()));
         gateway->setSilentWhen(0x201E, nullptr);
         gateway->clearRequests();
         page->acWidget->resetStatus();
@@ -329,6 +334,7 @@ private slots:
         // On, cooling to 24.
         QCOMPARE(int(page->acWidget->status.power), 1);
         QCOMPARE(int(page->acWidget->status.setPoint), 24);
+        QVERIFY(page->acWidget->isEnabled());
         gateway->clearRequests();
         PageFixture::clickCell(page->unitTable, 1, 0);
         QVERIFY(waitIdle(page.get()));

@@ -194,20 +194,19 @@ void Runner::keyedReadFailed_data()
     QTest::addColumn<int>("failing");
     for (const Row &row : qAsConst(suite.rows)) {
         const bool saves = !recordSaves(row).isEmpty();
+        // Every selector, whether or not a Save follows its pick: what a
+        // failed read leaves shown and the key picked again are judged alike.
         QVector<QPair<int, QString>> picks;
         for (int i = 0; i < row.selectors.size(); ++i) {
             const Selector &one = row.selectors.at(i);
-            if (!one.devices && one.noPick.isEmpty() && (saves || one.judgedWithoutSave))
+            if (!one.devices && one.noPick.isEmpty())
                 picks << qMakePair(i, one.name);
         }
-        if (picks.isEmpty() && !saves)
-            continue;
+        picks += registeredPicks(row, true);
         // A reply one byte short is a record where every read a pick makes
         // may come short.
         const bool cutFails = saves || std::any_of(row.pickReads.cbegin(), row.pickReads.cend(),
                                                    [](const Read &one) { return one.shortest < 0; });
-        if (saves)
-            picks += registeredPicks(row);
         for (const auto &pick : qAsConst(picks)) {
             const QByteArray name = pick.second.toLocal8Bit();
             QTest::addRow("%s %s, its read silent", qPrintable(row.pageClass), name.constData())
@@ -242,6 +241,9 @@ void Runner::keyedReadFailed()
         picked.name = group;
     }
     const QString step = QStringLiteral("P6 keyed read failed of ") + picked.name;
+    // The census asks which registered selectors a case judged.
+    QSet<int> &judgedHere = registeredJudged[page];
+    bool judgedAny = false;
     pendingClass = page;
     pending = QStringLiteral("P6");
     const QStringList tables = keptTables(row);
@@ -376,6 +378,19 @@ void Runner::keyedReadFailed()
             if (index >= 0 && askedByRead.contains(pickAsked.last()) && !askedAlike.contains(index))
                 askedAlike << index;
         }
+        // A selector's pick reads the key picked, where the row declares
+        // what a pick reads (a list read whole in job 1 only shows its item).
+        QVERIFY2(!pickAsked.isEmpty() || !undeclared.isEmpty() || row.pickReads.isEmpty()
+                     || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well at rest read nothing").arg(picked.name)));
+        // A page that saves nothing of its own, whose row declares no read
+        // a pick makes: what the pick asked goes unanswered, and nothing of
+        // the key picked can be compared.
+        if (!undeclared.isEmpty() && row.pickReads.isEmpty() && recordSaves(row).isEmpty()) {
+            notCompared(page, step, QStringLiteral("the row declares no read of the pick (it asked %1)")
+                                        .arg(undeclared.join(QStringLiteral(", "))));
+            return;
+        }
         QStringList failedWords;
         for (const QString &one : PageFixture::messages(goodSpy)) {
             for (const QVector<Read> *reads : {&row.reads, &row.pickReads}) {
@@ -452,10 +467,6 @@ void Runner::keyedReadFailed()
                                                                       : pickAsked.join(QStringLiteral(", ")),
                                      stopped.join(QStringLiteral(", ")))));
     }
-    if (!keyed.contains(true) && !picked.judgedWithoutSave) {
-        notCompared(page, step, QStringLiteral("no Save sends otherwise after a good pick"));
-        return;
-    }
     const QVector<Save> saves = recordSaves(row);
     // The key picked well and shown, then read again with its own reads
     // failing (silent, short, or another key's reply): by its own pick made
@@ -495,8 +506,7 @@ void Runner::keyedReadFailed()
             // The key shown whose read failed is no key read well: picked
             // once more, it is read.
             device->clear();
-            auto *same = qobject_cast<QComboBox *>(chooser);
-            if (same ? pickInPopup(same, picked.item) : pickItem(chooser, picked.item))
+            if (pickAgain(chooser, picked.item))
                 PageFixture::waitIdle(again.get());
             const auto asked = device->answeredInOrder();
             ++againCompared;
@@ -507,9 +517,9 @@ void Runner::keyedReadFailed()
                                               "once more asks none of its reads");
             return;
         }
-        // The same item picked again: a combo's in its popup, a row clicked.
-        auto *combo = qobject_cast<QComboBox *>(chooser);
-        if (combo ? pickInPopup(combo, picked.item) : !qobject_cast<QSpinBox *>(chooser) && pickItem(chooser, picked.item))
+        // The same item picked again: a combo's in its popup, Enter on a
+        // number, a row clicked.
+        if (pickAgain(chooser, picked.item))
             PageFixture::waitIdle(again.get());
         QStringList buttons;
         for (const Read &one : row.reads) {
@@ -563,6 +573,8 @@ void Runner::keyedReadFailed()
     };
     if (failing == int(Failing::OtherKey)) {
         readAgainFailing();
+        if (againCompared > 0 && selector < 0)
+            judgedHere << picked.registered;
         QVERIFY2(againFaults.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
                  qPrintable(againFaults.join(QStringLiteral("; "))));
         steps[page][QStringLiteral("keyed-read-again")] += againCompared;
@@ -725,6 +737,7 @@ void Runner::keyedReadFailed()
                           .arg(kept.join(QStringLiteral(", ")));
         if (judged == 0)
             notCompared(page, step, QStringLiteral("no editor shown holds another value under the two keys"));
+        judgedAny = judgedAny || judged > 0 || !kept.isEmpty();
         steps[page][QStringLiteral("failed-state")] += judged;
         steps[page][QStringLiteral("failed-cells")] += cells;
         // An editor alike under both keys, in a group whose pick read failed
@@ -759,6 +772,7 @@ void Runner::keyedReadFailed()
                                      "read does not and take input: %1")
                           .arg(shownAlike.join(QStringLiteral(", ")));
         steps[page][QStringLiteral("failed-alike")] += alikeJudged;
+        judgedAny = judgedAny || alikeJudged > 0 || !shownAlike.isEmpty();
     }
     int compared = 0;
     // A Save pressed over the failed read (made: the user's edit stands in
@@ -806,25 +820,27 @@ void Runner::keyedReadFailed()
     }
     // A pick that keys a Save is read under its own key: the row declares
     // those reads, or no failed read of them is ever tried.
-    QVERIFY2(compared > 0 || !row.pickReads.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+    QVERIFY2(compared > 0 || !keyed.contains(true) || !row.pickReads.isEmpty()
+                 || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
              qPrintable(QStringLiteral("%1 keys a Save, but the row declares no read only a pick makes: declare the "
                                        "reads it asked (%2) among the row's pick reads")
                             .arg(picked.name, pickAsked.join(QStringLiteral(", ")))));
     if (compared == 0)
-        notCompared(page, step, QStringLiteral("no Save keyed by the pick stands in a group only a pick reads"));
+        notCompared(page, step, keyed.contains(true) ? QStringLiteral("no Save keyed by the pick stands in a group only a pick reads")
+                                                     : QStringLiteral("no Save sends otherwise after a good pick"));
     const QStringList rows = tablesChanged(tables, rowsBefore, projectRowsIn(tables));
     if (!rows.isEmpty())
         faults << QStringLiteral("project rows %1").arg(rows.join(QStringLiteral("; ")));
     // The key whose read failed, picked again by its own pick (the same
     // item activated in a combo's popup, the same row clicked): it reads,
     // and its editors then hold its record.
-    if (pickStands && failedAtPick.isEmpty()) {
+    // A silent device held what the pick asked, a fixed answer's request
+    // too (which no read of the row counts).
+    if (pickStands && failedAtPick.isEmpty() && failing != int(Failing::Silent)) {
         notCompared(page, step, QStringLiteral("picked again: no read of the pick failed first"));
     } else if (pickStands) {
         device->clear();
-        auto *combo = qobject_cast<QComboBox *>(widget);
-        const bool again = combo ? pickInPopup(combo, picked.item)
-                                 : !qobject_cast<QSpinBox *>(widget) && pickItem(widget, picked.item);
+        const bool again = pickAgain(widget, picked.item);
         PageFixture::waitIdle(shown.get());
         if (!again) {
             notCompared(page, step, QStringLiteral("picked again: the same item cannot be picked once more"));
@@ -832,7 +848,9 @@ void Runner::keyedReadFailed()
             bool readAgain = false;
             for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
                 const int index = device->readIndexOf(one.operation, one.content);
-                readAgain = readAgain || failedAtPick.contains(index);
+                // Where the silent device held no read of the row's, any
+                // request is one asked again.
+                readAgain = readAgain || failedAtPick.contains(index) || failedAtPick.isEmpty();
             }
             if (!readAgain)
                 faults << QStringLiteral("the key whose read failed, picked again, read nothing (it asked [%1])")
@@ -849,11 +867,15 @@ void Runner::keyedReadFailed()
                               .arg(otherwise.join(QStringLiteral(", ")));
             if (readAgain)
                 steps[page][QStringLiteral("failed-picked-again")] += 1;
+            judgedAny = true;
         }
     }
     readAgainFailing();
     faults << againFaults;
     steps[page][QStringLiteral("keyed-read-again")] += againCompared;
+    judgedAny = judgedAny || compared > 0 || againCompared > 0 || !faults.isEmpty();
+    if (judgedAny && selector < 0)
+        judgedHere << picked.registered;
     QVERIFY2(faults.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
              qPrintable(QStringLiteral("%1 picked over a failing read (it said %2): %3")
                             .arg(picked.name, saidByPick.join(QStringLiteral(" | ")), faults.join(QStringLiteral("; ")))));

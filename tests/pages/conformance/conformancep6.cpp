@@ -28,6 +28,7 @@
 #include "userprompt.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -150,6 +151,11 @@ int selectedItem(QWidget *widget)
         return combo->currentIndex();
     if (auto *spin = qobject_cast<QSpinBox *>(widget))
         return spin->value() - spin->minimum();
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        bool number = false;
+        const int shown = edit->text().toInt(&number);
+        return number ? shown - 1 : -1;
+    }
     if (auto *table = qobject_cast<QTableWidget *>(widget))
         return table->currentRow();
     if (auto *list = qobject_cast<QListWidget *>(widget))
@@ -185,6 +191,18 @@ bool pickItem(QWidget *widget, int item)
         }
         return spin->value() == value;
     }
+    // A number field: its number typed over what it shows, and Enter.
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (item < 0 || edit->isReadOnly())
+            return false;
+        if (selectedItem(edit) == item)
+            return true;
+        focusOn(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(item + 1));
+        QTest::keyClick(edit, Qt::Key_Return);
+        return selectedItem(edit) == item;
+    }
     // A radio or button that picks (monthly or annual): clicked.
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         if (item != 1)
@@ -211,6 +229,20 @@ bool pickItem(QWidget *widget, int item)
     QApplication::setActiveWindow(view->window());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
     return true;
+}
+
+bool pickAgain(QWidget *widget, int item)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return pickInPopup(combo, item);
+    if (qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QLineEdit *>(widget)) {
+        if (selectedItem(widget) != item)
+            return false;
+        focusOn(widget);
+        QTest::keyClick(widget, Qt::Key_Return);
+        return true;
+    }
+    return pickItem(widget, item);
 }
 
 // Why a selector at rest took no pick of an item: hidden, disabled, or
@@ -664,13 +696,16 @@ QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row)
     return out;
 }
 
-QVector<QPair<int, QString>> registeredPicks(const Row &row)
+QVector<QPair<int, QString>> registeredPicks(const Row &row, bool readingOnly)
 {
     QVector<QPair<int, QString>> picks;
     // A dialog as its page opens it, with the selectors it declares.
     std::unique_ptr<MyDialog> built(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
-    for (const auto &own : built ? ownSelectors(built.get(), row) : QVector<QPair<int, QString>>())
+    for (const auto &own : built ? ownSelectors(built.get(), row) : QVector<QPair<int, QString>>()) {
+        if (readingOnly && !built->declaredSelectors().contains(registeredIn(built.get()).value(own.first)))
+            continue;
         picks << qMakePair(-1 - own.first, QStringLiteral("registered %1 in \"%2\"").arg(own.first).arg(own.second));
+    }
     return picks;
 }
 

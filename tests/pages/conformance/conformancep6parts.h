@@ -101,7 +101,9 @@ QVector<QWidget *> registeredIn(QWidget *page);
 QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row);
 // The selectors a page of the row registers beside the row's, as a step's
 // data takes them: -1 - i for its registered selector i, and its name.
-QVector<QPair<int, QString>> registeredPicks(const Row &row);
+// readingOnly: those declared with a read of their pick alone (not those
+// registered only to be held during a job).
+QVector<QPair<int, QString>> registeredPicks(const Row &row, bool readingOnly = false);
 
 // The selector a row names: the group's combos, then tables, then lists,
 // then spin boxes (a number that picks what is read, such as an address).
@@ -118,9 +120,14 @@ int selectedItem(QWidget *widget);
 
 // The user's pick of the selector's item: a key stepping a combo to the
 // next item, its popup for one further off; a click on a table's or list's
-// row; the keys stepping a spin box to its minimum + item. False when it
-// holds no such item.
+// row; the keys stepping a spin box to its minimum + item; a number field's
+// 1 + item typed and Enter. False when it holds no such item.
 bool pickItem(QWidget *widget, int item);
+
+// The item a selector shows picked once more as the user does: a combo's
+// in its popup, Enter on a number shown, a row clicked again. False when
+// it shows another item.
+bool pickAgain(QWidget *widget, int item);
 
 // Why a selector at rest took no pick of an item: hidden, disabled, or
 // holding fewer items.

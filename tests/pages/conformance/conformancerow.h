@@ -547,9 +547,6 @@ struct Selector
     // Not in a group's editors: the page's radio of this text (a kind of
     // press whose commands the page reads), clicked.
     QString radio;
-    // On a page that saves nothing of its own (its dialogs write): a pick
-    // whose read fails is judged by what it leaves shown and said alone.
-    bool judgedWithoutSave = false;
     // What the user picks under the first key before this pick (a scene and
     // a channel the page then names).
     std::function<void(MyDialog *page)> before;

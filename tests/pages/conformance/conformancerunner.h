@@ -388,6 +388,9 @@ private:
     QMap<QString, QMap<QString, QMap<QString, int>>> uncompared;
     // How many editors, fields and buttons each step of P5 reached, by class.
     QMap<QString, QMap<QString, int>> steps;
+    // By class: the registered selectors (by place among those registered)
+    // a keyed-read case judged; a class present: the step ran for it.
+    QMap<QString, QSet<int>> registeredJudged;
     // What a group shows after its read came back empty, by page and read.
     QMap<QPair<QString, int>, QStringList> nothingShown;
     // The tables of a list's group after the list's first record came empty.

@@ -1,5 +1,6 @@
-// Every selector found on the page itself: each combo, table, list and tool
-// button whose pick or click on the page read at rest sends a read. Each one
+// Every selector found on the page itself: each combo, table, list, tool
+// button, spin box and line edit whose pick, click or number entered on the
+// page read at rest sends a read. Each one
 // found is declared to the page base and judged by a step (a row names it,
 // or the page registers it; a dialog on the dialog base: declares it); each
 // selector declared is found sending a read.
@@ -33,7 +34,9 @@ using namespace P6;
 
 namespace {
 
-enum class Kind { Combo, View, ToolButton };
+enum class Kind { Combo, View, ToolButton, Spin, Line };
+
+const QVector<Kind> kinds{Kind::Combo, Kind::View, Kind::ToolButton, Kind::Spin, Kind::Line};
 
 bool ofKind(QWidget *widget, Kind kind)
 {
@@ -44,8 +47,21 @@ bool ofKind(QWidget *widget, Kind kind)
         return qobject_cast<QAbstractItemView *>(widget);
     case Kind::ToolButton:
         return qobject_cast<QToolButton *>(widget);
+    case Kind::Spin:
+        return qobject_cast<QAbstractSpinBox *>(widget);
+    case Kind::Line:
+        return qobject_cast<QLineEdit *>(widget);
     }
     return false;
+}
+
+Kind kindOf(QWidget *widget)
+{
+    for (const Kind kind : kinds) {
+        if (ofKind(widget, kind))
+            return kind;
+    }
+    return Kind::Combo;
 }
 
 // A widget that is part of another (a combo's popup, a cell's editor, a tab
@@ -78,9 +94,7 @@ QString nameOf(QWidget *widget, QWidget *page)
 {
     const QString group = groupOf(widget);
     int nth = 0;
-    for (QWidget *other : widgetsOf(page, ofKind(widget, Kind::Combo) ? Kind::Combo
-                                          : ofKind(widget, Kind::View) ? Kind::View
-                                                                       : Kind::ToolButton)) {
+    for (QWidget *other : widgetsOf(page, kindOf(widget))) {
         if (other == widget)
             break;
         if (qstrcmp(other->metaObject()->className(), widget->metaObject()->className()) == 0 && groupOf(other) == group)
@@ -109,6 +123,18 @@ bool bringForward(QWidget *widget, QWidget *page)
     return widget->isVisible();
 }
 
+// A number typed into a line edit over what it shows, and Enter.
+void enterNumber(QLineEdit *edit, const QString &text)
+{
+    focusOn(edit);
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 // A row of a view clicked as the user clicks it.
 bool clickRow(QAbstractItemView *view, int row)
 {
@@ -132,7 +158,8 @@ void Runner::selectorsFound_data()
 
 // The page read at rest (its device among two more of its kind); each combo
 // picked to each other item, a row of each table and list clicked, each tool
-// button that is no switch clicked, the page put back or opened anew after
+// button that is no switch clicked, each spin box stepped, each line edit
+// given another number and Enter, the page put back or opened anew after
 // each: those whose pick sent a read are the page's selectors.
 void Runner::selectorsFound()
 {
@@ -149,8 +176,8 @@ void Runner::selectorsFound()
     QTimer poll;
     answerModals(poll, nullptr);
     // The reads the devices were asked so far, the frame's too (a write the
-    // row names is none; of a tool button, nor a request the row names not:
-    // a command it sends).
+    // row names is none; of a tool button or a view's row, nor a request the
+    // row names not: a command it sends, such as a lamp's level).
     bool commands = false;
     const auto readsAsked = [this, &commands] {
         int heard = 0;
@@ -159,9 +186,29 @@ void Runner::selectorsFound()
         return heard - int(device->writes().size()) - (commands ? int(device->unknown().size()) : 0);
     };
     QStringList faults;
+    // Why the keyed-read cases of registered selector place judged nothing:
+    // what they held out or could not compare.
+    const auto unjudgedWhy = [this, &page](int place) {
+        const QString step = QStringLiteral("P6 keyed read failed of registered %1 in").arg(place);
+        QStringList why;
+        const QMap<QString, QString> heldHere = held.value(page);
+        for (auto it = heldHere.cbegin(); it != heldHere.cend(); ++it) {
+            if (it.key().startsWith(step))
+                why << it.value();
+        }
+        const QMap<QString, QMap<QString, int>> notMade = uncompared.value(page);
+        for (auto it = notMade.cbegin(); it != notMade.cend(); ++it) {
+            if (it.key().startsWith(step))
+                why << it.value().keys();
+        }
+        why.removeDuplicates();
+        return why.isEmpty() ? QStringLiteral("none ran") : why.join(QStringLiteral("; "));
+    };
     // Each declared selector, by kind and place, with why it was not found.
     QMap<QPair<int, int>, QString> declared;
     QSet<QPair<int, int>> found;
+    // Of those found, the registered ones no case judged.
+    QSet<QPair<int, int>> unjudged;
     int tried = 0;
     OpenPage shown;
     // A dialog its page did not open stands disabled: nothing of it could
@@ -175,7 +222,7 @@ void Runner::selectorsFound()
     QVERIFY2(openAnew(), unopened);
     // A dialog on the dialog base declares its selectors as a page does.
     if (auto *declaring = qobject_cast<MyDialog *>(shown.get())) {
-        for (const Kind kind : {Kind::Combo, Kind::View, Kind::ToolButton}) {
+        for (const Kind kind : kinds) {
             const QList<QWidget *> widgets = widgetsOf(shown.get(), kind);
             for (int nth = 0; nth < widgets.size(); ++nth) {
                 if (declaring->declaredSelectors().contains(widgets.at(nth)))
@@ -183,7 +230,7 @@ void Runner::selectorsFound()
             }
         }
     }
-    for (const Kind kind : {Kind::Combo, Kind::View, Kind::ToolButton}) {
+    for (const Kind kind : kinds) {
         for (int nth = 0;; ++nth) {
             if (!shown)
                 QVERIFY2(openAnew(), unopened);
@@ -195,7 +242,8 @@ void Runner::selectorsFound()
             const QPair<int, int> place(int(kind), nth);
             const QString name = nameOf(widget, shown.get());
             auto *button = qobject_cast<QToolButton *>(widget);
-            if (button && button->isCheckable())
+            auto *line = qobject_cast<QLineEdit *>(widget);
+            if ((button && button->isCheckable()) || (line && line->isReadOnly()))
                 continue;
             if (!widget->isVisible() && !bringForward(widget, shown.get())) {
                 if (declared.contains(place))
@@ -235,12 +283,49 @@ void Runner::selectorsFound()
                 }
             } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
                 const int was = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+                commands = true;
                 const int asked = readsAsked();
                 if (clickRow(view, was == 0 ? 1 : 0)) {
                     QVERIFY(PageFixture::waitIdle(shown.get()));
                     reads = readsAsked() > asked;
                     changed = true;
                 }
+                commands = false;
+            } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
+                // A step away (down at the top) and back, as the arrows
+                // make it; a read on either is a pick's.
+                const QString was = spin->text();
+                const int asked = readsAsked();
+                Parts::pressKey(spin, Qt::Key_Up);
+                QVERIFY(PageFixture::waitIdle(shown.get()));
+                const bool up = spin->text() != was;
+                if (!up && readsAsked() == asked) {
+                    Parts::pressKey(spin, Qt::Key_Down);
+                    QVERIFY(PageFixture::waitIdle(shown.get()));
+                }
+                reads = readsAsked() > asked;
+                if (!reads && shown && spin->text() != was) {
+                    Parts::pressKey(spin, up ? Qt::Key_Down : Qt::Key_Up);
+                    QVERIFY(PageFixture::waitIdle(shown.get()));
+                    reads = readsAsked() > asked;
+                }
+                changed = !shown || spin->text() != was;
+            } else if (line) {
+                // Another number entered, then the number it showed entered
+                // back; a read on either is a pick's.
+                const QString was = line->text();
+                bool number = false;
+                const int shownNumber = was.toInt(&number);
+                const int asked = readsAsked();
+                enterNumber(line, QString::number(number && shownNumber > 1 ? shownNumber - 1 : shownNumber + 1));
+                QVERIFY(PageFixture::waitIdle(shown.get()));
+                reads = readsAsked() > asked;
+                if (!reads && shown && line->isEnabled() && (number || was.isEmpty())) {
+                    enterNumber(line, was);
+                    QVERIFY(PageFixture::waitIdle(shown.get()));
+                    reads = readsAsked() > asked;
+                }
+                changed = !shown || line->text() != was;
             } else if (button) {
                 commands = true;
                 const int asked = readsAsked();
@@ -269,13 +354,22 @@ void Runner::selectorsFound()
                 for (const Selector &one : row.selectors)
                     named = named || selectorIn(shown.get(), one) == widget;
                 // A dialog on the dialog base has no selectors registered
-                // beside those it declares.
-                const bool own = devicePage ? devicePage->registeredSelectors().contains(widget)
-                                            : dialog && dialog->declaredSelectors().contains(widget);
-                if (!named && !own)
+                // beside those it declares. One registered is judged once a
+                // keyed-read case of it judged something.
+                const int own = registeredIn(shown.get()).indexOf(widget);
+                if (!named && own < 0)
                     faults << QStringLiteral("%1 reads on a pick and no step judges it (no row selector names it, "
                                              "the page registers it not)")
                                   .arg(name);
+                // Counted only once a keyed-read case judged it.
+                const bool judged = named || registeredJudged.value(page).contains(own);
+                if (!judged && own >= 0) {
+                    notCompared(page, check,
+                                QStringLiteral("%1 reads on a pick and is registered, but no keyed-read case judged "
+                                               "it (%2)")
+                                    .arg(name, unjudgedWhy(own)));
+                    unjudged << place;
+                }
             } else if (declared.contains(place)) {
                 declared[place] += qobject_cast<QComboBox *>(widget)
                                        ? QStringLiteral(" (its picks of %1 other items sent no read)")
@@ -294,14 +388,16 @@ void Runner::selectorsFound()
         if (!found.contains(it.key()))
             notCompared(page, check, QStringLiteral("%1 is declared, but no pick of it was seen sending a read").arg(it.value()));
     }
-    const QString counted = QStringLiteral("selectors-found %1").arg(found.size());
+    const QString counted = QStringLiteral("selectors-found %1").arg(found.size() - unjudged.size());
     qInfo("%s: %s", qPrintable(page), qPrintable(counted));
     std::printf("%s: %s (%d tried)\n", qPrintable(page), qPrintable(counted), tried);
-    steps[page][QStringLiteral("selectors-found")] += found.size();
+    steps[page][QStringLiteral("selectors-found")] += found.size() - unjudged.size();
     QVERIFY2(faults.isEmpty() || !checks(page, check),
              qPrintable(QStringLiteral("%1: %2").arg(page, faults.join(QStringLiteral("; ")))));
     if (found.isEmpty()) {
-        notCompared(page, check, QStringLiteral("no combo, table, list or tool button reads on a pick (%1 tried)").arg(tried));
+        notCompared(page, check,
+                    QStringLiteral("no combo, table, list, tool button, spin box or line edit reads on a pick (%1 tried)")
+                        .arg(tried));
         pendingRecords = 0;
         return;
     }

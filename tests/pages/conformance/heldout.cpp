@@ -272,11 +272,12 @@ const QHash<Key, Entry> &table()
                                    "answer came and the project rows stay as read"),
                     {pageClass == QLatin1String("SceneCommentDlg") ? QStringLiteral("Modify Scene Comment")
                                                                    : QStringLiteral("Channel Comment")});
-        because(QStringLiteral("P6 selectors found"), QStringLiteral("ChannelTestDlg"),
-                QStringLiteral("a limit of the step: a lamp clicked in its list sends that lamp's level command at "
-                               "once, outside any job, as its description asks; the census cannot tell that write "
-                               "from a read, since no job marks it"),
-                {QStringLiteral("")});
+        for (const char *pageClass : {"SceneTemplate0", "SceneTemplate1"})
+            because(QStringLiteral("P6 keyed read failed"), QString::fromLatin1(pageClass),
+                    QStringLiteral("job 1 reads every scene of the area shown, and a scene picked reads its own "
+                                   "record again: a read of the row's the step takes for the key shown's, with "
+                                   "no read only a pick makes to fail"),
+                    {QStringLiteral("scene list")});
         // Where a step's spoil is no failure to the page, or a combo no selector.
         because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
                 QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),

@@ -641,6 +641,8 @@ QVector<Row> otherDeviceRows()
     QVector<Row> rows;
     Row rf = row("OtherTemplate0", 32868);
     rf.reads << rfList(QString());
+    // The next key picked: its eight commands, read as the first's.
+    rf.pickReads << underKey(rf.reads, 0, 2);
     // Each command's target subnet (record byte 1) and device (byte 2).
     rf.shows << Shown{QString(), QStringLiteral("127")} << Shown{QString(), QStringLiteral("164")};
     rows << rf;

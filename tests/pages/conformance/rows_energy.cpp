@@ -118,10 +118,9 @@ void powerAndRecords(Row &r)
     for (uchar channel = 1; channel < 4; ++channel)
         r.pickReads << underKey(r.reads, 1, channel, r.reads.size() - 1);
     // Channel 2's name clicked. The power Save sends every channel whatever
-    // chart is shown: a failed chart read is judged by what it leaves shown.
+    // chart is shown.
     Selector channel{general, QStringLiteral("channel 2 row"), 0, 1};
     channel.refusedWhileBusy = true;
-    channel.judgedWithoutSave = true;
     r.selectors << channel;
     // The chart's month view picked: channel 1 holds no month records yet.
     r.answers << Row::Answer{0x2024, bytes("3200"), f8 + QByteArray(5, '\0')};

@@ -153,11 +153,8 @@ QVector<Row> keyPageRows()
     for (Row &r : rows) {
         Selector keyList{keys, QStringLiteral("key list"), 0, 1, -1};
         if (r.pageClass == QLatin1String("KeySettingTemplate0") || r.pageClass == QLatin1String("LightTemplate1")) {
-            // Key 2's command 1, read as key 1's. The page saves nothing of
-            // its own: a failed pick is judged by what it leaves, and the
-            // key picked again reads its commands once more.
+            // Key 2's command 1, read as key 1's.
             r.pickReads << underKey({r.reads.last()}, 0, 2);
-            keyList.judgedWithoutSave = true;
         } else if (r.pageClass != QLatin1String("IRReceiverTemplate1")) {
             continue;
         }

@@ -124,10 +124,6 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
     // picked before it while another pick's read runs).
     r.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1}
                 << Selector{QStringLiteral("Select Area"), QStringLiteral("area combo"), 0, 1, -1};
-    // The scenes and channels are saved by the page's dialogs: a failed area
-    // read is judged by what the page still shows (its current scene and
-    // channel).
-    r.selectors.last().judgedWithoutSave = true;
     // Scene 2 and its second channel picked first: the page names them.
     r.selectors.last().before = [scenes, current](MyDialog *page) {
         if (QWidget *box = Parts::groupNamed(page, scenes))

@@ -142,11 +142,8 @@ Row moduleSequencePage(const char *pageClass, int type, bool dmx)
                            .withFixed(0, 0)
                            .showing({numberAt(1, 2)});
     // Sequence 2 picked in the sequence list; area 2 in the area combo (area
-    // 3 picked before it while another pick's read runs). The page saves
-    // nothing of its own (its step dialog writes): a failed pick is judged by
-    // what it leaves.
+    // 3 picked before it while another pick's read runs).
     Selector sequenceList{sequences, QStringLiteral("sequence list"), 0, 1, -1};
-    sequenceList.judgedWithoutSave = true;
     sequenceList.readAgain = modeSavedInSetup;
     // The setup dialog's write of a sequence ([area, sequence, mode, steps,
     // runs]), taken.
