@@ -15,13 +15,16 @@
 #include "userprompt.h"
 #include "workerthread.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QThread>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <utility>
 
@@ -33,6 +36,12 @@ QString MyDialog::interruptedSave()
 QString MyDialog::saveNotSent()
 {
     return tr("The save was stopped before its turn came: nothing of it has been sent!");
+}
+
+QString MyDialog::workingPleaseWait()
+{
+    // The words the search dialogs have said for this all along.
+    return QCoreApplication::translate("SearchDlg", "Working...,please wait for moment!");
 }
 
 QString MyDialog::interruptedByAnotherJob()
@@ -131,8 +140,11 @@ void watchJobStarts(std::function<void(const MyDialog *dialog, bool saves)> watc
 
 void MyDialog::startThread(bool showBusy)
 {
-    if (threadRunning)
+    if (threadRunning) {
+        // A button's handler that starts its job without asking first.
+        keepsPressOfSender();
         return;
+    }
     jobCutAfterChange = false;
     jobCutByAnother = false;
     failureSaid = false;
@@ -148,6 +160,7 @@ void MyDialog::startThread(bool showBusy)
         jobStartWatcher()(this, jobIsSave);
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
+    jobCause = sender();
     jobSaying = true;
     if (threadRunning)
         heldInputs = PageBase::holdInputs(this, inputsHeldByPage());
@@ -272,8 +285,61 @@ void MyDialog::threadStop()
         // Queued after what the receivers posted: the selectors take the
         // pick made during the job once the job's words have landed and the
         // page knows whether it read well.
-        QMetaObject::invokeMethod(this, [this] { picks->jobEnded(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                picks->jobEnded();
+                // After the pick made during the job: a read it starts runs
+                // first, and the press waits for that too.
+                clickKeptPress();
+            },
+            Qt::QueuedConnection);
     }
+}
+
+bool MyDialog::pressWaitsForJob(QObject *cause)
+{
+    if (!threadRunning)
+        return false;
+    // The press that started the running job has acted already (its
+    // handler asking for a second job).
+    if (cause && cause == jobCause)
+        return true;
+    auto *button = qobject_cast<QAbstractButton *>(cause);
+    // A box ticked has changed already: clicked again it would undo that.
+    const bool acts = button && !button->isCheckable()
+        && (qobject_cast<QPushButton *>(button) || qobject_cast<QToolButton *>(button));
+    if (acts && JobActionGuard::pageOf(button) == this)
+        keepPress(button);
+    else
+        emit signalsMessage(workingPleaseWait(), InfoFailure);
+    return true;
+}
+
+void MyDialog::keepsPressOfSender()
+{
+    // Only a press: what else reaches a start during a job (a timer, a
+    // report, a read's follow-up) is no user's, and silence is right.
+    auto *button = qobject_cast<QAbstractButton *>(sender());
+    if (button && JobActionGuard::pageOf(button) == this)
+        pressWaitsForJob(button);
+}
+
+void MyDialog::keepPress(QAbstractButton *button)
+{
+    keptPress = button;
+    if (!threadRunning)
+        QMetaObject::invokeMethod(this, [this] { clickKeptPress(); }, Qt::QueuedConnection);
+}
+
+void MyDialog::clickKeptPress()
+{
+    if (threadRunning || !keptPress)
+        return;
+    QAbstractButton *button = std::exchange(keptPress, nullptr);
+    // Held or gone by then, it is not pressed, as by a hand.
+    if (button->isEnabled() && button->isVisible())
+        button->click();
 }
 
 void MyDialog::stopByUser()

@@ -116,7 +116,7 @@ Block &DevicePage::addBlock(Block &declared, Column column)
         const int job = added->readNumber;
         addJob(job, [this, added] { readBlock(*added); });
         connect(added->reader, &QPushButton::clicked, this, [this, added, job] {
-            if (isThreadRunning() || !added->present(deviceState()))
+            if (pressWaitsForJob(sender()) || !added->present(deviceState()))
                 return;
             if (added->clearBeforeRead)
                 added->clear();
@@ -268,8 +268,10 @@ void DevicePage::followDeviceCombo(QComboBox *combo, int index)
 
 bool DevicePage::startJob(int number)
 {
-    if (isThreadRunning())
+    if (isThreadRunning()) {
+        keepsPressOfSender();
         return false;
+    }
     // Job 0 is a member's "no such job"; a job blocks are read in needs its work.
     if (number <= 0 || (!jobs.contains(number) && readJobsWithoutWork().contains(number))) {
         qWarning("%s: job %d has no work; nothing started", metaObject()->className(), number);
@@ -441,7 +443,7 @@ void DevicePage::releaseAllEditors()
 
 bool DevicePage::requestSave(int number)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return false;
     const DeviceState state = deviceState();
     // A job that saves several blocks saves those the device has; with none
@@ -501,7 +503,7 @@ QString DevicePage::refusedField(int job) const
 
 bool DevicePage::requestSaveOfRead(bool read, int job)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return false;
     if (!read) {
         emit signalsMessage(notReadYet, InfoFailure);

@@ -638,7 +638,7 @@ void KeyPage::keyPicked(int row)
 
 void KeyPage::pushButtonConfirm_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     commandTableWidget->setRowCount(0);
     startJob(spec.confirmJob);
@@ -668,7 +668,7 @@ std::unique_ptr<EditFunctionDlg> KeyPage::commandEditor(QWidget *parent) const
 
 void KeyPage::pushButtonComment_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     EditCommentDlg dialog(this);
     handDeviceTo(dialog);
@@ -686,7 +686,7 @@ void KeyPage::pushButtonComment_clicked()
 
 void KeyPage::pushButtonMode_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     bool saved = false;
     if (spec.wire == KeyPageSpec::Wire::Sensor) {
@@ -714,7 +714,7 @@ void KeyPage::pushButtonMode_clicked()
 
 void KeyPage::pushButtonPicture_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     std::unique_ptr<EditPexaPictureDlg> dialog;
     if (spec.pictureDialog == KeyPageSpec::PictureDialog::Orvel)
@@ -737,7 +737,7 @@ void KeyPage::pushButtonPicture_clicked()
 
 void KeyPage::pushButtonCommand_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     if (cellText(keyTableWidget, currentKeyRow, 2) == QLatin1String("Invalid")) {
         emit signalsMessage(tr("Invalid Mode,Please modify the mode!"), InfoFailure);
@@ -761,7 +761,7 @@ void KeyPage::pushButtonCommand_clicked()
 
 void KeyPage::pushButtonModeLinking_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     EditModeLinkingDlg dialog(this);
     handDeviceTo(dialog);
@@ -773,7 +773,7 @@ void KeyPage::pushButtonModeLinking_clicked()
 
 void KeyPage::pushButtonDimmingAndLED_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     EditDimmingAndLedDlg dialog(this);
     handDeviceTo(dialog);
@@ -785,7 +785,7 @@ void KeyPage::pushButtonDimmingAndLED_clicked()
 
 void KeyPage::pushButtonIRAndOthers_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     EditIRAndOthersDlg dialog(this);
     handDeviceTo(dialog);
@@ -813,7 +813,7 @@ void KeyPage::menuCopyCurrentButtonConfig()
     if (!spec.copyAndPaste)
         return;
     // The paste job uses the held copy: it stays while a job runs.
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     copiedConfig = commandEditor(nullptr);
     copiedKeyRow = currentKeyRow;
@@ -827,7 +827,7 @@ void KeyPage::menuPasteButtonConfig()
 {
     if (!spec.copyAndPaste)
         return;
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     if (!copiedConfig) {
         emit signalsMessage(tr("Please select the item you want to copy!"), InfoFailure);
