@@ -990,16 +990,15 @@ private slots:
         QCOMPARE(sent(device, 0x2024).size(), 0);
     }
 
-    // A channel comment that timed out leaves the rows before it shown, but
-    // the list is not the device's whole: Add, Modify and Delete refuse.
+    // A channel comment that timed out leaves none of the rows read before
+    // it (the list stands only whole): Add, Modify and Delete refuse.
     void listWritesNothingAfterACommentTimeOut()
     {
         answerList(0x80AF, {hex("00 00 01 01 00 00 01 32 ff ff") + hex("01 00 01 01 00 00 01 32 ff ff")}, 2);
         device->setSilentWhen(0xF00E, [](const QByteArray &content) { return !content.isEmpty() && content.at(0) == 2; });
         auto page = openList<LightScheduleTemplate5>(0x80AF);
         auto shown = ListAccess::of(page.get());
-        QCOMPARE(column(shown->scheduleTable, 0), QStringList{"1"});
-        clickRow(shown->scheduleTable, 0);
+        QCOMPARE(shown->scheduleTable->rowCount(), 0);
         shown->editor->modeCombo->setCurrentIndex(0);
         shown->editor->dayBoxes.at(0)->setChecked(true);
         device->clearRequests();

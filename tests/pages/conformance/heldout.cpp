@@ -264,14 +264,6 @@ const QHash<Key, Entry> &table()
                                "values typed there by hand go into the mood shown, and the pick itself is the "
                                "current mood the Save sends"),
                 {QStringLiteral("a combo's pick in \"Temperature Sensor Moods Settings\"")});
-        for (const char *pageClass : {"SceneCommentDlg", "GeneralTemplate64"})
-            because(QStringLiteral("P6 project rows after its Stop"), QString::fromLatin1(pageClass),
-                    QStringLiteral("its comment write's reply is success whatever its status byte, as its "
-                                   "description asks: the harness's refusal (the echo and F5) is an answer, and the "
-                                   "Save it \"refuses\" writes the typed remark; stopped at its first write, no "
-                                   "answer came and the project rows stay as read"),
-                    {pageClass == QLatin1String("SceneCommentDlg") ? QStringLiteral("Modify Scene Comment")
-                                                                   : QStringLiteral("Channel Comment")});
         because(QStringLiteral("P6 selectors found"), QStringLiteral("ChannelTestDlg"),
                 QStringLiteral("a limit of the step: a lamp clicked in its list sends that lamp's level command at "
                                "once, outside any job, as its description asks; the census cannot tell that write "

@@ -420,7 +420,11 @@ QVector<Row> waterMeterRows()
         for (int i = 0; i < 4; ++i)
             readings << numberResting(at + 2 + i, uchar(value >> (24 - 8 * i)));
     }
-    row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"), QString(), bytes("5A F8")).showing(readings);
+    // A chart read that fails is said under the meter's DevID (0x5A, shown
+    // in hex).
+    row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"),
+                      QStringLiteral("Modbus DevID 5A:Get Water Meter Consumption (Time Out)!"), bytes("5A F8"))
+                     .showing(readings);
     // The meter of the second row (its DevID held at 0x5B) picked in the
     // list reads its own chart: the same read under its DevID.
     row.pickReads << read(0x2024, bytes("60 5B"), 84, QStringLiteral("Chart"), QString(), f8).showing(readings);
@@ -428,7 +432,8 @@ QVector<Row> waterMeterRows()
     // read (a DevID is edited meanwhile), and a meter picked then is read
     // after it.
     row.selectors << Selector{group, QStringLiteral("meter list"), 0, 1};
-    for (int i = 0; i < 34; ++i)
+    // Every read is spoiled, the chart's too.
+    for (int i = 0; i < row.reads.size(); ++i)
         row.spoiledReads << i;
     // The odd pattern: the Modbus DevIDs of slots 3 and 4, 0xA4 and 0xC9,
     // in hex (the box is checked from the start).
