@@ -192,8 +192,24 @@ void Runner::deviceReadFailed()
     if (!live.isEmpty())
         faults << QStringLiteral("editors the device's records fill take input over the failed read: %1")
                       .arg(live.join(QStringLiteral(", ")));
+    // Replies cut short fail the row's reads only: the frame's own (the MAC)
+    // come whole from the device picked, alike for every device here, so
+    // of a short cut only the editors of the row's groups are judged.
+    QStringList alikeJudgedHere = alike;
+    if (!silent) {
+        QStringList rowGroups;
+        for (const Read &one : row.reads + row.pickReads)
+            rowGroups << one.group;
+        alikeJudgedHere.clear();
+        for (const QString &place : qAsConst(alike)) {
+            QWidget *editor = FailedState::editorAt(shown.get(), place);
+            if (editor && rowGroups.contains(groupOf(editor)))
+                alikeJudgedHere << place;
+        }
+    }
     int alikeJudged = 0;
-    const QStringList shownAlike = FailedState::notAsUnread(shown.get(), alike, statesUnread, besides, &alikeJudged);
+    const QStringList shownAlike =
+        FailedState::notAsUnread(shown.get(), alikeJudgedHere, statesUnread, besides, &alikeJudged);
     if (!shownAlike.isEmpty())
         faults << QStringLiteral("editors alike under both devices hold what the page never read does not and take "
                                  "input: %1")
@@ -278,16 +294,22 @@ void Runner::deviceReadFailed()
              qPrintable(QStringLiteral("%1 picked over a failing read (%2): %3")
                             .arg(picked.name, silent ? QStringLiteral("silent") : QStringLiteral("short"),
                                  faults.join(QStringLiteral("; ")))));
-    // A page showing nothing of a device in any editor and saving nothing
-    // is judged by what it shows alone: said, with why.
-    if (judged + alikeJudged + radiosJudged + pressed == 0)
+    // Where no editor tells the two devices apart, why is said: the editors
+    // alike under both were judged against the page never read, or the page
+    // shows a device in no editor and is judged by what it shows alone.
+    if (judged == 0)
         notCompared(page, step,
-                    atRest.isEmpty() && firstOnly.isEmpty()
+                    alikeJudged + radiosJudged > 0
+                        ? QStringLiteral("no editor holds another value under the two devices: those alike under "
+                                         "both judged against the page never read")
+                    : pressed > 0 ? QStringLiteral("no editor holds a device's value: its Saves and what it shows "
+                                                   "outside editors were judged")
+                    : atRest.isEmpty() && firstOnly.isEmpty()
                         ? QStringLiteral("it shows a device's values in labels alone and has no Save: only what it "
                                          "said and its labels were judged")
                         : QStringLiteral("no editor holds a device's value and it has no Save: only what it shows "
                                          "outside editors was judged"));
-    steps[page][QStringLiteral("device-read-failed")] += judged + pressed;
+    steps[page][QStringLiteral("device-read-failed")] += judged + alikeJudged + radiosJudged + pressed;
     pendingRecords = 1;
 }
 

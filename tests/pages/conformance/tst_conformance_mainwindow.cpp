@@ -10,18 +10,22 @@
 // database as its first start makes it; a refusal of the project-row writer
 // or a failed statement fails it.
 #include "addresspeer.h"
+#include "bootloaderpeer.h"
 #include "broadcastsocket.h"
 #include "busvaluetypes.h"
 #include "cppsqlite3db.h"
 #include "editlistctrl.h"
+#include "eventhook.h"
 #include "globals.h"
 #include "kezquarnet.h"
 #include "mainplatform.h"
 #include "manageaddressdlg.h"
 #include "menubackupdlg.h"
 #include "menurestoredlg.h"
+#include "mymainwindow.h"
 #include "pagefixture.h"
 #include "projectstorage.h"
+#include "rotupgradedlg.h"
 #include "runnershared.h"
 #include "simbushub.h"
 #include "simdevice.h"
@@ -38,10 +42,13 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -1408,6 +1415,66 @@ private slots:
         QFile in(path);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.readAll(), earlier);
+        reached(1);
+    }
+
+    // The rotary panel's restore closed, answered Yes, just as its run has
+    // ended with its last page answered, its end not yet taken in: the words
+    // it queued of how it ended go with the window it was opened from, never
+    // lost with the dialog.
+    void upgradeClosedAsItEnds()
+    {
+        begin("upgrade-closed-as-it-ends");
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert or ignore into tbl_map_type(type,model) values(291,'Rot Panel')")));
+        peers::SimBootLoader panel = peers::rotaryPanel(busSocket.ownSubnetId(), busSocket.ownDeviceId());
+        // Set once the panel has the last of the five pages: the run ends
+        // with its answer.
+        std::atomic<bool> lastPageIn{false};
+        panel.acknowledge = [&lastPageIn](int k) {
+            if (k == 5)
+                lastPageIn = true;
+            return k;
+        };
+        QUdpSocket socket;
+        QVERIFY(socket.bind(hubAddress, TestEnv::busPort(), QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+        connect(&socket, &QUdpSocket::readyRead, &socket, [&] { peers::serveDatagrams(socket, panel); });
+        // An image of five pages, its information block first, for the panel's type.
+        const QByteArray image = peers::restoreImage(160, 0, 0x0123);
+        const QString path = QDir(appDirPath).filePath(QStringLiteral("panel.bin"));
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(image);
+        }
+        MyMainWindow opener;
+        opener.show();
+        QSignalSpy told(&opener, &MyMainWindow::signalsMessage);
+        auto dialog = std::make_unique<ROTUpgradeDlg>();
+        dialog->targetSubnetId = 1;
+        dialog->targetDeviceId = 20;
+        dialog->initDialog();
+        dialog->operationType()->setCurrentIndex(1);
+        dialog->transferMode()->setCurrentIndex(0);
+        dialog->setRestorePath(path);
+        dialog->setParent(&opener, dialog->windowFlags());
+        dialog->show();
+        answerAll(QMessageBox::Yes);
+        QStringList toldAtClose;
+        QStringList saidAtClose;
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        CloseAsRunEnds closing(dialog.get(), lastPageIn, [&] {
+            toldAtClose = messages(told);
+            saidAtClose = messages(said);
+        });
+        dialog->sendButton()->click();
+        QVERIFY(QTest::qWaitFor([&] { return closing.closed; }, 20000));
+        QVERIFY2(closing.runEnded && !closing.endTakenIn, "the restore's end was taken in before the close");
+        QVERIFY2(!toldAtClose.isEmpty() && toldAtClose.last().endsWith(QStringLiteral("Success!")),
+                 qPrintable(QStringLiteral("closed (Yes) as the restore's run ended whole: its opener was told %1, "
+                                           "the dialog said %2")
+                                .arg(toldAtClose.isEmpty() ? QStringLiteral("nothing") : toldAtClose.join(" | "),
+                                     saidAtClose.join(" | "))));
         reached(1);
     }
 
