@@ -25,6 +25,42 @@ BusOperation BusOperation::numbered(int n) const
     return item;
 }
 
+BusOperation BusOperation::replying(int length) const
+{
+    BusOperation operation = *this;
+    operation.replyLength = length;
+    return operation;
+}
+
+BusOperation BusOperation::endingShortAfter(int shortest) const
+{
+    BusOperation operation = *this;
+    operation.replyShortest = shortest;
+    return operation;
+}
+
+BusOperation BusOperation::countingItems(int countAt, int first, int itemWidth) const
+{
+    BusOperation operation = *this;
+    operation.replyCountAt = countAt;
+    operation.replyItemsFrom = first;
+    operation.replyItemWidth = qMax(1, itemWidth);
+    return operation;
+}
+
+bool BusOperation::carriesRecord(const QByteArray &content) const
+{
+    const int shortest = replyShortest >= 0 ? qMin(replyShortest, replyLength) : replyLength;
+    if (content.size() < shortest)
+        return false;
+    if (replyCountAt < 0)
+        return true;
+    if (content.size() <= replyCountAt)
+        return false;
+    const qint64 counted = uchar(content.at(replyCountAt));
+    return content.size() >= replyItemsFrom + counted * replyItemWidth;
+}
+
 BusReply::BusReply(State state, QByteArray content)
     : replyState(state)
     , bytes(std::move(content))
@@ -115,5 +151,11 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
     } else if (operation.loneF5Refuses && reply == QByteArray(1, char(0xF5))) {
         return BusReply(BusReply::Refused, reply);
     }
+    // Judged here, so that no read can forget it. (Its bytes stay for a
+    // page that words a failure by its status byte.)
+    if (!operation.carriesRecord(reply))
+        return BusReply(BusReply::TooShort, reply);
+    if (reply.size() < operation.replyLength)
+        reply.append(QByteArray(operation.replyLength - reply.size(), '\0'));
     return BusReply(BusReply::Ok, reply);
 }

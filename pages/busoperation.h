@@ -31,6 +31,28 @@ struct BusOperation
     // Where the echoed bytes stand, in the request and in the reply alike.
     // Echoed bytes that do not lead the reply stay in its content.
     int echoAt = 0;
+    // The record a read's reply carries after its echo and status byte: a
+    // reply shorter than it is a failed read ("too short") before any page
+    // sees it. Only a record ending in a text the device may send shorter
+    // says where its reply may end (replyShortest); the bytes that did not
+    // come are zero, as the text codec pads a text.
+    int replyLength = 0;
+    int replyShortest = -1;
+    // A record counting its items: the count byte at replyCountAt names
+    // items of replyItemWidth bytes from replyItemsFrom on; a reply
+    // bringing fewer than it counts is too short.
+    int replyCountAt = -1;
+    int replyItemsFrom = 0;
+    int replyItemWidth = 1;
+
+    // The same operation, replying with a record of length bytes.
+    BusOperation replying(int length) const;
+    // The same, its record's last text allowed to end after shortest bytes.
+    BusOperation endingShortAfter(int shortest) const;
+    // The same, its record a count at countAt and the items it counts.
+    BusOperation countingItems(int countAt, int first, int itemWidth) const;
+    // Whether content (after echo and status) carries the declared record.
+    bool carriesRecord(const QByteArray &content) const;
 
     QString timeoutText() const;  // "<name> (Time Out)!"
     QString failedText() const;   // "Failed To <name>!"

@@ -62,9 +62,8 @@ std::unique_ptr<AreaSetupFrame> ModuleAreaSource::setupDialog(AreaPage &page, Ar
 BusReply readGatewayAreaChannels(int subnet, int device, int area, QStringList &channels)
 {
     channels.clear();
-    // After the echo and the status: a byte the page does not use, the count, the channels.
-    BusReply reply = callDevice(SceneOps::readAreaChannelConfig, subnet, device, QByteArray(1, char(area)));
-    if (reply.ok() && reply.need(2) && reply.need(2 + reply.byte(1))) {
+    const BusReply reply = callDevice(SceneOps::readAreaChannelConfig, subnet, device, QByteArray(1, char(area)));
+    if (reply.ok()) {
         for (int i = 0; i < reply.byte(1); ++i)
             channels << QString::number(reply.byte(2 + i));
     }
@@ -81,19 +80,15 @@ bool ZigbeeAreaSource::readAreas(AreaPage &page, AreaData &data)
         return false;
 
     data.channelList.clear();
-    BusReply channels = page.call(SceneOps::readChannelConfig);
-    if (channels.ok() && channels.need(1))
-        channels.need(1 + channels.byte(0));
+    const BusReply channels = page.call(SceneOps::readChannelConfig);
     if (!page.check(channels, SceneOps::readChannelConfig))
         return false;
     for (int i = 0; i < channels.byte(0); ++i)
         data.channelList << QString::number(channels.byte(1 + i));
 
     // [limit of areas, areas k, channel count of areas 1..k]
-    BusReply config = page.call(SceneOps::readAreaConfig);
-    if (config.ok() && config.need(2))
-        config.need(2 + config.byte(1));
-    if (!page.check(config, SceneOps::readAreaConfig))
+    const BusReply config = page.call(SceneOps::readAreaChannelCounts);
+    if (!page.check(config, SceneOps::readAreaChannelCounts))
         return false;
     data.maxAreaCount = config.byte(0);
     data.deviceAreas = config.byte(1);

@@ -407,10 +407,9 @@ void DigitalInputEnableDlg::pushButtonOk_clicked()
 void DigitalInputEnableDlg::run()
 {
     if (job == 1) {
-        BusReply reply = callDevice(DigitalInputOps::readEnable, subnetId, deviceId);
         // A flag for every box shown, or none of them is.
         const int shown = qBound(0, inputCount, 22);
-        reply.need(shown);
+        const BusReply reply = callDevice(DigitalInputOps::readEnable.replying(shown), subnetId, deviceId);
         if (reply.state() == BusReply::NoReply) {
             emit signalsMessage(tr("Get Enable (Time Out)!"), InfoFailure);
             return;

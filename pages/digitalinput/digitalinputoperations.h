@@ -5,12 +5,14 @@
 // The operations of devices with dry-contact inputs: the inputs, their
 // commands and checking time, and their security settings.
 namespace DigitalInputOps {
-const BusOperation readInputCount{BusOperation::Reads, "Get Digital Input Number", 0x012C, {}, 0, 0};
+// The number of inputs; the types and modes, a byte an input.
+const BusOperation readInputCount = BusOperation{BusOperation::Reads, "Get Digital Input Number", 0x012C, {}, 0, 0}.replying(1);
 const BusOperation readTypes{BusOperation::Reads, "Get Digital Input Type", 0xD205, {}, 0, 0};
 const BusOperation writeTypes{BusOperation::Writes, "Save Type", 0xD207, {}, 0, 0};
 const BusOperation readModes{BusOperation::Reads, "Get Digital Input Mode", 0xD230, {}, 0, 0};
 const BusOperation writeModes{BusOperation::Writes, "Save Mode", 0xD232, {}, 0, 0};
-// Per contact: [input index, contact flag]; the text reads "%dth".
+// Per contact: [input index, contact flag], repeated in the reply before its
+// 20 bytes of comment or its delay; the text reads "%dth".
 const quint16 readComment = 0xD210;
 const quint16 writeComment = 0xD220;
 const quint16 readDelay = 0xD218;
@@ -27,8 +29,11 @@ const quint16 pollStatus = 0x012C;
 
 // Dry-contact security: a setting per contact addressed by k - 1, the
 // contact's comment by N + k - 1 (N contacts); "%1" is the contact number.
-const BusOperation readContactStatus{BusOperation::Reads, "Get Status Of Dry Contact", 0x012C, {}, 0, 0};
-const BusOperation readContactComment{BusOperation::Reads, "Get %1th Comment", 0xD210, {}, 0, 0};
+// The count, then a trigger condition and a status byte per contact.
+const BusOperation readContactStatus =
+    BusOperation{BusOperation::Reads, "Get Status Of Dry Contact", 0x012C, {}, 0, 0}.replying(1).countingItems(0, 1, 2);
+// The index and contact flag repeated, then 20 bytes of comment.
+const BusOperation readContactComment = BusOperation{BusOperation::Reads, "Get %1th Comment", 0xD210, {}, 0, 0}.replying(2 + 20);
 const BusOperation writeContactComment{BusOperation::Writes, "Save %1th Comment", 0xD220, {}, 0, 0};
 const BusOperation readSecurity{BusOperation::Reads, "Get %1th Security Setting", 0x0124, {}, 0, 0};
 const BusOperation writeSecurity{BusOperation::Writes, "Save %1th Security Setting", 0x0126, {}, 0, 0};
@@ -37,7 +42,7 @@ const BusOperation writeSecurity{BusOperation::Writes, "Save %1th Security Setti
 // Motion sensors' own inputs (two dry contacts and the sensor), addressed by
 // wire index; the comment read has no status byte, the settings echo the index.
 namespace MotionSensorSecurityOps {
-const BusOperation readComment{BusOperation::Reads, "Get %1th Comment", 0xDB0A, {}, 0, -1};
+const BusOperation readComment = BusOperation{BusOperation::Reads, "Get %1th Comment", 0xDB0A, {}, 0, -1}.replying(20);
 const BusOperation writeComment{BusOperation::Writes, "Save %1th Comment", 0xDB08, {}, 0, 1};
 const BusOperation readSecurity{BusOperation::Reads, "Get %1th Security Setting", 0xDB06, {}, 1, -1};
 const BusOperation writeSecurity{BusOperation::Writes, "Save %1th Security Setting", 0xDB04, {}, 1, 0};

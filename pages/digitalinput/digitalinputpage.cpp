@@ -329,18 +329,18 @@ QString DigitalInputPage::inputTypeName(int value) const
 bool DigitalInputPage::readInputs()
 {
     digitalInputTableWidget->setRowCount(0);
-    BusReply count = call(DigitalInputOps::readInputCount);
-    if (!count.need(1))
+    const BusReply count = call(DigitalInputOps::readInputCount);
+    if (!count.ok())
         return check(count, DigitalInputOps::readInputCount);
     int inputs = count.byte(0);
     if (variant.twoInputTypes.contains(target().deviceType))
         inputs = 2;
     QMetaObject::invokeMethod(this, [this, inputs] { inputCount = inputs; }, Qt::QueuedConnection);
-    BusReply types = call(DigitalInputOps::readTypes);
-    if (!types.need(inputs))
+    const BusReply types = call(DigitalInputOps::readTypes.replying(inputs));
+    if (!types.ok())
         return check(types, DigitalInputOps::readTypes);
-    BusReply modes = call(DigitalInputOps::readModes);
-    if (!modes.need(inputs))
+    const BusReply modes = call(DigitalInputOps::readModes.replying(inputs));
+    if (!modes.ok())
         return check(modes, DigitalInputOps::readModes);
     const DelayFormat format = delayFormat(target().state(), variant.full);
     // The contacts stand only as a whole list: a comment or delay that does
@@ -356,15 +356,18 @@ bool DigitalInputPage::readInputs()
             BusOperation comment{BusOperation::Reads, QString(), DigitalInputOps::readComment, {}, 0, 0};
             comment.timeoutOverride = QString::asprintf("Get %dth Digital Input Comment (Time Out)!", input + 1);
             comment.failedOverride = QString::asprintf("Failed To Get %dth Digital Input Comment!", input + 1);
-            BusReply text = call(comment, key);
             // The input and contact repeated, then all 20 bytes of the comment.
-            if (!text.need(2 + 20))
+            comment.replyLength = 2 + 20;
+            const BusReply text = call(comment, key);
+            if (!text.ok())
                 return check(text, comment);
             BusOperation delay{BusOperation::Reads, QString(), DigitalInputOps::readDelay, {}, 0, 0};
             delay.timeoutOverride = QString::asprintf("Get %dth Digital Input Delay (Time Out)!", input + 1);
             delay.failedOverride = QString::asprintf("Failed To Get %dth Digital Input Delay!", input + 1);
-            BusReply time = call(delay, key);
-            if (!time.need(4))
+            // The input and contact repeated, then the delay.
+            delay.replyLength = 4;
+            const BusReply time = call(delay, key);
+            if (!time.ok())
                 return check(time, delay);
             const QString mode = mechanical ? QStringLiteral("N/A") : (modes.byte(input) == 1 ? tr("Dimming") : tr("On/Off"));
             const QString status = mechanical ? (contact == 0 ? tr("On") : tr("Off")) : QStringLiteral("N/A");

@@ -723,10 +723,7 @@ QString DryInputSecurityTemplate0::statusText(const QByteArray &content)
 bool DryInputSecurityTemplate0::readContactStatus()
 {
     statusTextEdit->clear();
-    BusReply reply = call(DigitalInputOps::readContactStatus);
-    // The count, then a trigger condition and a status byte per contact.
-    if (reply.need(1))
-        reply.need(1 + 2 * reply.byte(0));
+    const BusReply reply = call(DigitalInputOps::readContactStatus);
     if (!check(reply, DigitalInputOps::readContactStatus))
         return false;
     jobContactCount = reply.byte(0);
@@ -747,8 +744,8 @@ bool DryInputSecurityTemplate0::listSensors(QStringList &names)
 bool DryInputSecurityTemplate0::readComment(const Sensor &sensor, QString &comment)
 {
     const BusOperation read = DigitalInputOps::readContactComment.numbered(sensor.number);
-    BusReply reply = call(read, QByteArray(1, char(jobContactCount + sensor.number - 1)) + char(0));
-    if (!reply.need(22))
+    const BusReply reply = call(read, QByteArray(1, char(jobContactCount + sensor.number - 1)) + char(0));
+    if (!reply.ok())
         return check(reply, read);
     comment = commentText(reply.content().mid(2, 20));
     return true;
@@ -830,8 +827,8 @@ bool DryInputSecurityTemplate1::readComment(const Sensor &sensor, QString &comme
 {
     // Numbered by wire index: the motion sensor reports as the 3rd.
     const BusOperation read = MotionSensorSecurityOps::readComment.numbered(wireIndex(sensor) + 1);
-    BusReply reply = call(read, QByteArray(1, char(wireIndex(sensor))));
-    if (!reply.need(20))
+    const BusReply reply = call(read, QByteArray(1, char(wireIndex(sensor))));
+    if (!reply.ok())
         return check(reply, read);
     comment = commentText(reply.content().left(20));
     return true;

@@ -1413,8 +1413,7 @@ void DigitalOutputPage::showOption(int option)
 
 bool DigitalOutputPage::readMode()
 {
-    BusReply reply = call(Ops::readMode);
-    reply.need(1);
+    const BusReply reply = call(Ops::readMode);
     if (!check(reply, Ops::readMode))
         return false;
     const int code = reply.byte(0);
@@ -1433,8 +1432,7 @@ bool DigitalOutputPage::readMode()
 
 bool DigitalOutputPage::readCph()
 {
-    BusReply reply = call(Ops::readCph);
-    reply.need(2);
+    const BusReply reply = call(Ops::readCph);
     if (!check(reply, Ops::readCph))
         return false;
     auxRelay = reply.byte(0);
@@ -1465,8 +1463,8 @@ bool DigitalOutputPage::readChannelComments()
     for (int row = 0; row < names.size(); ++row) {
         const bool fan = row >= declared.channels;
         const int code = fan ? Ops::fanCommentCode : Ops::commentCode(row);
-        BusReply reply = call(Ops::readComment, QByteArray(1, char(code)));
-        if (!reply.need(Records::commentWidth)) {
+        const BusReply reply = call(Ops::readComment, QByteArray(1, char(code)));
+        if (!reply.ok()) {
             const int number = fan ? row + 1 : channelNumber(row, state);
             if (reply.state() != BusReply::Cancelled)
                 report(QString::asprintf("Get %dth Comment (Time Out)!", number));
@@ -1533,18 +1531,13 @@ bool DigitalOutputPage::readLightTable()
     QByteArray releaseBytes;
     const bool hasRelease = !declared.autoRelease || declared.autoRelease(target().state());
     if (hasRelease) {
-        BusReply reply = call(Ops::readAutoRelease);
-        // A count beyond the channels the reply carries is a failed read.
-        if (reply.need(1))
-            reply.need(1 + 2 * reply.byte(0));
+        const BusReply reply = call(Ops::readAutoRelease);
         if (!check(reply, Ops::readAutoRelease))
             return false;
         release = Records::channelList(reply.content());
         releaseBytes = reply.content().left(1 + 2 * reply.byte(0));
     }
-    BusReply reply = call(Ops::readBlackOut);
-    if (reply.need(1))
-        reply.need(1 + 2 * reply.byte(0));
+    const BusReply reply = call(Ops::readBlackOut);
     if (!check(reply, Ops::readBlackOut))
         return false;
     const Records::ChannelList blackOut = Records::channelList(reply.content());
@@ -1575,8 +1568,7 @@ bool DigitalOutputPage::readLightTable()
 
 bool DigitalOutputPage::readOnOffStatus()
 {
-    BusReply reply = call(Ops::readOnOffStatus);
-    reply.need(1);
+    const BusReply reply = call(Ops::readOnOffStatus);
     if (!check(reply, Ops::readOnOffStatus))
         return false;
     const bool set = reply.byte(0) != 0;
@@ -1588,8 +1580,7 @@ bool DigitalOutputPage::readOnOffStatus()
 bool DigitalOutputPage::readHvac()
 {
     onGui([this] { hvacTable->setRowCount(0); });
-    BusReply reply = call(Ops::readHvac);
-    reply.need(4);
+    const BusReply reply = call(Ops::readHvac);
     if (!check(reply, Ops::readHvac))
         return false;
     const QStringList cells = Records::hvacCells(reply.content());
@@ -1606,8 +1597,8 @@ bool DigitalOutputPage::readCurtainTimes()
 {
     if (!hasCurtainSection(target().state()))
         return true;
-    BusReply reply = call(Ops::readCurtainTime);
-    reply.need(2 * declared.curtainSpinBoxes);
+    // Two bytes a curtain the page shows.
+    const BusReply reply = call(Ops::readCurtainTime.replying(2 * declared.curtainSpinBoxes));
     if (!check(reply, Ops::readCurtainTime))
         return false;
     const QVector<int> seconds = Records::curtainTimes(reply.content(), declared.curtainSpinBoxes);
@@ -1621,8 +1612,7 @@ bool DigitalOutputPage::readCurtainTimes()
 
 bool DigitalOutputPage::readFanSetting()
 {
-    BusReply reply = call(Ops::readFanBlackOut);
-    reply.need(2);
+    const BusReply reply = call(Ops::readFanBlackOut);
     if (!check(reply, Ops::readFanBlackOut))
         return false;
     const bool same = reply.byte(0) != 0;

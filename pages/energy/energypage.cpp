@@ -252,8 +252,7 @@ bool EnergyPage::readMode()
 {
     if (!member.readsMode(target().deviceType))
         return true;
-    BusReply reply = call(EnergyOps::readMode);
-    reply.need(1);
+    const BusReply reply = call(EnergyOps::readMode);
     if (!check(reply, EnergyOps::readMode))
         return false;
     mode = reply.byte(0);

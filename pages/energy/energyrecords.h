@@ -14,7 +14,8 @@
 // with the power and record sub-commands, which the reply repeats (with the
 // channel after the record ones). The device date is the clock's read.
 namespace EnergyOps {
-inline const BusOperation readMode{BusOperation::Reads, QStringLiteral("Get Mode"), 0xA10D, {}, 0, -1};
+// The output module's mode code.
+inline const BusOperation readMode = BusOperation{BusOperation::Reads, QStringLiteral("Get Mode"), 0xA10D, {}, 0, -1}.replying(1);
 inline const BusOperation readPower{BusOperation::Reads, QStringLiteral("Get Power"), 0x2024, QByteArray(1, char(0x34)), 1, 0};
 inline const BusOperation savePower{BusOperation::Writes, QStringLiteral("Save Power"), 0x2024, QByteArray(1, char(0x35)), 1, 0};
 inline const BusOperation readDays{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x30)), 2, 0};

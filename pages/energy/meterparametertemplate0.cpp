@@ -267,12 +267,10 @@ bool MeterParameterTemplate0::readEnergyConsumption()
 {
     const QDate month = chartMonth;
     QMetaObject::invokeMethod(this, [this, month] { resetChart(month); }, Qt::QueuedConnection);
-    BusReply a = call(MeterOps::readCountersA);
-    a.need(20);
+    const BusReply a = call(MeterOps::readCountersA);
     if (!check(a, MeterOps::readCountersA))
         return false;
-    BusReply b = call(MeterOps::readCountersB);
-    b.need(20);
+    const BusReply b = call(MeterOps::readCountersB);
     if (!check(b, MeterOps::readCountersB))
         return false;
     const QVector<double> values = consumption(counters(a.content()), counters(b.content()));
@@ -288,8 +286,7 @@ bool MeterParameterTemplate0::readTariff()
     QMetaObject::invokeMethod(this, [this] {
         MeterWidgets::emptyTariffTable(tariffTable, editedRow);
     }, Qt::QueuedConnection);
-    BusReply reply = call(MeterOps::readTariff);
-    reply.need(tariffBytes);
+    const BusReply reply = call(MeterOps::readTariff);
     if (!check(reply, MeterOps::readTariff))
         return false;
     tariffHeld = reply.content().left(tariffBytes);

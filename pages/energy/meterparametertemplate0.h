@@ -21,17 +21,28 @@ class QChartView;
 class QPieSeries;
 } // namespace QtCharts
 
+namespace MeterRecords {
+// The bytes a tariff reply carries: ten entries of three.
+constexpr int tariffBytes = 30;
+} // namespace MeterRecords
+
 // The operations of an energy meter on the bus, once: 0x2010 with a
 // sub-command that the reply repeats before its status.
 namespace MeterOps {
 inline const BusOperation readBasic{BusOperation::Reads, QStringLiteral("Get Meter Basic Information"), 0x2010, QByteArray(1, char(0x01)),
                                     1, 0};
-inline const BusOperation readCountersA{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2010, QByteArray(1, char(0x03)), 1,
-                                        0, 3, 2000, -1, {}, QStringLiteral("Failed Get Energy Consumption!")};
-inline const BusOperation readCountersB{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2010, QByteArray(1, char(0x04)), 1,
-                                        0, 3, 2000, -1, {}, QStringLiteral("Failed Get Energy Consumption!")};
-inline const BusOperation readTariff{BusOperation::Reads, QStringLiteral("Get Tariff"), 0x2010, QByteArray(1, char(0xC9)), 1, 0,
-                                     3, 2000, -1, {}, QStringLiteral("Failed Get Tariff!")};
+// A counter set: five counters of four bytes.
+inline const BusOperation readCountersA =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2010, QByteArray(1, char(0x03)), 1, 0, 3, 2000, -1,
+                 {}, QStringLiteral("Failed Get Energy Consumption!")}
+        .replying(5 * 4);
+inline const BusOperation readCountersB =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2010, QByteArray(1, char(0x04)), 1, 0, 3, 2000, -1,
+                 {}, QStringLiteral("Failed Get Energy Consumption!")}
+        .replying(5 * 4);
+inline const BusOperation readTariff = BusOperation{BusOperation::Reads, QStringLiteral("Get Tariff"), 0x2010, QByteArray(1, char(0xC9)),
+                                                    1, 0, 3, 2000, -1, {}, QStringLiteral("Failed Get Tariff!")}
+                                           .replying(MeterRecords::tariffBytes);
 inline const BusOperation writeTariff{BusOperation::Writes, QStringLiteral("Save Tariff"), 0x2010, QByteArray(1, char(0xC8)), 1, 0};
 } // namespace MeterOps
 
@@ -49,8 +60,6 @@ QVector<QPair<QString, QString>> tariffRows(const QByteArray &content, const QSt
 // time its texts cannot carry (type 12, hour 24) is not changed by a save.
 QByteArray tariffRecord(const QVector<QPair<QString, QString>> &rows, const QString &none,
                         const QByteArray &asRead = QByteArray());
-// The bytes a tariff reply carries: ten entries of three.
-constexpr int tariffBytes = 30;
 QString weekdayName(const QDate &date);
 } // namespace MeterRecords
 

@@ -164,10 +164,19 @@ void SetFunctionDialog::run()
 bool SetFunctionDialog::readSensorStatus()
 {
     states.fill('\0');
-    const BusReply reply = callDevice(LogicOps::readSensorStatus, subnetId, deviceId);
+    // The reply holds the state byte of every switch the device shows.
+    int needed = 0;
+    for (const Item &item : qAsConst(list)) {
+        if (!item.shown || item.shown(deviceType, firmwareVersion))
+            needed = qMax(needed, item.byte + 1);
+    }
+    const BusOperation read = LogicOps::readSensorStatus.replying(needed);
+    const BusReply reply = callDevice(read, subnetId, deviceId);
     if (!reply.ok()) {
         if (reply.state() == BusReply::NoReply)
             emit signalsMessage(tr("Get Sensor Status (Time Out)!"), InfoFailure);
+        else if (reply.state() != BusReply::Cancelled)
+            emit signalsMessage(reply.message(read), InfoFailure);
         return false;
     }
     // More than there are functions is no answer of this device: ignored.

@@ -26,17 +26,28 @@ inline const BusOperation writeResumeMode{BusOperation::Writes, QStringLiteral("
 inline const BusOperation writeResumeScene{BusOperation::Writes, QStringLiteral("Save Scene NO"), 0xF057};
 
 // Zigbee gateways: sub-commands of 0x2024, echoed, with a status after them.
-inline const BusOperation readAreaConfig{BusOperation::Reads, QStringLiteral("Get Area Config"), 0x2024, QByteArray("\xF7\x01", 2), 2, 0};
-inline const BusOperation readAreaChannelConfig{BusOperation::Reads, QStringLiteral("Get Area Channel Config"), 0x2024,
-                                                QByteArray("\xF7\x02", 2), 2, 0};
+// [limit of areas, areas k]; the area page reads on the channel count of
+// areas 1..k after them.
+inline const BusOperation readAreaConfig =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Area Config"), 0x2024, QByteArray("\xF7\x01", 2), 2, 0}.replying(2);
+inline const BusOperation readAreaChannelCounts = readAreaConfig.countingItems(1, 2, 1);
+// [a byte not used, count, channels]: the channel list of one area.
+inline const BusOperation readAreaChannelConfig =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Area Channel Config"), 0x2024, QByteArray("\xF7\x02", 2), 2, 0}
+        .replying(2)
+        .countingItems(1, 2, 1);
 // The gateway's channel numbers: [count, channels].
-inline const BusOperation readChannelConfig{BusOperation::Reads, QStringLiteral("Get Channel Config"), 0x2024, QByteArray("\xF7\x04", 2), 2,
-                                            0};
+inline const BusOperation readChannelConfig =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Channel Config"), 0x2024, QByteArray("\xF7\x04", 2), 2, 0}
+        .replying(1)
+        .countingItems(0, 1, 1);
 // [areas, area, count, channels]: the channel list of one area.
 inline const BusOperation writeAreaChannelConfig{BusOperation::Writes, QStringLiteral("Save Area Setup"), 0x2024, QByteArray("\xF7\x03", 2),
                                                  2, 0};
-inline const BusOperation readChannelSceneConfig{BusOperation::Reads, QStringLiteral("Get %1th Channel Scene Config"), 0x2024,
-                                                 QByteArray("\xF7\x05", 2), 2, 0};
+// A channel's entry in a scene: six bytes.
+inline const BusOperation readChannelSceneConfig =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Channel Scene Config"), 0x2024, QByteArray("\xF7\x05", 2), 2, 0}
+        .replying(6);
 // The status is read by the dialog: 0xF9 means the channel is in all the scenes it can hold.
 inline const BusOperation saveChannelScene{BusOperation::Writes, QStringLiteral("Save %1th Channel Scene"), 0x2024,
                                            QByteArray("\xF7\x06", 2), 2};

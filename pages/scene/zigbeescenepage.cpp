@@ -35,11 +35,9 @@ bool SceneTemplate2::readAreas()
     ZigbeeGatewayReader reader(gateway, [this](const QString &message) { report(tr(qPrintable(message))); });
     if (!reader.fillChannelCategories())
         return false;
-    BusReply config = call(SceneOps::readAreaConfig);
-    if (!config.need(2)) {
-        check(config, SceneOps::readAreaConfig);
+    const BusReply config = call(SceneOps::readAreaConfig);
+    if (!check(config, SceneOps::readAreaConfig))
         return false;
-    }
     return readAreaComments(config.byte(1), in.area);
 }
 
@@ -82,9 +80,7 @@ QStringList SceneTemplate2::entryTexts(const QByteArray &entry)
 
 bool SceneTemplate2::readChannelRows(QVector<QStringList> &rows)
 {
-    BusReply config = call(SceneOps::readAreaChannelConfig, QByteArray(1, char(in.area)));
-    if (config.ok())
-        config.need(2 + config.byte(1));
+    const BusReply config = call(SceneOps::readAreaChannelConfig, QByteArray(1, char(in.area)));
     if (!check(config, SceneOps::readAreaChannelConfig))
         return false;
     const GatewayInfo gateway{target().subnetId, target().deviceId, target().deviceType, target().firmwareVersion};
@@ -99,8 +95,7 @@ bool SceneTemplate2::readChannelRows(QVector<QStringList> &rows)
         if (gateway.hasFirmware(1.3f))
             request.append(char(in.area));
         const BusOperation operation = SceneOps::readChannelSceneConfig.numbered(channel);
-        BusReply entry = call(operation, request);
-        entry.need(6);
+        const BusReply entry = call(operation, request);
         if (!check(entry, operation))
             return false;
         QStringList cells{QString::number(channel), name};

@@ -12,11 +12,12 @@ namespace SequenceOps {
 // [area, sequence] -> [area, sequence, comment]
 inline const BusOperation readSequenceComment{BusOperation::Reads, QStringLiteral("Get Sequence Comment"), 0xF028, {}, 2};
 // [area, sequence] -> [area, sequence, mode, step count, run count]
-inline const BusOperation readSequence{BusOperation::Reads, QStringLiteral("Get Sequence"), 0x0012, {}, 2};
+inline const BusOperation readSequence =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Sequence"), 0x0012, {}, 2}.replying(3);
 // [area, sequence, mode, step count, run count] -> [0xF8]
 inline const BusOperation writeSequence{BusOperation::Writes, QStringLiteral("Save Sequence"), 0x0018, {}, 0, 0};
 // [area, sequence, step] -> [area, sequence, step, scene, time (tenths, high first)]
-inline const BusOperation readStep{BusOperation::Reads, QStringLiteral("Get Step"), 0x0014, {}, 3};
+inline const BusOperation readStep = BusOperation{BusOperation::Reads, QStringLiteral("Get Step"), 0x0014, {}, 3}.replying(3);
 // [area, sequence, step, scene, time high, time low] -> [0xF8]
 constexpr quint16 writeStep = 0x0016;
 // [area, sequence]: the reply need not be addressed to the tool (all checks but 0x02).

@@ -219,8 +219,8 @@ bool SequencePage::readSequenceRow(int sequence, QStringList &cells, QByteArray 
     const BusReply comment = call(SequenceOps::readSequenceComment, key);
     if (!comment.ok())
         return false;
-    BusReply record = call(SequenceOps::readSequence, key);
-    if (!record.need(3))
+    const BusReply record = call(SequenceOps::readSequence, key);
+    if (!record.ok())
         return false;
     QString mode = tr("Invalid");
     queryString(QStringLiteral("select item from tbl_mode_data where type=4 and value=?"), QStringLiteral("item"),
@@ -305,8 +305,8 @@ bool SequencePage::readSteps()
     gui([this] { stepTable->QTableWidget::setRowCount(0); });
     int shown = 0;
     for (int step = 1; step <= in.stepCount; ++step) {
-        BusReply reply = call(SequenceOps::readStep, byteList({in.area, in.sequenceNo, step}));
-        bool ok = reply.need(3);
+        const BusReply reply = call(SequenceOps::readStep, byteList({in.area, in.sequenceNo, step}));
+        bool ok = reply.ok();
         QString sceneText = QStringLiteral("Invalid");
         const int scene = reply.byte(0);
         if (ok && scene >= 1 && scene <= in.sceneCount) {

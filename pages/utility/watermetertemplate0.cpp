@@ -349,8 +349,7 @@ void WaterMeterTemplate0::appendRow(int slot, const QString &devId, const QStrin
 
 bool WaterMeterTemplate0::readDate()
 {
-    BusReply reply = call(WaterMeterOps::readDate);
-    reply.need(3);
+    const BusReply reply = call(WaterMeterOps::readDate);
     if (!check(reply, WaterMeterOps::readDate))
         return false;
     referenceDate = TimeRecords::deviceDate(reply.byte(0), reply.byte(1), reply.byte(2));
@@ -384,21 +383,19 @@ bool WaterMeterTemplate0::readSlots()
     firstCommentBytes.clear();
     jobIds.clear();
     jobComments.clear();
-    BusReply ids = call(WaterMeterOps::readIds);
-    ids.need(slotCount);
+    const BusReply ids = call(WaterMeterOps::readIds);
     if (!check(ids, WaterMeterOps::readIds))
         return false;
     for (int slot = 0; slot < slotCount; ++slot)
         devIdList << QString::number(ids.byte(slot));
     for (int slot = 0; slot < slotCount; ++slot) {
         const BusOperation operation = WaterMeterOps::readComment.numbered(slot + 1);
-        BusReply reply = call(operation, QByteArray(1, char(slot)));
-        reply.need(commentWidth);
+        const BusReply reply = call(operation, QByteArray(1, char(slot)));
         if (!check(reply, operation))
             return false;
         char text[256] = {};
         copyDeviceText(text, reinterpret_cast<const uchar *>(reply.content().constData()),
-                       qMin(commentWidth, reply.content().size()), false);
+                       commentWidth, false);
         const QString comment = QString::fromUtf8(text);
         commentList << comment;
         firstComments << comment;
@@ -440,21 +437,30 @@ bool WaterMeterTemplate0::readConsumption()
     const BusReply reply = call(WaterMeterOps::readReadings, QByteArray(1, char(devId)));
     if (reply.state() == BusReply::Cancelled)
         return false;
-    if (!reply.ok() || reply.content().isEmpty()) {
+    if (reply.state() == BusReply::NoReply) {
         report(QStringLiteral("Modbus DevID %1:Get Water Meter Consumption (Time Out)!").arg(cell));
         return false;
     }
+    // A status saying the readings did not come is worded by itself, also
+    // in a reply that carries nothing after it.
     const int status = reply.byte(0);
+    const bool readingsFollow = status == 0xF8 || status == 0xF6 || status == 0xF7;
+    if (status >= 0 && !readingsFollow) {
+        report(status == 0xF4 ? tr("Time Error!") : tr("Water Meter:No Config,Response Ok!"));
+        return false;
+    }
+    // Readings cut short are no chart: nothing of them is shown.
+    if (!reply.ok()) {
+        report(QStringLiteral("Modbus DevID %1:Failed To Get Water Meter Consumption!").arg(cell));
+        return false;
+    }
     if (status == 0xF8) {
         QMetaObject::invokeMethod(this, [this] { statusLabel->setText(tr("Read Successfully!")); }, Qt::QueuedConnection);
-    } else if (status == 0xF6 || status == 0xF7) {
+    } else {
         QMetaObject::invokeMethod(this, [this] {
             statusLabel->setPalette(textPaletteRed);
             statusLabel->setText(tr("Water Meter Offline!"));
         }, Qt::QueuedConnection);
-    } else {
-        report(status == 0xF4 ? tr("Time Error!") : tr("Water Meter:No Config,Response Ok!"));
-        return false;
     }
     consumption = monthlyConsumption(decodeReadings(reply.content().mid(1)));
     const QVector<MonthRecord> entries = consumption;

@@ -17,14 +17,24 @@ class ThreadLabel;
 // The water-meter slots' operations, once: the date, and 0x2024 with a
 // sub-command that the reply repeats (with the slot or DevID after it).
 namespace WaterMeterOps {
-inline const BusOperation readDate{BusOperation::Reads, QStringLiteral("Get Device Time"), 0xDA00, {}, 0, 0};
-inline const BusOperation readIds{BusOperation::Reads, QStringLiteral("Get Water Meter Modbus DevID"), 0x2024, QByteArray(1, char(0x5C)), 1, 0};
+// Each read names the record its reply carries: year, month and day; the
+// DevIDs of the 32 slots; a comment of 20 bytes; the status and 14 readings
+// of 6 bytes.
+inline const BusOperation readDate =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Device Time"), 0xDA00, {}, 0, 0}.replying(3);
+inline const BusOperation readIds =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Water Meter Modbus DevID"), 0x2024, QByteArray(1, char(0x5C)), 1, 0}
+        .replying(32);
 inline const BusOperation writeIds{BusOperation::Writes, QStringLiteral("Save Water Meter Modbus DevID"), 0x2024, QByteArray(1, char(0x5D)), 1, 0};
-inline const BusOperation readComment{BusOperation::Reads, QStringLiteral("Get %1th Comment"), 0x2024, QByteArray(1, char(0x5E)), 2, 0,
-                                      3, 2000, -1, {}, QStringLiteral("Failed To Get %1th Comment (Time Out)!")};
+inline const BusOperation readComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Comment"), 0x2024, QByteArray(1, char(0x5E)), 2, 0,
+                 3, 2000, -1, {}, QStringLiteral("Failed To Get %1th Comment (Time Out)!")}
+        .replying(20);
 inline const BusOperation writeComment{BusOperation::Writes, QStringLiteral("Save %1th Comment"), 0x2024, QByteArray(1, char(0x5F)), 2, 0};
 // The status of a readings reply is the page's to interpret.
-inline const BusOperation readReadings{BusOperation::Reads, QStringLiteral("Get Water Meter Consumption"), 0x2024, QByteArray(1, char(0x60)), 2};
+inline const BusOperation readReadings =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Water Meter Consumption"), 0x2024, QByteArray(1, char(0x60)), 2}
+        .replying(1 + 14 * 6);
 inline const BusOperation deleteRecord{BusOperation::Writes, QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x66)), 2, 0};
 inline const BusOperation deleteAll{BusOperation::Writes, QStringLiteral("Delete All Records"), 0x2024, QByteArray(1, char(0x66)), 2, 0};
 inline const BusOperation deleteChanged{BusOperation::Writes, QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x66)), 2, 0, 3, 2000,

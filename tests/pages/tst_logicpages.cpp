@@ -1175,6 +1175,21 @@ private slots:
         QVERIFY(sent(device, 0xE01C).isEmpty());
     }
 
+    // A state reply one byte short of the switches the device shows (Week's
+    // byte missing) is a failed read: said, and no box ticked from it.
+    void setFunctionShortReadSaysSo()
+    {
+        device->setReply(0xD994, hex("00 00 00 01 00 00 00 ff 00 00"));
+        SetFunctionTemplate0 dialog;
+        dialog.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Sensor Status!"});
+        for (const ThreadCheckBox *box : dialog.checkBoxes())
+            QVERIFY(!box->isChecked());
+    }
+
     void setFunctionVisibilityByDevice_data()
     {
         QTest::addColumn<int>("type");

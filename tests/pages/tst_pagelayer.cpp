@@ -135,11 +135,16 @@ public:
     explicit OperationPage(const BusOperation &operation)
     {
         addJob(9, [this, operation] {
-            if (check(call(operation), operation))
-                report(QStringLiteral("Success!"), InfoSuccess);
+            const BusReply reply = call(operation);
+            if (!check(reply, operation))
+                return;
+            content = reply.content();
+            report(QStringLiteral("Success!"), InfoSuccess);
         });
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
     }
+    // What a good reply brought, as the page code sees it.
+    QByteArray content;
 };
 
 // A page with a record that ends in a text, and two records that one Save
@@ -885,6 +890,68 @@ private slots:
         said.clear();
         page.requestSave(6);
         QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+    }
+
+    // The record declared gives the length every reply is judged by: one
+    // byte short of it (or counting one item more than it brings) is a
+    // failed read, for a block as for an operation a page calls itself, and
+    // the page code never sees its bytes; only a text declared to come
+    // short may, padded with zeros.
+    void aReplyShortOfItsRecordIsAFailedRead_data()
+    {
+        QTest::addColumn<bool>("direct");   // else the Delay block
+        QTest::addColumn<int>("length");    // of the record declared
+        QTest::addColumn<int>("shortest");  // -1: the whole record
+        QTest::addColumn<int>("countAt");   // -1: no count
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("shown");   // empty: the read failed
+        const QByteArray failed;
+        QTest::newRow("block whole") << false << 0 << -1 << -1 << QByteArray::fromHex("31f8aa0077bb") << QByteArray::fromHex("aa0077bb");
+        QTest::newRow("block one byte short") << false << 0 << -1 << -1 << QByteArray::fromHex("31f8aa0077") << failed;
+        QTest::newRow("direct whole") << true << 4 << -1 << -1 << QByteArray::fromHex("31f8aa0077bb") << QByteArray::fromHex("aa0077bb");
+        QTest::newRow("direct one byte short") << true << 4 << -1 << -1 << QByteArray::fromHex("31f8aa0077") << failed;
+        QTest::newRow("direct status alone") << true << 4 << -1 << -1 << QByteArray::fromHex("31f8") << failed;
+        QTest::newRow("direct text ending short") << true << 9 << 2 << -1 << QByteArray::fromHex("31f801024869")
+                                                  << QByteArray::fromHex("010248690000000000");
+        QTest::newRow("direct text below its shortest") << true << 9 << 2 << -1 << QByteArray::fromHex("31f801") << failed;
+        QTest::newRow("direct items as counted") << true << 1 << -1 << 0 << QByteArray::fromHex("31f802aabbccdd")
+                                                 << QByteArray::fromHex("02aabbccdd");
+        QTest::newRow("direct one item fewer than counted") << true << 1 << -1 << 0 << QByteArray::fromHex("31f802aabbcc")
+                                                            << failed;
+    }
+
+    void aReplyShortOfItsRecordIsAFailedRead()
+    {
+        QFETCH(bool, direct);
+        QFETCH(int, length);
+        QFETCH(int, shortest);
+        QFETCH(int, countAt);
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, shown);
+        device->setResponder(0x2000, [reply](const QByteArray &) { return reply; });
+        const QStringList said{shown.isEmpty() ? QStringLiteral("Failed To Get Delay!") : QStringLiteral("Success!")};
+        if (!direct) {
+            LayerPage page;
+            QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+            page.refresh();
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(page.plain->isRead(), !shown.isEmpty());
+            QCOMPARE(page.plain->record(), shown);
+            QCOMPARE(messages(spoken).contains(QStringLiteral("Failed To Get Delay!")), shown.isEmpty());
+            return;
+        }
+        BusOperation operation =
+            BusOperation{BusOperation::Reads, QStringLiteral("Get Delay"), 0x2000, QByteArray(1, 0x31), 1, 0}.replying(length);
+        if (shortest >= 0)
+            operation = operation.endingShortAfter(shortest);
+        if (countAt >= 0)
+            operation = operation.countingItems(countAt, countAt + 1, 2);
+        OperationPage page(operation);
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+        QVERIFY(page.startJob(9));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spoken), said);
+        QCOMPARE(page.content, shown);
     }
 
     // A record read short (its text shorter than its width) is saved at its

@@ -987,20 +987,45 @@ private slots:
         QCOMPARE(sent(device, 0x2024, hex("66")), QList<QByteArray>{hex("66 02")});
     }
 
-    // A meter whose readings did not come, clicked again, is read again and
-    // then shows them.
+    // A meter whose readings did not come whole (none, the status alone, one
+    // byte short of the 14 readings) says so, shows no bar of them, and
+    // clicked again is read again and then shows them.
+    void waterMeterFailedChartReadAgain_data()
+    {
+        QTest::addColumn<int>("kept");   // bytes of the reply after its echo; -1: silent
+        QTest::addColumn<QString>("said");
+        QTest::newRow("silent") << -1 << "Modbus DevID 02:Get Water Meter Consumption (Time Out)!";
+        QTest::newRow("status alone") << 1 << "Modbus DevID 02:Failed To Get Water Meter Consumption!";
+        QTest::newRow("one byte short") << 84 << "Modbus DevID 02:Failed To Get Water Meter Consumption!";
+    }
+
     void waterMeterFailedChartReadAgain()
     {
+        QFETCH(int, kept);
+        QFETCH(QString, said);
         Meter page;
         QVERIFY(readWaterMeter(page, hex("f8 19 01 0f"), QSize(1400, 900)));
         QTableWidget *table = page.meterTable;
-        device->setSilentWhen(0x2024, [](const QByteArray &content) { return content.startsWith(hex("60 02")); });
+        const auto meter2 = [](const QByteArray &content) { return content.startsWith(hex("60 02")); };
+        if (kept < 0) {
+            device->setSilentWhen(0x2024, meter2);
+        } else {
+            device->setResponder(0x2024, [meter2, kept](const QByteArray &request) {
+                const QByteArray whole = waterMeterAnswer(request);
+                return meter2(contentOf(request)) ? whole.left(2 + kept) : whole;
+            });
+        }
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
         PageFixture::clickCell(table, 1, 0);
         QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spoken), QStringList{said});
         const int failed = sent(device, 0x2024, hex("60 02")).size();
         QVERIFY(failed > 0);
-        QVERIFY(page.drawing.bars->label() != QStringLiteral("Modbus DevID-02"));
+        QCOMPARE(page.statusLabel->text(), QString());
+        QCOMPARE(page.drawing.bars->label(), QString());
+        QCOMPARE(page.drawing.bars->count(), 0);
         device->setSilentWhen(0x2024, nullptr);
+        device->setResponder(0x2024, waterMeterAnswer);
         PageFixture::clickCell(table, 1, 0);
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0x2024, hex("60 02")).size(), failed + 1);
