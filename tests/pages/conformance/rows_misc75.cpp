@@ -423,7 +423,7 @@ QVector<Row> waterMeterRows()
     // A chart read that fails is said under the meter's DevID (0x5A, shown
     // in hex).
     row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"),
-                      QStringLiteral("Modbus DevID 5A:Get Water Meter Consumption (Time Out)!"), bytes("5A F8"))
+                      QStringLiteral("Modbus DevID 5A:Failed To Get Water Meter Consumption!"), bytes("5A F8"))
                      .showing(readings);
     // The meter of the second row (its DevID held at 0x5B) picked in the
     // list reads its own chart: the same read under its DevID.
@@ -438,9 +438,13 @@ QVector<Row> waterMeterRows()
     // The odd pattern: the Modbus DevIDs of slots 3 and 4, 0xA4 and 0xC9,
     // in hex (the box is checked from the start).
     row.shows << Shown{group, QStringLiteral("A4")} << Shown{group, QStringLiteral("C9")};
-    // The deletes remove the records of the meter picked in the list.
+    // The deletes remove the records of the meter picked in the list: the
+    // list's reads stand in their way, not the chart's.
+    QVector<int> list;
+    for (int i = 0; i < 34; ++i)
+        list << i;
     for (const char *text : {"Delete Record", "Delete All"})
-        row.buttons << Button{QStringLiteral("Chart"), QString::fromLatin1(text), row.spoiledReads, {}, {}};
+        row.buttons << Button{QStringLiteral("Chart"), QString::fromLatin1(text), list, {}, {}};
     return {row};
 }
 
