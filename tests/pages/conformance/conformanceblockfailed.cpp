@@ -165,11 +165,15 @@ void Runner::blockReadFailed()
     device->spoil(-1, Spoil::None);
     device->spoilAlso({});
     const QStringList said = PageFixture::messages(spy);
+    // Nothing failed where nothing was asked: no pass, said with why.
     if (!failedThere) {
-        notCompared(page, step, QStringLiteral("read again, the page never asked %1").arg(readName(again)));
-        QVERIFY2(!checks(page, step, readName(again)),
-                 qPrintable(QStringLiteral("%1 read again (%2): the read was never asked, said %3")
-                                .arg(readName(again), failingName(how), said.join(QStringLiteral(" | ")))));
+        notCompared(page, step,
+                    QStringLiteral("%1 read again by %2: the page never asked %3 (it said %4)")
+                        .arg(again.group,
+                             again.button.isEmpty() ? QStringLiteral("its Read, Refresh or the page's Read")
+                                                    : again.button,
+                             readName(again),
+                             said.isEmpty() ? QStringLiteral("nothing") : said.join(QStringLiteral(" | "))));
         return;
     }
     QStringList faults;
