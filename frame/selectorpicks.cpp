@@ -2,7 +2,9 @@
 
 #include "mydialog.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +16,8 @@
 
 struct SelectorPicks::Picked
 {
-    QPointer<QWidget> widget;
+    // A widget, or a group of radio buttons.
+    QPointer<QObject> widget;
     std::function<int()> shown;
     std::function<bool()> shownReadWell;
     PickRead read;
@@ -29,8 +32,10 @@ struct SelectorPicks::Picked
 
 namespace {
 
-int keyOf(const QWidget *selector)
+int keyOf(const QObject *selector)
 {
+    if (auto *group = qobject_cast<const QButtonGroup *>(selector))
+        return group->checkedButton() ? group->buttons().indexOf(group->checkedButton()) : -1;
     if (auto *combo = qobject_cast<const QComboBox *>(selector))
         return combo->currentIndex();
     if (auto *view = qobject_cast<const QAbstractItemView *>(selector))
@@ -54,11 +59,9 @@ SelectorPicks::SelectorPicks(MyDialog *owner)
 
 SelectorPicks::~SelectorPicks() = default;
 
-void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
-                            PickRead read)
+void SelectorPicks::add(QObject *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
+                        PickRead read)
 {
-    if (!selector || pickedFor(selector))
-        return;
     auto picked = std::make_unique<Picked>();
     picked->widget = selector;
     picked->shown = std::move(shown);
@@ -66,6 +69,26 @@ void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::
     picked->read = std::move(read);
     picked->readKey = keyOf(selector);
     picks.push_back(std::move(picked));
+}
+
+void SelectorPicks::declare(QButtonGroup *group, std::function<int()> shown, std::function<bool()> shownReadWell,
+                            PickRead read)
+{
+    if (!group || pickedFor(group))
+        return;
+    add(group, std::move(shown), std::move(shownReadWell), std::move(read));
+    // The button the user clicked; one clicked during a job is put back on
+    // the choice being read (showKey) and read once the job has ended.
+    QObject::connect(group, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), owner,
+                     [this, group](QAbstractButton *button) { pick(group, group->buttons().indexOf(button)); });
+}
+
+void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
+                            PickRead read)
+{
+    if (!selector || pickedFor(selector))
+        return;
+    add(selector, std::move(shown), std::move(shownReadWell), std::move(read));
     if (auto *combo = qobject_cast<QComboBox *>(selector)) {
         // The item the user chose, also the one shown.
         QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), owner,
@@ -137,13 +160,23 @@ QVector<QWidget *> SelectorPicks::declared() const
 {
     QVector<QWidget *> out;
     for (const std::unique_ptr<Picked> &picked : picks) {
-        if (picked->widget)
-            out << picked->widget;
+        if (auto *widget = qobject_cast<QWidget *>(picked->widget.data()))
+            out << widget;
     }
     return out;
 }
 
-SelectorPicks::Picked *SelectorPicks::pickedFor(QWidget *selector)
+QVector<QButtonGroup *> SelectorPicks::declaredGroups() const
+{
+    QVector<QButtonGroup *> out;
+    for (const std::unique_ptr<Picked> &picked : picks) {
+        if (auto *group = qobject_cast<QButtonGroup *>(picked->widget.data()))
+            out << group;
+    }
+    return out;
+}
+
+SelectorPicks::Picked *SelectorPicks::pickedFor(const QObject *selector)
 {
     for (const std::unique_ptr<Picked> &picked : picks) {
         if (picked->widget == selector)
@@ -152,12 +185,12 @@ SelectorPicks::Picked *SelectorPicks::pickedFor(QWidget *selector)
     return nullptr;
 }
 
-const SelectorPicks::Picked *SelectorPicks::pickedFor(QWidget *selector) const
+const SelectorPicks::Picked *SelectorPicks::pickedFor(const QObject *selector) const
 {
     return const_cast<SelectorPicks *>(this)->pickedFor(selector);
 }
 
-bool SelectorPicks::declaredBefore(const QWidget *first, const QWidget *second) const
+bool SelectorPicks::declaredBefore(const QObject *first, const QObject *second) const
 {
     for (const std::unique_ptr<Picked> &picked : picks) {
         if (picked->widget == second)
@@ -173,18 +206,21 @@ int SelectorPicks::shownOf(const Picked &picked) const
     return picked.shown ? picked.shown() : picked.readKey;
 }
 
-int SelectorPicks::shownKey(QWidget *selector) const
+int SelectorPicks::shownKey(const QObject *selector) const
 {
     const Picked *picked = pickedFor(selector);
     return picked ? shownOf(*picked) : -1;
 }
 
-void SelectorPicks::showKey(QWidget *selector, int key)
+void SelectorPicks::showKey(QObject *selector, int key)
 {
     if (!selector || keyOf(selector) == key)
         return;
     const bool was = std::exchange(filling, true);
-    if (auto *combo = qobject_cast<QComboBox *>(selector)) {
+    if (auto *group = qobject_cast<QButtonGroup *>(selector)) {
+        if (QAbstractButton *button = group->buttons().value(key))
+            button->setChecked(true);
+    } else if (auto *combo = qobject_cast<QComboBox *>(selector)) {
         combo->setCurrentIndex(key);
     } else if (auto *view = qobject_cast<QAbstractItemView *>(selector)) {
         if (key < 0 || !view->model() || key >= view->model()->rowCount(view->rootIndex())) {
@@ -201,7 +237,7 @@ void SelectorPicks::showKey(QWidget *selector, int key)
     filling = was;
 }
 
-void SelectorPicks::pick(QWidget *selector, int key)
+void SelectorPicks::pick(QObject *selector, int key)
 {
     Picked *picked = pickedFor(selector);
     if (!picked || key < 0 || filling)
@@ -266,7 +302,7 @@ void SelectorPicks::jobEnded()
     syncShown();
     if (!pendingSelector || owner->isThreadRunning())
         return;
-    QWidget *selector = pendingSelector;
+    QObject *selector = pendingSelector;
     const int key = std::exchange(pendingKey, -1);
     pendingSelector = nullptr;
     if (Picked *picked = pickedFor(selector)) {
