@@ -178,6 +178,12 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
     for (QWidget *light : levelEditors() + colourEditors())
         UserMark::watch(light);
 
+    // Over a list not read whole nothing of a schedule takes input.
+    QVector<QWidget *> inputs = editor->inputs();
+    inputs << channelEdit << brightnessForm << temperatureForm << colourForm;
+    for (QRadioButton *button : qAsConst(scheduleButtons))
+        inputs << button;
+    keepEditorsUntilRead(inputs, [this] { return shown.read; }, [this] { editor->settleInputs(); });
     addReadStep([this] { return readSchedules(); });
     addJob(2, [this] { saveJob(member.numbering == Numbering::ByRadioButton); });
     if (firstFree) {

@@ -226,7 +226,7 @@ private slots:
         QTest::addColumn<int>("operation");   // 0 backup, 1 restore
         QTest::addColumn<QString>("awaited");  // the request left unanswered, as asked() names it
         QTest::addColumn<QString>("message");
-        QTest::newRow("restore, type check") << 1 << "000e" << "";
+        QTest::newRow("restore, type check") << 1 << "000e" << "Restore Stopped: Nothing Has Been Sent To The Panel!";
         QTest::newRow("restore, packet 1 of 5")
             << 1 << "w1" << "Restore Stopped: The Panel Waits In Its Boot Loader, None Of The 5 Packets Has Been Sent!";
         QTest::newRow("restore, packet 3 of 5")
@@ -239,7 +239,7 @@ private slots:
 
     // A Stop while a request awaits its answer ends the transfer at once and
     // says, in the message bar and the status line, what the panel was left
-    // with; before the boot loader nothing was sent and nothing is said.
+    // with, or that nothing was sent before the boot loader.
     void stopSaysWhatIsNotSent()
     {
         QFETCH(int, operation);
@@ -263,9 +263,8 @@ private slots:
         dlg->pushButtonStop_clicked();
         QVERIFY(!dlg->isThreadRunning());
         QTest::qWait(50);
-        QCOMPARE(messages(said), message.isEmpty() ? QStringList() : QStringList{message});
-        if (!message.isEmpty())
-            QCOMPARE(dlg->statusText(), message);
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(dlg->statusText(), message);
         QVERIFY(!QFile::exists(backupFile));
     }
 

@@ -238,13 +238,6 @@ const QHash<Key, Entry> &table()
                                    "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
                                    "description asks"),
                     {QStringLiteral("Security Setting")}, {Pattern::Odd});
-        // A table cell typed while its table's read waits for its reply.
-        for (const char *pageClass : {"ImageSettingTemplate0", "ImageSettingTemplate1"})
-            because(QStringLiteral("P5 typed before its read's reply"), QString::fromLatin1(pageClass),
-                    QStringLiteral("the Save's own edit steps a picture on from what its cell shows: typed while the "
-                                   "table is read, it steps the unread cell to the very value the reply brings, so an "
-                                   "edit kept and one lost send alike"),
-                    {QStringLiteral("Image Setting")});
         for (const char *pageClass : {"CombinationTemplate4", "CombinationTemplate5", "CombinationTemplate6",
                                       "CombinationTemplate7"})
             because(QStringLiteral("P6 device read failed, shown by its clear"), QString::fromLatin1(pageClass),
