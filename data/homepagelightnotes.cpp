@@ -25,9 +25,9 @@ const QString lightTable = QStringLiteral("tbl_project_light");
 // Deletes a light row's notes with the row, whichever statement deletes it.
 const QString noteGoesWithRow = QStringLiteral("tbl_project_light_homepage_note_goes");
 
-bool triggerStands()
+bool triggerStands(CppSQLite3DB &database)
 {
-    QSqlQuery query = workDatabase.execQuery(
+    QSqlQuery query = database.execQuery(
         QStringLiteral("select count(*) from sqlite_master where type='trigger' and name=?"), {noteGoesWithRow});
     return query.next() && query.value(0).toInt() > 0;
 }
@@ -47,7 +47,7 @@ bool ready()
     const bool lights = workDatabase.tableExists(lightTable);
     const bool table = workDatabase.tableExists(noteTable());
     const bool marked = table && workDatabase.columnExists(noteTable(), bound);
-    const bool trigger = lights && triggerStands();
+    const bool trigger = lights && triggerStands(workDatabase);
     if (marked && (!lights || trigger))
         return true;
     const WorkingTable &layout = zigbeeRowDevicesTable();
@@ -119,6 +119,10 @@ bool carry(CppSQLite3DB &file, const QHash<qint64, qint64> &rowIds, bool &fileRe
         if (!file.columnExists(noteTable(), column))
             return true;
     }
+    // A file whose trigger was dropped kept its notes where a row's deletion
+    // left them: a later row may have taken a noted id. None is taken.
+    if (!triggerStands(file))
+        return true;
     if (!ready())
         return false;
     // Only a note of the row as it stands in the file, made where the row's

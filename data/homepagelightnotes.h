@@ -43,7 +43,8 @@ bool ready();
 // Inside the open of a project file: the notes the file holds of its light
 // rows, each for the row copied from it (rowIds: the row's id in the file ->
 // its id in the working database), only where the note names that row as
-// it stands in the file and bears the mark. False when a statement failed;
+// it stands in the file and bears the mark, and only from a file whose
+// trigger taking a row's notes along stands. False when a statement failed;
 // fileReadable false as well when the file's notes could not be read to
 // their end.
 bool carry(CppSQLite3DB &file, const QHash<qint64, qint64> &rowIds, bool &fileReadable);

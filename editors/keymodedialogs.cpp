@@ -196,12 +196,10 @@ EditModeLinkingDlg::EditModeLinkingDlg(QWidget *parent)
     saveJob = writeJob;
 }
 
-// Nothing goes out without a good read; the user is told why.
-QString EditModeLinkingDlg::saveRefusal() const
+// Nothing goes out without a good read.
+bool EditModeLinkingDlg::tableRead() const
 {
-    if (statusRead || job == readJob)
-        return {};
-    return translated(context, "Data have not been read yet,it can not be modified,Please read again!");
+    return statusRead || job == readJob;
 }
 
 QStringList EditModeLinkingDlg::statuses() const

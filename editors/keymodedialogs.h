@@ -117,7 +117,7 @@ protected:
     // A key whose status the user did not set keeps its byte as read (a
     // key not in a combination mode, a status held as 2).
     bool rowLeftAsRead(int row) const override;
-    QString saveRefusal() const override;
+    bool tableRead() const override;
     QByteArray rowContent(int row) override;
 
 private:

@@ -68,6 +68,7 @@ protected:
     void comboPicked(int column, int index) override;
     QByteArray rowContent(int row) override;
     void saveOwn(const QVector<QByteArray> &rows) override;
+    bool tableRead() const override { return !readBytes.isEmpty(); }
 
 private:
     enum { readJob = 1, writeJob = 2 };

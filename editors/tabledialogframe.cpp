@@ -369,6 +369,10 @@ void TableDialogFrame::pushButtonOk_clicked()
         emit signalsMessage(refused, InfoFailure);
         return;
     }
+    if (!tableRead()) {
+        emit signalsMessage(notReadText(), InfoFailure);
+        return;
+    }
     // The item already shown picked again is a choice too, though no index
     // changed (a dialog that saves its own way keeps its own flag, which
     // such a pick raises).

@@ -175,6 +175,10 @@ protected:
     // Why the whole Save is refused before anything else is looked at (a
     // block never read); empty when it may go on.
     virtual QString saveRefusal() const { return {}; }
+    // Whether the table holds what the dialog's own read brought: false
+    // while that read failed or never came, and a Save then says the table
+    // was not read (rather than that nothing changed).
+    virtual bool tableRead() const { return true; }
     // WholeList: bytes sent after the rows (a checksum over them).
     virtual QByteArray blockTrailer(const QByteArray &rows) const { Q_UNUSED(rows) return {}; }
     // Strategy Own, on the worker thread: the rows' bytes as taken at Save.

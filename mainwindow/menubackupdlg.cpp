@@ -55,6 +55,18 @@ void MenuBackupDlg::run()
         backup();
 }
 
+QString MenuBackupDlg::stoppedMessage(int firstUnread, int blockCount)
+{
+    if (firstUnread < 1)
+        return tr("Backup Stopped: The Backup File Has Not Been Written!");
+    if (firstUnread >= blockCount)
+        return tr("Backup Stopped: The [%1] Flash Data Has Not Been Read, The Backup File Has Not Been Written!")
+            .arg(blockCount);
+    return tr("Backup Stopped: The [%1] To [%2] Flash Data Have Not Been Read, The Backup File Has Not Been Written!")
+        .arg(firstUnread)
+        .arg(blockCount);
+}
+
 void MenuBackupDlg::backup()
 {
     const Bus::DeclaredKind reads(Bus::Kind::Read);
@@ -74,10 +86,16 @@ void MenuBackupDlg::backup()
     };
     const qint64 started = QDateTime::currentSecsSinceEpoch();
     const auto showElapsed = [this, started]() { showElapsedSince(started); };
-    // A cancelled backup says nothing; the earlier file stays as it was.
-    const auto fail = [this, &file](const QString &message) {
+    // The block being read when a Stop came: 0 before the count was known.
+    int reading = 0;
+    int blockCount = 0;
+    // A stopped backup says which blocks it did not read; either way the
+    // earlier file stays as it was.
+    const auto fail = [&](const QString &message) {
         file.cancelWriting();
-        if (!BroadcastSocket::stopRequested())
+        if (BroadcastSocket::stopRequested() || stopWasAsked())
+            emit signalsMessage(stoppedMessage(reading, blockCount), InfoFailure);
+        else
             emit signalsMessage(message, InfoFailure);
     };
 
@@ -96,11 +114,12 @@ void MenuBackupDlg::backup()
     const int countLow = busSocket.replyByte(27);
     if (busSocket.replyStatus(25) != 1 || countHigh < 0 || countLow < 0)
         return fail(tr("Failed To Get TotalQTY!"));
-    const int blockCount = (countHigh << 8) | countLow;
+    blockCount = (countHigh << 8) | countLow;
     writeLines({BackupFile::blockCountLine(blockCount)});
     showElapsed();
 
     for (int n = 1; n <= blockCount; ++n) {
+        reading = n;
         const uchar command[] = {13, uchar(blockRead >> 8), uchar(blockRead & 0xFF), subnetId, deviceId,
                                  uchar(n >> 8), uchar(n & 0xFF), 2, 0};
         // A reply too short for the block header is a failed read, not a block.

@@ -19,4 +19,7 @@ public slots:
 
 private:
     void backup();
+    // What a Stop leaves unread, from the block that awaited its answer (0
+    // before the block count came); the file is never written then.
+    static QString stoppedMessage(int firstUnread, int blockCount);
 };

@@ -77,8 +77,8 @@ void MenuRestoreDlg::restore()
     const uchar subnetId = uchar(targetSubnet);
     const uchar deviceId = uchar(targetDevice);
     // The write awaiting the device's answer: -1 before the count goes out,
-    // 0 the count, n block n. A Stop before any write says nothing; a Stop
-    // after it says what the device has not confirmed, block n onwards.
+    // 0 the count, n block n. A Stop says what the device has not confirmed,
+    // block n onwards, or that nothing was written.
     int writing = -1;
     qint64 blockCount = 0;
     const auto fail = [&](const QString &message) {
@@ -88,6 +88,8 @@ void MenuRestoreDlg::restore()
             emit signalsMessage(message, InfoFailure);
         else if (writing >= 0)
             emit signalsMessage(stoppedMessage(qMax(writing, 1), int(blockCount)), InfoFailure);
+        else
+            emit signalsMessage(tr("Restore Stopped: Nothing Has Been Written!"), InfoFailure);
     };
 
     BackupFileReader file;

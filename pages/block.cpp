@@ -418,7 +418,7 @@ void Block::clearShown()
         placed.editor->clear();
         QWidget *widget = placed.editor->widget();
         // One the page disabled itself stays the page's.
-        if (placed.editor->showsEmpty() || placed.emptied || widget->testAttribute(Qt::WA_ForceDisabled))
+        if (placed.emptied || widget->testAttribute(Qt::WA_ForceDisabled))
             continue;
         widget->setEnabled(false);
         placed.emptied = true;

@@ -198,8 +198,8 @@ private:
     QString broadcastNumber(const DeviceState &device) const;
     void clear();
     // Empties the editors (and what the page shows beside them), leaving
-    // the record as it stands. An editor that always shows a value (a spin
-    // box at its minimum) is disabled instead, until a read fills it again.
+    // the record as it stands, and disables them: an editor of a block not
+    // read well takes no input until a read fills it again.
     void clearShown();
     // GUI thread, ahead of a good read's shows: the editors clearShown
     // disabled take input again (the page's own reactions to the shows

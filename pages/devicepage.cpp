@@ -21,6 +21,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 const QString DevicePage::notReadYet =
     QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
@@ -35,6 +36,13 @@ DevicePage::DevicePage(QWidget *parent)
     connect(this, &MyDialog::jobFinished, this, [this] {
         forgetOtherKeys();
         releaseAllEditors();
+        for (const auto &emptied : std::exchange(selectorsEmptied, {})) {
+            Block::Placed &placed = emptied.first->fields[size_t(emptied.second)];
+            if (emptied.first->readOk)
+                placed.editor->widget()->setEnabled(true);
+            else
+                placed.emptied = true;
+        }
         // Once the job's words have landed: whether it read whole (the base
         // takes a pick made meanwhile after this).
         const int ended = job;
@@ -47,6 +55,7 @@ DevicePage::DevicePage(QWidget *parent)
                 // itself) leaves the device not read whole either.
                 if (ended != 1 && !jobSaves(ended) && (cut || jobSaidFailure()))
                     deviceWhole = false;
+                applyKeptEditors();
             },
             Qt::QueuedConnection);
     });
@@ -432,7 +441,64 @@ void DevicePage::forgetBlock(Block &block)
     block.readOk = false;
     block.readRecord.clear();
     block.readKey.clear();
+    showUnread(block);
+}
+
+void DevicePage::showUnread(Block &block)
+{
     block.clearShown();
+    // An editor placed outside the group is held on its own while the block
+    // is read, which clearShown leaves as it finds it: it stays disabled as
+    // emptied when the hold goes.
+    const auto held = heldWidgets.find(&block);
+    if (held == heldWidgets.end())
+        return;
+    for (Block::Placed &placed : block.fields) {
+        QWidget *widget = placed.editor->widget();
+        if (!placed.emptied && held->removeAll(widget) > 0)
+            placed.emptied = true;
+    }
+}
+
+void DevicePage::keepEditorsUntilRead(const QVector<QWidget *> &editors, std::function<bool()> readWell,
+                                      std::function<void()> given)
+{
+    KeptEditors kept;
+    for (QWidget *editor : editors)
+        kept.editors << editor;
+    kept.readWell = std::move(readWell);
+    kept.given = std::move(given);
+    keptEditors << kept;
+}
+
+void DevicePage::applyKeptEditors()
+{
+    for (KeptEditors &kept : keptEditors) {
+        if (kept.readWell()) {
+            const QVector<QPointer<QWidget>> disabled = std::exchange(kept.disabled, {});
+            for (const QPointer<QWidget> &editor : disabled) {
+                if (editor)
+                    editor->setEnabled(true);
+            }
+            if (!disabled.isEmpty() && kept.given)
+                kept.given();
+            continue;
+        }
+        for (const QPointer<QWidget> &editor : qAsConst(kept.editors)) {
+            if (!editor)
+                continue;
+            // Disabled for it already: the end of a job may have given a
+            // button back meanwhile. One the page disabled itself stays the page's.
+            if (kept.disabled.contains(editor)) {
+                editor->setEnabled(false);
+                continue;
+            }
+            if (editor->testAttribute(Qt::WA_ForceDisabled))
+                continue;
+            editor->setEnabled(false);
+            kept.disabled << editor;
+        }
+    }
 }
 
 void DevicePage::releaseAllEditors()
@@ -455,9 +521,9 @@ bool DevicePage::requestSave(int number)
         if (!block->present(state))
             continue;
         anyPresent = true;
-        // First: a keyed block holding nothing for the key shown shows
-        // empty editors, which are no values left out.
-        if (block->currentKey && !heldForShownKey(*block)) {
+        // First: a block whose read failed or never came (for the key shown)
+        // shows empty editors, which are no values left out.
+        if (!heldForShownKey(*block)) {
             emit signalsMessage(notReadYet, InfoFailure);
             return false;
         }
@@ -469,10 +535,6 @@ bool DevicePage::requestSave(int number)
         const QString broadcast = block->broadcastNumber(state);
         if (!broadcast.isEmpty()) {
             emit signalsMessage(broadcast, InfoFailure);
-            return false;
-        }
-        if (!heldForShownKey(*block)) {
-            emit signalsMessage(notReadYet, InfoFailure);
             return false;
         }
         if (block->saveGuard && !block->saveGuard())
@@ -499,6 +561,14 @@ QString DevicePage::refusedField(int job) const
             return missing;
     }
     return QString();
+}
+
+bool DevicePage::saysNotRead(bool read)
+{
+    if (read || isThreadRunning())
+        return false;
+    emit signalsMessage(notReadYet, InfoFailure);
+    return true;
 }
 
 bool DevicePage::requestSaveOfRead(bool read, int job)
@@ -529,6 +599,7 @@ void DevicePage::refresh()
         return;
     clearBlocks();
     clearFields();
+    applyKeptEditors();
     beforeRead();
     startJob(1);
 }
@@ -671,7 +742,7 @@ bool DevicePage::readBlock(Block &block)
             block.readRecord.clear();
             block.readKey.clear();
             // Nor does it show any: the editors are emptied until a good read.
-            whenShown([reading] { reading->clearShown(); });
+            whenShown([this, reading] { showUnread(*reading); });
         }
         return false;
     }
@@ -683,7 +754,18 @@ bool DevicePage::readBlock(Block &block)
     block.readKey = key;
     block.readOk = true;
     Block *filled = &block;
-    whenShown([filled] { filled->enableEmptied(); });
+    whenShown([this, filled] {
+        // A selector among them, emptied when the job took its selectors,
+        // takes input once the job has ended, as the others held do.
+        for (int i = 0; i < int(filled->fields.size()); ++i) {
+            Block::Placed &placed = filled->fields[size_t(i)];
+            if (placed.emptied && isThreadRunning() && selectors.contains(placed.editor->widget())) {
+                placed.emptied = false;
+                selectorsEmptied << qMakePair(filled, i);
+            }
+        }
+        filled->enableEmptied();
+    });
     {
         // What the hook sets in the block's editors is the read's too.
         const FieldEditor::ReadFill fill;

@@ -96,6 +96,10 @@ public:
     // The same for a save the page keeps itself: refused while what it would
     // send was never read.
     bool requestSaveOfRead(bool read, int job);
+    // The first check of such a Save: what it would send was never read
+    // well, so the editors are empty for that reason, not the user's. Says
+    // so and is true; false while a job runs (the Save decides then).
+    bool saysNotRead(bool read);
     // startJob for a Save the page keeps by hand (its checks done): waiting
     // its turn behind another window's job, it still goes.
     bool startSaveJob(int number);
@@ -216,6 +220,14 @@ protected:
     // Shows the firmware text job 1 read (worker thread: thread-safe widgets only).
     virtual void showFirmware(const QString &text) { Q_UNUSED(text) }
 
+    // What the page reads and keeps itself, outside a block: its editors
+    // take no input while readWell says their read failed or never came,
+    // as the editors of a block not read well take none, and are given back
+    // once it says they were read well (GUI thread: as the page is cleared
+    // for a read and as each job has ended). given, when set, runs once they
+    // were given back: the page settles which of them its own state enables.
+    void keepEditorsUntilRead(const QVector<QWidget *> &editors, std::function<bool()> readWell,
+                              std::function<void()> given = nullptr);
     // Empties every block (GUI thread, no job running): none counts as read.
     void clearBlocks();
     // GUI thread, no job running: block holds and shows nothing until it is
@@ -245,6 +257,22 @@ private:
     void hold(const void *owner, const QVector<QWidget *> &widgets);
     void release(const void *owner);
     void releaseAllEditors();
+    // GUI thread: block holds nothing: its editors are emptied and take no
+    // input until a good read.
+    void showUnread(Block &block);
+    void applyKeptEditors();
+    struct KeptEditors
+    {
+        QVector<QPointer<QWidget>> editors;
+        std::function<bool()> readWell;
+        std::function<void()> given;
+        // The editors disabled for it, given back once read well.
+        QVector<QPointer<QWidget>> disabled;
+    };
+    QVector<KeptEditors> keptEditors;
+    // Selectors of blocks read well during the running job, still disabled
+    // from their emptying: given back as the job ends (block, field index).
+    QVector<QPair<Block *, int>> selectorsEmptied;
     // GUI thread, when a job has ended: a keyed block that holds the record
     // of a key other than the one its selectors show (its read never came
     // to the key shown) holds and shows nothing.

@@ -426,7 +426,6 @@ public:
     void showValue(const QVariant &value) override { spin->setValue(value.toInt()); }
     QVariant value() const override { return spin->value(); }
     void clearValue() override { spin->setValue(field.emptyValue().toInt()); }
-    bool showsEmpty() const override { return false; }
 
 private:
     Field field;
@@ -451,7 +450,6 @@ public:
     void showValue(const QVariant &value) override { slider->setValue(value.toInt()); }
     QVariant value() const override { return slider->value(); }
     void clearValue() override { slider->setValue(slider->minimum()); }
-    bool showsEmpty() const override { return false; }
 
 private:
     ThreadSlider *slider;
@@ -493,8 +491,6 @@ public:
             edit->QDateEdit::setDate(edit->minimumDate());
         });
     }
-    // It always shows a day: the block disables it while cleared.
-    bool showsEmpty() const override { return false; }
 
 private:
     QDate first;

@@ -39,9 +39,6 @@ public:
     // GUI thread: shows value for the user, who started the page action that
     // brings it; the editor is touched from then on, as after an edit.
     void setForUser(const QVariant &value);
-    // Whether clear leaves the editor showing no value (a spin box or a
-    // slider always shows one: the block disables it while it is cleared).
-    virtual bool showsEmpty() const { return true; }
     // False while a required choice is not made.
     virtual bool hasValue() const { return true; }
 

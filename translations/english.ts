@@ -10558,6 +10558,18 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Backup Flash Successfully!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Backup Stopped: The Backup File Has Not Been Written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Stopped: The [%1] Flash Data Has Not Been Read, The Backup File Has Not Been Written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Stopped: The [%1] To [%2] Flash Data Have Not Been Read, The Backup File Has Not Been Written!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -10730,6 +10742,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Stopped: Nothing Has Been Written!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14792,6 +14808,14 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Restore Stopped: The [%1] To [%2] Packets Have Not Been Sent, The Panel Holds Part Of An Image!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Stopped: The Backup File Has Not Been Written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Stopped: Nothing Has Been Sent To The Panel!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

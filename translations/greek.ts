@@ -10575,6 +10575,18 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Backup Flash Successfully!</source>
         <translation>Το αντίγραφο ασφαλείας της flash ολοκληρώθηκε με επιτυχία!</translation>
     </message>
+    <message>
+        <source>Backup Stopped: The Backup File Has Not Been Written!</source>
+        <translation>Η δημιουργία αντιγράφου ασφαλείας διακόπηκε: το αρχείο αντιγράφου ασφαλείας δεν έχει εγγραφεί!</translation>
+    </message>
+    <message>
+        <source>Backup Stopped: The [%1] Flash Data Has Not Been Read, The Backup File Has Not Been Written!</source>
+        <translation>Η δημιουργία αντιγράφου ασφαλείας διακόπηκε: τα δεδομένα flash [%1] δεν έχουν διαβαστεί, το αρχείο αντιγράφου ασφαλείας δεν έχει εγγραφεί!</translation>
+    </message>
+    <message>
+        <source>Backup Stopped: The [%1] To [%2] Flash Data Have Not Been Read, The Backup File Has Not Been Written!</source>
+        <translation>Η δημιουργία αντιγράφου ασφαλείας διακόπηκε: τα δεδομένα flash [%1] έως [%2] δεν έχουν διαβαστεί, το αρχείο αντιγράφου ασφαλείας δεν έχει εγγραφεί!</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -10748,6 +10760,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!</source>
         <translation>Η επαναφορά διακόπηκε: τα δεδομένα flash [%1] έως [%2] δεν έχουν εγγραφεί!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: Nothing Has Been Written!</source>
+        <translation>Η επαναφορά διακόπηκε: δεν έχει εγγραφεί τίποτα!</translation>
     </message>
 </context>
 <context>
@@ -14842,6 +14858,14 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>Restore Stopped: The [%1] To [%2] Packets Have Not Been Sent, The Panel Holds Part Of An Image!</source>
         <translation>Η επαναφορά διακόπηκε: τα πακέτα [%1] έως [%2] δεν έχουν σταλεί, το πάνελ περιέχει μέρος μιας εικόνας!</translation>
+    </message>
+    <message>
+        <source>Backup Stopped: The Backup File Has Not Been Written!</source>
+        <translation>Η δημιουργία αντιγράφου ασφαλείας διακόπηκε: το αρχείο αντιγράφου ασφαλείας δεν έχει εγγραφεί!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: Nothing Has Been Sent To The Panel!</source>
+        <translation>Η επαναφορά διακόπηκε: δεν έχει σταλεί τίποτα στο πάνελ!</translation>
     </message>
 </context>
 <context>

@@ -10575,6 +10575,18 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Backup Flash Successfully!</source>
         <translation>¡Copia de seguridad de la flash realizada correctamente!</translation>
     </message>
+    <message>
+        <source>Backup Stopped: The Backup File Has Not Been Written!</source>
+        <translation>Copia de seguridad detenida: ¡no se ha escrito el archivo de copia de seguridad!</translation>
+    </message>
+    <message>
+        <source>Backup Stopped: The [%1] Flash Data Has Not Been Read, The Backup File Has Not Been Written!</source>
+        <translation>Copia de seguridad detenida: no se han leído los datos flash [%1], ¡no se ha escrito el archivo de copia de seguridad!</translation>
+    </message>
+    <message>
+        <source>Backup Stopped: The [%1] To [%2] Flash Data Have Not Been Read, The Backup File Has Not Been Written!</source>
+        <translation>Copia de seguridad detenida: no se han leído los datos flash [%1] a [%2], ¡no se ha escrito el archivo de copia de seguridad!</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -10748,6 +10760,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!</source>
         <translation>Restauración detenida: ¡no se han escrito los datos flash de [%1] a [%2]!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: Nothing Has Been Written!</source>
+        <translation>Restauración detenida: ¡no se ha escrito nada!</translation>
     </message>
 </context>
 <context>
@@ -14842,6 +14858,14 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     <message>
         <source>Restore Stopped: The [%1] To [%2] Packets Have Not Been Sent, The Panel Holds Part Of An Image!</source>
         <translation>Restauración detenida: no se han enviado los paquetes de [%1] a [%2], ¡el panel contiene parte de una imagen!</translation>
+    </message>
+    <message>
+        <source>Backup Stopped: The Backup File Has Not Been Written!</source>
+        <translation>Copia de seguridad detenida: ¡no se ha escrito el archivo de copia de seguridad!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: Nothing Has Been Sent To The Panel!</source>
+        <translation>Restauración detenida: ¡no se ha enviado nada al panel!</translation>
     </message>
 </context>
 <context>

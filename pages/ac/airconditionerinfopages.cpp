@@ -1021,6 +1021,10 @@ Values SensorMonitorPage::entryOfWidgets(int entry) const
 
 void SensorMonitorPage::pushButtonOk_clicked()
 {
+    const bool switchNeeded = form.showRoom && showRoomSupported(deviceState());
+    const bool read = monitorRead && (!switchNeeded || showRoomRead);
+    if (saysNotRead(read))
+        return;
     const int mode = checkedMode();
     if (mode == 1 || mode == 2) {
         for (const auto &edits : sensorEdits) {
@@ -1045,8 +1049,7 @@ void SensorMonitorPage::pushButtonOk_clicked()
             return;
         }
     }
-    const bool switchNeeded = form.showRoom && showRoomSupported(deviceState());
-    requestSaveOfRead(monitorRead && (!switchNeeded || showRoomRead), 2);
+    requestSaveOfRead(read, 2);
 }
 
 bool SensorMonitorPage::readMonitor()
@@ -1359,6 +1362,8 @@ void AirConditionerInfoPage3::captureInputs(int job)
 
 void AirConditionerInfoPage3::pushButtonOk_clicked()
 {
+    if (saysNotRead(loaded))
+        return;
     if (moodCombo->currentIndex() < 0) {
         emit signalsMessage(tr("Please select moods!"), InfoFailure);
         return;

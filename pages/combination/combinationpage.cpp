@@ -178,8 +178,20 @@ CombinationPage::CombinationPage(const Spec &declared, QWidget *parent)
         addReadStep([this] { return readSensorSource(); });
     if (!spec.valveRelays.isEmpty())
         addReadStep([this] { return readValveLink(); });
-    // Only a page read whole may be saved.
+    // Only a page read whole may be saved, and over one not read nothing
+    // takes input (the fields a tick opens follow their box).
     addReadStep([this] { return readDone = true; });
+    QVector<QWidget *> editors;
+    for (int record = 0; record < RecordKinds; ++record)
+        editors += editorsOf(RecordKind(record));
+    keepEditorsUntilRead(editors, [this] { return readDone.load(); }, [this] {
+        for (const PairRow &pair : qAsConst(pairRows)) {
+            pair.name->setEnabled(pair.box->isChecked());
+            pair.room->setEnabled(pair.box->isChecked());
+        }
+        for (int g = 0; g < groupRows.size(); ++g)
+            enableFcuRow(g);
+    });
     addJob(2, [this] { saveAll(); });
     addProjectKeys(2, [this] {
         QList<ProjectRow> keys;

@@ -148,11 +148,14 @@ CurtainTemplate0::CurtainTemplate0(QWidget *parent)
     connect(search, &QToolButton::clicked, this, &CurtainTemplate0::pushButtonSearchMotor_clicked);
     connect(this, &MyDialog::dlgChanged, this, &CurtainTemplate0::setDlgChanged);
     // The fields belong to the slot they were read for: no other slot while a job runs.
-    declareSelector(slotBox, [this] { return readSlot >= 0 && readSlot == slotBox->currentIndex(); },
+    declareSelector(slotBox, [this] { return slotReadWell(); },
                     [this](int) {
                         clearCurtainFields();
                         startJob(2);
                     });
+    // Over a slot not read well nothing takes input.
+    keepEditorsUntilRead({comment, status, types, search, subnet, device, close, channel, stop, actually, reversely},
+                         [this] { return slotReadWell(); });
     addReadStep([this] { return readCurtain(); });
     addJob(2, [this] { readCurtain(); });
     addJob(3, [this] { saveCurtain(); });
@@ -314,8 +317,16 @@ void CurtainTemplate0::editingFinished()
         field->setText(QStringLiteral("1"));
 }
 
+bool CurtainTemplate0::slotReadWell() const
+{
+    return readSlot >= 0 && readSlot == slotBox->currentIndex();
+}
+
 void CurtainTemplate0::pushButtonCurtain_clicked()
 {
+    // Over a slot not read the fields are empty for that reason alone.
+    if (saysNotRead(slotReadWell()))
+        return;
     const auto refuse = [this](const QString &text) { emit signalsMessage(text, InfoFailure); };
     const int position = types->currentIndex();
     if (status->currentIndex() < 0)
@@ -335,7 +346,7 @@ void CurtainTemplate0::pushButtonCurtain_clicked()
     if (pressWaitsForJob(sender()))
         return;
     // Only a slot read whole is saved, and under its own number.
-    if (readSlot < 0 || readSlot != slotBox->currentIndex())
+    if (!slotReadWell())
         return refuse(notReadYet);
     startSaveJob(3);
 }

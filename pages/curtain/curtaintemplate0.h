@@ -126,6 +126,8 @@ private:
     QToolButton *search;
     // The slot the fields were read for (GUI thread); -1 while they hold none.
     int readSlot = -1;
+    // The slot shown was read whole.
+    bool slotReadWell() const;
     // The slot the running job reads or saves.
     int jobSlot = 0;
     Inputs inputs;

@@ -428,7 +428,7 @@ MotionSensorBlock::MotionSensorBlock(DevicePage *page, MotionForm shape)
             sensitivity->QLineEdit::setText(QStringLiteral("1"));
     });
     connect(saver, &QPushButton::clicked, this, [this] {
-        if (this->page->isThreadRunning())
+        if (this->page->isThreadRunning() || this->page->saysNotRead(readOk))
             return;
         if (sensitivity->text().isEmpty()) {
             emit this->page->signalsMessage(tr("Please input sensitivity!"), InfoFailure);

@@ -59,6 +59,8 @@ ChannelSchedulePage::ChannelSchedulePage(const Member &declared, QWidget *parent
     connect(editor->saveButton, &QPushButton::clicked, this, &ChannelSchedulePage::pushButtonSchedule_clicked);
     connect(this, &MyDialog::dlgChanged, this, &ChannelSchedulePage::setDlgChanged);
 
+    // Over a schedule not read whole the editor takes no input.
+    keepEditorsUntilRead(editor->inputs(), [this] { return readWhole; }, [this] { editor->settleInputs(); });
     addReadStep([this] { return readMode() && readSchedules(); });
     addJob(2, [this] {
         if (readMode())

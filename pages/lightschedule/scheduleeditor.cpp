@@ -169,6 +169,16 @@ QVector<QWidget *> ScheduleEditor::markedEditors() const
     return editors;
 }
 
+QVector<QWidget *> ScheduleEditor::inputs() const
+{
+    return markedEditors() << synchronousBox;
+}
+
+void ScheduleEditor::settleInputs()
+{
+    pointCombo->setEnabled(modeCombo->currentIndex() > 0);
+}
+
 void ScheduleEditor::clearMarks()
 {
     for (QWidget *editor : markedEditors())
@@ -245,7 +255,7 @@ void ScheduleEditor::setColour(int r, int g, int b)
 
 bool ScheduleEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress) {
+    if (watched == colourSwatch && colourSwatch->isEnabled() && event->type() == QEvent::MouseButtonPress) {
         const QColor colour = UserPrompt::colour(QColor(red, green, blue), this);
         if (colour.isValid()) {
             setColour(colour.red(), colour.green(), colour.blue());

@@ -85,6 +85,10 @@ public:
     // The inputs as they now stand show record: untouched, they save it as read.
     void hold(const LightScheduleRecord &record);
     Values values() const;
+    // Everything that takes the user's input but the Save.
+    QVector<QWidget *> inputs() const;
+    // Given back its inputs: the point takes input only beside a mode that has one.
+    void settleInputs();
     // The RGBW part's colour (black is none).
     void setColour(int red, int green, int blue);
 

@@ -178,6 +178,12 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
     for (QWidget *light : levelEditors() + colourEditors())
         UserMark::watch(light);
 
+    // Over a list not read whole nothing of a schedule takes input.
+    QVector<QWidget *> inputs = editor->inputs();
+    inputs << channelEdit << brightnessForm << temperatureForm << colourForm;
+    for (QRadioButton *button : qAsConst(scheduleButtons))
+        inputs << button;
+    keepEditorsUntilRead(inputs, [this] { return shown.read; }, [this] { editor->settleInputs(); });
     addReadStep([this] { return readSchedules(); });
     addJob(2, [this] { saveJob(member.numbering == Numbering::ByRadioButton); });
     if (firstFree) {
@@ -514,6 +520,9 @@ bool ScheduleListPage::readSchedules()
         record.level = qMin(record.level, 100);
         channels.insert(record.channelIndex);
     }
+    // The rows stand only as a whole list: a comment that does not come
+    // leaves none of the rows read before it.
+    QVector<Row> rows;
     for (int channelIndex : channels) {
         QString comment;
         if (!ScheduleCodec::readComment(*this, ScheduleOps::readEchoedChannelComment, channelIndex + 1,
@@ -523,10 +532,11 @@ bool ScheduleListPage::readSchedules()
         }
         for (const LightScheduleRecord &record : qAsConst(work.records)) {
             if (record.channelIndex == channelIndex)
-                work.rows << Row{channelIndex + 1, record.scheduleIndex + 1, comment,
-                                 rowTexts(record, ScheduleCodec::timeText(record), member.colour)};
+                rows << Row{channelIndex + 1, record.scheduleIndex + 1, comment,
+                            rowTexts(record, ScheduleCodec::timeText(record), member.colour)};
         }
     }
+    work.rows = rows;
     work.read = true;
     outcome = Outcome::Read;
     return true;

@@ -32,6 +32,7 @@ protected:
     void comboPicked(int column, int index) override;
     QByteArray rowContent(int row) override;
     void saveOwn(const QVector<QByteArray> &rows) override;
+    bool tableRead() const override { return !readModes.isEmpty(); }
 
 private:
     void readResume();

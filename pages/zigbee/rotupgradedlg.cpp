@@ -402,8 +402,12 @@ void ROTUpgradeDlg::pushButtonSend_clicked()
 
 QString ROTUpgradeDlg::stoppedMessage() const
 {
-    if (reached.ended || !reached.bootLoader)
+    if (reached.ended)
         return QString();
+    // Before the boot loader the panel was only asked its type.
+    if (!reached.bootLoader)
+        return inputs.backup ? tr("Backup Stopped: The Backup File Has Not Been Written!")
+                             : tr("Restore Stopped: Nothing Has Been Sent To The Panel!");
     if (inputs.backup)
         return tr("Backup Stopped: The Panel Waits In Its Boot Loader, The Backup File Has Not Been Written!");
     if (reached.sent >= reached.total)

@@ -136,6 +136,20 @@ class TestProjectImport : public QObject
         hostIp = QStringLiteral("127.0.0.1");
     }
 
+    // The note table of a file the program saved, with the trigger that
+    // takes a light row's notes along when the row is deleted (unless
+    // withTrigger is false: dropped since).
+    void makeNoteTable(bool withTrigger = true)
+    {
+        const WorkingTable &notes = zigbeeRowDevicesTable();
+        run(file, QStringLiteral("create table ") + notes.name + QLatin1Char('(') + notes.columns.join(',')
+                      + QLatin1Char(')'));
+        if (withTrigger)
+            run(file, QStringLiteral("create trigger tbl_project_light_homepage_note_goes after delete on "
+                                     "tbl_project_light begin delete from %1 where kind=16 and row_id=old.rowid; end")
+                          .arg(notes.name));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -536,8 +550,7 @@ private slots:
     {
         makeCurrentFile();
         const WorkingTable &notes = zigbeeRowDevicesTable();
-        run(file, QStringLiteral("create table ") + notes.name + QLatin1Char('(') + notes.columns.join(',')
-                      + QLatin1Char(')'));
+        makeNoteTable();
         run(file, QStringLiteral("insert into tbl_project_light(id,light_id,light_remark,subnet_id,device_id,channel,"
                                  "icon_name_of_light_on,brightness,room_id) values"
                                  "(40,5001,'Lamp',1,2,3,'light_on_7',77,0),(41,5002,'Desk',1,2,4,'light_on_2',20,0),"
@@ -561,6 +574,24 @@ private slots:
         // The file itself is left as it was.
         QCOMPARE(rowsOf(file, QStringLiteral("select row_id from ") + notes.name + QStringLiteral(" order by id")),
                  (QStringList{"40", "42", "43", "44", "43", "43", "41"}));
+    }
+
+    // A file whose trigger was dropped: a deletion there left its note, and
+    // a later row may have taken the noted id. A note marked and naming its
+    // row as it stands is not taken either.
+    void fileWithoutItsTriggerOpensWithoutItsHomepageNotes()
+    {
+        makeCurrentFile();
+        makeNoteTable(false);
+        const QString notes = zigbeeRowDevicesTable().name;
+        run(file, QStringLiteral("insert into tbl_project_light(id,light_id,light_remark,subnet_id,device_id,channel,"
+                                 "room_id) values(40,5001,'Tile',1,2,3,0)"));
+        run(file, QStringLiteral("insert into ") + notes
+                      + QStringLiteral("(subnet_id,device_id,kind,device,row_id,number,bound) values(1,2,16,'',40,5001,1)"));
+        QVERIFY(import());
+        QCOMPARE(workRows(QStringLiteral("select id,light_id,room_id from tbl_project_light")), QStringList{"1|5001|0"});
+        QCOMPARE(HomepageLightNotes::ofAddress(1, 2), QVector<qint64>());
+        QCOMPARE(workRows(QStringLiteral("select count(*) from ") + notes), QStringList{"0"});
     }
 
     // A file of an earlier release, its note table without the mark: the

@@ -474,9 +474,9 @@ private slots:
         QVERIFY(dialog.isModified());
     }
 
-    // Reads that fail leave the table empty; a list shorter than the shown
-    // keys is a failed read, not zeros; a refused LED write ends the save
-    // before the dimming list.
+    // Reads that fail leave the table empty, and a Save then says the table
+    // was not read; a list shorter than the shown keys is a failed read, not
+    // zeros; a refused LED write ends the save before the dimming list.
     void dimmingFailures_data()
     {
         QTest::addColumn<QByteArray>("led");
@@ -485,10 +485,11 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("rows");
         const int answer = int(SimDevice::Behaviour::Answer);
+        const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
         QTest::newRow("no LED answer") << QByteArray(4, '\0') << int(SimDevice::Behaviour::Silent) << answer
-                                       << QStringList{"Get LED Status (Time Out)!"} << 0;
+                                       << QStringList{"Get LED Status (Time Out)!", notRead} << 0;
         QTest::newRow("LED list too short") << QByteArray(2, '\0') << answer << answer
-                                            << QStringList{"Failed To Get LED Status!"} << 0;
+                                            << QStringList{"Failed To Get LED Status!", notRead} << 0;
         QTest::newRow("LED write refused") << QByteArray(4, '\0') << answer << int(SimDevice::Behaviour::Refuse)
                                            << QStringList{"Failed To Save LED Status!"} << 3;
     }
@@ -521,6 +522,10 @@ private slots:
             QCOMPARE(sent(device, 0xE132), QStringList{hex("00 01 00 00")});
             QCOMPARE(device->requestCount(0xE134) + device->requestCount(0xE136), 0);
             QVERIFY(dialog.isModified());
+        } else {
+            dialog.pushButtonOk_clicked();
+            QVERIFY(PageFixture::waitIdle(&dialog));
+            QCOMPARE(device->requestCount(0xE132) + device->requestCount(0xE136), 0);
         }
         QCOMPARE(PageFixture::messages(said), messages);
     }

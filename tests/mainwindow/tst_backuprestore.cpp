@@ -276,7 +276,6 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("count refused") << 0 << "Failed To Get TotalQTY!";
         QTest::newRow("short block") << 1 << "Backup the [2] flash data error!";
-        QTest::newRow("stopped") << 2 << "";
     }
 
     void failedBackupKeepsTheEarlierFile()
@@ -287,14 +286,12 @@ private slots:
         bus.source.blocks = {{1, 2, "ab"}, {3, 4, "cd"}};
         if (failure == 0) {
             bus.source.sim.setBehaviour(0xDC10, SimDevice::Behaviour::Refuse);
-        } else if (failure == 1) {
+        } else {
             // Block 2 comes back too short to hold its header.
             bus.source.sim.setResponder(0xDC14, [](const QByteArray &request) {
                 const QByteArray c = contentOf(request);
                 return c.at(1) == 1 ? c.left(2) + QByteArray::fromHex("01000000") + "ab" : c.left(2) + "\x01";
             });
-        } else {
-            bus.source.sim.setBehaviour(0xDC14, SimDevice::Behaviour::Silent);
         }
         const QString path = folder + QStringLiteral("/kept.sbd");
         const QString earlier = QStringLiteral("[Base]\nSubnetID=9\n");
@@ -305,23 +302,89 @@ private slots:
         dialog.pushButtonSaveAs_clicked();
         QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
         startJob(dialog, 1, 20);
-        if (failure == 2) {
-            QTRY_COMPARE(bus.source.sim.requestCount(0xDC14), 1);
-            // The target stays as it was while the job runs.
-            QVERIFY(!dialog.subnetField()->isEnabled());
-            QVERIFY(!dialog.deviceField()->isEnabled());
-            dialog.pushButtonStop_clicked();
-            QCOMPARE(UserPrompt::asked().last().text, QStringLiteral("Backuping..., are you sure to end backup flash?"));
-        }
         QVERIFY(waitIdle(dialog));
         QTest::qWait(20);
-        QCOMPARE(messages(spy), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(messages(spy), QStringList{message});
         QCOMPARE(readAll(path), earlier);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"backup.sbd", "kept.sbd"}));
         for (QPushButton *button : dialog.findChildren<QPushButton *>())
             QVERIFY(button->isEnabled());
         QVERIFY(dialog.subnetField()->isEnabled());
         QVERIFY(dialog.deviceField()->isEnabled());
+    }
+
+    // A backup ended by its Stop or by its close (answered Yes) says which
+    // blocks it did not read and that no file was written, in the dialog or,
+    // once it has gone, in the window it was opened from; the earlier file
+    // stays whole.
+    void stoppedBackupSaysWhatIsNotRead_data()
+    {
+        QTest::addColumn<int>("heldOperation");
+        QTest::addColumn<int>("heldBlock");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("message");
+        const QString none = QStringLiteral("Backup Stopped: The Backup File Has Not Been Written!");
+        const QString fromFirst = QStringLiteral(
+            "Backup Stopped: The [1] To [3] Flash Data Have Not Been Read, The Backup File Has Not Been Written!");
+        const QString last = QStringLiteral(
+            "Backup Stopped: The [3] Flash Data Has Not Been Read, The Backup File Has Not Been Written!");
+        for (const bool closes : {false, true}) {
+            const char *road = closes ? "closed" : "stopped";
+            QTest::addRow("%s reading the type", road) << 0x000E << 0 << closes << none;
+            QTest::addRow("%s reading the count", road) << 0xDC10 << 0 << closes << none;
+            QTest::addRow("%s reading block 1", road) << 0xDC14 << 1 << closes << fromFirst;
+            QTest::addRow("%s reading the last block", road) << 0xDC14 << 3 << closes << last;
+        }
+    }
+
+    void stoppedBackupSaysWhatIsNotRead()
+    {
+        QFETCH(int, heldOperation);
+        QFETCH(int, heldBlock);
+        QFETCH(bool, closes);
+        QFETCH(QString, message);
+        SimBus bus;
+        bus.source.blocks = {{1, 2, "ab"}, {3, 4, "cd"}, {5, 6, "ef"}};
+        bus.source.sim.setHoldWhen([heldOperation, heldBlock](const QByteArray &request) {
+            const int operation = (uchar(request.at(21)) << 8) | uchar(request.at(22));
+            const int block = request.size() > 26 ? (uchar(request.at(25)) << 8) | uchar(request.at(26)) : 0;
+            return operation == heldOperation && (heldBlock == 0 || block == heldBlock);
+        });
+        const QString path = folder + QStringLiteral("/stoppedbackup.sbd");
+        const QString earlier = QStringLiteral("[Base]\nSubnetID=9\n");
+        writeFile(path, earlier);
+        answerWith(path);
+        MyMainWindow window;
+        MenuBackupDlg dialog(&window);
+        dialog.show();
+        dialog.pushButtonSaveAs_clicked();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        QSignalSpy below(&window, &MyMainWindow::signalsMessage);
+        startJob(dialog, 1, 20);
+        QVERIFY(QTest::qWaitFor([&] { return bus.source.sim.heldCount() >= 1; }, 10000));
+        // The target stays as it was while the job runs.
+        QVERIFY(!dialog.subnetField()->isEnabled());
+        QVERIFY(!dialog.deviceField()->isEnabled());
+        if (closes)
+            dialog.close();
+        else
+            dialog.pushButtonStop_clicked();
+        QCOMPARE(UserPrompt::asked().last().text, QStringLiteral("Backuping..., are you sure to end backup flash?"));
+        QVERIFY(!dialog.isThreadRunning());
+        bus.source.sim.releaseHeld();
+        QTest::qWait(50);
+        QCOMPARE(messages(said), QStringList{message});
+        if (closes) {
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(messages(below), QStringList{QStringLiteral("Device Backup: ") + message});
+        } else {
+            QCOMPARE(messages(below), QStringList());
+            for (QPushButton *button : dialog.findChildren<QPushButton *>())
+                QVERIFY(button->isEnabled());
+            QVERIFY(dialog.subnetField()->isEnabled());
+        }
+        QCOMPARE(readAll(path), earlier);
+        QVERIFY(!QDir(folder).entryList(QDir::Files).join(QLatin1Char(' ')).contains(QStringLiteral("stoppedbackup.sbd.")));
     }
 
     void restoreSendsTheFileBlocks_data()
@@ -472,7 +535,7 @@ private slots:
     // the write waiting for its answer is cut, never tried again, and the
     // restore names the blocks the device has not confirmed, that one on
     // (an answer coming after the Stop changes nothing); a Stop before
-    // anything was written ends the restore and says nothing.
+    // anything was written ends the restore and says so.
     void stoppedRestoreSaysWhatIsNotWritten_data()
     {
         QTest::addColumn<int>("blocks");
@@ -480,7 +543,7 @@ private slots:
         QTest::addColumn<int>("heldBlock");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("written");
-        QTest::newRow("reading the type") << 3 << 0x000E << 0 << "" << 0;
+        QTest::newRow("reading the type") << 3 << 0x000E << 0 << "Restore Stopped: Nothing Has Been Written!" << 0;
         QTest::newRow("writing the count") << 3 << 0xDC16 << 0
                                            << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!" << 0;
         QTest::newRow("writing block 2") << 3 << 0xDC1A << 2
@@ -518,7 +581,7 @@ private slots:
         bus.target.sim.releaseHeld();
         QVERIFY(waitIdle(dialog));
         QTest::qWait(20);
-        QCOMPARE(messages(spy), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(messages(spy), QStringList{message});
         QCOMPARE(bus.target.writes.size(), written);
     }
 

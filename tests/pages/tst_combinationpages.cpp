@@ -296,19 +296,68 @@ private slots:
         }
     }
 
-    // A running time always shows a number: a motor read short of the
-    // pairs leaves it taking no input; a good read gives it back.
-    void pairTimeTakesNoInputUnread()
+    // A page not read whole takes no input in any box or running time
+    // (its Save is refused): a motor read short of the pairs, or an AC read
+    // refused after a good motor read; a good read gives them back.
+    void noInputUnread_data()
     {
-        module(424, "Kez V4.10", hex("01"));
-        auto page = readPage(0, 424);
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("motor");
+        QTest::addColumn<QByteArray>("ac");
+        QTest::addColumn<QByteArray>("goodMotor");
+        QTest::addColumn<QByteArray>("goodAc");
+        QTest::newRow("0: motor short") << 0 << 424 << hex("01") << QByteArray() << hex("01c900") << QByteArray();
+        QTest::newRow("7: motor short") << 7 << 33102 << hex("0008") << QByteArray() << hex("00080000003c")
+                                        << QByteArray();
+        QTest::newRow("1: AC refused") << 1 << 7098 << hex("0900000014") << hex("f5") << hex("0900000014")
+                                       << hex("0100010203040506070809");
+    }
+
+    void noInputUnread()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, motor);
+        QFETCH(QByteArray, ac);
+        QFETCH(QByteArray, goodMotor);
+        QFETCH(QByteArray, goodAc);
+        module(type, member == 1 ? "Kez V1.20" : member == 7 ? "Kez V1.00" : "Kez V4.10", motor, ac);
+        auto page = readPage(member, type);
         QVERIFY(page);
-        QVERIFY(!page->pairTime(0)->isEnabled());
-        device->setReply(0xDC23, hex("01c900"));
+        QTest::qWait(20);
+        QVector<QWidget *> inputs;
+        for (QCheckBox *box : pairBoxes(*page) + groupBoxes(*page) + valveBoxes(*page))
+            inputs << box;
+        for (int k = 0; k < page->declaration().pairs; ++k)
+            inputs << page->pairTime(k) << page->pairName(k) << page->pairRoom(k);
+        const auto live = [&inputs] {
+            QStringList out;
+            for (QWidget *input : inputs) {
+                if (input->isEnabled())
+                    out << input->property("text").toString() + QLatin1Char(' ')
+                               + QString::fromLatin1(input->metaObject()->className());
+            }
+            return out;
+        };
+        QCOMPARE(live(), QStringList());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QCOMPARE(messages(said), QStringList{notRead});
+
+        device->setReply(0xDC23, goodMotor);
+        device->setReply(0xA103, goodAc);
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(page->pairTime(0)->value(), 180);
-        QVERIFY(page->pairTime(0)->isEnabled());
+        QTest::qWait(20);
+        for (int k = 0; k < page->activePairs(); ++k) {
+            QVERIFY(page->pairBox(k)->isEnabled());
+            QVERIFY(page->pairTime(k)->isEnabled());
+        }
+        for (QCheckBox *box : groupBoxes(*page)) {
+            if (box->isVisibleTo(page.get()))
+                QVERIFY2(box->isEnabled(), qPrintable(box->text()));
+        }
     }
 
     // A pair ticked or unticked by hand changes its own mask bit alone: the

@@ -354,6 +354,55 @@ private slots:
         QVERIFY(multiplexed().isEmpty());
     }
 
+    // The slot's inputs: every editor of the setting and comment, the radios
+    // and the motor search.
+    static QVector<QWidget *> slotInputs(CurtainTemplate0 *page)
+    {
+        QVector<QWidget *> inputs{page->statusList(),  page->typeList(),     page->commentField(),
+                                  page->subnetField(), page->deviceField(),  page->channelField(),
+                                  page->closeField(),  page->stopField(),    page->searchButton()};
+        for (QRadioButton *radio : page->findChildren<QRadioButton *>())
+            inputs << radio;
+        return inputs;
+    }
+
+    static QStringList takingInput(const QVector<QWidget *> &inputs)
+    {
+        QStringList live;
+        for (QWidget *input : inputs) {
+            if (input->isEnabled())
+                live << QString::fromLatin1(input->metaObject()->className()) + QLatin1Char(' ')
+                            + input->property("text").toString();
+        }
+        return live;
+    }
+
+    // Slot 2's setting read never answered: its fields are emptied and none
+    // of its inputs takes input (the slot list does, to pick it again); a
+    // good read of it gives them back.
+    void noInputOverAFailedRead()
+    {
+        startPanel(32918, "Kez V1.00");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        const QVector<QWidget *> inputs = slotInputs(page.get());
+        QCOMPARE(takingInput(inputs).size(), inputs.size());
+        panel->setSilentWhen(0x2024, [](const QByteArray &content) { return content.startsWith(hex("0e01")); });
+        page->slotList()->setCurrentIndex(1);
+        emit page->slotList()->activated(1);
+        QVERIFY(waitIdle(page.get()));
+        QTest::qWait(20);
+        QCOMPARE(page->subnetField()->text(), QString());
+        QCOMPARE(takingInput(inputs), QStringList());
+        QVERIFY(page->slotList()->isEnabled());
+        panel->setSilentWhen(0x2024, nullptr);
+        emit page->slotList()->activated(1);
+        QVERIFY(waitIdle(page.get()));
+        QTest::qWait(20);
+        QCOMPARE(page->subnetField()->text(), QStringLiteral("1"));
+        QCOMPARE(takingInput(inputs).size(), inputs.size());
+    }
+
     // What a save checks first, in order; a refused save sends nothing.
     void saveChecks_data()
     {
@@ -505,10 +554,12 @@ private slots:
         QTest::addColumn<QString>("subnetShown");
         QTest::addColumn<QString>("commentShown");
         QTest::addColumn<QString>("saveSays");
+        // The Save says why it is refused: the slot was not read (its fields
+        // are empty for that reason alone).
         QTest::newRow("setting refused") << hex("f5") << hex("f8") + commentBytes("Hall")
-                                         << "Failed To Get Curtain Setting!" << "" << "" << "Please select curtain status!";
+                                         << "Failed To Get Curtain Setting!" << "" << "" << notRead;
         QTest::newRow("setting too short") << hex("f8010301") << hex("f8") + commentBytes("Hall")
-                                           << "Failed To Get Curtain Setting!" << "" << "" << "Please select curtain status!";
+                                           << "Failed To Get Curtain Setting!" << "" << "" << notRead;
         // The setting shows; the comment was never read, so no save writes it.
         QTest::newRow("comment refused") << hex("f801030102050600") << hex("f5") << "Failed To Get Curtain Comment!"
                                          << "1" << "" << notRead;

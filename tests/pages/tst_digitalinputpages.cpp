@@ -165,6 +165,36 @@ private slots:
         QVERIFY(!page->fromEdit->isEnabled());
     }
 
+    // The checking time's read never answered: its field is emptied and
+    // takes no input, and its Save says it was not read; read well, the
+    // field takes input again.
+    void checkingTimeTakesNoInputOverAFailedRead()
+    {
+        device->setBehaviour(0x2024, SimDevice::Behaviour::Silent);
+        auto page = std::make_unique<DigitalInputTemplate0>();
+        page->setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QTest::qWait(20);
+        const QList<QLineEdit *> fields = PageFixture::edits(page.get(), QStringLiteral("Checking Time"));
+        QCOMPARE(fields.size(), 1);
+        QLineEdit *field = fields.first();
+        QCOMPARE(field->text(), QString());
+        QVERIFY(!field->isEnabled());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("Checking Time"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+
+        device->setBehaviour(0x2024, SimDevice::Behaviour::Answer);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QTest::qWait(20);
+        QCOMPARE(field->text(), QStringLiteral("300"));
+        QVERIFY(field->isEnabled());
+    }
+
     // A contact's command list whose read stops at a command lists none of
     // it: the command editor opens on no list, the checking time's Save is
     // refused. The same row clicked again with the device answering reads

@@ -1278,6 +1278,26 @@ private slots:
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xD3), QList<QByteArray>{hex("d3 03 01 14 02 15 03 16")});
     }
 
+    // The address read never answered: its fields are empty because nothing
+    // was read, and take no input; the Save says it was not read.
+    void panelAddressSaveOverAFailedRead()
+    {
+        panelDevice = Panel();
+        usePanel(9010, "Kez V3.28");
+        device->setSilentWhen(0x2010, [](const QByteArray &content) { return content.startsWith(char(0xD2)); });
+        auto page = openPanel();
+        Block *address = page->address();
+        QCOMPARE(address->widgetAs<QLineEdit>(1)->text(), QString());
+        QVERIFY(!address->widgetAs<QLineEdit>(1)->isEnabled());
+        QVERIFY(!address->widgetAs<QComboBox>(0)->isEnabled());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Address"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD3), QList<QByteArray>());
+    }
+
     // A meter or alert/action address typed above 254 becomes "255", which
     // reaches every device: the save is refused with the group's address
     // message. An address the panel holds goes back as read; a flag number
@@ -1524,7 +1544,9 @@ private slots:
         QCOMPARE(saved.first().mid(fee ? 2 : 3, 4).toHex(' '), bytes);
     }
 
-    // A setting whose read failed is not saved, whatever was typed.
+    // A setting whose read failed (the fee's) or never came (the alert's,
+    // after it) is not saved, whatever was typed: its Save says it was not
+    // read, not what its empty fields lack.
     void panelSavesOnlyWhatWasRead()
     {
         panelDevice = Panel();
@@ -1537,8 +1559,7 @@ private slots:
         PageFixture::button(page.get(), QStringLiteral("Basic Monthly Service Fee"))->click();
         page->alertAction()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("2"));
         PageFixture::button(page.get(), QStringLiteral("Alert/Action Setting"))->click();
-        QCOMPARE(messages(said), QStringList({"Please input monthly fee!", DevicePage::notReadYet,
-                                              "Please input subnet id,device id and flagNO!"}));
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet, DevicePage::notReadYet, DevicePage::notReadYet}));
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xDD), QList<QByteArray>());
     }
 

@@ -219,7 +219,8 @@ private slots:
     }
 
     // A failed mode read ends job 1: the later groups stay without a
-    // choice, and their Saves say what is missing and send nothing.
+    // choice and take no input, and every Save says its group was not read
+    // and sends nothing.
     void failedModeReadStopsTheJob()
     {
         device->setReply(0xE42C, hex("f5"));
@@ -231,18 +232,19 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Failed To Get Mode!"});
         QCOMPARE(operationsAsked(device), (QStringList{"EFFD", "000E", "F003", "E42C"}));
-        for (Block *block : {&page->rs232Block(), &page->rs485Block()}) {
+        for (Block *block : {&page->modeBlock(), &page->rs232Block(), &page->rs485Block()}) {
             QCOMPARE(combo(*block, 0)->currentIndex(), -1);
+            QVERIFY(!combo(*block, 0)->isEnabled());
+        }
+        for (Block *block : {&page->rs232Block(), &page->rs485Block()}) {
             QCOMPARE(combo(*block, 1)->currentIndex(), -1);
+            QVERIFY(!combo(*block, 1)->isEnabled());
         }
         said.clear();
         device->clearRequests();
-        page->modeBlock().saveButton()->click();
-        page->rs485Block().saveButton()->click();
-        PageFixture::pick(combo(page->rs485Block(), 0), 2);
-        page->rs485Block().saveButton()->click();
-        QCOMPARE(messages(said), (QStringList{"Please select mode!", "Please select baud rate!",
-                                              "Please select stop bit and parity bit!"}));
+        for (Block *block : {&page->modeBlock(), &page->rs232Block(), &page->rs485Block()})
+            block->saveButton()->click();
+        QCOMPARE(messages(said), QVector<QString>(3, DevicePage::notReadYet).toList());
         QVERIFY(device->requests().isEmpty());
     }
 

@@ -398,8 +398,7 @@ const QVector<PageRow> &pageRows()
           {0xE0F8, -1, hex("01ffff0d01"), "Failed To Get Broadcast Temperature Setting!"}},
          {manualSave, {"LED Color", 0xA136, colourSave(12)},
           {"LED Luminance Setting", 0xE012, hex("3c01785003")},
-          {"Temperature Calibration && Broadcast Temperature", 0xE0FA, hex("01ffff0d01"), Save::Refused,
-           "Please input subnet id and device id!"}}},
+          {"Temperature Calibration && Broadcast Temperature", 0xE0FA, hex("01ffff0d01"), Save::Refused}}},
         {"GeneralTemplate42", 33069, {temperatureSteps[0], temperatureSteps[1]}, {temperatureSave}},
         // Fan speeds Close 01 02 03, Low 04 05 06, Medium 07 08 09, High 0A 0B 0C
         // between the LED colours and the limits; the server settings last.
@@ -461,7 +460,7 @@ const QVector<PageRow> &pageRows()
          {{0xD828, -1, hex("69"), "Failed To Get Sensitivity!"},
           {0xD82C, -1, hex("01"), "Failed To Get Enable Setup Of Retrigger!"},
           {0xE018, 0xFF, hex("ff01"), "Failed To Get Enable Setup Of Device Local Control!"}},
-         {{"Motion Sensor", 0xD826, hex("69"), Save::Refused, "Please input sensitivity!"},
+         {{"Motion Sensor", 0xD826, hex("69"), Save::Refused},
           {"Enable Setup Of Retrigger", 0xD82A, hex("01")}}},
         {"GeneralTemplate77", 33074,
          {flagsStep, {0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"}, limits, temperatureSteps[0],
@@ -491,7 +490,7 @@ const QVector<PageRow> &pageRows()
          {manualStep, {0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"},
           {0x1934, -1, hex("05140003"), "Failed To Get Music Zone Address!"}},
          {manualSave, {"LED Luminance Setting", 0xE012, hex("3c01781403b45a")},
-          {"Music Zone Address", 0x1936, hex("05140003"), Save::Refused, "Please input subnet id and device id!"}}},
+          {"Music Zone Address", 0x1936, hex("05140003"), Save::Refused}}},
         {"GeneralTemplate6", 7081, {{0x2004, 0x00, hex("0001"), "Failed To Get Network Power Supply Type!"}}, {}},
         // The server settings in the style form first. Kept bytes: the dimming
         // percent 0x37, the minimum record's 11, 22 and 33.

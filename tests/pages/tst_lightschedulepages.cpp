@@ -150,6 +150,17 @@ void clickRow(QTableWidget *table, int row)
     emit table->itemClicked(item);
 }
 
+// The inputs of widgets that take input now, by class.
+QStringList liveInputs(const QVector<QWidget *> &inputs)
+{
+    QStringList live;
+    for (QWidget *input : inputs) {
+        if (input->isEnabled())
+            live << QString::fromLatin1(input->metaObject()->className());
+    }
+    return live;
+}
+
 } // namespace
 
 class TestLightSchedulePages : public QObject
@@ -672,9 +683,8 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Get 3th Channel Comment (Time Out)!"});
         QCOMPARE(probe(page.get())->scheduleTable->rowCount(), 0);
         QVERIFY(probe(page.get())->scheduleTable->selectedItems().isEmpty());
-        // The time boxes always show a number: none was read, so they take no input.
-        QVERIFY(!probe(page.get())->editor->hourSpin->isEnabled());
-        QVERIFY(!probe(page.get())->editor->minuteSpin->isEnabled());
+        // None of the editor takes input over a schedule not read.
+        QCOMPARE(liveInputs(probe(page.get())->editor->inputs()), QStringList());
         // Nothing shown, nothing to save.
         said.clear();
         probe(page.get())->editor->saveButton->click();
@@ -977,10 +987,12 @@ private slots:
         });
         auto page = openList<LightScheduleTemplate8>(0x1BA9);
         auto shown = ListAccess::of(page.get());
-        // The numbers always show one: none was read, so they take no input.
-        QVERIFY(!shown->editor->hourSpin->isEnabled());
-        QVERIFY(!shown->editor->minuteSpin->isEnabled());
-        QVERIFY(!shown->brightnessSlider->isEnabled());
+        // None was read, so nothing of a schedule takes input.
+        QVector<QWidget *> inputs = shown->editor->inputs();
+        inputs << shown->channelEdit << shown->brightnessSlider << shown->brightnessForm << shown->colourForm;
+        for (QRadioButton *button : shown->scheduleButtons)
+            inputs << button;
+        QCOMPARE(liveInputs(inputs), QStringList());
         shown->channelEdit->setText("1");
         shown->editor->modeCombo->setCurrentIndex(0);
         shown->editor->dayBoxes.at(0)->setChecked(true);
@@ -990,16 +1002,15 @@ private slots:
         QCOMPARE(sent(device, 0x2024).size(), 0);
     }
 
-    // A channel comment that timed out leaves the rows before it shown, but
-    // the list is not the device's whole: Add, Modify and Delete refuse.
+    // A channel comment that timed out leaves none of the rows read before
+    // it (the list stands only whole): Add, Modify and Delete refuse.
     void listWritesNothingAfterACommentTimeOut()
     {
         answerList(0x80AF, {hex("00 00 01 01 00 00 01 32 ff ff") + hex("01 00 01 01 00 00 01 32 ff ff")}, 2);
         device->setSilentWhen(0xF00E, [](const QByteArray &content) { return !content.isEmpty() && content.at(0) == 2; });
         auto page = openList<LightScheduleTemplate5>(0x80AF);
         auto shown = ListAccess::of(page.get());
-        QCOMPARE(column(shown->scheduleTable, 0), QStringList{"1"});
-        clickRow(shown->scheduleTable, 0);
+        QCOMPARE(shown->scheduleTable->rowCount(), 0);
         shown->editor->modeCombo->setCurrentIndex(0);
         shown->editor->dayBoxes.at(0)->setChecked(true);
         device->clearRequests();
@@ -1050,6 +1061,7 @@ private slots:
         QVERIFY(waitIdle(opened.get()));
         QCOMPARE(messages(said), QStringList{"Get 2th Channel Comment (Time Out)!"});
         QCOMPARE(shown->scheduleTable->rowCount(), 0);
+        QCOMPARE(liveInputs(shown->editor->inputs()), QStringList());
         device->setSilentWhen(0xF00E, nullptr);
         device->clearRequests();
         said.clear();
@@ -1059,6 +1071,10 @@ private slots:
         QCOMPARE(sent(device, 0xF00E), (QList<QByteArray>{hex("01"), hex("02"), hex("03")}));
         QCOMPARE(shown->editor->title(), QStringLiteral("Schedule 2"));
         QCOMPARE(column(shown->scheduleTable, 2), (QStringList{"Disable", "Disable", "Enable"}));
+        QTest::qWait(20);
+        QVERIFY(shown->editor->enableBox->isEnabled());
+        QVERIFY(shown->editor->modeCombo->isEnabled());
+        QVERIFY(shown->editor->dayBoxes.at(0)->isEnabled());
         device->clearRequests();
         PageFixture::pick(shown->scheduleCombo, 1);
         QVERIFY(waitIdle(opened.get()));

@@ -1203,10 +1203,10 @@ private slots:
         // The list did not come whole: commands 1 and 2 do not show either.
         QCOMPARE(page.commandTable->QTableWidget::rowCount(), 0);
         QCOMPARE(sent(device, 0x1934).size(), 0);
-        // The combo was never read: the model must be chosen first, then the
-        // zone was never read at all.
+        // The combo and the zone were never read: the Save says so, a model
+        // chosen or not.
         page.music.save->click();
-        QCOMPARE(messages(said).last(), QStringLiteral("Please select audio player device!"));
+        QCOMPARE(messages(said).last(), notRead);
         page.audioPlayerCombo->setCurrentIndex(0);
         page.music.save->click();
         QCOMPARE(messages(said).last(), notRead);

@@ -833,10 +833,8 @@ private slots:
                                      QStringLiteral("Switch3(Sequence Running Time(min))"),
                                      QStringLiteral("CPH Time Setting")})
             PageFixture::button(&page, title)->click();
-        QCOMPARE(messages(said),
-                 QStringList({"Please select mode off delay!", "Please select high voltage!",
-                              "Please select ac mode function switch1!", "Please select ac mode function switch2!",
-                              "Please select ac mode function switch3!"}));
+        // Nothing was read: each Save says so, not what its empty fields lack.
+        QCOMPARE(messages(said), QVector<QString>(5, DevicePage::notReadYet).toList());
         // Choices made by hand still do not go out unread.
         said.clear();
         for (int i = 0; i < 3; ++i)

@@ -775,9 +775,10 @@ private slots:
     }
 
     // Job 1 with the level's reply on its way: the level takes no typing
-    // (nothing of "45" lands), nor does the delay, read after it. However
-    // the job ends, both take input again, the delay whose read never came
-    // included, and the page can be read once more.
+    // (nothing of "45" lands), nor does the delay, read after it. Answered,
+    // both take input again; ended otherwise (silent, stopped, cut), neither
+    // was read well and neither takes input, the delay whose read never
+    // came included, until the page is read once more.
     void aBlockBeingReadTakesNoInput_data()
     {
         QTest::addColumn<QString>("end");
@@ -812,9 +813,9 @@ private slots:
         }
         QVERIFY(waitIdle(&page));
         QVERIFY(waitIdle(&other));
-        QVERIFY(level->isEnabled());
-        QVERIFY(delay->isEnabled());
         const bool answered = end == QLatin1String("answered");
+        QCOMPARE(level->isEnabled(), answered);
+        QCOMPARE(delay->isEnabled(), answered);
         QCOMPARE((QStringList{level->text(), delay->text()}),
                  (answered ? QStringList{"10", "1"} : QStringList{QString(), QString()}));
         device->setBehaviour(0x1234, SimDevice::Behaviour::Answer);
@@ -823,6 +824,8 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(device->requestCount(0x2000), 1);
         QCOMPARE((QStringList{level->text(), delay->text()}), (QStringList{"10", "1"}));
+        QVERIFY(level->isEnabled());
+        QVERIFY(delay->isEnabled());
     }
 
     // A selector, or a table, takes no input while the page's job runs and

@@ -204,8 +204,8 @@ private slots:
         QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
         QVERIFY(save(shown.get(), QStringLiteral("LED Luminance Setting")));
         if (saved.isEmpty()) {
-            // Nothing was shown, so the first choice the save needs is missing.
-            QCOMPARE(messages(said), QStringList{"Please select lock screen delay time!"});
+            // Nothing was read, so nothing is saved, and the Save says why.
+            QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
             QVERIFY(sent(0xE012).isEmpty());
             return;
         }

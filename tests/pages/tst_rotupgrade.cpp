@@ -8,6 +8,7 @@
 #include "busnetwork.h"
 #include "busvaluetypes.h"
 #include "cppsqlite3db.h"
+#include "eventhook.h"
 #include "globals.h"
 #include "longframepager.h"
 #include "mymainwindow.h"
@@ -33,49 +34,8 @@ using PageFixture::waitIdle;
 
 const QHostAddress panelAddress(QStringLiteral("127.0.0.2"));
 
-// A restore image of size bytes with its information block at `at`: the IAP
-// text, the software text and the device type, little-endian.
-QByteArray restoreImage(int size, int at, quint32 type)
-{
-    QByteArray image(size, '\0');
-    for (int i = 0; i < size; ++i)
-        image[i] = char(i % 251);
-    if (at >= 0) {
-        image.replace(at, 16, QByteArray("KezIAP-b1.0\0\0\0\0\0", 16));
-        image.replace(at + 16, 24, QByteArray("V2.3", 4) + QByteArray(20, '\0'));
-        QByteArray typeBytes(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            typeBytes[i] = char((type >> (8 * i)) & 0xFF);
-        image.replace(at + 48, 4, typeBytes);
-    }
-    // A block near the end is cut off with the image.
-    image.truncate(size);
-    return image;
-}
-
 // How a restore stands when its dialog is closed.
 enum Ended { Running, BehindQuestion, NotJoined };
-
-// Calls see with every event of the program before its receiver takes it.
-class EventHook : public QObject
-{
-public:
-    explicit EventHook(std::function<void(QObject *, QEvent *)> see)
-        : see(std::move(see))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~EventHook() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        see(object, event);
-        return false;
-    }
-
-private:
-    std::function<void(QObject *, QEvent *)> see;
-};
 
 } // namespace
 
@@ -88,21 +48,7 @@ class TestRotUpgrade : public QObject
     QList<QByteArray> frames;   // what the panel received, from the frame marker on
     QTemporaryDir dir;
 
-    void serve()
-    {
-        while (socket->hasPendingDatagrams()) {
-            QByteArray datagram(int(socket->pendingDatagramSize()), '\0');
-            QHostAddress from;
-            quint16 port = 0;
-            socket->readDatagram(datagram.data(), datagram.size(), &from, &port);
-            if (datagram.size() < 16)
-                continue;
-            const QByteArray frame = datagram.mid(14);
-            frames << frame;
-            for (const QByteArray &reply : panel.handle(frame))
-                socket->writeDatagram(QByteArray(14, '\0') + reply, from, port);
-        }
-    }
+    void serve() { peers::serveDatagrams(*socket, panel, &frames); }
 
     QString file(const QString &name, const QByteArray &bytes)
     {
@@ -162,13 +108,7 @@ private slots:
     {
         netStyle = 0;
         QVERIFY(TestEnv::openLoopbackBus(panelAddress.toString()));
-        panel = peers::SimBootLoader();
-        panel.subnet = 1;
-        panel.device = 20;
-        panel.type = 0x0123;
-        panel.toolSubnet = busSocket.ownSubnetId();
-        panel.toolDevice = busSocket.ownDeviceId();
-        panel.backupBlockLength = 32;
+        panel = peers::rotaryPanel(busSocket.ownSubnetId(), busSocket.ownDeviceId());
         socket = std::make_unique<QUdpSocket>();
         QVERIFY(socket->bind(panelAddress, TestEnv::busPort(), QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
         connect(socket.get(), &QUdpSocket::readyRead, this, &TestRotUpgrade::serve);
@@ -187,7 +127,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("image");
-        const QByteArray bytes33 = restoreImage(33, -1, 0);
+        const QByteArray bytes33 = peers::restoreImage(33, -1, 0);
         QTest::newRow("33 bytes, padded") << "a.bin" << bytes33 << bytes33 + QByteArray(31, char(0xFF));
         QTest::newRow("32 bytes") << "b.bin" << bytes33.left(32) << bytes33.left(32);
         const QByteArray hex = ":10100000000102030405060708090A0B0C0D0E0F68\r\n:04102000AABBCCDDBE\r\n:00000001FF\r\n";
@@ -226,7 +166,7 @@ private slots:
         QFETCH(int, at);
         QFETCH(bool, valid);
         QFETCH(QStringList, labels);
-        auto dlg = dialog(file(QStringLiteral("info.bin"), restoreImage(size, at, 0x0123)), 1);
+        auto dlg = dialog(file(QStringLiteral("info.bin"), peers::restoreImage(size, at, 0x0123)), 1);
         QCOMPARE(dlg->restoreFileValid, valid);
         QStringList shown;
         for (int i = 0; i < 4; ++i)
@@ -240,13 +180,13 @@ private slots:
     // then the pages from 1, the last padded with 0xFF.
     void restore()
     {
-        const QString path = file(QStringLiteral("r.bin"), restoreImage(64, 0, 0x0123).left(52));
+        const QString path = file(QStringLiteral("r.bin"), peers::restoreImage(64, 0, 0x0123).left(52));
         auto dlg = dialog(path, 1);
         QVERIFY(dlg->restoreFileValid);
         QCOMPARE(send(dlg.get()), QStringList{"Success!"});
         QCOMPARE(asked(), (QStringList{"000e", "a154", "w1", "w2"}));
         QCOMPARE(frames.at(1).mid(11, 4), QByteArray::fromHex("01230114"));
-        QCOMPARE(panel.blocks.value(2), restoreImage(64, 0, 0x0123).mid(32, 20) + QByteArray(12, char(0xFF)));
+        QCOMPARE(panel.blocks.value(2), peers::restoreImage(64, 0, 0x0123).mid(32, 20) + QByteArray(12, char(0xFF)));
         // Whole frames: the second page's request as the panel's boot loader takes it.
         QCOMPARE(frames.at(3), LongFramePager::writeRequest(1, 20, 1, 2, 2, panel.blocks.value(2)).mid(14));
         QCOMPARE(dlg->statusText(), QStringLiteral("Restore successfully."));
@@ -270,7 +210,7 @@ private slots:
         QFETCH(bool, stop);
         QFETCH(QStringList, operations);
         panel.type = 0x0999;
-        auto dlg = dialog(file(QStringLiteral("m.bin"), restoreImage(64, 0, 0x0123)), 1);
+        auto dlg = dialog(file(QStringLiteral("m.bin"), peers::restoreImage(64, 0, 0x0123)), 1);
         int asks = 0;
         dlg->askStop = [&asks, stop] {
             ++asks;
@@ -286,7 +226,7 @@ private slots:
         QTest::addColumn<int>("operation");   // 0 backup, 1 restore
         QTest::addColumn<QString>("awaited");  // the request left unanswered, as asked() names it
         QTest::addColumn<QString>("message");
-        QTest::newRow("restore, type check") << 1 << "000e" << "";
+        QTest::newRow("restore, type check") << 1 << "000e" << "Restore Stopped: Nothing Has Been Sent To The Panel!";
         QTest::newRow("restore, packet 1 of 5")
             << 1 << "w1" << "Restore Stopped: The Panel Waits In Its Boot Loader, None Of The 5 Packets Has Been Sent!";
         QTest::newRow("restore, packet 3 of 5")
@@ -299,7 +239,7 @@ private slots:
 
     // A Stop while a request awaits its answer ends the transfer at once and
     // says, in the message bar and the status line, what the panel was left
-    // with; before the boot loader nothing was sent and nothing is said.
+    // with, or that nothing was sent before the boot loader.
     void stopSaysWhatIsNotSent()
     {
         QFETCH(int, operation);
@@ -314,7 +254,7 @@ private slots:
             // The answer names another page: the panel never confirms this one.
             panel.acknowledge = [page](int k) { return k == page ? 0 : k; };
         }
-        auto dlg = dialog(file(QStringLiteral("s.bin"), restoreImage(160, 0, 0x0123)), operation);
+        auto dlg = dialog(file(QStringLiteral("s.bin"), peers::restoreImage(160, 0, 0x0123)), operation);
         const QString backupFile = dir.filePath(QStringLiteral("stopped.bin"));
         dlg->backupPath()->setText(backupFile);
         QSignalSpy said(dlg.get(), &MyDialog::signalsMessage);
@@ -323,9 +263,8 @@ private slots:
         dlg->pushButtonStop_clicked();
         QVERIFY(!dlg->isThreadRunning());
         QTest::qWait(50);
-        QCOMPARE(messages(said), message.isEmpty() ? QStringList() : QStringList{message});
-        if (!message.isEmpty())
-            QCOMPARE(dlg->statusText(), message);
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(dlg->statusText(), message);
         QVERIFY(!QFile::exists(backupFile));
     }
 
@@ -362,7 +301,7 @@ private slots:
                 lastPageIn = true;
             return k == 3 && !answerThird ? 0 : k;
         };
-        auto dlg = dialog(file(QStringLiteral("c.bin"), restoreImage(160, 0, 0x0123)), 1);
+        auto dlg = dialog(file(QStringLiteral("c.bin"), peers::restoreImage(160, 0, 0x0123)), 1);
         dlg->setParent(&opener, dlg->windowFlags());
         dlg->show();
         QSignalSpy said(dlg.get(), &MyDialog::signalsMessage);
@@ -384,27 +323,14 @@ private slots:
             // queues its words and its end to the dialog. At the first of
             // those shows the thread is let finish (it needs nothing more
             // of this thread), and the user closes before its words land.
-            bool closed = false;
-            bool runEnded = false;
-            bool endTakenIn = true;
             // Its opener destroys the dialog once it is closed: the outcome
             // is there by then.
             QStringList toldAtClose;
-            EventHook hook([&](QObject *object, QEvent *event) {
-                auto *widget = qobject_cast<QWidget *>(object);
-                if (closed || !lastPageIn || event->type() != QEvent::MetaCall || !widget
-                    || !dlg->isAncestorOf(widget))
-                    return;
-                closed = true;
-                runEnded = workThread.wait(20000);
-                endTakenIn = !dlg->isThreadRunning();
-                dlg->close();
-                toldAtClose = messages(told);
-            });
+            CloseAsRunEnds closing(dlg.get(), lastPageIn, [&] { toldAtClose = messages(told); });
             answerThird = true;
-            QVERIFY(QTest::qWaitFor([&] { return closed; }, 20000));
-            QVERIFY(runEnded);
-            QVERIFY(!endTakenIn);
+            QVERIFY(QTest::qWaitFor([&] { return closing.closed; }, 20000));
+            QVERIFY(closing.runEnded);
+            QVERIFY(!closing.endTakenIn);
             QCOMPARE(toldAtClose, QStringList{"ROT Upgrade: Success!"});
         } else {
             dlg->close();
@@ -453,8 +379,8 @@ private slots:
         QFETCH(QString, status);
         QFETCH(int, fileSize);
         panel.backupBlockLength = length;
-        panel.backupObject = restoreImage(objectSize, -1, 0);
-        auto dlg = dialog(file(QStringLiteral("v.bin"), restoreImage(64, 0, 0x0123)), 0);
+        panel.backupObject = peers::restoreImage(objectSize, -1, 0);
+        auto dlg = dialog(file(QStringLiteral("v.bin"), peers::restoreImage(64, 0, 0x0123)), 0);
         const QString target = dir.filePath(QStringLiteral("backup%1.bin").arg(length));
         dlg->backupPath()->setText(target);
         send(dlg.get());
@@ -492,7 +418,7 @@ private slots:
         QFETCH(bool, validFile);
         QFETCH(int, style);
         QFETCH(QString, message);
-        auto dlg = dialog(validFile ? file(QStringLiteral("ok.bin"), restoreImage(64, 0, 0x0123)) : QString(), 1);
+        auto dlg = dialog(validFile ? file(QStringLiteral("ok.bin"), peers::restoreImage(64, 0, 0x0123)) : QString(), 1);
         dlg->subnetEdit()->setText(subnet);
         dlg->deviceEdit()->setText(device);
         QMetaObject::invokeMethod(dlg->deviceEdit(), "editingFinished");

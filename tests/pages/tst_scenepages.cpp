@@ -984,6 +984,32 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{"00 03 09 04"});
     }
 
+    // A resume read that failed leaves no rows: the Save says they were not
+    // read, and sends nothing.
+    void resumeSaveOverAFailedRead_data()
+    {
+        QTest::addColumn<quint16>("operation");
+        QTest::addColumn<int>("behaviour");
+        QTest::newRow("modes silent") << quint16(0xF051) << int(SimDevice::Behaviour::Silent);
+        QTest::newRow("scenes refused") << quint16(0xF055) << int(SimDevice::Behaviour::Refuse);
+    }
+
+    void resumeSaveOverAFailedRead()
+    {
+        QFETCH(quint16, operation);
+        QFETCH(int, behaviour);
+        device->setBehaviour(operation, SimDevice::Behaviour(behaviour));
+        SceneResumeDlg dialog;
+        QVERIFY(openResume(dialog, hex("0001"), hex("0003"), 2, 12));
+        device->setBehaviour(operation, SimDevice::Behaviour::Answer);
+        QCOMPARE(dialog.table()->rowCount(), 0);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(device->requestCount(0xF053) + device->requestCount(0xF057), 0);
+    }
+
     // Stop while the modes' write waits for its answer: the save ends at
     // once, the scenes never go, and both writes are named as not sent.
     void resumeStopNamesBothWrites()

@@ -468,6 +468,8 @@ private slots:
         QCOMPARE(field->text(), left);
     }
 
+    // An empty sensitivity reply is a failed read: its Save says the block
+    // was not read, and sends nothing.
     void emptySensitivityNotSaved()
     {
         device->setReply(0xD828, QByteArray());
@@ -476,7 +478,7 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         motion->saveButton()->click();
-        QCOMPARE(messages(said), QStringList{"Please input sensitivity!"});
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
         QVERIFY(device->requests().isEmpty());
     }
 

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QSet>
+#include <QUdpSocket>
 
 #include <array>
 #include <functional>
@@ -233,5 +234,59 @@ struct SimBootLoader
         return {deviceFrame(true, subnet, device, type, 0xA157, reply, toolSubnet, toolDevice)};
     }
 };
+
+// A rotary panel 1-20 (type 0x0123) that takes 32-byte packets, its replies
+// to the tool toolSubnet-toolDevice.
+inline SimBootLoader rotaryPanel(uchar toolSubnet, uchar toolDevice)
+{
+    SimBootLoader panel;
+    panel.subnet = 1;
+    panel.device = 20;
+    panel.type = 0x0123;
+    panel.toolSubnet = toolSubnet;
+    panel.toolDevice = toolDevice;
+    panel.backupBlockLength = 32;
+    return panel;
+}
+
+// A rotary panel's restore image of size bytes with its information block
+// at `at` (none: -1): the IAP text, the software text and the device type,
+// little-endian; the other bytes count up.
+inline QByteArray restoreImage(int size, int at, quint32 type)
+{
+    QByteArray image(size, '\0');
+    for (int i = 0; i < size; ++i)
+        image[i] = char(i % 251);
+    if (at >= 0) {
+        image.replace(at, 16, QByteArray("KezIAP-b1.0\0\0\0\0\0", 16));
+        image.replace(at + 16, 24, QByteArray("V2.3", 4) + QByteArray(20, '\0'));
+        QByteArray typeBytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            typeBytes[i] = char((type >> (8 * i)) & 0xFF);
+        image.replace(at + 48, 4, typeBytes);
+    }
+    // A block near the end is cut off with the image.
+    image.truncate(size);
+    return image;
+}
+
+// Answers every datagram waiting on socket as panel, each frame from the
+// datagram prefix on (kept in frames, when given).
+inline void serveDatagrams(QUdpSocket &socket, SimBootLoader &panel, QList<QByteArray> *frames = nullptr)
+{
+    while (socket.hasPendingDatagrams()) {
+        QByteArray datagram(int(socket.pendingDatagramSize()), '\0');
+        QHostAddress from;
+        quint16 port = 0;
+        socket.readDatagram(datagram.data(), datagram.size(), &from, &port);
+        if (datagram.size() < 16)
+            continue;
+        const QByteArray frame = datagram.mid(14);
+        if (frames)
+            *frames << frame;
+        for (const QByteArray &reply : panel.handle(frame))
+            socket.writeDatagram(QByteArray(14, '\0') + reply, from, port);
+    }
+}
 
 } // namespace peers

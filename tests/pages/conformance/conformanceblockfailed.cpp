@@ -110,12 +110,21 @@ void Runner::blockReadFailed()
         if (editor && nearest == box)
             filled << place;
     }
-    // A group other reads fill too: which editor is whose is not told apart.
-    const int readsOfGroup = int(std::count_if(row.reads.cbegin(), row.reads.cend(),
-                                               [&](const Read &other) { return other.group == again.group; }));
-    if (readsOfGroup > 1) {
-        notCompared(page, step, QStringLiteral("%1 is filled by %2 reads, its editors not told apart by read")
-                                    .arg(again.group).arg(readsOfGroup));
+    // A group other reads fill too: which editor is whose is not told
+    // apart, so the group's reads of the same road (job 1, or the same
+    // button) fail together, and every editor the group's records fill is
+    // judged.
+    QVector<int> together;
+    for (int other = 0; other < row.reads.size(); ++other) {
+        const Read &one = row.reads.at(other);
+        if (other != read && one.group == again.group && one.button == again.button && !one.bySave && !one.polled)
+            together << other;
+    }
+    // (Each group of several reads is judged once, at its first read.)
+    if (!together.isEmpty() && together.first() < read) {
+        notCompared(page, step, QStringLiteral("%1 is filled by %2 reads, judged failing together at its first")
+                                    .arg(again.group)
+                                    .arg(together.size() + 1));
         return;
     }
     if (filled.isEmpty()) {
@@ -131,6 +140,8 @@ void Runner::blockReadFailed()
     case Failing::OtherDevice: device->spoil(read, Spoil::OnlyForeign); break;
     case Failing::WrongCode: device->spoil(read, Spoil::Garbage); break;
     }
+    if (how != Failing::Silent)
+        device->spoilAlso(together);
     if (again.button.isEmpty()) {
         // The group's own Read or Refresh where it has one: the page's Read
         // empties every block before it reads, which would hide a block that
@@ -146,13 +157,30 @@ void Runner::blockReadFailed()
     } else {
         QVERIFY2(clickRead(shown.get(), again), qPrintable(again.button));
     }
+    // The read spoiled was asked and failed: answered spoiled, or left
+    // unanswered.
+    const bool failedThere = how == Failing::Silent ? device->failedReads().contains(read) : device->spoiledAnswers() > 0;
     device->dropHeld();
     device->release();
     device->spoil(-1, Spoil::None);
+    device->spoilAlso({});
     const QStringList said = PageFixture::messages(spy);
+    // Nothing failed where nothing was asked: no pass, said with why.
+    if (!failedThere) {
+        notCompared(page, step,
+                    QStringLiteral("%1 read again by %2: the page never asked %3 (it said %4)")
+                        .arg(again.group,
+                             again.button.isEmpty() ? QStringLiteral("its Read, Refresh or the page's Read")
+                                                    : again.button,
+                             readName(again),
+                             said.isEmpty() ? QStringLiteral("nothing") : said.join(QStringLiteral(" | "))));
+        return;
+    }
     QStringList faults;
     if (said.contains(QStringLiteral("Success!")))
         faults << QStringLiteral("the failed read said \"Success!\"");
+    else if (said.isEmpty())
+        faults << QStringLiteral("the failed read said nothing");
     int judged = 0;
     int cells = 0;
     const QStringList kept = FailedState::notEmptied(shown.get(), filled, besides, &judged, &cells);
@@ -160,11 +188,21 @@ void Runner::blockReadFailed()
     if (!kept.isEmpty())
         faults << QStringLiteral("editors its record fills still hold a value and take input: %1")
                       .arg(kept.join(QStringLiteral(", ")));
+    const QStringList radios = FailedState::radiosNotAsUnread(shown.get(), filled, atRest, besides, &judged);
+    if (!radios.isEmpty())
+        faults << QStringLiteral("radios still ticked as read, never read clear: %1")
+                      .arg(radios.join(QStringLiteral(", ")));
+    const QStringList live = FailedState::takingInput(shown.get(), filled, besides);
+    if (!live.isEmpty())
+        faults << QStringLiteral("editors its record fills take input over the failed read: %1")
+                      .arg(live.join(QStringLiteral(", ")));
     // Each Save of the record, edited as the user would: it sends nothing of
     // it (a Save of several records may send those read well).
     int pressed = 0;
     for (const Save &one : recordSaves(row)) {
-        if (!mirrors(one, read))
+        if (!mirrors(one, read) && std::none_of(together.cbegin(), together.cend(), [&](int other) {
+                return mirrors(one, other);
+            }))
             continue;
         editGroupOf(shown.get(), one, besides);
         Save plain = one;
@@ -175,7 +213,7 @@ void Runner::blockReadFailed()
         for (const HarnessDevice::Sent &sent : wrote) {
             for (const Write &write : one.writes) {
                 if (write.operation == sent.operation && sent.content.startsWith(write.key)
-                    && (write.mirrors == read || write.mirrors < 0)) {
+                    && (write.mirrors == read || together.contains(write.mirrors) || write.mirrors < 0)) {
                     ofRecord << sent;
                     break;
                 }

@@ -120,6 +120,7 @@ void HarnessDevice::reset(Pattern pattern)
         }
     }
     spoiled = -1;
+    spoiledToo.clear();
     spoiling = Spoil::None;
     spoilingEvery = Spoil::None;
     clear();
@@ -509,6 +510,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     }
     if (stopped)
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
+    const bool spoilsIndex = index == spoiled || (spoiled >= 0 && spoiledToo.contains(index));
     spoiledAsked += index == spoiled ? 1 : 0;
     // A reply that names no key (neither echoed nor led by it) cannot be
     // told another key's: it is answered as it stands.
@@ -538,11 +540,11 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
         }
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
     }
-    if (spoilingEvery != Spoil::None && index != spoiled) {
+    if (spoilingEvery != Spoil::None && !spoilsIndex) {
         failed << index;
         return replyFor(index, record(index, asked), spoilingEvery);
     }
-    return replyFor(index, record(index, asked), index == spoiled ? spoiling : Spoil::None);
+    return replyFor(index, record(index, asked), spoilsIndex ? spoiling : Spoil::None);
 }
 
 void HarnessDevice::sendReport()
@@ -586,7 +588,7 @@ QList<QByteArray> HarnessDevice::filter(const QByteArray &reply)
                     reply};
         return {reply};
     }
-    if (answered < 0 || answered != spoiled)
+    if (answered < 0 || (answered != spoiled && !(spoiled >= 0 && spoiledToo.contains(answered))))
         return {reply};
     const Read &read = row.reads.at(answered);
     switch (spoiling) {

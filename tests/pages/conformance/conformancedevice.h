@@ -54,6 +54,9 @@ public:
     // Every record back to the pattern; no spoiled read.
     void reset(Pattern pattern);
     void spoil(int read, Spoil how);
+    // These reads spoiled as the one spoil() names, until the next reset
+    // (a group filled by several reads failing together).
+    void spoilAlso(const QVector<int> &reads) { spoiledToo = reads; }
     // Every read answered from now on cut so (a cut, not a foreign copy),
     // a pick's too, until the next reset (None: none).
     void spoilEveryRead(Spoil how)
@@ -198,6 +201,7 @@ private:
     QMap<uchar, QVector<QByteArray>> held;
     QVector<uchar> alsoAs;
     int spoiled = -1;
+    QVector<int> spoiledToo;
     Spoil spoiling = Spoil::None;
     Spoil spoilingEvery = Spoil::None;
     QVector<int> failed;

@@ -99,6 +99,11 @@ void Runner::deviceReadFailed()
     // they hold what the page holds never read (of replies cut short: read
     // only so), or take no input.
     QStringList alike;
+    // Every radio, the page's selectors' too (a mode the page reads): under
+    // each device read well, and never read.
+    QMap<QString, QString> radiosOne;
+    QMap<QString, QString> radiosTwo;
+    QMap<QString, QString> radiosUnread;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
@@ -112,10 +117,12 @@ void Runner::deviceReadFailed()
         }
         const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
         const QMap<QString, QString> one = FailedState::editorsOf(shown.get(), besides);
+        radiosOne = FailedState::radiosOf(shown.get(), widget);
         const QStringList shownOne = values(Parts::pageShows(shown.get()));
         QVERIFY(pickItem(widget, picked.item));
         QVERIFY(PageFixture::waitIdle(shown.get()));
         statesTwo = FailedState::editorsOf(shown.get(), besides);
+        radiosTwo = FailedState::radiosOf(shown.get(), widget);
         filled = FailedState::filledByKey(one, statesTwo);
         alike = FailedState::alikeByKey(one, statesTwo);
         firstOnly = shownOne;
@@ -131,22 +138,10 @@ void Runner::deviceReadFailed()
         QVERIFY(unread);
         atRest = values(Parts::pageShows(unread.get()));
         const QSet<QWidget *> besides = Parts::selectorsOn(unread.get(), row);
-        if (silent) {
-            statesUnread = FailedState::unreadStates(*device, unread.get(), besides);
-        } else {
-            // Replies cut short fail the row's reads only: the frame's own
-            // (the MAC) come whole from the device picked, alike for every
-            // device here. What an editor alike under both devices may hold
-            // is what a page never read shows once the same replies came
-            // short: nothing of a device read before.
-            device->spoilEveryRead(Spoil::BelowNeeded);
-            for (int refresh = 0; refresh < 2; ++refresh) {
-                unread->refresh();
-                PageFixture::waitIdle(unread.get());
-            }
-            statesUnread = FailedState::editorsOf(unread.get(), besides);
-            device->spoilEveryRead(Spoil::None);
-        }
+        // Silent or short, the page as never read: a page refreshed under
+        // the same short replies would show what they wrongly leave.
+        statesUnread = FailedState::unreadStates(*device, unread.get(), besides);
+        radiosUnread = FailedState::radiosOf(unread.get(), selectorIn(unread.get(), picked));
     }
     OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
     QVERIFY(shown);
@@ -185,8 +180,36 @@ void Runner::deviceReadFailed()
     if (!kept.isEmpty())
         faults << QStringLiteral("editors the device's records fill still hold a value and take input: %1")
                       .arg(kept.join(QStringLiteral(", ")));
+    // A radio left ticked with the first device's mode shows it, taking
+    // input or not; and no editor the records fill takes input.
+    int radiosJudged = 0;
+    const QStringList radios =
+        FailedState::radiosLeftTicked(shown.get(), widget, radiosOne, radiosTwo, radiosUnread, &radiosJudged);
+    if (!radios.isEmpty())
+        faults << QStringLiteral("radios still ticked as under a device read, never read clear: %1")
+                      .arg(radios.join(QStringLiteral(", ")));
+    const QStringList live = FailedState::takingInput(shown.get(), filled, besides);
+    if (!live.isEmpty())
+        faults << QStringLiteral("editors the device's records fill take input over the failed read: %1")
+                      .arg(live.join(QStringLiteral(", ")));
+    // Replies cut short fail the row's reads only: the frame's own (the MAC)
+    // come whole from the device picked, alike for every device here, so
+    // of a short cut only the editors of the row's groups are judged.
+    QStringList alikeJudgedHere = alike;
+    if (!silent) {
+        QStringList rowGroups;
+        for (const Read &one : row.reads + row.pickReads)
+            rowGroups << one.group;
+        alikeJudgedHere.clear();
+        for (const QString &place : qAsConst(alike)) {
+            QWidget *editor = FailedState::editorAt(shown.get(), place);
+            if (editor && rowGroups.contains(groupOf(editor)))
+                alikeJudgedHere << place;
+        }
+    }
     int alikeJudged = 0;
-    const QStringList shownAlike = FailedState::notAsUnread(shown.get(), alike, statesUnread, besides, &alikeJudged);
+    const QStringList shownAlike =
+        FailedState::notAsUnread(shown.get(), alikeJudgedHere, statesUnread, besides, &alikeJudged);
     if (!shownAlike.isEmpty())
         faults << QStringLiteral("editors alike under both devices hold what the page never read does not and take "
                                  "input: %1")
@@ -271,7 +294,22 @@ void Runner::deviceReadFailed()
              qPrintable(QStringLiteral("%1 picked over a failing read (%2): %3")
                             .arg(picked.name, silent ? QStringLiteral("silent") : QStringLiteral("short"),
                                  faults.join(QStringLiteral("; ")))));
-    steps[page][QStringLiteral("device-read-failed")] += judged + pressed;
+    // Where no editor tells the two devices apart, why is said: the editors
+    // alike under both were judged against the page never read, or the page
+    // shows a device in no editor and is judged by what it shows alone.
+    if (judged == 0)
+        notCompared(page, step,
+                    alikeJudged + radiosJudged > 0
+                        ? QStringLiteral("no editor holds another value under the two devices: those alike under "
+                                         "both judged against the page never read")
+                    : pressed > 0 ? QStringLiteral("no editor holds a device's value: its Saves and what it shows "
+                                                   "outside editors were judged")
+                    : atRest.isEmpty() && firstOnly.isEmpty()
+                        ? QStringLiteral("it shows a device's values in labels alone and has no Save: only what it "
+                                         "said and its labels were judged")
+                        : QStringLiteral("no editor holds a device's value and it has no Save: only what it shows "
+                                         "outside editors was judged"));
+    steps[page][QStringLiteral("device-read-failed")] += judged + alikeJudged + radiosJudged + pressed;
     pendingRecords = 1;
 }
 

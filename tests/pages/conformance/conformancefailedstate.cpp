@@ -17,6 +17,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -82,7 +83,7 @@ QWidget *editorAt(QWidget *page, const QString &place)
 {
     if (isCell(place)) {
         const QString table = place.section(QLatin1Char('#'), 0, 0);
-        for (QTableWidget *widget : page->findChildren<QTableWidget *>()) {
+        for (QAbstractItemView *widget : page->findChildren<QAbstractItemView *>()) {
             if (placeOf(widget, page) == table)
                 return widget;
         }
@@ -155,44 +156,61 @@ QPair<int, int> cellOf(const QString &place)
     return qMakePair(at.section(QLatin1Char(','), 0, 0).toInt(), at.section(QLatin1Char(','), 1).toInt());
 }
 
-// What a table's cell holds: its text, its tick, and the editor set in it.
-QString cellState(const QTableWidget *table, int row, int column)
+// The rows and columns of a view's top level (a list or tree: one column
+// of rows, its model's own).
+int rowsOf(const QAbstractItemView *view)
+{
+    return view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+}
+
+int columnsOf(const QAbstractItemView *view)
+{
+    return view->model() ? view->model()->columnCount(view->rootIndex()) : 0;
+}
+
+// What a view's cell (a table's cell, a list's or tree's row) holds: its
+// text, its tick, and the editor set in it.
+QString cellState(const QAbstractItemView *table, int row, int column)
 {
     QString out = QStringLiteral("cell");
-    if (const QTableWidgetItem *item = table->item(row, column)) {
-        out += QLatin1Char(' ') + item->text();
-        if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() == Qt::Checked)
+    const QModelIndex index = table->model() ? table->model()->index(row, column, table->rootIndex()) : QModelIndex();
+    if (index.isValid()) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty() || index.data(Qt::DisplayRole).isValid())
+            out += QLatin1Char(' ') + text;
+        if ((index.flags() & Qt::ItemIsUserCheckable) && index.data(Qt::CheckStateRole).toInt() == Qt::Checked)
             out += QStringLiteral(" ticked");
     }
-    if (const QWidget *inside = table->cellWidget(row, column)) {
+    if (const QWidget *inside = index.isValid() ? table->indexWidget(index) : nullptr) {
         if (isEditor(inside))
             out += QStringLiteral(" [%1]").arg(stateOf(inside));
     }
     return out;
 }
 
-// What a cell still holds (empty: nothing). A table emptied of that row or
+// What a cell still holds (empty: nothing). A view emptied of that row or
 // column, or disabled, holds nothing there; a cell holds its text whether
 // it takes typing or not, as a value shown of the record.
-QString cellHeld(const QTableWidget *table, int row, int column)
+QString cellHeld(const QAbstractItemView *table, int row, int column)
 {
-    if (!table->isEnabled() || row >= table->rowCount() || column >= table->columnCount())
+    if (!table->isEnabled() || row >= rowsOf(table) || column >= columnsOf(table))
         return QString();
-    bool held = false;
-    if (const QTableWidgetItem *item = table->item(row, column))
-        held = !item->text().isEmpty()
-               || ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() == Qt::Checked);
-    if (const QWidget *inside = table->cellWidget(row, column))
+    const QModelIndex index = table->model()->index(row, column, table->rootIndex());
+    bool held = !index.data(Qt::DisplayRole).toString().isEmpty()
+                || ((index.flags() & Qt::ItemIsUserCheckable) && index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    if (const QWidget *inside = table->indexWidget(index))
         held = held || (isEditor(inside) && !stillHeld(inside).isEmpty());
     return held ? cellState(table, row, column) : QString();
 }
 
-// The tables whose cells editorsOf reports: shown, neither a selector nor
-// in one.
-QVector<QTableWidget *> tablesOf(QWidget *page, const QSet<QWidget *> &besides)
+// The views whose cells editorsOf reports (tables, lists, trees): shown,
+// neither a selector nor in one, no header and no combo's popup.
+QVector<QAbstractItemView *> tablesOf(QWidget *page, const QSet<QWidget *> &besides)
 {
-    QVector<QTableWidget *> out;
-    for (QTableWidget *table : page->findChildren<QTableWidget *>()) {
+    QVector<QAbstractItemView *> out;
+    for (QAbstractItemView *table : page->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QHeaderView *>(table) || !table->model())
+            continue;
         if (table->isVisibleTo(page) && !leftOut(table, page, besides))
             out << table;
     }
@@ -245,10 +263,10 @@ QMap<QString, QString> editorsOf(QWidget *page, const QSet<QWidget *> &besides)
             continue;
         out.insert(placeOf(widget, page), stateOf(widget));
     }
-    for (const QTableWidget *table : tablesOf(page, besides)) {
+    for (const QAbstractItemView *table : tablesOf(page, besides)) {
         const QString place = placeOf(table, page);
-        for (int row = 0; row < table->rowCount(); ++row) {
-            for (int column = 0; column < table->columnCount(); ++column)
+        for (int row = 0; row < rowsOf(table); ++row) {
+            for (int column = 0; column < columnsOf(table); ++column)
                 out.insert(cellPlace(place, row, column), cellState(table, row, column));
         }
     }
@@ -296,7 +314,7 @@ QStringList notEmptied(QWidget *page, const QStringList &places, const QSet<QWid
         if (!held.isEmpty())
             out << QStringLiteral("%1 (in \"%2\", enabled)").arg(held, groupOf(widget));
     }
-    for (const QTableWidget *table : tablesOf(page, besides)) {
+    for (const QAbstractItemView *table : tablesOf(page, besides)) {
         const QString place = placeOf(table, page);
         for (const QString &one : places) {
             if (!isCell(one) || one.section(QLatin1Char('#'), 0, 0) != place)
@@ -334,7 +352,7 @@ QStringList notAsUnread(QWidget *page, const QStringList &places, const QMap<QSt
         QString held;
         if (isCell(place)) {
             const QPair<int, int> at = cellOf(place);
-            held = cellHeld(qobject_cast<QTableWidget *>(widget), at.first, at.second);
+            held = cellHeld(qobject_cast<QAbstractItemView *>(widget), at.first, at.second);
         } else {
             held = stillHeld(widget);
         }
@@ -343,6 +361,91 @@ QStringList notAsUnread(QWidget *page, const QStringList &places, const QMap<QSt
         out << QStringLiteral("%1 (in \"%2\", enabled; never read: %3)")
                    .arg(held, groupOf(widget),
                         unread.contains(place) ? unread.value(place) : QStringLiteral("not shown"));
+    }
+    return out;
+}
+
+QStringList radiosNotAsUnread(QWidget *page, const QStringList &places, const QMap<QString, QString> &unread,
+                              const QSet<QWidget *> &besides, int *judged)
+{
+    QStringList out;
+    for (const QString &place : places) {
+        if (isCell(place))
+            continue;
+        auto *radio = qobject_cast<QAbstractButton *>(editorAt(page, place));
+        if (!radio || !radio->autoExclusive() || !radio->isVisibleTo(page) || leftOut(radio, page, besides))
+            continue;
+        if (judged)
+            ++*judged;
+        if (radio->isChecked() && unread.value(place) != stateOf(radio))
+            out << QStringLiteral("%1 (in \"%2\", %3; never read: %4)")
+                       .arg(stateOf(radio), groupOf(radio),
+                            radio->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                            unread.contains(place) ? unread.value(place) : QStringLiteral("not shown"));
+    }
+    return out;
+}
+
+QMap<QString, QString> radiosOf(QWidget *page, const QWidget *picked)
+{
+    QMap<QString, QString> out;
+    for (QAbstractButton *radio : page->findChildren<QAbstractButton *>()) {
+        if (!radio->isCheckable() || !radio->autoExclusive() || !radio->isVisibleTo(page) || radio == picked
+            || (picked && picked->isAncestorOf(radio)) || leftOut(radio, page, {}))
+            continue;
+        out.insert(placeOf(radio, page), stateOf(radio));
+    }
+    return out;
+}
+
+QStringList radiosLeftTicked(QWidget *page, const QWidget *picked, const QMap<QString, QString> &first,
+                             const QMap<QString, QString> &other, const QMap<QString, QString> &unread, int *judged)
+{
+    QStringList out;
+    const QMap<QString, QString> now = radiosOf(page, picked);
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        // A choice a device's read ticks (neither may be the page's own).
+        if (!first.value(it.key()).endsWith(QLatin1String(" ticked"))
+            && !other.value(it.key()).endsWith(QLatin1String(" ticked")))
+            continue;
+        if (judged)
+            ++*judged;
+        auto *radio = qobject_cast<QAbstractButton *>(editorAt(page, it.key()));
+        if (radio && radio->isChecked() && unread.value(it.key()) != it.value())
+            out << QStringLiteral("%1 (in \"%2\", %3; never read: %4)")
+                       .arg(it.value(), groupOf(radio),
+                            radio->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                            unread.contains(it.key()) ? unread.value(it.key()) : QStringLiteral("not shown"));
+    }
+    return out;
+}
+
+QStringList takingInput(QWidget *page, const QStringList &places, const QSet<QWidget *> &besides)
+{
+    QStringList out;
+    for (const QString &place : places) {
+        if (isCell(place))
+            continue;
+        QWidget *widget = editorAt(page, place);
+        if (!widget || !widget->isVisibleTo(page) || !widget->isEnabled() || leftOut(widget, page, besides))
+            continue;
+        bool takes = true;
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            takes = combo->count() > 0;
+        else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+            takes = slider->minimum() < slider->maximum();
+        else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+            takes = spin->minimum() < spin->maximum() && !spin->isReadOnly();
+        else if (auto *other = qobject_cast<QAbstractSpinBox *>(widget))
+            takes = !other->isReadOnly();
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            takes = !edit->isReadOnly();
+        else if (auto *text = qobject_cast<QTextEdit *>(widget))
+            takes = !text->isReadOnly();
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+            takes = !plain->isReadOnly();
+        if (takes)
+            out << QStringLiteral("%1 (in \"%2\")").arg(stateOf(widget), groupOf(widget));
     }
     return out;
 }

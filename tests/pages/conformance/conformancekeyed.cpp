@@ -735,6 +735,17 @@ void Runner::keyedReadFailed()
             faults << QStringLiteral("after the failed read, editors the key's record fills still hold a value and "
                                      "take input: %1")
                           .arg(kept.join(QStringLiteral(", ")));
+        // A radio left ticked with the first key's choice shows it, taking
+        // input or not; and no editor the key's record fills takes input.
+        const QStringList radios = FailedState::radiosNotAsUnread(shown.get(), filled, statesUnread, besides, &judged);
+        if (!radios.isEmpty())
+            faults << QStringLiteral("after the failed read, radios still ticked as under the first key, never read "
+                                     "clear: %1")
+                          .arg(radios.join(QStringLiteral(", ")));
+        const QStringList live = FailedState::takingInput(shown.get(), filled, besides);
+        if (!live.isEmpty())
+            faults << QStringLiteral("after the failed read, editors the key's record fills take input: %1")
+                          .arg(live.join(QStringLiteral(", ")));
         if (judged == 0)
             notCompared(page, step, QStringLiteral("no editor shown holds another value under the two keys"));
         judgedAny = judgedAny || judged > 0 || !kept.isEmpty();

@@ -140,10 +140,15 @@ void Runner::shortReplies_data()
             if (!row.spoils(i) || read.shortest != 0 || read.bySave)
                 continue;
             // (No reply of its own is waited out: the row's first such read
-            // only, as the waits would add much time.)
+            // only, as the waits would add much time; and the last record of
+            // a list read one record at a time, whose failure leaves none of
+            // the records read before it.)
             bool first = true;
             for (int j = 0; j < i; ++j)
                 first = first && !(row.spoils(j) && row.reads.at(j).shortest == 0 && !row.reads.at(j).bySave);
+            const bool lastOfList = firstRecordOfList(row, i) >= 0
+                                    && (i + 1 == row.reads.size() || firstRecordOfList(row, i + 1) < 0);
+            first = first || lastOfList;
             for (Spoil spoil : {Spoil::OnlyForeign, Spoil::Garbage}) {
                 if ((spoil == Spoil::Garbage && read.lead.isEmpty()) || (spoil == Spoil::OnlyForeign && !first))
                     continue;
@@ -228,7 +233,8 @@ void Runner::shortReplies()
     };
     const QPair<QString, int> listFailure(page, listFirst);
     if (listFirst >= 0 && !listUnshown.contains(listFailure)) {
-        QVERIFY(failAt(listFirst, Spoil::CutToNothing));
+        // (A record that may come empty fails by no reply of its own.)
+        QVERIFY(failAt(listFirst, cutFailing(row.reads.at(listFirst))));
         listUnshown.insert(listFailure, tablesIn(box));
         spy.clear();
     }

@@ -259,13 +259,7 @@ void Runner::typedBack(const Row &row, const Save &pressed)
             }
         }
     }
-    const auto opened = [&]() {
-        OpenPage on = begin(row, Pattern::Odd, Opening::Unread);
-        device->setBytes(texts);
-        if (!readAll(on.get(), row))
-            on.reset();
-        return on;
-    };
+    const auto opened = [&]() { return beginWith(row, texts); };
     // The text cells, by table, row and column.
     struct Cell
     {
@@ -377,10 +371,93 @@ void Runner::typedBack(const Row &row, const Save &pressed)
     steps[page][QStringLiteral("typed-back")] += compared;
 }
 
+// P5: a line editor of the Save's group showing a text a read brought, its
+// field holding bytes after the text's end, typed to another text and back
+// to what it showed: the Save sends the code of that text (zeros after its
+// end), never the read's bytes.
+void Runner::typedBackLines(const Row &row, const Save &pressed)
+{
+    const QString &page = row.pageClass;
+    const QString step = QStringLiteral("P5 typed back of ") + pressed.group;
+    QVector<Row::HeldBytes> texts;
+    QStringList plains;
+    for (const Write &write : pressed.writes) {
+        const Read *read = write.mirrors >= 0 ? &row.reads.at(write.mirrors) : nullptr;
+        if (!read || read->fieldsPerItem)
+            continue;
+        for (const FieldAt &field : read->fields) {
+            const QByteArray plain = QStringLiteral("Line %1").arg(write.mirrors).toLatin1();
+            if (!field.text || plain.size() + 2 > field.width)
+                continue;
+            // The text, its end, then bytes the device keeps past it.
+            texts << Row::HeldBytes{write.mirrors, field.offset,
+                                    (plain + '\0').leftJustified(field.width, 'Z', true)};
+            plains << QString::fromLatin1(plain);
+        }
+    }
+    if (texts.isEmpty())
+        return;
+    const auto opened = [&]() { return beginWith(row, texts); };
+    QVector<FieldKey> lines;
+    {
+        OpenPage first = opened();
+        QVERIFY(first);
+        QWidget *box = groupToEdit(first.get(), pressed);
+        QVERIFY2(box, qPrintable(pressed.group));
+        for (QLineEdit *edit : box->findChildren<QLineEdit *>()) {
+            if (plains.contains(edit->text()) && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()
+                && !ownedText(edit) && !overCell(edit))
+                lines << keyOf(box, edit);
+        }
+    }
+    int compared = 0;
+    for (const FieldKey &key : qAsConst(lines)) {
+        OpenPage on = opened();
+        QVERIFY(on);
+        QWidget *box = groupToEdit(on.get(), pressed);
+        auto *edit = box ? qobject_cast<QLineEdit *>(fieldAt(box, key)) : nullptr;
+        QVERIFY2(edit, qPrintable(pressed.group));
+        const QString shown = edit->text();
+        const QString other = otherText(edit);
+        if (other.isNull()) {
+            notCompared(page, step, QStringLiteral("a text's line editor takes no other text"));
+            continue;
+        }
+        typeInto(edit, other);
+        PageFixture::waitIdle(on.get());
+        typeInto(edit, shown);
+        PageFixture::waitIdle(on.get());
+        if (edit->text() != shown) {
+            notCompared(page, step, QStringLiteral("a text's line editor cannot hold what it showed"));
+            continue;
+        }
+        const QStringList held = expected(pressed);
+        QStringList said;
+        const QStringList sent = asText(press(on.get(), pressed, &said));
+        // A Save of changed records: the records it sent, each as read.
+        const QStringList wanted = pressed.onlyChanged ? pairedHeld(sent, held) : held;
+        bool coded = sent.size() == wanted.size() && !sent.isEmpty();
+        for (int i = 0; coded && i < sent.size(); ++i)
+            coded = codedOverRead(sent.at(i), wanted.at(i), shown.toUtf8());
+        QVERIFY2(coded || !checks(page, QStringLiteral("P5 typed back"), pressed.group),
+                 qPrintable(QStringLiteral("%1, \"%2\" typed \"%3\" and back: sent [%4], the record as read [%5] "
+                                           "(the text's code goes out, zeros after its end); said %6")
+                                .arg(pressed.group, shown, other, sent.join(QStringLiteral(", ")),
+                                     wanted.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")))));
+        ++compared;
+    }
+    steps[page][QStringLiteral("typed-back-lines")] += compared;
+}
+
 OpenPage Runner::beginHeld(const Row &row)
 {
+    return beginWith(row, row.heldBytes);
+}
+
+OpenPage Runner::beginWith(const Row &row, const QVector<Row::HeldBytes> &bytes)
+{
     OpenPage page = begin(row, Pattern::Odd, Opening::Unread);
-    device->setBytes(row.heldBytes);
+    device->setBytes(bytes);
     if (!readAll(page.get(), row))
         page.reset();
     return page;
@@ -396,6 +473,9 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
 {
     if (!pressed.command) {
         typedBack(row, pressed);
+        if (QTest::currentTestFailed())
+            return;
+        typedBackLines(row, pressed);
         if (QTest::currentTestFailed())
             return;
     }

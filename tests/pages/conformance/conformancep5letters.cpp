@@ -40,7 +40,7 @@ namespace {
 // a float field, a decimal comma and a number past a single float's range.
 struct Typed
 {
-    enum Kind { Letters, DecimalComma, PastRange };
+    enum Kind { Letters, DecimalComma, PastRange, Zero };
     QString text;
     Kind kind;
     // The field's bytes a decimal comma's number goes out as.
@@ -52,6 +52,9 @@ const QVector<Typed> typedTexts{
     {QStringLiteral("1,5"), Typed::DecimalComma, QByteArray::fromHex("3fc00000")},
     {QStringLiteral("1e39"), Typed::PastRange, {}},
     {QString(40, QLatin1Char('9')), Typed::PastRange, {}},
+    // A zero below a field's range, which a Save may make its least: shown
+    // so after the Save, it goes out as that least typed by hand.
+    {QStringLiteral("0"), Typed::Zero, {}},
 };
 
 // A number as a field shows one (a comma may be its decimal point).
@@ -273,9 +276,9 @@ void Runner::lettersInNumbers()
         for (int f = 0; f < fields.size(); ++f) {
             const FieldKey &key = fields.at(f);
             for (const Typed &typed : typedTexts) {
-                if (typed.kind != Typed::Letters && !floats.at(f))
+                if (typed.kind != Typed::Letters && typed.kind != Typed::Zero && !floats.at(f))
                     continue;
-                int &counted = typed.kind == Typed::Letters ? compared : floatsCompared;
+                int &counted = typed.kind == Typed::Letters || typed.kind == Typed::Zero ? compared : floatsCompared;
                 OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
                 QVERIFY(shown);
                 QWidget *box = groupToEdit(shown.get(), pressed);
@@ -298,6 +301,29 @@ void Runner::lettersInNumbers()
                                          .arg(pressed.group, typed.text, QString::fromLatin1(key.kind))
                                          .arg(key.nth)
                                          .arg(was);
+                // A zero the Save made another number: what the field shows
+                // once the Save went, typed by hand, sends what it sent.
+                if (typed.kind == Typed::Zero) {
+                    const QString after = field->text();
+                    if (!taken || refused || sent.isEmpty() || after == showing || after.trimmed().isEmpty())
+                        continue;
+                    QStringList saidAfter;
+                    bool afterAsShown = false;
+                    const QStringList byHand = asText(typedByHand(key, after, what, &saidAfter, afterAsShown));
+                    if (QTest::currentTestFailed())
+                        return;
+                    if (!afterAsShown) {
+                        notCompared(page, step, QStringLiteral("typed by hand, what the Save made of a zero shows otherwise"));
+                        continue;
+                    }
+                    ++counted;
+                    QVERIFY2(sent == byHand,
+                             qPrintable(QStringLiteral("%1: the Save made it \"%2\" and sent [%3]; \"%2\" typed by "
+                                                       "hand sends [%4] (said %5 | %6)")
+                                            .arg(what, after, sent.join(", "), byHand.join(", "), said.join(" | "),
+                                                 saidAfter.join(" | "))));
+                    continue;
+                }
                 if (typed.kind != Typed::Letters && taken && carriesText(sent, showing)) {
                     notCompared(page, step, QStringLiteral("a text field that shows a number as read"));
                     continue;

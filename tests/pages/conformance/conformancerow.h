@@ -610,9 +610,20 @@ struct Row
     QVector<Save> saves;
     QByteArray firmware = QByteArrayLiteral("Kez V2.05");
     // A long list of like items read one by one: the short- and
-    // foreign-reply properties spoil only these reads of it (empty: all).
+    // foreign-reply properties spoil only these reads of it (empty: all),
+    // and every read like none of these (another operation or group).
     QVector<int> spoiledReads;
-    bool spoils(int read) const { return spoiledReads.isEmpty() || spoiledReads.contains(read); }
+    bool spoils(int read) const
+    {
+        if (spoiledReads.isEmpty() || spoiledReads.contains(read))
+            return true;
+        for (int like : spoiledReads) {
+            if (like >= 0 && like < reads.size() && reads.at(like).operation == reads.at(read).operation
+                && reads.at(like).group == reads.at(read).group)
+                return false;
+        }
+        return true;
+    }
     // Operations the page also sends that carry no record of the row (a
     // notice, a series of replies the harness does not play): refused, and
     // not counted as asked outside the row.

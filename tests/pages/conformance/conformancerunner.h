@@ -309,6 +309,8 @@ private:
     OpenPage begin(const Row &row, Pattern pattern, Opening opening, bool apart = false, QStringList *said = nullptr);
     // begin over the odd pattern with the row's held bytes, read.
     OpenPage beginHeld(const Row &row);
+    // The same with these bytes set over the odd pattern.
+    OpenPage beginWith(const Row &row, const QVector<Row::HeldBytes> &bytes);
     // P5 and P3 over the row's held bytes, for a Save that writes them.
     void heldAsShown(const Row &row, const Save &pressed);
     // P6: before a page's read of the project-row steps, the device holding
@@ -335,6 +337,8 @@ private:
                            const QMap<QString, QMap<qint64, QString>> &asRead);
     // P5: a text cell of an in-place table typed away and back goes out.
     void typedBack(const Row &row, const Save &pressed);
+    // P5: a text's line editor typed away and back goes out as its code.
+    void typedBackLines(const Row &row, const Save &pressed);
     // P5: a pick of another item re-codes nothing the user did not touch.
     void picksOther(const Row &row, const Save &pressed);
     // P5: a synchronised box ticked, its copy of a pick sent as the same

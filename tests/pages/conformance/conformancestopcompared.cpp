@@ -27,6 +27,13 @@ QString writeNamedIn(const QStringList &said)
 StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &rows, const QStringList &restSent,
                                   const ProjectRows &restRows, const RefusedAfter &refusedAfter)
 {
+    return stopComparedWithRest(said, rows, restSent, restRows, refusedAfter, {});
+}
+
+StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &rows, const QStringList &restSent,
+                                  const ProjectRows &restRows, const RefusedAfter &refusedAfter,
+                                  const std::function<ProjectRows()> &firstSilent)
+{
     StopCompared out;
     const auto cut = std::find_if(said.cbegin(), said.cend(),
                                   [](const QString &text) { return text.startsWith(MyDialog::interruptedSave()); });
@@ -76,7 +83,15 @@ StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &ro
                                      "Save's writes from the cut: [%3])")
                           .arg(*cut, missing.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")));
     // The held write reached the device, its answer not the page: the rows
-    // are those of no write gone, or of that one alone.
+    // are those of no write gone (of a Save of several writes, perhaps of
+    // the first alone). Where the device's refusal left the rows as the Save
+    // at rest does, it was an answer: no write gone is the first write left
+    // unanswered.
+    if (firstSilent && !restRows.isEmpty() && (rows != nothingWent || nothingWent == restRows)) {
+        nothingWent = firstSilent();
+        if (restSent.size() < 2)
+            firstWent = nothingWent;
+    }
     if (rows != nothingWent && rows != firstWent)
         out.rows << QStringLiteral("project rows after the Stop are those of no write that went: %1")
                           .arg(tablesChanged(rows.keys(), nothingWent, rows).mid(0, 4).join(QStringLiteral("; ")));

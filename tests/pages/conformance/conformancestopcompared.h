@@ -31,6 +31,12 @@ struct StopCompared
 };
 StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &rows, const QStringList &restSent,
                                   const ProjectRows &restRows, const RefusedAfter &refusedAfter);
+// The same, where a refusal may be an answer to the page (a write whose reply
+// is success whatever its status): firstSilent gives the rows of the Save
+// whose first write the device left unanswered, the rows of no write gone.
+StopCompared stopComparedWithRest(const QStringList &said, const ProjectRows &rows, const QStringList &restSent,
+                                  const ProjectRows &restRows, const RefusedAfter &refusedAfter,
+                                  const std::function<ProjectRows()> &firstSilent);
 
 // The write a page's failure words name ("Failed To <name>!", "<name> (Time
 // Out)!"); empty: none.

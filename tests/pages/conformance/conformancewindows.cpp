@@ -234,7 +234,9 @@ void Runner::otherWindowDuringSave()
         bool keptOpen = false;
         // skip: the editable fields passed over before the one edited.
         // refuseAfter: the writes answered before the device refuses the rest (-1: none).
-        const auto saved = [&](bool beside, int skip, int refuseAfter = -1) {
+        // silentFirst: the device leaves every write unanswered, the first's
+        // wait runs out.
+        const auto saved = [&](bool beside, int skip, int refuseAfter = -1, bool silentFirst = false) {
             Outcome out;
             readsFrom = qMakePair(-1, -1);
             readWhileHeld = 0;
@@ -419,6 +421,10 @@ void Runner::otherWindowDuringSave()
                 device->holdWrites();
             if (refuseAfter >= 0)
                 device->refuseWritesAfter(refuseAfter);
+            if (silentFirst) {
+                device->holdWrites();
+                device->dropHeld();
+            }
             out.sent = asText(press(shown, pressed, &out.said, beside ? std::function<void()>(during)
                                                                              : std::function<void()>()));
             watch.stop();
@@ -522,10 +528,13 @@ void Runner::otherWindowDuringSave()
         QStringList faults = beside.faults;
         if (mode == Beside::Stop) {
             StopCompared compared =
-                stopComparedWithRest(beside.said, beside.rows, atRest.sent, atRest.rows, [&](int refuseAfter) {
-                    const Outcome refused = saved(false, skip, refuseAfter);
-                    return qMakePair(refused.said, refused.rows);
-                });
+                stopComparedWithRest(
+                    beside.said, beside.rows, atRest.sent, atRest.rows,
+                    [&](int refuseAfter) {
+                        const Outcome refused = saved(false, skip, refuseAfter);
+                        return qMakePair(refused.said, refused.rows);
+                    },
+                    [&] { return saved(false, skip, -1, true).rows; });
             // Each held out apart, the rest of the Stop judged still.
             if (!checks(page, stopNames, save.group))
                 compared.unnamed.clear();

@@ -56,6 +56,27 @@ QStringList notEmptied(QWidget *page, const QStringList &places, const QSet<QWid
 QStringList notAsUnread(QWidget *page, const QStringList &places, const QMap<QString, QString> &unread,
                         const QSet<QWidget *> &besides, int *judged);
 
+// Of the editors at places, each radio shown ticked, enabled or not, where
+// unread (the page never read) holds it clear: a mode of another device or
+// key still shown. judged: how many radios were compared.
+QStringList radiosNotAsUnread(QWidget *page, const QStringList &places, const QMap<QString, QString> &unread,
+                              const QSet<QWidget *> &besides, int *judged);
+
+// Every radio shown by its place and state, the page's selectors' too but
+// picked (the one the user picks, or a widget holding it).
+QMap<QString, QString> radiosOf(QWidget *page, const QWidget *picked);
+
+// Of the radios ticked under first or other (two devices or keys read
+// well), each now ticked, enabled or not, where unread holds it clear: a
+// choice read before still shown. judged: how many were compared.
+QStringList radiosLeftTicked(QWidget *page, const QWidget *picked, const QMap<QString, QString> &first,
+                             const QMap<QString, QString> &other, const QMap<QString, QString> &unread, int *judged);
+
+// Of the editors at places, each shown that takes input (enabled, not read
+// only, with more than one value to take): over a read that failed, none
+// may. Cells are left to notEmptied.
+QStringList takingInput(QWidget *page, const QStringList &places, const QSet<QWidget *> &besides);
+
 // What page's editors hold once emptied by a read that stopped at the
 // frame, before any of its own reads: the page as never read. The device
 // answers whole again afterwards; the page is to be read anew.

@@ -238,13 +238,6 @@ const QHash<Key, Entry> &table()
                                    "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
                                    "description asks"),
                     {QStringLiteral("Security Setting")}, {Pattern::Odd});
-        // A table cell typed while its table's read waits for its reply.
-        for (const char *pageClass : {"ImageSettingTemplate0", "ImageSettingTemplate1"})
-            because(QStringLiteral("P5 typed before its read's reply"), QString::fromLatin1(pageClass),
-                    QStringLiteral("the Save's own edit steps a picture on from what its cell shows: typed while the "
-                                   "table is read, it steps the unread cell to the very value the reply brings, so an "
-                                   "edit kept and one lost send alike"),
-                    {QStringLiteral("Image Setting")});
         for (const char *pageClass : {"CombinationTemplate4", "CombinationTemplate5", "CombinationTemplate6",
                                       "CombinationTemplate7"})
             because(QStringLiteral("P6 device read failed, shown by its clear"), QString::fromLatin1(pageClass),
@@ -264,14 +257,6 @@ const QHash<Key, Entry> &table()
                                "values typed there by hand go into the mood shown, and the pick itself is the "
                                "current mood the Save sends"),
                 {QStringLiteral("a combo's pick in \"Temperature Sensor Moods Settings\"")});
-        for (const char *pageClass : {"SceneCommentDlg", "GeneralTemplate64"})
-            because(QStringLiteral("P6 project rows after its Stop"), QString::fromLatin1(pageClass),
-                    QStringLiteral("its comment write's reply is success whatever its status byte, as its "
-                                   "description asks: the harness's refusal (the echo and F5) is an answer, and the "
-                                   "Save it \"refuses\" writes the typed remark; stopped at its first write, no "
-                                   "answer came and the project rows stay as read"),
-                    {pageClass == QLatin1String("SceneCommentDlg") ? QStringLiteral("Modify Scene Comment")
-                                                                   : QStringLiteral("Channel Comment")});
         for (const char *pageClass : {"SceneTemplate0", "SceneTemplate1"})
             because(QStringLiteral("P6 keyed read failed"), QString::fromLatin1(pageClass),
                     QStringLiteral("job 1 reads every scene of the area shown, and a scene picked reads its own "

@@ -102,11 +102,12 @@ Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup,
     row.reads[0].withFixed(0, 0x00).withFixed(1, 18).withFixed(2, 0x00).withFixed(3, 19);
     Save entry = save(group, {write(0xA148, bytes("0000"), 0).range(0, 4)});
     entry.button = QStringLiteral("Write");
-    // Another icon chosen for key 1 (as the gallery would), then its own.
+    // Another icon chosen for key 1 (as the gallery would), then its own;
+    // a cell that takes no input (its table held) opens no gallery.
     auto was = std::make_shared<QPair<int, int>>();
     entry.edit = [was](QWidget *box, bool back) {
         auto *cell = box->findChild<LightIconCtrl *>();
-        if (!cell)
+        if (!cell || !cell->isEnabled())
             return;
         if (!back)
             *was = qMakePair(cell->flagOn(), cell->flagOff());

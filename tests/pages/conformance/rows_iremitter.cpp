@@ -188,7 +188,7 @@ Row emitterPage(const EmitterPage &page)
     // position behind the last: two bytes for the one number.
     r.reads << read(0xD916, bytes("0001"), 6, slotTable, QStringLiteral("Failed To Get IR List!"))
                    .withFixed(0, 0xF8)
-                   .withFixed(4, 0)
+                   .withFixed(4, 1)
                    .list(3, 4, 2)
                    .keyNotEchoed()
                    .showingNothing();
@@ -196,10 +196,14 @@ Row emitterPage(const EmitterPage &page)
     // status and three bytes not used. The second part shows only behind a
     // first without its end (the text stops at its first zero): the first
     // is "ABCDEFGHIJ" here.
+    // The slot enabled is the second: the first's row (disabled, no comment
+    // of its own) stands before its comment is read, and a comment that
+    // fails leaves neither row.
     for (int part = 0; part < 2; ++part)
-        r.reads << read(0xD90C, QByteArray(1, 0) + char(part), 14, slotTable, QStringLiteral("Failed To Get 1th Comment!"))
+        r.reads << read(0xD90C, QByteArray(1, 1) + char(part), 14, slotTable, QStringLiteral("Failed To Get 2th Comment!"))
                        .withFixed(0, 0xF8)
                        .keyNotEchoed()
+                       .pageOfList()
                        .showing({textAt(4, 10)});
     for (int at = 0; at < 10; ++at)
         r.reads[2].withFixed(4 + at, uchar('A' + at));

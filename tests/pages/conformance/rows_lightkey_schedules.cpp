@@ -173,8 +173,8 @@ Row scheduleListPage(const ListPage &page)
             emit table->itemClicked(table->item(0, 0));
     };
     // A channel comment read that fails after the packet (no reply of its
-    // own: it may come back empty) leaves the rows of the channels before it
-    // on screen: only the buttons' own guards stand in their way.
+    // own: it may come back empty) leaves none of the rows: the buttons
+    // refuse over the list not read whole.
     QVector<int> all{0};
     for (int c = 1; c <= channels; ++c)
         all << c;

@@ -420,6 +420,8 @@ QVector<Row> waterMeterRows()
         for (int i = 0; i < 4; ++i)
             readings << numberResting(at + 2 + i, uchar(value >> (24 - 8 * i)));
     }
+    // A chart read that fails is said under the meter's DevID (0x5A, shown
+    // in hex).
     row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"),
                       QStringLiteral("Modbus DevID 5A:Failed To Get Water Meter Consumption!"), bytes("5A F8"))
                      .showing(readings);
@@ -430,14 +432,19 @@ QVector<Row> waterMeterRows()
     // read (a DevID is edited meanwhile), and a meter picked then is read
     // after it.
     row.selectors << Selector{group, QStringLiteral("meter list"), 0, 1};
-    for (int i = 0; i < 34; ++i)
+    // Every read is spoiled, the chart's too.
+    for (int i = 0; i < row.reads.size(); ++i)
         row.spoiledReads << i;
     // The odd pattern: the Modbus DevIDs of slots 3 and 4, 0xA4 and 0xC9,
     // in hex (the box is checked from the start).
     row.shows << Shown{group, QStringLiteral("A4")} << Shown{group, QStringLiteral("C9")};
-    // The deletes remove the records of the meter picked in the list.
+    // The deletes remove the records of the meter picked in the list: the
+    // list's reads stand in their way, not the chart's.
+    QVector<int> list;
+    for (int i = 0; i < 34; ++i)
+        list << i;
     for (const char *text : {"Delete Record", "Delete All"})
-        row.buttons << Button{QStringLiteral("Chart"), QString::fromLatin1(text), row.spoiledReads, {}, {}};
+        row.buttons << Button{QStringLiteral("Chart"), QString::fromLatin1(text), list, {}, {}};
     return {row};
 }
 

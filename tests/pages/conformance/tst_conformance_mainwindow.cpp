@@ -10,17 +10,22 @@
 // database as its first start makes it; a refusal of the project-row writer
 // or a failed statement fails it.
 #include "addresspeer.h"
+#include "bootloaderpeer.h"
 #include "broadcastsocket.h"
 #include "busvaluetypes.h"
 #include "cppsqlite3db.h"
 #include "editlistctrl.h"
+#include "eventhook.h"
 #include "globals.h"
 #include "kezquarnet.h"
 #include "mainplatform.h"
 #include "manageaddressdlg.h"
+#include "menubackupdlg.h"
 #include "menurestoredlg.h"
+#include "mymainwindow.h"
 #include "pagefixture.h"
 #include "projectstorage.h"
+#include "rotupgradedlg.h"
 #include "runnershared.h"
 #include "simbushub.h"
 #include "simdevice.h"
@@ -37,10 +42,13 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +59,8 @@ constexpr ushort macRead = 0xF003;
 constexpr ushort addressByMac = 0xF005;
 constexpr ushort blockCountWrite = 0xDC16;
 constexpr ushort blockWrite = 0xDC1A;
+constexpr ushort blockCountRead = 0xDC10;
+constexpr ushort blockRead = 0xDC14;
 constexpr quint16 listedType = 600;
 constexpr quint16 restoredType = 0x0259;
 constexpr ushort resetOperation = 0xA158;
@@ -371,6 +381,35 @@ class ConformanceMainWindow : public QObject
     void reached(int count)
     {
         judged = count;
+    }
+
+    // The main window a memory dialog opens over, as its menu opens it, its
+    // own start ended.
+    bool mainWindowUp()
+    {
+        window = std::make_unique<Window>();
+        return QTest::qWaitFor(
+            [&] { return window->networkStatusText() == QLatin1String("Success") && !window->isThreadRunning(); },
+            10000);
+    }
+
+    // A backup or restore of 1-21 started, and ended by its close or its
+    // Stop once device holds one of its requests unanswered.
+    static bool endedWhileHeld(DeviceMemoryDlg &dialog, SimDevice &device, bool closed)
+    {
+        dialog.subnetField()->setText(QStringLiteral("1"));
+        dialog.deviceField()->setText(QStringLiteral("21"));
+        dialog.pushButtonStart_clicked();
+        if (!QTest::qWaitFor([&] { return device.heldCount() >= 1; }, 10000))
+            return false;
+        if (closed)
+            dialog.close();
+        else
+            dialog.pushButtonStop_clicked();
+        const bool idle = waitIdle(dialog);
+        device.dropHeld();
+        QCoreApplication::processEvents();
+        return idle;
     }
 
     // The listed devices, as a Search leaves them in tbl_online, and the
@@ -1274,12 +1313,8 @@ private slots:
         out.close();
 
         // Closed: opened over the main window, as its menu opens it.
-        if (closed) {
-            window = std::make_unique<Window>();
-            QVERIFY(QTest::qWaitFor([&] { return window->networkStatusText() == QLatin1String("Success")
-                                                 && !window->isThreadRunning(); },
-                                    10000));
-        }
+        if (closed)
+            QVERIFY(mainWindowUp());
         std::unique_ptr<QSignalSpy> saidInWindow;
         if (closed)
             saidInWindow = std::make_unique<QSignalSpy>(window.get(), &MyMainWindow::signalsMessage);
@@ -1288,17 +1323,7 @@ private slots:
         dialog.show();
         dialog.pushButtonSelect_clicked();
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        dialog.subnetField()->setText(QStringLiteral("1"));
-        dialog.deviceField()->setText(QStringLiteral("21"));
-        dialog.pushButtonStart_clicked();
-        QVERIFY(QTest::qWaitFor([&] { return device.heldCount() >= 1; }, 10000));
-        if (closed)
-            dialog.close();
-        else
-            dialog.pushButtonStop_clicked();
-        QVERIFY(waitIdle(dialog));
-        device.dropHeld();
-        QCoreApplication::processEvents();
+        QVERIFY(endedWhileHeld(dialog, device, closed));
         if (closed) {
             QTRY_VERIFY(!dialog.isVisible());
             const QStringList inWindow = messages(*saidInWindow);
@@ -1321,6 +1346,135 @@ private slots:
             if (held == 0)
                 QVERIFY(operationOf(request) != blockWrite);
         }
+        reached(1);
+    }
+
+    // A device backup of 1-21 ended by its Stop or by its close (answered
+    // Yes) while a read of it waits: it says how it ended, in the dialog or,
+    // once the dialog has gone, with the main window, never "Success!"; the
+    // earlier file at its path stays as it was.
+    void backupStopped_data()
+    {
+        QTest::addColumn<int>("held");   // 0: the count, n: block n
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("the count") << 0 << false;
+        QTest::newRow("block 2") << 2 << false;
+        QTest::newRow("block 2, closed") << 2 << true;
+    }
+
+    void backupStopped()
+    {
+        QFETCH(int, held);
+        QFETCH(bool, closed);
+        begin("backup-stopped");
+        SimBusHub bus(hubAddress, TestEnv::busPort());
+        const QHostAddress address(QStringLiteral("127.0.0.20"));
+        SimDevice device(address, TestEnv::busPort(), 1, 21, restoredType);
+        device.setReply(0x000E, QByteArray("remark"));
+        bus.addDevice(address);
+        // Three blocks of three bytes, each led by its number, flag and start.
+        device.setResponder(blockCountRead, [](const QByteArray &) { return QByteArray::fromHex("f80003"); });
+        device.setResponder(blockRead, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return content.left(2) + QByteArray::fromHex("01000100") + QByteArray("abc");
+        });
+        device.setHoldWhen([held](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (held == 0)
+                return operationOf(request) == blockCountRead;
+            return operationOf(request) == blockRead && content.size() >= 2
+                   && ((uchar(content.at(0)) << 8) | uchar(content.at(1))) == held;
+        });
+        const QString path = QDir(appDirPath).filePath(QStringLiteral("stoppedbackup.sbd"));
+        const QByteArray earlier("[Base]\nSubnetID=9\n");
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(earlier);
+        }
+        if (closed)
+            QVERIFY(mainWindowUp());
+        std::unique_ptr<QSignalSpy> saidInWindow;
+        if (closed)
+            saidInWindow = std::make_unique<QSignalSpy>(window.get(), &MyMainWindow::signalsMessage);
+        answerAll(QMessageBox::Yes, path);
+        MenuBackupDlg dialog(window.get());
+        dialog.show();
+        dialog.pushButtonSaveAs_clicked();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        QVERIFY(endedWhileHeld(dialog, device, closed));
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+        const QStringList words = closed ? messages(*saidInWindow) : messages(said);
+        QVERIFY2(!words.isEmpty() && !words.contains(QStringLiteral("Success!")),
+                 qPrintable(QStringLiteral("%1 while %2 was read, the backup said %3 %4")
+                                .arg(closed ? QStringLiteral("closed") : QStringLiteral("stopped"),
+                                     held == 0 ? QStringLiteral("the count") : QStringLiteral("block %1").arg(held),
+                                     words.isEmpty() ? QStringLiteral("nothing") : words.join(QStringLiteral(" | ")),
+                                     closed ? QStringLiteral("with the main window") : QStringLiteral("in the dialog"))));
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), earlier);
+        reached(1);
+    }
+
+    // The rotary panel's restore closed, answered Yes, just as its run has
+    // ended with its last page answered, its end not yet taken in: the words
+    // it queued of how it ended go with the window it was opened from, never
+    // lost with the dialog.
+    void upgradeClosedAsItEnds()
+    {
+        begin("upgrade-closed-as-it-ends");
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert or ignore into tbl_map_type(type,model) values(291,'Rot Panel')")));
+        peers::SimBootLoader panel = peers::rotaryPanel(busSocket.ownSubnetId(), busSocket.ownDeviceId());
+        // Set once the panel has the last of the five pages: the run ends
+        // with its answer.
+        std::atomic<bool> lastPageIn{false};
+        panel.acknowledge = [&lastPageIn](int k) {
+            if (k == 5)
+                lastPageIn = true;
+            return k;
+        };
+        QUdpSocket socket;
+        QVERIFY(socket.bind(hubAddress, TestEnv::busPort(), QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+        connect(&socket, &QUdpSocket::readyRead, &socket, [&] { peers::serveDatagrams(socket, panel); });
+        // An image of five pages, its information block first, for the panel's type.
+        const QByteArray image = peers::restoreImage(160, 0, 0x0123);
+        const QString path = QDir(appDirPath).filePath(QStringLiteral("panel.bin"));
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(image);
+        }
+        MyMainWindow opener;
+        opener.show();
+        QSignalSpy told(&opener, &MyMainWindow::signalsMessage);
+        auto dialog = std::make_unique<ROTUpgradeDlg>();
+        dialog->targetSubnetId = 1;
+        dialog->targetDeviceId = 20;
+        dialog->initDialog();
+        dialog->operationType()->setCurrentIndex(1);
+        dialog->transferMode()->setCurrentIndex(0);
+        dialog->setRestorePath(path);
+        dialog->setParent(&opener, dialog->windowFlags());
+        dialog->show();
+        answerAll(QMessageBox::Yes);
+        QStringList toldAtClose;
+        QStringList saidAtClose;
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        CloseAsRunEnds closing(dialog.get(), lastPageIn, [&] {
+            toldAtClose = messages(told);
+            saidAtClose = messages(said);
+        });
+        dialog->sendButton()->click();
+        QVERIFY(QTest::qWaitFor([&] { return closing.closed; }, 20000));
+        QVERIFY2(closing.runEnded && !closing.endTakenIn, "the restore's end was taken in before the close");
+        QVERIFY2(!toldAtClose.isEmpty() && toldAtClose.last().endsWith(QStringLiteral("Success!")),
+                 qPrintable(QStringLiteral("closed (Yes) as the restore's run ended whole: its opener was told %1, "
+                                           "the dialog said %2")
+                                .arg(toldAtClose.isEmpty() ? QStringLiteral("nothing") : toldAtClose.join(" | "),
+                                     saidAtClose.join(" | "))));
         reached(1);
     }
 
