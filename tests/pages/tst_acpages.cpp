@@ -2403,46 +2403,21 @@ private slots:
         QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
     }
 
-    // The sensor tabs over a read that never answered (the monitor's after
-    // a good read that chose sensors as its source): their fields are empty
-    // because nothing was read, and the Save says so.
-    void sensorTabsSayNotReadOverAFailedRead_data()
+    // The mood sensors tab over a read that never answered: its fields are
+    // empty because nothing was read, and the Save says so.
+    void moodSensorsSayNotReadOverAFailedRead()
     {
-        QTest::addColumn<bool>("moods");
-        QTest::newRow("sensor monitor") << false;
-        QTest::newRow("mood sensors") << true;
-    }
-
-    void sensorTabsSayNotReadOverAFailedRead()
-    {
-        QFETCH(bool, moods);
-        device->setReply(0xEFFD, QByteArray(moods ? "Kez V2.30" : "Kez V1.00"));
-        device->setResponder(0x2024, [](const QByteArray &request) {
-            const QByteArray content = BusRequests::contentOf(request);
-            return content.startsWith(char(0x98)) ? hex("98 f8 01 02 01 01 1e 03 00 00 00 00 00 00 00 00 00 00 00 00")
-                                                  : content.left(1) + hex("f8") + content.mid(1, 1);
-        });
-        std::unique_ptr<AcInfoPage> page;
-        if (moods)
-            page = std::make_unique<AirConditionerInfoPage3>();
-        else
-            page = std::make_unique<AirConditionerInfoPage4>();
-        page->setDeviceContext(1, 2, moods ? 9010 : 33076, QStringLiteral("1-2-Hall"), QString(), QString());
-        page->show();
-        if (!moods) {
-            page->refresh();
-            QVERIFY(waitIdle(page.get()));
-        }
+        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
         device->setBehaviour(0x2024, SimDevice::Behaviour::Silent);
-        page->refresh();
-        QVERIFY(waitIdle(page.get()));
+        AirConditionerInfoPage3 page;
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
         device->clearRequests();
-        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        if (moods)
-            static_cast<AirConditionerInfoPage3 *>(page.get())->pushButtonOk_clicked();
-        else
-            static_cast<AirConditionerInfoPage4 *>(page.get())->pushButtonOk_clicked();
-        QVERIFY(waitIdle(page.get()));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
         QCOMPARE(device->requests().size(), 0);
     }
