@@ -315,6 +315,8 @@ void FloorHeatPage::addToleranceBlock()
     toleranceCombo->QComboBox::setCurrentIndex(-1);
     toleranceBlock->grid()->addWidget(new ThreadLabel(tr("Set Limit Tolerance Control:"), group), 0, 0);
     toleranceBlock->grid()->addWidget(toleranceCombo, 0, 1);
+    // The combo shows the tolerance record: no input before it is read.
+    keepEditorsUntilRead({toleranceCombo}, [this] { return toleranceBlock->isRead(); });
 }
 
 void FloorHeatPage::addParameterBlock()

@@ -309,7 +309,8 @@ GeneralTemplate38::GeneralTemplate38(QWidget *parent, const char *className)
     setObjectName(QString::fromLatin1(className));
     addBlock(showingMethod(5, keypadShowing()));
     intensity = &addBlock(indicatorIntensity(6));
-    addDimCheck(*intensity);
+    // The box shows a byte of the intensity record: no input before it is read.
+    keepEditorsUntilRead({addDimCheck(*intensity)}, [this] { return intensity->isRead(); });
     intensity->guard([this] {
         if (intensityValid(*intensity))
             return true;
