@@ -97,9 +97,9 @@ void ChannelAutoReleaseDlg::captureInputs(int job)
 
 void ChannelAutoReleaseDlg::read()
 {
-    BusReply reply = call(ChannelOperations::readAutoRelease);
+    const BusReply reply = call(ChannelOperations::readAutoRelease);
     const int count = reply.byte(0);
-    if (!reply.need(1 + 2 * qMax(count, 0))) {
+    if (!reply.ok()) {
         report(reply.message(ChannelOperations::readAutoRelease));
         return;
     }

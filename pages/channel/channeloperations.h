@@ -36,21 +36,30 @@ inline const BusOperation readProtectionDelays{BusOperation::Reads, QStringLiter
                                                QStringLiteral("Refresh Protection Delay (Time Out)")};
 inline const BusOperation writeProtectionDelays{BusOperation::Writes, QStringLiteral("Save Protection Delay"), 0xF041, {}, 0, 0};
 
-inline const BusOperation readBlackOut{BusOperation::Reads, QStringLiteral("Get Black Out"), 0xA109};
+// A channel list: the count, then two bytes a channel.
+inline const BusOperation readBlackOut =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Black Out"), 0xA109}.replying(1).countingItems(0, 1, 2);
 inline const BusOperation writeBlackOut{BusOperation::Writes, QStringLiteral("Save Black Out"), 0xA10B, {}, 0, 0};
 
 // Multiplexed under 0x2024: the sub-command leads and is echoed, a status follows.
-inline const BusOperation readAutoRelease{BusOperation::Reads, QStringLiteral("Get Auto Release Information"), 0x2024,
-                                          QByteArray(1, '\x0C'), 1, 0};
+// The same channel list.
+inline const BusOperation readAutoRelease =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Auto Release Information"), 0x2024, QByteArray(1, '\x0C'), 1, 0}
+        .replying(1)
+        .countingItems(0, 1, 2);
 inline const BusOperation writeAutoRelease{BusOperation::Writes, QStringLiteral("Save Auto Release Information"), 0x2024,
                                            QByteArray(1, '\x0D'), 1, 0};
 
 // The block number is checked by the caller: the read request leads with a 1.
-inline const BusOperation readPatch{BusOperation::Reads, QStringLiteral("Get Patch Information"), 0xF059, QByteArray(1, '\1'), 0};
+// The reply: the block number, then its 64 bytes.
+inline const BusOperation readPatch =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Patch Information"), 0xF059, QByteArray(1, '\1'), 0}.replying(1 + 64);
 inline const BusOperation writePatch{BusOperation::Writes, QStringLiteral("Save Patch Information"), 0xF05B, {}, 0, 0};
 inline const BusOperation initializePatch{BusOperation::Writes, QStringLiteral("Initialize Patch Information"), 0xF05B, {}, 0, 0};
 
-inline const BusOperation readLampList{BusOperation::Reads, QStringLiteral("Get Lamp List Information"), 0x0033};
+// The count, then a level for every channel it names.
+inline const BusOperation readLampList =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Lamp List Information"), 0x0033}.replying(1).countingItems(0, 1, 1);
 inline const BusOperation startLoadTest{BusOperation::Writes, QStringLiteral("Start Test"), 0xF065};
 // Sent without waiting; the device answers with 0x0032 [channel, status, level].
 constexpr quint16 singleChannelControl = 0x0031;

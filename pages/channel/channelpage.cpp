@@ -365,10 +365,7 @@ bool ChannelPage::readChannelRows()
     }
     QVector<int> numbers;
     if (spec.blackOut) {
-        BusReply reply = call(ChannelOperations::readBlackOut);
-        // A count beyond the channels the reply carries is a failed read.
-        if (reply.need(1))
-            reply.need(1 + 2 * reply.byte(0));
+        const BusReply reply = call(ChannelOperations::readBlackOut);
         if (!check(reply, ChannelOperations::readBlackOut))
             return false;
         work.blackOut = BlackOutValues::decode(reply.content());

@@ -199,7 +199,7 @@ bool ChannelPatchDlg::readPatch()
     bool complete = true;
     for (int block = 0; block < 8 && complete; ++block) {
         BusReply reply = call(ChannelOperations::readPatch, QByteArray(1, char(block)));
-        if (reply.ok() && (!reply.need(1 + blockSize) || reply.byte(0) != block))
+        if (reply.ok() && reply.byte(0) != block)
             reply = BusReply(BusReply::Refused);
         if (!check(reply, ChannelOperations::readPatch))
             complete = false;

@@ -244,11 +244,10 @@ bool ChannelTestDlg::readLampList()
 {
     inputs.lamps.clear();
     QMetaObject::invokeMethod(this, [this] { forgetLamps(); }, Qt::QueuedConnection);
-    BusReply reply = call(ChannelOperations::readLampList);
     // The count names a level for every channel: a reply that carries fewer
     // is a failed read, not lamps switched off.
+    const BusReply reply = call(ChannelOperations::readLampList);
     const int count = qMax(reply.byte(0), 0);
-    reply.need(1 + count);
     if (!check(reply, ChannelOperations::readLampList))
         return false;
     const bool relay = target().deviceType == ChannelConditions::relayModuleType;

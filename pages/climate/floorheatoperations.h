@@ -7,7 +7,9 @@
 // that have several heaters (the page's key); their status byte follows it.
 namespace FloorHeatOps {
 
-inline const BusOperation unit{BusOperation::Reads, QStringLiteral("Get Temperature Unit"), 0xE0F8, {}, 0, -1};
+// [broadcast, subnet, device, calibration, unit]: the unit is its last byte.
+inline const BusOperation unit =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Unit"), 0xE0F8, {}, 0, -1}.replying(5);
 
 inline const BusOperation readRange{BusOperation::Reads, QStringLiteral("Get Temperature Range Setting"), 0xA13E, {}, 0, 0};
 inline const BusOperation saveRange{BusOperation::Writes, QStringLiteral("Save Temperature Range Setting"), 0xA140, {}, 0, 0};

@@ -627,8 +627,7 @@ void FloorHeatPage::readHeater()
 
 bool FloorHeatPage::readUnit()
 {
-    BusReply reply = call(FloorHeatOps::unit);
-    reply.need(5);
+    const BusReply reply = call(FloorHeatOps::unit);
     if (!check(reply, FloorHeatOps::unit))
         return false;
     unitFlag = reply.byte(4);

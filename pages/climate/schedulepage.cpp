@@ -520,8 +520,7 @@ const ScheduleRecord *SchedulePage::recordOf(int row) const
 
 bool SchedulePage::readUnit()
 {
-    BusReply reply = call(FloorHeatOps::unit);
-    reply.need(5);
+    const BusReply reply = call(FloorHeatOps::unit);
     if (!reply.ok()) {
         if (reply.state() == BusReply::NoReply)
             report(format.unitTimeout);

@@ -38,7 +38,6 @@ bool EnergyPage::exportWorkbook()
             book.writeText(sheet, row + 3, 1, QStringLiteral("CH-%1").arg(channel));
             const BusOperation operation = EnergyOps::exportRecords(annual, channel);
             BusReply reply = call(operation, QByteArray(1, char(channel - 1)) + char(0));
-            reply.need(recordsNeeded(reply.content()));
             if (!check(reply, operation))
                 return false;
             const QStringList texts = periodTexts(decodeRecords(reply.content()), deviceDate,

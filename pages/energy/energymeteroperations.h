@@ -22,17 +22,24 @@ inline BusOperation meter(BusOperation::Access access, const char *name, QByteAr
 // The meter index goes before each sub-command (the page's key).
 const BusOperation readParameters = meter(BusOperation::Reads, "Get Energy Meter Parameters", QByteArray("\xBC", 1));
 const BusOperation saveParameters = meter(BusOperation::Writes, "Save Energy Meter Parameters", QByteArray("\xBD\x00", 2));
-// The logic exchanges echo the meter, the sub-command and the index.
-const BusOperation readComment = meter(BusOperation::Reads, "Get %1th Logic Comment", QByteArray("\xDE", 1), 3);
-const BusOperation readLogic = meter(BusOperation::Reads, "Get %1th Logic Status", QByteArray("\xDA", 1), 3);
-const BusOperation readCondition = meter(BusOperation::Reads, "Get Edit Condition", QByteArray("\xDA", 1), 3);
-const BusOperation readConditionStatus = meter(BusOperation::Reads, "Get Condition Status", QByteArray("\xDA", 1), 3, -1);
+// The logic exchanges echo the meter, the sub-command and the index; a
+// logic's record (valid, mask, relation, delay and the ranges) is 29 bytes
+// after the status, its comment 20.
+constexpr int logicBytes = 29;
+const BusOperation readComment = meter(BusOperation::Reads, "Get %1th Logic Comment", QByteArray("\xDE", 1), 3).replying(20);
+const BusOperation readLogic = meter(BusOperation::Reads, "Get %1th Logic Status", QByteArray("\xDA", 1), 3).replying(logicBytes);
+const BusOperation readCondition =
+    meter(BusOperation::Reads, "Get Edit Condition", QByteArray("\xDA", 1), 3).replying(logicBytes);
+// The status and the readings.
+const BusOperation readConditionStatus =
+    meter(BusOperation::Reads, "Get Condition Status", QByteArray("\xDA", 1), 3, -1).replying(15);
 // A save sends the whole record, which begins with the meter and 0xDB.
 const BusOperation saveLogic = meter(BusOperation::Writes, "Save Logic", {}, 3);
 const BusOperation saveLogicAt = meter(BusOperation::Writes, "Save %1th Logic", {}, 3);
 const BusOperation saveComment = meter(BusOperation::Writes, "Save Logic Comment", QByteArray("\xDF", 1), 3);
 // The commands: [meter, index, command], three echoed, 3 x 2000 ms.
-const BusOperation readCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 3, -1};
+const BusOperation readCommand =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 3, -1}.replying(7);
 constexpr quint16 writeCommand = 0xDC2D;
 } // namespace GatewayMeterOps
 
@@ -78,11 +85,15 @@ const BusOperation saveTierLevels = panel(BusOperation::Writes, "Save Tier Power
 const BusOperation readClock{BusOperation::Reads, QStringLiteral("Get Season"), 0xDA00, {}, 0, 0};
 const BusOperation readTemperatureUnit{BusOperation::Reads, QStringLiteral("Get Temperature Unit"), 0xE0F8, {}, 0, -1};
 
-// The ten logics, by their index 0 to 9; the condition status under index + 100.
-const BusOperation readComment = panel(BusOperation::Reads, "Get %1th Logic Comment", QByteArray("\xDE", 1), 2);
-const BusOperation readLogic = panel(BusOperation::Reads, "Get %1th Logic Status", QByteArray("\xDA", 1), 2);
-const BusOperation readCondition = panel(BusOperation::Reads, "Get Edit Condition", QByteArray("\xDA", 1), 2);
-const BusOperation readConditionStatus = panel(BusOperation::Reads, "Get Condition Status", QByteArray("\xDA", 1), 2, -1);
+// The ten logics, by their index 0 to 9; the condition status under index
+// + 100. A logic's record is 33 bytes after the status, its comment 20.
+constexpr int logicBytes = 33;
+const BusOperation readComment = panel(BusOperation::Reads, "Get %1th Logic Comment", QByteArray("\xDE", 1), 2).replying(20);
+const BusOperation readLogic = panel(BusOperation::Reads, "Get %1th Logic Status", QByteArray("\xDA", 1), 2).replying(logicBytes);
+const BusOperation readCondition = panel(BusOperation::Reads, "Get Edit Condition", QByteArray("\xDA", 1), 2).replying(logicBytes);
+// The status, then the readings up to the day.
+const BusOperation readConditionStatus =
+    panel(BusOperation::Reads, "Get Condition Status", QByteArray("\xDA", 1), 2, -1).replying(18);
 // A save sends the whole record, which begins with 0xDB and the index.
 const BusOperation saveLogic = panel(BusOperation::Writes, "Save Logic", {}, 2);
 const BusOperation saveLogicAt = panel(BusOperation::Writes, "Save %1th Logic", {}, 2);

@@ -31,7 +31,6 @@ constexpr int clockBytes = 3;
 // The temperature unit's reply: no status, the unit in its fifth byte.
 const Field temperatureUnitFlag = Field::u8(4);
 // A logic record read after its status: the valid byte and the 32 after it.
-constexpr int logicReplyBytes = 33;
 
 // The address record: the kind, then up to six address bytes.
 enum AddressField { TypeField, Subnet1, Device1, Subnet2, Device2, Subnet3, Device3, EnoField };
@@ -159,17 +158,16 @@ public:
 
     bool readListed(int n, Listed &listed) override
     {
-        return readListedWith(n, Ops::readComment, Ops::readLogic, listed, logicReplyBytes);
+        return readListedWith(n, Ops::readComment, Ops::readLogic, listed);
     }
 
     bool fetchLogic(int number, const BusOperation &operation, QByteArray &record)
     {
         const BusOperation read = operation.numbered(number);
         BusReply reply = host.call(read, QByteArray(1, char(number - 1)));
-        reply.need(logicReplyBytes);
         if (!host.check(reply, read))
             return false;
-        record = QByteArray(1, char(0xDB)) + char(number - 1) + reply.content().left(logicReplyBytes);
+        record = QByteArray(1, char(0xDB)) + char(number - 1) + reply.content().left(Ops::logicBytes);
         return true;
     }
 
@@ -179,8 +177,6 @@ public:
     {
         const QByteArray index(1, char(99 + block.number));
         BusReply reply = host.call(Ops::readConditionStatus, index);
-        // The status, then the readings up to the day.
-        reply.need(18);
         if (!host.check(reply, Ops::readConditionStatus))
             return false;
         if (reply.byte(0) != 0xF8 && reply.byte(0) != 0xF9) {

@@ -118,9 +118,6 @@ LogicPanel::Declaration logicDeclaration(const int *meter)
 // The gateway's logic blocks of one meter: every request carries the meter first.
 class EnergyMeterTemplate1::Frame : public LogicPanel
 {
-    // A block's record after the status: valid, mask, relation, delay and the ranges.
-    static constexpr int blockBytes = 29;
-
 public:
     Frame(EnergyMeterTemplate1 &page)
         : LogicPanel(logicDeclaration(&page.shownMeter), page, LogicPanel::Jobs::of<EnergyMeterTemplate1>())
@@ -134,18 +131,17 @@ public:
     bool readListed(int n, Listed &listed) override
     {
         return readListedWith(n, forMeter(Ops::readComment, owner.jobMeter), forMeter(Ops::readLogic, owner.jobMeter),
-                              listed, blockBytes);
+                              listed);
     }
 
     bool fetchBlock(int number, const BusOperation &operation, QByteArray &record)
     {
         const BusOperation read = forMeter(operation, owner.jobMeter);
         BusReply reply = host.call(read, QByteArray(1, char(number - 1)));
-        reply.need(blockBytes);
         if (!host.check(reply, read))
             return false;
         record = QByteArray(1, char(owner.jobMeter)) + char(0xDB) + char(number - 1) + char(0)
-                 + reply.content().left(blockBytes);
+                 + reply.content().left(Ops::logicBytes);
         return true;
     }
 
@@ -155,7 +151,6 @@ public:
     {
         const BusOperation read = forMeter(Ops::readConditionStatus, owner.jobMeter);
         BusReply reply = host.call(read, QByteArray(1, char(99 + block.number)));
-        reply.need(15);
         if (!host.check(reply, read))
             return false;
         // 0xF9: the meter has no readings yet, which is no failure.
@@ -177,7 +172,6 @@ public:
         for (int k = 0; k < commandCount; ++k) {
             const BusOperation read = Ops::readCommand.numbered(k + 1);
             BusReply reply = host.call(read, key + char(k));
-            reply.need(7);
             if (!host.check(reply, read))
                 return false;
             const QByteArray record = QByteArray(1, char(k)) + reply.content().left(7);

@@ -259,9 +259,8 @@ bool EnergyPage::readMode()
 
 bool EnergyPage::readDeviceTime()
 {
-    BusReply reply = call(TimeOps::readTime);
-    reply.need(3);
-    if (!check(reply, TimeOps::readTime))
+    BusReply reply = call(EnergyOps::readDate);
+    if (!check(reply, EnergyOps::readDate))
         return false;
     deviceDate = TimeRecords::deviceDate(reply.byte(0), reply.byte(1), reply.byte(2));
     return true;
@@ -275,7 +274,6 @@ bool EnergyPage::readPower()
     rowChannels.clear();
     jobPowers.clear();
     BusReply reply = call(EnergyOps::readPower);
-    reply.need(powerNeeded(reply.content()));
     if (!check(reply, EnergyOps::readPower))
         return false;
     const QVector<Channel> channels = decodePower(reply.content());
@@ -325,7 +323,6 @@ bool EnergyPage::readConsumption()
     const int channel = rowChannels.at(jobRow).toInt();
     const BusOperation &operation = EnergyOps::readRecords(jobAnnual);
     BusReply reply = call(operation, QByteArray(1, char(channel - 1)) + char(0));
-    reply.need(recordsNeeded(reply.content()));
     if (!check(reply, operation))
         return false;
     records = decodeRecords(reply.content());

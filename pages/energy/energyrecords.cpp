@@ -65,16 +65,6 @@ QVector<Record> decodeRecords(const QByteArray &content)
     return records;
 }
 
-int recordsNeeded(const QByteArray &content)
-{
-    return content.size() < 5 ? 5 : 5 + 7 * at(content, 4);
-}
-
-int powerNeeded(const QByteArray &content)
-{
-    return content.isEmpty() ? 1 : 1 + 4 * at(content, 0);
-}
-
 QVector<Channel> decodePower(const QByteArray &content)
 {
     QVector<Channel> channels;

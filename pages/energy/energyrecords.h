@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "field.h"
+#include "timeoperations.h"
 
 #include <QDate>
 #include <QString>
@@ -13,13 +14,27 @@
 // The energy operations, once: the output mode and 0x2024
 // with the power and record sub-commands, which the reply repeats (with the
 // channel after the record ones). The device date is the clock's read.
+// Each read names the record its reply carries after its echo and status.
 namespace EnergyOps {
+// The module answers the clock read with its date alone.
+inline const BusOperation readDate = TimeOps::readTime.replying(3);
 // The output module's mode code.
 inline const BusOperation readMode = BusOperation{BusOperation::Reads, QStringLiteral("Get Mode"), 0xA10D, {}, 0, -1}.replying(1);
-inline const BusOperation readPower{BusOperation::Reads, QStringLiteral("Get Power"), 0x2024, QByteArray(1, char(0x34)), 1, 0};
+// [n, n powers, n of today's minutes], two bytes each.
+inline const BusOperation readPower =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Power"), 0x2024, QByteArray(1, char(0x34)), 1, 0}
+        .replying(1)
+        .countingItems(0, 1, 4);
 inline const BusOperation savePower{BusOperation::Writes, QStringLiteral("Save Power"), 0x2024, QByteArray(1, char(0x35)), 1, 0};
-inline const BusOperation readDays{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x30)), 2, 0};
-inline const BusOperation readMonths{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x32)), 2, 0};
+// Four bytes, the count at the fifth, then records of seven bytes.
+inline const BusOperation readDays =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x30)), 2, 0}
+        .replying(5)
+        .countingItems(4, 5, 7);
+inline const BusOperation readMonths =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x32)), 2, 0}
+        .replying(5)
+        .countingItems(4, 5, 7);
 inline const BusOperation deleteDays{BusOperation::Writes, QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x31)), 2, 0};
 inline const BusOperation deleteMonths{BusOperation::Writes, QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x33)), 2, 0};
 
@@ -58,9 +73,6 @@ struct Record
 // bytes the page does not use, the count, then 7 bytes a record; never more
 // records than arrived.
 QVector<Record> decodeRecords(const QByteArray &content);
-// The bytes a record reply needs for the records its count names: a reply
-// that carries fewer is a failed read, not a shorter list.
-int recordsNeeded(const QByteArray &content);
 
 // A channel of a power reply (content after the echo and status: the count,
 // the powers, then today's minutes, 16 bits each); never more than arrived.
@@ -70,8 +82,6 @@ struct Channel
     int todayMinutes = 0;
 };
 QVector<Channel> decodePower(const QByteArray &content);
-// The bytes a power reply needs for the channels its count names.
-int powerNeeded(const QByteArray &content);
 // The save content after the sub-command: the count and every power, the
 // shown texts of the channels with a row going under their channel number.
 // Texts that are no number, or below 0, are 0.

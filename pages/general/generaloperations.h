@@ -74,14 +74,19 @@ inline const BusOperation writeArming{BusOperation::Writes, QStringLiteral("Save
 inline const BusOperation readVoltages{BusOperation::Reads, QStringLiteral("Get Voltage Parameters"), 0x2024, QByteArray(1, char(0x88)), 1,
                                        0};
 // The server records, old and new: ServerOps (serverblock.h).
-inline const BusOperation readLan{BusOperation::Reads, QStringLiteral("Get LAN Interface"), 0x201C, QByteArray(1, 0x08), 1, -1};
+// Address, mask and gateway, then their two-byte check value.
+inline const BusOperation readLan =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get LAN Interface"), 0x201C, QByteArray(1, 0x08), 1, -1}.replying(12 + 2);
 inline const BusOperation writeLan{BusOperation::Writes, QStringLiteral("Save LAN Interface"), 0x201C, QByteArray(1, 0x09), 1, -1};
-inline const BusOperation readLanProtocol{BusOperation::Reads, QStringLiteral("Get LAN Interface Protocol"), 0x201C, QByteArray(1, 0x0A), 1,
-                                          -1};
+inline const BusOperation readLanProtocol =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get LAN Interface Protocol"), 0x201C, QByteArray(1, 0x0A), 1, -1}
+        .replying(1);
 inline const BusOperation writeLanProtocol{BusOperation::Writes, QStringLiteral("Save LAN Interface Protocol"), 0x201C, QByteArray(1, 0x0B),
                                            1, -1};
-inline const BusOperation readCurrentAddress{BusOperation::Reads, QStringLiteral("Get Current Address"), 0x201C, QByteArray(1, 0x0C), 1,
-                                             -1};
+// Address, mask and gateway in use.
+inline const BusOperation readCurrentAddress =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Current Address"), 0x201C, QByteArray(1, 0x0C), 1, -1}
+        .replying(12);
 // The gateways' one-record LAN setting and their WAN port: status after the
 // echo; a save waits for the device to take the new setting.
 inline const BusOperation readLanRecord{BusOperation::Reads, QStringLiteral("Get LAN Interface"), 0x201C, QByteArray(1, 0x08), 1, 0};

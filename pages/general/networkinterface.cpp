@@ -310,8 +310,6 @@ bool NetworkInterface::read()
         return true;
     }
     BusReply reply = page.call(ConverterOperations::readLan);
-    // Address, mask and gateway, then their two-byte check value.
-    reply.need(12 + 2);
     if (!page.check(reply, ConverterOperations::readLan))
         return false;
     const QByteArray record = reply.content();
@@ -325,7 +323,6 @@ bool NetworkInterface::read()
         page.report(ConverterOperations::readLan.failedText());
     }
     reply = page.call(ConverterOperations::readLanProtocol);
-    reply.need(1);
     if (!page.check(reply, ConverterOperations::readLanProtocol))
         return false;
     heldLanMode = reply.byte(0);
@@ -341,7 +338,6 @@ bool NetworkInterface::read()
     // What the LAN save sends has been read.
     lanRead = sound;
     reply = page.call(ConverterOperations::readCurrentAddress);
-    reply.need(12);
     if (!page.check(reply, ConverterOperations::readCurrentAddress))
         return false;
     const QByteArray current = reply.content();

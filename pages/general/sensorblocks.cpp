@@ -246,7 +246,6 @@ void TemperatureBlock::capture(int job)
 bool TemperatureBlock::read()
 {
     BusReply reply = page->call(SensorOps::readTemperature);
-    reply.need(measuredTemperature.end());
     if (!page->check(reply, SensorOps::readTemperature))
         return false;
     const int celsiusValue = measuredTemperature.decode(reply.content()).toInt();
@@ -256,7 +255,6 @@ bool TemperatureBlock::read()
     const bool withStatus = statusForm(page->target().deviceType);
     const BusOperation &operation = withStatus ? SensorOps::readCompensationWithStatus : SensorOps::readCompensation;
     reply = page->call(operation);
-    reply.need(readCompensation.end());
     if (!page->check(reply, operation))
         return false;
     const int compensation = readCompensation.decode(reply.content()).toInt();
@@ -349,7 +347,6 @@ bool BrightnessBlock::read()
     const BusOperation &roomOperation = shortRead ? SensorOps::readRoomBrightnessShort : SensorOps::readRoomBrightness;
     const Field &roomField = shortRead ? roomBrightnessShort : roomBrightness;
     BusReply reply = page->call(roomOperation);
-    reply.need(roomField.end());
     if (!page->check(reply, roomOperation))
         return false;
     room->setText(QString::number(roomField.decode(reply.content()).toInt()));
@@ -358,7 +355,6 @@ bool BrightnessBlock::read()
     if (!form.calibrationTimeout.isEmpty())
         calibration.timeoutOverride = form.calibrationTimeout;
     reply = page->call(calibration);
-    reply.need(calibrationPercent.end());
     if (!page->check(reply, calibration))
         return false;
     const int percent = calibrationPercent.decode(reply.content()).toInt();
@@ -464,7 +460,6 @@ void MotionSensorBlock::capture(int job)
 bool MotionSensorBlock::readSensitivity()
 {
     BusReply reply = page->call(SensorOps::readSensitivity);
-    reply.need(sensitivityValue.end());
     if (!page->check(reply, SensorOps::readSensitivity))
         return false;
     const int value = sensitivityValue.decode(reply.content()).toInt();
@@ -478,7 +473,6 @@ bool MotionSensorBlock::readSwitch()
     if (!hasSwitch(page->target().state()))
         return true;
     BusReply reply = page->call(SensorOps::readMotionSwitch);
-    reply.need(motionSwitch.end());
     if (!page->check(reply, SensorOps::readMotionSwitch))
         return false;
     keep(0, reply.content().left(motionSwitch.end()));

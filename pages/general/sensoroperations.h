@@ -5,37 +5,43 @@
 // The bus operations of the sensing devices' General pages, once: the
 // measured temperature and its compensation, the room brightness and its
 // calibration, the motion sensitivity and the motion sensor switch, and the
-// room-controller panels' fan-speed colours.
+// room-controller panels' fan-speed colours. Each read names the record its
+// reply carries after its echo and status.
 namespace SensorOps {
 
 // [0x00], echoed; then the temperature in °C as a signed byte.
-inline const BusOperation readTemperature{BusOperation::Reads, QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1};
+inline const BusOperation readTemperature =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1}.replying(1);
 // The compensation + 8; no status byte. The save carries it and the display unit.
-inline const BusOperation readCompensation{BusOperation::Reads, QStringLiteral("Get Temperature Compensation Value"), 0x02C6};
+inline const BusOperation readCompensation =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Compensation Value"), 0x02C6}.replying(1);
 inline const BusOperation writeCompensation{BusOperation::Writes, QStringLiteral("Save Temperature Compensation Value"), 0x02C8, {}, 0, 0};
 // The HVAC module's form: the read leads with a status byte, the save has no unit.
-inline const BusOperation readCompensationWithStatus{BusOperation::Reads, QStringLiteral("Get Temperature Compensation Value"), 0xE0E4, {},
-                                                     0, 0};
+inline const BusOperation readCompensationWithStatus =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Compensation Value"), 0xE0E4, {}, 0, 0}.replying(1);
 inline const BusOperation writeCompensationAlone{BusOperation::Writes, QStringLiteral("Save Temperature Compensation Value"), 0xE0E6, {}, 0,
                                                  0};
 
 // [0x14, 0x00] echoed, the status, two bytes not used, the brightness high byte first.
-inline const BusOperation readRoomBrightness{BusOperation::Reads, QStringLiteral("Get Room Brightness"), 0x2024, QByteArray::fromHex("1400"),
-                                             2, 0};
+inline const BusOperation readRoomBrightness =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Room Brightness"), 0x2024, QByteArray::fromHex("1400"), 2, 0}.replying(4);
 // The brightness alone, high byte first; no status byte.
-inline const BusOperation readRoomBrightnessShort{BusOperation::Reads, QStringLiteral("Get Room Brightness"), 0xD992};
+inline const BusOperation readRoomBrightnessShort =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Room Brightness"), 0xD992}.replying(2);
 // [0x01] echoed, the status, the calibration in percent; saved as [0x02, percent].
-inline const BusOperation readCalibration{BusOperation::Reads, QStringLiteral("Get Brightness Calibration"), 0x2018, QByteArray(1, 0x01), 1,
-                                          0};
+inline const BusOperation readCalibration =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Brightness Calibration"), 0x2018, QByteArray(1, 0x01), 1, 0}.replying(1);
 inline const BusOperation writeCalibration{BusOperation::Writes, QStringLiteral("Save Brightness Calibration"), 0x2018, QByteArray(1, 0x02),
                                            1, 0, 3, 2000, -1, QStringLiteral("Save Brightness Calibration(Time Out)!")};
 
 // The sensitivity, no status byte either way; a lone 0xF5 refuses the save.
-inline const BusOperation readSensitivity{BusOperation::Reads, QStringLiteral("Get Sensitivity"), 0xD828};
+inline const BusOperation readSensitivity =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Sensitivity"), 0xD828}.replying(1);
 inline const BusOperation writeSensitivity{BusOperation::Writes, QStringLiteral("Save Sensitivity"), 0xD826, {}, 0, -1, 3, 2000, -1,
                                            QString(), QString(), true};
 // The switch byte (0 off); the read's reply has no status byte.
-inline const BusOperation readMotionSwitch{BusOperation::Reads, QStringLiteral("Get Motion Sensor Switch"), 0xE010};
+inline const BusOperation readMotionSwitch =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Motion Sensor Switch"), 0xE010}.replying(1);
 inline const BusOperation writeMotionSwitch{BusOperation::Writes, QStringLiteral("Save Motion Sensor Switch"), 0xE012, {}, 0, 0};
 
 // Close, Low, Medium, High, red, green and blue each; the replies echo both

@@ -418,7 +418,6 @@ bool ServerBlock::read()
 bool ServerBlock::readThreeRecords(QByteArray &record, bool &sound)
 {
     BusReply reply = page.call(ServerOps::readServerEnable);
-    reply.need(1);
     if (!page.check(reply, ServerOps::readServerEnable))
         return false;
     const char enable = reply.content().at(0);

@@ -41,7 +41,8 @@ inline const BusOperation readDns{BusOperation::Reads, QStringLiteral("Get DNS S
 inline const BusOperation writeDns{BusOperation::Writes, QStringLiteral("Save DNS Server"), 0x2024, QByteArray::fromHex("bd00"), 2, 0};
 // The gateways' enable form: enable flag, address with port, password,
 // over 0x201C; the replies carry no status byte, the records a CRC.
-inline const BusOperation readServerEnable{BusOperation::Reads, QStringLiteral("Get Server Enable"), 0x201C, QByteArray(1, 0x0E), 1, -1};
+inline const BusOperation readServerEnable =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Server Enable"), 0x201C, QByteArray(1, 0x0E), 1, -1}.replying(1);
 inline const BusOperation readServerAddressRecord{BusOperation::Reads, QStringLiteral("Get Server IP Address"), 0x201C, QByteArray(1, 0x04),
                                                   1, -1};
 inline const BusOperation readServerPassword{BusOperation::Reads, QStringLiteral("Get Server Password"), 0x201C, QByteArray(1, 0x06), 1,

@@ -41,7 +41,7 @@ IrReadyCodeOps::IrReadyCodeOps(IrSlotOps slotOps)
 bool IrReadyCodeOps::readStatus(QVector<bool> &enabled)
 {
     BusReply reply = link.call(IrReadyCodes::readStatus, QByteArray());
-    reply.need(enabledFlag(kinds().last().code).end());
+    reply.need(enabledFlag(kinds().last().code).end());   // up to the last kind's flag
     if (!link.check(reply, IrReadyCodes::readStatus))
         return false;
     enabled.clear();
@@ -53,8 +53,6 @@ bool IrReadyCodeOps::readStatus(QVector<bool> &enabled)
 bool IrReadyCodeOps::readComment(int kindCode, QString &comment)
 {
     BusReply reply = link.call(IrReadyCodes::readComment, QByteArray(1, char(kindCode)));
-    // All 20 bytes: a cut comment would be saved back cut.
-    reply.need(commentField.end());
     if (!link.check(reply, IrReadyCodes::readComment))
         return false;
     comment = commentField.decode(reply.content()).toString();

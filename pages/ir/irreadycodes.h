@@ -31,9 +31,14 @@ int kindCode(const QString &type);
 
 inline const BusOperation readStatus{BusOperation::Reads, QStringLiteral("Get IR Code Status"), 0xD906, QByteArray(1, 0x07), 0, 0, 3,
                                      2000, -1, QStringLiteral("Get IR Code Status(Time Out)!")};
-// [kind]; the comment at commentField.
-inline const BusOperation readComment{BusOperation::Reads, QStringLiteral("Get IR Code Comment"), 0xD906, QByteArray(1, 0x05), 0, 0, 3,
-                                      2000, -1, QStringLiteral("Get IR Code Comment(Time Out)!")};
+// In the comment reply after its status byte.
+inline const Field commentField = Field::text(3, 20);
+// [kind]; the comment at commentField, all 20 bytes: a cut comment would be
+// saved back cut.
+inline const BusOperation readComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get IR Code Comment"), 0xD906, QByteArray(1, 0x05), 0, 0, 3,
+                 2000, -1, QStringLiteral("Get IR Code Comment(Time Out)!")}
+        .replying(commentField.end());
 // [kind, 0x00, 0x14 (the length), 0x01, 0x01, the 20 comment bytes].
 inline const BusOperation writeComment{BusOperation::Writes, QStringLiteral("Save IR Code Comment"), 0xD906, QByteArray(1, 0x06), 0, 0};
 inline const BusOperation deleteCode{BusOperation::Writes, QStringLiteral("Delete IR Code"), 0xD906, QByteArray(1, 0x04), 0, 0};
@@ -53,8 +58,6 @@ inline Field enabledFlag(int kindCode)
 {
     return Field::flag(2 + kindCode);
 }
-// In the comment reply after its status byte.
-inline const Field commentField = Field::text(3, 20);
 
 } // namespace IrReadyCodes
 

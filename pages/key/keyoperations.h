@@ -3,11 +3,13 @@
 #include "busoperation.h"
 #include "field.h"
 
-// The bus operations of the key pages, once.
+// The bus operations of the key pages, once. The command reads name the
+// record their reply carries after the echo.
 namespace KeyOperations {
 
 // [0xA2]; status, then the key configuration code.
-inline const BusOperation readKeyNumber{BusOperation::Reads, QStringLiteral("Get Key Number"), 0x2024, QByteArray(1, char(0xA2)), 1, 0};
+inline const BusOperation readKeyNumber =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Key Number"), 0x2024, QByteArray(1, char(0xA2)), 1, 0}.replying(1);
 // One mode byte per key, key 1 first; written back whole.
 inline const BusOperation readKeyModes{BusOperation::Reads, QStringLiteral("Get Key Mode"), 0xE008};
 inline const BusOperation saveKeyModes{BusOperation::Writes, QStringLiteral("Save Mode"), 0xE00A, {}, 0, 0};
@@ -15,28 +17,34 @@ inline const BusOperation saveKeyModes{BusOperation::Writes, QStringLiteral("Sav
 // for another key would show its comment on this one.
 inline const BusOperation readKeyComment{BusOperation::Reads, QStringLiteral("Get %1th Key Comment"), 0xE004, {}, 1};
 // [key, command number]; echoes both, then type, subnet, device, Prm1..Prm4.
-inline const BusOperation readKeyCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xE000, {}, 2};
-constexpr quint16 writeKeyCommandCode = 0xE002;
 constexpr int keyCommandRecordLength = 10;
+inline const BusOperation readKeyCommand =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xE000, {}, 2}.replying(7);
+constexpr quint16 writeKeyCommandCode = 0xE002;
 // [page]; the page, then the picture numbers, two bytes each, high byte first.
 inline const BusOperation readKeyPictures{BusOperation::Reads, QStringLiteral("Get Key Picture"), 0xA146, {}, 1};
 
 // The IR receiver's commands: [key, command number], both echoed, then the
 // rest of the 9-byte record (type, subnet, device, Prm1..Prm4).
-inline const BusOperation readReceiverCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
-constexpr quint16 writeReceiverCommandCode = 0xDC2D;
 constexpr int receiverCommandRecordLength = 9;
+inline const BusOperation readReceiverCommand =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2}
+        .replying(receiverCommandRecordLength - 2);
+constexpr quint16 writeReceiverCommandCode = 0xDC2D;
 
 // The sensor receiver, keys and commands by index from 0. Comment [index]:
 // the index, then 20 bytes; mode [index]: the index, then the mode (the
 // index echoed, as above).
 inline const BusOperation readSensorComment{BusOperation::Reads, QStringLiteral("Get %1th Key Comment"), 0xD93A, {}, 1};
 constexpr quint16 writeSensorCommentCode = 0xD93C;
-inline const BusOperation readSensorMode{BusOperation::Reads, QStringLiteral("Get Key Mode"), 0xD940, {}, 1};
+inline const BusOperation readSensorMode =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Key Mode"), 0xD940, {}, 1}.replying(1);
 // [0, key index, command index], all echoed, then subnet, device, Prm1..Prm4, type.
-inline const BusOperation readSensorCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xD814, {}, 3};
-constexpr quint16 writeSensorCommandCode = 0xD80A;
 constexpr int sensorCommandRecordLength = 10;
+inline const BusOperation readSensorCommand =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xD814, {}, 3}
+        .replying(sensorCommandRecordLength - 3);
+constexpr quint16 writeSensorCommandCode = 0xD80A;
 
 } // namespace KeyOperations
 

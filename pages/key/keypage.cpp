@@ -366,8 +366,7 @@ bool KeyPage::readKeys(int group)
     const bool panel = spec.wire == KeyPageSpec::Wire::Panel;
     const bool queried = !count && panel && hasKeyNumberQuery(target().deviceType);
     if (queried) {
-        BusReply number = call(readKeyNumber);
-        number.need(1);
+        const BusReply number = call(readKeyNumber);
         if (!check(number, readKeyNumber))
             return false;
         count = keysOfCode(KeyRecords::valueOf(KeyRecords::keyCode, number.content()));
@@ -478,8 +477,7 @@ bool KeyPage::readSensorKeys()
         BusReply comment = call(operation, QByteArray(1, char(index)));
         if (!check(comment, operation))
             return false;
-        BusReply mode = call(readSensorMode, QByteArray(1, char(index)));
-        mode.need(KeyRecords::sensorMode.end());
+        const BusReply mode = call(readSensorMode, QByteArray(1, char(index)));
         if (!check(mode, readSensorMode))
             return false;
         addKeyRow(read, Key{index + 1, index + 1, KeyRecords::valueOf(KeyRecords::sensorMode, mode.content())},
@@ -562,8 +560,7 @@ bool KeyPage::readCommand(int keyNumber, int n, int offset)
 {
     if (spec.wire == KeyPageSpec::Wire::Sensor) {
         const BusOperation operation = readSensorCommand.numbered(n);
-        BusReply reply = call(operation, QByteArray() + char(0) + char(keyNumber - 1) + char(n - 1));
-        reply.need(sensorCommandRecordLength - 3);
+        const BusReply reply = call(operation, QByteArray() + char(0) + char(keyNumber - 1) + char(n - 1));
         if (!check(reply, operation))
             return false;
         const QByteArray record = QByteArray(1, char(n - 1)) + reply.content();
@@ -572,8 +569,7 @@ bool KeyPage::readCommand(int keyNumber, int n, int offset)
     }
     const BusOperation &read = spec.wire == KeyPageSpec::Wire::Receiver ? readReceiverCommand : readKeyCommand;
     const BusOperation operation = read.numbered(n);
-    BusReply reply = call(operation, QByteArray() + char(keyNumber) + char(n + offset));
-    reply.need(receiverCommandRecordLength - 2);
+    const BusReply reply = call(operation, QByteArray() + char(keyNumber) + char(n + offset));
     if (!check(reply, operation))
         return false;
     const QByteArray record = QByteArray(1, char(n + offset)) + reply.content();

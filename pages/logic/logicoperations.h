@@ -17,15 +17,19 @@ const BusOperation readCondition{BusOperation::Reads, QStringLiteral("Get Edit C
 const BusOperation saveCondition{BusOperation::Writes, QStringLiteral("Save Logic"), 0x2024, QByteArray(), 2, 0};
 const BusOperation readConditionStatus{BusOperation::Reads, QStringLiteral("Get Condition Status"), 0x2024, QByteArray(1, char(0x14)),
                                        2, 0};
-const BusOperation readFlagComment{BusOperation::Reads, QStringLiteral("Get Flag Comment"), 0xDB34, QByteArray(), 1, 0};
+const BusOperation readFlagComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Flag Comment"), 0xDB34, QByteArray(), 1, 0}.replying(20);
 // Worded by the page with the flag number.
 const BusOperation saveFlagComment{BusOperation::Writes, QStringLiteral("Save Flag NO.%1 Comment"), 0xDB36, QByteArray(), 1, 0};
 // A digital input's comment (index 0 is input 1): read without a status
 // byte; saved as [20 bytes, index], the status second in the reply.
-const BusOperation readInputComment{BusOperation::Reads, QStringLiteral("Get Digital Input %1 Comment"), 0xDB0A, QByteArray(), 0, -1};
+const BusOperation readInputComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Digital Input %1 Comment"), 0xDB0A, QByteArray(), 0, -1}
+        .replying(20);
 const BusOperation saveInputComment{BusOperation::Writes, QStringLiteral("Save Digital Input %1 Comment"), 0xDB08, QByteArray(), 0, 1};
 // The reply is the command record itself, without a status byte.
-const BusOperation readCommand{BusOperation::Reads, QStringLiteral("Refresh Command"), 0xDC2B, QByteArray(), 2, -1};
+const BusOperation readCommand =
+    BusOperation{BusOperation::Reads, QStringLiteral("Refresh Command"), 0xDC2B, QByteArray(), 2, -1}.replying(7);
 constexpr quint16 writeCommand = 0xDC2D;
 
 // Set-function dialogs: the state bytes of every sensor function, and one
@@ -56,26 +60,34 @@ struct LogicBlockOperations
 namespace SensorLogicOps {
 
 // [part, index] -> bytes 3 to 8 hold bytes 2 to 7 of the part.
-const BusOperation readCondition{BusOperation::Reads, QStringLiteral("Get Edit Condition"), 0xD982, QByteArray(), 0, -1};
+const BusOperation readCondition =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Edit Condition"), 0xD982, QByteArray(), 0, -1}.replying(9);
 // The part; its reply is not examined.
 const BusOperation saveCondition{BusOperation::Writes, QStringLiteral("Save Logic"), 0xD984, QByteArray(), 0, -1};
 // [0, index, half] -> bytes 4 to 13 hold the half.
-const BusOperation readComment{BusOperation::Reads, QStringLiteral("Get %1th Logic Comment"), 0xD986, QByteArray(), 0, -1};
+const BusOperation readComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Logic Comment"), 0xD986, QByteArray(), 0, -1}
+        .replying(14);
 // [0, index, half, ten bytes], the status after the echo.
 const BusOperation saveComment{BusOperation::Writes, QStringLiteral("Save %1th Logic Comment"), 0xD988, QByteArray(), 3, 0};
 // [index, number] -> subnet, device, parameters 1 to 4, type after the echo.
-const BusOperation readCommand{BusOperation::Reads, QStringLiteral("Refresh Command"), 0xD98A, QByteArray(), 2, -1};
+const BusOperation readCommand =
+    BusOperation{BusOperation::Reads, QStringLiteral("Refresh Command"), 0xD98A, QByteArray(), 2, -1}.replying(7);
 constexpr quint16 writeCommand = 0xD98C;
 // [index, upper bound, lower bound], each high byte first.
 const BusOperation saveLux{BusOperation::Writes, QStringLiteral("Save LUX Meter"), 0xD98E, QByteArray(), 0, -1};
 // [index] -> bytes 1 to 4: upper bound, lower bound.
-const BusOperation readLux{BusOperation::Reads, QStringLiteral("Get LUX Meter"), 0xD990, QByteArray(), 0, -1};
-const BusOperation readBrightness{BusOperation::Reads, QStringLiteral("Get Room Brightness"), 0xD992, QByteArray(), 0, -1};
+const BusOperation readLux =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get LUX Meter"), 0xD990, QByteArray(), 0, -1}.replying(5);
+const BusOperation readBrightness =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Room Brightness"), 0xD992, QByteArray(), 0, -1}.replying(2);
 // [index] -> inputs 1 and 2, in range, motion, flags A and B, running time.
-const BusOperation readStatus{BusOperation::Reads, QStringLiteral("Get Condition Status"), 0xDB00, QByteArray(), 0, -1};
+const BusOperation readStatus =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Condition Status"), 0xDB00, QByteArray(), 0, -1}.replying(8);
 // [index, valid], the status after the echo.
 const BusOperation saveValid{BusOperation::Writes, QStringLiteral("Save %1th Logic Status"), 0xDB30, QByteArray(), 2, 0};
 // [index] -> byte 1: 0 invalid, any other value valid.
-const BusOperation readValid{BusOperation::Reads, QStringLiteral("Get %1th Logic Status"), 0xDB32, QByteArray(), 0, -1};
+const BusOperation readValid =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Logic Status"), 0xDB32, QByteArray(), 0, -1}.replying(2);
 
 } // namespace SensorLogicOps

@@ -1309,7 +1309,6 @@ bool LogicPanel::readInputComments()
             continue;
         const BusOperation operation = LogicOps::readInputComment.numbered(index + 1);
         BusReply reply = host.call(operation, QByteArray(1, char(index)));
-        reply.need(commentBytes);
         if (!host.check(reply, operation))
             return false;
         onGui([this, index, text = fieldText(reply.content()), bytes = reply.content().left(commentBytes)] {
@@ -1395,8 +1394,6 @@ bool LogicPanel::readCommands()
     WholeListRows rows(commandTableWidget);
     for (int number = 1; number <= commandCount; ++number) {
         BusReply reply = host.call(LogicOps::readCommand, QByteArray(1, char(key)) + char(number));
-        // type, subnet, device and four parameters after the echo
-        reply.need(7);
         if (!declared.commandTimeout.isEmpty() && reply.state() == BusReply::NoReply) {
             host.report(declared.commandTimeout.arg(number));
             return false;
@@ -1427,20 +1424,17 @@ int LogicPanel::commandKey(const DeviceState &state) const
     return block.number + (declared.commandKeyOffsetFor ? declared.commandKeyOffsetFor(state) : declared.commandKeyOffset);
 }
 
-bool LogicPanel::readListedWith(int n, const BusOperation &comment, const BusOperation &record, Listed &listed,
-                                int recordBytes)
+bool LogicPanel::readListedWith(int n, const BusOperation &comment, const BusOperation &record, Listed &listed)
 {
     const QByteArray index(1, char(n - 1));
     const BusOperation commentRead = comment.numbered(n);
     BusReply reply = host.call(commentRead, index);
-    reply.need(commentBytes);
     if (!host.check(reply, commentRead))
         return false;
     const QString text = fieldText(reply.content());
     const QByteArray bytes = reply.content().left(commentBytes);
     const BusOperation recordRead = record.numbered(n);
     reply = host.call(recordRead, index);
-    reply.need(recordBytes);
     if (!host.check(reply, recordRead))
         return false;
     listed = Listed{n, text, (reply.byte(0) & 0x80) != 0, bytes};
@@ -1495,7 +1489,6 @@ bool LogicPanel::readFlagCommentShown(int which, int number)
 bool LogicPanel::readFlagComment(int flagNo, QString *comment, QByteArray *bytes)
 {
     BusReply reply = host.call(LogicOps::readFlagComment, QByteArray(1, char(flagNo)));
-    reply.need(commentBytes);
     if (!host.check(reply, LogicOps::readFlagComment))
         return false;
     *comment = fieldText(reply.content());

@@ -342,10 +342,9 @@ protected:
 
     // Transports of blocks kept one request each (worker thread):
     // block n's comment (20 bytes) and its record, whose first byte's top
-    // bit says valid, both asked for with the block's index.
-    // The record reply must hold recordBytes.
-    bool readListedWith(int n, const BusOperation &comment, const BusOperation &record, Listed &listed,
-                        int recordBytes = 1);
+    // bit says valid, both asked for with the block's index. Each operation
+    // names the record its reply carries.
+    bool readListedWith(int n, const BusOperation &comment, const BusOperation &record, Listed &listed);
     // Each row's record with only its valid flag the chosen status: the
     // selected block's as its editors hold it (when read whole), every other
     // as fetch(number) gets it from the device.

@@ -24,19 +24,21 @@ BusOperation station(BusOperation::Access access, const char *name, char sub, in
     return BusOperation{access, QString::fromLatin1(name), 0x2020, QByteArray(1, sub), echo, 0};
 }
 
-const BusOperation readUnit = station(BusOperation::Reads, "Get Wind Speed Unit", 0x10, 1);
-const BusOperation readGeneral = station(BusOperation::Reads, "Get Edit Condition", 0x06, 2);
-const BusOperation readSensors = station(BusOperation::Reads, "Get Edit Condition", 0x07, 2);
-const BusOperation saveGeneral = station(BusOperation::Writes, "Save Logic", 0x08, 2);
-const BusOperation saveSensors = station(BusOperation::Writes, "Save Logic", 0x09, 2);
-const BusOperation readLiveStatus = station(BusOperation::Reads, "Get Condition Status", 0x04, 2);
-
 // Where the two records sit in the page's one record: the general record
 // from the mask on (so the family's mask, relation and delay offsets hold),
 // then the sensor record.
 constexpr int generalAt = LogicRecord::maskOffset;
 constexpr int generalLength = 17;
 constexpr int sensorsAt = generalAt + generalLength;
+
+const BusOperation readUnit = station(BusOperation::Reads, "Get Wind Speed Unit", 0x10, 1).replying(1);
+const BusOperation readGeneral = station(BusOperation::Reads, "Get Edit Condition", 0x06, 2).replying(generalLength);
+// Both records grow by the instantaneous rainfall on a later station: the
+// read demands the rest once the version is known.
+const BusOperation readSensors = station(BusOperation::Reads, "Get Edit Condition", 0x07, 2).replying(42);
+const BusOperation saveGeneral = station(BusOperation::Writes, "Save Logic", 0x08, 2);
+const BusOperation saveSensors = station(BusOperation::Writes, "Save Logic", 0x09, 2);
+const BusOperation readLiveStatus = station(BusOperation::Reads, "Get Condition Status", 0x04, 2).replying(32);
 
 bool hasInstantaneousRainfall(const DeviceState &state)
 {
@@ -330,7 +332,6 @@ LogicTemplate0::LogicTemplate0(std::shared_ptr<std::atomic<int>> unit, QWidget *
 bool LogicTemplate0::readWindSpeedUnit()
 {
     BusReply reply = call(readUnit);
-    reply.need(1);
     if (!check(reply, readUnit))
         return false;
     *windUnit = reply.byte(0);
@@ -355,7 +356,6 @@ bool LogicTemplate0::prepareList()
 bool LogicTemplate0::fetchRecord(QByteArray &record)
 {
     BusReply general = call(readGeneral, QByteArray(1, char(block.number - 1)));
-    general.need(generalLength);
     if (!check(general, readGeneral))
         return false;
     record = QByteArray(recordLengthFor(target().state()), '\0');
@@ -367,7 +367,7 @@ bool LogicTemplate0::fetchLaterRecord(QByteArray &record)
 {
     const int length = sensorLength(target().state());
     BusReply sensors = call(readSensors, QByteArray(1, char(block.number - 1)));
-    sensors.need(length);
+    sensors.need(length);   // the rainfall bytes: by the version
     if (!check(sensors, readSensors))
         return false;
     record.replace(sensorsAt, length, sensors.content().left(length));
@@ -396,7 +396,8 @@ QStringList LogicTemplate0::afterSaveWrites() const
 bool LogicTemplate0::fetchConditionStatus(QByteArray &whole)
 {
     BusReply reply = call(readLiveStatus, QByteArray(1, char(block.number - 1)));
-    // The last byte (the instantaneous rainfall) only where the station has it.
+    // The last byte (the instantaneous rainfall) only where the station has
+    // it: known by the version.
     reply.need(hasInstantaneousRainfall(target().state()) ? 33 : 32);
     if (!check(reply, readLiveStatus))
         return false;

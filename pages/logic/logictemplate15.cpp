@@ -152,7 +152,6 @@ bool LogicTemplate15::readListed(int n, Listed &listed)
     const char index = char(n - 1);
     const BusOperation status = SensorLogicOps::readValid.numbered(n);
     BusReply reply = call(status, QByteArray(1, index));
-    reply.need(2);
     if (!check(reply, status))
         return false;
     const bool valid = reply.byte(1) != 0;
@@ -161,7 +160,6 @@ bool LogicTemplate15::readListed(int n, Listed &listed)
     const BusOperation comment = SensorLogicOps::readComment.numbered(n);
     for (int half = 0; half < 2; ++half) {
         BusReply part = call(comment, QByteArray(1, '\0') + index + char(half));
-        part.need(14);
         if (!check(part, comment))
             return false;
         field += part.content().mid(4, 10);
@@ -178,14 +176,12 @@ bool LogicTemplate15::fetchRecord(QByteArray &record)
     record = LogicRecord::head(index, Form::length);
     for (int part = 0; part < 2; ++part) {
         BusReply reply = call(SensorLogicOps::readCondition, QByteArray(1, char(part)) + index);
-        reply.need(9);
         if (!check(reply, SensorLogicOps::readCondition))
             return false;
         takeConditionPart(record, part, reply.content());
     }
     // The light-level range goes with the condition.
     BusReply lux = call(SensorLogicOps::readLux, QByteArray(1, index));
-    lux.need(5);
     if (!check(lux, SensorLogicOps::readLux))
         return false;
     LogicRecord::putWord(record, Form::luxHigh, LogicRecord::wordAt(lux.content(), 1));
@@ -196,11 +192,9 @@ bool LogicTemplate15::fetchRecord(QByteArray &record)
 bool LogicTemplate15::fetchConditionStatus(QByteArray &whole)
 {
     BusReply brightness = call(SensorLogicOps::readBrightness);
-    brightness.need(2);
     if (!check(brightness, SensorLogicOps::readBrightness))
         return false;
     BusReply state = call(SensorLogicOps::readStatus, QByteArray(1, char(block.number - 1)));
-    state.need(8);
     if (!check(state, SensorLogicOps::readStatus))
         return false;
     whole = brightness.content().left(2) + state.content().left(8);
@@ -215,7 +209,6 @@ bool LogicTemplate15::readCommands()
     WholeListRows rows(commandTableWidget);
     for (int number = 1; number <= commandCount; ++number) {
         BusReply reply = call(SensorLogicOps::readCommand, QByteArray(1, char(block.number - 1)) + char(number));
-        reply.need(7);
         if (!check(reply, SensorLogicOps::readCommand))
             return false;
         // number, subnet, device, parameters 1 to 4, type

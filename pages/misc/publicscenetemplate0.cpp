@@ -184,9 +184,7 @@ bool PublicSceneTemplate0::readChannelInformation()
 {
     channelTable->setRowCount(0);
     channels.clear();
-    BusReply reply = call(PublicSceneOperations::readChannels);
-    if (reply.ok() && (!reply.need(1) || !reply.need(1 + 2 * reply.byte(0))))
-        reply = BusReply(BusReply::TooShort);
+    const BusReply reply = call(PublicSceneOperations::readChannels);
     if (!check(reply, PublicSceneOperations::readChannels))
         return false;
     const QByteArray &content = reply.content();
@@ -203,8 +201,7 @@ bool PublicSceneTemplate0::readChannelInformation()
     for (const ChannelInfo &info : qAsConst(channels)) {
         const int number = info.channel + 1;
         const BusOperation operation = PublicSceneOperations::readComment.numbered(number);
-        BusReply answer = call(operation, QByteArray(1, char(number)));
-        answer.need(comment.width());
+        const BusReply answer = call(operation, QByteArray(1, char(number)));
         if (!check(answer, operation))
             return false;
         QString room = tr("N/A");
@@ -232,11 +229,8 @@ bool PublicSceneTemplate0::readSceneInformation()
 {
     records.clear();
     for (const Batch &batch : batches(channels)) {
-        BusReply reply = call(PublicSceneOperations::readScenes, readRequest(batch));
         const int length = wireLength(batch.kind);
-        // A count the bytes do not carry is a failed read, not a shorter list.
-        if (reply.ok() && (!reply.need(2) || !reply.need(2 + reply.byte(0) * length)))
-            reply = BusReply(BusReply::TooShort);
+        const BusReply reply = call(PublicSceneOperations::readScenes.countingItems(0, 2, length), readRequest(batch));
         if (!check(reply, PublicSceneOperations::readScenes))
             return false;
         const QByteArray &content = reply.content();

@@ -14,15 +14,20 @@ constexpr int messageWidth = 64;
 constexpr int slotRecordWidth = 3 + commentWidth;
 
 // One slot: [0x10, slot], both echoed; status, subnet, device, comment.
-inline const BusOperation readSlot{BusOperation::Reads, QStringLiteral("Get %1th App Address Information"), 0x201C,
-                                   QByteArray(1, char(0x10)), 2};
+inline const BusOperation readSlot =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th App Address Information"), 0x201C, QByteArray(1, char(0x10)), 2}
+        .replying(slotRecordWidth);
 // Every slot at once ([0x10, 0xFF]), with a status byte.
-inline const BusOperation readAllSlots{BusOperation::Reads, QStringLiteral("Get App Address Information"), 0x201C,
-                                       QByteArray(1, char(0x10)), 2, 0};
+inline const BusOperation readAllSlots =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get App Address Information"), 0x201C, QByteArray(1, char(0x10)), 2, 0}
+        .replying(slotCount * slotRecordWidth);
 // A message text: [0x12, index], echoed; the checked form carries a status.
-inline const BusOperation readMessage{BusOperation::Reads, QStringLiteral("Get %1th Message Comment"), 0x201C, QByteArray(1, char(0x12)), 2};
-inline const BusOperation readMessageChecked{BusOperation::Reads, QStringLiteral("Get Message Comment"), 0x201C, QByteArray(1, char(0x12)),
-                                             2, 0};
+inline const BusOperation readMessage =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Message Comment"), 0x201C, QByteArray(1, char(0x12)), 2}
+        .replying(messageWidth);
+inline const BusOperation readMessageChecked =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Message Comment"), 0x201C, QByteArray(1, char(0x12)), 2, 0}
+        .replying(messageWidth);
 // [0x13, index, 64 text bytes]. Where no status is tested, an explicit
 // refusal still fails the message.
 inline const BusOperation writeMessage{BusOperation::Writes, QStringLiteral("Save %1th Message Content"), 0x201C, QByteArray(1, char(0x13)),

@@ -150,8 +150,7 @@ bool PushAlarmPage::readAppAddresses()
 {
     appTable->setRowCount(0);
     if (variant.slotsAtOnce) {
-        BusReply reply = call(readAllSlots, QByteArray(1, char(0xFF)));
-        reply.need(slotCount * slotRecordWidth);
+        const BusReply reply = call(readAllSlots, QByteArray(1, char(0xFF)));
         if (!check(reply, readAllSlots))
             return false;
         for (int slot = 0; slot < slotCount; ++slot)
@@ -162,8 +161,7 @@ bool PushAlarmPage::readAppAddresses()
     WholeListRows whole(appTable);
     for (int slot = 0; slot < slotCount; ++slot) {
         const BusOperation operation = readSlot.numbered(slot + 1);
-        BusReply reply = call(operation, QByteArray(1, char(slot)));
-        reply.need(slotRecordWidth);
+        const BusReply reply = call(operation, QByteArray(1, char(slot)));
         if (!check(reply, operation))
             return false;
         appendSlotRow(slot, reply.content().left(slotRecordWidth));
@@ -181,8 +179,7 @@ bool PushAlarmPage::readMessageComments()
     WholeListRows whole(messageTable);
     for (int index = 0; index < count; ++index) {
         const BusOperation operation = variant.statusTested ? readMessageChecked : readMessage.numbered(index + 1);
-        BusReply reply = call(operation, QByteArray(1, char(index)));
-        reply.need(messageWidth);
+        const BusReply reply = call(operation, QByteArray(1, char(index)));
         if (!check(reply, operation))
             return false;
         const QByteArray record = reply.content().left(messageWidth);

@@ -8,9 +8,10 @@ namespace RemoteControlOperations {
 // [key, command number]; the reply is the 9-byte record (key, number, type,
 // subnet, device, Prm1..Prm4), whose first two bytes repeat the request.
 // Written by the command-table editor.
-inline const BusOperation readCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
-constexpr quint16 writeCommandCode = 0xDC2D;
 constexpr int commandRecordLength = 9;
+inline const BusOperation readCommand =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2}.replying(commandRecordLength - 2);
+constexpr quint16 writeCommandCode = 0xDC2D;
 
 // The music zone: subnet, device and (where the device has it) the audio
 // player model; the music status is one byte. Their reads carry no status.

@@ -202,8 +202,7 @@ bool RemoteControlPage::readKeyCommands()
         const BusOperation operation = readCommand.numbered(number);
         // The reply names the key and command asked for: a late answer for
         // another key is passed over, never shown under this one.
-        BusReply reply = call(operation, QByteArray() + char(key) + char(number));
-        reply.need(commandRecordLength - 2);
+        const BusReply reply = call(operation, QByteArray() + char(key) + char(number));
         if (!check(reply, operation))
             return false;
         const QByteArray row = char(number) + reply.content().left(commandRecordLength - 2);

@@ -204,8 +204,7 @@ bool OtherTemplate2::readAllTrvs()
         if (!check(comment, commentRead))
             return failed();
         const BusOperation infoRead = TrvOps::readInfo.numbered(index + 1);
-        BusReply info = call(infoRead, QByteArray(1, char(index)));
-        info.need(40);
+        const BusReply info = call(infoRead, QByteArray(1, char(index)));
         if (!check(info, infoRead))
             return failed();
         const QString text = commentText(comment.content());
@@ -257,8 +256,7 @@ void OtherTemplate2::deleteTrvs()
         if (!check(call(TrvOps::deleteTrv, QByteArray(1, char(number - 1))), TrvOps::deleteTrv))
             return;
         const BusOperation infoRead = TrvOps::readInfo.numbered(number);
-        BusReply info = call(infoRead, QByteArray(1, char(number - 1)));
-        info.need(40);
+        const BusReply info = call(infoRead, QByteArray(1, char(number - 1)));
         if (!check(info, infoRead))
             return;
         setInfo(selected.first, infoCells(info.content()));

@@ -12,8 +12,10 @@ inline const BusOperation readSceneComment{BusOperation::Reads, QStringLiteral("
 // [area, scene, 20-byte comment]
 inline const BusOperation writeSceneComment{BusOperation::Writes, QStringLiteral("Save Scene Comment"), 0xF026, {}, 2, -1, 3, 2000, -1,
                                             QStringLiteral("Save the %1th Comment (Time Out)!")};
-// [area, scene] -> [area, scene, running time (s, high first), one value per channel]
-inline const BusOperation readSceneStatus{BusOperation::Reads, QStringLiteral("Get Scene Channel Status"), 0x0000, {}, 2};
+// [area, scene] -> [area, scene, running time (s, high first), one value per
+// channel]: the running time at least.
+inline const BusOperation readSceneStatus =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Scene Channel Status"), 0x0000, {}, 2}.replying(2);
 // [area, scene, time high, time low, values] -> [0xF8]
 inline const BusOperation writeSceneSetup{BusOperation::Writes, QStringLiteral("Save Scene Setup"), 0x0008, {}, 0, 0};
 inline const BusOperation onSiteRun{BusOperation::Writes, QStringLiteral("On-Site Run Scene"), 0xF074, {}, 0, 0};

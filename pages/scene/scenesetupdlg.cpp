@@ -286,7 +286,8 @@ void SceneSetupDlg::readAllScenes()
         const int scene = in.scenes.at(row);
         BusReply reply = callDevice(SceneOps::readSceneStatus, subnetId, deviceId,
                                     byteList({char(areaNo), char(scene)}));
-        // Running time first; the values follow, one per channel of the device.
+        // Running time first; the values follow, one per channel of the
+        // device: as many as its channels, known once they are read.
         reply.need(2 + highest);
         if (!reply.ok()) {
             if (reply.state() == BusReply::NoReply)

@@ -133,8 +133,8 @@ bool ModuleScenePage::readSceneRow(int scene, QStringList &cells, QByteArray &he
     const BusReply comment = call(SceneOps::readSceneComment, key);
     if (!comment.ok())
         return false;
-    BusReply status = call(SceneOps::readSceneStatus, key);
-    if (!status.need(2))
+    const BusReply status = call(SceneOps::readSceneStatus, key);
+    if (!status.ok())
         return false;
     const int seconds = status.byte(0) << 8 | status.byte(1);
     cells << ChannelComments::decode(comment.content())

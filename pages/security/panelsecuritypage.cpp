@@ -194,10 +194,12 @@ bool SecurityTemplate0::readKeyCommands()
     const int key = jobKey;
     WholeListRows rows(commandTableWidget);
     for (int number = 1; number <= 8; ++number) {
-        BusOperation read{BusOperation::Reads, QString(), PanelSecurityOps::readKeyCommand, {}, 2, -1};
+        // A command record: its type, target and four parameters.
+        BusOperation read =
+            BusOperation{BusOperation::Reads, QString(), PanelSecurityOps::readKeyCommand, {}, 2, -1}.replying(7);
         read.timeoutOverride = QString::asprintf("Get %dth Command (Time Out)!", number);
         BusReply reply = call(read, QByteArray(1, char(key)) + char(number));
-        if (!reply.need(7)) {
+        if (!reply.ok()) {
             if (reply.state() == BusReply::TooShort)
                 reply = BusReply(BusReply::NoReply);
             return check(reply, read);

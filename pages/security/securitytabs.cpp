@@ -466,10 +466,12 @@ bool SecurityVacationDlg::readPeriods()
     // A period that fails leaves none of the periods before it shown.
     WholeListRows whole(periodTableWidget);
     for (int number = 1; number <= 8; ++number) {
-        BusOperation read{BusOperation::Reads, QString(), SecurityOps::readVacationPeriod, {}, 2, -1};
+        // The period's flag and its two times.
+        BusOperation read =
+            BusOperation{BusOperation::Reads, QString(), SecurityOps::readVacationPeriod, {}, 2, -1}.replying(7);
         read.timeoutOverride = QString::asprintf("Get %dth Preview Command (Time Out)!", number);
         BusReply reply = call(read, QByteArray(1, char(area)) + char(number));
-        if (!reply.need(7)) {
+        if (!reply.ok()) {
             if (reply.state() == BusReply::TooShort)
                 reply = BusReply(BusReply::NoReply);
             check(reply, read);

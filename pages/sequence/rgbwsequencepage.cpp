@@ -23,10 +23,26 @@
 
 namespace {
 
-// Sub-commands of 0x2024, echoed, with a status after them.
-const BusOperation readComment{BusOperation::Reads, QStringLiteral("Get Sequence Comment"), 0x2024, QByteArray("\x3A", 1), 2, 0};
-const BusOperation readCycles{BusOperation::Reads, QStringLiteral("Get Sequence Cycle"), 0x2024, QByteArray("\x40", 1), 1, 0};
-const BusOperation readStepList{BusOperation::Reads, QStringLiteral("Get Schedule"), 0x2024, QByteArray("\x2C\xFF", 2), 2, 0};
+constexpr int sequenceCount = 8;
+constexpr int recordSize = 11;
+// The comment read's record after its status: five bytes, then the text.
+const Field commentText = Field::text(5, 20);
+
+// Sub-commands of 0x2024, echoed, with a status after them; each read names
+// the record its reply carries.
+const BusOperation readComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Sequence Comment"), 0x2024, QByteArray("\x3A", 1), 2, 0}
+        .replying(commentText.end());
+// The count, then a cycle count a sequence.
+const BusOperation readCycles =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Sequence Cycle"), 0x2024, QByteArray("\x40", 1), 1, 0}
+        .replying(1)
+        .countingItems(0, 1, 1);
+// Four bytes, the count, then the steps it names.
+const BusOperation readStepList =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Schedule"), 0x2024, QByteArray("\x2C\xFF", 2), 2, 0}
+        .replying(5)
+        .countingItems(4, 5, recordSize);
 const BusOperation writeComment{BusOperation::Writes, QStringLiteral("Save Comment"), 0x2024, QByteArray("\x3B\x00\x01\x01", 4), 2, 0};
 const BusOperation writeCycles{BusOperation::Writes, QStringLiteral("Save Sequence Cycle Counts"), 0x2024, QByteArray("\x41", 1), 1, 0};
 const BusOperation addSteps{BusOperation::Writes, QStringLiteral("Add Step"), 0x2024, QByteArray("\x2D\x00\x01", 3), 2, 0, 3, 2000, -1, {},
@@ -35,11 +51,6 @@ const BusOperation deleteStep{BusOperation::Writes, QStringLiteral("Delete Step"
 const BusOperation deleteAllSteps{BusOperation::Writes, QStringLiteral("Delete All Steps"), 0x2024, QByteArray("\x2D\x00\x01", 3), 2, 0};
 // Any accepted reply is a success; it need not be addressed to the tool.
 const BusOperation runRgbwSequence{BusOperation::Writes, QStringLiteral("Run"), 0x001A, QByteArray("\x01", 1), 2, -1, 1, 2000, -3};
-
-constexpr int sequenceCount = 8;
-constexpr int recordSize = 11;
-// The comment read's record after its status: five bytes, then the text.
-const Field commentText = Field::text(5, 20);
 
 int percentOf(int byte)
 {
@@ -424,7 +435,6 @@ void SequenceTemplate1::captureInputs(int job)
 bool SequenceTemplate1::readSequenceComment()
 {
     BusReply reply = call(readComment, byteList({in.sequence, 0}));
-    reply.need(commentText.end());
     if (!check(reply, readComment))
         return false;
     const QByteArray bytes = reply.content().mid(commentText.offset(), commentText.width());
@@ -448,9 +458,6 @@ bool SequenceTemplate1::readCycleCounts()
     if (gated) {
         BusReply reply = call(readCycles);
         const int n = reply.byte(0);
-        // A count beyond the counts carried is a failed read.
-        if (reply.ok() && reply.need(1))
-            reply.need(1 + n);
         if (!check(reply, readCycles))
             return false;
         // A count past the eight sequences is no list of theirs: nothing is taken.
@@ -503,9 +510,6 @@ bool SequenceTemplate1::readSteps()
     for (int packet = 0;; ++packet) {
         BusReply reply = call(readStepList, byteList({packet}));
         const int count = reply.byte(4);
-        // The counts themselves must have come, then every record they name.
-        if (reply.ok() && reply.need(5))
-            reply.need(5 + count * recordSize);
         if (!check(reply, readStepList)) {
             ok = false;
             break;

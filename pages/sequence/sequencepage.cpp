@@ -251,6 +251,7 @@ bool SequencePage::readSequences()
     if (dmx) {
         BusReply count = call(SequenceOps::readSequenceCount, byteList({in.area}));
         const int slotTotal = count.byte(0);
+        // A bit a slot: not a count of items the declaration can name.
         if (!count.need(1 + (slotTotal + 7) / 8)) {
             report(QStringLiteral("Get the number of sequence (Time Out)!"));
             return false;

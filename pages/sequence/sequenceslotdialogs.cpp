@@ -93,6 +93,7 @@ bool SequenceSlotDialog::readSlots(int &count, QVector<int> &used)
 {
     BusReply reply = callDevice(SequenceOps::readSequenceCount, subnetId, deviceId, byteList({areaNo}));
     count = reply.byte(0);
+    // A bit a slot: not a count of items the declaration can name.
     if (!reply.need(1 + (count + 7) / 8)) {
         if (reply.state() != BusReply::Cancelled)
             emit signalsMessage(tr("Get sequence in current area (Time Out)!"), InfoFailure);

@@ -196,7 +196,6 @@ void SolarTemplate0::showStatus(const QByteArray &block)
 bool SolarTemplate0::readAddress()
 {
     BusReply reply = call(SolarOps::readAddress);
-    reply.need(1);
     if (!check(reply, SolarOps::readAddress))
         return false;
     addressField->setText(QString::number(reply.byte(0)));
@@ -208,9 +207,8 @@ bool SolarTemplate0::readStatus()
 {
     QMetaObject::invokeMethod(this, [this] { clearStatus(); }, Qt::QueuedConnection);
     BusReply reply = call(SolarOps::readStatus);
-    // A block cut short is a failed read. The live decoding has already shown
-    // it (padded) as it arrived: the rows are emptied again after it.
-    reply.need(2 * SolarStatus::rowCount);
+    // The live decoding has already shown a block cut short (padded) as it
+    // arrived: the rows are emptied again after it.
     if (!check(reply, SolarOps::readStatus)) {
         QMetaObject::invokeMethod(this, [this] { clearStatus(); }, Qt::QueuedConnection);
         return false;

@@ -13,13 +13,6 @@ class QPushButton;
 class ThreadLineEdit;
 class ThreadTableWidget;
 
-// The solar inverter's operations, once: all under 0x201C with a sub-command
-// that the reply repeats.
-namespace SolarOps {
-inline const BusOperation readAddress{BusOperation::Reads, QStringLiteral("Get Solar Address"), 0x201C, QByteArray(1, char(0x1E)), 1};
-inline const BusOperation writeAddress{BusOperation::Writes, QStringLiteral("Save Solar Address"), 0x201C, QByteArray(1, char(0x1F)), 1, 0};
-inline const BusOperation readStatus{BusOperation::Reads, QStringLiteral("Get Solar Status"), 0x201C, QByteArray(1, char(0x1C)), 1};
-} // namespace SolarOps
 
 namespace SolarStatus {
 constexpr int rowCount = 17;
@@ -29,6 +22,19 @@ QVector<QPair<QString, QString>> rows(const QByteArray &block);
 // Watts as "-250(W)", or beyond ±1000 as "-2.500(KW)".
 QString powerText(int watts);
 } // namespace SolarStatus
+
+// The solar inverter's operations, once: all under 0x201C with a sub-command
+// that the reply repeats.
+namespace SolarOps {
+inline const BusOperation readAddress =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Solar Address"), 0x201C, QByteArray(1, char(0x1E)), 1}
+        .replying(1);
+inline const BusOperation writeAddress{BusOperation::Writes, QStringLiteral("Save Solar Address"), 0x201C, QByteArray(1, char(0x1F)), 1, 0};
+// The status block: two bytes for each row.
+inline const BusOperation readStatus =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Solar Status"), 0x201C, QByteArray(1, char(0x1C)), 1}
+        .replying(2 * SolarStatus::rowCount);
+} // namespace SolarOps
 
 // The "Solar" tab: the inverter's address (job 2 saves it) and its status,
 // read in job 1 and kept current from every status block the device sends.

@@ -11,15 +11,18 @@ namespace TemperatureOps {
 inline const BusOperation readBroadcast{BusOperation::Reads, QStringLiteral("Get Broadcast Temperature Setting"), 0xE0F8};
 inline const BusOperation writeBroadcast{BusOperation::Writes, QStringLiteral("Save Broadcast Temperature Setting"), 0xE0FA, {}, 0, 0};
 // [0x00], echoed; then the temperature in °C as a signed byte.
-inline const BusOperation readTemperature{BusOperation::Reads, QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1};
+inline const BusOperation readTemperature =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1}.replying(1);
 
-inline const BusOperation readUnit{BusOperation::Reads, QStringLiteral("Get Temperature Unit"), 0xE120};
+inline const BusOperation readUnit =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Unit"), 0xE120}.replying(1);
 // [logic]; the reply repeats it, then the logic's six bytes.
 inline const BusOperation readLogic{BusOperation::Reads, QStringLiteral("Get Temperature Logic"), 0xA162};
 inline const BusOperation writeLogic{BusOperation::Writes, QStringLiteral("Save Temperature Logic"), 0xA164, {}, 0, 0};
 // [key, n]; the reply repeats both, then command n's type, subnet, device
 // and four parameters.
-inline const BusOperation readCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
+inline const BusOperation readCommand =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2}.replying(7);
 constexpr quint16 writeCommand = 0xDC2D;
 
 } // namespace TemperatureOps

@@ -153,7 +153,6 @@ void TemperatureTemplate0::captureInputs(int job)
 bool TemperatureTemplate0::readTemperature()
 {
     BusReply reply = call(TemperatureOps::readTemperature);
-    reply.need(1);
     if (!check(reply, TemperatureOps::readTemperature))
         return false;
     const int celsiusValue = qint8(reply.content().at(0));
@@ -387,7 +386,6 @@ void TemperatureTemplate1::captureInputs(int job)
 bool TemperatureTemplate1::readTemperatureLogic()
 {
     BusReply unitReply = call(TemperatureOps::readUnit);
-    unitReply.need(1);
     if (!check(unitReply, TemperatureOps::readUnit))
         return false;
     // The range entries of the unit are in the combos before the logic is
@@ -410,7 +408,6 @@ bool TemperatureTemplate1::readLogicCommands()
         const BusOperation operation = TemperatureOps::readCommand.numbered(n);
         // The reply names the key and command asked for.
         BusReply reply = call(operation, QByteArray(1, key) + char(n));
-        reply.need(7);
         if (!check(reply, operation))
             return false;
         const QByteArray row = char(n) + reply.content().left(7);

@@ -629,7 +629,6 @@ bool TimePage::eventFilter(QObject *watched, QEvent *event)
 bool TimePage::readDeviceTime()
 {
     BusReply reply = call(TimeOps::readTime);
-    reply.need(6);
     if (!check(reply, TimeOps::readTime)) {
         QMetaObject::invokeMethod(this, [this] { showNoTime(); }, Qt::QueuedConnection);
         return false;
@@ -676,8 +675,6 @@ void TimePage::showNoTime()
 bool TimePage::readGeographicLocation(bool firstRead)
 {
     BusReply reply = call(TimeOps::readLocation);
-    // The prayer times are part of the reply: one that stops before them is short.
-    reply.need(locationReplyLength);
     if (!check(reply, TimeOps::readLocation)) {
         QMetaObject::invokeMethod(this, [this] { showNoLocation(); }, Qt::QueuedConnection);
         return false;

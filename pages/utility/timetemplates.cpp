@@ -190,7 +190,6 @@ bool TimeTemplate0::readTimeSource()
     if (!hasTimeSource(target().deviceType, target().firmwareVersion))
         return true;
     BusReply reply = call(TimeOps::readSource);
-    reply.need(timeSourceLength);
     if (!check(reply, TimeOps::readSource)) {
         QMetaObject::invokeMethod(this, [this] { showNoSource(); }, Qt::QueuedConnection);
         return false;
@@ -448,7 +447,6 @@ bool TimeTemplate1::readSntpServer()
     if (!hasSntp(device.type))
         return true;
     BusReply reply = call(TimeOps::readServer);
-    reply.need(serverLength);
     if (!check(reply, TimeOps::readServer)) {
         QMetaObject::invokeMethod(this, [this] { showNoServer(); }, Qt::QueuedConnection);
         return false;
@@ -483,8 +481,6 @@ bool TimeTemplate1::readSntpServer()
     }
 
     BusReply domainReply = call(TimeOps::readDomain);
-    // The name has its 48 bytes: a reply cut before them is a failed read.
-    domainReply.need(domainLength);
     // The group saves the two together: without its name, none of it shows.
     if (!check(domainReply, TimeOps::readDomain)) {
         QMetaObject::invokeMethod(this, [this] { showNoServer(); }, Qt::QueuedConnection);
@@ -520,7 +516,6 @@ bool TimeTemplate1::readBroadcastTime()
     if (!hasBroadcastTime(device.type, device.version))
         return true;
     BusReply reply = call(TimeOps::readBroadcast);
-    reply.need(broadcastLength);
     if (!check(reply, TimeOps::readBroadcast)) {
         QMetaObject::invokeMethod(this, [this] { showNoBroadcast(); }, Qt::QueuedConnection);
         return false;

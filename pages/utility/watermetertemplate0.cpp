@@ -239,9 +239,10 @@ void WaterMeterTemplate0::waterMeterTableWidgetItemClicked(QTableWidgetItem *ite
         pickSelector(meterTable, item->row());
 }
 
-bool WaterMeterTemplate0::listRead() const
+bool WaterMeterTemplate0::listRead(bool chartToo) const
 {
-    if (meterTable->rowCount() > 0 && currentRow >= 0 && currentRow < meterTable->rowCount())
+    if (meterTable->rowCount() > 0 && currentRow >= 0 && currentRow < meterTable->rowCount()
+        && (!chartToo || chartWhole))
         return true;
     emit const_cast<WaterMeterTemplate0 *>(this)->signalsMessage(notReadYet, InfoFailure);
     return false;
@@ -274,14 +275,15 @@ void WaterMeterTemplate0::pushButtonGeneral_clicked()
 
 void WaterMeterTemplate0::pushButtonDeleteRecord_clicked()
 {
-    if (listRead()
+    // It deletes the readings of the meter shown: only once they were read.
+    if (listRead(true)
         && UserPrompt::question(this, tr("warning"), tr("You try to delete record,are you sure?")) == QMessageBox::Yes)
         startJob(4);
 }
 
 void WaterMeterTemplate0::pushButtonDeleteAllRecord_clicked()
 {
-    if (listRead()
+    if (listRead(true)
         && UserPrompt::question(this, tr("warning"), tr("You try to delete all records,are you sure?"))
                == QMessageBox::Yes)
         startJob(5);

@@ -129,7 +129,9 @@ private:
     bool readConsumption();
     void saveGeneral();
     void deleteReadings(bool all);
-    bool listRead() const;
+    // Whether the meter list was read (and with chartToo, the chart of the
+    // meter shown); else says it was not.
+    bool listRead(bool chartToo = false) const;
     void appendRow(int slot, const QString &devId, const QString &comment);
     // The DevID a save sends for a row (worker thread).
     int jobDevId(int row) const;

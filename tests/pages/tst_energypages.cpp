@@ -383,10 +383,13 @@ private slots:
         QCOMPARE(records.at(0).minutes, 90);
         QCOMPARE(records.at(0).date(), QDate(2024, 3, 1));
         QCOMPARE(decodePower(hex("05 03 e8 07 d0")).size(), 1);
-        // The page takes neither reply: each names more than it carries.
-        QCOMPARE(recordsNeeded(content), 5 + 3 * 7);
-        QCOMPARE(powerNeeded(hex("05 03 e8 07 d0")), 1 + 5 * 4);
-        QCOMPARE(powerNeeded(QByteArray()), 1);
+        // Neither reply is a read: each counts more than it carries.
+        QVERIFY(!EnergyOps::readDays.carriesRecord(content));
+        QVERIFY(!EnergyOps::readMonths.carriesRecord(content));
+        QVERIFY(!EnergyOps::readPower.carriesRecord(hex("05 03 e8 07 d0")));
+        QVERIFY(!EnergyOps::readPower.carriesRecord(QByteArray()));
+        QVERIFY(EnergyOps::readPower.carriesRecord(hex("01 03 e8 07 d0")));
+        QVERIFY(EnergyOps::readDays.carriesRecord(content.left(4) + char(1) + content.mid(5, 7)));
     }
 
     // ---- the page -------------------------------------------------------------

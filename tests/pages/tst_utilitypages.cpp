@@ -1025,8 +1025,9 @@ private slots:
     }
 
     // A meter whose readings did not come whole (none, the status alone, one
-    // byte short of the 14 readings) says so, shows no bar of them, and
-    // clicked again is read again and then shows them.
+    // byte short of the 14 readings) says so, shows no bar of them, refuses
+    // to delete its record, and clicked again is read again and then shows
+    // them.
     void waterMeterFailedChartReadAgain_data()
     {
         QTest::addColumn<int>("kept");   // bytes of the reply after its echo; -1: silent
@@ -1061,6 +1062,15 @@ private slots:
         QCOMPARE(page.statusLabel->text(), QString());
         QCOMPARE(page.drawing.bars->label(), QString());
         QCOMPARE(page.drawing.bars->count(), 0);
+        // Its readings not read, "Delete Record" asks nothing, deletes
+        // nothing and says why.
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        spoken.clear();
+        QTest::mouseClick(page.deleteButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(UserPrompt::asked().size(), 0);
+        QCOMPARE(sent(device, 0x2024, hex("66")), QList<QByteArray>());
+        QCOMPARE(messages(spoken), QStringList{DevicePage::notReadYet});
         device->setSilentWhen(0x2024, nullptr);
         device->setResponder(0x2024, waterMeterAnswer);
         PageFixture::clickCell(table, 1, 0);
