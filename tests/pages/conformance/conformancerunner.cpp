@@ -469,15 +469,8 @@ bool Runner::readAll(MyDialog *page, const Row &row, QStringList *said)
     return true;
 }
 
-QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said,
-                                         const std::function<void()> &during)
+QPushButton *Parts::saveButton(QWidget *page, const Save &save)
 {
-    if (save.before)
-        save.before(page);
-    // A job the page started on its own (a status poll) ends first.
-    PageFixture::waitIdle(page);
-    device->clear();
-    QSignalSpy spy(page, &MyDialog::signalsMessage);
     QPushButton *button = PageFixture::button(page, save.group, save.button);
     if (save.buttonIndex > 0) {
         QGroupBox *box = PageFixture::group(page, save.group);
@@ -502,6 +495,19 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
         button = found;
         best = rank;
     }
+    return button;
+}
+
+QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said,
+                                         const std::function<void()> &during)
+{
+    if (save.before)
+        save.before(page);
+    // A job the page started on its own (a status poll) ends first.
+    PageFixture::waitIdle(page);
+    device->clear();
+    QSignalSpy spy(page, &MyDialog::signalsMessage);
+    QPushButton *button = Parts::saveButton(page, save);
     if (!button) {
         if (said)
             *said = QStringList{QStringLiteral("no button %1 in %2").arg(save.button, save.group)};

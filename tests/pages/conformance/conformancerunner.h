@@ -215,6 +215,14 @@ private slots:
     // Enter opens no dialog and cuts no read (conformancepickduring.cpp).
     void roadsDuringJob_data();
     void roadsDuringJob();
+    // A row picked, its cells typed and left by Return, Tab or a click
+    // elsewhere, each Save clicked: the highlight stays on the key picked;
+    // a number typed into a selector field and not left, a Save clicked:
+    // it sends or says why not (conformancehighlight.cpp).
+    void highlightThroughEdits_data();
+    void highlightThroughEdits();
+    void pressAfterTypedPick_data();
+    void pressAfterTypedPick();
     // The page's device combo picked over a failing read: nothing of the
     // other device stays shown, selectable or saved (conformancedevicefailed.cpp).
     void deviceReadFailed_data();
@@ -305,6 +313,9 @@ private:
     OpenPage begin(const Row &row, Pattern pattern, Opening opening, bool apart = false, QStringList *said = nullptr);
     // begin over the odd pattern with the row's held bytes, read.
     OpenPage beginHeld(const Row &row);
+    // The row's page read with its keys' records apart, its window shown
+    // and active (a click there moves the focus); null: not so.
+    OpenPage readActive(const Row &row);
     // P5 and P3 over the row's held bytes, for a Save that writes them.
     void heldAsShown(const Row &row, const Save &pressed);
     // P6: before a page's read of the project-row steps, the device holding
