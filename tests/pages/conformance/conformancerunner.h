@@ -360,6 +360,10 @@ private:
     QList<HarnessDevice::Sent> press(MyDialog *page, const Save &save, QStringList *said = nullptr,
                                      const std::function<void()> &during = {});
     QStringList expected(const Save &save) const;
+    // The same, each write that takes an item of a list (paged: its pages
+    // in turn) taken from the item a table's row shows, counting the items
+    // the device's records carry; the rows past them: as expected(save).
+    QStringList expected(const Row &of, const Save &save, int row) const;
     static QStringList asText(const QList<HarnessDevice::Sent> &sent);
     void covered(const QString &pageClass, const QString &property, int records);
     // False, noted, when the check is held out for the class (heldout.h):

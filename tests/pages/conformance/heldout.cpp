@@ -195,14 +195,6 @@ const QHash<Key, Entry> &table()
                                    "asks, and a type the read holds beyond them (90, shown as T90) only while its cell "
                                    "shows it: once the edit is saved as T1, T90 is no item the user can pick back"),
                     {QStringLiteral("Tariff")});
-        // The Save's write is declared from the first device found (the
-        // scan's first entry); another row's re-entry rightly sends that
-        // row's own device.
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DaliHMLDlg"),
-                QStringLiteral("its last row, another device, re-entered as shown sends that device's entry (its "
-                               "shown short address and its own long address), as its description asks; the "
-                               "harness holds every row's write to the first device's bytes"),
-                {QStringLiteral("Dali Device List")}, {Pattern::Odd});
         // A cell's pick whose item the record codes in two places.
         const QString endingPlaces = QStringLiteral(
             "an ending has no byte of its own: picked, its symbols go out after the string, in the data bytes, and "
