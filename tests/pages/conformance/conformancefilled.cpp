@@ -229,30 +229,56 @@ void Runner::actionsFill()
             notCompared(page, step, QStringLiteral("the action changed otherwise on a page read again"));
             continue;
         }
-        QStringList untaken;
+        // Each editor of places given its value by hand: those that take none.
         // A radio the action unticked is given by ticking the one it ticked:
         // judged once the others are given.
-        const auto unticked = [](QWidget *editor, const QVariant &value) {
-            auto *radio = qobject_cast<QAbstractButton *>(editor);
-            return radio && radio->isCheckable() && radio->autoExclusive() && !value.toBool();
+        const auto byHandIn = [&changed](MyDialog *on, const QStringList &places) {
+            const auto unticked = [](QWidget *editor, const QVariant &value) {
+                auto *radio = qobject_cast<QAbstractButton *>(editor);
+                return radio && radio->isCheckable() && radio->autoExclusive() && !value.toBool();
+            };
+            QStringList untaken;
+            for (const QString &place : places) {
+                QWidget *editor = FailedState::editorAt(on, place);
+                const QVariant value = changed.value(place);
+                if (editor && unticked(editor, value))
+                    continue;
+                const bool given = editor && (enteredValue(editor) == value ? asShown(editor) : enterValue(editor, value));
+                if (!given)
+                    untaken << place;
+            }
+            for (const QString &place : places) {
+                QWidget *editor = FailedState::editorAt(on, place);
+                if (editor && unticked(editor, changed.value(place)) && enteredValue(editor) != changed.value(place))
+                    untaken << place;
+            }
+            return untaken;
         };
-        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
-            QWidget *editor = FailedState::editorAt(shown.get(), it.key());
-            if (editor && unticked(editor, it.value()))
-                continue;
-            const bool given = editor
-                               && (enteredValue(editor) == it.value() ? asShown(editor)
-                                                                      : enterValue(editor, it.value()));
-            if (!given)
-                untaken << it.key();
-        }
-        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
-            QWidget *editor = FailedState::editorAt(shown.get(), it.key());
-            if (editor && unticked(editor, it.value()) && enteredValue(editor) != it.value())
-                untaken << it.key();
-        }
+        QStringList untaken = byHandIn(shown.get(), changed.keys());
+        // An editor the action leaves taking no input (one it disabled) is
+        // given its value by hand before the action, on a page read again,
+        // the others after it. One that takes it neither way (a combo the
+        // action left on no item) keeps what the action gave it, there as
+        // on the first page: the others given by hand are compared.
         if (!untaken.isEmpty()) {
-            notCompared(page, step, QStringLiteral("an editor the action changed takes no value by hand"));
+            OpenPage first = begin(row, p6Pattern, Opening::Read, true);
+            QVERIFY(first);
+            const QStringList never = byHandIn(first.get(), untaken);
+            QMap<QString, QVariant> after;
+            const QString why = taken(first.get(), action, &after, &name);
+            QStringList rest;
+            for (const QString &place : changed.keys()) {
+                if (!untaken.contains(place))
+                    rest << place;
+            }
+            if ((why.isEmpty() || why == QLatin1String("no editor changed")) && never.size() < untaken.size()
+                && byHandIn(first.get(), rest).isEmpty()) {
+                shown = std::move(first);
+                untaken = never;
+            }
+        }
+        if (untaken.size() == changed.size()) {
+            notCompared(page, step, QStringLiteral("no editor the action changed takes a value by hand, before it or after it"));
             continue;
         }
         const QStringList byHand = saved(shown.get(), changed.keys());
