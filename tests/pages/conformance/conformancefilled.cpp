@@ -183,6 +183,10 @@ void Runner::actionsFill()
                 continue;
             Save plain = one;
             plain.before = nullptr;
+            // An action that empties its group's title (a Reset) leaves its
+            // Save where it stood: found among the page's buttons.
+            if (!Parts::saveButton(shown, plain))
+                plain.buttonOutside = true;
             sent << onceEach(asText(press(shown, plain))) << device->unknown() << QStringLiteral("|");
         }
         for (const Button &one : row.buttons) {
@@ -280,6 +284,47 @@ void Runner::actionsFill()
         if (untaken.size() == changed.size()) {
             notCompared(page, step, QStringLiteral("no editor the action changed takes a value by hand, before it or after it"));
             continue;
+        }
+        // Where the Saves send nothing (the action left a status unpicked, a
+        // day unticked) or an editor took no value by hand, an edit that
+        // lets them send is made alike on both pages: the editors no hand
+        // gave the action's value first, then others in turn, never all;
+        // the rest, the action's fill and the hand's, is compared.
+        const auto sends = [](const QStringList &sent) {
+            return std::any_of(sent.cbegin(), sent.cend(),
+                               [](const QString &one) { return !one.isEmpty() && one != QLatin1String("|"); });
+        };
+        if (!untaken.isEmpty() || !sends(byAction)) {
+            OpenPage acted = begin(row, p6Pattern, Opening::Read, true);
+            QVERIFY(acted);
+            QMap<QString, QVariant> again;
+            QStringList order = untaken;
+            for (const QString &place : changed.keys()) {
+                if (!untaken.contains(place))
+                    order << place;
+            }
+            QMap<QString, QVariant> edits;
+            QStringList sent;
+            bool made = taken(acted.get(), action, &again, &name).isEmpty();
+            for (int i = 0; made && i + 1 < order.size() && !sends(sent); ++i) {
+                QWidget *editor = FailedState::editorAt(acted.get(), order.at(i));
+                Edited state;
+                made = editor && editOne(editor, state);
+                if (made)
+                    edits.insert(order.at(i), enteredValue(editor));
+                if (made && i + 1 >= untaken.size())
+                    sent = saved(acted.get(), changed.keys());
+            }
+            for (auto it = edits.cbegin(); made && it != edits.cend(); ++it) {
+                QWidget *editor = FailedState::editorAt(shown.get(), it.key());
+                made = editor && (enteredValue(editor) == it.value() || enterValue(editor, it.value()));
+            }
+            if (!made || !sends(sent)) {
+                notCompared(page, step, QStringLiteral("after the action the Saves send nothing, nor after an edit "
+                                                       "beside it that leaves an editor it changed as it was"));
+                continue;
+            }
+            byAction = sent;
         }
         const QStringList byHand = saved(shown.get(), changed.keys());
         ++compared;
