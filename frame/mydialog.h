@@ -228,7 +228,9 @@ protected:
     // while a job of the dialog runs leaves the selector on the key shown and
     // is read once the job has ended (the last pick wins, unless one in a
     // selector declared before it waits: a device or an area picked
-    // chooses what later selectors list). read(key) starts
+    // chooses what later selectors list). A view's row moved by no pick
+    // (a focus move, an editor closing, rows inserted, removed or sorted,
+    // code outside a SelectorFill) goes back to the key shown. read(key) starts
     // the read of key, which the selector shows by then (GUI thread, no job
     // running). A dialog connects no pick signal of a selector to a read of
     // its own.
@@ -251,7 +253,7 @@ protected:
     // The tables setBusy holds until the dialog is no longer busy.
     const QVector<QPointer<QWidget>> &tablesHeldWhileBusy() const { return heldTables; }
     // While one lives the dialog sets its selectors itself (a fill, a clear):
-    // no change of item it makes is a pick.
+    // no change of item it makes is a pick, and a row it sets stays.
     class SelectorFill
     {
     public:

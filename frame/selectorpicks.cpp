@@ -4,6 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -23,8 +26,23 @@ struct SelectorPicks::Picked
     Changes changes = ChangeOutsideJobs;
     // The column whose click picks a view's row; -1: any.
     int pickColumn = -1;
+    // A view's row moved outside a job by no pick and not by the dialog
+    // (a focus move, an editor closing, rows inserted, removed or sorted,
+    // code): it goes back to the key shown.
+    bool strayRow = false;
+    bool rowCheckPosted = false;
+    // What watches a view's row; let go with the selector's declaration.
+    std::vector<QMetaObject::Connection> rowWatches;
+    QPointer<QObject> pressWatch;
 
     bool picksIn(int column) const { return pickColumn < 0 || pickColumn == column; }
+
+    ~Picked()
+    {
+        for (const QMetaObject::Connection &watch : rowWatches)
+            QObject::disconnect(watch);
+        delete pressWatch.data();
+    }
 };
 
 namespace {
@@ -44,6 +62,35 @@ int keyOf(const QWidget *selector)
     }
     return -1;
 }
+
+// Whether a mouse button pressed on a view's viewport is still held (its
+// click, a pick, is yet to come); calls back once it is let go.
+class PressWatch : public QObject
+{
+public:
+    PressWatch(QWidget *viewport, std::function<void()> released)
+        : QObject(viewport), released(std::move(released))
+    {
+        viewport->installEventFilter(this);
+    }
+
+    bool held() const { return pressed && QGuiApplication::mouseButtons() != Qt::NoButton; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            pressed = true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            pressed = false;
+            released();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> released;
+    bool pressed = false;
+};
 
 } // namespace
 
@@ -92,7 +139,10 @@ void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::
             if (index.isValid() && pickedFor(view) && pickedFor(view)->picksIn(index.column()))
                 pick(view, index.row());
         });
-    } else if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
+    }
+    if (auto *view = qobject_cast<QAbstractItemView *>(selector))
+        watchRow(*pickedFor(view), view);
+    if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
         // A number typed is picked once it is whole (Enter, or the box
         // left), not digit by digit; an arrow or wheel step is a pick.
         // No read fills the box: a change of its number is the user's, also
@@ -119,6 +169,61 @@ void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::
                 pick(edit, key);
         });
     }
+}
+
+void SelectorPicks::watchRow(Picked &picked, QAbstractItemView *view)
+{
+    // Everything that moves the current row, also where the view's selection
+    // tells nothing (rows inserted or removed above it, a sort).
+    const auto moved = [this, view] { rowMoved(view); };
+    if (QItemSelectionModel *selection = view->selectionModel())
+        picked.rowWatches.push_back(
+            QObject::connect(selection, &QItemSelectionModel::currentRowChanged, owner, moved));
+    if (QAbstractItemModel *model = view->model()) {
+        picked.rowWatches.push_back(QObject::connect(model, &QAbstractItemModel::rowsInserted, owner, moved));
+        picked.rowWatches.push_back(QObject::connect(model, &QAbstractItemModel::rowsRemoved, owner, moved));
+        picked.rowWatches.push_back(QObject::connect(model, &QAbstractItemModel::rowsMoved, owner, moved));
+        picked.rowWatches.push_back(QObject::connect(model, &QAbstractItemModel::layoutChanged, owner, moved));
+        picked.rowWatches.push_back(QObject::connect(model, &QAbstractItemModel::modelReset, owner, moved));
+    }
+    // A press moves the row before its click picks: the row is judged once
+    // the button is let go.
+    picked.pressWatch = new PressWatch(view->viewport(), [this, view] { postRowCheck(view); });
+}
+
+void SelectorPicks::rowMoved(QAbstractItemView *view)
+{
+    // During a job the rows are the job's to fill; the dialog's own setting
+    // (a fill) and the base's are no stray move.
+    Picked *picked = pickedFor(view);
+    if (!picked || filling || owner->isThreadRunning())
+        return;
+    picked->strayRow = true;
+    postRowCheck(view);
+}
+
+void SelectorPicks::postRowCheck(QWidget *view)
+{
+    Picked *picked = pickedFor(view);
+    if (!picked || !picked->strayRow || picked->rowCheckPosted)
+        return;
+    picked->rowCheckPosted = true;
+    // After the event that moved it: a click's pick comes first, and the view
+    // has ended what it was doing with its rows.
+    QMetaObject::invokeMethod(
+        owner,
+        [this, guard = QPointer<QWidget>(view)] {
+            Picked *picked = pickedFor(guard);
+            if (!picked)
+                return;
+            picked->rowCheckPosted = false;
+            // A job started meanwhile settled it; a button still held on
+            // the view is judged on its release.
+            const auto *press = static_cast<const PressWatch *>(picked->pressWatch.data());
+            if (picked->strayRow && !filling && !owner->isThreadRunning() && !(press && press->held()))
+                showKey(picked->widget, shownOf(*picked));
+        },
+        Qt::QueuedConnection);
 }
 
 void SelectorPicks::setChanges(QWidget *selector, Changes changes)
@@ -181,6 +286,8 @@ int SelectorPicks::shownKey(QWidget *selector) const
 
 void SelectorPicks::showKey(QWidget *selector, int key)
 {
+    if (Picked *picked = pickedFor(selector))
+        picked->strayRow = false;
     if (!selector || keyOf(selector) == key)
         return;
     const bool was = std::exchange(filling, true);
@@ -189,6 +296,8 @@ void SelectorPicks::showKey(QWidget *selector, int key)
     } else if (auto *view = qobject_cast<QAbstractItemView *>(selector)) {
         if (key < 0 || !view->model() || key >= view->model()->rowCount(view->rootIndex())) {
             view->clearSelection();
+            if (view->selectionModel())
+                view->selectionModel()->clearCurrentIndex();
         } else {
             const int column = qMax(0, view->currentIndex().column());
             view->setCurrentIndex(view->model()->index(key, column, view->rootIndex()));
@@ -250,6 +359,9 @@ void SelectorPicks::syncShown()
     for (const std::unique_ptr<Picked> &picked : picks) {
         if (!picked->widget)
             continue;
+        // A row moved by no pick is not what the dialog shows: back first.
+        if (picked->strayRow)
+            showKey(picked->widget, shownOf(*picked));
         // A number the user typed and did not pick (no Enter, the field not
         // left) was never read: the key shown stays the one read, and the
         // typed number, picked later, is read. What the dialog set itself
@@ -264,6 +376,13 @@ void SelectorPicks::syncShown()
 void SelectorPicks::jobEnded()
 {
     syncShown();
+    // A row the dialog keeps itself is shown as the job left that key, also
+    // where the view's row moved while the job ran (a focus move, an editor
+    // closing over a table left enabled).
+    for (const std::unique_ptr<Picked> &picked : picks) {
+        if (picked->shown && qobject_cast<QAbstractItemView *>(picked->widget.data()) && !owner->isThreadRunning())
+            showKey(picked->widget, shownOf(*picked));
+    }
     if (!pendingSelector || owner->isThreadRunning())
         return;
     QWidget *selector = pendingSelector;

@@ -8,6 +8,7 @@
 #include <vector>
 
 class MyDialog;
+class QAbstractItemView;
 class QWidget;
 
 // The selectors of a dialog whose pick the dialog base wires to a read
@@ -18,7 +19,11 @@ class QWidget;
 // is read; the key shown is read again while shownReadWell says its read did
 // not come whole; a pick made while a job of the dialog runs leaves the
 // selector on the key shown and is read once the job has ended (the last
-// pick wins, unless one in a selector declared before it waits).
+// pick wins, unless one in a selector declared before it waits). A view's
+// row moved by anything else outside a job (a focus move, an editor
+// closing, rows inserted, removed or sorted, a reset, code that is no fill)
+// goes back to the key shown, as does one moved while a job ran once it has
+// ended: the row highlighted is always the one the dialog acts on.
 class SelectorPicks
 {
 public:
@@ -63,6 +68,11 @@ private:
     bool declaredBefore(const QWidget *first, const QWidget *second) const;
     // Puts the selector on key without its change being a pick.
     void showKey(QWidget *selector, int key);
+    void watchRow(Picked &picked, QAbstractItemView *view);
+    void rowMoved(QAbstractItemView *view);
+    // Puts a view whose row strayed back on the key shown, once the event
+    // that moved it has ended.
+    void postRowCheck(QWidget *view);
     void takePick(Picked &picked, int key);
 
     MyDialog *owner;

@@ -151,6 +151,9 @@ void EditListCtrl::takeOutEditor(int column, bool writeBack)
     descriptor.openedText.clear();
     // A line edit that goes reports nothing more (it would lose focus).
     disconnect(editor, nullptr, this, nullptr);
+    // The table keeps the focus and its current cell as the editor goes.
+    if (!going)
+        takeFocusFrom(editor);
     if (cell.isValid()) {
         if (writeBack && userChanged) {
             // A number still below the range when the editor goes (a "0"
@@ -245,20 +248,26 @@ void EditListCtrl::keyPressEvent(QKeyEvent *event)
 bool EditListCtrl::eventFilter(QObject *watched, QEvent *event)
 {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (!key || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
-        return ThreadTableWidget::eventFilter(watched, event);
-    const int column = columnOfEditor(watched);
+    const int pressed = key ? static_cast<QKeyEvent *>(event)->key() : 0;
+    const bool tab = pressed == Qt::Key_Tab || pressed == Qt::Key_Backtab;
+    const int column = key && (pressed == Qt::Key_Escape || tab) ? columnOfEditor(watched) : -1;
     if (column < 0)
         return ThreadTableWidget::eventFilter(watched, event);
+    if (tab) {
+        // Tab ends the edit as leaving the editor does; the table takes the
+        // focus and keeps its current cell (the view would step to the next
+        // cell, the next row's from the last column).
+        if (event->type() == QEvent::KeyPress)
+            setFocus(Qt::TabFocusReason);
+        event->accept();
+        return true;
+    }
     event->accept();
+    // What was typed goes: the cell shows what it showed when opened, and
+    // keeps the mark it had.
     if (event->type() == QEvent::KeyPress) {
-        const bool hadFocus = static_cast<QWidget *>(watched)->hasFocus();
-        // What was typed goes: the cell shows what it showed when opened,
-        // and keeps the mark it had.
         columns[column].userChanged = false;
         takeOutEditor(column, true);
-        if (hadFocus)
-            setFocus();
     }
     return true;
 }

@@ -12,8 +12,10 @@ class QLineEdit;
 // Return or a typed character puts a line edit over the cell, limited to the
 // column's description (a number in a range, a two-digit hexadecimal byte,
 // digits only, or text of limited UTF-8 length). The cell follows the typed
-// text, and shortly after editing finishes the line edit goes and its text
-// stays in the cell, marked edited (cellEdited). An editor that goes without
+// text, and shortly after editing finishes (Return, Tab, the editor left) the
+// line edit goes and its text stays in the cell, marked edited (cellEdited);
+// the table keeps the focus the editor held and its current cell (the row
+// shown stays the row shown). An editor that goes without
 // a change gives the cell back its own text, also one beyond the column's
 // limits. An editor
 // belongs to the cell it was opened over: it writes there and nowhere else,
@@ -71,7 +73,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Escape in an editor cancels that cell's edit only: the cell gets back
-    // its text, and the dialog around stays open.
+    // its text, and the dialog around stays open. Tab ends the edit in place.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -264,6 +264,8 @@ void MultiListCtrl::commitCellEditor(int row, int column)
     }
     // An editor that goes reports nothing more.
     disconnect(editor, nullptr, this, nullptr);
+    // The table keeps the focus and its current cell as the editor goes.
+    takeFocusFrom(editor);
     // It belongs to the cell it covers, wherever that row is now.
     const QPersistentModelIndex cell = descriptor.cell;
     if (cell.isValid())
@@ -342,13 +344,10 @@ bool MultiListCtrl::eventFilter(QObject *watched, QEvent *event)
         return ThreadTableWidget::eventFilter(watched, event);
     event->accept();
     if (event->type() == QEvent::KeyPress) {
-        const bool hadFocus = static_cast<QWidget *>(watched)->hasFocus();
         // Back to what the cell showed when opened, or last committed.
         columns[column].typing = false;
         columns[column].userChanged = false;
         commitCellEditor(columns[column].cell.row(), column);
-        if (hadFocus)
-            setFocus();
     }
     return true;
 }

@@ -154,7 +154,17 @@ void ThreadTableWidget::setCellWidget(int row, int column, QWidget *widget)
 
 void ThreadTableWidget::removeCellWidget(int row, int column)
 {
-    apply([this, row, column]() { QTableWidget::removeCellWidget(row, column); });
+    apply([this, row, column]() {
+        takeFocusFrom(QTableWidget::cellWidget(row, column));
+        QTableWidget::removeCellWidget(row, column);
+    });
+}
+
+void ThreadTableWidget::takeFocusFrom(QWidget *cellWidget)
+{
+    const QWidget *focused = cellWidget ? cellWidget->window()->focusWidget() : nullptr;
+    if (focused && (focused == cellWidget || cellWidget->isAncestorOf(focused)))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void ThreadTableWidget::selectRow(int row)

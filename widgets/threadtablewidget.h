@@ -46,9 +46,17 @@ public:
     void removeRow(int row);
     // The table takes the widget (a late call for a gone table deletes it).
     void setCellWidget(int row, int column, QWidget *widget);
-    // Removes and deletes the cell's widget.
+    // Removes and deletes the cell's widget; one holding the focus gives it
+    // back to the table first.
     void removeCellWidget(int row, int column);
     void selectRow(int row);
+
+protected:
+    // A cell's widget about to go hands the focus it holds (itself or a
+    // child of it) to the table, which keeps its current cell: hidden or
+    // removed with the focus, the widget would pass it along the focus
+    // chain, which the table takes as a Tab to its next cell.
+    void takeFocusFrom(QWidget *cellWidget);
 
 private:
     void placeItem(int row, int column, QTableWidgetItem *item);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -63,6 +64,42 @@ class DeclaringPage : public WaitingPage
 public:
     using WaitingPage::WaitingPage;
     bool jobSaves(int number) const override { return number == 7 || DevicePage::jobSaves(number); }
+};
+
+// A page whose table of four rows ("d", "c", "b", "a") is a declared
+// selector: the row it shows is shownRow, and a pick reads the row picked.
+class RowPage : public WaitingPage
+{
+public:
+    RowPage()
+        : table(new QTableWidget(4, 2, this))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(button);
+        layout->addWidget(table);
+        const QStringList names{"d", "c", "b", "a"};
+        for (int row = 0; row < names.size(); ++row) {
+            table->setItem(row, 0, new QTableWidgetItem(names.at(row)));
+            table->setItem(row, 1, new QTableWidgetItem(QStringLiteral("x")));
+        }
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        declareSelector(
+            table, [this] { return shownRow; }, [] { return true; },
+            [this](int row) {
+                shownRow = row;
+                reads << row;
+            });
+    }
+    // The page setting its row itself.
+    void fillRow(int row)
+    {
+        const SelectorFill fill(this);
+        table->setCurrentCell(row, 0);
+    }
+    QTableWidget *table;
+    int shownRow = -1;
+    QList<int> reads;
 };
 
 bool waitIdle(MyDialog *page)
@@ -474,6 +511,68 @@ private slots:
         page.show();
         emit page.signalsMessage(QStringLiteral("text alone"));
         QCOMPARE(page.messageBar()->autoHideDuration(), 2000);
+    }
+
+    // A declared table's row 1 picked and read, then its row moved by
+    // something other than a pick: it goes back on the row shown, nothing
+    // read; the page's own fill and a click's pick move it.
+    void aRowMovedByNoPickGoesBackToTheRowShown_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("reads");
+        const QList<int> first{1};
+        QTest::newRow("code sets the current cell") << "code" << 1 << first;
+        QTest::newRow("arrow key") << "key" << 1 << first;
+        QTest::newRow("row removed above") << "remove" << 1 << first;
+        QTest::newRow("row inserted above") << "insert" << 1 << first;
+        QTest::newRow("sorted") << "sort" << 1 << first;
+        QTest::newRow("code during a job") << "job" << 1 << first;
+        QTest::newRow("the page's own fill") << "fill" << 3 << first;
+        QTest::newRow("a click picks") << "click" << 3 << QList<int>{1, 3};
+    }
+
+    void aRowMovedByNoPickGoesBackToTheRowShown()
+    {
+        QFETCH(QString, move);
+        QFETCH(int, row);
+        QFETCH(QList<int>, reads);
+        RowPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTableWidget *table = page.table;
+        PageFixture::clickCell(table, 1, 0);
+        QCOMPARE(page.reads, QList<int>{1});
+        QCOMPARE(table->currentRow(), 1);
+        if (move == QLatin1String("code")) {
+            table->setCurrentCell(3, 1);
+        } else if (move == QLatin1String("key")) {
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_Down);
+        } else if (move == QLatin1String("remove")) {
+            table->removeRow(0);
+        } else if (move == QLatin1String("insert")) {
+            table->insertRow(0);
+        } else if (move == QLatin1String("sort")) {
+            table->sortItems(0);
+        } else if (move == QLatin1String("job")) {
+            QVERIFY(page.startJob(5));
+            QTRY_COMPARE(device->requestCount(0x1234), 1);
+            table->setCurrentCell(3, 0);
+            page.threadStop();
+            device->clearRequests();
+        } else if (move == QLatin1String("fill")) {
+            page.fillRow(3);
+        } else {
+            PageFixture::clickCell(table, 3, 0);
+        }
+        QVERIFY(waitIdle(&page));
+        QCoreApplication::processEvents();
+        QCOMPARE(table->currentRow(), row);
+        const QModelIndexList selected = table->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), row);
+        QCOMPARE(page.reads, reads);
     }
 
     void deviceCombo_data()

@@ -987,6 +987,43 @@ private slots:
         QCOMPARE(sent(device, 0x2024, hex("66")), QList<QByteArray>{hex("66 02")});
     }
 
+    // Meter 3 picked (its chart read), its comment (the last column) edited
+    // in an active window and ended with Return: the highlight stays on
+    // meter 3, and "Delete Record" deletes meter 3's readings.
+    void waterMeterCommentEditedKeepsTheMeterShown()
+    {
+        Meter page;
+        QVERIFY(readWaterMeter(page, hex("f8 19 01 0f"), QSize(1400, 900)));
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        EditListCtrl *table = page.meterTable;
+        device->clearRequests();
+        PageFixture::clickCell(table, 2, 2);
+        QVERIFY(waitIdle(&page));
+        // Read by its DevID.
+        QCOMPARE(sent(device, 0x2024, hex("60")), QList<QByteArray>{hex("60 0a")});
+        QCOMPARE(page.drawing.bars->label(), QStringLiteral("Modbus DevID-0A"));
+        QTest::keyClick(table, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(2, 2));
+        QVERIFY(editor);
+        QVERIFY(editor->hasFocus());
+        QTest::keyClick(editor, 'Z');
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!table->cellWidget(2, 2));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("Meter 3Z"));
+        QCOMPARE(table->currentRow(), 2);
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 2);
+        QCOMPARE(page.drawing.bars->label(), QStringLiteral("Modbus DevID-0A"));
+
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        page.deleteButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(UserPrompt::asked().value(0).text, QStringLiteral("You try to delete record,are you sure?"));
+        QCOMPARE(sent(device, 0x2024, hex("66")), QList<QByteArray>{hex("66 02")});
+        QCOMPARE(table->currentRow(), 2);
+    }
+
     // A meter whose readings did not come, clicked again, is read again and
     // then shows them.
     void waterMeterFailedChartReadAgain()

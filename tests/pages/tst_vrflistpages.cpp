@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QSlider>
 #include <QtTest>
 
 #include <memory>
@@ -384,6 +385,57 @@ private slots:
         QCOMPARE(messages(spoken), QStringList{"Success!"});
         QCOMPARE(hexOf(sent(gateway, quint16(operation), hex(qPrintable(content))).value(0)), content);
         QCOMPARE(page->unitTable->QTableWidget::rowCount(), 0);
+    }
+
+    // Unit 2 picked and read, its comment (the last column) edited in an
+    // active window and ended with Return: the highlight stays on unit 2,
+    // and the set point stepped on the slider goes to unit 2 (on, cool,
+    // fan 2, 24 stepped to 25).
+    void aCommentEditedKeepsTheUnitShown_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("F2") << true;
+        QTest::newRow("double-click") << false;
+    }
+
+    void aCommentEditedKeepsTheUnitShown()
+    {
+        QFETCH(bool, byKeyboard);
+        auto page = open(7);
+        listReply = hex("8E 09 03 00 01 02");
+        QApplication::setActiveWindow(page.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        read(page.get());
+        EditListCtrl *table = page->unitTable;
+        PageFixture::clickCell(table, 1, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(gateway, 0x201E).last()), QStringLiteral("00 01 01"));
+        QLineEdit *editor = nullptr;
+        if (byKeyboard) {
+            QTest::keyClick(table, Qt::Key_F2);
+            editor = qobject_cast<QLineEdit *>(table->cellWidget(1, 1));
+        } else {
+            editor = PageFixture::openCellEditor(table, 1, 1);
+        }
+        QVERIFY(editor);
+        QVERIFY(editor->hasFocus());
+        QTest::keyClick(editor, 'Z');
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!table->cellWidget(1, 1));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(table->QTableWidget::item(1, 1)->text(), QStringLiteral("Unit 1Z"));
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 1);
+        QCOMPARE(page->currentRow(), 1);
+
+        auto *slider = page->acWidget->findChild<QSlider *>();
+        QVERIFY(slider);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        QTRY_COMPARE(sent(gateway, 0x201E, hex("01 01")).size(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(gateway, 0x201E, hex("01 01")).first()), QStringLiteral("01 01 01 01 01 02 19 01 02 00"));
+        QCOMPARE(table->currentRow(), 1);
     }
 
     void controlGoesToTheChosenUnit()

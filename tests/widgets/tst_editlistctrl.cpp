@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -329,6 +330,55 @@ private slots:
         QTest::keyClick(&t.list, Qt::Key_F2);
         QVERIFY(!t.editor(1, 1));
         QCOMPARE(t.text(1, 1), QStringLiteral("r1c1"));
+    }
+
+    // An edit of the last column ended by Return, by Tab or by a click on
+    // another field of an active window: the editor goes, its text stays,
+    // and the current cell stays where it was (the row shown is not moved
+    // to the next one); the table takes back the focus the editor held,
+    // while a click away leaves it where the click put it.
+    void anEditEndedKeepsTheCurrentCell_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("tableFocused");
+        QTest::newRow("Return") << "Return" << true;
+        QTest::newRow("Tab") << "Tab" << true;
+        QTest::newRow("click away") << "click away" << false;
+    }
+
+    void anEditEndedKeepsTheCurrentCell()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, tableFocused);
+        TableInDialog<EditListCtrl> shown(3, 4);
+        QDialog &window = shown.dialog;
+        EditListCtrl *list = shown.list;
+        auto *away = new QLineEdit(&window);
+        window.layout()->addWidget(away);
+        list->setColumnEditor(3, 0, 0, 255, 20, 0, 0);
+        window.resize(640, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        list->setCurrentCell(1, 3);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(list->cellWidget(1, 3));
+        QVERIFY(editor);
+        QVERIFY(editor->hasFocus());
+        QTest::keyClick(editor, 'Z');
+        if (ending == QLatin1String("Return"))
+            QTest::keyClick(editor, Qt::Key_Return);
+        else if (ending == QLatin1String("Tab"))
+            QTest::keyClick(editor, Qt::Key_Tab);
+        else
+            QTest::mouseClick(away, Qt::LeftButton);
+        QTRY_VERIFY(!list->cellWidget(1, 3));
+        QCoreApplication::processEvents();
+        QCOMPARE(list->item(1, 3)->text(), QStringLiteral("r1c3Z"));
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->currentColumn(), 3);
+        QCOMPARE(QApplication::focusWidget(), tableFocused ? static_cast<QWidget *>(list) : away);
     }
 
     // Escape in an editor cancels that cell's edit only: the cell shows its

@@ -476,6 +476,39 @@ private slots:
         QCOMPARE(said, committed);
     }
 
+    // The row's editors closed while one of the last column holds the
+    // focus of an active window: the table takes the focus back and its
+    // current cell stays (the view would step on to the next row).
+    void closingAFocusedEditorKeepsTheCurrentCell_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("line edit") << int(MultiListCtrl::LineEditEditor);
+        QTest::newRow("combo box") << int(MultiListCtrl::ComboBoxEditor);
+    }
+
+    void closingAFocusedEditorKeepsTheCurrentCell()
+    {
+        QFETCH(int, kind);
+        TableInDialog<MultiListCtrl> shown(3, 4);
+        MultiListCtrl *list = shown.list;
+        list->setColumnEditor(3, 0, 0, 255, QString(), 8, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+        shown.dialog.show();
+        QApplication::setActiveWindow(&shown.dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&shown.dialog));
+        list->setCurrentCell(1, 3);
+        list->createCellEditor(1, 3, kind);
+        QWidget *editor = list->cellWidget(1, 3);
+        QVERIFY(editor);
+        editor->setFocus();
+        QVERIFY(editor->hasFocus());
+        list->closeOpenEditors();
+        QVERIFY(!list->cellWidget(1, 3));
+        QCoreApplication::processEvents();
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->currentColumn(), 3);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    }
+
     void kindZeroAndRepeats()
     {
         Table t;
