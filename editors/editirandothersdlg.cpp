@@ -153,7 +153,7 @@ void EditIRAndOthersDlg::refresh()
 
 void EditIRAndOthersDlg::pushButtonOk_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // Values never read are not written: the device's own would be lost,
     // the carried byte with them.

@@ -74,7 +74,7 @@ void MoodPictureDialog::showDevice()
 
 void MoodPictureDialog::pushButtonOk_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!changed) {
         emit signalsMessage(nothingToSave(), InfoTip);

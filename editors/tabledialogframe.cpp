@@ -362,7 +362,7 @@ bool TableDialogFrame::rowTouched(int row) const
 void TableDialogFrame::pushButtonOk_clicked()
 {
     closeEditedRow();
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     const QString refused = saveRefusal();
     if (!refused.isEmpty()) {

@@ -6,9 +6,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -51,6 +54,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::FocusOut || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
+            return keepsPress(watched, event);
+        if (type == QEvent::KeyPress && keepsKeyPress(watched, event))
+            return true;
         if (type != QEvent::MouseButtonDblClick && type != QEvent::ContextMenu && type != QEvent::KeyPress)
             return false;
         if (!watched->isWidgetType())
@@ -71,6 +78,103 @@ protected:
         event->accept();
         return true;
     }
+
+private:
+    struct FocusMove
+    {
+        QPointer<QAbstractButton> button;
+        // A job of its page ran before the focus moved: the button was
+        // held before the press, which then does nothing, as a held one's.
+        bool pageWasBusy = false;
+        // The button lost the focus to its hold.
+        bool diverted = false;
+    };
+
+    // A press gives focus before it reaches its widget: the field it takes
+    // the focus from ends its edit there and may start a read (a number
+    // picked), which holds the button pressed. Such a press is the user's
+    // and is kept: the button, released over it, is clicked once the job
+    // has ended.
+    bool keepsPress(QObject *watched, QEvent *event)
+    {
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusOut: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (tabMove.button && watched == tabMove.button && !tabMove.button->isEnabled())
+                tabMove.diverted = true;
+            else if (reason == Qt::MouseFocusReason)
+                focusMove = focusMoveNow();
+            else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                tabMove = focusMoveNow();
+            return false;
+        }
+        case QEvent::MouseButtonPress: {
+            const FocusMove move = std::exchange(focusMove, FocusMove());
+            tabMove = FocusMove();
+            pressed = nullptr;
+            if (!move.button || watched != move.button || move.pageWasBusy
+                || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            MyDialog *page = JobActionGuard::pageOf(move.button);
+            if (!page || !page->isThreadRunning())
+                return false;
+            pressed = move.button;
+            event->accept();
+            return true;
+        }
+        default: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (!pressed || mouse->button() != Qt::LeftButton)
+                return false;
+            QPointer<QAbstractButton> button = std::exchange(pressed, nullptr);
+            // Released off the button, the press is dropped, as a click is.
+            if (watched != button || !button->rect().contains(mouse->pos()))
+                return false;
+            if (MyDialog *page = JobActionGuard::pageOf(button))
+                page->keepPress(button);
+            event->accept();
+            return true;
+        }
+        }
+    }
+
+    // Tab onto a button ends the edit of the field it leaves the same way;
+    // the read that starts holds the button, whose focus then moves on.
+    // The Space or Enter that follows is the user's press of that button
+    // and is kept for it, wherever the focus went, also once the job has
+    // ended.
+    bool keepsKeyPress(QObject *watched, QEvent *event)
+    {
+        const FocusMove move = std::exchange(tabMove, FocusMove());
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool presses = (key->key() == Qt::Key_Space || isEnter(event))
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat();
+        if (!watched->isWidgetType() || !presses || !move.button || !move.diverted)
+            return false;
+        MyDialog *page = JobActionGuard::pageOf(move.button);
+        if (!page || static_cast<QWidget *>(watched)->window() != move.button->window())
+            return false;
+        page->keepPress(move.button);
+        event->accept();
+        return true;
+    }
+
+    // The focus leaves a widget for the button a press or Tab lands on (the
+    // new focus is set as the old one hears of it).
+    static FocusMove focusMoveNow()
+    {
+        auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        const MyDialog *page = button ? JobActionGuard::pageOf(button) : nullptr;
+        return page ? FocusMove{button, page->isThreadRunning()} : FocusMove();
+    }
+
+    FocusMove focusMove;
+    // The last Tab's, until the next key.
+    FocusMove tabMove;
+    // The button whose press was kept, until its release.
+    QPointer<QAbstractButton> pressed;
 };
 
 } // namespace

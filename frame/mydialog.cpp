@@ -14,13 +14,16 @@
 #include "userprompt.h"
 #include "workerthread.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QThread>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <utility>
 
@@ -32,6 +35,12 @@ QString MyDialog::interruptedSave()
 QString MyDialog::saveNotSent()
 {
     return tr("The save was stopped before its turn came: nothing of it has been sent!");
+}
+
+QString MyDialog::workingPleaseWait()
+{
+    // The words the search dialogs have said for this all along.
+    return QCoreApplication::translate("SearchDlg", "Working...,please wait for moment!");
 }
 
 QString MyDialog::interruptedByAnotherJob()
@@ -130,6 +139,7 @@ void MyDialog::startThread(bool showBusy)
     jobIsSave = std::exchange(saveAsked, false) || jobSaves(job);
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
+    jobCause = sender();
     jobSaying = true;
     if (threadRunning)
         heldInputs = PageBase::holdInputs(this, inputsHeldByPage());
@@ -254,8 +264,52 @@ void MyDialog::threadStop()
         // Queued after what the receivers posted: the selectors take the
         // pick made during the job once the job's words have landed and the
         // page knows whether it read well.
-        QMetaObject::invokeMethod(this, [this] { picks->jobEnded(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                picks->jobEnded();
+                // After the pick made during the job: a read it starts runs
+                // first, and the press waits for that too.
+                clickKeptPress();
+            },
+            Qt::QueuedConnection);
     }
+}
+
+bool MyDialog::pressWaitsForJob(QObject *cause)
+{
+    if (!threadRunning)
+        return false;
+    // The press that started the running job has acted already (its
+    // handler asking for a second job).
+    if (cause && cause == jobCause)
+        return true;
+    auto *button = qobject_cast<QAbstractButton *>(cause);
+    // A box ticked has changed already: clicked again it would undo that.
+    const bool acts = button && !button->isCheckable()
+        && (qobject_cast<QPushButton *>(button) || qobject_cast<QToolButton *>(button));
+    if (acts && JobActionGuard::pageOf(button) == this)
+        keepPress(button);
+    else
+        emit signalsMessage(workingPleaseWait(), InfoFailure);
+    return true;
+}
+
+void MyDialog::keepPress(QAbstractButton *button)
+{
+    keptPress = button;
+    if (!threadRunning)
+        QMetaObject::invokeMethod(this, [this] { clickKeptPress(); }, Qt::QueuedConnection);
+}
+
+void MyDialog::clickKeptPress()
+{
+    if (threadRunning || !keptPress)
+        return;
+    QAbstractButton *button = std::exchange(keptPress, nullptr);
+    // Held or gone by then, it is not pressed, as by a hand.
+    if (button->isEnabled() && button->isVisible())
+        button->click();
 }
 
 void MyDialog::stopByUser()

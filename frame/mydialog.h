@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QComboBox;
 class QCloseEvent;
 class QHostAddress;
@@ -66,6 +67,21 @@ public:
     static QStringList undeclaredSaves();
     static void forgetUndeclaredSaves();
     bool isThreadRunning() const { return threadRunning; }
+    // What a handler of the user's action asks first (cause: its sender(),
+    // null when called directly): false while no job of the page runs, and
+    // the handler goes on. During a job it is true and the handler returns:
+    // a click of a push or tool button of the page is made again once the
+    // job has ended; any other cause is told why not on the message bar.
+    bool pressWaitsForJob(QObject *cause);
+    // The same for a handler of the page's own slot, or a piece it calls:
+    // the cause is the sender of the page's slot running now.
+    bool pressWaitsForJob() { return pressWaitsForJob(sender()); }
+    // GUI thread: button, of this page, was pressed while the job its own
+    // focus move started runs: it is clicked once the page's jobs have
+    // ended, if it is enabled and shown then (a later press replaces it).
+    void keepPress(QAbstractButton *button);
+    // What an action refused because a job runs says.
+    static QString workingPleaseWait();
     // The page's job waits its turn behind another owner's: nothing of it
     // has gone out yet.
     bool jobWaitsItsTurn() const { return threadRunning && !JobLifecycle::onWorker(threadRunning); }
@@ -333,4 +349,10 @@ private:
     QtMaterialSnackbar *snackbar;
     BusyIndicator *progressIndicator;
     std::unique_ptr<SelectorPicks> picks;
+    // A press kept for after the job (keepPress).
+    QPointer<QAbstractButton> keptPress;
+    // What the slot that started the running job was reached from.
+    QPointer<QObject> jobCause;
+    // Clicks the kept press once no job of the page runs.
+    void clickKeptPress();
 };

@@ -4,6 +4,7 @@
 #include "busyindicator.h"
 #include "childsignals.h"
 #include "globals.h"
+#include "mydialog.h"
 #include "pagebase.h"
 #include "workerthread.h"
 
@@ -31,6 +32,14 @@ void MyMainWindow::startThread()
 {
     if (JobLifecycle::start(this, 1, threadRunning))
         progressIndicator->startAnimation();
+}
+
+bool MyMainWindow::pressWaitsForJob()
+{
+    if (!threadRunning)
+        return false;
+    emit signalsMessage(MyDialog::workingPleaseWait(), InfoFailure);
+    return true;
 }
 
 void MyMainWindow::run() {}

@@ -23,6 +23,10 @@ public:
 
     void startThread();
     bool isThreadRunning() const { return threadRunning; }
+    // What a handler of the user's action asks first: false while no job
+    // of the window runs; during one the user is told why not, and the
+    // handler returns.
+    bool pressWaitsForJob();
     QtMaterialSnackbar *messageBar() const { return snackbar; }
 
 

@@ -102,7 +102,7 @@ void DeviceMemoryDlg::pushButtonStart_clicked()
         emit signalsMessage(texts.noFile, InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     targetSubnet = int(ByteField::decimalValue(subnet->text()));
     targetDevice = int(ByteField::decimalValue(device->text()));

@@ -38,7 +38,7 @@ ExcelDlg::ExcelDlg(QWidget *parent)
 
 void ExcelDlg::startExport()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // The job works on a copy: the main window may change its table meanwhile.
     rows.clear();

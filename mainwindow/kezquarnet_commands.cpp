@@ -145,7 +145,7 @@ void KezQuarnet::onContextMenuFormatToFactorySettings()
     runToolDialog(unlock);
     if (unlock.result() != QDialog::Accepted)
         return;
-    if (isThreadRunning())
+    if (pressWaitsForJob())
         return;
     const int row = deviceTable->selectedRows().value(0, -1);
     if (row < 0)
@@ -160,7 +160,7 @@ void KezQuarnet::onContextMenuResetDevice()
 {
     if (!takeSingleSelection("You are trying to reset the device,are you sure?"))
         return;
-    if (isThreadRunning())
+    if (pressWaitsForJob())
         return;
     const int row = deviceTable->selectedRows().value(0, -1);
     if (row < 0)

@@ -387,7 +387,7 @@ void ZigbeeGatewayDlg::pushButtonUpgrade_clicked()
                != QMessageBox::Yes) {
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
 
     target = UpgradeTarget();

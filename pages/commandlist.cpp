@@ -50,7 +50,7 @@ bool CommandList::read(DevicePage &page, int key, int first, int last) const
 
 void CommandList::edit(DevicePage &page) const
 {
-    if (page.isThreadRunning())
+    if (page.pressWaitsForJob())
         return;
     if (commands->QTableWidget::rowCount() == 0) {
         emit page.signalsMessage(DevicePage::notReadYet, InfoFailure);

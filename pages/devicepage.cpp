@@ -4,6 +4,7 @@
 #include "devicecommon.h"
 #include "pagebase.h"
 #include "editlistctrl.h"
+#include "jobactionguard.h"
 #include "multilistctrl.h"
 #include "projectrowwriter.h"
 #include "projectrows.h"
@@ -116,7 +117,7 @@ Block &DevicePage::addBlock(Block &declared, Column column)
         const int job = added->readNumber;
         addJob(job, [this, added] { readBlock(*added); });
         connect(added->reader, &QPushButton::clicked, this, [this, added, job] {
-            if (isThreadRunning() || !added->present(deviceState()))
+            if (pressWaitsForJob(sender()) || !added->present(deviceState()))
                 return;
             if (added->clearBeforeRead)
                 added->clear();
@@ -252,8 +253,13 @@ void DevicePage::followDeviceCombo(QComboBox *combo, int index)
 
 bool DevicePage::startJob(int number)
 {
-    if (isThreadRunning())
+    if (isThreadRunning()) {
+        // A button's handler that starts its job without asking first: the
+        // press waits for the job running; other causes are no press.
+        if (auto *button = qobject_cast<QAbstractButton *>(sender()); button && JobActionGuard::pageOf(button) == this)
+            pressWaitsForJob(button);
         return false;
+    }
     // Job 0 is a member's "no such job"; a job blocks are read in needs its work.
     if (number <= 0 || (!jobs.contains(number) && readJobsWithoutWork().contains(number))) {
         qWarning("%s: job %d has no work; nothing started", metaObject()->className(), number);
@@ -425,7 +431,7 @@ void DevicePage::releaseAllEditors()
 
 bool DevicePage::requestSave(int number)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return false;
     const DeviceState state = deviceState();
     // A job that saves several blocks saves those the device has; with none
@@ -485,7 +491,7 @@ QString DevicePage::refusedField(int job) const
 
 bool DevicePage::requestSaveOfRead(bool read, int job)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return false;
     if (!read) {
         emit signalsMessage(notReadYet, InfoFailure);

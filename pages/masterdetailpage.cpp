@@ -104,7 +104,7 @@ void MasterDetailPage::captureInputs(int job)
 
 void MasterDetailPage::pushButtonReadMaster_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     masterTable->setRowCount(0);
     detailTable->setRowCount(0);
@@ -114,7 +114,7 @@ void MasterDetailPage::pushButtonReadMaster_clicked()
 
 void MasterDetailPage::pushButtonReadDetail_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     detailTable->setRowCount(0);
     startJob(3);

@@ -899,7 +899,7 @@ void AcControlPage::pushButtonRead_clicked()
 
 void AcControlPage::pushButtonACStatus_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (enableRead.ok) {
         const QString refusal = projectRow(enableRead.key)
@@ -963,7 +963,7 @@ void AcControlPage::pushButtonSlave_clicked()
     // The setting read is the slave's the combo shows, or there is none to
     // save: a slave whose read failed shows empty fields, no values left out.
     const int shownSlave = slaveCombo ? qMax(0, slaveCombo->currentIndex()) + 1 : slaveRead.key;
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!slaveRead.ok || slaveRead.key != shownSlave) {
         emit signalsMessage(notReadYet, InfoFailure);
@@ -995,7 +995,7 @@ void AcControlPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 void AcControlPage::pushButtonACControl_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (controlCombo->currentIndex() < 0) {
         emit signalsMessage(tr("Please select infrared control!"), InfoFailure);

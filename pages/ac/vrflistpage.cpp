@@ -219,14 +219,14 @@ void VrfListPage::slotSetACStatus()
 
 void VrfListPage::pushButtonComment_clicked()
 {
-    if (isThreadRunning() || refuseWithoutRows())
+    if (pressWaitsForJob(sender()) || refuseWithoutRows())
         return;
     startJob(SaveComments);
 }
 
 void VrfListPage::pushButtonResetTable_clicked()
 {
-    if (isThreadRunning() || refuseWithoutRows())
+    if (pressWaitsForJob(sender()) || refuseWithoutRows())
         return;
     if (UserPrompt::warning(this, tr("warning"),
                             tr("Are you sure you want to clear the current mapping table and search again?"),
@@ -238,7 +238,7 @@ void VrfListPage::pushButtonResetTable_clicked()
 
 void VrfListPage::pushButtonResetVRF_clicked()
 {
-    if (isThreadRunning() || refuseWithoutRows())
+    if (pressWaitsForJob(sender()) || refuseWithoutRows())
         return;
     if (UserPrompt::warning(this, tr("warning"), tr("You are trying to reset the device,are you sure?"),
                             QMessageBox::Yes | QMessageBox::No)

@@ -245,7 +245,7 @@ void AreaPage::channelTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 void AreaPage::pushButtonComment_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     const int rows = areaTable->QTableWidget::rowCount();
     if (rows == 0 || shown.areaRow < 0 || shown.areaRow >= rows) {
@@ -268,7 +268,7 @@ void AreaPage::pushButtonComment_clicked()
 
 void AreaPage::pushButtonSetup_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!setupReady()) {
         emit signalsMessage(notReadYet, InfoFailure);

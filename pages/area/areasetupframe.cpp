@@ -294,7 +294,7 @@ void AreaSetupFrame::pushButtonChannelInCurrentAreaDeleteAll_clicked()
 
 void AreaSetupFrame::pushButtonRight_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (waiting->count() == 0) {
         emit signalsMessage(tr("Channel for allocation does not exist!"), InfoFailure);
@@ -306,7 +306,7 @@ void AreaSetupFrame::pushButtonRight_clicked()
 
 void AreaSetupFrame::pushButtonLeft_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (current->count() == 0) {
         emit signalsMessage(tr("Channel in current area does not exist!"), InfoFailure);
@@ -318,7 +318,7 @@ void AreaSetupFrame::pushButtonLeft_clicked()
 
 void AreaSetupFrame::pushButtonAreaCreate_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!mayCreateArea(selector->count()))
         return;
@@ -335,7 +335,7 @@ void AreaSetupFrame::pushButtonAreaCreate_clicked()
 void AreaSetupFrame::pushButtonClearAll_clicked()
 {
     // Like every action here, refused while a job reads or saves the lists.
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!mayClearAll())
         return;
@@ -355,7 +355,7 @@ void AreaSetupFrame::pushButtonClearAll_clicked()
 
 void AreaSetupFrame::pushButtonOk_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // What the job sends is taken here, on the GUI thread.
     QByteArray content;

@@ -180,7 +180,7 @@ void ChannelDialog::pushButtonOk_clicked()
 
 bool ChannelDialog::startSave(int job)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return false;
     if (!changed) {
         emit signalsMessage(nothingToSave(), InfoTip);

@@ -569,7 +569,7 @@ bool ChannelPage::dialogAllowed(Button which)
 
 void ChannelPage::openDialog(Button which)
 {
-    if (isThreadRunning() || !dialogAllowed(which))
+    if (pressWaitsForJob(sender()) || !dialogAllowed(which))
         return;
     switch (which) {
     case Button::Comment: {

@@ -120,7 +120,7 @@ void ChannelPatchDlg::pushButtonInitialize_clicked()
                             QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     clearTable();
     startSaveJob(2);

@@ -700,7 +700,7 @@ bool FloorHeatPage::slaveComplete()
 void FloorHeatPage::pushButtonFHStatus_clicked()
 {
     // The status widget's values are written by a running job.
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (heaterCombo && !memberSpec.hasChannelByte(deviceState()))
         return;

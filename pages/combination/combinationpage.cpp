@@ -625,7 +625,7 @@ void CombinationPage::holdSaved(RecordKind record, const QVector<quint64> &marks
 
 void CombinationPage::pushButtonCombination_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!readDone) {
         emit signalsMessage(notReadYet, InfoFailure);

@@ -332,7 +332,7 @@ void CurtainTemplate0::pushButtonCurtain_clicked()
     } else if (channel->text().isEmpty()) {
         return refuse(tr("Please input channel!"));
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // Only a slot read whole is saved, and under its own number.
     if (readSlot < 0 || readSlot != slotBox->currentIndex())
@@ -343,13 +343,13 @@ void CurtainTemplate0::pushButtonCurtain_clicked()
 void CurtainTemplate0::pushButtonSearchMotor_clicked()
 {
     // What a read brings would land over the answer.
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     const int position = types->currentIndex();
     if (position == Type::RelaysShutters) {
         CurtainRelaysShuttersDlg picker(this);
         picker.loadChoices();
-        if (UserPrompt::exec(picker) != QDialog::Accepted || isThreadRunning())
+        if (UserPrompt::exec(picker) != QDialog::Accepted || pressWaitsForJob(nullptr))
             return;
         numbers[SubnetNumber]->setForUser(picker.subnetId);
         numbers[DeviceNumber]->setForUser(picker.deviceId);
@@ -361,7 +361,7 @@ void CurtainTemplate0::pushButtonSearchMotor_clicked()
     const bool listed = position == Type::Blinds || position == Type::PositionFeedback || position == Type::SerialMotor;
     picker.curtainType = listed ? position : Type::SwitchOrOldMotor;
     picker.loadRooms();
-    if (UserPrompt::exec(picker) != QDialog::Accepted || isThreadRunning())
+    if (UserPrompt::exec(picker) != QDialog::Accepted || pressWaitsForJob(nullptr))
         return;
     numbers[SubnetNumber]->setForUser(picker.subnetId);
     numbers[DeviceNumber]->setForUser(picker.deviceId);

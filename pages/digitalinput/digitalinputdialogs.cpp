@@ -387,7 +387,7 @@ void DigitalInputEnableDlg::refresh()
 
 void DigitalInputEnableDlg::pushButtonOk_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!held[0].isRead() && inputCount > 0) {
         emit signalsMessage(DevicePage::notReadYet, InfoFailure);

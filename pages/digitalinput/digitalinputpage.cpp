@@ -473,7 +473,7 @@ void DigitalInputPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *ite
 
 void DigitalInputPage::pushButtonCommand_clicked()
 {
-    if (isThreadRunning() || !dataGuard())
+    if (pressWaitsForJob(sender()) || !dataGuard())
         return;
     commandList->edit(*this);
 }
@@ -494,7 +494,7 @@ void DigitalInputPage::editCommands(ThreadTableWidget *table, int key)
 
 void DigitalInputPage::pushButtonEnable_clicked()
 {
-    if (isThreadRunning() || !dataGuard())
+    if (pressWaitsForJob(sender()) || !dataGuard())
         return;
     DigitalInputEnableDlg dialog(this);
     openEditor(dialog);
@@ -505,7 +505,7 @@ void DigitalInputPage::pushButtonEnable_clicked()
 
 void DigitalInputPage::pushButtonStatus_clicked()
 {
-    if (isThreadRunning() || !dataGuard())
+    if (pressWaitsForJob(sender()) || !dataGuard())
         return;
     DigitalInputStatusDlg dialog(this);
     openEditor(dialog);
@@ -516,7 +516,7 @@ void DigitalInputPage::pushButtonStatus_clicked()
 
 void DigitalInputPage::pushButtonComment_clicked()
 {
-    if (isThreadRunning() || !dataGuard())
+    if (pressWaitsForJob(sender()) || !dataGuard())
         return;
     DigitalInputCommentDlg dialog(this);
     openEditor(dialog);
@@ -527,7 +527,7 @@ void DigitalInputPage::pushButtonComment_clicked()
 
 void DigitalInputPage::pushButtonDelay_clicked()
 {
-    if (isThreadRunning() || !dataGuard())
+    if (pressWaitsForJob(sender()) || !dataGuard())
         return;
     DigitalInputDelayDlg dialog(this);
     openEditor(dialog);
@@ -539,7 +539,7 @@ void DigitalInputPage::pushButtonDelay_clicked()
 
 void DigitalInputPage::pushButtonType_clicked()
 {
-    if (isThreadRunning() || !dataGuard())
+    if (pressWaitsForJob(sender()) || !dataGuard())
         return;
     DigitalInputTypeDlg dialog(this);
     openEditor(dialog);
@@ -552,7 +552,7 @@ void DigitalInputPage::pushButtonType_clicked()
 
 void DigitalInputPage::pushButtonMode_clicked()
 {
-    if (isThreadRunning() || !dataGuard())
+    if (pressWaitsForJob(sender()) || !dataGuard())
         return;
     DigitalInputModeDlg dialog(this);
     openEditor(dialog);

@@ -642,7 +642,7 @@ void DryInputSecurityPage::sensorTableWidgetItemClicked(QTableWidgetItem *item)
 
 void DryInputSecurityPage::pushButtonSecurity_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     const int rows = sensorTableWidget->QTableWidget::rowCount();
     // Only a setting that was read for this input is written back to it.

@@ -594,7 +594,7 @@ bool EnergyMeterTemplate0::readTemperatureUnit()
 
 void EnergyMeterTemplate0::pushButtonPrice_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     const int shown = method->widgetAs<QComboBox>(0)->currentIndex();
     // Read well for the season the combo shows: a season whose read failed
@@ -629,7 +629,7 @@ void EnergyMeterTemplate0::savePrices()
 
 void EnergyMeterTemplate0::pushButtonEnergyMeterComment_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // The Save sends nothing to the device: untouched, it has nothing to do.
     if (!UserMark::isMarked(checkBoxAddToHomepage) && !UserMark::isMarked(lineEditComment)) {

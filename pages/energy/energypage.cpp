@@ -154,7 +154,7 @@ void EnergyPage::radioButtonChart_clicked()
 
 void EnergyPage::pushButtonGeneral_clicked()
 {
-    if (isThreadRunning() || !dataRead())
+    if (pressWaitsForJob(sender()) || !dataRead())
         return;
     if (channelPowers.size() > maxSavedChannels) {
         emit signalsMessage(tr("Too many channels to save in one packet!"), InfoFailure);
@@ -165,7 +165,7 @@ void EnergyPage::pushButtonGeneral_clicked()
 
 void EnergyPage::pushButtonExport_clicked()
 {
-    if (isThreadRunning() || !dataRead())
+    if (pressWaitsForJob(sender()) || !dataRead())
         return;
     const QString proposed = QDateTime::currentDateTime().toString(tr("yyyyMMddhhmmss")) + QStringLiteral(".xlsx");
     exportFileName = UserPrompt::saveFileName(this, tr("Save As"), proposed, tr("Excel Files(*.xlsx *.xls)"));
@@ -175,7 +175,7 @@ void EnergyPage::pushButtonExport_clicked()
 
 void EnergyPage::pushButtonDeleteRecord_clicked()
 {
-    if (isThreadRunning() || !dataRead())
+    if (pressWaitsForJob(sender()) || !dataRead())
         return;
     if (UserPrompt::warning(this, tr("warning"), tr("You try to delete record,are you sure?"),
                             QMessageBox::Yes | QMessageBox::No)

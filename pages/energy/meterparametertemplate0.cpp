@@ -210,7 +210,7 @@ void MeterParameterTemplate0::pushButtonGetPCTime_clicked()
 {
     // An unread clock takes no PC time: its editors stay blank, as its
     // Save is refused.
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!clock->isRead()) {
         emit signalsMessage(notReadYet, InfoFailure);
@@ -230,7 +230,7 @@ void MeterParameterTemplate0::tariffTableWidgetItemClicked(QTableWidgetItem *ite
 
 void MeterParameterTemplate0::pushButtonTariff_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!MeterWidgets::commitEditedRow(tariffTable, editedRow)) {
         emit signalsMessage(notReadYet, InfoFailure);

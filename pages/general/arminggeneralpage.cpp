@@ -244,7 +244,7 @@ QByteArray ArmingGeneralPage::armingFromRows() const
 
 void ArmingGeneralPage::pushButtonArmingSetting_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // The half not shown goes back as read: never before a read.
     if (!armingRead) {

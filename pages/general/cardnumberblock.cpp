@@ -305,7 +305,7 @@ bool CardNumberBlock::readValidCardNORange()
 
 void CardNumberBlock::pushButtonCurrentCardNORead_clicked()
 {
-    if (!isCardBlockEnabled() || page->isThreadRunning())
+    if (!isCardBlockEnabled() || page->pressWaitsForJob(sender()))
         return;
     page->startJob(jobs.readCurrent);
 }
@@ -361,7 +361,7 @@ bool CardNumberBlock::checkRanges()
 
 void CardNumberBlock::pushButtonValidCardNO_clicked()
 {
-    if (!isCardBlockEnabled() || page->isThreadRunning())
+    if (!isCardBlockEnabled() || page->pressWaitsForJob(sender()))
         return;
     cards->closeEditors();
     if (cards->rowCount() == 0) {
@@ -374,7 +374,7 @@ void CardNumberBlock::pushButtonValidCardNO_clicked()
 
 void CardNumberBlock::pushButtonValidCardNORange_clicked()
 {
-    if (!isCardBlockEnabled() || page->isThreadRunning())
+    if (!isCardBlockEnabled() || page->pressWaitsForJob(sender()))
         return;
     ranges->closeEditors();
     if (ranges->rowCount() == 0) {

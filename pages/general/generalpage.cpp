@@ -468,7 +468,7 @@ bool GeneralPage::eventFilter(QObject *watched, QEvent *event)
 
 void GeneralPage::pushButtonComment_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // Checked before the refusal of a save before a read.
     if (homepage && homepage->refuses(commentField->text())) {
@@ -492,7 +492,7 @@ void GeneralPage::pushButtonComment_clicked()
 
 void GeneralPage::pushButtonAddress_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (newSubnetField->text().isEmpty() || newDeviceField->text().isEmpty()) {
         emit signalsMessage(QStringLiteral("Please input subnet id and device id!"), InfoFailure);

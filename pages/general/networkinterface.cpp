@@ -400,7 +400,7 @@ QString NetworkInterface::resetHint()
 
 void NetworkInterface::pushButtonNetworkInterfaceLAN_clicked()
 {
-    if (!lan.box || page.isThreadRunning())
+    if (!lan.box || page.pressWaitsForJob(sender()))
         return;
     if (!lanRead) {
         emit page.signalsMessage(DevicePage::notReadYet, InfoFailure);
@@ -429,7 +429,7 @@ void NetworkInterface::pushButtonNetworkInterfaceLAN_clicked()
 
 void NetworkInterface::pushButtonNetworkInterfaceWAN_clicked()
 {
-    if (!hasWan(page.target().state()) || page.isThreadRunning())
+    if (!hasWan(page.target().state()) || page.pressWaitsForJob(sender()))
         return;
     if (!wanRead) {
         emit page.signalsMessage(DevicePage::notReadYet, InfoFailure);

@@ -361,7 +361,7 @@ GeneralTemplate54::GeneralTemplate54(QWidget *parent)
 
 void GeneralTemplate54::pushButtonPagesSetting_clicked()
 {
-    if (isThreadRunning() || !pagesDialogFactory())
+    if (pressWaitsForJob(sender()) || !pagesDialogFactory())
         return;
     MyDialog *dialog = pagesDialogFactory()(this);
     if (!dialog)

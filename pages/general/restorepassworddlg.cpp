@@ -99,7 +99,7 @@ void RestorePasswordDlg::pushButtonConfirm_clicked()
         emit signalsMessage(tr(DevicePassword::lengthMessage), InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     pending = password->text().toLatin1();
     setBusy(true);
@@ -170,7 +170,7 @@ void RestorePasswordModifyDlg::pushButtonOk_clicked()
         emit signalsMessage(tr("The confirm password error!"), InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     pending = fields[0]->text().toLatin1() + fields[1]->text().toLatin1();
     setBusy(true);

@@ -98,7 +98,7 @@ void GeneralTemplate12::pushButtonGetPCTime_clicked()
 {
     // An unread clock takes no PC time: its editors stay blank, as its
     // Save is refused.
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!clock->isRead()) {
         emit signalsMessage(notReadYet, InfoFailure);

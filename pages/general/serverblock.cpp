@@ -476,7 +476,7 @@ bool ServerBlock::refuse(const QString &text)
 void ServerBlock::pushButtonIpAddress_clicked()
 {
     const DeviceState device = page.deviceState();
-    if (page.isThreadRunning() || !has(device))
+    if (page.pressWaitsForJob(sender()) || !has(device))
         return;
     if (!serverRead) {
         refuse(DevicePage::notReadYet);
@@ -519,7 +519,7 @@ void ServerBlock::pushButtonIpAddress_clicked()
 
 void ServerBlock::pushButtonNetworkInterfaceDNSServer_clicked()
 {
-    if (!dnsField || page.isThreadRunning() || !styled(page.deviceState()) || !has(page.deviceState()))
+    if (!dnsField || page.pressWaitsForJob(sender()) || !styled(page.deviceState()) || !has(page.deviceState()))
         return;
     if (!dnsRead) {
         refuse(DevicePage::notReadYet);

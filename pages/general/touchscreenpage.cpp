@@ -393,7 +393,7 @@ int GeneralTemplate19::heldThemeIndex() const
 
 void GeneralTemplate19::pushButtonBackColor_clicked()
 {
-    if (isThreadRunning() || !hasThemes(deviceState()))
+    if (pressWaitsForJob(sender()) || !hasThemes(deviceState()))
         return;
     // A theme read that the combo cannot show stands while it is untouched.
     if (themeCombo->currentIndex() < 0 && !(coloursRead && themeHeld >= 0 && heldThemeIndex() < 0)) {

@@ -97,7 +97,7 @@ int GeneralTemplate24::chosenRoom() const
 
 void GeneralTemplate24::pushButtonIRAndOthers_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // The dialog is for a device the page has read.
     if (modes->table()->rowCount() == 0) {

@@ -335,7 +335,7 @@ bool DeviceStatusPage::rangeValid(const Limit &limit) const
 
 void DeviceStatusPage::pushButtonSubnetIdLimit_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!rangeValid(recordLimit) || !rangeValid(netLimit)) {
         emit signalsMessage(tr("Invalid Subnet ID Range!"), InfoFailure);

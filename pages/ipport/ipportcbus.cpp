@@ -327,7 +327,7 @@ void IPPortCBUSDlg::prepareEditor(IPPortCBUSCommandDlg &dialog, bool add)
 
 void IPPortCBUSDlg::pushButtonAdd_clicked()
 {
-    if (isThreadRunning() || refusedBeforeRead())
+    if (pressWaitsForJob(sender()) || refusedBeforeRead())
         return;
     if (commandTable->rowCount() >= IPPortOps::cbusMaxCommands) {
         emit signalsMessage(tr("The number of command can not be more than 255!"), InfoFailure);
@@ -340,7 +340,7 @@ void IPPortCBUSDlg::pushButtonAdd_clicked()
 
 void IPPortCBUSDlg::pushButtonEdit_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     const QList<int> rows = commandTable->selectedRows();
     if (commandTable->rowCount() == 0)
@@ -364,7 +364,7 @@ void IPPortCBUSDlg::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 void IPPortCBUSDlg::pushButtonDelete_clicked()
 {
-    if (isThreadRunning() || refusedBeforeRead())
+    if (pressWaitsForJob(sender()) || refusedBeforeRead())
         return;
     if (commandTable->rowCount() == 0)
         emit signalsMessage(tr("No commands,please add command in the first!"), InfoFailure);
@@ -376,7 +376,7 @@ void IPPortCBUSDlg::pushButtonDelete_clicked()
 
 void IPPortCBUSDlg::pushButtonDeleteAll_clicked()
 {
-    if (isThreadRunning() || refusedBeforeRead())
+    if (pressWaitsForJob(sender()) || refusedBeforeRead())
         return;
     if (commandTable->rowCount() == 0) {
         emit signalsMessage(tr("No commands,please add command in the first!"), InfoFailure);

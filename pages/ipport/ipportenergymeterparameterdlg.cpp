@@ -243,7 +243,7 @@ void IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked()
 {
     // An unread clock takes no PC time: its editors stay blank, as its Save
     // is refused.
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!heldForShownKey(*clock)) {
         emit signalsMessage(notReadYet, InfoFailure);
@@ -275,7 +275,7 @@ void IPPortEnergyMeterParameterDlg::editingFinished()
 
 void IPPortEnergyMeterParameterDlg::pushButtonSystemTypeAndBlackitTime_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // A type picked after a failed read would overwrite a record never seen.
     if (!systemTypeHeld.isRead()) {
@@ -296,7 +296,7 @@ void IPPortEnergyMeterParameterDlg::tariffTableWidgetItemClicked(QTableWidgetIte
 
 void IPPortEnergyMeterParameterDlg::pushButtonTariff_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!MeterWidgets::commitEditedRow(tariffTable, editedRow)) {
         emit signalsMessage(notReadYet, InfoFailure);

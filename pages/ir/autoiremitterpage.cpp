@@ -215,7 +215,7 @@ void AutoIREmitterPage::cellWidgetComboBoxCurrentIndexChanged(int column, int in
 
 void AutoIREmitterPage::pushButtonIRCodeComment_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (irCodeTableWidget->QTableWidget::rowCount() == 0 || !readyCodesRead) {
         emit signalsMessage(notReadYet, InfoFailure);
@@ -252,7 +252,7 @@ int AutoIREmitterPage::selectedCodeRow(const QString &noneText)
 
 void AutoIREmitterPage::pushButtonIRCodeEdit_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     const int row = selectedCodeRow(tr("Please select item you want to edit!"));
     if (row < 0)
@@ -268,7 +268,7 @@ void AutoIREmitterPage::pushButtonIRCodeEdit_clicked()
 
 void AutoIREmitterPage::pushButtonIRCodeDelete_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // A row left from a read that failed part way may not be the device's.
     if (!readyCodesRead) {

@@ -170,7 +170,7 @@ void IREmitterAutoDlg::startJob(int number)
 
 void IREmitterAutoDlg::pushButtonTest_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     nextSequence = currentSequence;
     startJob(TestJob);
@@ -183,7 +183,7 @@ void IREmitterAutoDlg::pushButtonNext_clicked()
 
 void IREmitterAutoDlg::pushButtonPrev_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     nextSequence = currentSequence - 1 < 1 ? codeCount : currentSequence - 1;
     startJob(TestJob);
@@ -191,7 +191,7 @@ void IREmitterAutoDlg::pushButtonPrev_clicked()
 
 void IREmitterAutoDlg::pushButtonGo_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     const int value = TextNumbers::leadingInt(lineEditLocation->text());
     if (value < 1 || value > codeCount) {

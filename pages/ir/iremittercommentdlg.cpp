@@ -72,7 +72,7 @@ void IREmitterCommentDlg::showSlotTexts()
 
 void IREmitterCommentDlg::pushButtonOk_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     slot = IrSlotOps::slotOf(labelIRNO->text());
     comment = lineEditComment->text();

@@ -316,7 +316,7 @@ bool IREmitterPageBase::currentEnabled() const
 
 void IREmitterPageBase::startSlotJob(int job)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // A delete, an upload and a code sent change what the emitter holds or does.
     if (job == DeleteJob || job == DeleteAllJob || job == UploadJob || job == SendJob)

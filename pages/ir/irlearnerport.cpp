@@ -127,7 +127,7 @@ bool IrLearnerPort::openForSend(MyDialog *page, const QComboBox *ports, const QS
         return false;
     }
     // Opening closes whatever port is held, and a running job reads out.
-    if (page->isThreadRunning() || !openChosen(page, ports))
+    if (page->pressWaitsForJob() || !openChosen(page, ports))
         return false;
     *out = bytes;
     return true;

@@ -214,7 +214,7 @@ void IREmitterPage1::pushButtonReady_clicked()
     if (!IrLearnerPort::portChosen(this, comboBoxComPort))
         return;
     // Opening closes whatever port is held: not under a running job.
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     resetLearning();
     if (IrLearnerPort::openChosen(this, comboBoxComPort))

@@ -632,7 +632,7 @@ void KeyPage::keyPicked(int row)
 
 void KeyPage::pushButtonConfirm_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     commandTableWidget->setRowCount(0);
     startJob(spec.confirmJob);
@@ -662,7 +662,7 @@ std::unique_ptr<EditFunctionDlg> KeyPage::commandEditor(QWidget *parent) const
 
 void KeyPage::pushButtonComment_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     EditCommentDlg dialog(this);
     handDeviceTo(dialog);
@@ -680,7 +680,7 @@ void KeyPage::pushButtonComment_clicked()
 
 void KeyPage::pushButtonMode_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     bool saved = false;
     if (spec.wire == KeyPageSpec::Wire::Sensor) {
@@ -708,7 +708,7 @@ void KeyPage::pushButtonMode_clicked()
 
 void KeyPage::pushButtonPicture_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     std::unique_ptr<EditPexaPictureDlg> dialog;
     if (spec.pictureDialog == KeyPageSpec::PictureDialog::Orvel)
@@ -731,7 +731,7 @@ void KeyPage::pushButtonPicture_clicked()
 
 void KeyPage::pushButtonCommand_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     if (cellText(keyTableWidget, currentKeyRow, 2) == QLatin1String("Invalid")) {
         emit signalsMessage(tr("Invalid Mode,Please modify the mode!"), InfoFailure);
@@ -755,7 +755,7 @@ void KeyPage::pushButtonCommand_clicked()
 
 void KeyPage::pushButtonModeLinking_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     EditModeLinkingDlg dialog(this);
     handDeviceTo(dialog);
@@ -767,7 +767,7 @@ void KeyPage::pushButtonModeLinking_clicked()
 
 void KeyPage::pushButtonDimmingAndLED_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     EditDimmingAndLedDlg dialog(this);
     handDeviceTo(dialog);
@@ -779,7 +779,7 @@ void KeyPage::pushButtonDimmingAndLED_clicked()
 
 void KeyPage::pushButtonIRAndOthers_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     EditIRAndOthersDlg dialog(this);
     handDeviceTo(dialog);
@@ -807,7 +807,7 @@ void KeyPage::menuCopyCurrentButtonConfig()
     if (!spec.copyAndPaste)
         return;
     // The paste job uses the held copy: it stays while a job runs.
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     copiedConfig = commandEditor(nullptr);
     copiedKeyRow = currentKeyRow;
@@ -821,7 +821,7 @@ void KeyPage::menuPasteButtonConfig()
 {
     if (!spec.copyAndPaste)
         return;
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     if (!copiedConfig) {
         emit signalsMessage(tr("Please select the item you want to copy!"), InfoFailure);

@@ -155,14 +155,14 @@ void MoodsExtraTemplate1::setDlgChanged()
 
 void MoodsExtraTemplate1::pushButtonComment_clicked()
 {
-    if (panelOf(deviceState()) != Panel::FourTabs || isThreadRunning() || !keysAndCommandsRead())
+    if (panelOf(deviceState()) != Panel::FourTabs || pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     editMoodKeyComments(*this, keyTableWidget, groupOffset(), keyComments);
 }
 
 void MoodsExtraTemplate1::pushButtonPicture_clicked()
 {
-    if (isThreadRunning() || !keysAndCommandsRead())
+    if (pressWaitsForJob(sender()) || !keysAndCommandsRead())
         return;
     // The tabs and the picture type change only with the next full read.
     const auto edit = [this](MoodPictureDialog &dialog, const std::function<void()> &initDevice) {

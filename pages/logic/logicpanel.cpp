@@ -707,7 +707,9 @@ void LogicPanel::selectBlock(int row)
 
 void LogicPanel::pushButtonConfirm_clicked()
 {
-    if (!dataRead(false) || host.isThreadRunning())
+    if (host.pressWaitsForJob(sender()))
+        return;
+    if (!dataRead(false))
         return;
     askToSave(selectedLogicRow);
     startJob(jobNumbers.confirm);
@@ -715,7 +717,9 @@ void LogicPanel::pushButtonConfirm_clicked()
 
 void LogicPanel::pushButtonRefreshLogic_clicked()
 {
-    if (!dataRead(false) || host.isThreadRunning())
+    if (host.pressWaitsForJob(sender()))
+        return;
+    if (!dataRead(false))
         return;
     askToSave(selectedLogicRow);
     startJob(jobNumbers.refreshLogic);
@@ -758,6 +762,8 @@ bool LogicPanel::commentsMissing(bool valid) const
 
 void LogicPanel::pushButtonLogicStatus_clicked()
 {
+    if (host.pressWaitsForJob(sender()))
+        return;
     if (!dataRead(true))
         return;
     if (comboBoxLogicStatus->currentIndex() < 0) {
@@ -771,12 +777,16 @@ void LogicPanel::pushButtonLogicStatus_clicked()
 
 void LogicPanel::pushButtonComment_clicked()
 {
+    if (host.pressWaitsForJob(sender()))
+        return;
     if (dataRead(true))
         startJob(jobNumbers.saveComment);
 }
 
 void LogicPanel::pushButtonDigitalInputComment1_clicked()
 {
+    if (host.pressWaitsForJob(sender()))
+        return;
     // A device without the inputs has nothing to save.
     if (inputs[0] && present(inputs[0], host.deviceState()) && dataRead(true))
         startJob(jobNumbers.saveInputComment[0]);
@@ -784,6 +794,8 @@ void LogicPanel::pushButtonDigitalInputComment1_clicked()
 
 void LogicPanel::pushButtonDigitalInputComment2_clicked()
 {
+    if (host.pressWaitsForJob(sender()))
+        return;
     if (inputs[1] && present(inputs[1], host.deviceState()) && dataRead(true))
         startJob(jobNumbers.saveInputComment[1]);
 }
@@ -832,17 +844,23 @@ void LogicPanel::askFlagCommentSave(int which)
 
 void LogicPanel::pushButtonFlagCommentA_clicked()
 {
+    if (host.pressWaitsForJob(sender()))
+        return;
     askFlagCommentSave(0);
 }
 
 void LogicPanel::pushButtonFlagCommentB_clicked()
 {
+    if (host.pressWaitsForJob(sender()))
+        return;
     askFlagCommentSave(1);
 }
 
 void LogicPanel::pushButtonLogic_clicked()
 {
-    if (!dataRead(true) || host.isThreadRunning())
+    if (host.pressWaitsForJob(sender()))
+        return;
+    if (!dataRead(true))
         return;
     // The editors of a block whose read failed hold no values of it; a flag
     // whose comment read failed holds no comment of its number.
@@ -860,12 +878,16 @@ void LogicPanel::pushButtonLogic_clicked()
 
 void LogicPanel::pushButtonRefreshSensorStatus_clicked()
 {
+    if (host.pressWaitsForJob(sender()))
+        return;
     if (dataRead(false))
         startJob(jobNumbers.refreshConditionStatus);
 }
 
 void LogicPanel::pushButtonRefreshCommand_clicked()
 {
+    if (host.pressWaitsForJob(sender()))
+        return;
     if (dataRead(false))
         startJob(jobNumbers.refreshCommands);
 }
@@ -901,6 +923,8 @@ void LogicPanel::setBaseline(const LogicValues &values)
 
 void LogicPanel::pushButtonSetFunction_clicked()
 {
+    if (host.pressWaitsForJob(sender()))
+        return;
     if (declared.setFunction)
         openSetFunction();
 }
@@ -913,6 +937,8 @@ void LogicPanel::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 void LogicPanel::pushButtonCommand_clicked()
 {
+    if (host.pressWaitsForJob(sender()))
+        return;
     if (!dataRead(true))
         return;
     // A list that stopped part-way, or another block's, is no list to edit.

@@ -143,7 +143,7 @@ void SetFunctionDialog::refresh()
 
 void SetFunctionDialog::pushButtonOk_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     checkedAtStart.clear();
     for (ThreadCheckBox *box : qAsConst(boxes))

@@ -87,7 +87,7 @@ void LogicTopoCommentDlg::initDevice()
 
 void LogicTopoCommentDlg::pushButtonOk_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     savingTableComment = tableCommentEdit->text();
     savingOutputComment = outputCommentEdit->text();

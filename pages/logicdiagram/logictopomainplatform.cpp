@@ -305,7 +305,7 @@ void LogicTopoMainPlatform::pushButtonLogic_clicked()
         emit signalsMessage(tr("No need to save the data!"), InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob())
         return;
     packed = LogicDiagramTransfer::packDiagram(diagramLogicNo, canvas->tables());
     startJob(2);

@@ -336,7 +336,7 @@ void LogicTopoPinSetupDlg::run()
 
 void LogicTopoPinSetupDlg::startSave(int number)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // Without a table handed over there is nothing to apply.
     if (!initialised) {

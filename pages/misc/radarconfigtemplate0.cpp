@@ -429,7 +429,7 @@ void RadarConfigTemplate0::pushButtonBasicSettingRead_clicked()
 
 void RadarConfigTemplate0::pushButtonBasicSettingWrite_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // Cleared sliders and an empty delay are no setting of the module.
     if (!basicSettingRead) {
@@ -446,7 +446,7 @@ void RadarConfigTemplate0::pushButtonAdvancedSettingRead_clicked()
 
 void RadarConfigTemplate0::pushButtonAdvancedSettingWrite_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     for (int row = 0; row < gateTable->QTableWidget::rowCount(); ++row)
         gateTable->closeRowEditors(row);

@@ -183,7 +183,7 @@ void RgbSettingTemplate0::checkBoxRgb_toggled(bool checked)
 
 void RgbSettingTemplate0::pushButtonRgbSetting_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // A lamp whose read failed would be written with the cleared fields.
     if (!lampRead) {

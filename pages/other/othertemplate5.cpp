@@ -182,7 +182,7 @@ void OtherTemplate5::actionTypeChosen()
 
 void OtherTemplate5::pushButtonConfirm_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (commands.table()->QTableWidget::rowCount() == 0) {
         emit signalsMessage(notReadYet, InfoFailure);

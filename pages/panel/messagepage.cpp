@@ -355,7 +355,7 @@ void MessagePage::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
 
 void MessagePage::pushButtonMessage_clicked()
 {
-    if (isThreadRunning() || !messagesRead())
+    if (pressWaitsForJob(sender()) || !messagesRead())
         return;
     QVector<Message> messages;
     if (spec.inPlace) {
@@ -509,7 +509,7 @@ void MessagePage::pushButtonApply_clicked()
         emit signalsMessage(tr("The picture has not been changed!"), InfoFailure);
         return;
     }
-    if (isThreadRunning() || pictureNumbers.size() != MessageOps::messages)
+    if (pressWaitsForJob(sender()) || pictureNumbers.size() != MessageOps::messages)
         return;
     pendingPictureRow = selectedMessage;
     pendingPicture = chosen->text().left(chosen->text().indexOf(QLatin1String(".gif"))).toInt();

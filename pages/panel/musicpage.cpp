@@ -364,7 +364,7 @@ bool MusicPage::readKeyPictures()
 
 void MusicPage::pushButtonMusicZoneAddress_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     const DeviceState device = deviceState();
     if (lineEditSubnetId->text().isEmpty() || lineEditDeviceId->text().isEmpty()) {
@@ -484,7 +484,7 @@ CommandList::Description MusicPage::commandListOf(MusicPage &page)
 
 void MusicPage::pushButtonPicture_clicked()
 {
-    if (isThreadRunning() || !commandsShown())
+    if (pressWaitsForJob(sender()) || !commandsShown())
         return;
     std::unique_ptr<EditPexaPictureDlg> dialog;
     if (spec.panelPictures)

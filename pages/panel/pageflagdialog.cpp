@@ -99,7 +99,7 @@ void PageFlagDialog::refresh()
 
 void PageFlagDialog::pushButtonOk_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!readOk) {
         emit signalsMessage(QCoreApplication::translate(

@@ -164,7 +164,7 @@ void ScenePage::editingFinished()
 
 void ScenePage::pushButtonConfirm_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     sceneTable->QTableWidget::setRowCount(0);
     channelTable->QTableWidget::setRowCount(0);

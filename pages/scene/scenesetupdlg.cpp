@@ -224,7 +224,7 @@ void SceneSetupDlg::closeCellEditors()
 
 void SceneSetupDlg::startDialogJob(int number)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     in = Inputs();
     for (int row = 0; row < sceneTable->QTableWidget::rowCount(); ++row) {

@@ -59,7 +59,7 @@ void LogPasswordDialogBase::pushButtonOk_clicked()
         emit signalsMessage(refusal, InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     content = taken;
     setBusy(true);

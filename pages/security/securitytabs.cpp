@@ -190,7 +190,7 @@ void SecurityArmingDlg::showMode(int index)
 
 void SecurityArmingDlg::pushButtonOk_clicked()
 {
-    if (!listRead() || isThreadRunning())
+    if (!listRead() || pressWaitsForJob(sender()))
         return;
     // What is shown must be what was read for this area, mode and arming type.
     bool read = true;

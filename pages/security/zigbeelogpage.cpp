@@ -166,7 +166,7 @@ void ZigbeeLogDlg::pushButtonSearch_clicked()
 
 void ZigbeeLogDlg::pushButtonClear_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     LogClearDlg dialog(this);
     handDeviceTo(dialog);
@@ -177,7 +177,7 @@ void ZigbeeLogDlg::pushButtonClear_clicked()
 
 void ZigbeeLogDlg::pushButtonRefresh_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     clearLog();
     startJob(2);
@@ -185,7 +185,7 @@ void ZigbeeLogDlg::pushButtonRefresh_clicked()
 
 void ZigbeeLogDlg::pushButtonModifyPassword_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     LogPasswordDlg dialog(this);
     handDeviceTo(dialog);

@@ -205,7 +205,7 @@ void ZigbeeSecurityBypassDlg::checkBoxAutoBypass_toggled(bool checked)
 void ZigbeeSecurityBypassDlg::autoBypassClicked()
 {
     // Before a read there are no entries to send with the flag.
-    if (!loaded || isThreadRunning())
+    if (!loaded || pressWaitsForJob(sender()))
         return;
     if (listRead())
         startSaveJob(saveJob);

@@ -69,7 +69,7 @@ void SequenceSlotDialog::initDevice()
 
 void SequenceSlotDialog::startDialogJob(int number)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     setBusy(true);
     job = number;

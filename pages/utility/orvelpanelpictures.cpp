@@ -369,7 +369,7 @@ void OrvelPagesShowDlg::pushButtonReset_clicked()
 
 void OrvelPagesShowDlg::startWrite(int number)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // Without a whole list from the panel there is nothing to write back: a
     // Reset would replace the panel's list with a few numbers.

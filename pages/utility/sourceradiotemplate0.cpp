@@ -244,7 +244,7 @@ void SourceRadioTemplate0::pushButtonStop_clicked()
 void SourceRadioTemplate0::pushButtonSearch_clicked()
 {
     // A running job reads or saves the channel list: the search waits for it.
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     channelLabel->setText(QString());
     radioTable->setRowCount(0);
@@ -255,7 +255,7 @@ void SourceRadioTemplate0::pushButtonSearch_clicked()
 
 void SourceRadioTemplate0::pushButtonRefresh_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     channelListLoaded = false;
     startJob(3);

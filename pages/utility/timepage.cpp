@@ -304,7 +304,7 @@ void TimePage::pushButtonGetPCTime_clicked()
 {
     // An unread clock takes no PC time: its editors stay blank, as its
     // Save is refused.
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!timeRead) {
         emit signalsMessage(notReadYet, InfoFailure);
@@ -535,7 +535,7 @@ QByteArray TimePage::locationToSave()
 
 void TimePage::pushButtonGeographicLocation_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // Unread, its editors are empty and take no input: none to ask for.
     if (!locationRead) {
@@ -567,7 +567,7 @@ void TimePage::pushButtonGeographicLocation_clicked()
 void TimePage::pushButtonLocation_clicked()
 {
     // A place fills the location group: not one whose read has not landed.
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!locationRead) {
         emit signalsMessage(notReadYet, InfoFailure);

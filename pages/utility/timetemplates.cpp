@@ -359,7 +359,7 @@ QVector<QWidget *> TimeTemplate1::serverInputs() const
 
 void TimeTemplate1::pushButtonSntp_clicked()
 {
-    if (!hasSntp(deviceType) || isThreadRunning())
+    if (!hasSntp(deviceType) || pressWaitsForJob(sender()))
         return;
     // Unread, its editors are empty and take no input: none to ask for.
     if (!serverRead) {

@@ -228,7 +228,7 @@ void OTAUpgradeDlg::pushButtonUpgrade_clicked()
         emit signalsMessage(tr("The %1 is being upgraded in the background mode!").arg(reportedAddress), InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     jobFile = labelFilePath->text();
     jobAddress = deviceAddress;

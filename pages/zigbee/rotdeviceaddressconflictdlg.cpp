@@ -93,7 +93,7 @@ void ROTDeviceAddressConflictDlg::pushButtonOk_clicked()
         emit signalsMessage(QStringLiteral("Please input subnet id and device id!"), InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     newSubnet = subnet;
     newDevice = device;

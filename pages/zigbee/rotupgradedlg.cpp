@@ -376,7 +376,7 @@ void ROTUpgradeDlg::pushButtonSend_clicked()
                             InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     reached = Reached();
     inputs = JobInputs{subnet,

@@ -328,7 +328,7 @@ void ZigbeeDeviceTemplate0::pushButtonChannelLinking_clicked()
 
 void ZigbeeDeviceTemplate0::openRow(int index, int recordNo)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     switch (kindAt(index)) {
     case ConverterKind::light: openRecordDialog<ConverterLightRecord>(index, recordNo); break;

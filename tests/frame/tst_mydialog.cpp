@@ -11,6 +11,7 @@
 #include "simdevice.h"
 #include "testenv.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,48 @@ public:
     QList<int> reads;
 };
 
+// A page whose number field picks what job 8 reads (the device answers it
+// when the test lets it), with Go, whose handler runs job 6, and an action
+// that reaches the same handler from no button.
+class PickingPage : public DevicePage
+{
+public:
+    PickingPage()
+        : field(new QLineEdit(this))
+        , go(new QPushButton(QStringLiteral("Go"), this))
+        , goAction(new QAction(QStringLiteral("Go"), this))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(field);
+        layout->addWidget(go);
+        field->setText(QStringLiteral("1"));
+        addJob(8, [this] {
+            const BusOperation read{BusOperation::Reads, QStringLiteral("Get Probe"), 0x1238, {}, 0, 0, 1, 300000};
+            check(call(read, QByteArray(1, char(picked))), read);
+        });
+        addJob(6, [this] { report(QStringLiteral("Done"), InfoSuccess); });
+        declareSelector(field, [] { return true; }, [this](int key) {
+            picked = key;
+            startJob(8);
+        });
+        connect(go, &QPushButton::clicked, this, &PickingPage::goPressed);
+        connect(goAction, &QAction::triggered, this, &PickingPage::goPressed);
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("M"), QString());
+    }
+    void goPressed()
+    {
+        if (pressWaitsForJob(sender()))
+            return;
+        ++goes;
+        startJob(6);
+    }
+    QLineEdit *field;
+    QPushButton *go;
+    QAction *goAction;
+    int picked = 0;
+    int goes = 0;
+};
+
 bool waitIdle(MyDialog *page)
 {
     QElapsedTimer clock;
@@ -167,6 +210,7 @@ private slots:
         // The probe operations of these tests: a read and a write.
         Bus::declareForTests({0x1234, "", Bus::Kind::Read});
         Bus::declareForTests({0x3456, "", Bus::Kind::Write});
+        Bus::declareForTests({0x1238, "", Bus::Kind::Read});
         const QString home = TestEnv::isolate();
         qRegisterMetaType<InfoAudioType>("InfoAudioType");
         TestEnv::openProgramDatabase(home + QStringLiteral("/kez.db3"));
@@ -708,6 +752,73 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(pressed.size(), keyedOn == 2 ? 1 : 0);
         QVERIFY(shown.page->isVisible());
+    }
+
+    // A press that meets a job of its page runs once the job has ended, or
+    // says why not: the click whose own focus move picks the number typed
+    // (its read holds Go as the press arrives), Tab from the field onto Go
+    // and Space, a click of a button the job left pressable; a press released off the button is no click, and a
+    // cause that is no button (a menu's action) is told why not.
+    void aPressDuringAJobRunsAfterItOrSaysWhy_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("goes");
+        QTest::addColumn<QStringList>("said");
+        const QStringList done{QStringLiteral("Done")};
+        QTest::newRow("click picking the field") << "click" << 1 << done;
+        QTest::newRow("click released off Go") << "released off" << 0 << QStringList();
+        QTest::newRow("Tab onto Go, Space") << "tab" << 1 << done;
+        QTest::newRow("button left pressable") << "button" << 1 << done;
+        QTest::newRow("menu action") << "action" << 0 << QStringList{MyDialog::workingPleaseWait()};
+    }
+
+    void aPressDuringAJobRunsAfterItOrSaysWhy()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, goes);
+        QFETCH(QStringList, said);
+        device->setReply(0x1238, QByteArray(1, char(0xF8)));
+        device->holdOperation(0x1238);
+        PickingPage page;
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTest::mouseClick(page.field, Qt::LeftButton);
+        PageFixture::typeInto(page.field, QStringLiteral("7"));
+        QVERIFY(page.field->hasFocus());
+        const bool clicked = road == QLatin1String("click") || road == QLatin1String("released off");
+        if (!clicked && road != QLatin1String("tab")) {
+            QTest::keyClick(page.field, Qt::Key_Return);
+            QVERIFY(page.isThreadRunning());
+        }
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+        if (clicked) {
+            QTest::mousePress(page.go, Qt::LeftButton);
+            QVERIFY(page.isThreadRunning());
+            const QPoint at = road == QLatin1String("click") ? page.go->rect().center() : QPoint(-20, -20);
+            QTest::mouseRelease(page.go, Qt::LeftButton, Qt::NoModifier, at);
+        } else if (road == QLatin1String("tab")) {
+            QTest::keyClick(page.field, Qt::Key_Tab);
+            QVERIFY(page.isThreadRunning());
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : &page, Qt::Key_Space);
+        } else if (road == QLatin1String("button")) {
+            emit page.go->clicked();
+        } else {
+            page.goAction->trigger();
+        }
+        QTRY_COMPARE(device->heldCount(), 1);
+        QCOMPARE(page.goes, 0);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&page));
+        QTRY_COMPARE(page.goes, goes);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.picked, 7);
+        QStringList texts;
+        for (const QList<QVariant> &message : qAsConst(spoken))
+            texts << message.at(0).toString();
+        QCOMPARE(texts, said);
     }
 
     void fixedSizeFollowsTheFont_data()

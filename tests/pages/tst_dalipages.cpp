@@ -1028,6 +1028,44 @@ private slots:
         checkAddressPicks<Group1Probe>("named groups", 7081);
     }
 
+    // An address typed and not left, then Save clicked with the mouse in the
+    // window the user works in: the click's focus move picks the address and
+    // reads it, which holds Save; the Save the click asked for comes once
+    // that read has ended, with what it read.
+    void addressTypedThenSaveClicked()
+    {
+        SimDaliGateway *line = gateway(false);
+        for (const int channel : {5, 12})
+            line->addDevice(channel, 0, channel);
+        ParameterProbe page;
+        QVERIFY(open(page, 7080));
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QSpinBox *box = page.spinBoxAddress;
+        box->setValue(5);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.shownAddress(), 5);
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("12"));
+        QVERIFY(box->hasFocus());
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QPushButton *save = nullptr;
+        for (QPushButton *button : page.findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Save"))
+                save = button;
+        }
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.shownAddress(), 12);
+        QCOMPARE(sent(device, 0xF00E).value(0).left(1), QByteArray(1, char(12)));
+        // Address 12's values as read go back to address 12.
+        QCOMPARE(sent(device, 0x2004, hex("03")).value(0).left(2), hex("03 0c"));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
     // Group names become scene type 1 areas; an area of the same number of
     // another scene type is another thing and stays.
     void groupCommentsBecomeAreas()

@@ -16,6 +16,7 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -440,6 +441,53 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
         QCOMPARE(PageFixture::sqliteRows(flagRows), QStringLiteral("9001|Door|201|4\n9011|Door too|201|3"));
+    }
+
+    // Flag A's number typed and not left, then "Save Logic" or the flag's
+    // "Save Comment" clicked with the mouse in the window the user works in:
+    // the click's focus move picks the number typed and reads its comment,
+    // which holds the buttons; the save the click asked for goes out once
+    // that read has ended, with the comment read.
+    void aClickThatPicksTheFlagNumberSavesAfterItsRead_data()
+    {
+        QTest::addColumn<bool>("saveLogic");
+        QTest::newRow("Save Logic") << true;
+        QTest::newRow("Save Comment") << false;
+    }
+
+    void aClickThatPicksTheFlagNumberSavesAfterItsRead()
+    {
+        QFETCH(bool, saveLogic);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch")));
+        // Valid; flag A checked: 250 on; flag B 240 off.
+        station.general = hex("82 00 01 00 00 fa 01 f0 00 00 00 05 9f 01 01 0c 1f");
+        station.flagComments.insert(201, QByteArray("f201").leftJustified(20, '\0'));
+        auto page = openRead("Kez V1.07");
+        page->resize(1600, 1100);
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QLineEdit *number = page->flag(0)->number;
+        QCOMPARE(number->text(), QStringLiteral("240"));
+        QTest::mouseClick(number, Qt::LeftButton);
+        PageFixture::typeInto(number, QStringLiteral("201"));
+        QVERIFY(number->hasFocus());
+        device->clearRequests();
+        station.sent.clear();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QPushButton *save = saveLogic ? page->pushButtonLogic : page->flag(0)->saveComment;
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->flag(0)->comment->text(), QStringLiteral("f201"));
+        QCOMPARE(LogicSim::sent(device, 0xDB34), QList<QByteArray>{hex("c9")});
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        if (saveLogic)
+            QCOMPARE(station.with(0x08).value(0).mid(7, 2), hex("c9 01"));
+        else
+            QCOMPARE(station.with(0x08), QList<QByteArray>());
+        QCOMPARE(LogicSim::sent(device, 0xDB36).value(0), hex("c9") + QByteArray("f201").leftJustified(20, '\0'));
     }
 
     // The condition is read in two halves with the flag comments between

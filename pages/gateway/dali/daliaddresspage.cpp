@@ -83,7 +83,7 @@ void DaliAddressPage::captureInputs(int job)
 
 void DaliAddressPage::pushButtonRead_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     clearFields();
     startJob(ReadJob);

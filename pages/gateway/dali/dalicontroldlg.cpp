@@ -537,7 +537,7 @@ void DaliControlDlg::pushButtonDaliDevice_clicked()
 {
     const auto found = std::find(pushButtonDaliDevice.cbegin(), pushButtonDaliDevice.cend(), sender());
     // The target stays while a job works on it.
-    if (found == pushButtonDaliDevice.cend() || isThreadRunning())
+    if (found == pushButtonDaliDevice.cend() || pressWaitsForJob(sender()))
         return;
     const int index = int(found - pushButtonDaliDevice.cbegin());
     // Choosing a device keeps a target: the scene timer goes on.
@@ -773,7 +773,7 @@ void DaliControlDlg::confirmThenStart(const QString &question, int job)
 
 void DaliControlDlg::pushButtonScanNewDevice_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!informationRead) {
         emit signalsMessage(notReadYet, InfoFailure);
@@ -834,7 +834,7 @@ void DaliControlDlg::contextMenuEvent(QContextMenuEvent *event)
 
 void DaliControlDlg::onDelete()
 {
-    if (isThreadRunning() || daliInformation.isEmpty())
+    if (pressWaitsForJob(sender()) || daliInformation.isEmpty())
         return;
     startJob(DeleteJob);
 }

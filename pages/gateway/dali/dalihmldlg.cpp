@@ -236,7 +236,7 @@ void DaliHMLDlg::pushButtonOk_clicked()
     }
     if (closeSelectedEditors())
         selectedRow = -1;
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     // Nothing picked: nothing would go out.
     bool picked = false;
@@ -271,7 +271,7 @@ void DaliHMLDlg::pushButtonIndentify_clicked()
         return;
     }
     closeSelectedEditors();
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     labelLamp->QLabel::setPixmap(QIcon(grayIcon).pixmap(16, 16));
     startSaveJob(IdentifyJob);

@@ -139,7 +139,7 @@ void ChannelCommentTable::cellWidgetComboBoxCurrentIndexChanged(int column, int 
 
 void ChannelCommentTable::pushButtonChannelComment_clicked()
 {
-    if (page->isThreadRunning())
+    if (page->pressWaitsForJob(sender()))
         return;
     // Only what was read whole can be written back.
     if (rows->rowCount() == 0 || !complete) {

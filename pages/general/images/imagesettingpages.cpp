@@ -224,7 +224,7 @@ int ImageSettingPage::listNumber(const QStringList &list, int index) const
 
 void ImageSettingPage::readWriteImage(int type, int imageNO, int flagNOON, int flagNOOFF)
 {
-    if (imageNO <= 0 || imageNO > cellCount() || isThreadRunning())
+    if (imageNO <= 0 || imageNO > cellCount() || pressWaitsForJob(sender()))
         return;
     const int index = imageNO - 1;
     if (!layout.monoIcons && iconsShown) {

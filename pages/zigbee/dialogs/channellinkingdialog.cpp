@@ -121,7 +121,7 @@ void ChannelLinkingDialog::refresh()
 
 void ChannelLinkingDialog::pushButtonOk_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!linksRead) {
         emit signalsMessage(tr("Read the channel links before saving them!"), InfoFailure);

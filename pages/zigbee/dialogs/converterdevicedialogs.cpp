@@ -291,7 +291,7 @@ bool ConverterLightDialog::readyToControl()
 
 void ConverterLightDialog::startControl(int number)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     const bool preview = number == RestorePreviewJob;
     pendingChannel = record.channelNo;
@@ -415,7 +415,7 @@ bool ZigbeeCurtainDlg::saved(const PendingSave &sent)
 
 void ZigbeeCurtainDlg::pushButtonReverse_clicked()
 {
-    if (!reverseAvailable() || isThreadRunning())
+    if (!reverseAvailable() || pressWaitsForJob(sender()))
         return;
     setBusy(true);
     job = ReverseJob;
@@ -447,7 +447,7 @@ void ZigbeeCurtainDlg::startControl(int number, int value)
         emit signalsMessage(spec.clashText, InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     setBusy(true);
     statusLabel->setText(QString());
@@ -582,7 +582,7 @@ void ZigbeeSecuritySensorDlg::pushButtonTest(int send)
         emit signalsMessage(spec.clashText, InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     testCode = send == StopTest ? 0.0f : float(send);
     startSave(send);

@@ -337,7 +337,7 @@ void ZigbeeRemoteKeyDlg::pushButtonRemoteKey_clicked()
         emit signalsMessage(tr("The key no has existed,please input new value!"), InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     pendingKey = takeKey();
     startJob(KeySaveJob);
@@ -352,7 +352,7 @@ void ZigbeeRemoteKeyDlg::pushButtonOk_clicked()
         return;
     }
     const QVector<QByteArray> records = commands->rowRecords();
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     pendingKey = takeKey();
     pendingCommands = commands->isChanged();

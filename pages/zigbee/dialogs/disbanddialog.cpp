@@ -43,7 +43,7 @@ DisbandDialog::DisbandDialog(const BusOperation &disband, QWidget *parent)
 
 void DisbandDialog::pushButtonOk_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     setBusy(true);
     disbanding = true;

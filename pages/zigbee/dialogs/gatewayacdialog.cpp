@@ -293,7 +293,7 @@ void KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked()
         emit signalsMessage(tr("Please select temperature type!"), InfoFailure);
         return;
     }
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!unitHeld.isRead()) {
         emit signalsMessage(tr("Read the Temperature Type before saving it!"), InfoFailure);
@@ -311,7 +311,7 @@ void KezTemperatureAirConditionerDlg::pushButtonAC_clicked()
 
 void KezTemperatureAirConditionerDlg::pushButtonACControl_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!flagHeld[0].isRead()) {
         emit signalsMessage(tr("Read the AirConditioner Control Setting before saving it!"), InfoFailure);
@@ -327,7 +327,7 @@ void KezTemperatureAirConditionerDlg::pushButtonACControl_clicked()
 
 void KezTemperatureAirConditionerDlg::pushButtonTemperatureRange_clicked()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (!limitHeld[0].isRead()) {
         emit signalsMessage(tr("Read the Temperature Range Value before saving it!"), InfoFailure);

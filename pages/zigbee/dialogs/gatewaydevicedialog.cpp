@@ -202,7 +202,7 @@ bool GatewayDeviceDialog::startSave(int kind)
         emit signalsMessage(spec.clashText, InfoFailure);
         return false;
     }
-    if (!acceptSave(kind) || isThreadRunning())
+    if (!acceptSave(kind) || pressWaitsForJob(sender()))
         return false;
     // Two rows of the device under its number: the device is not written for
     // a project row the save could not tell apart.

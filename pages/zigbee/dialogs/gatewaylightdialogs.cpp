@@ -262,7 +262,7 @@ bool GatewayLightDialog::saved(const PendingSave &sent)
 
 void GatewayLightDialog::pushButtonPowerOnStatus_clicked()
 {
-    if (!powerOnSupported() || isThreadRunning())
+    if (!powerOnSupported() || pressWaitsForJob(sender()))
         return;
     // Nothing is written over a value that was never read.
     if (!powerOnRead) {

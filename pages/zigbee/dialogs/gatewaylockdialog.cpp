@@ -93,7 +93,7 @@ GatewayLockDialog::GatewayLockDialog(const QStringList &actions, QWidget *parent
 
 void GatewayLockDialog::pushButtonTest_clicked()
 {
-    if (!recordHandedOver() || isThreadRunning() || !captureAction())
+    if (!recordHandedOver() || pressWaitsForJob(sender()) || !captureAction())
         return;
     setBusy(true);
     statusEdit->clear();
