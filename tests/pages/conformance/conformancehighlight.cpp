@@ -1,8 +1,9 @@
 // The highlight and a press, as a mouse and keys give them on an active
 // window (so the focus moves as it does for a user):
 //  - a row or list item picked, its cells typed and left by Return, Tab or a
-//    click elsewhere, then each Save of the page clicked: after each, the
-//    row highlighted is the key picked, and the key the page shows;
+//    click elsewhere, an arrow key on it, then each Save of the page
+//    clicked: after each, the row highlighted is the key the page shows
+//    (the key picked, but where the arrow's row was read as a pick);
 //  - a number typed into a selector field (a spin box, a line edit) and not
 //    left, then a Save clicked: the click's own focus move picks the number,
 //    and the Save still sends, or says why not. Never nothing in silence.
@@ -262,6 +263,26 @@ void Runner::highlightThroughEdits()
                 judge(QStringLiteral("cell %1 typed and left by %2").arg(column).arg(road));
             }
         }
+    }
+    // An arrow key on a declared view moves its row by no pick: the row goes
+    // back to the key shown, or is read as a pick (then the page shows it).
+    if (shown->declaredSelectors().contains(view) && view->isEnabled()) {
+        // (A cell opened by a double-click leaves its button down, as no
+        // hand does: let go first, off the view.)
+        QTest::mouseRelease(shown.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        view->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(view, Qt::Key_Down);
+        QApplication::processEvents();
+        PageFixture::waitIdle(shown.get());
+        QApplication::processEvents();
+        ++judged;
+        const int now = selectedItem(view);
+        if (now != shown->shownKey(view))
+            faults << QStringLiteral("after Down on the view: row %1 is current, the page takes key %2 as shown")
+                          .arg(now)
+                          .arg(shown->shownKey(view));
+        if (now != key && (!pickItem(view, key) || !PageFixture::waitIdle(shown.get())))
+            faults << QStringLiteral("the row picked cannot be picked again after Down");
     }
     // Each Save of the page clicked: the next action goes to the row picked.
     QTimer modals;
