@@ -15,6 +15,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QButtonGroup;
 class QComboBox;
 class QCloseEvent;
 class QHostAddress;
@@ -186,10 +187,12 @@ public:
     // The selectors whose pick the base wires to a read (declareSelector),
     // in the order declared.
     QVector<QWidget *> declaredSelectors() const { return picks->declared(); }
+    // The groups of radio buttons declared as selectors.
+    QVector<QButtonGroup *> declaredButtonGroups() const { return picks->declaredGroups(); }
     // The key a declared selector shows (a combo's item, a view's row, a
     // number): the one the dialog read last through it; -1 for
     // none or an undeclared widget.
-    int shownKey(QWidget *selector) const { return picks->shownKey(selector); }
+    int shownKey(const QObject *selector) const { return picks->shownKey(selector); }
     // The user's pick in a declared selector, as its own signal brings it
     // (GUI thread): read, kept for after the running job, or nothing.
     void pickSelector(QWidget *selector, int key) { picks->pick(selector, key); }
@@ -254,6 +257,17 @@ protected:
     void declareSelector(QWidget *selector, std::function<bool()> shownReadWell, PickRead read)
     {
         picks->declare(selector, nullptr, std::move(shownReadWell), std::move(read));
+    }
+    // Radio buttons choosing what the dialog reads: the key is the button's
+    // place among the group's buttons, in the order they were added.
+    void declareSelector(QButtonGroup *group, std::function<bool()> shownReadWell, PickRead read)
+    {
+        picks->declare(group, nullptr, std::move(shownReadWell), std::move(read));
+    }
+    void declareSelector(QButtonGroup *group, std::function<int()> shown, std::function<bool()> shownReadWell,
+                         PickRead read)
+    {
+        picks->declare(group, std::move(shown), std::move(shownReadWell), std::move(read));
     }
     // The key shown is the dialog's own (a row it keeps): shown() says which.
     void declareSelector(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,

@@ -2,7 +2,9 @@
 
 #include "mydialog.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -17,7 +19,8 @@
 
 struct SelectorPicks::Picked
 {
-    QPointer<QWidget> widget;
+    // A widget, or a group of radio buttons.
+    QPointer<QObject> widget;
     std::function<int()> shown;
     std::function<bool()> shownReadWell;
     PickRead read;
@@ -47,8 +50,10 @@ struct SelectorPicks::Picked
 
 namespace {
 
-int keyOf(const QWidget *selector)
+int keyOf(const QObject *selector)
 {
+    if (auto *group = qobject_cast<const QButtonGroup *>(selector))
+        return group->checkedButton() ? group->buttons().indexOf(group->checkedButton()) : -1;
     if (auto *combo = qobject_cast<const QComboBox *>(selector))
         return combo->currentIndex();
     if (auto *view = qobject_cast<const QAbstractItemView *>(selector))
@@ -101,11 +106,9 @@ SelectorPicks::SelectorPicks(MyDialog *owner)
 
 SelectorPicks::~SelectorPicks() = default;
 
-void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
-                            PickRead read)
+void SelectorPicks::add(QObject *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
+                        PickRead read)
 {
-    if (!selector || pickedFor(selector))
-        return;
     auto picked = std::make_unique<Picked>();
     picked->widget = selector;
     picked->shown = std::move(shown);
@@ -113,6 +116,26 @@ void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::
     picked->read = std::move(read);
     picked->readKey = keyOf(selector);
     picks.push_back(std::move(picked));
+}
+
+void SelectorPicks::declare(QButtonGroup *group, std::function<int()> shown, std::function<bool()> shownReadWell,
+                            PickRead read)
+{
+    if (!group || pickedFor(group))
+        return;
+    add(group, std::move(shown), std::move(shownReadWell), std::move(read));
+    // The button the user clicked; one clicked during a job is put back on
+    // the choice being read (showKey) and read once the job has ended.
+    QObject::connect(group, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), owner,
+                     [this, group](QAbstractButton *button) { pick(group, group->buttons().indexOf(button)); });
+}
+
+void SelectorPicks::declare(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
+                            PickRead read)
+{
+    if (!selector || pickedFor(selector))
+        return;
+    add(selector, std::move(shown), std::move(shownReadWell), std::move(read));
     if (auto *combo = qobject_cast<QComboBox *>(selector)) {
         // The item the user chose, also the one shown.
         QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), owner,
@@ -242,13 +265,23 @@ QVector<QWidget *> SelectorPicks::declared() const
 {
     QVector<QWidget *> out;
     for (const std::unique_ptr<Picked> &picked : picks) {
-        if (picked->widget)
-            out << picked->widget;
+        if (auto *widget = qobject_cast<QWidget *>(picked->widget.data()))
+            out << widget;
     }
     return out;
 }
 
-SelectorPicks::Picked *SelectorPicks::pickedFor(QWidget *selector)
+QVector<QButtonGroup *> SelectorPicks::declaredGroups() const
+{
+    QVector<QButtonGroup *> out;
+    for (const std::unique_ptr<Picked> &picked : picks) {
+        if (auto *group = qobject_cast<QButtonGroup *>(picked->widget.data()))
+            out << group;
+    }
+    return out;
+}
+
+SelectorPicks::Picked *SelectorPicks::pickedFor(const QObject *selector)
 {
     for (const std::unique_ptr<Picked> &picked : picks) {
         if (picked->widget == selector)
@@ -257,12 +290,12 @@ SelectorPicks::Picked *SelectorPicks::pickedFor(QWidget *selector)
     return nullptr;
 }
 
-const SelectorPicks::Picked *SelectorPicks::pickedFor(QWidget *selector) const
+const SelectorPicks::Picked *SelectorPicks::pickedFor(const QObject *selector) const
 {
     return const_cast<SelectorPicks *>(this)->pickedFor(selector);
 }
 
-bool SelectorPicks::declaredBefore(const QWidget *first, const QWidget *second) const
+bool SelectorPicks::declaredBefore(const QObject *first, const QObject *second) const
 {
     for (const std::unique_ptr<Picked> &picked : picks) {
         if (picked->widget == second)
@@ -278,20 +311,23 @@ int SelectorPicks::shownOf(const Picked &picked) const
     return picked.shown ? picked.shown() : picked.readKey;
 }
 
-int SelectorPicks::shownKey(QWidget *selector) const
+int SelectorPicks::shownKey(const QObject *selector) const
 {
     const Picked *picked = pickedFor(selector);
     return picked ? shownOf(*picked) : -1;
 }
 
-void SelectorPicks::showKey(QWidget *selector, int key)
+void SelectorPicks::showKey(QObject *selector, int key)
 {
     if (Picked *picked = pickedFor(selector))
         picked->strayRow = false;
     if (!selector || keyOf(selector) == key)
         return;
     const bool was = std::exchange(filling, true);
-    if (auto *combo = qobject_cast<QComboBox *>(selector)) {
+    if (auto *group = qobject_cast<QButtonGroup *>(selector)) {
+        if (QAbstractButton *button = group->buttons().value(key))
+            button->setChecked(true);
+    } else if (auto *combo = qobject_cast<QComboBox *>(selector)) {
         combo->setCurrentIndex(key);
     } else if (auto *view = qobject_cast<QAbstractItemView *>(selector)) {
         if (key < 0 || !view->model() || key >= view->model()->rowCount(view->rootIndex())) {
@@ -310,7 +346,7 @@ void SelectorPicks::showKey(QWidget *selector, int key)
     filling = was;
 }
 
-void SelectorPicks::pick(QWidget *selector, int key)
+void SelectorPicks::pick(QObject *selector, int key)
 {
     Picked *picked = pickedFor(selector);
     if (!picked || key < 0 || filling)
@@ -385,7 +421,7 @@ void SelectorPicks::jobEnded()
     }
     if (!pendingSelector || owner->isThreadRunning())
         return;
-    QWidget *selector = pendingSelector;
+    QObject *selector = pendingSelector;
     const int key = std::exchange(pendingKey, -1);
     pendingSelector = nullptr;
     if (Picked *picked = pickedFor(selector)) {

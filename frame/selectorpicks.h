@@ -9,13 +9,17 @@
 
 class MyDialog;
 class QAbstractItemView;
+class QButtonGroup;
+class QObject;
 class QWidget;
 
 // The selectors of a dialog whose pick the dialog base wires to a read
 // (MyDialog::declareSelector): a combo's item (activated, or its change of
 // item outside a job), a view's row clicked, a spin box's number (a step, a
 // number typed once whole, Enter on it), a line edit's number (Enter, or
-// the field left with another number). A key other than the one shown
+// the field left with another number), a group of radio buttons' choice
+// (a button clicked; its key is the button's place in the group). A key
+// other than the one shown
 // is read; the key shown is read again while shownReadWell says its read did
 // not come whole; a pick made while a job of the dialog runs leaves the
 // selector on the key shown and is read once the job has ended (the last
@@ -41,12 +45,14 @@ public:
     // shown gives the key shown when the dialog keeps it itself; without it
     // the key shown is the one read last through the selector.
     void declare(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell, PickRead read);
-    bool isDeclared(QWidget *selector) const { return pickedFor(selector); }
+    void declare(QButtonGroup *group, std::function<int()> shown, std::function<bool()> shownReadWell, PickRead read);
+    bool isDeclared(const QObject *selector) const { return pickedFor(selector); }
     void setChanges(QWidget *selector, Changes changes);
     void pickInColumn(QWidget *selector, int column);
     QVector<QWidget *> declared() const;
-    int shownKey(QWidget *selector) const;
-    void pick(QWidget *selector, int key);
+    QVector<QButtonGroup *> declaredGroups() const;
+    int shownKey(const QObject *selector) const;
+    void pick(QObject *selector, int key);
     // The key shown, where not given, becomes the selector's current item:
     // what a job or the dialog set in it is what the dialog shows (as a
     // job starts and as it ends). A line edit's number typed and not picked
@@ -61,13 +67,14 @@ public:
 
 private:
     struct Picked;
-    Picked *pickedFor(QWidget *selector);
-    const Picked *pickedFor(QWidget *selector) const;
+    Picked *pickedFor(const QObject *selector);
+    const Picked *pickedFor(const QObject *selector) const;
+    void add(QObject *selector, std::function<int()> shown, std::function<bool()> shownReadWell, PickRead read);
     int shownOf(const Picked &picked) const;
     // first was declared before second (both declared).
-    bool declaredBefore(const QWidget *first, const QWidget *second) const;
+    bool declaredBefore(const QObject *first, const QObject *second) const;
     // Puts the selector on key without its change being a pick.
-    void showKey(QWidget *selector, int key);
+    void showKey(QObject *selector, int key);
     void watchRow(Picked &picked, QAbstractItemView *view);
     void rowMoved(QAbstractItemView *view);
     // Puts a view whose row strayed back on the key shown, once the event
@@ -78,6 +85,6 @@ private:
     MyDialog *owner;
     std::vector<std::unique_ptr<Picked>> picks;
     // A pick made during a job, read once it has ended.
-    QPointer<QWidget> pendingSelector;
+    QPointer<QObject> pendingSelector;
     int pendingKey = -1;
 };

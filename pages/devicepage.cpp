@@ -11,7 +11,7 @@
 #include "threadwidgetcall.h"
 #include "threadwidgets.h"
 
-#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -204,6 +204,22 @@ void DevicePage::declareSelector(QWidget *selector, std::function<int()> shown, 
     if (selector && !selectors.contains(selector))
         addSelector(selector);
     MyDialog::declareSelector(selector, std::move(shown), std::move(shownReadWell), std::move(read));
+}
+
+void DevicePage::declareSelector(QButtonGroup *group, std::function<bool()> shownReadWell, PickRead read)
+{
+    declareSelector(group, nullptr, std::move(shownReadWell), std::move(read));
+}
+
+void DevicePage::declareSelector(QButtonGroup *group, std::function<int()> shown, std::function<bool()> shownReadWell,
+                                 PickRead read)
+{
+    MyDialog::declareSelector(group, std::move(shown), std::move(shownReadWell), std::move(read));
+}
+
+void DevicePage::declareSelector(QButtonGroup *group, int job)
+{
+    declareSelector(group, [this, job] { return jobEndedWell(job); }, [this, job](int) { startJob(job); });
 }
 
 void DevicePage::declareDeviceSelector(QComboBox *combo)

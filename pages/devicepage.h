@@ -37,6 +37,7 @@ class DevicePage : public MyDialog
     friend class ChannelCommentTable;
     // The LED colour group's state combo chooses the record it reads.
     friend class LedColourBlock;
+    friend class TemperatureBlock;
 
 public:
     // The device a job works on, taken when it starts; job 1 stores the
@@ -174,6 +175,14 @@ protected:
     // The key shown is the page's own (a row it keeps): shown() says which.
     void declareSelector(QWidget *selector, std::function<int()> shown, std::function<bool()> shownReadWell,
                          PickRead read);
+    // Job job's last run said no failure (GUI thread).
+    bool jobEndedWell(int job) const { return jobsEndedWell.value(job, false); }
+    // Radio buttons choosing what job reads (a unit, a view): the choice
+    // shown clicked again reads again while job's last run did not end well.
+    void declareSelector(QButtonGroup *group, std::function<bool()> shownReadWell, PickRead read);
+    void declareSelector(QButtonGroup *group, int job);
+    void declareSelector(QButtonGroup *group, std::function<int()> shown, std::function<bool()> shownReadWell,
+                         PickRead read);
     // The page's own device combo: a pick takes that device and reads it;
     // the device shown picked again after its read failed is read again.
     void declareDeviceSelector(QComboBox *combo);
@@ -241,8 +250,6 @@ private:
     // to the key shown) holds and shows nothing.
     void forgetOtherKeys();
 
-    // Job job's last run said no failure (GUI thread).
-    bool jobEndedWell(int job) const { return jobsEndedWell.value(job, false); }
 
     // Set by job 1 on the worker, read on the GUI thread once it was joined.
     std::atomic<bool> deviceWhole{false};

@@ -372,8 +372,15 @@ QGroupBox *AcControlPage::buildTemperatureGroup()
     grid->addLayout(units, 0, 1);
     grid->addWidget(read, 0, 2, Qt::AlignRight | Qt::AlignTop);
     grid->setRowStretch(1, 1);
-    for (ThreadRadioButton *button : {celsiusButton, fahrenheitButton})
-        connect(button, &QRadioButton::clicked, this, &AcControlPage::radioButtonTemperature_clicked);
+    // The unit chooses how the temperature is read and shown.
+    if (spec.jobs.readTemperature) {
+        declareSelector(
+            unitGroup, [this] { return jobEndedWell(spec.jobs.readTemperature); },
+            [this](int) { radioButtonTemperature_clicked(); });
+    } else {
+        for (ThreadRadioButton *button : {celsiusButton, fahrenheitButton})
+            connect(button, &QRadioButton::clicked, this, &AcControlPage::radioButtonTemperature_clicked);
+    }
     connect(read, &QPushButton::clicked, this, &AcControlPage::pushButtonRead_clicked);
     return group;
 }

@@ -97,8 +97,9 @@ EnergyPage::EnergyPage(const Member &family, QWidget *parent)
     });
 
     connect(this, &MyDialog::dlgChanged, this, &EnergyPage::setDlgChanged);
-    connect(radioButtonMonthly, &QRadioButton::clicked, this, &EnergyPage::radioButtonChart_clicked);
-    connect(radioButtonAnnualy, &QRadioButton::clicked, this, &EnergyPage::radioButtonChart_clicked);
+    // The view chooses the chart read; the view shown clicked again reads
+    // its chart only while it did not come whole.
+    declareSelector(views, [this] { return chartShownWhole(); }, [this](int) { startJob(2); });
     // A channel's name picks it, and its chart is read; its name picked
     // again reads the chart again while that chart did not come whole. Its
     // power is edited in place: a click there is no pick.
@@ -143,13 +144,6 @@ bool EnergyPage::dataRead()
 bool EnergyPage::chartShownWhole() const
 {
     return chartRow >= 0 && chartRow == selectedRow && chartAnnual == radioButtonAnnualy->isChecked();
-}
-
-void EnergyPage::radioButtonChart_clicked()
-{
-    // The view shown clicked again reads its chart only while it did not come whole.
-    if (!chartShownWhole())
-        startJob(2);
 }
 
 void EnergyPage::pushButtonGeneral_clicked()

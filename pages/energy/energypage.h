@@ -31,7 +31,6 @@ public:
 
 public slots:
     void setDlgChanged() {}
-    void radioButtonChart_clicked();
     void pushButtonGeneral_clicked();
     void pushButtonExport_clicked();
     void pushButtonDeleteRecord_clicked();

@@ -195,8 +195,9 @@ TemperatureBlock::TemperatureBlock(DevicePage *page, TemperatureForm shape)
     grid->setColumnStretch(0, 1);
 
     connect(reader, &QPushButton::clicked, this, [this] { this->page->startJob(form.readJob); });
-    connect(celsius, &QRadioButton::clicked, this, &TemperatureBlock::unitClicked);
-    connect(fahrenheit, &QRadioButton::clicked, this, &TemperatureBlock::unitClicked);
+    // The unit chooses how the value is read.
+    this->page->declareSelector(
+        units, [this] { return this->page->jobEndedWell(form.readJob); }, [this](int) { unitClicked(); });
 }
 
 QRadioButton *TemperatureBlock::celsiusButton() const

@@ -184,8 +184,6 @@ KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
         connect(edit, &QLineEdit::textChanged, this, &KeyPage::textChanged);
         connect(edit, &QLineEdit::editingFinished, this, &KeyPage::editingFinished);
     }
-    connect(radioButtonSwitch, &QRadioButton::clicked, this, &KeyPage::radioButtonClickType_clicked);
-    connect(radioButtonDoubleClick, &QRadioButton::clicked, this, &KeyPage::radioButtonClickType_clicked);
     connect(confirm, &QPushButton::clicked, this, &KeyPage::pushButtonConfirm_clicked);
     connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
             &KeyPage::commandTableWidgetItemDoubleClicked);
@@ -205,6 +203,14 @@ KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
         keyTableWidget, [this] { return currentKeyRow; },
         [this] { return keysRead && commandsRead && commandKeyRow == currentKeyRow; },
         [this](int row) { keyPicked(row); });
+    // The press kind chooses which of the key's command lists is read.
+    declareSelector(
+        clickType,
+        [this] {
+            return keysRead && commandsRead && commandKeyRow == currentKeyRow
+                && (commandOffset != 0) == radioButtonDoubleClick->isChecked();
+        },
+        [this](int) { clickTypePicked(); });
     connect(this, &MyDialog::dlgChanged, this, &KeyPage::setDlgChanged);
 }
 
@@ -604,7 +610,7 @@ void KeyPage::editingFinished()
         lineEditFrom->setText(lineEditTo->text());
 }
 
-void KeyPage::radioButtonClickType_clicked()
+void KeyPage::clickTypePicked()
 {
     if (!keysRead || currentKeyRow < 0 || currentKeyRow >= keyTableWidget->QTableWidget::rowCount()) {
         emit signalsMessage(notReadYet, InfoFailure);

@@ -44,7 +44,7 @@ public slots:
     virtual void setDlgChanged() {}
     void textChanged(QString text);
     void editingFinished();
-    void radioButtonClickType_clicked();
+    void clickTypePicked();
     // A click on a key row, as the table brings it: a pick (the base reads it).
     void keyTableWidgetItemClicked(QTableWidgetItem *item);
     void pushButtonConfirm_clicked();

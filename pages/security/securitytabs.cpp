@@ -274,8 +274,10 @@ SecurityAdvancedDlg::SecurityAdvancedDlg(QWidget *parent)
     listGroup(QString());
     listGrid()->addWidget(ninthDefence, 0, 0);
     listGrid()->addWidget(tenthDefence, 2, 0);
-    for (QRadioButton *radio : {ninthDefence, tenthDefence})
-        connect(radio, &QRadioButton::clicked, this, &SecurityAdvancedDlg::radioButtonAdvanced_clicked);
+    // The defence line chooses the list read.
+    declareSelector(
+        lines, [this] { return shownLine == 2 ? 1 : 0; }, [this] { return listShownWhole(); },
+        [this](int) { radioButtonAdvanced_clicked(); });
 }
 
 int SecurityAdvancedDlg::currentAction() const
@@ -285,13 +287,11 @@ int SecurityAdvancedDlg::currentAction() const
 
 void SecurityAdvancedDlg::radioButtonAdvanced_clicked()
 {
-    // The line shown stays the one the table holds while a job reads.
-    if (isThreadRunning()) {
+    // Without a list read the line shown stays the one the table holds.
+    if (!listRead()) {
         (shownLine == 2 ? tenthDefence : ninthDefence)->setChecked(true);
         return;
     }
-    if (!listRead())
-        return;
     shownLine = currentAction();
     startJob(2);
 }
@@ -436,8 +436,10 @@ SecurityVacationDlg::SecurityVacationDlg(QWidget *parent)
         });
     connect(periodTableWidget, &QTableWidget::itemDoubleClicked, this,
             &SecurityVacationDlg::previewTableWidgetItemDoubleClicked);
-    for (QRadioButton *radio : {onList, offList})
-        connect(radio, &QRadioButton::clicked, this, &SecurityVacationDlg::radioButtonVacation_clicked);
+    // On or off chooses the period's list read.
+    declareSelector(
+        lists, [this] { return shownList ? 1 : 0; }, [this] { return listShownWhole(); },
+        [this](int) { radioButtonVacation_clicked(); });
 }
 
 void SecurityVacationDlg::clearFields()
@@ -502,10 +504,6 @@ bool SecurityVacationDlg::readPeriods()
 
 void SecurityVacationDlg::radioButtonVacation_clicked()
 {
-    if (isThreadRunning()) {
-        (shownList ? offList : onList)->setChecked(true);
-        return;
-    }
     if (period < 0 || !listRead()) {
         if (period < 0)
             listRead();

@@ -118,8 +118,8 @@ TemperatureTemplate0::TemperatureTemplate0(QWidget *parent)
     addJob(2, [this] { readTemperature(); });
 
     connect(this, &MyDialog::dlgChanged, this, &TemperatureTemplate0::setDlgChanged);
-    connect(celsius, &QRadioButton::clicked, this, &TemperatureTemplate0::radioButtonTemperature_clicked);
-    connect(fahrenheit, &QRadioButton::clicked, this, &TemperatureTemplate0::radioButtonTemperature_clicked);
+    // The unit chooses how the temperature is read and shown.
+    declareSelector(units, [this] { return jobEndedWell(2); }, [this](int) { radioButtonTemperature_clicked(); });
     connect(readButton, &QPushButton::clicked, this, &TemperatureTemplate0::pushButtonRead_clicked);
 }
 

@@ -92,6 +92,8 @@ public:
                 reads << row;
             });
     }
+    // Only a click on a row's name (column 0) picks it.
+    void pickByName() { pickInColumn(table, 0); }
     // The page setting its row itself.
     void fillRow(int row)
     {
@@ -616,6 +618,40 @@ private slots:
         const QModelIndexList selected = table->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first().row(), row);
+        QCOMPARE(page.reads, reads);
+    }
+
+    // A press on another row of a table whose names pick: while the button
+    // is held the row pressed shows (no flicker back); let go, a click on a
+    // name picks and reads it, one elsewhere puts the row shown back.
+    void aPressHeldIsJudgedOnItsRelease_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("reads");
+        QTest::newRow("on a name") << 0 << 3 << QList<int>{1, 3};
+        QTest::newRow("elsewhere") << 1 << 1 << QList<int>{1};
+    }
+
+    void aPressHeldIsJudgedOnItsRelease()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QList<int>, reads);
+        RowPage page;
+        page.pickByName();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTableWidget *table = page.table;
+        PageFixture::clickCell(table, 1, 0);
+        QCOMPARE(page.reads, QList<int>{1});
+        const QPoint point = table->visualRect(table->model()->index(3, column)).center();
+        QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QCoreApplication::processEvents();
+        QCOMPARE(table->currentRow(), 3);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QCoreApplication::processEvents();
+        QCOMPARE(table->currentRow(), row);
         QCOMPARE(page.reads, reads);
     }
 

@@ -55,6 +55,7 @@ struct Probe : Page
     using Page::lineEditFrom;
     using Page::lineEditTo;
     using Page::radioButtonDoubleClick;
+    using Page::radioButtonSwitch;
 };
 
 enum PageKind { KeySetting, Light0, Light6, Receiver0, Receiver1, Moods0, Moods1, Moods2, Light2, Light3, Light4, Light5 };
@@ -518,8 +519,7 @@ private slots:
         openAndRead(page, 0x80B0);
         QCOMPARE(sent(device, 0xE000), QList<QByteArray>{hex("01 01")});
         device->clearRequests();
-        page.radioButtonDoubleClick->QRadioButton::setChecked(true);
-        page.radioButtonClickType_clicked();
+        page.radioButtonDoubleClick->QRadioButton::click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0xE000),
                  (QList<QByteArray>{hex("01 32"), hex("01 33"), hex("01 34"), hex("01 35"), hex("01 36")}));
@@ -536,11 +536,22 @@ private slots:
         QCOMPARE(column(page.commandTableWidget, 0), (QStringList{"1"}));
         device->setSilentWhen(0xE000, [](const QByteArray &content) { return content == hex("01 34"); });
         QSignalSpy said(&page, &MyDialog::signalsMessage);
-        page.radioButtonDoubleClick->QRadioButton::setChecked(true);
-        page.radioButtonClickType_clicked();
+        page.radioButtonDoubleClick->QRadioButton::click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Get 3th Command (Time Out)!"});
         QCOMPARE(page.commandTableWidget->QTableWidget::rowCount(), 0);
+        // "Double Click" clicked again once its list answers reads it again.
+        device->setSilentWhen(0xE000, [](const QByteArray &) { return false; });
+        device->clearRequests();
+        page.radioButtonDoubleClick->QRadioButton::click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xE000).size(), 5);
+        QCOMPARE(page.commandTableWidget->QTableWidget::rowCount(), 5);
+        // Read whole, the same press kind clicked again reads nothing.
+        device->clearRequests();
+        page.radioButtonDoubleClick->QRadioButton::click();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(sent(device, 0xE000).isEmpty());
     }
 
     // A typed command number above the limit becomes the limit: 99, or 49

@@ -479,8 +479,12 @@ private slots:
         QCOMPARE(gateway->requestCount(0x2024), 0);
         QCOMPARE(gateway->requestCount(0xDC2D), 0);
 
+        // The press kind shown clicked again reads its block again.
         *failing = false;
-        dialog->refresh();
+        if (press == 0)
+            dialog->refresh();
+        else
+            dialog->pressButtons[press]->click();
         QVERIFY(waitIdle(dialog.get()));
         QVERIFY(dialog->commandsWhole());
         QCOMPARE(dialog->commands->table()->rowCount(), 2);

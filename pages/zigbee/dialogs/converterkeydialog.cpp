@@ -113,8 +113,10 @@ ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
 
     connect(keyNoEdit, &QLineEdit::textChanged, this, &ZigbeeRemoteKeyDlg::textChanged);
     connect(keyNoEdit, &QLineEdit::editingFinished, this, &ZigbeeRemoteKeyDlg::editingFinished);
-    connect(pressGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
-            &ZigbeeRemoteKeyDlg::radioButtonRemoteKey_clicked);
+    // The press kind chooses which command block of the key is read.
+    declareSelector(
+        pressGroup, [this] { return shownPress; }, [this] { return readWhole.load(); },
+        [this](int kind) { pressPicked(kind); });
     connect(keySaveButton, &QPushButton::clicked, this, &ZigbeeRemoteKeyDlg::pushButtonRemoteKey_clicked);
     connect(pushButtonOk, &QPushButton::clicked, this, &ZigbeeRemoteKeyDlg::pushButtonOk_clicked);
     connect(pushButtonExit, &QPushButton::clicked, this, &QWidget::close);
@@ -198,13 +200,9 @@ void ZigbeeRemoteKeyDlg::editingFinished()
     }
 }
 
-void ZigbeeRemoteKeyDlg::radioButtonRemoteKey_clicked(int kind)
+void ZigbeeRemoteKeyDlg::pressPicked(int kind)
 {
-    // The list shown stays while a job runs, and until its edits are saved or dropped.
-    if (isThreadRunning()) {
-        pressButtons[shownPress]->setChecked(true);
-        return;
-    }
+    // The list shown stays until its edits are saved or dropped.
     if (kind != shownPress && commands->isChanged()) {
         if (TableDialogFrame::saveWantedOnClose(this, "ZigbeeRemoteKeyDlg")) {
             pressButtons[shownPress]->setChecked(true);

@@ -65,7 +65,7 @@ public:
 public slots:
     void textChanged(const QString &text);
     void editingFinished();
-    void radioButtonRemoteKey_clicked(int kind);
+    void pressPicked(int kind);
     void pushButtonRemoteKey_clicked();
     void pushButtonOk_clicked();
 
