@@ -102,9 +102,11 @@ private:
         switch (event->type()) {
         case QEvent::FocusOut: {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (tabMove.button && watched == tabMove.button && !tabMove.button->isEnabled())
-                tabMove.diverted = true;
-            else if (reason == Qt::MouseFocusReason)
+            // A widget held passes its focus on: no move of the user's.
+            if (!static_cast<QWidget *>(watched)->isEnabled()) {
+                if (watched == tabMove.button)
+                    tabMove.diverted = true;
+            } else if (reason == Qt::MouseFocusReason)
                 focusMove = focusMoveNow();
             else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
                 tabMove = focusMoveNow();

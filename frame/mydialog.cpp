@@ -124,8 +124,11 @@ void MyDialog::selectDeviceFromCombo(QComboBox *combo)
 
 void MyDialog::startThread(bool showBusy)
 {
-    if (threadRunning)
+    if (threadRunning) {
+        // A button's handler that starts its job without asking first.
+        keepsPressOfSender();
         return;
+    }
     jobCutAfterChange = false;
     jobCutByAnother = false;
     failureSaid = false;
@@ -293,6 +296,15 @@ bool MyDialog::pressWaitsForJob(QObject *cause)
     else
         emit signalsMessage(workingPleaseWait(), InfoFailure);
     return true;
+}
+
+void MyDialog::keepsPressOfSender()
+{
+    // Only a press: what else reaches a start during a job (a timer, a
+    // report, a read's follow-up) is no user's, and silence is right.
+    auto *button = qobject_cast<QAbstractButton *>(sender());
+    if (button && JobActionGuard::pageOf(button) == this)
+        pressWaitsForJob(button);
 }
 
 void MyDialog::keepPress(QAbstractButton *button)

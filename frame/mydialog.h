@@ -81,6 +81,9 @@ public:
     // focus move started runs: it is clicked once the page's jobs have
     // ended, if it is enabled and shown then (a later press replaces it).
     void keepPress(QAbstractButton *button);
+    // In a start refused because a job runs: the press of a button of the
+    // page whose handler started it waits for the job (pressWaitsForJob).
+    void keepsPressOfSender();
     // What an action refused because a job runs says.
     static QString workingPleaseWait();
     // The page's job waits its turn behind another owner's: nothing of it

@@ -4,7 +4,6 @@
 #include "devicecommon.h"
 #include "pagebase.h"
 #include "editlistctrl.h"
-#include "jobactionguard.h"
 #include "multilistctrl.h"
 #include "projectrowwriter.h"
 #include "projectrows.h"
@@ -270,10 +269,7 @@ void DevicePage::followDeviceCombo(QComboBox *combo, int index)
 bool DevicePage::startJob(int number)
 {
     if (isThreadRunning()) {
-        // A button's handler that starts its job without asking first: the
-        // press waits for the job running; other causes are no press.
-        if (auto *button = qobject_cast<QAbstractButton *>(sender()); button && JobActionGuard::pageOf(button) == this)
-            pressWaitsForJob(button);
+        keepsPressOfSender();
         return false;
     }
     // Job 0 is a member's "no such job"; a job blocks are read in needs its work.

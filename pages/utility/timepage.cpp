@@ -574,8 +574,10 @@ void TimePage::pushButtonLocation_clicked()
         return;
     }
     LogicLocationDlg dialog(this);
-    if (UserPrompt::exec(dialog) == QDialog::Accepted && locationRead && !isThreadRunning())
-        applyLocation(dialog.strCountry, dialog.strCity);
+    // A job begun meanwhile would land over the place picked: it is said.
+    if (UserPrompt::exec(dialog) != QDialog::Accepted || !locationRead || pressWaitsForJob(nullptr))
+        return;
+    applyLocation(dialog.strCountry, dialog.strCity);
 }
 
 void TimePage::applyLocation(const QString &country, const QString &city)

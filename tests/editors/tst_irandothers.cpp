@@ -127,11 +127,11 @@ private slots:
         QTest::keyClick(dialog.insideReceive(), Qt::Key_Space);
         QCOMPARE(dialog.insideReceive()->isChecked(), !inside);
         QVERIFY(dialog.isModified());
-        // A second press while the save runs starts nothing.
+        // A second press while the save runs starts nothing and says why.
         dialog.pushButtonOk_clicked();
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
-        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(PageFixture::messages(said), (QStringList{MyDialog::workingPleaseWait(), "Success!"}));
         QCOMPARE(sent(device, 0xE0E2), QStringList{written});
         QVERIFY(!dialog.isModified());
     }

@@ -115,10 +115,12 @@ public:
         : field(new QLineEdit(this))
         , go(new QPushButton(QStringLiteral("Go"), this))
         , goAction(new QAction(QStringLiteral("Go"), this))
+        , unasked(new QPushButton(QStringLiteral("Go too"), this))
     {
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(field);
         layout->addWidget(go);
+        layout->addWidget(unasked);
         field->setText(QStringLiteral("1"));
         addJob(8, [this] {
             const BusOperation read{BusOperation::Reads, QStringLiteral("Get Probe"), 0x1238, {}, 0, 0, 1, 300000};
@@ -131,6 +133,11 @@ public:
         });
         connect(go, &QPushButton::clicked, this, &PickingPage::goPressed);
         connect(goAction, &QAction::triggered, this, &PickingPage::goPressed);
+        // A handler that starts its job without asking whether one runs.
+        connect(unasked, &QPushButton::clicked, this, [this] {
+            if (startJob(6))
+                ++goes;
+        });
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("M"), QString());
     }
     void goPressed()
@@ -143,6 +150,7 @@ public:
     QLineEdit *field;
     QPushButton *go;
     QAction *goAction;
+    QPushButton *unasked;
     int picked = 0;
     int goes = 0;
 };
@@ -805,6 +813,7 @@ private slots:
         QTest::newRow("click released off Go") << "released off" << 0 << QStringList();
         QTest::newRow("Tab onto Go, Space") << "tab" << 1 << done;
         QTest::newRow("button left pressable") << "button" << 1 << done;
+        QTest::newRow("handler starting its job unasked") << "unasked" << 1 << done;
         QTest::newRow("menu action") << "action" << 0 << QStringList{MyDialog::workingPleaseWait()};
     }
 
@@ -840,6 +849,8 @@ private slots:
             QTest::keyClick(focused ? focused : &page, Qt::Key_Space);
         } else if (road == QLatin1String("button")) {
             emit page.go->clicked();
+        } else if (road == QLatin1String("unasked")) {
+            emit page.unasked->clicked();
         } else {
             page.goAction->trigger();
         }
