@@ -183,6 +183,10 @@ void Runner::actionsFill()
                 continue;
             Save plain = one;
             plain.before = nullptr;
+            // An action that empties its group's title (a Reset) leaves its
+            // Save where it stood: found among the page's buttons.
+            if (!Parts::saveButton(shown, plain))
+                plain.buttonOutside = true;
             sent << onceEach(asText(press(shown, plain))) << device->unknown() << QStringLiteral("|");
         }
         for (const Button &one : row.buttons) {
@@ -229,31 +233,98 @@ void Runner::actionsFill()
             notCompared(page, step, QStringLiteral("the action changed otherwise on a page read again"));
             continue;
         }
-        QStringList untaken;
+        // Each editor of places given its value by hand: those that take none.
         // A radio the action unticked is given by ticking the one it ticked:
         // judged once the others are given.
-        const auto unticked = [](QWidget *editor, const QVariant &value) {
-            auto *radio = qobject_cast<QAbstractButton *>(editor);
-            return radio && radio->isCheckable() && radio->autoExclusive() && !value.toBool();
+        const auto byHandIn = [&changed](MyDialog *on, const QStringList &places) {
+            const auto unticked = [](QWidget *editor, const QVariant &value) {
+                auto *radio = qobject_cast<QAbstractButton *>(editor);
+                return radio && radio->isCheckable() && radio->autoExclusive() && !value.toBool();
+            };
+            QStringList untaken;
+            for (const QString &place : places) {
+                QWidget *editor = FailedState::editorAt(on, place);
+                const QVariant value = changed.value(place);
+                if (editor && unticked(editor, value))
+                    continue;
+                const bool given = editor && (enteredValue(editor) == value ? asShown(editor) : enterValue(editor, value));
+                if (!given)
+                    untaken << place;
+            }
+            for (const QString &place : places) {
+                QWidget *editor = FailedState::editorAt(on, place);
+                if (editor && unticked(editor, changed.value(place)) && enteredValue(editor) != changed.value(place))
+                    untaken << place;
+            }
+            return untaken;
         };
-        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
-            QWidget *editor = FailedState::editorAt(shown.get(), it.key());
-            if (editor && unticked(editor, it.value()))
-                continue;
-            const bool given = editor
-                               && (enteredValue(editor) == it.value() ? asShown(editor)
-                                                                      : enterValue(editor, it.value()));
-            if (!given)
-                untaken << it.key();
-        }
-        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
-            QWidget *editor = FailedState::editorAt(shown.get(), it.key());
-            if (editor && unticked(editor, it.value()) && enteredValue(editor) != it.value())
-                untaken << it.key();
-        }
+        QStringList untaken = byHandIn(shown.get(), changed.keys());
+        // An editor the action leaves taking no input (one it disabled) is
+        // given its value by hand before the action, on a page read again,
+        // the others after it. One that takes it neither way (a combo the
+        // action left on no item) keeps what the action gave it, there as
+        // on the first page: the others given by hand are compared.
         if (!untaken.isEmpty()) {
-            notCompared(page, step, QStringLiteral("an editor the action changed takes no value by hand"));
+            OpenPage first = begin(row, p6Pattern, Opening::Read, true);
+            QVERIFY(first);
+            const QStringList never = byHandIn(first.get(), untaken);
+            QMap<QString, QVariant> after;
+            const QString why = taken(first.get(), action, &after, &name);
+            QStringList rest;
+            for (const QString &place : changed.keys()) {
+                if (!untaken.contains(place))
+                    rest << place;
+            }
+            if ((why.isEmpty() || why == QLatin1String("no editor changed")) && never.size() < untaken.size()
+                && byHandIn(first.get(), rest).isEmpty()) {
+                shown = std::move(first);
+                untaken = never;
+            }
+        }
+        if (untaken.size() == changed.size()) {
+            notCompared(page, step, QStringLiteral("no editor the action changed takes a value by hand, before it or after it"));
             continue;
+        }
+        // Where the Saves send nothing (the action left a status unpicked, a
+        // day unticked) or an editor took no value by hand, an edit that
+        // lets them send is made alike on both pages: the editors no hand
+        // gave the action's value first, then others in turn, never all;
+        // the rest, the action's fill and the hand's, is compared.
+        const auto sends = [](const QStringList &sent) {
+            return std::any_of(sent.cbegin(), sent.cend(),
+                               [](const QString &one) { return !one.isEmpty() && one != QLatin1String("|"); });
+        };
+        if (!untaken.isEmpty() || !sends(byAction)) {
+            OpenPage acted = begin(row, p6Pattern, Opening::Read, true);
+            QVERIFY(acted);
+            QMap<QString, QVariant> again;
+            QStringList order = untaken;
+            for (const QString &place : changed.keys()) {
+                if (!untaken.contains(place))
+                    order << place;
+            }
+            QMap<QString, QVariant> edits;
+            QStringList sent;
+            bool made = taken(acted.get(), action, &again, &name).isEmpty();
+            for (int i = 0; made && i + 1 < order.size() && !sends(sent); ++i) {
+                QWidget *editor = FailedState::editorAt(acted.get(), order.at(i));
+                Edited state;
+                made = editor && editOne(editor, state);
+                if (made)
+                    edits.insert(order.at(i), enteredValue(editor));
+                if (made && i + 1 >= untaken.size())
+                    sent = saved(acted.get(), changed.keys());
+            }
+            for (auto it = edits.cbegin(); made && it != edits.cend(); ++it) {
+                QWidget *editor = FailedState::editorAt(shown.get(), it.key());
+                made = editor && (enteredValue(editor) == it.value() || enterValue(editor, it.value()));
+            }
+            if (!made || !sends(sent)) {
+                notCompared(page, step, QStringLiteral("after the action the Saves send nothing, nor after an edit "
+                                                       "beside it that leaves an editor it changed as it was"));
+                continue;
+            }
+            byAction = sent;
         }
         const QStringList byHand = saved(shown.get(), changed.keys());
         ++compared;

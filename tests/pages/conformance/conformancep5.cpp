@@ -572,7 +572,8 @@ void Runner::userHands()
                                     const std::function<bool()> &act, const std::function<QStringList()> &showing,
                                     bool cell) {
             const QString check = cell ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
-            const QStringList held = expected(pressed);
+            // A cell's row sends its own item of a list.
+            const QStringList held = cell ? expected(row, pressed, cellPlace.row) : expected(pressed);
             // After a good save its record is the page's baseline too (it
             // differs from the device's where the device answers a byte
             // fixed, whatever it was sent).

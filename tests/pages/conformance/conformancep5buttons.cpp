@@ -98,8 +98,9 @@ void Runner::writingButtons_data()
 namespace {
 
 // Whether a request may go out after read was cut: a write of a Save whose
-// every write mirrors a read the cut left standing.
-bool leftStanding(const Row &row, int cut, const Write *write)
+// every write mirrors a read the cut left standing, or one a press since
+// read again whole.
+bool leftStanding(const Row &row, int cut, const Write *write, const QSet<int> &readAgain)
 {
     if (!write || write->mirrors < 0 || write->asked)
         return false;
@@ -116,9 +117,9 @@ bool leftStanding(const Row &row, int cut, const Write *write)
             const bool sameJob = j >= 0 && row.reads.at(j).button.isEmpty() == spoiled.button.isEmpty();
             // A job 1 cut clears every block, the buttons' reads too.
             const bool clearedByRefresh = j >= 0 && spoiled.button.isEmpty() && !row.reads.at(j).button.isEmpty();
-            standing = standing && j >= 0 && j != cut && !clearedByRefresh
-                       && !(sameJob && j > cut && !spoiled.goesOn) && !(sameJob && j < cut && spoiled.guardsSaves)
-                       && !row.reads.at(j).bySave;
+            const bool left = j >= 0 && !clearedByRefresh && !(sameJob && j > cut && !spoiled.goesOn)
+                              && !(sameJob && j < cut && spoiled.guardsSaves) && !row.reads.at(j).bySave;
+            standing = standing && j >= 0 && j != cut && (left || readAgain.contains(j));
         }
         return standing;
     }
@@ -180,6 +181,10 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
     // A reading button may write nothing: one of each group and words is
     // pressed (a table's thirty cells' Read each wait out what they ask).
     QSet<QString> readersPressed;
+    // The reads of the row a press brought whole (a Save that reads its
+    // block again once saved): a later press may write what they hold,
+    // whatever order the buttons come in.
+    QSet<int> readAgain;
     const QList<QPushButton *> found = scope->findChildren<QPushButton *>();
     for (const QPointer<QPushButton> button : QVector<QPointer<QPushButton>>(found.cbegin(), found.cend())) {
         if (!button || !shownOn(button, page)) {
@@ -245,9 +250,14 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
                 window->close();
         }
         PageFixture::waitIdle(page);
+        for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
+            const int again = device->readIndexOf(one.operation, one.content);
+            if (again >= 0 && again < row.reads.size() && again != cut)
+                readAgain.insert(again);
+        }
         QStringList wrong;
         for (const HarnessDevice::Sent &one : device->writes()) {
-            if (!leftStanding(row, cut, device->writeNamed(one.operation, one.content)))
+            if (!leftStanding(row, cut, device->writeNamed(one.operation, one.content), readAgain))
                 wrong << QString::asprintf("%04X ", one.operation) + QString::fromLatin1(one.content.toHex(' '));
         }
         // A button that reads by its words (Read, Refresh) may ask what the

@@ -968,7 +968,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("homepage-picks"), QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"),
           QStringLiteral("status-over-two-rows"), QStringLiteral("shared-remote-whole"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved"),
-          QStringLiteral("selectors-found")}) {
+          QStringLiteral("selectors-found"), QStringLiteral("highlight-kept"), QStringLiteral("press-after-typed-pick")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
     }

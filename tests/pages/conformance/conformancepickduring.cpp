@@ -20,6 +20,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
@@ -41,6 +44,18 @@ int shownKeysRead(const Row &row, const QStringList &keyed)
             return i;
     }
     return -1;
+}
+
+// Whether a selector holds the item pickItem counts.
+bool holdsItem(QWidget *widget, int item)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return item < combo->count();
+    if (auto *table = qobject_cast<QTableWidget *>(widget))
+        return item < table->rowCount() && table->item(item, 0);
+    if (auto *list = qobject_cast<QListWidget *>(widget))
+        return item < list->count();
+    return false;
 }
 
 } // namespace
@@ -214,17 +229,34 @@ void Runner::pickDuringKeyedRead()
     else if (!widget)
         why = QStringLiteral("the selector is not shown while the job runs");
     bool took = false;
+    // What the selector shows while the job runs: the key being read, before
+    // the pick and after it (a pick kept for later moves no highlight).
+    int reading = -1;
+    int afterPick = -1;
     if (why.isEmpty() && widget->isEnabled()) {
+        reading = selectedItem(widget);
         device->clear();
         Parts::keysWait(false);
         took = pickItem(widget, picked.item);
         Parts::keysWait(true);
-        if (!took && selectedItem(widget) != picked.item && !picked.refusedWhileBusy)
-            why = QStringLiteral("the selector holds no item %1 while the key shown is read").arg(picked.item);
         QApplication::processEvents();
+        widget = selectorIn(shown.get(), picked);
+        afterPick = widget ? selectedItem(widget) : -1;
+        // The user's pick was made where the selector holds the item (a spin
+        // box steps to it one pick at a time: one put back stops the steps).
+        took = took || afterPick == picked.item || (!qobject_cast<QSpinBox *>(widget) && holdsItem(widget, picked.item));
+        if (!took && !picked.refusedWhileBusy)
+            why = QStringLiteral("the selector holds no item %1 while the key shown is read").arg(picked.item);
     }
     device->release();
     QVERIFY(PageFixture::waitIdle(shown.get()));
+    // Judged before any Read button is pressed: those read the key the
+    // selector shows themselves, whether or not the pick was kept.
+    widget = selectorIn(shown.get(), picked);
+    const int ended = widget ? selectedItem(widget) : -1;
+    QStringList asked;
+    for (const HarnessDevice::Sent &one : device->answeredInOrder())
+        asked << asText({one});
     for (const Read &read : row.reads) {
         if (!read.button.isEmpty())
             clickRead(shown.get(), read);
@@ -234,13 +266,21 @@ void Runner::pickDuringKeyedRead()
         return;
     }
     QStringList faults;
-    widget = selectorIn(shown.get(), picked);
-    const bool stands = took && widget && selectedItem(widget) == picked.item;
+    if (took && afterPick != reading)
+        faults << QStringLiteral("while the job ran the selector showed item %1, not the key being read (%2)")
+                      .arg(afterPick)
+                      .arg(reading);
+    // Only a selector that takes no pick while a job runs (disabled, or
+    // declared so) may leave the pick unread; any other pick is kept and
+    // read once the job ends.
+    const bool refused = !took || picked.refusedWhileBusy;
+    const bool stands = took && ended == picked.item;
     const QStringList now = Parts::pageShows(shown.get());
-    if (stands) {
-        QStringList asked;
-        for (const HarnessDevice::Sent &one : device->answeredInOrder())
-            asked << asText({one});
+    if (stands || !refused) {
+        if (ended != picked.item)
+            faults << QStringLiteral("once the job ended the selector shows item %1, not the pick (%2)")
+                          .arg(ended)
+                          .arg(picked.item);
         QStringList missing;
         for (const QString &one : qAsConst(askedAtRest)) {
             if (!asked.contains(one))
@@ -257,11 +297,10 @@ void Runner::pickDuringKeyedRead()
             faults << QStringLiteral("edited, the Saves send [%1], after the pick at rest [%2]")
                           .arg(saved.join(QStringLiteral(", ")), savedAtRest.join(QStringLiteral(", ")));
     } else {
-        // A pick refused leaves the selector on the key read; one taken
-        // (the selector on it) must be read.
-        if (widget && selectedItem(widget) != first)
+        // A pick refused leaves the selector on the key read.
+        if (ended != first)
             faults << QStringLiteral("the pick was refused, but the selector shows item %1, not the key read (%2)")
-                          .arg(selectedItem(widget))
+                          .arg(ended)
                           .arg(first);
         if (now != shownRead)
             faults << QStringLiteral("the pick was refused, but the page shows otherwise than the key it read: %1")
@@ -269,7 +308,7 @@ void Runner::pickDuringKeyedRead()
     }
     QVERIFY2(faults.isEmpty() || !checks(page, QStringLiteral("P6 pick during the shown key's read"), picked.name),
              qPrintable(QStringLiteral("%1 (%2): %3")
-                            .arg(step, stands ? QStringLiteral("taken") : QStringLiteral("refused"),
+                            .arg(step, refused ? QStringLiteral("refused") : QStringLiteral("kept"),
                                  faults.join(QStringLiteral("; ")))));
     steps[page][QStringLiteral("pick-during-keyed-read")] += 1;
     pendingRecords = 1;

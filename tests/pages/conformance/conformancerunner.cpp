@@ -479,15 +479,8 @@ bool Runner::readAll(MyDialog *page, const Row &row, QStringList *said)
     return true;
 }
 
-QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said,
-                                         const std::function<void()> &during)
+QPushButton *Parts::saveButton(QWidget *page, const Save &save)
 {
-    if (save.before)
-        save.before(page);
-    // A job the page started on its own (a status poll) ends first.
-    PageFixture::waitIdle(page);
-    device->clear();
-    QSignalSpy spy(page, &MyDialog::signalsMessage);
     QPushButton *button = PageFixture::button(page, save.group, save.button);
     if (save.buttonIndex > 0) {
         QGroupBox *box = PageFixture::group(page, save.group);
@@ -512,6 +505,19 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
         button = found;
         best = rank;
     }
+    return button;
+}
+
+QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said,
+                                         const std::function<void()> &during)
+{
+    if (save.before)
+        save.before(page);
+    // A job the page started on its own (a status poll) ends first.
+    PageFixture::waitIdle(page);
+    device->clear();
+    QSignalSpy spy(page, &MyDialog::signalsMessage);
+    QPushButton *button = Parts::saveButton(page, save);
     if (!button) {
         if (said)
             *said = QStringList{QStringLiteral("no button %1 in %2").arg(save.button, save.group)};
@@ -545,6 +551,41 @@ QStringList Runner::expected(const Save &save) const
         if (write.asked)
             continue;
         out << QString::asprintf("%04X ", write.operation) + QString::fromLatin1(device->expectedWrite(write).toHex(' '));
+    }
+    return out;
+}
+
+QStringList Runner::expected(const Row &of, const Save &save, int row) const
+{
+    QStringList out;
+    for (const Write &write : save.writes) {
+        if (write.asked)
+            continue;
+        Write item = write;
+        const Read *list = write.mirrors >= 0 && write.mirrors < of.reads.size() ? &of.reads.at(write.mirrors) : nullptr;
+        // Only a write of one item (a whole list goes out as read).
+        if (list && list->countOffset >= 0 && write.from >= list->first && write.to >= 0
+            && write.to - write.from <= list->itemSize && row > 0) {
+            int left = row;
+            for (int page = write.mirrors; page < of.reads.size(); ++page) {
+                const Read &at = of.reads.at(page);
+                if (page > write.mirrors && (!at.listPage || at.operation != list->operation))
+                    break;
+                const QByteArray record = device->record(page);
+                const int carried = record.size() > at.first ? (record.size() - at.first) / at.itemSize : 0;
+                const int count = qMin(carried, record.size() > at.countOffset ? int(uchar(record.at(at.countOffset))) : 0);
+                if (left < count) {
+                    const int shift = left * at.itemSize + (at.first - list->first);
+                    item.mirrors = page;
+                    item.from += shift;
+                    if (item.to >= 0)
+                        item.to += shift;
+                    break;
+                }
+                left -= count;
+            }
+        }
+        out << QString::asprintf("%04X ", item.operation) + QString::fromLatin1(device->expectedWrite(item).toHex(' '));
     }
     return out;
 }

@@ -219,6 +219,14 @@ private slots:
     // Enter opens no dialog and cuts no read (conformancepickduring.cpp).
     void roadsDuringJob_data();
     void roadsDuringJob();
+    // A row picked, its cells typed and left by Return, Tab or a click
+    // elsewhere, each Save clicked: the highlight stays on the key picked;
+    // a number typed into a selector field and not left, a Save clicked:
+    // it sends or says why not (conformancehighlight.cpp).
+    void highlightThroughEdits_data();
+    void highlightThroughEdits();
+    void pressAfterTypedPick_data();
+    void pressAfterTypedPick();
     // The page's device combo picked over a failing read: nothing of the
     // other device stays shown, selectable or saved (conformancedevicefailed.cpp).
     void deviceReadFailed_data();
@@ -311,6 +319,9 @@ private:
     OpenPage beginHeld(const Row &row);
     // The same with these bytes set over the odd pattern.
     OpenPage beginWith(const Row &row, const QVector<Row::HeldBytes> &bytes);
+    // The row's page read with its keys' records apart, its window shown
+    // and active (a click there moves the focus); null: not so.
+    OpenPage readActive(const Row &row);
     // P5 and P3 over the row's held bytes, for a Save that writes them.
     void heldAsShown(const Row &row, const Save &pressed);
     // P6: before a page's read of the project-row steps, the device holding
@@ -357,6 +368,10 @@ private:
     QList<HarnessDevice::Sent> press(MyDialog *page, const Save &save, QStringList *said = nullptr,
                                      const std::function<void()> &during = {});
     QStringList expected(const Save &save) const;
+    // The same, each write that takes an item of a list (paged: its pages
+    // in turn) taken from the item a table's row shows, counting the items
+    // the device's records carry; the rows past them: as expected(save).
+    QStringList expected(const Row &of, const Save &save, int row) const;
     static QStringList asText(const QList<HarnessDevice::Sent> &sent);
     void covered(const QString &pageClass, const QString &property, int records);
     // False, noted, when the check is held out for the class (heldout.h):

@@ -389,6 +389,13 @@ void Runner::waitingSave()
             notCompared(page, waitingCheck, atRest.why);
             return;
         }
+        // A request the page sends itself as it reads (an unawaited query)
+        // is no button the user presses: nothing waits its turn.
+        if (save.command && atRest.sent.isEmpty() && atRest.said.value(0).startsWith(QLatin1String("no button "))) {
+            notCompared(page, waitingCheck, QStringLiteral("the Save is no button of the page: a request the page sends "
+                                                           "itself as it reads"));
+            return;
+        }
         if (atRest.sent.isEmpty() || !savedWell(save, atRest.said)) {
             notCompared(page, waitingCheck, QStringLiteral("at rest the Save after its edit sends nothing or is refused"));
             return;

@@ -20,6 +20,8 @@ struct Entry
 {
     QString why;
     QStringList patterns;
+    // The end of the tags of the cases it holds (none: every case).
+    QString ending;
 };
 
 // The pattern of the running case: the last word of its data tag, as every
@@ -52,7 +54,7 @@ const QHash<Key, Entry> &table()
             for (Pattern pattern : patterns)
                 names << patternName(pattern);
             for (const QString &save : saves)
-                held.insert(Key(pageClass, check + QLatin1Char('\n') + save), Entry{why, names});
+                held.insert(Key(pageClass, check + QLatin1Char('\n') + save), Entry{why, names, {}});
         };
         because(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate51"),
                 QStringLiteral("an edit of range 0 rewrites range 1's start, as its description asks"),
@@ -187,43 +189,12 @@ const QHash<Key, Entry> &table()
                                "its description asks"),
                 {QStringLiteral("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device "
                                 "Status.)/Channel Linking")});
-        because(QStringLiteral("P5 every button"), QStringLiteral("KezTemperatureAirConditionerDlg"),
-                QStringLiteral("the Temperature Type Save pressed before it re-reads the temperature range whole once "
-                               "the unit is saved (the limits follow the new unit, as its description asks): the "
-                               "range Save then stands on that good read, not on the cut control setting read"),
-                {QStringLiteral("Temperature Range/Save")});
-        // The fixed key count is no read: all reads empty show the keys bare, a failed one none.
-        const QString fixedKeys = QStringLiteral(
-            "its keys are fixed, not read: reads that all come empty show them with no comment and mode "
-            "\"Invalid\", while no reply to %1 leaves the key table empty and reads no %2, as its description asks");
-        for (const char *pageClass : {"LightTemplate2", "LightTemplate3", "LightTemplate4", "LightTemplate5",
-                                      "LightTemplate6", "MoodsExtraTemplate2"})
-            because(QStringLiteral("P2 may come empty"), QString::fromLatin1(pageClass),
-                    fixedKeys.arg(QStringLiteral("0xE008"), QStringLiteral("comments or commands")),
-                    {QStringLiteral("E008")});
-        for (const char *pageClass : {"LightTemplate0", "LightTemplate1", "MoodsExtraTemplate0"})
-            because(QStringLiteral("P2 may come empty"), QString::fromLatin1(pageClass),
-                    fixedKeys.arg(QStringLiteral("0xA146"), QStringLiteral("modes, comments or commands")),
-                    {qstrcmp(pageClass, "MoodsExtraTemplate0") ? QStringLiteral("A146/01") : QStringLiteral("A146/04")});
         for (const char *pageClass : {"MeterParameterTemplate0", "IPPortEnergyMeterParameterDlg"})
             because(QStringLiteral("P3 set back"), QString::fromLatin1(pageClass),
                     QStringLiteral("its tariff type editor offers \"NC\" and \"T1\" to \"T4\", as its description "
                                    "asks, and a type the read holds beyond them (90, shown as T90) only while its cell "
                                    "shows it: once the edit is saved as T1, T90 is no item the user can pick back"),
                     {QStringLiteral("Tariff")});
-        because(QStringLiteral("P5 typed during job 1"), QStringLiteral("WaterMeterTemplate0"),
-                QStringLiteral("its meter table is disabled while a job runs (every table of the page is, as the "
-                               "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
-                               "while job 1 runs"),
-                {QStringLiteral("Water Meter General Information")}, {Pattern::Odd});
-        // The Save's write is declared from the first device found (the
-        // scan's first entry); another row's re-entry rightly sends that
-        // row's own device.
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DaliHMLDlg"),
-                QStringLiteral("its last row, another device, re-entered as shown sends that device's entry (its "
-                               "shown short address and its own long address), as its description asks; the "
-                               "harness holds every row's write to the first device's bytes"),
-                {QStringLiteral("Dali Device List")}, {Pattern::Odd});
         // A cell's pick whose item the record codes in two places.
         const QString endingPlaces = QStringLiteral(
             "an ending has no byte of its own: picked, its symbols go out after the string, in the data bytes, and "
@@ -238,14 +209,6 @@ const QHash<Key, Entry> &table()
                                    "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
                                    "description asks"),
                     {QStringLiteral("Security Setting")}, {Pattern::Odd});
-        for (const char *pageClass : {"CombinationTemplate4", "CombinationTemplate5", "CombinationTemplate6",
-                                      "CombinationTemplate7"})
-            because(QStringLiteral("P6 device read failed, shown by its clear"), QString::fromLatin1(pageClass),
-                    QStringLiteral("a device picked over a failed read shows its pairs' and groups' boxes unticked (the "
-                                   "emptied relays, as every read starts), as the first device held them: an unticked "
-                                   "box shows no value of either device, but is not told from one; every other value "
-                                   "left is judged"),
-                    {QStringLiteral("tick 0")});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate55"),
                 QStringLiteral("the mode combo fills nothing: it shows the record's disarming slots in the same "
                                "rows (a view of other bytes read), and those rows' mode boxes, re-entered as shown, "
@@ -264,9 +227,10 @@ const QHash<Key, Entry> &table()
                                    "no read only a pick makes to fail"),
                     {QStringLiteral("scene list")});
         // Where a step's spoil is no failure to the page, or a combo no selector.
-        because(QStringLiteral("P6 device read failed"), QStringLiteral("GeneralPage"),
-                QStringLiteral("a comment reply cut short is read as a comment the device may send short, padded: the step counts it a failed read, the page a good one"),
-                {QStringLiteral("device combo")});
+        held.insert(Key(QStringLiteral("GeneralPage"), QStringLiteral("P6 device read failed\ndevice combo")),
+                    Entry{QStringLiteral("a comment reply cut short is read as a comment the device may send short, "
+                                         "padded: the step counts it a failed read, the page a good one"),
+                          {}, QStringLiteral("its reply short")});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate17"),
                 QStringLiteral("the mode combo fills nothing: it shows the record's disarming slots in the same "
                                "rows (a view of other bytes read), and those rows' mode boxes, re-entered as shown, "
@@ -286,6 +250,8 @@ QString heldOut(const QString &pageClass, const QString &check, const QString &s
         return QString();
     const auto entry = table().constFind(Key(pageClass, check + QLatin1Char('\n') + save));
     if (entry == table().constEnd())
+        return QString();
+    if (!entry->ending.isEmpty() && !QString::fromUtf8(QTest::currentDataTag()).endsWith(entry->ending))
         return QString();
     // A case run once is held whatever patterns the entry names.
     const QString pattern = casePattern();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPushButton;
 class QWidget;
 
 // What the runner's steps share with the steps kept in files of their own
@@ -33,6 +34,8 @@ QWidget *selectorOf(QWidget *page, const Selector &selector);
 // Every selector of a page: the row's and those the page registers (a pick
 // there reads another key: no edit of a record).
 QSet<QWidget *> selectorsOn(QWidget *page, const Row &row);
+// The button a Save presses on its page; null: none shown there.
+QPushButton *saveButton(QWidget *page, const Save &save);
 
 } // namespace Conformance::Parts
 

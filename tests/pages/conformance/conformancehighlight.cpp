@@ -1,0 +1,408 @@
+// The highlight and a press, as a mouse and keys give them on an active
+// window (so the focus moves as it does for a user):
+//  - a row or list item picked, its cells typed and left by Return, Tab or a
+//    click elsewhere, an arrow key on it, then each Save of the page
+//    clicked: after each, the row highlighted is the key the page shows
+//    (the key picked, but where the arrow's row was read as a pick);
+//  - a number typed into a selector field (a spin box, a line edit) and not
+//    left, then a Save clicked: the click's own focus move picks the number,
+//    and the Save still sends, or says why not. Never nothing in silence.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "failedstate.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+// A selector of a row as a case names it: the row's selector i, or the
+// page's registered selector -1 - i.
+Selector selectorOfCase(const Row &row, int selector, const QString &name)
+{
+    if (selector >= 0)
+        return row.selectors.at(selector);
+    Selector picked;
+    picked.registered = -1 - selector;
+    picked.name = name;
+    return picked;
+}
+
+// The row's selectors and the page's registered ones beside them whose
+// widget passes kind, as the page stands built.
+QVector<QPair<int, QString>> selectorsOfKind(const Row &row, const std::function<bool(QWidget *)> &kind)
+{
+    QVector<QPair<int, QString>> out;
+    std::unique_ptr<MyDialog> built(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
+    if (!built)
+        return out;
+    QSet<QWidget *> named;
+    for (int i = 0; i < row.selectors.size(); ++i) {
+        const Selector &one = row.selectors.at(i);
+        QWidget *widget = selectorIn(built.get(), one);
+        named << widget;
+        if (widget && !one.devices && one.noPick.isEmpty() && !one.before && kind(widget))
+            out << qMakePair(i, one.name);
+    }
+    const QVector<QWidget *> registered = registeredIn(built.get());
+    for (int i = 0; i < registered.size(); ++i) {
+        if (!named.contains(registered.at(i)) && kind(registered.at(i)))
+            out << qMakePair(-1 - i, QStringLiteral("registered %1 in \"%2\"").arg(i).arg(groupOf(registered.at(i))));
+    }
+    return out;
+}
+
+bool isRowView(QWidget *widget)
+{
+    return qobject_cast<QTableWidget *>(widget) || qobject_cast<QListWidget *>(widget);
+}
+
+bool isNumberField(QWidget *widget)
+{
+    return qobject_cast<QSpinBox *>(widget) || (qobject_cast<QLineEdit *>(widget) && !ownedText(widget));
+}
+
+// The page's window shown and active, as the user has it before a click.
+bool activated(MyDialog *page)
+{
+    QWidget *window = page->window();
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The mouse's click at a widget's centre, on its active window.
+void clickOn(QWidget *widget, const QPoint &at = QPoint())
+{
+    QApplication::setActiveWindow(widget->window());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+}
+
+// Waits while a cell editor goes (an edit list removes it a moment after its
+// edit ended), then for the job its end started.
+void editorGone(MyDialog *page, const QPointer<QWidget> &editor)
+{
+    for (int turn = 0; turn < 50 && editor && editor->isVisible(); ++turn)
+        QTest::qWait(10);
+    QApplication::processEvents();
+    PageFixture::waitIdle(page);
+}
+
+// A field the user may click into beside the view and the selectors: a
+// text or number field of the page, shown and enabled.
+QWidget *elsewhere(MyDialog *page, QWidget *view, const QSet<QWidget *> &selectors)
+{
+    const auto under = [](QWidget *widget, QWidget *parent) {
+        for (QWidget *up = widget; up; up = up->parentWidget()) {
+            if (up == parent)
+                return true;
+        }
+        return false;
+    };
+    for (QWidget *field : page->findChildren<QWidget *>()) {
+        const bool kind = (qobject_cast<QLineEdit *>(field) && !ownedText(field)) || qobject_cast<QAbstractSpinBox *>(field);
+        if (!kind || !field->isVisible() || !field->isEnabled() || !(field->focusPolicy() & Qt::ClickFocus)
+            || under(field, view))
+            continue;
+        bool selector = false;
+        for (QWidget *one : selectors)
+            selector = selector || under(field, one);
+        if (!selector)
+            return field;
+    }
+    return nullptr;
+}
+
+// The row a view highlights: its current row, where it is also the one
+// selected (or none is).
+QString highlightFault(QWidget *view, MyDialog *page, int key)
+{
+    const int current = selectedItem(view);
+    int selected = -1;
+    bool others = false;
+    if (auto *table = qobject_cast<QTableWidget *>(view)) {
+        for (QTableWidgetItem *item : table->selectedItems()) {
+            others = others || (selected >= 0 && item->row() != selected);
+            selected = item->row();
+        }
+    } else if (auto *list = qobject_cast<QListWidget *>(view)) {
+        for (QListWidgetItem *item : list->selectedItems()) {
+            const int at = list->row(item);
+            others = others || (selected >= 0 && at != selected);
+            selected = at;
+        }
+    }
+    QStringList faults;
+    if (current != key)
+        faults << QStringLiteral("row %1 is current").arg(current);
+    if (others || (selected >= 0 && selected != key))
+        faults << QStringLiteral("row %1 is selected").arg(selected);
+    const int shownKey = page->declaredSelectors().contains(view) ? page->shownKey(view) : key;
+    if (shownKey != key)
+        faults << QStringLiteral("the page takes key %1 as shown").arg(shownKey);
+    return faults.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+OpenPage Runner::readActive(const Row &row)
+{
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread, true);
+    if (!shown)
+        return shown;
+    FailedState::keysApart(*device, row);
+    if (!readAll(shown.get(), row) || !activated(shown.get()))
+        shown.reset();
+    return shown;
+}
+
+void Runner::highlightThroughEdits_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<QString>("name");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (const auto &pick : selectorsOfKind(row, isRowView))
+            QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(pick.second))
+                << row.pageClass << pick.first << pick.second;
+    }
+}
+
+void Runner::highlightThroughEdits()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, selector);
+    QFETCH(QString, name);
+    const Row &row = rowNamed(page);
+    Selector picked = selectorOfCase(row, selector, name);
+    const QString step = QStringLiteral("P6 highlight through edits");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    OpenPage shown = readActive(row);
+    QVERIFY(shown);
+    QWidget *view = selectorIn(shown.get(), picked);
+    QVERIFY2(view, qPrintable(QStringLiteral("no selector %1").arg(picked.name)));
+    if (picked.registered >= 0 && selectedItem(view) == picked.item)
+        picked.item = 0;
+    if (!view->isEnabled() || !pickItem(view, picked.item) || !PageFixture::waitIdle(shown.get())
+        || selectedItem(view) != picked.item) {
+        notCompared(page, step, QStringLiteral("the selector takes no pick of item %1 at rest (%2)")
+                                    .arg(picked.item)
+                                    .arg(whyNoPick(shown.get(), view, picked.item)));
+        return;
+    }
+    const int key = picked.item;
+    const QSet<QWidget *> selectors = Parts::selectorsOn(shown.get(), row);
+    QTimer warnings;
+    closeWarnings(warnings);
+    QStringList faults;
+    int judged = 0;
+    const auto judge = [&](const QString &after) {
+        ++judged;
+        const QString fault = highlightFault(view, shown.get(), key);
+        if (!fault.isEmpty())
+            faults << QStringLiteral("after %1: %2, not the key picked (%3)").arg(after, fault).arg(key);
+    };
+    // Each cell of the picked row that opens an editor, typed and left by
+    // each road a user leaves it by.
+    if (auto *table = qobject_cast<QTableWidget *>(view)) {
+        QWidget *away = elsewhere(shown.get(), view, selectors);
+        const QStringList roads{QStringLiteral("Return"), QStringLiteral("Tab"), QStringLiteral("a click elsewhere")};
+        for (int column = 0; column < table->columnCount(); ++column) {
+            for (const QString &road : roads) {
+                if (road == roads.last() && !away)
+                    continue;
+                QPointer<QWidget> editor = openCell(table, key, column, shown.get());
+                if (!editor || !editor->isEnabled())
+                    break;
+                if (auto *edit = qobject_cast<QLineEdit *>(editor.data())) {
+                    const QString other = otherText(edit);
+                    if (other.isNull())
+                        break;
+                    edit->setFocus(Qt::MouseFocusReason);
+                    PageFixture::typeInto(edit, other);
+                } else {
+                    Edited state;
+                    if (!editOne(editor, state))
+                        break;
+                }
+                if (editor && road == roads.at(0))
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor.data(),
+                                    Qt::Key_Return);
+                else if (editor && road == roads.at(1))
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor.data(),
+                                    Qt::Key_Tab);
+                else
+                    clickOn(away);
+                editorGone(shown.get(), editor);
+                judge(QStringLiteral("cell %1 typed and left by %2").arg(column).arg(road));
+            }
+        }
+    }
+    // An arrow key on a declared view moves its row by no pick: the row goes
+    // back to the key shown, or is read as a pick (then the page shows it).
+    if (shown->declaredSelectors().contains(view) && view->isEnabled()) {
+        // (A cell opened by a double-click leaves its button down, as no
+        // hand does: let go first, off the view.)
+        QTest::mouseRelease(shown.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        view->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(view, Qt::Key_Down);
+        QApplication::processEvents();
+        PageFixture::waitIdle(shown.get());
+        QApplication::processEvents();
+        ++judged;
+        const int now = selectedItem(view);
+        if (now != shown->shownKey(view))
+            faults << QStringLiteral("after Down on the view: row %1 is current, the page takes key %2 as shown")
+                          .arg(now)
+                          .arg(shown->shownKey(view));
+        if (now != key && (!pickItem(view, key) || !PageFixture::waitIdle(shown.get())))
+            faults << QStringLiteral("the row picked cannot be picked again after Down");
+    }
+    // Each Save of the page clicked: the next action goes to the row picked.
+    QTimer modals;
+    answerModals(modals, [](QWidget *) { return false; });
+    for (const Save &one : row.saves) {
+        QPushButton *button = Parts::saveButton(shown.get(), one);
+        if (!button || !button->isVisible() || !button->isEnabled())
+            continue;
+        clickOn(button);
+        PageFixture::waitIdle(shown.get());
+        judge(QStringLiteral("\"%1\" of \"%2\" clicked").arg(one.button, one.group));
+    }
+    modals.stop();
+    warnings.stop();
+    if (judged == 0) {
+        notCompared(page, step, QStringLiteral("no cell of the row picked takes input, and no Save is shown"));
+        return;
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, step, picked.name),
+             qPrintable(QStringLiteral("%1 picked: %2").arg(picked.name, faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("highlight-kept")] += judged;
+    pendingRecords = 1;
+}
+
+void Runner::pressAfterTypedPick_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("save");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (const auto &pick : selectorsOfKind(row, isNumberField)) {
+            for (int save = 0; save < row.saves.size(); ++save)
+                QTest::addRow("%s %s, then %s", qPrintable(row.pageClass), qPrintable(pick.second),
+                              qPrintable(saveTag(row, save)))
+                    << row.pageClass << pick.first << pick.second << save;
+        }
+    }
+}
+
+void Runner::pressAfterTypedPick()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, selector);
+    QFETCH(QString, name);
+    QFETCH(int, save);
+    const Row &row = rowNamed(page);
+    const Selector picked = selectorOfCase(row, selector, name);
+    const Save &pressed = row.saves.at(save);
+    const QString step = QStringLiteral("P6 press after a typed pick");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    OpenPage shown = readActive(row);
+    QVERIFY(shown);
+    if (pressed.before)
+        pressed.before(shown.get());
+    PageFixture::waitIdle(shown.get());
+    QWidget *field = selectorIn(shown.get(), picked);
+    QPushButton *button = Parts::saveButton(shown.get(), pressed);
+    if (!field || !button || !field->isVisible() || !field->isEnabled() || !button->isVisible()
+        || !button->isEnabled()) {
+        notCompared(page, step, QStringLiteral("the field or the Save is not shown enabled after the read"));
+        return;
+    }
+    // The Save's group edited first, so that it has an edit to send.
+    if (QWidget *box = groupOfSave(shown.get(), pressed); box && !pressed.command) {
+        Edited state;
+        markTicked(box);
+        if (pressed.edit)
+            pressed.edit(box, false);
+        else
+            editFirst(box, state, 0, nullptr, Parts::selectorsOn(shown.get(), row));
+        PageFixture::waitIdle(shown.get());
+    }
+    // Another number typed into the field, which keeps the focus.
+    auto *edit = qobject_cast<QLineEdit *>(field);
+    if (!edit)
+        edit = field->findChild<QLineEdit *>();
+    QString other;
+    if (auto *spin = qobject_cast<QSpinBox *>(field))
+        other = QString::number(spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1);
+    else if (edit)
+        other = otherText(edit);
+    if (!edit || other.isEmpty()) {
+        notCompared(page, step, QStringLiteral("the field takes no other number"));
+        return;
+    }
+    clickOn(edit);
+    PageFixture::typeInto(edit, other);
+    if (!edit->hasFocus()) {
+        notCompared(page, step, QStringLiteral("the field keeps no focus as a number is typed"));
+        return;
+    }
+    device->clear();
+    QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+    QStringList asked;
+    QTimer modals;
+    answerModals(modals, [&asked, &pressed](QWidget *modal) {
+        asked << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle();
+        return pressed.answer && pressed.answer(modal);
+    });
+    Parts::keysWait(false);
+    clickOn(button);
+    Parts::keysWait(true);
+    PageFixture::waitIdle(shown.get());
+    // A press kept for the end of the job its click started runs then.
+    QApplication::processEvents();
+    PageFixture::waitIdle(shown.get());
+    modals.stop();
+    const QStringList messages = PageFixture::messages(said);
+    if (device->writes().isEmpty() && messages.isEmpty() && asked.isEmpty())
+        QVERIFY2(!checks(page, step, pressed.group),
+                 qPrintable(QStringLiteral("\"%1\" typed into %2 and not left, \"%3\" of \"%4\" clicked: it sent "
+                                           "nothing and said nothing (asked [%5])")
+                                .arg(other, picked.name, pressed.button, pressed.group,
+                                     asText(device->answeredInOrder()).join(QStringLiteral(", ")))));
+    steps[page][QStringLiteral("press-after-typed-pick")] += 1;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance
