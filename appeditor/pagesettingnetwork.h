@@ -69,7 +69,9 @@ protected:
     void run() override;
     void setBusy(bool busy) override;
     // Job 3 writes the module's server settings.
-    bool jobSaves(int number) const override { return number == 3; }
+    // Job 1 moves the working tables to the project picked: a write of the
+    // user's, which a close or another job lets end whole.
+    bool jobSaves(int number) const override { return number == 1 || number == 3; }
 
 private slots:
     void switchFinished(bool switched);
