@@ -216,6 +216,10 @@ SequenceTemplate1::SequenceTemplate1(QWidget *parent)
             startJob(2);
         });
 
+    // The comment and the cycle count take no input before their reads came.
+    keepEditorsUntilRead({commentEdit}, [this] { return commentRead; });
+    keepEditorsUntilRead({cycleEdit}, [this] { return cyclesRead; });
+
     addReadStep([this] { return readSequenceComment() && readCycleCounts() && readSteps(); });
     addJob(2, [this] { readSequenceComment() && readCycleCounts() && readSteps(); });
     addJob(3, [this] { saveComment(); });

@@ -9,6 +9,7 @@
 #include "sequenceoperations.h"
 #include "textnumbers.h"
 #include "threadtablewidget.h"
+#include "wholelistrows.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -354,6 +355,8 @@ bool SequenceDeleteDlg::readSequenceList()
     if (!readSlots(count, used))
         return false;
     gui([this, count] { slotCountLabel->QLabel::setText(QString::number(count)); });
+    // A list cut part-way shows none of its rows.
+    WholeListRows rows(sequenceTable);
     for (int slot = 1; slot <= count; ++slot) {
         QString comment;
         const bool inUse = used.contains(slot);
@@ -377,7 +380,7 @@ bool SequenceDeleteDlg::readSequenceList()
             sequenceTable->QTableWidget::setItem(row, 2, new QTableWidgetItem(inUse ? tr("Useable") : tr("Free")));
         });
     }
-    return true;
+    return rows.keep();
 }
 
 void SequenceDeleteDlg::readShown()
