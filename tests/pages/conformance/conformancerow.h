@@ -952,7 +952,10 @@ struct Row
     // holds now from offset, where the row shows was) and another window of
     // the device reads its lists again; this row still shows was. Yes then
     // sends nothing naming was: what the lists hold goes (operation, led by
-    // lead, then now), or nothing and the page says why.
+    // lead, then now), or nothing and the page says why. With
+    // deletedBeside, the other window deletes the record once read (the
+    // device lists it no more): Yes then sends nothing led by lead and says
+    // why.
     struct ActedUnderQuestion
     {
         int recordNo = 0;
@@ -963,6 +966,7 @@ struct Row
         quint16 operation = 0;
         QByteArray lead;
         std::function<void(MyDialog *page, int recordNo)> act;
+        std::function<void(MyDialog *other, int recordNo)> deletedBeside;
     };
     QVector<ActedUnderQuestion> actedUnderQuestion;
 };

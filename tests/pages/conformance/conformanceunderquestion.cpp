@@ -2,7 +2,8 @@
 // question stands, another window of the device reads the lists again and
 // finds another device under the row's number. The row as shown is then no
 // longer what the lists hold: Yes goes for what they hold, or for nothing
-// and says why; never for the address the row still shows.
+// and says why; never for the address the row still shows. Or the other
+// window deletes the record: Yes goes for nothing and says why.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -27,10 +28,12 @@ void Runner::actedUnderQuestion_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("index");
     for (const Row &row : qAsConst(suite.rows)) {
-        for (int i = 0; i < row.actedUnderQuestion.size(); ++i)
-            QTest::addRow("%s record %d relisted under its question", qPrintable(row.pageClass),
-                          row.actedUnderQuestion.at(i).recordNo)
+        for (int i = 0; i < row.actedUnderQuestion.size(); ++i) {
+            const Row::ActedUnderQuestion &acted = row.actedUnderQuestion.at(i);
+            QTest::addRow("%s record %d %s under its question", qPrintable(row.pageClass), acted.recordNo,
+                          acted.deletedBeside ? "deleted beside" : "relisted")
                 << row.pageClass << i;
+        }
     }
 }
 
@@ -72,6 +75,12 @@ void Runner::actedUnderQuestion()
         device->setBytes({Row::HeldBytes{acted.read, acted.offset, acted.now}});
         other = open(beside);
         relisted = other && readAll(other.get(), beside);
+        if (relisted && acted.deletedBeside) {
+            acted.deletedBeside(other.get(), acted.recordNo);
+            relisted = PageFixture::waitIdle(other.get());
+        }
+        // What the other window sent is not this one's.
+        device->clear();
         box->button(QMessageBox::Yes)->click();
         return true;
     });
@@ -87,7 +96,10 @@ void Runner::actedUnderQuestion()
     for (const HarnessDevice::Sent &one : device->answered() + device->writes()) {
         if (one.operation != acted.operation || !one.content.startsWith(acted.lead))
             continue;
-        if (one.content == asListed)
+        if (acted.deletedBeside)
+            faults << QStringLiteral("went out for a record listed no more: %1")
+                          .arg(QString::fromLatin1(one.content.toHex(' ')));
+        else if (one.content == asListed)
             ++listed;
         else if (one.content == asShown)
             faults << QStringLiteral("the row as shown went out: %1").arg(QString::fromLatin1(one.content.toHex(' ')));

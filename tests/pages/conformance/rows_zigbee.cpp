@@ -597,6 +597,12 @@ QVector<Row> zigbeeListRows()
         relisted.lead = key({0x74});
         relisted.act = deletingRecord(&ZigbeeDeviceTemplate1::onDeleteSelectedByAddress);
         row.actedUnderQuestion << relisted;
+        // The same delete once asked, as another window of the gateway
+        // deletes the first plug by its record NO: it is listed no more.
+        Row::ActedUnderQuestion unlisted = relisted;
+        unlisted.now = unlisted.was;
+        unlisted.deletedBeside = deletingRecord(&ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO);
+        row.actedUnderQuestion << unlisted;
         rows << row;
     }
     return rows;
