@@ -77,8 +77,10 @@ ImageSettingPage::ImageSettingPage(const ImageSettingLayout &pageLayout, QWidget
         imageTypes->addButton(commentButton, 1);
         typeRow->addWidget(iconButton);
         typeRow->addWidget(commentButton);
-        for (ThreadRadioButton *button : {iconButton, commentButton})
-            connect(button, &QAbstractButton::clicked, this, &ImageSettingPage::radioButtonImageType_clicked);
+        // The image type chooses which list the table reads.
+        declareSelector(
+            imageTypes, [this] { return iconsShown ? 0 : 1; }, [this] { return jobEndedWell(2); },
+            [this](int) { radioButtonImageType_clicked(); });
         auto *top = new QHBoxLayout;
         top->setSpacing(20);
         top->addWidget(select, 1);
@@ -196,11 +198,6 @@ void ImageSettingPage::captureInputs(int job)
 
 void ImageSettingPage::radioButtonImageType_clicked()
 {
-    // The cells stay while a job uses them: the press is put back.
-    if (isThreadRunning()) {
-        (iconsShown ? iconButton : commentButton)->setChecked(true);
-        return;
-    }
     iconsShown = iconButton->isChecked();
     buildImageGrid();
     startJob(2);
