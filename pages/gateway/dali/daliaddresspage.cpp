@@ -64,6 +64,11 @@ void DaliAddressPage::finishLayout(int buttonRow)
     informationGrid->setRowStretch(buttonRow + 1, 1);
 }
 
+void DaliAddressPage::keepValuesUntilRead(const QVector<QWidget *> &editors)
+{
+    keepEditorsUntilRead(editors, [this] { return completeAddress != 0; });
+}
+
 void DaliAddressPage::setDlgChanged()
 {
 }

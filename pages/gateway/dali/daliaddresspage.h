@@ -61,6 +61,9 @@ protected:
     QPushButton *pushButtonSave;
     // Places the Read and Save row and closes the layout (constructor of the page).
     void finishLayout(int buttonRow);
+    // The editors the address's values fill take no input until an address
+    // was read completely (constructor of the page).
+    void keepValuesUntilRead(const QVector<QWidget *> &editors);
 
 private:
     void readAddress();

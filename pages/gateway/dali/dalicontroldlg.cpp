@@ -365,6 +365,14 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
     connect(this, &DaliControlDlg::scanNewDeviceFinished, this, &DaliControlDlg::scanNewDeviceProcess,
             Qt::QueuedConnection);
     resetChannelTest();
+    // The selected device's comment and setting take no input before they
+    // were read.
+    keepEditorsUntilRead({lineEditComment}, [this] { return shown.commentRead; });
+    keepEditorsUntilRead({checkBoxBrightness, checkBoxColorTemperature, checkBoxRgbw}, [this] { return shown.sceneRead; },
+                         [this] {
+                             checkBoxColorTemperature->setEnabled(shown.temperatureColour);
+                             checkBoxRgbw->setEnabled(shown.rgbwColour);
+                         });
 }
 
 DaliControlDlg::~DaliControlDlg()
@@ -462,10 +470,9 @@ QColor DaliControlDlg::swatch() const
 
 void DaliControlDlg::resetChannelTest()
 {
-    for (ThreadCheckBox *box : {checkBoxBrightness, checkBoxColorTemperature, checkBoxRgbw}) {
+    // Their input is given back by the device's read.
+    for (ThreadCheckBox *box : {checkBoxBrightness, checkBoxColorTemperature, checkBoxRgbw})
         box->setChecked(false);
-        box->setEnabled(true);
-    }
     for (ThreadSlider *slider : {sliderBrightness, sliderColorTemperature, sliderWhite})
         slider->setValue(0);
     for (ThreadLineEdit *edit : {lineEditBrightness, lineEditColorTemperature, lineEditWhite})
@@ -1089,6 +1096,7 @@ bool DaliControlDlg::readChannelSetting()
         const bool set = colour && mirek.toInt() != 0xFFFF;
         shown.mirek = colour ? mirek.toInt() : 0xFFFF;
         shown.sceneRead = true;
+        shown.temperatureColour = colour;
         checkBoxColorTemperature->setChecked(set);
         checkBoxColorTemperature->setEnabled(colour);
         sliderColorTemperature->setEnabled(set);
@@ -1111,6 +1119,7 @@ bool DaliControlDlg::readChannelSetting()
     for (int component : components)
         shown.rgbw += char(component);
     shown.sceneRead = true;
+    shown.rgbwColour = colour;
     checkBoxRgbw->setChecked(set);
     checkBoxRgbw->setEnabled(colour);
     sliderWhite->setEnabled(set);

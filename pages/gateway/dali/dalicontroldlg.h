@@ -184,6 +184,10 @@ private:
         // comment goes back as its bytes, also those no text can show.
         QByteArray commentBytes;
         bool sceneRead = false;
+        // Whether the read found the colour its tick sets (the tick takes
+        // input only then).
+        bool temperatureColour = true;
+        bool rgbwColour = true;
         int level = -1;
         int mirek = -1;
         QByteArray rgbw;

@@ -64,6 +64,12 @@ DaliGroupPage::DaliGroupPage(const DaliGroupVariant &which, QWidget *parent)
     maskRow->addWidget(lineEditGroupHigh, 0, 3);
     informationGrid->addLayout(maskRow, 2, 0);
     finishLayout(3);
+    QVector<QWidget *> editors(checkBoxGroup.cbegin(), checkBoxGroup.cend());
+    for (ThreadLineEdit *edit : lineEditComment) {
+        if (edit)
+            editors << edit;
+    }
+    keepValuesUntilRead(editors);
 }
 
 QString DaliGroupPage::maskText(int byte)

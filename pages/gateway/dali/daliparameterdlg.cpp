@@ -134,6 +134,10 @@ DaliParameterDlg::DaliParameterDlg(QWidget *parent)
         // Only the user's choice changes the byte that goes back.
         UserMark::watch(combo);
     }
+    QVector<QWidget *> editors{comboBoxFadeMultiplier, comboBoxFadeBase};
+    for (int i = firstEditable; i < firstEditable + editableCount; ++i)
+        editors << lineEditParameter[size_t(i)];
+    keepValuesUntilRead(editors);
 }
 
 QString DaliParameterDlg::fadeDurationText(int multiplier, int base)

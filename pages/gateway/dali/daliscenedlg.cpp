@@ -4,8 +4,10 @@
 #include "dalicolourscenes.h"
 #include "dalilevelscenes.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -36,6 +38,15 @@ DaliSceneDlg::DaliSceneDlg(QWidget *parent)
         connect(sub, &DaliSceneSubPage::onSend, this, &DaliSceneDlg::pushButtonSend_clicked);
     }
     finishLayout(2);
+    // The sub-pages' ticks and texts; their sliders follow the ticks.
+    QVector<QWidget *> editors;
+    for (DaliSceneSubPage *sub : sceneTemplate) {
+        for (QCheckBox *box : sub->findChildren<QCheckBox *>())
+            editors << box;
+        for (QLineEdit *edit : sub->findChildren<QLineEdit *>())
+            editors << edit;
+    }
+    keepValuesUntilRead(editors);
     addJob(SendJob, [this] { send(jobAddress()); });
     connect(this, &MyDialog::dlgChanged, this, &DaliSceneDlg::setDlgChanged);
 }
