@@ -26,10 +26,10 @@
 #include "threadwidgets.h"
 
 #include <QComboBox>
+#include <QTableWidget>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableWidget>
 #include <QTest>
 
 namespace Conformance {
@@ -391,7 +391,7 @@ void takeIrComment(const IREmitterCommentDlg &opened, IREmitterCommentDlg &self)
     self.showSlotTexts();
 }
 
-// The IR emitter page's slot IR NO. 1: its comment, read by the page in two
+// The IR emitter page's slot IR NO. 2: its comment, read by the page in two
 // parts of ten bytes (0xD90C [slot, part]: the status, three bytes not used,
 // the ten bytes), handed to the comment dialog, which writes it in the same
 // two parts, 0xD90E [slot, part, ten bytes], answered with the status 0xF8.
@@ -400,8 +400,15 @@ Row irCommentDialog()
     Row r = readsOfPage(pageRow(irEmitterRows(), QStringLiteral("IREmitterTemplate0")),
                         QStringLiteral("IREmitterCommentDlg"), QString());
     r.make = [] {
-        return new OpenedByPage<IREmitterCommentDlg>(QStringLiteral("IREmitterTemplate0"), QStringLiteral("Comment"),
-                                                     takeIrComment);
+        // The slot enabled is the list's second row: picked, then its Comment.
+        const auto openSecond = [](MyDialog *page) {
+            const QList<QTableWidget *> tables = page->findChildren<QTableWidget *>();
+            if (tables.isEmpty() || tables.first()->rowCount() < 2)
+                return;
+            emit tables.first()->itemClicked(tables.first()->item(1, 0));
+            OpenedByPage<IREmitterCommentDlg>::clicking(QStringLiteral("Comment"))(page);
+        };
+        return new OpenedByPage<IREmitterCommentDlg>(QStringLiteral("IREmitterTemplate0"), openSecond, takeIrComment);
     };
     QVector<Write> writes;
     for (int i = 0; i < r.reads.size(); ++i) {
