@@ -138,6 +138,9 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
     lineEditBacklight = new ThreadLineEdit(system);
     systemTypeHeld.bind(comboBoxSystemType);
     backlightHeld.bind(lineEditBacklight);
+    // Both show the meter's read: no input until it came whole.
+    keepEditorsUntilRead({comboBoxSystemType, lineEditBacklight},
+                         [this] { return systemTypeHeld.isRead() && backlightHeld.isRead(); });
     lineEditBacklight->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     auto *minutes = new QLabel(tr("(minutes)"), system);
     minutes->setPalette(valuePalette);

@@ -103,6 +103,9 @@ LogicPanel::LogicPanel(Declaration declaration, DevicePage &host, const Jobs &jo
             inputComments[which].value.bind(inputs[which]->comment);
     }
     blockComment.value.bind(lineEditComment);
+    // The selected block's comment and status show its list row: no input
+    // while none is shown (not read, or emptied by a failed read).
+    host.keepEditorsUntilRead({lineEditComment, comboBoxLogicStatus}, [this] { return listedShown; });
     addJobs();
 }
 
@@ -458,6 +461,7 @@ void LogicPanel::clearShown()
     commandTableWidget->setRowCount(0);
     comboBoxLogicStatus->setCurrentIndex(-1);
     listedEmptied = false;
+    listedShown = false;
     resetCondition();
     setConditionEnabled(false);
 }
@@ -1162,6 +1166,9 @@ void LogicPanel::showListed(const Listed &shown)
     showBlockComment(shown.number);
     comboBoxLogicStatus->setCurrentIndex(comboBoxLogicStatus->findText(shown.valid ? tr("Valid") : tr("Invalid")));
     listedEmptied = false;
+    listedShown = true;
+    // They take input from now, while the job goes on.
+    host.applyKeptEditors();
 }
 
 void LogicPanel::conditionUnread()
@@ -1174,6 +1181,7 @@ void LogicPanel::conditionUnread()
     UserMark::clear(lineEditComment);
     comboBoxLogicStatus->setCurrentIndex(-1);
     listedEmptied = true;
+    listedShown = false;
 }
 
 bool LogicPanel::fetchRecord(QByteArray &record)

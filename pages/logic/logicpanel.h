@@ -475,6 +475,8 @@ private:
     int conditionReadNumber = 0;
     // The comment and status were emptied by conditionUnread (GUI thread).
     bool listedEmptied = false;
+    // The selected block's comment and status show its list row (GUI thread).
+    bool listedShown = false;
     // The block whose command list was read whole; 0 while none was (GUI thread).
     int commandsReadNumber = 0;
     // Whether each flag's comment was read for the number it shows (GUI

@@ -24,6 +24,8 @@ LogicTemplate18::LogicTemplate18(QWidget *parent)
     activationBox = new ThreadCheckBox(tr("Equipment Activation"), select);
     saveButton = new QPushButton(tr("Save"), select);
     activation.bind(activationBox);
+    // The flag shows its read: no input until it came whole.
+    keepEditorsUntilRead({activationBox}, [this] { return activation.isRead(); });
     selectGrid->addWidget(activationBox, 0, 2);
     selectGrid->addWidget(saveButton, 0, 3);
     selectGrid->setColumnStretch(2, 0);

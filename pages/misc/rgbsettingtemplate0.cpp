@@ -106,6 +106,8 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
     // The read shows in the group itself: no input there until it has landed.
     holdInJob(1, setting);
     holdInJob(2, setting);
+    // The lamp's editors show its read: none takes input until it came whole.
+    keepEditorsUntilRead({enableBox, commentEdit, kezRgb, hsbRgb}, [this] { return lampRead; });
 
     connect(this, &MyDialog::dlgChanged, this, &RgbSettingTemplate0::setDlgChanged);
     UserMark::watch(enableBox);
