@@ -381,13 +381,19 @@ void Runner::typedBackLines(const Row &row, const Save &pressed)
     const QString step = QStringLiteral("P5 typed back of ") + pressed.group;
     QVector<Row::HeldBytes> texts;
     QStringList plains;
-    for (const Write &write : pressed.writes) {
+    // A text stored over several writes is one field, judged whole by the
+    // steps that join them: a text planted in each part is no text it holds.
+    QVector<int> splitWrites;
+    for (const Save::SplitText &split : pressed.splitTexts)
+        splitWrites << split.writes;
+    for (int w = 0; w < pressed.writes.size(); ++w) {
+        const Write &write = pressed.writes.at(w);
         const Read *read = write.mirrors >= 0 ? &row.reads.at(write.mirrors) : nullptr;
-        if (!read || read->fieldsPerItem)
+        if (!read || read->fieldsPerItem || splitWrites.contains(w))
             continue;
         for (const FieldAt &field : read->fields) {
             const QByteArray plain = QStringLiteral("Line %1").arg(write.mirrors).toLatin1();
-            if (!field.text || plain.size() + 2 > field.width)
+            if (!field.text || field.keepsAfterNul || plain.size() + 2 > field.width)
                 continue;
             // The text, its end, then bytes the device keeps past it.
             texts << Row::HeldBytes{write.mirrors, field.offset,

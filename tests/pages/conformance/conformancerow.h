@@ -39,6 +39,9 @@ struct FieldAt
     // at a few decimals. Read one byte off, the exponent lands elsewhere.
     enum class Float { None, LowFirst, HighFirst };
     Float floating = Float::None;
+    // A text the device ends with one zero byte, keeping its own bytes
+    // after it (the record's rule, not zeros to its end).
+    bool keepsAfterNul = false;
 
     // Its value at rest in byte i of the field.
     uchar restAt(int i) const
@@ -71,6 +74,12 @@ inline FieldAt ticksAt(int offset, int width = 1)
 inline FieldAt textAt(int offset, int width)
 {
     return FieldAt{offset, width, 'A', true};
+}
+inline FieldAt nulEndedTextAt(int offset, int width)
+{
+    FieldAt field = textAt(offset, width);
+    field.keepsAfterNul = true;
+    return field;
 }
 // A float sent low byte first (or high byte first): 4.0 shows otherwise than 1.0.
 inline FieldAt floatAt(int offset, FieldAt::Float order = FieldAt::Float::LowFirst)

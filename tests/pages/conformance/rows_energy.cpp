@@ -466,10 +466,12 @@ QVector<Row> gatewayMeterRows()
     // summer and winter time prices, the summer and winter tier prices,
     // the comment, the alert and action targets, the winter tier levels.
     QVector<FieldAt> meter{ticksAt(0),     numberAt(1),    numberAt(3),    numberAt(4),   numberAt(5),
-                           choiceAt(6),    textAt(7, 4),   numberAt(11, 2), numberAt(13, 2), numberAt(15, 2)};
+                           choiceAt(6),    nulEndedTextAt(7, 4), numberAt(11, 2), numberAt(13, 2), numberAt(15, 2)};
     for (int price = 0; price < 16; ++price)
         meter << floatHighFirstAt(17 + 4 * price);
-    meter << textAt(81, 20);
+    // The price unit and the comment: a shorter text is followed by one
+    // zero byte, the rest of the field as last read.
+    meter << nulEndedTextAt(81, 20);
     for (int offset = 101; offset <= 106; ++offset)
         meter << numberAt(offset);
     meter << numberAt(107, 2) << numberAt(109, 2) << numberAt(111, 2);

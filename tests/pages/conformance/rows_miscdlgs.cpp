@@ -432,7 +432,7 @@ Row irCommentDialog()
             read.showing({textAt(4, 10)});
     }
     // The slot's number as the page's table names it.
-    r.shows << Shown{QString(), QStringLiteral("label 1")};
+    r.shows << Shown{QString(), QStringLiteral("label 2")};
     return r;
 }
 
