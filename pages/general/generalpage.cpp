@@ -215,6 +215,7 @@ void GeneralPage::placeSensorBlock(SensorBlock *block, Column column)
             return read;
         },
         block->group());
+    keepEditorsUntilRead(block->editors(), [block] { return block->isRead(); });
     for (const QPair<int, SensorBlock::Job> &job : block->jobs()) {
         const SensorBlock::Job work = job.second;
         addJob(job.first, [work, settle] {

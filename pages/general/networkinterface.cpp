@@ -199,6 +199,18 @@ void NetworkInterface::clearPort(const Port &port)
     }
     if (protocols)
         protocols->setExclusive(true);
+    // Nothing shown is the device's until the port is read again.
+    for (ThreadRadioButton *radio : {port.dhcp, port.staticIp})
+        radio->QRadioButton::setEnabled(false);
+    for (ThreadLineEdit *field : port.fields)
+        field->QLineEdit::setEnabled(false);
+}
+
+void NetworkInterface::givePort(const Port &port)
+{
+    for (ThreadRadioButton *radio : {port.dhcp, port.staticIp})
+        radio->QRadioButton::setEnabled(true);
+    enableByProtocol(port);
 }
 
 void NetworkInterface::clear()
@@ -206,8 +218,10 @@ void NetworkInterface::clear()
     server->clear();
     clearPort(lan);
     clearPort(wan);
-    if (dhcpService)
+    if (dhcpService) {
         dhcpService->setChecked(false);
+        dhcpService->QCheckBox::setEnabled(false);
+    }
     lanRead = false;
     wanRead = false;
     heldLanMode = -1;
@@ -300,10 +314,13 @@ bool NetworkInterface::read()
         QMetaObject::invokeMethod(
             this,
             [this] {
-                radioButtonLANProtocol_clicked();
+                givePort(lan);
+                showDhcpServer();
                 UserMark::clear(lan.staticIp);
-                if (dhcpService)
+                if (dhcpService) {
+                    dhcpService->QCheckBox::setEnabled(true);
                     UserMark::clear(dhcpService);
+                }
             },
             Qt::QueuedConnection);
         lanRead = true;
@@ -330,8 +347,11 @@ bool NetworkInterface::read()
     (byDhcp ? lan.dhcp : lan.staticIp)->setChecked(true);
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            radioButtonLANProtocol_clicked();
+        [this, sound] {
+            // A port whose addresses failed their CRC takes no input.
+            if (sound)
+                givePort(lan);
+            showDhcpServer();
             UserMark::clear(lan.staticIp);
         },
         Qt::QueuedConnection);
@@ -362,7 +382,7 @@ bool NetworkInterface::readWan()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            radioButtonWANProtocol_clicked();
+            givePort(wan);
             UserMark::clear(wan.staticIp);
         },
         Qt::QueuedConnection);

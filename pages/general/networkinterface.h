@@ -95,6 +95,9 @@ private:
     Port buildPort(const QString &title, QWidget *parent);
     static void clearPort(const Port &port);
     static void enableByProtocol(const Port &port);
+    // GUI thread, after a good read of the port: its editors take input
+    // again, the addresses while it is on a static IP.
+    static void givePort(const Port &port);
     // The one-record form's reply into the port's widgets.
     static void showRecord(const Port &port, const QByteArray &record);
     // The one-record form's save: protocol, then the addresses; a protocol

@@ -130,6 +130,13 @@ void SensorBlock::keepSent()
     sentPending = true;
 }
 
+bool SensorBlock::readFailed()
+{
+    readOk = false;
+    QMetaObject::invokeMethod(this, [this] { clear(); }, Qt::QueuedConnection);
+    return false;
+}
+
 void SensorBlock::forgetKept()
 {
     for (HeldValue &value : held)
@@ -247,7 +254,7 @@ bool TemperatureBlock::read()
 {
     BusReply reply = page->call(SensorOps::readTemperature);
     if (!page->check(reply, SensorOps::readTemperature))
-        return false;
+        return readFailed();
     const int celsiusValue = measuredTemperature.decode(reply.content()).toInt();
     value->setText(QString::number(inFahrenheit ? celsiusToFahrenheit(celsiusValue) : celsiusValue));
     if (!form.saveJob)
@@ -255,8 +262,12 @@ bool TemperatureBlock::read()
     const bool withStatus = statusForm(page->target().deviceType);
     const BusOperation &operation = withStatus ? SensorOps::readCompensationWithStatus : SensorOps::readCompensation;
     reply = page->call(operation);
-    if (!page->check(reply, operation))
+    if (!page->check(reply, operation)) {
+        // The temperature read well stays shown; the calibration is not the device's.
+        readOk = false;
+        QMetaObject::invokeMethod(this, [this] { emptyCalibration(); }, Qt::QueuedConnection);
         return false;
+    }
     const int compensation = readCompensation.decode(reply.content()).toInt();
     keep(0, reply.content().left(readCompensation.end()));
     // The slider keeps itself within its range; the label shows what came.
@@ -280,8 +291,13 @@ void TemperatureBlock::save()
 void TemperatureBlock::clear()
 {
     readOk = false;
-    forgetKept();
     value->QLabel::setText(QString());
+    emptyCalibration();
+}
+
+void TemperatureBlock::emptyCalibration()
+{
+    forgetKept();
     if (slider) {
         slider->QSlider::setValue(slider->minimum());
         sliderValue->QLabel::setText(QString::number(slider->minimum()));
@@ -513,6 +529,11 @@ void MotionSensorBlock::save()
         return;
     keepSent();
     page->report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+QVector<QWidget *> MotionSensorBlock::editors() const
+{
+    return {ledOn, sensitivity};
 }
 
 void MotionSensorBlock::clear()

@@ -47,6 +47,9 @@ public:
     virtual void adapt() {}
     // GUI thread, no job running.
     bool isRead() const { return readOk; }
+    // The editors a read fills that the block does not settle itself: the
+    // page keeps them from input until the block was read well.
+    virtual QVector<QWidget *> editors() const { return {}; }
     // GUI thread, right after a job's shows have landed: what it read or
     // saved is what the device holds, and the user's marks are cleared.
     void settle();
@@ -70,6 +73,10 @@ protected:
     // Worker thread, after the device took what bytesFor gave.
     void keepSent();
     void forgetKept();
+    // Worker thread, after a failed read it reported: nothing of the block
+    // counts as read nor stays shown (also what an earlier read showed).
+    // Always false.
+    bool readFailed();
 
     DevicePage *page;
     ThreadGroupBox *box;
@@ -125,6 +132,8 @@ public:
 private:
     void unitClicked();
     bool statusForm(int type) const;
+    // GUI thread: the calibration holds and shows nothing read, taking no input.
+    void emptyCalibration();
     void save();
 
     TemperatureForm form;
@@ -218,6 +227,7 @@ public:
     void capture(int job) override;
     void clear() override;
     void adapt() override;
+    QVector<QWidget *> editors() const override;
 
     ThreadCheckBox *switchBox() const { return ledOn; }
     ThreadLineEdit *sensitivityField() const { return sensitivity; }

@@ -288,6 +288,21 @@ void ServerBlock::clear()
     domainRecord.clear();
     dnsRecord.clear();
     serverRead = dnsRead = false;
+    // Nothing shown is the device's until a read fills it again.
+    for (QWidget *editor : serverEditors())
+        editor->setEnabled(false);
+    if (dnsField)
+        dnsField->QLineEdit::setEnabled(false);
+}
+
+void ServerBlock::giveServerEditors()
+{
+    for (QWidget *editor : serverEditors())
+        editor->setEnabled(true);
+    if (styled(page.deviceState()))
+        enableByStyle(checkedStyle());
+    else
+        checkBoxServerEnable_toggled(enableBox->isChecked());
 }
 
 void ServerBlock::applyGate()
@@ -364,9 +379,8 @@ bool ServerBlock::read()
     }
     const int mode = ServerRecord::mode.decode(record).toInt();
     if (!sound) {
-        const bool on = mode != 0;
-        enableBox->setChecked(on);
-        QMetaObject::invokeMethod(this, [this, on] { checkBoxServerEnable_toggled(on); }, Qt::QueuedConnection);
+        // Its editors stay as the clear step left them: taking no input.
+        enableBox->setChecked(mode != 0);
         return true;
     }
     serverRecord = record;
@@ -378,6 +392,7 @@ bool ServerBlock::read()
         enableBox->setChecked(on);
         QMetaObject::invokeMethod(this, [this, on] { checkBoxServerEnable_toggled(on); }, Qt::QueuedConnection);
         serverRead = true;
+        QMetaObject::invokeMethod(this, [this] { giveServerEditors(); }, Qt::QueuedConnection);
         clearMarks(serverEditors(), {});
         return true;
     }
@@ -399,6 +414,7 @@ bool ServerBlock::read()
     QMetaObject::invokeMethod(this, [this, shownStyle] { enableByStyle(shownStyle); }, Qt::QueuedConnection);
     // The server save sends the domain as well: both have been read.
     serverRead = true;
+    QMetaObject::invokeMethod(this, [this] { giveServerEditors(); }, Qt::QueuedConnection);
     clearMarks(serverEditors(), {});
 
     if (!dnsField)
@@ -411,6 +427,7 @@ bool ServerBlock::read()
     dnsRecord = reply.content().mid(start, ServerRecord::dns.end());
     dnsField->setText(ServerRecord::dns.decode(dnsRecord).toString());
     dnsRead = true;
+    dnsField->setEnabled(true);
     clearMarks({dnsField}, {});
     return true;
 }

@@ -180,6 +180,9 @@ private:
     bool refuse(const QString &text);
     int checkedStyle() const;
     void enableByStyle(int style);
+    // GUI thread, after a good read: the server editors take input again,
+    // as the style or the enable box shown allows.
+    void giveServerEditors();
     // The gateways' enable form: the server record from its three records.
     // False when a record got no reply; sound false when one failed its CRC.
     bool readThreeRecords(QByteArray &record, bool &sound);

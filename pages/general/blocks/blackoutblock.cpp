@@ -247,6 +247,8 @@ void BlackOutBlock::show(const QByteArray &record)
         onOff->setEnabled(isSpecified);
     }
     (isSpecified ? specified : same)->setChecked(true);
+    same->setEnabled(true);
+    specified->setEnabled(true);
 }
 
 void BlackOutBlock::capture(QByteArray &record)
@@ -303,6 +305,15 @@ void BlackOutBlock::clear()
         value->setText(QString());
     if (onOff)
         onOff->setCurrentIndex(-1);
+    // The choice and its value take no input until a read fills them again.
+    for (ThreadRadioButton *choice : {same, specified}) {
+        if (choice)
+            choice->setEnabled(false);
+    }
+    if (value)
+        value->setEnabled(false);
+    if (onOff)
+        onOff->setEnabled(false);
 }
 
 void BlackOutBlock::blackOutTableWidgetItemClicked(QTableWidgetItem *item)
