@@ -62,8 +62,10 @@ Block &CalibrationCommentPage::addCalibrationBroadcast(int job, const Temperatur
     // Room for the sliders' ticks.
     for (QSlider *slider : added.group()->findChildren<QSlider *>())
         slider->setMinimumWidth(120);
-    // The comments are the next step of job 1, after the broadcast record.
+    // The comments are the next step of job 1, after the broadcast record;
+    // their fields take no input until that step showed them.
     addReadStep([this] { return readComments(); });
+    keepEditorsUntilRead({commentFields.begin(), commentFields.end()}, [this] { return commentsRead; });
     return added;
 }
 

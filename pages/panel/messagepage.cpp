@@ -151,6 +151,8 @@ MessagePage::MessagePage(const MessagePageSpec &declared, QWidget *parent)
     addReadStep([this] { return (!spec.pictures || readPictureTable()) && readMessages(); });
     addJob(2, [this] { spec.inPlace ? saveAll() : saveSelected(); });
     addJob(3, [this] { savePicture(); });
+    // The lines show the message the read brought: no input until it came whole.
+    keepEditorsUntilRead({lineEdits.begin(), lineEdits.end()}, [this] { return messagesShown(); });
     connect(this, &MyDialog::dlgChanged, this, &MessagePage::setDlgChanged);
     connect(messageTableWidget, &QTableWidget::itemClicked, this, &MessagePage::messageTableWidgetItemClicked);
     connect(pushButtonMessage, &QPushButton::clicked, this, &MessagePage::pushButtonMessage_clicked);
@@ -300,11 +302,15 @@ void MessagePage::showMessage(int row, int room)
 
 // ---------------------------------------------------------------- editing
 
-bool MessagePage::messagesRead()
+bool MessagePage::messagesShown() const
 {
     const int rows = messageTableWidget->QTableWidget::rowCount();
-    if (rows > 0 && rows == records.size()
-        && (spec.inPlace || (selectedMessage >= 0 && selectedMessage < rows)))
+    return rows > 0 && rows == records.size() && (spec.inPlace || (selectedMessage >= 0 && selectedMessage < rows));
+}
+
+bool MessagePage::messagesRead()
+{
+    if (messagesShown())
         return true;
     emit signalsMessage(notReadYet, InfoFailure);
     return false;

@@ -108,6 +108,8 @@ private:
     // Row's texts and picture in the editors, the room combo on room when it
     // holds it (GUI thread).
     void showMessage(int row, int room);
+    // The messages came whole and one of them shows (quiet), or else it says so.
+    bool messagesShown() const;
     bool messagesRead();
     void openRowEditors(int row);
 

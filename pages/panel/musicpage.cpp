@@ -122,6 +122,8 @@ MusicPage::MusicPage(const MusicPageSpec &declared, QWidget *parent)
     for (QWidget *editor : valueEditors())
         UserMark::watch(editor);
     UserMark::watch(comboBoxRoom);
+    // The zone address is read by the page itself: no input until it came whole.
+    keepEditorsUntilRead(valueEditors(), [this] { return zoneAddressRead; });
     for (ThreadLineEdit *edit : {lineEditSubnetId, lineEditDeviceId, lineEditZoneNo}) {
         connect(edit, &QLineEdit::textChanged, this, &MusicPage::textChanged);
         connect(edit, &QLineEdit::editingFinished, this, &MusicPage::editingFinished);
