@@ -41,15 +41,10 @@ CategoryTables::CategoryTables(const QVector<Spec> &specs, QWidget *owner)
         radios << radio;
         group->addButton(radio, i);
         radioLayout->addWidget(radio);
-        connect(radio, &QAbstractButton::clicked, this, [this] {
-            showChecked();
-            for (int c = 0; c < count(); ++c) {
-                if (radios.at(c)->isChecked()) {
-                    resetRadio(c);
-                    break;
-                }
-            }
-            emit categoryClicked();
+        // The table shown follows the checked button, whoever checked it.
+        connect(radio, &QAbstractButton::toggled, this, [this](bool on) {
+            if (on)
+                showChecked();
         });
 
         QStringList headers = spec.columns;

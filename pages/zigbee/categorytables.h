@@ -70,6 +70,8 @@ public:
     // The first checked category, -1 for none.
     int checked() const;
     ThreadRadioButton *radio(int index) const { return radios.at(index); }
+    // The radio buttons, a category's index their id.
+    QButtonGroup *buttons() const { return group; }
     ThreadTableWidget *table(int index) const { return tables.at(index); }
     QHBoxLayout *radioRow() const { return radioLayout; }
     // Every table in one cell of grid.
@@ -114,8 +116,6 @@ public:
     QVector<SelectedRow> selectedRows(int index) const;
 
 signals:
-    // A radio button was clicked (the table switch is done).
-    void categoryClicked();
     void rowDoubleClicked(int index, int recordNo);
     void contextMenuWanted(int index);
 

@@ -91,7 +91,6 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
     addJob(DeleteSelected, [this] { deleteSelected(); });
     addJob(ReadStatus, [this] { readSelectedKindStatus(); });
 
-    connect(tables, &CategoryTables::categoryClicked, this, &ZigbeeDeviceTemplate0::kindSelected);
     connect(tables, &CategoryTables::contextMenuWanted, this, &ZigbeeDeviceTemplate0::showTableMenu);
     connect(readStatus, &QPushButton::clicked, this, &ZigbeeDeviceTemplate0::pushButtonReadStatusFromConverter_clicked);
 }

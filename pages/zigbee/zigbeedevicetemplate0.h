@@ -58,6 +58,9 @@ protected:
     void clearMarks(bool changing) override;
     std::optional<SelectedRow> listedRow(int index, const BusAddress &owner, int recordNo) const override;
 
+    // The kind's buttons shown, then its status read or shown.
+    void categoryPicked() override { kindSelected(); }
+
 private:
     void kindSelected();
     void readSelectedKindRecords();

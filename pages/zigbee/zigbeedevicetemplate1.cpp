@@ -162,7 +162,6 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     addJob(DeleteSelectedByRecordNO, [this] { deleteSelected(false); });
     addJob(RefreshDeviceBatteryInfo, [this] { refreshBattery(); });
 
-    connect(tables, &CategoryTables::categoryClicked, this, &ZigbeeDeviceTemplate1::refresh);
     connect(tables, &CategoryTables::contextMenuWanted, this, &ZigbeeDeviceTemplate1::showTableMenu);
     connect(readStatus, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::rereadCategory);
 }

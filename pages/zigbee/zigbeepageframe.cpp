@@ -8,6 +8,7 @@
 #include "projectrowwriter.h"
 #include "zigbeeprojectrows.h"
 
+#include <QButtonGroup>
 #include <QCursor>
 #include <QGridLayout>
 #include <QMenu>
@@ -34,6 +35,18 @@ ZigbeeDevicePage::ZigbeeDevicePage(const char *className, const QVector<Category
     addJob(OpenCloseJoinWindow, [this, openJoin, closeJoin] { openCloseJoinWindow(openJoin, closeJoin); });
 
     JoinWindowBlock *block = join;
+    // A category clicked is read unless it was read whole; its "(n)" goes
+    // once it is shown (a click during a job shows it when the job ends).
+    declareSelector(
+        tables->buttons(), [this] { return isLoaded(tables->checked()); },
+        [this](int index) {
+            tables->resetRadio(index);
+            categoryPicked();
+        });
+    connect(tables->buttons(), &QButtonGroup::idClicked, this, [this](int index) {
+        if (!isThreadRunning() && index == tables->checked())
+            tables->resetRadio(index);
+    });
     connect(tables, &CategoryTables::rowDoubleClicked, this, &ZigbeeDevicePage::openRow);
     connect(join->joinButton(), &QPushButton::clicked, this, [this, block] {
         block->pressed();

@@ -86,6 +86,8 @@ protected:
     // The checked category's new (or changing) marks go.
     virtual void clearMarks(bool changing) = 0;
 
+    // The category the user picked (its table shown): the page reads it or shows it.
+    virtual void categoryPicked() { refresh(); }
     bool isLoaded(int index) const { return loaded.value(index); }
     // The checked category is read again (its flag cleared even when a
     // running job keeps the read from starting: the next refresh reads).
