@@ -104,6 +104,27 @@ AcControlPage::AcControlPage(const AcPageSpec &declared, QWidget *parent)
     for (ThreadRadioButton *button : qAsConst(typeButtons))
         UserMark::watch(button, typeMark);
     UserMark::watch(roomCombo);
+
+    // Each record's editors take input only once its read came whole; the
+    // slider follows the calibration shown itself.
+    const auto keepUntilRead = [this](const Editors &editors, std::function<bool()> readWell,
+                                      const QVector<ThreadRadioButton *> &more = {}) {
+        QVector<QWidget *> kept = AcMarks::widgetsOf(editors, {typeMark, calibrationSlider});
+        for (ThreadRadioButton *button : more)
+            kept << button;
+        keepEditorsUntilRead(kept, std::move(readWell));
+    };
+    keepUntilRead(enableEditors(), [this] { return enableRead.ok; });
+    if (spec.hasTypeSetting)
+        keepUntilRead(typeEditors(), [this] { return typeRead.ok; }, typeButtons);
+    if (spec.hasBroadcastSetting)
+        keepUntilRead(broadcastEditors(), [this] { return broadcastRead.ok; });
+    if (spec.hasThermostat)
+        keepUntilRead(thermostatEditors(), [this] { return thermostatRead.ok; });
+    if (slaveBox) {
+        keepUntilRead(slaveEditors(),
+                      [this] { return slaveRead.ok && slaveRead.key == slaveCombo->currentIndex() + 1; });
+    }
 }
 
 AcControlPage::~AcControlPage()

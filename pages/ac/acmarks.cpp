@@ -49,4 +49,14 @@ void clearSent(const Serials &serials)
     }
 }
 
+QVector<QWidget *> widgetsOf(const Editors &editors, const QVector<QWidget *> &skip)
+{
+    QVector<QWidget *> widgets;
+    for (const auto &editor : editors) {
+        if (editor.second && !skip.contains(editor.second) && !widgets.contains(editor.second))
+            widgets << editor.second;
+    }
+    return widgets;
+}
+
 } // namespace AcMarks

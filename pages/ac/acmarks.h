@@ -22,6 +22,8 @@ using Serials = QVector<QPair<QPointer<QWidget>, quint64>>;
 AcOps::Values touchedOf(const AcOps::Values &all, const Editors &editors);
 bool touched(const Editors &editors);
 Serials serialsOf(const Editors &editors);
+// The editors' widgets, each once, but those of skip.
+QVector<QWidget *> widgetsOf(const Editors &editors, const QVector<QWidget *> &skip = {});
 // A read landed: the marks go.
 void clear(const Editors &editors);
 // A save went through: the marks it sent go, an edit typed since stays.

@@ -205,6 +205,9 @@ AirConditionerInfoPage0::AirConditionerInfoPage0(QWidget *parent)
     }
     // Either source radio picks the one value.
     UserMark::watch(outdoorButton, indoorButton);
+    keepEditorsUntilRead(AcMarks::widgetsOf(unitEditors()), [this] { return !unitRecord.isEmpty(); });
+    keepEditorsUntilRead(AcMarks::widgetsOf(controlEditors()), [this] { return controlRead; });
+    keepEditorsUntilRead(AcMarks::widgetsOf(sourceEditors()) << outdoorButton, [this] { return sourceRead; });
 }
 
 bool AirConditionerInfoPage0::hasCombinedFanOff(const DeviceState &device)
@@ -1256,10 +1259,14 @@ AirConditionerInfoPage3::AirConditionerInfoPage3(QWidget *parent)
     addJob(2, [this] { saveSensorMoods(); });
     for (const auto &editor : headEditors())
         UserMark::watch(editor.second);
+    // The mood combo only picks which mood of the table shows.
+    QVector<QWidget *> kept = AcMarks::widgetsOf(headEditors(), {moodCombo});
     for (int sensor = 0; sensor < moodSensors; ++sensor) {
         for (const auto &editor : sensorEditors(sensor))
             UserMark::watch(editor.second);
+        kept << AcMarks::widgetsOf(sensorEditors(sensor));
     }
+    keepEditorsUntilRead(kept, [this] { return loaded; });
 }
 
 AcMarks::Editors AirConditionerInfoPage3::sensorEditors(int sensor) const

@@ -134,6 +134,9 @@ ChannelTestDlg::ChannelTestDlg(QWidget *parent)
     addJob(2, [this] { startTest(); });
     addJob(3, [this] { readComment(); });
     addJob(4, [this] { modifyComment(); });
+    connect(channel, QOverload<int>::of(&QSpinBox::valueChanged), this, &ChannelTestDlg::settleCommentField);
+    connect(this, &MyDialog::jobFinished, this, &ChannelTestDlg::settleCommentField);
+    settleCommentField();
 }
 
 ChannelTestDlg::~ChannelTestDlg()
@@ -204,6 +207,7 @@ void ChannelTestDlg::editingFinished()
         deviceId = device;
         changedAddress = true;
         commentsRead.clear();
+        settleCommentField();
     }
 }
 
@@ -230,6 +234,12 @@ void ChannelTestDlg::forgetLamps()
 {
     install({});
     commentsRead.clear();
+    settleCommentField();
+}
+
+void ChannelTestDlg::settleCommentField()
+{
+    comment->setEnabled(commentsRead.contains(channel->value()));
 }
 
 void ChannelTestDlg::install(const QVector<Lamp> &lamps)
@@ -280,6 +290,7 @@ bool ChannelTestDlg::readLampList()
                 commentsRead.insert(lamp.channel);
             if (complete)
                 changedAddress = false;
+            settleCommentField();
         },
         Qt::QueuedConnection);
     return complete;
@@ -309,6 +320,7 @@ void ChannelTestDlg::readComment()
             this, [this, number] {
                 comment->QLineEdit::clear();
                 commentsRead.remove(number);
+                settleCommentField();
             },
             Qt::QueuedConnection);
         report(QStringLiteral("Get Channel NO.%1 Comment (Time Out)!").arg(number));
@@ -319,6 +331,7 @@ void ChannelTestDlg::readComment()
             comment->QLineEdit::setText(text);
             renameLamp(number, text);
             commentsRead.insert(number);
+            settleCommentField();
         },
         Qt::QueuedConnection);
 }

@@ -80,6 +80,8 @@ private:
     void install(const QVector<Lamp> &lamps);
     // Empties the lamps; no channel's comment counts as read.
     void forgetLamps();
+    // The comment field takes input only over its channel's comment read whole.
+    void settleCommentField();
     void renameLamp(int number, const QString &text);
     // The first lamp of the channel, and the status when it is the tested one.
     void showChannelLevel(int number, int level);

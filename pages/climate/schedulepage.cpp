@@ -241,8 +241,14 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
     addJob(format.addJob + 1, [this] { write(Modify); });
     addJob(format.addJob + 2, [this] { write(Delete); });
     connect(this, &MyDialog::dlgChanged, this, &SchedulePage::setDlgChanged);
-    for (const auto &editor : editors())
+    // The spin boxes follow the list read themselves (clearPanel).
+    QVector<QWidget *> kept;
+    for (const auto &editor : editors()) {
         UserMark::watch(editor.second);
+        if (editor.second != hourSpin && editor.second != minuteSpin)
+            kept << editor.second;
+    }
+    keepEditorsUntilRead(kept, [this] { return listRead; });
 }
 
 QVector<QPair<int, QWidget *>> SchedulePage::editors() const

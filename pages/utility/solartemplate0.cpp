@@ -119,6 +119,7 @@ SolarTemplate0::SolarTemplate0(QWidget *parent)
 
     addReadStep([this] { return readAddress() && (readStatus() || true); });
     addJob(2, [this] { saveAddress(); });
+    keepEditorsUntilRead({addressField}, [this] { return addressRead.load(); });
 
     connect(this, &MyDialog::dlgChanged, this, &SolarTemplate0::setDlgChanged);
     takeDatagrams([this](const QByteArray &data, const QHostAddress &addr, ushort) { dataIsComming(data, addr); });
