@@ -11,7 +11,10 @@ inline const BusOperation readMotorConfig{BusOperation::Reads, QStringLiteral("G
 inline const BusOperation writeMotorConfig{BusOperation::Writes, QStringLiteral("Save Motor Config"), 0xDC25, {}, 0, 0};
 
 // AC relay groups: one enable byte per three-relay group, the rest opaque.
-inline const BusOperation readAcConfig{BusOperation::Reads, QStringLiteral("Get Air-Condition Config"), 0xA103};
+// The reply holds this many bytes of the AC record.
+constexpr int keptAcBlockLength = 11;
+inline const BusOperation readAcConfig =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Air-Condition Config"), 0xA103}.replying(keptAcBlockLength);
 inline const BusOperation writeAcConfig{BusOperation::Writes, QStringLiteral("Save Air-Condition Config"), 0xA101, {}, 0, 0};
 
 // The module's fan-coil logic, multiplexed under 0x2024: per AC group an
@@ -27,8 +30,5 @@ constexpr int sensorEntryLength = 4;
 // Valve links: one flag per linkable relay, behind a status byte.
 inline const BusOperation readValveLink{BusOperation::Reads, QStringLiteral("Get Valve Link"), 0x2024, QByteArray(1, char(0x8C)), 1, 0};
 inline const BusOperation writeValveLink{BusOperation::Writes, QStringLiteral("Save Valve Link"), 0x2024, QByteArray(1, char(0x8D)), 1, 0};
-
-// The reply holds this many bytes of the AC record.
-constexpr int keptAcBlockLength = 11;
 
 } // namespace CombinationOperations

@@ -669,6 +669,7 @@ bool CombinationPage::readMotor()
     const int maskBytes = spec.wideMask ? 2 : 1;
     BusReply reply = call(Ops::readMotorConfig);
     // A short reply is a failed read: no pair is taken as disabled from it.
+    // How many pairs, and how wide the mask, is the module's.
     if (reply.ok())
         reply.need(maskBytes + pairs);
     if (!check(reply, Ops::readMotorConfig))
@@ -708,10 +709,7 @@ bool CombinationPage::readAc()
     if (!acFor(jobState(), jobFirmware))
         return true;
     acBlock.fill('\0');
-    BusReply reply = call(Ops::readAcConfig);
-    // A short reply is a failed read: its missing bytes would go back as zero.
-    if (reply.ok())
-        reply.need(Ops::keptAcBlockLength);
+    const BusReply reply = call(Ops::readAcConfig);
     if (!check(reply, Ops::readAcConfig))
         return false;
     acBlock = reply.content().left(Ops::keptAcBlockLength);
@@ -728,7 +726,8 @@ bool CombinationPage::readSensorSource()
     if (!sensorSourceFor(jobState()))
         return true;
     BusReply reply = call(Ops::readSensorSource);
-    // After the echo one byte that is not read, then the entries at fixed places.
+    // After the echo one byte that is not read, then the entries at fixed
+    // places, as many as the module has AC groups.
     if (reply.ok())
         reply.need(1 + Ops::sensorEntryLength * fcuRows.size());
     if (!check(reply, Ops::readSensorSource))
@@ -749,6 +748,7 @@ bool CombinationPage::readValveLink()
     if (!valveLinkFor(jobState()))
         return true;
     BusReply reply = call(Ops::readValveLink);
+    // A flag for each relay this module links.
     if (reply.ok())
         reply.need(valveBoxes.size());
     if (!check(reply, Ops::readValveLink))

@@ -29,9 +29,12 @@ const DeviceStatusVariant template0{"DeviceStatusTemplate0", false, true};
 const DeviceStatusVariant template1{"DeviceStatusTemplate1", true, false};
 
 const BusOperation passwordByCrc{BusOperation::Reads, QStringLiteral("Get Password"), 0x201C, QByteArray(1, 0x06), 1, -1};
-const BusOperation passwordByStatus{BusOperation::Reads, QStringLiteral("Get Password"), 0x2024, QByteArray(1, 0x06), 1, 0};
-const BusOperation readLimitsOperation{BusOperation::Reads, QStringLiteral("Get Gateway Record Device Info Subnet ID Limit"), 0x2024,
-                                       QByteArray(1, char(0x98)), 1, 0};
+const BusOperation passwordByStatus =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Password"), 0x2024, QByteArray(1, 0x06), 1, 0}.replying(passwordBytes);
+const BusOperation readLimitsOperation =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Gateway Record Device Info Subnet ID Limit"), 0x2024,
+                 QByteArray(1, char(0x98)), 1, 0}
+        .replying(Limits::length);
 const BusOperation saveLimitsOperation{BusOperation::Writes, QStringLiteral("Save Gateway Record Device Info Subnet ID Limit"), 0x2024,
                                        QByteArray(1, char(0x99)), 1, 0};
 const BusOperation deleteAllOperation{BusOperation::Writes, QStringLiteral("Delete All Device Record Info"), 0x2024,
@@ -385,9 +388,7 @@ bool DeviceStatusPage::readMac()
 bool DeviceStatusPage::readPassword()
 {
     const BusOperation &operation = variant.passwordWithStatus ? passwordByStatus : passwordByCrc;
-    BusReply reply = call(operation);
-    if (reply.ok() && variant.passwordWithStatus)
-        reply.need(passwordBytes);
+    const BusReply reply = call(operation);
     if (!check(reply, operation))
         return false;
     const QByteArray &content = reply.content();
@@ -488,9 +489,7 @@ void DeviceStatusPage::dataIsComming(QByteArray recv_data, QHostAddress addr, us
 
 bool DeviceStatusPage::readLimits()
 {
-    BusReply reply = call(readLimitsOperation);
-    if (reply.ok())
-        reply.need(Limits::length);
+    const BusReply reply = call(readLimitsOperation);
     if (!check(reply, readLimitsOperation))
         return false;
     const QByteArray &record = reply.content();

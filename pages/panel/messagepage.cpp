@@ -200,8 +200,7 @@ QByteArray MessagePage::recordOf(int number, const QStringList &lines, const QVe
 
 bool MessagePage::readPictureTable()
 {
-    BusReply reply = call(MessageOps::readPictures);
-    reply.need(MessageOps::pictureTableBytes);
+    const BusReply reply = call(MessageOps::readPictures);
     if (!check(reply, MessageOps::readPictures))
         return false;
     QVector<int> numbers;
@@ -231,6 +230,7 @@ bool MessagePage::readMessages()
     for (int n = 1; n <= MessageOps::messages; ++n) {
         const BusOperation operation = MessageOps::readMessage.numbered(n);
         BusReply reply = call(operation, QByteArray(1, char(n)));
+        // The text is as long as this panel's lines.
         reply.need(textBytes);
         if (!check(reply, operation)) {
             readTexts.clear();

@@ -293,13 +293,13 @@ bool MusicPage::readMusicSettings()
     // The gates of the firmware this job read, not the page's copy, which
     // the GUI thread updates later.
     const DeviceState device = target().state();
-    BusReply status = call(MusicOps::readStatus);
-    status.need(MusicOps::statusEnabled.end());
+    const BusReply status = call(MusicOps::readStatus);
     if (!check(status, MusicOps::readStatus))
         return false;
     checkBoxMusicControl->setChecked(MusicOps::statusEnabled.decode(status.content()).toBool());
 
     BusReply address = call(MusicOps::readZoneAddress);
+    // The address record's length is the firmware's.
     address.need(zoneAddressLength(device));
     if (!check(address, MusicOps::readZoneAddress))
         return false;

@@ -141,7 +141,8 @@ void PageFlagDialog::say(const BusReply &reply, const BusOperation &operation)
 void PageFlagDialog::readFlags()
 {
     BusReply reply = callDevice(readOperation, subnetId, deviceId);
-    // The reply carries every flag, or it is no answer to this request.
+    // The reply carries every flag (as many as the panel has), or it is no
+    // answer to this request.
     reply.need(flags.size());
     if (!reply.ok()) {
         say(reply, readOperation);

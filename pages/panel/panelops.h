@@ -13,17 +13,18 @@ inline const BusOperation readMessage{BusOperation::Reads, QStringLiteral("Get %
 inline const BusOperation saveMessageContent{BusOperation::Writes, QStringLiteral("Save Message Content"), 0xA124, {}, 0, 0};
 inline const BusOperation saveMessage{BusOperation::Writes, QStringLiteral("Save Message"), 0xA124, {}, 0, 0};
 // The picture of each of the 16 messages, 16 bits each, high byte first.
-inline const BusOperation readPictures{BusOperation::Reads, QStringLiteral("Get Message Picture"), 0xA150};
-inline const BusOperation savePictures{BusOperation::Writes, QStringLiteral("Save Message Picture"), 0xA152, {}, 0, 0};
 constexpr int messages = 16;
 constexpr int pictureTableBytes = 2 * messages;
+inline const BusOperation readPictures =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Message Picture"), 0xA150}.replying(pictureTableBytes);
+inline const BusOperation savePictures{BusOperation::Writes, QStringLiteral("Save Message Picture"), 0xA152, {}, 0, 0};
 // Entry k of the picture table (message k + 1).
 inline Field pictureEntry(int k) { return Field::u16be(2 * k); }
 } // namespace MessageOps
 
 namespace MusicOps {
 // One byte: music control by remote.
-inline const BusOperation readStatus{BusOperation::Reads, QStringLiteral("Get Music Status"), 0xA126};
+inline const BusOperation readStatus = BusOperation{BusOperation::Reads, QStringLiteral("Get Music Status"), 0xA126}.replying(1);
 // Any answer counts: the reply is not examined.
 inline const BusOperation saveStatus{BusOperation::Writes, QStringLiteral("Save Music Status"), 0xA128};
 // Player subnet, device, kind, zone.

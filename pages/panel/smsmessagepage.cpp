@@ -104,6 +104,7 @@ bool MessageTemplate4::readRecords(const BusOperation &readOperation, int count,
         // These texts are formatted as they stand.
         const BusOperation operation = readOperation.numbered(index + 1);
         BusReply reply = call(operation, QByteArray(1, char(index)));
+        // As long as the table's texts, which differ between the tables.
         reply.need(length);
         if (!check(reply, operation))
             return false;

@@ -324,8 +324,8 @@ void DaliColourScenes::prepareRead(const QByteArray &information)
 bool DaliColourScenes::readScenes(int channel)
 {
     sceneComments.clear();
-    BusReply state = page->call(Dali::Ops::readChannelState, QByteArray(1, char(channel)));
-    if (!state.ok() || !state.need(stateColourType.end()))
+    const BusReply state = page->call(Dali::Ops::readChannelState, QByteArray(1, char(channel)));
+    if (!state.ok())
         return false;
     const QByteArray &current = state.content();
     channelTest.level.show(stateLevel.decode(current).toInt());
@@ -342,8 +342,8 @@ bool DaliColourScenes::readScenes(int channel)
     for (int block = 0; block < 4; ++block) {
         QByteArray request;
         request.append(char(channel)).append(char(block));
-        BusReply reply = page->call(blocks, request);
-        if (!reply.ok() || !reply.need(blockRecords + scenesPerBlock * sceneRecordBytes))
+        const BusReply reply = page->call(blocks, request);
+        if (!reply.ok())
             return false;
         if (blockKind.decode(reply.content()).toInt() != channelKindOfPage())
             continue;

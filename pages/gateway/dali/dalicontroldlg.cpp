@@ -938,6 +938,7 @@ bool DaliControlDlg::newProjectScan()
     const Dali::Caps caps = jobCaps();
     const BusOperation scan = Dali::Ops::newProjectScan(caps);
     BusReply reply = Dali::exchange(this, scan, caps, QByteArray(), QByteArray(1, char(Dali::noValue)));
+    // Only an older gateway's scan answers with its count.
     if (!caps.projectScanSubFunction && reply.ok())
         reply.need(1);
     if (!check(reply, scan))
@@ -1053,9 +1054,7 @@ bool DaliControlDlg::readChannelSetting()
     using namespace Dali::Records;
     if (temperature) {
         const BusOperation information = Dali::Ops::readChannelInformation;
-        BusReply reply = call(information, QByteArray(1, char(channel)));
-        if (reply.ok())
-            reply.need(infoColourType.end());
+        const BusReply reply = call(information, QByteArray(1, char(channel)));
         if (!check(reply, information))
             return false;
         const QByteArray &record = reply.content();
@@ -1072,7 +1071,7 @@ bool DaliControlDlg::readChannelSetting()
     const BusOperation state = Dali::Ops::readChannelState;
     BusReply reply = call(state, QByteArray(1, char(channel)));
     // The setting of a colour device carries its colour: one without it is
-    // a failed read, not a colour left unset.
+    // a failed read, not a colour left unset. Its length is the channel's.
     if (reply.ok())
         reply.need(temperature ? stateMirek.end() : stateRgbw(3).end());
     if (!check(reply, state))

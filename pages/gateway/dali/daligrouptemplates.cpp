@@ -140,9 +140,7 @@ bool DaliGroupPage::readMembership(int address)
     int mask = 0;
     if (jobCaps().gatewayFunctions) {
         const BusOperation operation = Dali::Ops::readGroups;
-        BusReply reply = call(operation, QByteArray(1, char(address)));
-        if (reply.ok())
-            reply.need(Dali::groups);
+        const BusReply reply = call(operation, QByteArray(1, char(address)));
         if (!check(reply, operation))
             return false;
         for (int i = 0; i < Dali::groups; ++i) {

@@ -136,8 +136,8 @@ bool DaliLevelScenes::readScenes(int channel)
         operation.tries = 3;
         operation.waitMs = 2000;
     }
-    BusReply reply = page->call(operation, QByteArray(1, char(channel)));
-    if (!reply.ok() || !reply.need(Dali::scenes))
+    const BusReply reply = page->call(operation, QByteArray(1, char(channel)));
+    if (!reply.ok())
         return false;
     for (int i = 0; i < Dali::scenes; ++i)
         showLevel(i, Dali::Records::sceneLevel(i).decode(reply.content()).toInt());

@@ -198,8 +198,9 @@ BusOperation Dali::Ops::channelKinds(const Caps &caps, const QString &name)
 
 BusOperation Dali::Ops::readChannelComment(bool patient)
 {
-    return patient ? comment(BusOperation::Reads, QStringLiteral("Get %1th Channel Comment"), 0xF00E, 10, 600)
-                   : comment(BusOperation::Reads, QStringLiteral("Get %1th Channel Comment"), 0xF00E, 3, 2000);
+    return (patient ? comment(BusOperation::Reads, QStringLiteral("Get %1th Channel Comment"), 0xF00E, 10, 600)
+                    : comment(BusOperation::Reads, QStringLiteral("Get %1th Channel Comment"), 0xF00E, 3, 2000))
+        .replying(commentBytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -226,9 +227,7 @@ bool Dali::query(DevicePage *page, const BusOperation &operation, int address, i
 
 bool Dali::readComment(DevicePage *page, const BusOperation &numbered, int number, QString &text, QByteArray *raw)
 {
-    BusReply reply = page->call(numbered, QByteArray(1, char(number)));
-    if (reply.ok())
-        reply.need(commentBytes);
+    const BusReply reply = page->call(numbered, QByteArray(1, char(number)));
     if (!page->check(reply, numbered))
         return false;
     text = decodeComment(reply.content());

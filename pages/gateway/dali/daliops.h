@@ -206,31 +206,43 @@ BusOperation assignAddresses(bool wholeList); // 0x2002 0x06
 BusOperation channelKinds(const Caps &caps, const QString &name);
 // 0x2004 channel functions, data [channel]: sub-function and channel are
 // echoed, the status follows.
-inline const BusOperation readParameters{BusOperation::Reads, QStringLiteral("Get Parameter"), 0x2004, QByteArray(1, 0x02), 2, 0, 1, 8000};
+// The 33 values at least; a gateway with the extended fade sends its two bytes too.
+inline const BusOperation readParameters =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Parameter"), 0x2004, QByteArray(1, 0x02), 2, 0, 1, 8000}.replying(
+        Records::parameterCount);
 inline const BusOperation writeParameters{BusOperation::Writes, QStringLiteral("Save Parameter"), 0x2004, QByteArray(1, 0x03), 2, 0, 1, 8000};
-inline const BusOperation readGroups{BusOperation::Reads, QStringLiteral("Get Group"), 0x2004, QByteArray(1, 0x06), 2, 0, 1, 8000};
+inline const BusOperation readGroups =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Group"), 0x2004, QByteArray(1, 0x06), 2, 0, 1, 8000}.replying(groups);
 inline const BusOperation writeGroups{BusOperation::Writes, QStringLiteral("Save Group"), 0x2004, QByteArray(1, 0x07), 2, 0, 1, 8000};
-inline const BusOperation readChannelState{BusOperation::Reads, QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0A), 2, 0};
+// Level, kind and colour type at least; the colour after them is a colour channel's.
+inline const BusOperation readChannelState =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0A), 2, 0}.replying(3);
 inline const BusOperation writeChannelState{BusOperation::Writes, QStringLiteral("Save Channel Scene"), 0x2004, QByteArray(1, 0x0B), 2, 0,
                                             1, 5000};
-inline const BusOperation readChannelInformation{BusOperation::Reads, QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0E), 2,
-                                                 0, 1, 5000};
+// Its kind and colour type at least.
+inline const BusOperation readChannelInformation =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0E), 2, 0, 1, 5000}.replying(2);
 // Scene levels of scenes 1 to 16 (0xFF: not in the scene).
-inline const BusOperation readSceneLevels{BusOperation::Reads, QStringLiteral("Get Scene"), 0x2004, QByteArray(1, 0x04), 2, 0, 1, 8000};
+inline const BusOperation readSceneLevels =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Scene"), 0x2004, QByteArray(1, 0x04), 2, 0, 1, 8000}.replying(scenes);
 inline const BusOperation writeSceneLevels{BusOperation::Writes, QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x05), 2, 0, 1, 8000};
 // Colour scenes in blocks b = 0 to 3 of four 10-byte records, data [channel, b]
 // (the block is echoed too); channel information written back.
-inline const BusOperation readColourScenes{BusOperation::Reads, QStringLiteral("Get Scene"), 0x2004, QByteArray(1, 0x0C), 3, 0};
+inline const BusOperation readColourScenes =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Scene"), 0x2004, QByteArray(1, 0x0C), 3, 0}.replying(
+        Records::blockRecords + Records::scenesPerBlock * Records::sceneRecordBytes);
 inline const BusOperation writeColourScenes{BusOperation::Writes, QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x0D), 3, 0, 1, 5000};
 inline const BusOperation writeChannelInformation{BusOperation::Writes, QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x0F), 2, 0, 1,
                                                   5000};
-inline const BusOperation readSceneComment{BusOperation::Reads, QStringLiteral("Get %1th Scene Comment"), 0xF024, {}, 1, -1, 10, 600};
+inline const BusOperation readSceneComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Scene Comment"), 0xF024, {}, 1, -1, 10, 600}.replying(commentBytes);
 inline const BusOperation writeSceneComment{BusOperation::Writes, QStringLiteral("Save %1th Scene Comment"), 0xF026, {}, 1, -1};
 // Comments, data [number] (and the 20 bytes): the number is echoed; any reply
 // to a write will do.
 BusOperation readChannelComment(bool patient);
 inline const BusOperation writeChannelComment{BusOperation::Writes, QStringLiteral("Save %1th Channel Comment"), 0xF010, {}, 1, -1};
-inline const BusOperation readGroupComment{BusOperation::Reads, QStringLiteral("Get %1th Group Comment"), 0xF00A, {}, 1, -1, 10, 600};
+inline const BusOperation readGroupComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Group Comment"), 0xF00A, {}, 1, -1, 10, 600}.replying(commentBytes);
 inline const BusOperation writeGroupComment{BusOperation::Writes, QStringLiteral("Save %1th Group Comment"), 0xF00C, {}, 1, -1};
 } // namespace Ops
 

@@ -253,6 +253,7 @@ bool DaliParameterDlg::readByGateway(int address)
 {
     const BusOperation operation = Dali::Ops::readParameters;
     BusReply reply = call(operation, QByteArray(1, char(address)));
+    // The extended fade's two bytes are demanded only of a gateway that has it.
     if (reply.ok())
         reply.need(jobCaps().extendedFade ? Dali::Records::parameterLength : Dali::Records::parameterCount);
     if (!check(reply, operation))

@@ -104,9 +104,7 @@ bool DaliSceneDlg::readValues(int address)
     if (queried) {
         BusOperation operation = Dali::Ops::readChannelInformation;
         operation.name = QStringLiteral("Get Scene");
-        BusReply reply = call(operation, QByteArray(1, char(address)));
-        if (reply.ok())
-            reply.need(Dali::Records::infoColourType.end());
+        const BusReply reply = call(operation, QByteArray(1, char(address)));
         if (!check(reply, operation))
             return false;
         information = reply.content();

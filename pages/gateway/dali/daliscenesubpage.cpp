@@ -20,9 +20,9 @@ void DaliSceneSubPage::clearComments()
 bool DaliSceneSubPage::readSceneComments(const CommentEdits &edits)
 {
     for (int scene = 1; scene <= Dali::scenes; ++scene) {
-        BusReply reply = page->call(Dali::Ops::readSceneComment.numbered(scene), QByteArray(1, char(scene)));
         // A comment comes whole, or the scenes are not read.
-        if (!reply.ok() || !reply.need(Dali::commentBytes))
+        const BusReply reply = page->call(Dali::Ops::readSceneComment.numbered(scene), QByteArray(1, char(scene)));
+        if (!reply.ok())
             return false;
         const QString text = Dali::decodeComment(reply.content());
         const QByteArray raw = reply.content().left(Dali::commentBytes);
