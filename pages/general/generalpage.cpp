@@ -222,6 +222,7 @@ void GeneralPage::placeSensorBlock(SensorBlock *block, Column column)
             settle();
         });
     }
+    keepEditorsUntilRead(block->editors(), [block] { return block->isRead(); });
     connect(this, &MyDialog::dlgChanged, block, &SensorBlock::adapt);
     sensorBlocks << block;
 }

@@ -83,6 +83,7 @@ void SensorBlock::bindValue(int index, QWidget *editor)
     if (held.size() <= index)
         held.resize(index + 1);
     held[index].bind(editor);
+    bound << editor;
 }
 
 void SensorBlock::keep(int index, const QByteArray &raw)
@@ -245,9 +246,12 @@ void TemperatureBlock::capture(int job)
 
 bool TemperatureBlock::read()
 {
+    readOk = false;
     BusReply reply = page->call(SensorOps::readTemperature);
-    if (!page->check(reply, SensorOps::readTemperature))
-        return false;
+    if (!page->check(reply, SensorOps::readTemperature)) {
+        value->setText(QString());
+        return showNothing();
+    }
     const int celsiusValue = measuredTemperature.decode(reply.content()).toInt();
     value->setText(QString::number(inFahrenheit ? celsiusToFahrenheit(celsiusValue) : celsiusValue));
     if (!form.saveJob)
@@ -256,7 +260,7 @@ bool TemperatureBlock::read()
     const BusOperation &operation = withStatus ? SensorOps::readCompensationWithStatus : SensorOps::readCompensation;
     reply = page->call(operation);
     if (!page->check(reply, operation))
-        return false;
+        return showNothing();
     const int compensation = readCompensation.decode(reply.content()).toInt();
     keep(0, reply.content().left(readCompensation.end()));
     // The slider keeps itself within its range; the label shows what came.
@@ -265,6 +269,17 @@ bool TemperatureBlock::read()
     slider->setEnabled(true);
     readOk = true;
     return true;
+}
+
+bool TemperatureBlock::showNothing()
+{
+    // Worker thread: a failed read leaves no earlier value to be saved.
+    if (slider) {
+        slider->setValue(slider->minimum());
+        sliderValue->setText(QString::number(slider->minimum()));
+        slider->setEnabled(false);
+    }
+    return false;
 }
 
 void TemperatureBlock::save()
@@ -343,12 +358,15 @@ bool BrightnessBlock::read()
     // Counted as done where the device has none.
     if (!present(state))
         return true;
+    readOk = false;
     const bool shortRead = form.shortRoomRead && form.shortRoomRead(state);
     const BusOperation &roomOperation = shortRead ? SensorOps::readRoomBrightnessShort : SensorOps::readRoomBrightness;
     const Field &roomField = shortRead ? roomBrightnessShort : roomBrightness;
     BusReply reply = page->call(roomOperation);
-    if (!page->check(reply, roomOperation))
-        return false;
+    if (!page->check(reply, roomOperation)) {
+        room->setText(QString());
+        return showNothing();
+    }
     room->setText(QString::number(roomField.decode(reply.content()).toInt()));
 
     BusOperation calibration = SensorOps::readCalibration;
@@ -356,7 +374,7 @@ bool BrightnessBlock::read()
         calibration.timeoutOverride = form.calibrationTimeout;
     reply = page->call(calibration);
     if (!page->check(reply, calibration))
-        return false;
+        return showNothing();
     const int percent = calibrationPercent.decode(reply.content()).toInt();
     keep(0, reply.content().left(calibrationPercent.end()));
     slider->setValue(percent);
@@ -364,6 +382,15 @@ bool BrightnessBlock::read()
     slider->setEnabled(true);
     readOk = true;
     return true;
+}
+
+bool BrightnessBlock::showNothing()
+{
+    // Worker thread: a failed read leaves no earlier value to be saved.
+    slider->setValue(slider->minimum());
+    sliderValue->setText(QStringLiteral("%1%").arg(slider->minimum()));
+    slider->setEnabled(false);
+    return false;
 }
 
 void BrightnessBlock::save()
@@ -482,10 +509,16 @@ bool MotionSensorBlock::readSwitch()
 
 bool MotionSensorBlock::read()
 {
+    readOk = false;
     const bool done = form.switchFirst ? readSwitch() && readSensitivity() : readSensitivity() && readSwitch();
-    if (done)
+    if (done) {
         readOk = true;
-    return done;
+        return true;
+    }
+    // A failed read leaves no earlier value to be saved.
+    ledOn->setChecked(false);
+    sensitivity->setText(QString());
+    return false;
 }
 
 bool MotionSensorBlock::saveSensitivity()

@@ -47,6 +47,8 @@ public:
     virtual void adapt() {}
     // GUI thread, no job running.
     bool isRead() const { return readOk; }
+    // The editors its reads fill: they take no input until it was read well.
+    const QVector<QWidget *> &editors() const { return bound; }
     // GUI thread, right after a job's shows have landed: what it read or
     // saved is what the device holds, and the user's marks are cleared.
     void settle();
@@ -79,6 +81,7 @@ protected:
 
 private:
     QVector<HeldValue> held;
+    QVector<QWidget *> bound;
     // Written by the job, taken on the GUI thread once its shows landed.
     QVector<QByteArray> arrived;
     bool settling = false;
@@ -126,6 +129,8 @@ private:
     void unitClicked();
     bool statusForm(int type) const;
     void save();
+    // Worker thread, a failed read: empties the calibration; false.
+    bool showNothing();
 
     TemperatureForm form;
     ThreadLabel *value;
@@ -177,6 +182,8 @@ public:
 private:
     bool present(const DeviceState &state) const { return !form.present || form.present(state); }
     void save();
+    // Worker thread, a failed read: empties the calibration; false.
+    bool showNothing();
 
     BrightnessForm form;
     ThreadLabel *room;
