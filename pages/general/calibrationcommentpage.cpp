@@ -59,6 +59,14 @@ Block &CalibrationCommentPage::addCalibrationBroadcast(int job, const Temperatur
         commentFields << field;
         heldComments << HeldValue(field);
     }
+    // The comments are the page's, read after the record: they take no
+    // input until both came whole.
+    QVector<QWidget *> comments;
+    for (ThreadLineEdit *field : qAsConst(commentFields))
+        comments << field;
+    keepEditorsUntilRead(comments, [this, &added] {
+        return added.isRead() && (commentsRead || !commentsPresent(deviceState()));
+    });
     // Room for the sliders' ticks.
     for (QSlider *slider : added.group()->findChildren<QSlider *>())
         slider->setMinimumWidth(120);
