@@ -213,6 +213,8 @@ GeneralTemplate9::GeneralTemplate9(QWidget *parent)
     colours->setChoiceAllowed([this] { return themeCombo->currentIndex() == userDefined; });
     addSelector(themeCombo);
     startJobOnUserChange(themeCombo, 5);
+    // The "Use" tick is the page's, not a field: it waits for the theme's read.
+    keepEditorsUntilRead({use}, [this] { return back->isRead(); });
     addJob(5, [this] { themesRead = readBlock(*back); });
     addReadStep([this] {
         themesRead = readThemes();

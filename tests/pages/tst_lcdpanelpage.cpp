@@ -140,7 +140,7 @@ private slots:
 
     // Theme 5 (in use, user defined) read, then theme 2 chosen and its read
     // silent: none of theme 5's colours nor its "Use" shows under theme 2,
-    // its nine colour edits take no input (they once stayed open), and its
+    // its nine colour edits and its "Use" take no input (they once stayed open), and its
     // Save sends nothing.
     void aThemeWhoseReadFailedShowsNothing()
     {
@@ -162,6 +162,7 @@ private slots:
         for (int i = 0; i < 9; ++i)
             QVERIFY(!page->backColourBlock().widget(i)->isEnabled());
         QVERIFY(!page->useBox()->isChecked());
+        QVERIFY(!page->useBox()->isEnabled());
         said.clear();
         device->clearRequests();
         PageFixture::button(page.get(), QStringLiteral("Back Color Setting"))->click();

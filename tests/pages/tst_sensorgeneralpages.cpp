@@ -273,6 +273,49 @@ private slots:
         QCOMPARE(block->calibrationSlider()->value(), -3);
     }
 
+    // The calibration read again comes short: the slider holds no earlier
+    // value, takes no input and Save sends nothing, until a read comes whole.
+    void calibrationReadFailedTakesNoInput()
+    {
+        auto page = readPage(new GeneralTemplate45, 32824);
+        TemperatureBlock *block = Page45::temperatureOf(page.get());
+        QCOMPARE(block->calibrationSlider()->value(), 3);
+        QVERIFY(block->calibrationSlider()->isEnabled());
+        device->setReply(0x02C6, QByteArray());
+        block->readButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(block->calibrationSlider()->value(), -8);
+        QVERIFY(!block->calibrationSlider()->isEnabled());
+        device->clearRequests();
+        block->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(device->requests().isEmpty());
+
+        device->setReply(0x02C6, hex("0b"));
+        block->readButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(block->calibrationSlider()->value(), 3);
+        QVERIFY(block->calibrationSlider()->isEnabled());
+    }
+
+    // The motion sensor's read comes short: its editors take no input until
+    // a read comes whole.
+    void motionReadFailedTakesNoInput()
+    {
+        device->setReply(0xD828, QByteArray());
+        auto page = readPage(new GeneralTemplate45, 32824);
+        MotionSensorBlock *motion = Page45::motionOf(page.get());
+        QVERIFY(!motion->switchBox()->isEnabled());
+        QVERIFY(!motion->sensitivityField()->isEnabled());
+        QVERIFY(motion->sensitivityField()->text().isEmpty());
+
+        device->setReply(0xD828, hex("32"));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(motion->switchBox()->isEnabled());
+        QVERIFY(motion->sensitivityField()->isEnabled());
+    }
+
     // The ten-function sensor's gates, just below and at their thresholds.
     void sensorGates_data()
     {
