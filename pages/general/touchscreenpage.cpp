@@ -109,6 +109,8 @@ GeneralTemplate19::GeneralTemplate19(QWidget *parent)
     auto *themeSave = new QPushButton(tr("Save"), themeGroup);
     themeGrid->addWidget(themeCombo, 0, 0, 1, 2);
     themeGrid->addWidget(useBox, 0, 2, 1, 2);
+    // "Use" is the page's own tick of the theme read: no input before it came.
+    keepEditorsUntilRead({useBox}, [this] { return bool(coloursRead); });
     themeGrid->addWidget(themeSave, 0, 7, Qt::AlignRight);
     const QString rowNames[] = {tr("Main_Back_Color:"), tr("Main_Line_Color:"), tr("Menu_Line_Color:")};
     const char *parts[] = {"R:", "G:", "B:"};

@@ -1,5 +1,7 @@
 #include "logictopocommentdlg.h"
 
+#include "devicepage.h"
+
 #include "broadcastsocket.h"
 #include "logicdiagramoperations.h"
 #include "logicdiagramtransfer.h"
@@ -89,6 +91,11 @@ void LogicTopoCommentDlg::pushButtonOk_clicked()
 {
     if (pressWaitsForJob(sender()))
         return;
+    // Both comments go back whole: one whose read did not come is never written.
+    if (table.commentBytes.size() != textWidth || table.outputCommentBytes.size() != textWidth) {
+        emit signalsMessage(DevicePage::notReadYet, InfoFailure);
+        return;
+    }
     savingTableComment = tableCommentEdit->text();
     savingOutputComment = outputCommentEdit->text();
     savingTableBytes = heldTableComment.out(LogicDiagramTransfer::encodeText(savingTableComment));

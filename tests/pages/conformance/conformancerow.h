@@ -622,8 +622,12 @@ struct Row
     // foreign-reply properties spoil only these reads of it (empty: all),
     // and every read like none of these (another operation or group).
     QVector<int> spoiledReads;
+    // Reads of the opener that fill nothing of a dialog it opens: never spoiled.
+    QVector<int> openerOnlyReads;
     bool spoils(int read) const
     {
+        if (openerOnlyReads.contains(read))
+            return false;
         if (spoiledReads.isEmpty() || spoiledReads.contains(read))
             return true;
         for (int like : spoiledReads) {

@@ -220,6 +220,12 @@ const QHash<Key, Entry> &table()
                                "values typed there by hand go into the mood shown, and the pick itself is the "
                                "current mood the Save sends"),
                 {QStringLiteral("a combo's pick in \"Temperature Sensor Moods Settings\"")});
+        for (const char *pageClass : {"ZigbeeRemoteKeyDlg opened from its list", "ZigbeeRemoteKeyDlg given a number"})
+            because(QStringLiteral("P6 block read failed"), QString::fromLatin1(pageClass),
+                    QStringLiteral("the key list is the converter page's: a dialog is opened from a key it lists, so "
+                                   "no dialog stands over a failed read of it; the step's dialog, kept open over the "
+                                   "page's read again, shows the key it was opened with"),
+                    {QStringLiteral("2024/7A5000")});
         for (const char *pageClass : {"SceneTemplate0", "SceneTemplate1"})
             because(QStringLiteral("P6 keyed read failed"), QString::fromLatin1(pageClass),
                     QStringLiteral("job 1 reads every scene of the area shown, and a scene picked reads its own "

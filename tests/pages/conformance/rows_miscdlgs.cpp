@@ -256,6 +256,12 @@ Row acControlCommandDialog()
         return new OpenedByPage<EditACControlCommandDlg>(QStringLiteral("AirConditionerTemplate1"), open,
                                                          takeAcCommands);
     };
+    // The page's AC status fills nothing of the dialog: the commands it
+    // shows are read by the control's pick, which comes whole.
+    for (int i = 0; i < r.reads.size(); ++i) {
+        if (r.reads.at(i).operation == 0xA12E)
+            r.openerOnlyReads << i;
+    }
     Save rows = editedRows(commands, {}, typeIntoFirstRow(3));
     for (int parameter = 1; parameter <= 2; ++parameter) {
         const QByteArray key = bytes("0004") + one(parameter);

@@ -359,6 +359,9 @@ Row remoteKeyFromItsList()
         r.reads << one;
     }
     r.spoiledReads = {4, 5, 6};
+    // The lights and curtains are the page's lists: a dialog opened from
+    // the key list is opened once they came, and fills nothing of them.
+    r.openerOnlyReads = {0, 1, 2, 3};
     r.notices << zigbeeOperation;
     r.make = [] { return new KeyOpenedFromItsList; };
     r.saves << save(key, {recordSave(0x0501, 5, 52, 55).leavesOut(53)});
