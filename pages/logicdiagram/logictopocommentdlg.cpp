@@ -1,7 +1,5 @@
 #include "logictopocommentdlg.h"
 
-#include "devicepage.h"
-
 #include "broadcastsocket.h"
 #include "logicdiagramoperations.h"
 #include "logicdiagramtransfer.h"
@@ -91,11 +89,6 @@ void LogicTopoCommentDlg::pushButtonOk_clicked()
 {
     if (pressWaitsForJob(sender()))
         return;
-    // Both comments go back whole: one whose read did not come is never written.
-    if (table.commentBytes.size() != textWidth || table.outputCommentBytes.size() != textWidth) {
-        emit signalsMessage(DevicePage::notReadYet, InfoFailure);
-        return;
-    }
     savingTableComment = tableCommentEdit->text();
     savingOutputComment = outputCommentEdit->text();
     savingTableBytes = heldTableComment.out(LogicDiagramTransfer::encodeText(savingTableComment));

@@ -144,6 +144,9 @@ Row logicTableCommentDialog()
         // The listed table's record names it table 1.
         if (read.operation == 0xDA18)
             r.reads[i].withFixed(2, 1);
+        // The page's logic comments fill nothing of the dialog.
+        if (read.operation == 0xDA2C)
+            r.openerOnlyReads << i;
     }
     Save both = save(comments, writes);
     both.button = QStringLiteral("Modify");
