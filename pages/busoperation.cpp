@@ -29,6 +29,7 @@ BusOperation BusOperation::replying(int length) const
 {
     BusOperation operation = *this;
     operation.replyLength = length;
+    operation.replyDeclared = true;
     return operation;
 }
 
@@ -36,6 +37,7 @@ BusOperation BusOperation::endingShortAfter(int shortest) const
 {
     BusOperation operation = *this;
     operation.replyShortest = shortest;
+    operation.replyDeclared = true;
     return operation;
 }
 
@@ -45,6 +47,15 @@ BusOperation BusOperation::countingItems(int countAt, int first, int itemWidth) 
     operation.replyCountAt = countAt;
     operation.replyItemsFrom = first;
     operation.replyItemWidth = qMax(1, itemWidth);
+    operation.replyDeclared = true;
+    return operation;
+}
+
+BusOperation BusOperation::lengthJudgedBy(const QString &why) const
+{
+    BusOperation operation = *this;
+    operation.replyJudgedBy = why;
+    operation.replyDeclared = true;
     return operation;
 }
 

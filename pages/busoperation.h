@@ -44,6 +44,11 @@ struct BusOperation
     int replyCountAt = -1;
     int replyItemsFrom = 0;
     int replyItemWidth = 1;
+    // A read names its record (replying, countingItems, a block's fields) or
+    // says who judges a length only the device decides (lengthJudgedBy); one
+    // that does neither is not sent, so that no read goes out unmeasured.
+    bool replyDeclared = false;
+    QString replyJudgedBy;
 
     // The same operation, replying with a record of length bytes.
     BusOperation replying(int length) const;
@@ -51,6 +56,11 @@ struct BusOperation
     BusOperation endingShortAfter(int shortest) const;
     // The same, its record a count at countAt and the items it counts.
     BusOperation countingItems(int countAt, int first, int itemWidth) const;
+    // The same, its reply's length judged by its reader against what only the
+    // device decides (a module count, a size it sent before): who, in why.
+    BusOperation lengthJudgedBy(const QString &why) const;
+    // A read that declares no record: callDevice refuses it.
+    bool readsUnmeasured() const { return access == Access::Reads && !replyDeclared; }
     // Whether content (after echo and status) carries the declared record.
     bool carriesRecord(const QByteArray &content) const;
 

@@ -800,6 +800,9 @@ BusOperation DevicePage::operationFor(const Block &block, const BusOperation &op
     // A leading key goes before the sub-command, which the echo counts with it.
     if (block.keyFirst)
         sent.subCommand.prepend(key);
+    // The block's fields are its record: readBlock measures the reply by them.
+    if (!sent.replyDeclared)
+        sent = sent.lengthJudgedBy(QStringLiteral("its block"));
     return sent;
 }
 
