@@ -270,6 +270,31 @@ void Runner::lettersInNumbers()
                 return QList<HarnessDevice::Sent>();
             return press(again.get(), pressed, saidTyped);
         };
+        // The Save's bytes against those of the same text typed by hand over
+        // the same read (saying: what the field showed); false: a failure
+        // was recorded and the step ends.
+        const auto sentAsTypedByHand = [&](const FieldKey &key, const QString &text, const QString &what,
+                                           const QStringList &sent, const QStringList &said, const QString &saying,
+                                           const QString &otherwise, int &counted) {
+            QStringList saidTyped;
+            bool asShown = false;
+            const QStringList byHand = asText(typedByHand(key, text, what, &saidTyped, asShown));
+            if (QTest::currentTestFailed())
+                return false;
+            if (!asShown) {
+                notCompared(page, step, otherwise);
+                return true;
+            }
+            ++counted;
+            if (sent == byHand)
+                return true;
+            QTest::qFail(qPrintable(QStringLiteral("%1: %2 and the Save sent [%3]; \"%4\" typed by hand sends [%5] "
+                                                   "(said %6 | %7)")
+                                        .arg(what, saying, sent.join(", "), text, byHand.join(", "),
+                                             said.join(" | "), saidTyped.join(" | "))),
+                         __FILE__, __LINE__);
+            return false;
+        };
         int compared = 0;
         int floatsCompared = 0;
         int refusals = 0;
@@ -307,21 +332,11 @@ void Runner::lettersInNumbers()
                     const QString after = field->text();
                     if (!taken || refused || sent.isEmpty() || after == showing || after.trimmed().isEmpty())
                         continue;
-                    QStringList saidAfter;
-                    bool afterAsShown = false;
-                    const QStringList byHand = asText(typedByHand(key, after, what, &saidAfter, afterAsShown));
-                    if (QTest::currentTestFailed())
+                    if (!sentAsTypedByHand(key, after, what, sent, said,
+                                           QStringLiteral("the Save made it \"%1\"").arg(after),
+                                           QStringLiteral("typed by hand, what the Save made of a zero shows otherwise"),
+                                           counted))
                         return;
-                    if (!afterAsShown) {
-                        notCompared(page, step, QStringLiteral("typed by hand, what the Save made of a zero shows otherwise"));
-                        continue;
-                    }
-                    ++counted;
-                    QVERIFY2(sent == byHand,
-                             qPrintable(QStringLiteral("%1: the Save made it \"%2\" and sent [%3]; \"%2\" typed by "
-                                                       "hand sends [%4] (said %5 | %6)")
-                                            .arg(what, after, sent.join(", "), byHand.join(", "), said.join(" | "),
-                                                 saidAfter.join(" | "))));
                     continue;
                 }
                 if (typed.kind != Typed::Letters && taken && carriesText(sent, showing)) {
@@ -414,21 +429,9 @@ void Runner::lettersInNumbers()
                     continue;
                 // What it shows, typed by hand over the same read, goes out as
                 // the typed text's Save sent.
-                QStringList saidTyped;
-                bool asShown = false;
-                const QStringList byHand = asText(typedByHand(key, showing, what, &saidTyped, asShown));
-                if (QTest::currentTestFailed())
+                if (!sentAsTypedByHand(key, showing, what, sent, said, QStringLiteral("it shows \"%1\"").arg(showing),
+                                       QStringLiteral("typed by hand, what the field showed shows otherwise"), counted))
                     return;
-                if (!asShown) {
-                    notCompared(page, step, QStringLiteral("typed by hand, what the field showed shows otherwise"));
-                    continue;
-                }
-                ++counted;
-                QVERIFY2(sent == byHand,
-                         qPrintable(QStringLiteral("%1: it shows \"%2\" and the Save sent [%3]; \"%2\" typed by hand "
-                                                   "sends [%4] (said %5 | %6)")
-                                        .arg(what, showing, sent.join(", "), byHand.join(", "), said.join(" | "),
-                                             saidTyped.join(" | "))));
             }
         }
         steps[page][QStringLiteral("letters")] += compared;
