@@ -5,17 +5,20 @@
 // the project rows that follow a moved device, a save one of whose steps
 // fails and the save again, judged at every move, and a restore stopped while
 // the device confirms its blocks; the main window's format and reset and a
-// restore with a device window opened while their write is on its way. Each
-// case runs on the program's own
+// restore with a device window opened while their write is on its way; the
+// gateway and rotary panel upgrades stopped, closed, or ended with their
+// last answer in or lost. Each case runs on the program's own
 // database as its first start makes it; a refusal of the project-row writer
 // or a failed statement fails it.
 #include "addresspeer.h"
 #include "bootloaderpeer.h"
 #include "broadcastsocket.h"
+#include "buspeer.h"
 #include "busvaluetypes.h"
 #include "cppsqlite3db.h"
 #include "editlistctrl.h"
 #include "eventhook.h"
+#include "gatewaypeer.h"
 #include "globals.h"
 #include "kezquarnet.h"
 #include "mainplatform.h"
@@ -33,10 +36,12 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "workingdatabase.h"
+#include "zigbeegatewaydlg.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -350,6 +355,160 @@ bool waitIdle(MyDialog &dialog)
     return PageFixture::waitIdle(&dialog);
 }
 
+// The device 1-21 that a backup or restore dialog reads or writes, alone
+// on the bus.
+struct MemoryDevice
+{
+    SimBusHub bus{hubAddress, TestEnv::busPort()};
+    const QHostAddress address{QStringLiteral("127.0.0.20")};
+    SimDevice device{address, TestEnv::busPort(), 1, 21, restoredType};
+
+    MemoryDevice()
+    {
+        device.setReply(0x000E, QByteArray("remark"));
+        bus.addDevice(address);
+    }
+};
+
+// How an upgrade is ended (upgradeEnds): its Stop or its close (Yes) while
+// a request mid-way waits; closed, the request answered while the close asks
+// and Yes given once the run has ended behind the question; closed (Yes) as
+// the run ends; left to end.
+enum class UpgradeRoad { Stopped, Closed, ClosedEndingBehindQuestion, ClosedAsItEnds, LeftToEnd };
+
+// An upgrade dialog opened from a window over the peer it upgrades: held,
+// a request mid-way waits for its answer as long as the dialog runs; lost,
+// the peer never gives the last answer the run waits for.
+class UpgradeRun
+{
+public:
+    virtual ~UpgradeRun() = default;
+    // "gateway", "restarting gateway" (a file that restarts the gateway
+    // application, reset at its end) or "rotary panel".
+    static std::unique_ptr<UpgradeRun> over(const QString &upgrade, QWidget *opener, bool held, bool lost);
+
+    virtual MyDialog *dialog() const = 0;
+    virtual void start() = 0;
+    virtual bool heldReached() const = 0;
+    // The held request answered: the run goes on to its end.
+    virtual void release() = 0;
+    virtual void stop() = 0;
+    virtual QString statusText() const = 0;
+
+    bool ready = false;
+    // Set as the last answer the run gets is given: from the dialog's next
+    // queued call on, the run needs nothing more of the GUI thread.
+    std::atomic<bool> lastIn{false};
+};
+
+// The rotary panel's restore of a five-page image; page 3 held, page 5 the
+// last, its answer naming no page when lost.
+class PanelRestore : public UpgradeRun
+{
+public:
+    PanelRestore(QWidget *opener, bool held, bool lost)
+        : panel(peers::rotaryPanel(busSocket.ownSubnetId(), busSocket.ownDeviceId()))
+    {
+        panel.acknowledge = [this, held, lost](int k) {
+            if (k == 3 && held && !released) {
+                heldAsked = true;
+                return 0;
+            }
+            if (k == 5)
+                lastIn = true;
+            return k == 5 && lost ? 0 : k;
+        };
+        const QString path = QDir(appDirPath).filePath(QStringLiteral("panel.bin"));
+        QFile out(path);
+        ready = workDatabase.execDML(
+                    QStringLiteral("insert or ignore into tbl_map_type(type,model) values(291,'Rot Panel')"))
+                && socket.bind(hubAddress, TestEnv::busPort(), QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)
+                && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                && out.write(peers::restoreImage(160, 0, 0x0123)) == 160;
+        out.close();
+        QObject::connect(&socket, &QUdpSocket::readyRead, &socket, [this] { peers::serveDatagrams(socket, panel); });
+        restore = std::make_unique<ROTUpgradeDlg>();
+        restore->targetSubnetId = 1;
+        restore->targetDeviceId = 20;
+        restore->initDialog();
+        restore->operationType()->setCurrentIndex(1);
+        restore->transferMode()->setCurrentIndex(0);
+        restore->setRestorePath(path);
+        restore->setParent(opener, restore->windowFlags());
+    }
+
+    MyDialog *dialog() const override { return restore.get(); }
+    void start() override { restore->sendButton()->click(); }
+    bool heldReached() const override { return heldAsked; }
+    // Its next try is confirmed.
+    void release() override { released = true; }
+    void stop() override { restore->pushButtonStop_clicked(); }
+    QString statusText() const override { return restore->statusText(); }
+
+private:
+    peers::SimBootLoader panel;
+    bool heldAsked = false;
+    bool released = false;
+    QUdpSocket socket;
+    std::unique_ptr<ROTUpgradeDlg> restore;
+};
+
+// The gateway's firmware upgrade in 21 acknowledged chunks, no daemon step;
+// chunk 8 held. Restarting: an H5 file for an H5 gateway, reset at its end,
+// the reset's answer the one lost; otherwise the last progress frame is.
+class GatewayRun : public UpgradeRun
+{
+public:
+    GatewayRun(QWidget *opener, bool restarting, bool held, bool lost)
+    {
+        gateway.silentFromChunk = held ? 7 : -1;
+        gateway.lastProgressLost = lost && !restarting;
+        gateway.resetAnswered = !(lost && restarting);
+        upgrade = std::make_unique<ZigbeeGatewayDlg>(opener);
+        GatewayPeer::prepare(*upgrade);
+        // A held chunk waits for as long as the case needs.
+        upgrade->replyTimeoutMs = 20000;
+        upgrade->resetTimeoutMs = 20;
+        GatewayPeer::StatusFields fields;
+        fields.firmware = restarting ? "Kez ZB Gateway H5 V1.00" : "Kez ZB Gateway V1.03";
+        fields.length = 165;
+        fields.daemon = restarting ? "V1.00" : "V1.20";
+        fields.firmwareAck = true;
+        const QString path = QDir(appDirPath).filePath(restarting ? QStringLiteral("fw_H5.so") : QStringLiteral("fw.so"));
+        QFile out(path);
+        const QByteArray file = GatewayPeer::pattern(21 * 1024 - 100);
+        ready = gateway.isListening() && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                && out.write(file) == file.size() && BusPeer::deliver(GatewayPeer::statusFrame(fields));
+        out.close();
+        upgrade->gatewayTable->selectRow(0);
+        upgrade->pathLabel->setText(path);
+        // The progress the last frame that comes shows: (step + 1) of the steps.
+        const int lastShown = (gateway.steps - (gateway.lastProgressLost ? 1 : 0)) * 100 / gateway.steps;
+        QObject::connect(upgrade->progressBar, &QProgressBar::valueChanged, upgrade.get(), [this, lastShown](int value) {
+            if (value == lastShown)
+                lastIn = true;
+        });
+    }
+
+    MyDialog *dialog() const override { return upgrade.get(); }
+    void start() override { upgrade->pushButtonUpgrade->click(); }
+    bool heldReached() const override { return gateway.subCommands().count(4) == 8; }
+    void release() override { gateway.answerHeld(); }
+    void stop() override { upgrade->pushButtonStop->click(); }
+    QString statusText() const override { return upgrade->statusLabel->text(); }
+
+private:
+    GatewayPeer::SimGateway gateway;
+    std::unique_ptr<ZigbeeGatewayDlg> upgrade;
+};
+
+std::unique_ptr<UpgradeRun> UpgradeRun::over(const QString &upgrade, QWidget *opener, bool held, bool lost)
+{
+    if (upgrade == QLatin1String("rotary panel"))
+        return std::make_unique<PanelRestore>(opener, held, lost);
+    return std::make_unique<GatewayRun>(opener, upgrade == QLatin1String("restarting gateway"), held, lost);
+}
+
 } // namespace
 
 class ConformanceMainWindow : public QObject
@@ -410,6 +569,32 @@ class ConformanceMainWindow : public QObject
         device.dropHeld();
         QCoreApplication::processEvents();
         return idle;
+    }
+
+    // A backup or restore dialog of 1-21 (closed: opened over the main
+    // window, as its menu opens it), its file chosen (answered path), ended
+    // while device holds a request: what it said of how it ended, in the
+    // dialog or, once it has gone, with the main window.
+    template<class Dialog>
+    QStringList memoryEndedWhileHeld(void (Dialog::*choose)(), SimDevice &device, const QString &path, bool closed,
+                                     bool &ended)
+    {
+        ended = !closed || mainWindowUp();
+        if (!ended)
+            return {};
+        std::unique_ptr<QSignalSpy> saidInWindow;
+        if (closed)
+            saidInWindow = std::make_unique<QSignalSpy>(window.get(), &MyMainWindow::signalsMessage);
+        answerAll(QMessageBox::Yes, path);
+        Dialog dialog(window.get());
+        dialog.show();
+        (dialog.*choose)();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        ended = endedWhileHeld(dialog, device, closed)
+                && (!closed || QTest::qWaitFor([&] { return !dialog.isVisible(); }, 10000));
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+        return closed ? messages(*saidInWindow) : messages(said);
     }
 
     // The listed devices, as a Search leaves them in tbl_online, and the
@@ -593,7 +778,8 @@ private slots:
     {
         for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "moves-followed",
                                  "windows-open", "saved-again", "other-subnet", "restore-stopped",
-                                 "beside-a-window", "two-at-one-address", "waiting-behind"})
+                                 "backup-stopped", "upgrade-ends", "beside-a-window", "two-at-one-address",
+                                 "waiting-behind"})
             std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
                         compared.value(name));
         if (ontoAnother == 0)
@@ -1281,11 +1467,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, closed);
         begin("restore-stopped");
-        SimBusHub bus(hubAddress, TestEnv::busPort());
-        const QHostAddress address(QStringLiteral("127.0.0.20"));
-        SimDevice device(address, TestEnv::busPort(), 1, 21, restoredType);
-        device.setReply(0x000E, QByteArray("remark"));
-        bus.addDevice(address);
+        MemoryDevice memory;
+        SimDevice &device = memory.device;
         QList<int> confirmed;
         device.setResponder(blockCountWrite, [](const QByteArray &) { return QByteArray::fromHex("f8"); });
         device.setResponder(blockWrite, [&confirmed](const QByteArray &request) {
@@ -1312,27 +1495,14 @@ private slots:
         out.write(file.toUtf8());
         out.close();
 
-        // Closed: opened over the main window, as its menu opens it.
-        if (closed)
-            QVERIFY(mainWindowUp());
-        std::unique_ptr<QSignalSpy> saidInWindow;
-        if (closed)
-            saidInWindow = std::make_unique<QSignalSpy>(window.get(), &MyMainWindow::signalsMessage);
-        answerAll(QMessageBox::Yes, path);
-        MenuRestoreDlg dialog(window.get());
-        dialog.show();
-        dialog.pushButtonSelect_clicked();
-        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        QVERIFY(endedWhileHeld(dialog, device, closed));
+        bool ended = false;
+        const QStringList words = memoryEndedWhileHeld(&MenuRestoreDlg::pushButtonSelect_clicked, device, path, closed, ended);
+        QVERIFY(ended);
         if (closed) {
-            QTRY_VERIFY(!dialog.isVisible());
-            const QStringList inWindow = messages(*saidInWindow);
-            QVERIFY2(std::any_of(inWindow.cbegin(), inWindow.cend(),
-                                 [&](const QString &text) { return text.endsWith(message); }),
-                     qPrintable(QStringLiteral("closed during the restore, the main window said %1, the dialog %2")
-                                    .arg(inWindow.join(" | "), messages(said).join(" | "))));
+            QVERIFY2(std::any_of(words.cbegin(), words.cend(), [&](const QString &text) { return text.endsWith(message); }),
+                     qPrintable(QStringLiteral("closed during the restore, the main window said %1").arg(words.join(" | "))));
         } else {
-            QCOMPARE(messages(said), QStringList{message});
+            QCOMPARE(words, QStringList{message});
         }
         QList<int> before;
         for (int n = 1; n < held; ++n)
@@ -1367,11 +1537,8 @@ private slots:
         QFETCH(int, held);
         QFETCH(bool, closed);
         begin("backup-stopped");
-        SimBusHub bus(hubAddress, TestEnv::busPort());
-        const QHostAddress address(QStringLiteral("127.0.0.20"));
-        SimDevice device(address, TestEnv::busPort(), 1, 21, restoredType);
-        device.setReply(0x000E, QByteArray("remark"));
-        bus.addDevice(address);
+        MemoryDevice memory;
+        SimDevice &device = memory.device;
         // Three blocks of three bytes, each led by its number, flag and start.
         device.setResponder(blockCountRead, [](const QByteArray &) { return QByteArray::fromHex("f80003"); });
         device.setResponder(blockRead, [](const QByteArray &request) {
@@ -1392,20 +1559,9 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             out.write(earlier);
         }
-        if (closed)
-            QVERIFY(mainWindowUp());
-        std::unique_ptr<QSignalSpy> saidInWindow;
-        if (closed)
-            saidInWindow = std::make_unique<QSignalSpy>(window.get(), &MyMainWindow::signalsMessage);
-        answerAll(QMessageBox::Yes, path);
-        MenuBackupDlg dialog(window.get());
-        dialog.show();
-        dialog.pushButtonSaveAs_clicked();
-        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        QVERIFY(endedWhileHeld(dialog, device, closed));
-        QTest::qWait(20);
-        QCoreApplication::processEvents();
-        const QStringList words = closed ? messages(*saidInWindow) : messages(said);
+        bool ended = false;
+        const QStringList words = memoryEndedWhileHeld(&MenuBackupDlg::pushButtonSaveAs_clicked, device, path, closed, ended);
+        QVERIFY(ended);
         QVERIFY2(!words.isEmpty() && !words.contains(QStringLiteral("Success!")),
                  qPrintable(QStringLiteral("%1 while %2 was read, the backup said %3 %4")
                                 .arg(closed ? QStringLiteral("closed") : QStringLiteral("stopped"),
@@ -1418,63 +1574,123 @@ private slots:
         reached(1);
     }
 
-    // The rotary panel's restore closed, answered Yes, just as its run has
-    // ended with its last page answered, its end not yet taken in: the words
-    // it queued of how it ended go with the window it was opened from, never
-    // lost with the dialog.
-    void upgradeClosedAsItEnds()
+    // The upgrade dialogs, each over the peer it upgrades and opened from a
+    // window, on every road that ends an upgrade: a Stop or a close (Yes)
+    // while a request mid-way waits for its answer, a close whose question
+    // the run's end overtakes, a close (Yes) just as the run has ended, its
+    // end not yet taken in, and the run left to end, with its last answer in
+    // or lost. Each time the user is told what was and
+    // was not sent, in the dialog or, once it has gone, in the window it was
+    // opened from (named by the dialog): never silence, never "Success!"
+    // over a failure.
+    void upgradeEnds_data()
     {
-        begin("upgrade-closed-as-it-ends");
-        QVERIFY(workDatabase.execDML(
-            QStringLiteral("insert or ignore into tbl_map_type(type,model) values(291,'Rot Panel')")));
-        peers::SimBootLoader panel = peers::rotaryPanel(busSocket.ownSubnetId(), busSocket.ownDeviceId());
-        // Set once the panel has the last of the five pages: the run ends
-        // with its answer.
-        std::atomic<bool> lastPageIn{false};
-        panel.acknowledge = [&lastPageIn](int k) {
-            if (k == 5)
-                lastPageIn = true;
-            return k;
-        };
-        QUdpSocket socket;
-        QVERIFY(socket.bind(hubAddress, TestEnv::busPort(), QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
-        connect(&socket, &QUdpSocket::readyRead, &socket, [&] { peers::serveDatagrams(socket, panel); });
-        // An image of five pages, its information block first, for the panel's type.
-        const QByteArray image = peers::restoreImage(160, 0, 0x0123);
-        const QString path = QDir(appDirPath).filePath(QStringLiteral("panel.bin"));
-        {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(image);
-        }
+        QTest::addColumn<QString>("upgrade");
+        QTest::addColumn<int>("road");
+        QTest::addColumn<bool>("lastLost");
+        QTest::addColumn<QString>("words");
+        const QString gatewayHeld = QStringLiteral(
+            "Upgrade Stopped: After Chunk 7 Of 21 Of The Firmware File, The Gateway Holds Part Of An Image!");
+        const QString panelHeld = QStringLiteral(
+            "Restore Stopped: The [3] To [5] Packets Have Not Been Sent, The Panel Holds Part Of An Image!");
+        QTest::newRow("gateway, stopped at chunk 8") << "gateway" << int(UpgradeRoad::Stopped) << false << gatewayHeld;
+        QTest::newRow("gateway, closed at chunk 8") << "gateway" << int(UpgradeRoad::Closed) << false << gatewayHeld;
+        QTest::newRow("gateway, closed at chunk 8, ending behind the question")
+            << "gateway" << int(UpgradeRoad::ClosedEndingBehindQuestion) << false << "Success!";
+        QTest::newRow("gateway, closed as it ends") << "gateway" << int(UpgradeRoad::ClosedAsItEnds) << false
+                                                    << "Success!";
+        QTest::newRow("gateway, closed as it ends, its last progress frame lost")
+            << "gateway" << int(UpgradeRoad::ClosedAsItEnds) << true << "Get the firmware upgrading status (Time Out)!";
+        QTest::newRow("gateway, its last progress frame lost")
+            << "gateway" << int(UpgradeRoad::LeftToEnd) << true << "Get the firmware upgrading status (Time Out)!";
+        QTest::newRow("restarting gateway, ended") << "restarting gateway" << int(UpgradeRoad::LeftToEnd) << false
+                                                   << "Success!";
+        QTest::newRow("restarting gateway, its reset unanswered")
+            << "restarting gateway" << int(UpgradeRoad::LeftToEnd) << true << "Reset Device (Time Out)!";
+        QTest::newRow("rotary panel, stopped at page 3") << "rotary panel" << int(UpgradeRoad::Stopped) << false
+                                                         << panelHeld;
+        QTest::newRow("rotary panel, closed at page 3") << "rotary panel" << int(UpgradeRoad::Closed) << false
+                                                        << panelHeld;
+        QTest::newRow("rotary panel, closed at page 3, ending behind the question")
+            << "rotary panel" << int(UpgradeRoad::ClosedEndingBehindQuestion) << false << "Success!";
+        QTest::newRow("rotary panel, closed as it ends")
+            << "rotary panel" << int(UpgradeRoad::ClosedAsItEnds) << false << "Success!";
+        QTest::newRow("rotary panel, its last page never confirmed")
+            << "rotary panel" << int(UpgradeRoad::LeftToEnd) << true
+            << "Initialization error,failed to write data of verification area,current packet no.5.";
+    }
+
+    void upgradeEnds()
+    {
+        QFETCH(QString, upgrade);
+        QFETCH(int, road);
+        QFETCH(bool, lastLost);
+        QFETCH(QString, words);
+        begin("upgrade-ends");
         MyMainWindow opener;
         opener.show();
         QSignalSpy told(&opener, &MyMainWindow::signalsMessage);
-        auto dialog = std::make_unique<ROTUpgradeDlg>();
-        dialog->targetSubnetId = 1;
-        dialog->targetDeviceId = 20;
-        dialog->initDialog();
-        dialog->operationType()->setCurrentIndex(1);
-        dialog->transferMode()->setCurrentIndex(0);
-        dialog->setRestorePath(path);
-        dialog->setParent(&opener, dialog->windowFlags());
+        const bool held = road == int(UpgradeRoad::Stopped) || road == int(UpgradeRoad::Closed)
+                          || road == int(UpgradeRoad::ClosedEndingBehindQuestion);
+        std::unique_ptr<UpgradeRun> run = UpgradeRun::over(upgrade, &opener, held, lastLost);
+        QVERIFY2(run && run->ready, qPrintable(upgrade + QStringLiteral(": its peer or its file not set up")));
+        MyDialog *dialog = run->dialog();
         dialog->show();
         answerAll(QMessageBox::Yes);
+        QSignalSpy said(dialog, &MyDialog::signalsMessage);
+        // As the opener shows words of a dialog that has gone.
+        const QStringList toldAfterClose{dialog->windowTitle() + QStringLiteral(": ") + words};
         QStringList toldAtClose;
-        QStringList saidAtClose;
-        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
-        CloseAsRunEnds closing(dialog.get(), lastPageIn, [&] {
-            toldAtClose = messages(told);
-            saidAtClose = messages(said);
-        });
-        dialog->sendButton()->click();
-        QVERIFY(QTest::qWaitFor([&] { return closing.closed; }, 20000));
-        QVERIFY2(closing.runEnded && !closing.endTakenIn, "the restore's end was taken in before the close");
-        QVERIFY2(!toldAtClose.isEmpty() && toldAtClose.last().endsWith(QStringLiteral("Success!")),
-                 qPrintable(QStringLiteral("closed (Yes) as the restore's run ended whole: its opener was told %1, "
-                                           "the dialog said %2")
-                                .arg(toldAtClose.isEmpty() ? QStringLiteral("nothing") : toldAtClose.join(" | "),
-                                     saidAtClose.join(" | "))));
+        std::unique_ptr<CloseAsRunEnds> closing;
+        if (road == int(UpgradeRoad::ClosedAsItEnds))
+            closing = std::make_unique<CloseAsRunEnds>(dialog, run->lastIn, [&] { toldAtClose = messages(told); });
+        run->start();
+        switch (UpgradeRoad(road)) {
+        case UpgradeRoad::Stopped:
+        case UpgradeRoad::Closed:
+        case UpgradeRoad::ClosedEndingBehindQuestion:
+            QVERIFY(QTest::qWaitFor([&] { return run->heldReached(); }, 10000));
+            if (road == int(UpgradeRoad::ClosedEndingBehindQuestion)) {
+                UserPrompt::setResponder([&](const UserPrompt::Request &) {
+                    run->release();
+                    // Not ended by then: the close cuts it, and says so.
+                    static_cast<void>(QTest::qWaitFor([&] { return !dialog->isThreadRunning(); }, 20000));
+                    UserPrompt::Answer answer;
+                    answer.button = QMessageBox::Yes;
+                    return answer;
+                });
+            }
+            if (road == int(UpgradeRoad::Stopped))
+                run->stop();
+            else
+                dialog->close();
+            QVERIFY(!dialog->isThreadRunning());
+            QCoreApplication::processEvents();
+            if (road == int(UpgradeRoad::Stopped)) {
+                QCOMPARE(messages(said), QStringList{words});
+                QCOMPARE(run->statusText(), words);
+                QCOMPARE(messages(told), QStringList());
+            } else {
+                QVERIFY(!dialog->isVisible());
+                QCOMPARE(messages(told), toldAfterClose);
+            }
+            break;
+        case UpgradeRoad::ClosedAsItEnds:
+            QVERIFY(QTest::qWaitFor([&] { return closing->closed; }, 20000));
+            QVERIFY2(closing->runEnded && !closing->endTakenIn, "the run's end was taken in before the close");
+            QVERIFY(!dialog->isVisible());
+            QVERIFY2(toldAtClose == toldAfterClose,
+                     qPrintable(QStringLiteral("closed (Yes) as the run ended: its opener was told %1, the dialog "
+                                               "said %2")
+                                    .arg(toldAtClose.isEmpty() ? QStringLiteral("nothing") : toldAtClose.join(" | "),
+                                         messages(said).join(" | "))));
+            break;
+        case UpgradeRoad::LeftToEnd:
+            QVERIFY(waitIdle(*dialog));
+            QCOMPARE(messages(said), QStringList{words});
+            QCOMPARE(messages(told), QStringList());
+            break;
+        }
         reached(1);
     }
 
