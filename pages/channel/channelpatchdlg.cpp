@@ -64,7 +64,8 @@ void ChannelPatchDlg::clearTable()
 
 void ChannelPatchDlg::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     clearTable();
     startJob(1);
