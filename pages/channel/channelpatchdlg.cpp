@@ -114,14 +114,13 @@ void ChannelPatchDlg::pushButtonConfirm_clicked()
 
 void ChannelPatchDlg::pushButtonInitialize_clicked()
 {
-    if (refuseBeforeRead())
+    // Asked after a running job, not over it.
+    if (pressWaitsForJob(sender()) || refuseBeforeRead())
         return;
     if (UserPrompt::warning(this, QStringLiteral("warning"),
                             tr("Initialization will change patch setup, do you really want to initialize?"),
                             QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
-        return;
-    if (pressWaitsForJob(sender()))
         return;
     clearTable();
     startSaveJob(2);
