@@ -141,7 +141,8 @@ bool EditIRAndOthersDlg::isModified() const
 
 void EditIRAndOthersDlg::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     showValues(Values());
     heldRecord.clear();

@@ -196,7 +196,8 @@ void EditRegistrationPlatformDlg::showVerify(bool checked)
 
 void EditRegistrationPlatformDlg::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     clearDisplay();
     setBusy(true);
@@ -339,7 +340,7 @@ QByteArray EditRegistrationPlatformDlg::requestContent(Action action) const
 
 void EditRegistrationPlatformDlg::startJob(int number)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob())
         return;
     // Everything the job sends is taken here, from the widgets.
     jobContent = requestContent(number == verifyJob ? SaveVerify : number == accountJob ? SaveAccount : DeleteAccount);
@@ -369,7 +370,7 @@ bool EditRegistrationPlatformDlg::tokenAccepted()
 
 void EditRegistrationPlatformDlg::pushButtonAccount_clicked()
 {
-    if (!tokenAccepted())
+    if (pressWaitsForJob() || !tokenAccepted())
         return;
     if (lineEditName->text().isEmpty()) {
         emit signalsMessage(tr("The account name can not be empty,please input a valid string!"), InfoFailure);
@@ -380,7 +381,7 @@ void EditRegistrationPlatformDlg::pushButtonAccount_clicked()
 
 void EditRegistrationPlatformDlg::pushButtonDelete_clicked()
 {
-    if (!tokenAccepted())
+    if (pressWaitsForJob() || !tokenAccepted())
         return;
     startJob(deleteJob);
 }

@@ -221,7 +221,8 @@ void EditModeLinkingDlg::initDevice()
 
 void EditModeLinkingDlg::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     clearRows();
     markUnchanged();

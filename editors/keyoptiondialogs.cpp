@@ -132,7 +132,8 @@ void EditDimmingAndLedDlg::clearTable()
 
 void EditDimmingAndLedDlg::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     clearTable();
     keyNumbers.clear();

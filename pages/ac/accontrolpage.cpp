@@ -618,7 +618,8 @@ void AcControlPage::clearFields()
 
 void AcControlPage::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     fitAcCount();
     acWidget->setTarget(subnetId, deviceId, acIndex(), deviceType, 0);

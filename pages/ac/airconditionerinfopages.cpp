@@ -1346,6 +1346,7 @@ bool AirConditionerInfoPage3::typedBroadcast(bool typedOnly) const
 
 void AirConditionerInfoPage3::comboBoxChange(int index)
 {
+    // During a job the combo is held and moves by the read alone.
     if (!loaded || index < 0 || isThreadRunning())
         return;
     storeShownMood();

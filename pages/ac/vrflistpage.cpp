@@ -213,7 +213,9 @@ bool VrfListPage::jobSaves(int number) const
 
 void VrfListPage::slotSetACStatus()
 {
-    if (isThreadRunning() || refuseWithoutRows())
+    // A control stepped during a job is not sent later over what the job
+    // reads: it is told why not.
+    if (pressWaitsForJob(sender()) || refuseWithoutRows())
         return;
     startJob(controlJob);
 }

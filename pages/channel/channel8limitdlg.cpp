@@ -52,7 +52,8 @@ Channel8LimitDlg::~Channel8LimitDlg()
 
 void Channel8LimitDlg::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     from->QLineEdit::clear();
     to->QLineEdit::clear();

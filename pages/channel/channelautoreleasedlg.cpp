@@ -66,7 +66,8 @@ void ChannelAutoReleaseDlg::loadHeader()
 
 void ChannelAutoReleaseDlg::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     endRowEdit();
     table->QTableWidget::setRowCount(0);

@@ -64,7 +64,8 @@ void ChannelPatchDlg::clearTable()
 
 void ChannelPatchDlg::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     clearTable();
     startJob(1);
@@ -113,14 +114,13 @@ void ChannelPatchDlg::pushButtonConfirm_clicked()
 
 void ChannelPatchDlg::pushButtonInitialize_clicked()
 {
-    if (refuseBeforeRead())
+    // Asked after a running job, not over it.
+    if (pressWaitsForJob(sender()) || refuseBeforeRead())
         return;
     if (UserPrompt::warning(this, QStringLiteral("warning"),
                             tr("Initialization will change patch setup, do you really want to initialize?"),
                             QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
-        return;
-    if (pressWaitsForJob(sender()))
         return;
     clearTable();
     startSaveJob(2);

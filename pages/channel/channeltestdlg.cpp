@@ -173,7 +173,8 @@ void ChannelTestDlg::loadSettings()
 
 void ChannelTestDlg::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     timer.stop();
     forgetLamps();

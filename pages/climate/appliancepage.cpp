@@ -193,8 +193,8 @@ void AppliancePage::comboBoxChange(int index)
     const int setting = settingWidgets.indexOf(qobject_cast<QWidget *>(sender()));
     if (setting < 0 || filling || index < 0)
         return;
-    if (isThreadRunning()) {
-        // Not sent: the combo shows the device's value again.
+    if (pressWaitsForJob(nullptr)) {
+        // Not sent, now or later: the combo shows the device's value again.
         filling = true;
         auto *combo = static_cast<ThreadComboBox *>(settingWidgets.at(setting));
         combo->QComboBox::setCurrentIndex(values.at(setting) < combo->count() ? values.at(setting) : 0);
@@ -208,8 +208,10 @@ void AppliancePage::comboBoxChange(int index)
 bool AppliancePage::eventFilter(QObject *watched, QEvent *event)
 {
     const int setting = settingWidgets.indexOf(qobject_cast<QWidget *>(watched));
-    if (setting >= 0 && event->type() == QEvent::MouseButtonPress && !isThreadRunning()
-        && settingWidgets.at(setting)->isEnabled()) {
+    // A switch pressed during a job is not sent later over what the job
+    // reads: it is told why not.
+    if (setting >= 0 && event->type() == QEvent::MouseButtonPress && settingWidgets.at(setting)->isEnabled()
+        && !pressWaitsForJob(nullptr)) {
         values[setting] = values.at(setting) ? 0 : 1;
         showSwitch(setting);
         if (spec.settings.at(setting).power)

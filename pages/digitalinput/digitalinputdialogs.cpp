@@ -374,7 +374,8 @@ void DigitalInputEnableDlg::initDevice()
 
 void DigitalInputEnableDlg::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     for (ThreadCheckBox *box : boxes)
         box->setChecked(false);

@@ -409,7 +409,7 @@ void EnergyMeterTemplate1::clearFields()
 
 void EnergyMeterTemplate1::comboBoxChange(int index)
 {
-    if (index < 0 || isThreadRunning())
+    if (index < 0)
         return;
     // The edits the user agreed to keep go out first: then the change is a save.
     if (panel->askToSave(panel->selectedLogicRow))

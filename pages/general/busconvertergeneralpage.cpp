@@ -92,7 +92,7 @@ bool GeneralTemplate78::readWhitelist()
 void GeneralTemplate78::whitelistTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
     Q_UNUSED(item)
-    if (isThreadRunning())
+    if (pressWaitsForJob(sender()))
         return;
     if (whitelistTable->QTableWidget::rowCount() == 0) {
         emit signalsMessage(notReadYet, InfoFailure);

@@ -75,6 +75,9 @@ DeviceState SensorBlock::device() const
 
 void SensorBlock::requestSave(int job)
 {
+    // The block's Save, pressed during a job, is pressed again after it.
+    if (page->pressWaitsForJob(sender()))
+        return;
     page->requestSaveOfRead(readOk, job);
 }
 
@@ -440,7 +443,7 @@ MotionSensorBlock::MotionSensorBlock(DevicePage *page, MotionForm shape)
             sensitivity->QLineEdit::setText(QStringLiteral("1"));
     });
     connect(saver, &QPushButton::clicked, this, [this] {
-        if (this->page->isThreadRunning() || this->page->saysNotRead(readOk))
+        if (this->page->pressWaitsForJob(sender()) || this->page->saysNotRead(readOk))
             return;
         if (sensitivity->text().isEmpty()) {
             emit this->page->signalsMessage(tr("Please input sensitivity!"), InfoFailure);

@@ -262,6 +262,7 @@ void AutoIREmitterPage::pushButtonIRCodeEdit_clicked()
     handDeviceTo(dialog);
     dialog.setDeviceKind(IrReadyCodes::kindCode(cellText(row, TypeColumn)));
     UserPrompt::exec(dialog);
+    // The table read again after the dialog's save, no press of the user's.
     if (dialog.codeSaved && !isThreadRunning())
         startJob(ReadTableJob);
 }

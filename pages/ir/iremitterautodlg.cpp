@@ -160,7 +160,7 @@ void IREmitterAutoDlg::setBusy(bool busy)
 
 void IREmitterAutoDlg::startJob(int number)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob())
         return;
     brandText = comboBoxBrand->currentText();
     setBusy(true);
@@ -209,6 +209,9 @@ void IREmitterAutoDlg::pushButtonOk_clicked()
 
 void IREmitterAutoDlg::pushButtonAutoSend_clicked()
 {
+    // Pressed as "Stop" it ends its own job; else it waits for the one running.
+    if (!autoSending && pressWaitsForJob())
+        return;
     autoSending = !autoSending;
     pushButtonAutoSend->setText(autoSending ? tr("Stop") : tr("Auto Send IR Code"));
     if (autoSending)

@@ -133,7 +133,8 @@ void SetFunctionDialog::clearSensorStatus()
 
 void SetFunctionDialog::refresh()
 {
-    if (isThreadRunning())
+    // Met by a job only from the Refresh menu, which is told why not.
+    if (pressWaitsForJob(sender()))
         return;
     clearSensorStatus();
     setBusy(true);

@@ -191,6 +191,7 @@ void SourceRadioTemplate0::beforeRead()
 
 void SourceRadioTemplate0::valueChanged(int value)
 {
+    // The read sets the volume during its job: only the user's move is sent.
     if (isThreadRunning())
         return;
     sendRadio(Bus::Kind::Write, QByteArray(1, 0x04) + char(value));

@@ -250,7 +250,8 @@ bool WaterMeterTemplate0::listRead(bool chartToo) const
 
 void WaterMeterTemplate0::pushButtonGeneral_clicked()
 {
-    if (!listRead())
+    // Asked after a running job, of the meters it leaves shown.
+    if (pressWaitsForJob() || !listRead())
         return;
     const bool hex = hexBox->isChecked();
     QStringList changed;
@@ -275,15 +276,16 @@ void WaterMeterTemplate0::pushButtonGeneral_clicked()
 
 void WaterMeterTemplate0::pushButtonDeleteRecord_clicked()
 {
-    // It deletes the readings of the meter shown: only once they were read.
-    if (listRead(true)
+    // It deletes the readings of the meter shown: only once they were read,
+    // and asked after a running job.
+    if (!pressWaitsForJob() && listRead(true)
         && UserPrompt::question(this, tr("warning"), tr("You try to delete record,are you sure?")) == QMessageBox::Yes)
         startJob(4);
 }
 
 void WaterMeterTemplate0::pushButtonDeleteAllRecord_clicked()
 {
-    if (listRead(true)
+    if (!pressWaitsForJob() && listRead(true)
         && UserPrompt::question(this, tr("warning"), tr("You try to delete all records,are you sure?"))
                == QMessageBox::Yes)
         startJob(5);

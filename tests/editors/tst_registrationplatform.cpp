@@ -447,6 +447,52 @@ private slots:
         QCOMPARE(dialog.nameEdit()->text(), accountDone ? QString() : name);
     }
 
+    // An account's Save or Delete pressed while the verify save waits for
+    // the gateway is pressed again once that save has ended: its write
+    // follows the verify's.
+    void aPressDuringTheVerifySaveRunsAfterIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("action");   // the written action byte
+        QTest::newRow("account Save") << "Save" << "02";
+        QTest::newRow("Delete") << "Delete" << "03";
+    }
+
+    void aPressDuringTheVerifySaveRunsAfterIt()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, action);
+        server->reply = R"({"code":0,"data":{"account":[{"token":"111111","account_name":"Anna","freeze":0}]}})";
+        device->setResponder(0x201C, [](const QByteArray &request) {
+            return QByteArray::fromHex("f2") + request.mid(26, 1) + QByteArray::fromHex("f8");
+        });
+        EditRegistrationPlatformDlg dialog;
+        open(dialog);
+        // A kept press is made again on a button shown.
+        dialog.show();
+        QVERIFY(waitReply(dialog));
+        dialog.tokenEdit()->setText(QStringLiteral("111111"));
+        dialog.nameEdit()->setText(QStringLiteral("Anna"));
+        QPushButton *pressed = nullptr;
+        for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
+            if (candidate->text() == button && candidate != dialog.securityVerifySaveButton())
+                pressed = candidate;
+        }
+        QVERIFY(pressed);
+        device->holdOperation(0x201C);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.securityVerifySaveButton()->click();
+        QTRY_COMPARE(device->heldCount(), 1);
+        emit pressed->clicked();
+        device->releaseHeld();
+        QTRY_COMPARE(PageFixture::messages(said), (QStringList{"Success!", "Success!"}));
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QStringList actions;
+        for (const QByteArray &datagram : device->requests())
+            actions << QString::fromLatin1(datagram.mid(26, 1).toHex());
+        QCOMPARE(actions, (QStringList{"01", action}));
+    }
+
     // Wrong input is refused before anything is sent; a row clicked fills
     // the editors.
     void accountInput()

@@ -502,6 +502,57 @@ private slots:
         QCOMPARE(dialog.pushButtonAutoSend->text(), QStringLiteral("Auto Send IR Code"));
     }
 
+    // A press while a code's test send waits for its answer runs once it
+    // has ended: the Save sends the code, Next tests the next one, Auto Send
+    // starts sending (the third test send is refused, which ends it).
+    void aPressDuringATestSendRunsAfterIt_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("tests");   // test sends in all
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<QStringList>("said");
+        const QString success = QStringLiteral("Success!");
+        QTest::newRow("Save") << "save" << 1 << 1 << QStringList{success, success};
+        QTest::newRow("Next") << "next" << 2 << 0 << QStringList{success, success};
+        QTest::newRow("Auto Send") << "auto" << 3 << 0 << QStringList{success, QStringLiteral("Failed To Send IR Code!")};
+    }
+
+    void aPressDuringATestSendRunsAfterIt()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, tests);
+        QFETCH(int, saves);
+        QFETCH(QStringList, said);
+        IREmitterAutoDlg dialog;
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        chooseBrand(dialog, 1, QStringLiteral("MIDEA"));
+        // A kept press is made again on a button shown.
+        dialog.show();
+        auto answered = std::make_shared<int>(0);
+        // A code's first packet (CB, its number, packet 1 of n) counts a test send.
+        const auto startsACode = [](const QByteArray &content) { return content.startsWith(char(0xCB)) && content.at(4) == 1; };
+        device->setResponder(0xD906, [answered, startsACode](const QByteArray &request) {
+            return startsACode(contentOf(request)) && ++*answered > 2 ? hex("f5") : hex("f8");
+        });
+        device->setHoldWhen([](const QByteArray &request) {
+            return BusRequests::operationOf(request) == 0xD906 && contentOf(request).startsWith(char(0xCB));
+        });
+        dialog.pushButtonTest->click();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QPushButton *pressed = press == QLatin1String("save") ? dialog.pushButtonOk
+            : press == QLatin1String("next")                  ? dialog.pushButtonNext
+                                                              : dialog.pushButtonAutoSend;
+        emit pressed->clicked();
+        QCOMPARE(dialog.pushButtonAutoSend->text(), QStringLiteral("Auto Send IR Code"));
+        device->releaseHeld();
+        QTRY_COMPARE(messages(spy), said);
+        QVERIFY(waitIdle(&dialog));
+        const QList<QByteArray> sends = sent(device, 0xD906, hex("CB"));
+        QCOMPARE(int(std::count_if(sends.cbegin(), sends.cend(), startsACode)), tests);
+        QCOMPARE(sent(device, 0xD906, hex("03")).isEmpty(), saves == 0);
+        QCOMPARE(dialog.pushButtonAutoSend->text(), QStringLiteral("Auto Send IR Code"));
+    }
+
     // ------------------------------------------------------------ the pages
 
     void firstJob()

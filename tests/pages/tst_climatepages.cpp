@@ -481,23 +481,46 @@ private slots:
             QVERIFY(!page->settingWidget(1)->isEnabled());
     }
 
-    void applianceComboWhileBusyIsNotSent()
+    // A setting changed while the mode's write waits for its reply is not
+    // sent, now or later, and says why: the combo goes back to the device's
+    // value, the switch stays as it was.
+    void applianceChangeWhileBusyIsNotSent_data()
     {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("choice");   // a combo's index; -1: a press on the picture
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("write");
+        QTest::newRow("fan speed") << 2 << 0 << "High" << hex("17 04");
+        QTest::newRow("child lock switch") << 5 << -1 << "On" << hex("17 10");
+    }
+
+    void applianceChangeWhileBusyIsNotSent()
+    {
+        QFETCH(int, setting);
+        QFETCH(int, choice);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, write);
         auto page = openAppliance(false, hex("16 03 01 02 01 00 03 01 37 00 01 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff"));
         QVERIFY(waitIdle(page.get()));
         device->setBehaviour(0x2024, SimDevice::Behaviour::Silent);
         auto *mode = qobject_cast<QComboBox *>(page->settingWidget(1));
         mode->setCurrentIndex(0);
-        // The write waits for its reply: a change meanwhile goes back to the device's value.
-        auto *fan = qobject_cast<QComboBox *>(page->settingWidget(2));
-        fan->setCurrentIndex(0);
-        QCOMPARE(fan->currentText(), QStringLiteral("High"));
+        QVERIFY(page->isThreadRunning());
         QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        QWidget *widget = page->settingWidget(setting);
+        if (choice >= 0) {
+            auto *combo = qobject_cast<QComboBox *>(widget);
+            combo->setCurrentIndex(choice);
+            QCOMPARE(combo->currentText(), shown);
+        } else {
+            QTest::mousePress(widget, Qt::LeftButton);
+            QCOMPARE(widget->accessibleName(), shown);
+        }
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(spoken), QStringList{"Send Mode (Time Out)!"});
+        QCOMPARE(messages(spoken), (QStringList{MyDialog::workingPleaseWait(), "Send Mode (Time Out)!"}));
         // The chosen mode stays shown; only the mode was sent.
         QCOMPARE(mode->currentText(), QStringLiteral("Dry Mode"));
-        QCOMPARE(sent(device, 0x2024, hex("17 04")).size(), 0);
+        QCOMPARE(sent(device, 0x2024, write).size(), 0);
     }
 
     void applianceBroadcasts_data()

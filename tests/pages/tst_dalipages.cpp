@@ -456,6 +456,43 @@ private slots:
         QCOMPARE(sent(device, 0x2000).size(), gatewayPath ? 0 : 1);
     }
 
+    // A line-wide button pressed while the page reads its device is pressed
+    // again once the read has ended: its question comes then, and its
+    // command goes out after the read.
+    void aLineButtonPressedDuringAReadRunsAfterIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("command");   // of 2002
+        QTest::newRow("Clear Info") << "clear" << hex("05 FF");
+        QTest::newRow("New Project Scan") << "scan" << hex("00");
+    }
+
+    void aLineButtonPressedDuringAReadRunsAfterIt()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, command);
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        gateway(false)->addDevice(2, 0, 0x010203);
+        ControlProbe page;
+        QVERIFY(open(page, 7081));
+        device->clearRequests();
+        device->setHoldWhen([](const QByteArray &request) {
+            return BusRequests::operationOf(request) == 0x2002 && contentOf(request).startsWith(char(0x04));
+        });
+        page.refresh();
+        QTRY_COMPARE(device->heldCount(), 1);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        emit (button == QLatin1String("clear") ? page.pushButtonClearInfo : page.pushButtonNewProjectScan)->clicked();
+        QVERIFY(UserPrompt::asked().isEmpty());
+        device->releaseHeld();
+        QTRY_COMPARE(UserPrompt::asked().size(), 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2002, command).size(), 1);
+        const QList<QByteArray> lineCommands = sent(device, 0x2002);
+        QCOMPARE(lineCommands.first().left(1), hex("04"));
+        QVERIFY(lineCommands.indexOf(command) > 0);
+    }
+
     // The DALI information paints each assigned device by its kind; 4-byte
     // entries carry no kind; short addresses of 64 and up are not devices.
     void informationPaintsTheGrid_data()

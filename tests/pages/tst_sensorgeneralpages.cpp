@@ -453,6 +453,60 @@ private slots:
         QCOMPARE(messages(spoken), QStringList{said});
     }
 
+    // A block's Save pressed while the page reads again is not lost: it goes
+    // out once the read has ended.
+    void aSavePressedDuringAReadGoesOutAfterIt_data()
+    {
+        QTest::addColumn<bool>("motion");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<quint16>("held");
+        QTest::addColumn<quint16>("saved");
+        QTest::newRow("motion sensitivity") << true << 32824 << QByteArray("Kez V1.24") << quint16(0xE010)
+                                            << quint16(0xD826);
+        QTest::newRow("temperature compensation") << false << 33069 << QByteArray("Kez V1.00") << quint16(0x02C6)
+                                                  << quint16(0x02C8);
+    }
+
+    void aSavePressedDuringAReadGoesOutAfterIt()
+    {
+        QFETCH(bool, motion);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(quint16, held);
+        QFETCH(quint16, saved);
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0xD826, hex("32"));
+        device->setReply(0xE012, hex("f8"));
+        device->setReply(0x02C8, hex("f8"));
+        std::unique_ptr<GeneralPage> page;
+        QPushButton *save = nullptr;
+        if (motion) {
+            auto read = readPage(new GeneralTemplate45, type);
+            save = Page45::motionOf(read.get())->saveButton();
+            page = std::move(read);
+        } else {
+            auto read = readPage(new GeneralTemplate42, type);
+            save = Page42::temperatureOf(read.get())->saveButton();
+            page = std::move(read);
+        }
+        device->holdOperation(held);
+        device->clearRequests();
+        page->refresh();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        emit save->clicked();
+        QVERIFY(!asked().contains(QString::asprintf("%04X", saved)));
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QTRY_COMPARE(messages(said), QStringList{"Success!"});
+        QVERIFY(waitIdle(page.get()));
+        const QStringList operations = asked();
+        QVERIFY2(operations.indexOf(QString::asprintf("%04X", held))
+                     < operations.indexOf(QString::asprintf("%04X", saved)),
+                 qPrintable(operations.join(' ')));
+    }
+
     // A Stop during the sensitivity's write names the switch's write too,
     // where the device has one.
     void motionStopNamesEveryWriteLeft_data()

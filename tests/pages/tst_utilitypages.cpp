@@ -81,6 +81,7 @@ struct Radio : SourceRadioTemplate0
 
 struct Meter : WaterMeterTemplate0
 {
+    using WaterMeterTemplate0::deleteAllButton;
     using WaterMeterTemplate0::deleteButton;
     using WaterMeterTemplate0::drawing;
     using WaterMeterTemplate0::hexBox;
@@ -985,6 +986,38 @@ private slots:
         page.deleteButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0x2024, hex("66")), QList<QByteArray>{hex("66 02")});
+    }
+
+    // A Delete pressed while a picked meter's chart is read asks nothing
+    // over the read: once it has ended the question comes, and the Delete
+    // goes to the meter then shown.
+    void waterMeterDeleteDuringChartReadAsksAfterIt_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QByteArray>("deleted");   // 2024 content
+        QTest::newRow("Delete Record") << false << hex("66 01");
+        QTest::newRow("Delete All") << true << hex("66 ff");
+    }
+
+    void waterMeterDeleteDuringChartReadAsksAfterIt()
+    {
+        QFETCH(bool, all);
+        QFETCH(QByteArray, deleted);
+        Meter page;
+        QVERIFY(readWaterMeter(page, hex("f8 19 01 0f"), QSize(1400, 900)));
+        device->clearRequests();
+        device->setHoldWhen([](const QByteArray &request) { return contentOf(request).startsWith(hex("60 02")); });
+        PageFixture::clickCell(page.meterTable, 1, 0);
+        QTRY_COMPARE(device->heldCount(), 1);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        emit (all ? page.deleteAllButton : page.deleteButton)->clicked();
+        QVERIFY(UserPrompt::asked().isEmpty());
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QTRY_COMPARE(UserPrompt::asked().size(), 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024, hex("66")), QList<QByteArray>{deleted});
+        QCOMPARE(page.drawing.bars->label(), QStringLiteral("Modbus DevID-02"));
     }
 
     // Meter 3 picked (its chart read), its comment (the last column) edited

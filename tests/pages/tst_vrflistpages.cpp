@@ -444,6 +444,51 @@ private slots:
         QCOMPARE(table->currentRow(), 1);
     }
 
+    // A press that meets a unit's status read: the comment Save goes out
+    // once the read has ended; a control stepped (the slider's delayed
+    // write lands in the read) is not sent over the status being read and
+    // says why.
+    void aPressDuringAStatusReadRunsAfterItOrSaysWhy_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QByteArray>("sentAfter");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("Save Comment") << "save" << hex("91") << QStringList{"Success!"};
+        QTest::newRow("control stepped") << "control" << hex("01 01")
+                                         << QStringList{MyDialog::workingPleaseWait()};
+    }
+
+    void aPressDuringAStatusReadRunsAfterItOrSaysWhy()
+    {
+        QFETCH(QString, press);
+        QFETCH(QByteArray, sentAfter);
+        QFETCH(QStringList, said);
+        auto page = open(10);
+        listReply = hex("8E 00 02 00 01 02 01 04 03 04 01");
+        read(page.get());
+        QLineEdit *editor = PageFixture::typeIntoCell(page->unitTable, 1, 1, QStringLiteral("Hall"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(waitIdle(page.get()));
+        gateway->holdOperation(0x201E);
+        PageFixture::clickCell(page->unitTable, 0, 0);
+        QTRY_COMPARE(gateway->heldCount(), 1);
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        if (press == QLatin1String("save"))
+            emit PageFixture::button(page.get(), QStringLiteral("AC List Information"), QStringLiteral("Save Comment"))
+                ->clicked();
+        else
+            emit page->acWidget->signalSetACStatus();
+        QVERIFY(sent(gateway, 0x2024, hex("91")).isEmpty());
+        gateway->setHoldWhen(nullptr);
+        gateway->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        QTRY_COMPARE(messages(spoken), said);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(gateway, 0x201E, hex("01 01")).size(), 0);
+        QCOMPARE(sent(gateway, 0x2024, hex("91")).size(), sentAfter == hex("91") ? 1 : 0);
+    }
+
     void controlGoesToTheChosenUnit()
     {
         auto page = open(10);

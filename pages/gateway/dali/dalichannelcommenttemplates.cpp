@@ -115,7 +115,7 @@ bool DaliChannelCommentPage::readChannelComments()
 void DaliChannelCommentPage::channelCommentTableWidgetItemClicked(QTableWidgetItem *item)
 {
     MultiListCtrl *table = channelCommentTableWidget;
-    if (!item || isThreadRunning() || item->row() == table->editingRow())
+    if (!item || item->row() == table->editingRow() || pressWaitsForJob(sender()))
         return;
     table->closeOpenEditors();
     const int row = item->row();

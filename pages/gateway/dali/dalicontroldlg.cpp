@@ -703,6 +703,7 @@ void DaliControlDlg::pushButtonChannelTest_clicked()
 
 void DaliControlDlg::checkBoxScene_toggled(bool checked)
 {
+    // During a job the boxes are held and ticked by the read alone.
     if (isThreadRunning())
         return;
     if (sender() == checkBoxBrightness) {
@@ -723,6 +724,7 @@ void DaliControlDlg::checkBoxScene_toggled(bool checked)
 
 void DaliControlDlg::valueChanged(int value)
 {
+    // During a job the sliders are held and moved by the read alone.
     if (isThreadRunning())
         return;
     if (sender() == sliderBrightness)
@@ -773,9 +775,10 @@ bool DaliControlDlg::jobSaves(int number) const
 
 void DaliControlDlg::confirmThenStart(const QString &question, int job)
 {
-    if (!isThreadRunning()
-        && UserPrompt::warning(this, tr("warning"), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        startJob(job);
+    if (pressWaitsForJob()
+        || UserPrompt::warning(this, tr("warning"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    startJob(job);
 }
 
 void DaliControlDlg::pushButtonScanNewDevice_clicked()
@@ -810,6 +813,7 @@ void DaliControlDlg::scanNewDeviceProcess()
     dialog.setLists(&daliInformation, &newDevices);
     dialog.fillDeviceTable();
     UserPrompt::exec(dialog);
+    // The list read again after the scan's own dialog, no press of the user's.
     if (dialog.saved() && !isThreadRunning())
         startJob(AfterListJob);
 }

@@ -201,7 +201,7 @@ QStringList DaliHMLDlg::shortAddressChoices(int row) const
 
 void DaliHMLDlg::daliTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning())
+    if (!item || item->row() < 0 || pressWaitsForJob(sender()))
         return;
     if (selectedRow != -1) {
         daliTableWidget->closeRowEditors(selectedRow);
