@@ -72,10 +72,12 @@ protected:
             return false;
         if (type != QEvent::ContextMenu && view && editsInPlace(view, widget, event))
             return false;
-        const MyDialog *page = JobActionGuard::pageOf(widget);
+        MyDialog *page = JobActionGuard::pageOf(widget);
         if (!page || !page->isThreadRunning())
             return false;
         event->accept();
+        // Refused as a held button is, and said: no action ends in silence.
+        emit page->signalsMessage(MyDialog::workingPleaseWait(), InfoFailure);
         return true;
     }
 

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -166,14 +167,25 @@ public:
         , go(new QPushButton(QStringLiteral("Go"), this))
         , goAction(new QAction(QStringLiteral("Go"), this))
         , unasked(new QPushButton(QStringLiteral("Go too"), this))
+        , list(new QTableWidget(2, 1, this))
     {
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(field);
         layout->addWidget(go);
         layout->addWidget(unasked);
+        layout->addWidget(list);
+        for (int row = 0; row < 2; ++row)
+            list->setItem(row, 0, new QTableWidgetItem(QStringLiteral("Go %1").arg(row)));
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // A row's double-click, Enter or context menu acts as Go does.
+        connect(list, &QTableWidget::cellDoubleClicked, this, &PickingPage::goPressed);
+        connect(list, &QTableWidget::activated, this, &PickingPage::goPressed);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this, &PickingPage::goPressed);
         field->setText(QStringLiteral("1"));
         addJob(8, [this] {
-            const BusOperation read{BusOperation::Reads, QStringLiteral("Get Probe"), 0x1238, {}, 0, 0, 1, 300000};
+            const BusOperation read =
+                BusOperation{BusOperation::Reads, QStringLiteral("Get Probe"), 0x1238, {}, 0, 0, 1, 300000}.replying(0);
             check(call(read, QByteArray(1, char(picked))), read);
         });
         addJob(6, [this] { report(QStringLiteral("Done"), InfoSuccess); });
@@ -201,6 +213,7 @@ public:
     QPushButton *go;
     QAction *goAction;
     QPushButton *unasked;
+    QTableWidget *list;
     int picked = 0;
     int goes = 0;
 };
@@ -901,7 +914,11 @@ private slots:
         QTest::newRow("Tab onto Go, Space") << "tab" << 1 << done;
         QTest::newRow("button left pressable") << "button" << 1 << done;
         QTest::newRow("handler starting its job unasked") << "unasked" << 1 << done;
-        QTest::newRow("menu action") << "action" << 0 << QStringList{MyDialog::workingPleaseWait()};
+        const QStringList working{MyDialog::workingPleaseWait()};
+        QTest::newRow("menu action") << "action" << 0 << working;
+        QTest::newRow("row double-clicked") << "double-click" << 0 << working;
+        QTest::newRow("Enter on a row") << "enter" << 0 << working;
+        QTest::newRow("row's context menu") << "context menu" << 0 << working;
     }
 
     void aPressDuringAJobRunsAfterItOrSaysWhy()
@@ -938,8 +955,20 @@ private slots:
             emit page.go->clicked();
         } else if (road == QLatin1String("unasked")) {
             emit page.unasked->clicked();
-        } else {
+        } else if (road == QLatin1String("action")) {
             page.goAction->trigger();
+        } else {
+            const QPoint at = page.list->visualItemRect(page.list->item(0, 0)).center();
+            if (road == QLatin1String("double-click")) {
+                QTest::mouseDClick(page.list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            } else if (road == QLatin1String("enter")) {
+                page.list->setCurrentCell(0, 0);
+                page.list->setFocus();
+                QTest::keyClick(page.list, Qt::Key_Return);
+            } else {
+                QContextMenuEvent menu(QContextMenuEvent::Mouse, at, page.list->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(page.list->viewport(), &menu);
+            }
         }
         QTRY_COMPARE(device->heldCount(), 1);
         QCOMPARE(page.goes, 0);
