@@ -72,9 +72,11 @@ protected:
             return false;
         if (type != QEvent::ContextMenu && view && editsInPlace(view, widget, event))
             return false;
-        const MyDialog *page = JobActionGuard::pageOf(widget);
+        MyDialog *page = JobActionGuard::pageOf(widget);
         if (!page || !page->isThreadRunning())
             return false;
+        // Refused, and the user is told why.
+        emit page->signalsMessage(MyDialog::workingPleaseWait(), InfoFailure);
         event->accept();
         return true;
     }

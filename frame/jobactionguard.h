@@ -5,10 +5,10 @@ class QWidget;
 
 // While a page's job runs, its actions are refused whichever way they are
 // reached: its buttons are held for the job, and a double-click, Enter on a
-// table or a context menu inside the page does nothing either, also on a
-// table the page leaves usable for picks during the job; only a cell's own
-// editor still opens there. One filter on the application sees these events
-// for every page.
+// table or a context menu inside the page does nothing either but say why,
+// also on a table the page leaves usable for picks during the job; only a
+// cell's own editor still opens there. One filter on the application sees
+// these events for every page.
 namespace JobActionGuard {
 
 // Starts the filter, once (GUI thread; every MyDialog asks as it is made).

@@ -166,11 +166,14 @@ public:
         , go(new QPushButton(QStringLiteral("Go"), this))
         , goAction(new QAction(QStringLiteral("Go"), this))
         , unasked(new QPushButton(QStringLiteral("Go too"), this))
+        , rows(new QListWidget(this))
     {
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(field);
         layout->addWidget(go);
         layout->addWidget(unasked);
+        layout->addWidget(rows);
+        rows->addItem(QStringLiteral("Row"));
         field->setText(QStringLiteral("1"));
         addJob(8, [this] {
             const BusOperation read{BusOperation::Reads, QStringLiteral("Get Probe"), 0x1238, {}, 0, 0, 1, 300000};
@@ -188,6 +191,12 @@ public:
             if (startJob(6))
                 ++goes;
         });
+        // A row picked reads the number typed; its double-click is Go.
+        declareSelector(rows, [] { return true; }, [this](int) {
+            picked = field->text().toInt();
+            startJob(8);
+        });
+        connect(rows, &QListWidget::itemDoubleClicked, this, &PickingPage::goPressed);
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("M"), QString());
     }
     void goPressed()
@@ -201,6 +210,7 @@ public:
     QPushButton *go;
     QAction *goAction;
     QPushButton *unasked;
+    QListWidget *rows;
     int picked = 0;
     int goes = 0;
 };
@@ -889,7 +899,8 @@ private slots:
     // says why not: the click whose own focus move picks the number typed
     // (its read holds Go as the press arrives), Tab from the field onto Go
     // and Space, a click of a button the job left pressable; a press released off the button is no click, and a
-    // cause that is no button (a menu's action) is told why not.
+    // cause that is no button (a menu's action, the double-click on the row
+    // whose click started the read) is told why not.
     void aPressDuringAJobRunsAfterItOrSaysWhy_data()
     {
         QTest::addColumn<QString>("road");
@@ -902,6 +913,7 @@ private slots:
         QTest::newRow("button left pressable") << "button" << 1 << done;
         QTest::newRow("handler starting its job unasked") << "unasked" << 1 << done;
         QTest::newRow("menu action") << "action" << 0 << QStringList{MyDialog::workingPleaseWait()};
+        QTest::newRow("double-click on the row read") << "row" << 0 << QStringList{MyDialog::workingPleaseWait()};
     }
 
     void aPressDuringAJobRunsAfterItOrSaysWhy()
@@ -919,7 +931,10 @@ private slots:
         PageFixture::typeInto(page.field, QStringLiteral("7"));
         QVERIFY(page.field->hasFocus());
         const bool clicked = road == QLatin1String("click") || road == QLatin1String("released off");
-        if (!clicked && road != QLatin1String("tab")) {
+        if (road == QLatin1String("row")) {
+            emit page.rows->itemClicked(page.rows->item(0));
+            QVERIFY(page.isThreadRunning());
+        } else if (!clicked && road != QLatin1String("tab")) {
             QTest::keyClick(page.field, Qt::Key_Return);
             QVERIFY(page.isThreadRunning());
         }
@@ -938,6 +953,8 @@ private slots:
             emit page.go->clicked();
         } else if (road == QLatin1String("unasked")) {
             emit page.unasked->clicked();
+        } else if (road == QLatin1String("row")) {
+            emit page.rows->itemDoubleClicked(page.rows->item(0));
         } else {
             page.goAction->trigger();
         }

@@ -481,12 +481,13 @@ private slots:
 
     // An action met by a read (slow replies) is refused with words, and
     // nothing of it goes out once the read has ended: the on-site run's box
-    // goes back unticked; a double-click on a channel opens no dialog over
-    // rows being replaced.
+    // goes back unticked; a double-click on a scene (the one whose click
+    // started the read) or a channel opens no dialog over rows being replaced.
     void actionDuringAReadSaysWhy_data()
     {
         QTest::addColumn<QString>("action");
         QTest::newRow("on-site run") << "on-site run";
+        QTest::newRow("scene double-click") << "scene double-click";
         QTest::newRow("channel double-click") << "channel double-click";
     }
 
@@ -514,9 +515,10 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         click(page->sceneTable, 1);
         QVERIFY(page->isThreadRunning());
-        QTableWidgetItem *channel = page->channelTable->QTableWidget::item(0, 0);
-        QVERIFY(channel);
-        emit page->channelTable->itemDoubleClicked(channel);
+        QTableWidget *table = action == QLatin1String("scene double-click") ? page->sceneTable : page->channelTable;
+        QTableWidgetItem *item = table->QTableWidget::item(table == page->sceneTable ? 1 : 0, 0);
+        QVERIFY(item);
+        emit table->itemDoubleClicked(item);
         QCOMPARE(messages(said), QStringList{MyDialog::workingPleaseWait()});
         QVERIFY(waitIdle(page.get()));
         QVERIFY(!QApplication::activeModalWidget());
