@@ -7,8 +7,8 @@ class QWidget;
 // reached: its buttons are held for the job, and a double-click, Enter on a
 // table or a context menu inside the page does nothing either but say why,
 // also on a table the page leaves usable for picks during the job; only a
-// cell's own editor still opens there. One filter on the application sees these events
-// for every page.
+// cell's own editor still opens there. One filter on the application sees
+// these events for every page.
 namespace JobActionGuard {
 
 // Starts the filter, once (GUI thread; every MyDialog asks as it is made).

@@ -161,6 +161,7 @@ void MyDialog::startThread(bool showBusy)
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
     jobCause = sender();
+    jobCauseSignal = senderSignalIndex();
     jobSaying = true;
     if (threadRunning)
         heldInputs = PageBase::holdInputs(this, inputsHeldByPage());
@@ -302,8 +303,9 @@ bool MyDialog::pressWaitsForJob(QObject *cause)
     if (!threadRunning)
         return false;
     // The press that started the running job has acted already (its
-    // handler asking for a second job).
-    if (cause && cause == jobCause)
+    // handler asking for a second job). Another signal of the same widget
+    // is another action: a double-click on the row whose click started a read.
+    if (cause && cause == jobCause && senderSignalIndex() == jobCauseSignal)
         return true;
     auto *button = qobject_cast<QAbstractButton *>(cause);
     // A box ticked has changed already: clicked again it would undo that.

@@ -368,8 +368,10 @@ private:
     std::unique_ptr<SelectorPicks> picks;
     // A press kept for after the job (keepPress).
     QPointer<QAbstractButton> keptPress;
-    // What the slot that started the running job was reached from.
+    // What the slot that started the running job was reached from, and by
+    // which of its signals.
     QPointer<QObject> jobCause;
+    int jobCauseSignal = -1;
     // Clicks the kept press once no job of the page runs.
     void clickKeptPress();
 };

@@ -595,6 +595,8 @@ void DevicePage::setBusy(bool busy)
 
 void DevicePage::refresh()
 {
+    // Reached by a pick, made once no job runs, or by a tab shown, which
+    // leaves a page whose job runs as it is.
     if (isThreadRunning())
         return;
     clearBlocks();

@@ -141,7 +141,7 @@ void MasterDetailPage::followRow(int row)
 
 bool MasterDetailPage::editorsMayOpen()
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob())
         return false;
     const int rows = masterTable->rowCount();
     const int row = owner;

@@ -250,7 +250,7 @@ QVector<int> AreaSetupFrame::checkedNumbers(const QListWidget *list) const
 
 void AreaSetupFrame::setAllChecked(QListWidget *list, bool checked)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob())
         return;
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
@@ -258,7 +258,7 @@ void AreaSetupFrame::setAllChecked(QListWidget *list, bool checked)
 
 void AreaSetupFrame::toggle(QListWidgetItem *item)
 {
-    if (item && !isThreadRunning())
+    if (item && !pressWaitsForJob())
         item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
 }
 
@@ -639,6 +639,7 @@ void ZigbeeAreaSetupDlg::areaChosen(int area)
 
 void ZigbeeAreaSetupDlg::readArea(int area)
 {
+    // Reached by an area's pick only, which the base makes once no job runs.
     if (isThreadRunning())
         return;
     readingArea = area;

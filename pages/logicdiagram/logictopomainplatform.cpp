@@ -128,6 +128,8 @@ LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
             &LogicTopoMainPlatform::customContextMenuRequested);
     connect(canvas, &LogicTopoCtrl::onMenuModify, this, [] {});
     connect(this, &MyMainWindow::jobFinished, this, [this] {
+        if (std::exchange(pickWaits, false) && !closeAfterSave)
+            QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
         if (!std::exchange(closeAfterSave, false))
             return;
         // Queued: the job's last messages and updates land first.
@@ -280,7 +282,7 @@ void LogicTopoMainPlatform::askToSave()
 void LogicTopoMainPlatform::refresh()
 {
     // While a job runs nothing is read, and the diagram it may be writing
-    // stays as packed.
+    // stays as packed; a logic picked meanwhile is read after it.
     if (isThreadRunning())
         return;
     askToSave();
@@ -296,6 +298,11 @@ void LogicTopoMainPlatform::comboBoxChange(int index)
 {
     if (!armed || index < 0)
         return;
+    // A logic picked during a job is read once it has ended.
+    if (isThreadRunning()) {
+        pickWaits = true;
+        return;
+    }
     refresh();
 }
 
@@ -313,6 +320,8 @@ void LogicTopoMainPlatform::pushButtonLogic_clicked()
 
 void LogicTopoMainPlatform::pushButtonModifyComment_clicked()
 {
+    if (pressWaitsForJob())
+        return;
     startJob(3);
 }
 
@@ -384,7 +393,8 @@ bool LogicTopoMainPlatform::eventFilter(QObject *watched, QEvent *event)
 void LogicTopoMainPlatform::customContextMenuRequested(const QPoint &position)
 {
     const int under = canvas->tableAt(position);
-    if (under < 0)
+    // The tables a job reads or writes take no edit meanwhile.
+    if (under < 0 || pressWaitsForJob())
         return;
     selectedIndex = under;
     delete tableMenu;

@@ -92,6 +92,8 @@ private:
     void closeAfterSaveEnded();
 
     bool armed = false;
+    // A logic was picked while a job ran: it is read once the job has ended.
+    bool pickWaits = false;
     // A close asked while the job wrote: made once it has ended.
     bool closeAfterSave = false;
     // What the running job said (worker thread; read once it is joined).

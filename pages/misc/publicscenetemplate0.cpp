@@ -331,7 +331,7 @@ void PublicSceneTemplate0::openStateEditor(int row)
 
 void PublicSceneTemplate0::sceneTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning() || currentScene() == 0)
+    if (!item || item->row() < 0 || pressWaitsForJob() || currentScene() == 0)
         return;
     const int row = item->row();
     if (row == sceneTable->editingRow())

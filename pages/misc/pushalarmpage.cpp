@@ -241,7 +241,7 @@ void PushAlarmPage::saveMessages()
 
 void PushAlarmPage::appTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning())
+    if (!item || item->row() < 0 || pressWaitsForJob())
         return;
     if (appTable->QTableWidget::rowCount() == 0 || messageTable->QTableWidget::rowCount() == 0) {
         emit signalsMessage(notReadYet, InfoFailure);

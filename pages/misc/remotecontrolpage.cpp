@@ -237,7 +237,7 @@ void RemoteControlPage::pushButtonFHAddress_clicked()
 
 void RemoteControlPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning())
+    if (!item || item->row() < 0 || pressWaitsForJob())
         return;
     if (commandTable->QTableWidget::rowCount() == 0) {
         emit signalsMessage(notReadYet, InfoFailure);

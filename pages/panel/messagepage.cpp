@@ -318,7 +318,7 @@ bool MessagePage::messagesRead()
 
 void MessagePage::messageTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning())
+    if (!item || item->row() < 0 || pressWaitsForJob())
         return;
     const int row = item->row();
     if (spec.inPlace) {

@@ -129,7 +129,7 @@ bool MessageTemplate4::readRecords(const BusOperation &readOperation, int count,
 
 void MessageTemplate4::phoneNOTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning() || !tablesRead())
+    if (!item || item->row() < 0 || pressWaitsForJob() || !tablesRead())
         return;
     SMSPhoneNODlg dialog(this);
     handDeviceTo(dialog);
@@ -140,7 +140,7 @@ void MessageTemplate4::phoneNOTableWidgetItemDoubleClicked(QTableWidgetItem *ite
 
 void MessageTemplate4::smsContentTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning() || !tablesRead())
+    if (!item || item->row() < 0 || pressWaitsForJob() || !tablesRead())
         return;
     SMSContentDlg dialog(this);
     handDeviceTo(dialog);

@@ -186,8 +186,9 @@ void ScenePage::readScene(int row)
 
 void ScenePage::sceneTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (item && item->row() >= 0 && !isThreadRunning())
-        pushButtonComment_clicked();
+    if (!item || item->row() < 0 || pressWaitsForJob())
+        return;
+    pushButtonComment_clicked();
 }
 
 void ScenePage::channelTableWidgetItemClicked(QTableWidgetItem *item)
@@ -218,8 +219,9 @@ void ScenePage::unselectChannel()
 
 void ScenePage::channelTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (item && item->row() >= 0 && !isThreadRunning())
-        pushButtonSceneSetup_clicked();
+    if (!item || item->row() < 0 || pressWaitsForJob())
+        return;
+    pushButtonSceneSetup_clicked();
 }
 
 void ScenePage::pushButtonComment_clicked()

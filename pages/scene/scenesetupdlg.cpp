@@ -536,8 +536,12 @@ void SceneSetupDlg::save()
 
 void SceneSetupDlg::checkBoxOnSiteRunScene_toggled(bool checked)
 {
-    if (isThreadRunning())
+    if (pressWaitsForJob()) {
+        // Nothing was run or ended: the box shows what the device does.
+        const QSignalBlocker quiet(onSite);
+        onSite->setChecked(!checked);
         return;
+    }
     if (checked && channelTable->QTableWidget::rowCount() > maxRunChannels) {
         emit signalsMessage(tr("Too many channels in the area to run a scene (at most %1)!").arg(maxRunChannels),
                             InfoFailure);

@@ -216,7 +216,7 @@ bool SecurityTemplate0::readKeyCommands()
 
 void SecurityTemplate0::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || isThreadRunning())
+    if (!item || pressWaitsForJob())
         return;
     if (commandTableWidget->QTableWidget::rowCount() == 0) {
         emit signalsMessage(notReadYet, InfoFailure);

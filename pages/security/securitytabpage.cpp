@@ -415,7 +415,7 @@ bool SecurityTabPage::readPagedList()
 
 void SecurityTabPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning())
+    if (!item || item->row() < 0 || pressWaitsForJob())
         return;
     editCommands(list.writeCode, list.actionByte);
 }

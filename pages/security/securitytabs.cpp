@@ -388,7 +388,7 @@ void SecurityBypassDlg::setBusy(bool busy)
 
 void SecurityBypassDlg::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || isThreadRunning())
+    if (!item || pressWaitsForJob())
         return;
     openRowDialog<BypassCommandDlg>(this, commandTableWidget);
 }
@@ -518,7 +518,7 @@ void SecurityVacationDlg::radioButtonVacation_clicked()
 
 void SecurityVacationDlg::previewTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || isThreadRunning())
+    if (!item || pressWaitsForJob())
         return;
     openRowDialog<VacationCommandDlg>(this, periodTableWidget);
 }

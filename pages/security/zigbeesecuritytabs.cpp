@@ -150,7 +150,7 @@ void ZigbeeSecurityBasicDlg::showActionTypes()
 
 void ZigbeeSecurityBasicDlg::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning())
+    if (!item || item->row() < 0 || pressWaitsForJob())
         return;
     // The commands go back under the action they were read for.
     ZigbeeEditFunctionDlg dialog(this);
@@ -271,7 +271,7 @@ void ZigbeeSecurityBypassDlg::saveAutoBypass()
 
 void ZigbeeSecurityBypassDlg::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning() || !loaded)
+    if (!item || item->row() < 0 || pressWaitsForJob() || !loaded)
         return;
     ZigbeeBypassCommandDlg dialog(this);
     handDeviceTo(dialog);

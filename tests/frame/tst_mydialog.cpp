@@ -168,6 +168,7 @@ public:
         , goAction(new QAction(QStringLiteral("Go"), this))
         , unasked(new QPushButton(QStringLiteral("Go too"), this))
         , list(new QTableWidget(2, 1, this))
+        , rows(new QListWidget(this))
     {
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(field);
@@ -182,6 +183,8 @@ public:
         connect(list, &QTableWidget::activated, this, &PickingPage::goPressed);
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list, &QWidget::customContextMenuRequested, this, &PickingPage::goPressed);
+        layout->addWidget(rows);
+        rows->addItem(QStringLiteral("Row"));
         field->setText(QStringLiteral("1"));
         addJob(8, [this] {
             const BusOperation read =
@@ -200,6 +203,12 @@ public:
             if (startJob(6))
                 ++goes;
         });
+        // A row picked reads the number typed; its double-click is Go.
+        declareSelector(rows, [] { return true; }, [this](int) {
+            picked = field->text().toInt();
+            startJob(8);
+        });
+        connect(rows, &QListWidget::itemDoubleClicked, this, &PickingPage::goPressed);
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("M"), QString());
     }
     void goPressed()
@@ -214,6 +223,7 @@ public:
     QAction *goAction;
     QPushButton *unasked;
     QTableWidget *list;
+    QListWidget *rows;
     int picked = 0;
     int goes = 0;
 };
@@ -902,7 +912,8 @@ private slots:
     // says why not: the click whose own focus move picks the number typed
     // (its read holds Go as the press arrives), Tab from the field onto Go
     // and Space, a click of a button the job left pressable; a press released off the button is no click, and a
-    // cause that is no button (a menu's action) is told why not.
+    // cause that is no button (a menu's action, the double-click on the row
+    // whose click started the read) is told why not.
     void aPressDuringAJobRunsAfterItOrSaysWhy_data()
     {
         QTest::addColumn<QString>("road");
@@ -919,6 +930,7 @@ private slots:
         QTest::newRow("row double-clicked") << "double-click" << 0 << working;
         QTest::newRow("Enter on a row") << "enter" << 0 << working;
         QTest::newRow("row's context menu") << "context menu" << 0 << working;
+        QTest::newRow("double-click on the row read") << "row" << 0 << working;
     }
 
     void aPressDuringAJobRunsAfterItOrSaysWhy()
@@ -936,7 +948,10 @@ private slots:
         PageFixture::typeInto(page.field, QStringLiteral("7"));
         QVERIFY(page.field->hasFocus());
         const bool clicked = road == QLatin1String("click") || road == QLatin1String("released off");
-        if (!clicked && road != QLatin1String("tab")) {
+        if (road == QLatin1String("row")) {
+            emit page.rows->itemClicked(page.rows->item(0));
+            QVERIFY(page.isThreadRunning());
+        } else if (!clicked && road != QLatin1String("tab")) {
             QTest::keyClick(page.field, Qt::Key_Return);
             QVERIFY(page.isThreadRunning());
         }
@@ -955,6 +970,8 @@ private slots:
             emit page.go->clicked();
         } else if (road == QLatin1String("unasked")) {
             emit page.unasked->clicked();
+        } else if (road == QLatin1String("row")) {
+            emit page.rows->itemDoubleClicked(page.rows->item(0));
         } else if (road == QLatin1String("action")) {
             page.goAction->trigger();
         } else {

@@ -942,8 +942,9 @@ private slots:
     // Every action of the setup is refused while its job runs, however it
     // is reached: during area 2's read, and during a module's Save (channel
     // 4 moved into area 1), neither marks, moves, areas made or cleared
-    // change what it shows, nothing is asked or said, and nothing but the
-    // job's own request goes out; the Save keeps the map it sent.
+    // change what it shows, nothing is asked, each mark pressed says why
+    // not, and nothing but the job's own request goes out; the Save keeps
+    // the map it sent.
     void actionsRefusedDuringTheJob_data()
     {
         QTest::addColumn<bool>("gateway");
@@ -987,12 +988,13 @@ private slots:
         const int requests = BusPeer::contentsHex(*device, gateway ? 0x2024 : 0x0006).size();
         QSignalSpy said(dialog, &MyDialog::signalsMessage);
         // Marks pressed first, so a move would have channels to move.
+        const int marks = texts(dialog->waitingList()).size() + texts(dialog->currentList()).size();
         press(dialog->waitingList(), texts(dialog->waitingList()));
         press(dialog->currentList(), texts(dialog->currentList()));
         clickHeld(dialog, button);
         QCOMPARE(setupState(*dialog), before);
         QCOMPARE(UserPrompt::asked().size(), asked);
-        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(messages(said), QStringList(QVector<QString>(marks, MyDialog::workingPleaseWait()).toList()));
         device->setHoldWhen(nullptr);
         device->releaseHeld();
         QVERIFY(waitIdle(dialog));

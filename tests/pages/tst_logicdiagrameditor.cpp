@@ -34,6 +34,7 @@ struct EditorProbe : LogicTopoMainPlatform
     using LogicTopoMainPlatform::canvas;
     using LogicTopoMainPlatform::currentLogicType;
     using LogicTopoMainPlatform::logicCombo;
+    using LogicTopoMainPlatform::modifyCommentButton;
     using LogicTopoMainPlatform::palette;
     using LogicTopoMainPlatform::saveButton;
     using LogicTopoMainPlatform::startTableNo;
@@ -310,6 +311,48 @@ private slots:
     // Closed while its save writes the diagram: the window stays until the
     // last table is written (nothing is asked over it), then goes, and how
     // the save ended is said in the window it was opened from.
+    // What meets the diagram's save (held by the device) is refused with
+    // words and sends nothing: the comment button, the table menu. A logic
+    // picked meanwhile is read once the save has ended.
+    void actionDuringASave_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("comment") << "comment" << QStringList{MyDialog::workingPleaseWait()};
+        QTest::newRow("table menu") << "table menu" << QStringList{MyDialog::workingPleaseWait()};
+        QTest::newRow("logic pick") << "logic pick" << QStringList();
+    }
+
+    void actionDuringASave()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, words);
+        openEditor(5);
+        place(LogicTopoMainPlatform::AndTool, QPoint(30, 40));
+        device->clearRequests();
+        device->holdOperation(0xDA1A);
+        editor->saveButton->click();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QSignalSpy said(editor.data(), &MyMainWindow::signalsMessage);
+        if (action == QLatin1String("comment")) {
+            emit editor->modifyCommentButton->clicked();
+        } else if (action == QLatin1String("table menu")) {
+            editor->customContextMenuRequested(QPoint(60, 60));
+            QVERIFY(!editor->tableMenu);
+        } else {
+            editor->logicCombo->setCurrentIndex(6);
+        }
+        QCOMPARE(messages(said), words);
+        device->releaseHeld();
+        QTRY_VERIFY(!editor->isThreadRunning());
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!editor->isThreadRunning());
+        QCOMPARE(operations(device).count(0xDA2E), 0);
+        QCOMPARE(editor->canvas->tables().size(), action == QLatin1String("logic pick") ? 0 : 1);
+        QCOMPARE(sent(device, 0xDA14), action == QLatin1String("logic pick") ? QList<QByteArray>{hex("00 07")}
+                                                                             : QList<QByteArray>());
+    }
+
     void closingDuringASaveLetsItEnd()
     {
         MyMainWindow opener;

@@ -887,9 +887,9 @@ private slots:
 
     // While the page's job runs, an action its table reaches another way
     // than by a button (a double-click, Enter, the table's menu) or the
-    // page's own menu does nothing, also on a table left usable for picks;
-    // once the job has ended each acts. A window of its own the page opened
-    // is not the page: its table acts throughout.
+    // page's own menu does nothing but say why, also on a table left usable
+    // for picks; once the job has ended each acts. A window of its own the
+    // page opened is not the page: its table acts throughout.
     void anActionIsRefusedWhileThePagesJobRuns_data()
     {
         QTest::addColumn<QString>("road");
@@ -938,8 +938,10 @@ private slots:
         page.startReading();
         QTRY_COMPARE(device->heldCount(), 1);
         QVERIFY(table->isEnabled());
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
         act();
         QCOMPARE(page.acted > 0, ownWindow);
+        QCOMPARE(messages(said), ownWindow ? QStringList() : QStringList{MyDialog::workingPleaseWait()});
         QVERIFY(page.isThreadRunning());
         device->setHoldWhen(nullptr);
         device->releaseHeld();

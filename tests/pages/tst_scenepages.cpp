@@ -29,6 +29,7 @@
 #include "zigbeescenesetupdlg.h"
 #include "zigbeewires.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -476,6 +477,51 @@ private slots:
         QCOMPARE(cellOf(page->sceneTable, page->currentSceneRow, 0), scene);
         QCOMPARE(rows(page->channelTable), channels);
         QCOMPARE(BusPeer::contentsHex(*device, 0x0000).last(), QStringLiteral("%1 %2").arg(area, 2, 10, QLatin1Char('0')).arg(scene.toInt(), 2, 10, QLatin1Char('0')));
+    }
+
+    // An action met by a read (slow replies) is refused with words, and
+    // nothing of it goes out once the read has ended: the on-site run's box
+    // goes back unticked; a double-click on a scene (the one whose click
+    // started the read) or a channel opens no dialog over rows being replaced.
+    void actionDuringAReadSaysWhy_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("on-site run") << "on-site run";
+        QTest::newRow("scene double-click") << "scene double-click";
+        QTest::newRow("channel double-click") << "channel double-click";
+    }
+
+    void actionDuringAReadSaysWhy()
+    {
+        QFETCH(QString, action);
+        module(428);
+        auto page = readPage<SceneTemplate0>(428);
+        QVERIFY(page);
+        device->clearRequests();
+        device->setReplyDelay(300);
+        if (action == QLatin1String("on-site run")) {
+            SceneSetupDlg dialog(page.get());
+            placeSetup(dialog, *page, 428);
+            QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+            dialog.initDevice();
+            QVERIFY(dialog.isThreadRunning());
+            dialog.onSiteBox()->setChecked(true);
+            QCOMPARE(messages(said), QStringList{MyDialog::workingPleaseWait()});
+            QVERIFY(!dialog.onSiteBox()->isChecked());
+            QVERIFY(waitIdle(&dialog));
+            QCOMPARE(device->requestCount(0xF074), 0);
+            return;
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        click(page->sceneTable, 1);
+        QVERIFY(page->isThreadRunning());
+        QTableWidget *table = action == QLatin1String("scene double-click") ? page->sceneTable : page->channelTable;
+        QTableWidgetItem *item = table->QTableWidget::item(table == page->sceneTable ? 1 : 0, 0);
+        QVERIFY(item);
+        emit table->itemDoubleClicked(item);
+        QCOMPARE(messages(said), QStringList{MyDialog::workingPleaseWait()});
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // A value 50 on the 0-255 scale shows 128; 37 shows 94 (94.35).

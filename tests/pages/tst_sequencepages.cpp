@@ -634,7 +634,7 @@ private slots:
     }
 
     // A double-click on a row while sequence 1's steps are read opens
-    // nothing: the read is not cut and all 20 steps are shown.
+    // nothing and says why: the read is not cut and all 20 steps are shown.
     void aDoubleClickDuringTheStepReadIsRefused_data()
     {
         QTest::addColumn<bool>("onSteps");
@@ -666,7 +666,7 @@ private slots:
         QVERIFY(page->isThreadRunning());
         device->releaseHeld();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(messages(said), QStringList{MyDialog::workingPleaseWait()});
         QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
         QCOMPARE(rows(page->stepTable).size(), 20);
         QCOMPARE(rows(page->stepTable).at(19), (QStringList{"20", "1-Scene1", "0:30:0"}));

@@ -18,6 +18,7 @@
 #include "threadwidgets.h"
 #include "workingschema.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QtTest>
@@ -34,6 +35,7 @@ const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 
 struct Page : SMSToSBUSDlg
 {
+    using SMSToSBUSDlg::busButton;
     using SMSToSBUSDlg::busFrom;
     using SMSToSBUSDlg::busTable;
     using SMSToSBUSDlg::busTo;
@@ -80,6 +82,17 @@ class TestSmsPages : public QObject
         });
     }
 
+    // The page shown and read from SMS command 3 and bus command 3 on.
+    static bool readFromThree(Page &page)
+    {
+        page.setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-SMS"), QStringLiteral("X"), QString());
+        page.show();
+        page.smsFrom->setText(QStringLiteral("3"));
+        page.busFrom->setText(QStringLiteral("3"));
+        page.refresh();
+        return waitIdle(&page);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -104,12 +117,7 @@ private slots:
     {
         answerAsTheModule();
         Page page;
-        page.setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-SMS"), QStringLiteral("X"), QString());
-        page.show();
-        page.smsFrom->setText(QStringLiteral("3"));
-        page.busFrom->setText(QStringLiteral("3"));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readFromThree(page));
         QCOMPARE(asked(device, {}), QStringList({"EFFD", "2024", "DC2B"}));
         QCOMPARE(sent(device, 0x2024), QList<QByteArray>({hex("aa 02"), hex("aa 03"), hex("aa 04")}));
         QCOMPARE(column(page.smsTable, 0), QStringList({"3", "4", "5"}));
@@ -219,6 +227,50 @@ private slots:
         page.readBusButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(column(page.busTable, 0), QStringList({"2", "3", "4", "5", "6"}));
+    }
+
+    // An editor asked for while another row's bus commands are read opens
+    // once they have come, on them, when its button was pressed; a
+    // double-click on an SMS command says why not and opens nothing.
+    void editorAskedDuringADetailRead_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("editorRows");
+        QTest::newRow("button") << "button" << QStringList() << 3;
+        QTest::newRow("double-click") << "double-click" << QStringList{MyDialog::workingPleaseWait()} << -1;
+    }
+
+    void editorAskedDuringADetailRead()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, words);
+        QFETCH(int, editorRows);
+        answerAsTheModule();
+        Page page;
+        QVERIFY(readFromThree(page));
+        // The editor that opens is read and closed.
+        int shownRows = -1;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&shownRows] {
+            if (auto *editor = qobject_cast<ZigbeeEditFunctionDlg *>(QApplication::activeModalWidget())) {
+                shownRows = editor->table()->rowCount();
+                editor->reject();
+            }
+        });
+        watch.start(10);
+        device->setReplyDelay(300);
+        emit page.smsTable->itemClicked(page.smsTable->item(1, 0));
+        QVERIFY(page.isThreadRunning());
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        if (road == QLatin1String("button"))
+            emit page.busButton->clicked();
+        else
+            emit page.smsTable->itemDoubleClicked(page.smsTable->item(0, 0));
+        QCOMPARE(messages(said), words);
+        QVERIFY(waitIdle(&page));
+        QTRY_COMPARE(shownRows, editorRows);
+        QCOMPARE(sent(device, 0xDC2B).last(), hex("03 02"));
     }
 
     void rangeFields()

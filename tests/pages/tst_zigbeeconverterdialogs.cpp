@@ -534,6 +534,37 @@ private slots:
         QCOMPARE(int(dialog->record.level), int(uchar(expected.at(1))));
     }
 
+    // A light controlled while its last control is still going out is
+    // refused with words: the slider moved again, the lamp clicked. Only the
+    // first control goes out.
+    void lightControlDuringAControlSaysWhy_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("slider moved") << "slider";
+        QTest::newRow("lamp clicked") << "lamp";
+    }
+
+    void lightControlDuringAControlSaysWhy()
+    {
+        QFETCH(QString, action);
+        auto dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
+        converter->holdOperation(0x2034);
+        dialog->controlPanel->levelSlider->setValue(80);
+        dialog->controlPanel->slotDelaySend();
+        QTRY_COMPARE(converter->heldCount(), 1);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        if (action == QLatin1String("slider")) {
+            dialog->controlPanel->levelSlider->setValue(30);
+            dialog->controlPanel->slotDelaySend();
+        } else {
+            QTest::mousePress(dialog->controlPanel->lamp, Qt::LeftButton);
+        }
+        QCOMPARE(messages(said), QStringList{MyDialog::workingPleaseWait()});
+        converter->releaseHeld();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x2034), QList<QByteArray>{hex("03505000")});
+    }
+
     // A failed Turn On says so in its own words and leaves the record.
     void lightControlFails()
     {

@@ -286,7 +286,7 @@ bool ConverterLightDialog::readyToControl()
         emit signalsMessage(tr("The channel no can not be 255,please input new value!"), InfoFailure);
         return false;
     }
-    return !isThreadRunning();
+    return !pressWaitsForJob(nullptr);
 }
 
 void ConverterLightDialog::startControl(int number)

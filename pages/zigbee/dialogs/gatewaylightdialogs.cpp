@@ -154,7 +154,7 @@ GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
             emit signalsMessage(spec.clashText, InfoFailure);
             return false;
         }
-        return !isThreadRunning();
+        return !pressWaitsForJob(nullptr);
     };
     controlPanel->send = [this] { startSave(1); };
     grid->addWidget(controlPanel, 3, 0, 1, 3);
