@@ -562,6 +562,10 @@ void Runner::keyedReadFailed()
     QStringList againFaults;
     const auto readAgainFailing = [&] {
         OpenPage again = beginApart();
+        if (again && picked.before) {
+            picked.before(again.get());
+            PageFixture::waitIdle(again.get());
+        }
         QWidget *chooser = again ? selectorIn(again.get(), picked) : nullptr;
         if (!chooser || !pickItem(chooser, picked.item) || !PageFixture::waitIdle(again.get())) {
             notCompared(page, step, QStringLiteral("read again: the pick was not taken"));
