@@ -1484,10 +1484,18 @@ bool LogicPanel::readFlagCommentShown(int which, int number)
     onGui([this, which] { flagCommentRead[which] = false; });
     QString text;
     QByteArray bytes;
-    if (!readFlagComment(number, &text, &bytes))
+    if (!readFlagComment(number, &text, &bytes)) {
+        // The comment shown is another number's: none is shown for this
+        // one, and none is typed over a read that did not come.
+        onGui([this, which] {
+            flags[which]->comment->clear();
+            flags[which]->comment->setReadOnly(true);
+        });
         return false;
+    }
     onGui([this, which, number, text, bytes] {
         flags[which]->comment->setText(text);
+        flags[which]->comment->setReadOnly(false);
         holdRead(flagComments[which], number, bytes);
         flagCommentRead[which] = true;
     });

@@ -148,6 +148,62 @@ bool writesAny(const Row &row, const Save &one, const QStringList &groups)
     return false;
 }
 
+// The plain text each pick read's record carries in each text it declares
+// (the device's record for the key picked), so that the page is seen to
+// show the picked key's text, not the one it showed before.
+QVector<Row::HeldBytes> pickedTexts(const Row &row)
+{
+    QVector<Row::HeldBytes> out;
+    for (int i = 0; i < row.pickReads.size(); ++i) {
+        const Read &one = row.pickReads.at(i);
+        const int index = int(row.reads.size()) + i;
+        const QByteArray plain = QStringLiteral("Key %1").arg(index).toLatin1();
+        if (!one.fieldsDeclared || one.fieldsPerItem)
+            continue;
+        for (const FieldAt &field : one.fields) {
+            if (field.text && !field.keepsAfterNul && field.width >= plain.size())
+                out << Row::HeldBytes{index, field.offset, plain.leftJustified(field.width, '\0')};
+        }
+    }
+    return out;
+}
+
+// Whether the page shows text anywhere: an edit, a label, a text, a combo's
+// item, a button's text, a cell of a view, or what a canvas says it paints.
+bool shownOn(QWidget *page, const QString &text)
+{
+    const QStringList shows = Parts::pageShows(page);
+    if (std::any_of(shows.cbegin(), shows.cend(), [&text](const QString &one) { return one.contains(text); }))
+        return true;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(page))
+            continue;
+        QString shown;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            shown = edit->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            shown = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            shown = button->text();
+        else if (auto *edit = qobject_cast<QTextEdit *>(widget))
+            shown = edit->toPlainText();
+        if (shown.contains(text))
+            return true;
+        QAbstractItemModel *model = nullptr;
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            model = combo->model();
+        else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+            model = view->model();
+        for (int r = 0; model && r < model->rowCount(); ++r) {
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (model->index(r, c).data(Qt::DisplayRole).toString().contains(text))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 namespace P6 {
@@ -249,9 +305,11 @@ void Runner::keyedReadFailed()
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
     // A page read with the two keys told apart in every choice and tick.
-    const auto beginApart = [this, &row] {
+    const QVector<Row::HeldBytes> texts = pickedTexts(row);
+    const auto beginApart = [this, &row, &texts] {
         OpenPage opened = begin(row, p6Pattern, Opening::Unread, true);
         FailedState::keysApart(*device, row);
+        device->setBytes(texts);
         // After the page's opening emptied the project's tables.
         if (row.firstKeyOnHomepage)
             row.firstKeyOnHomepage();
@@ -293,6 +351,10 @@ void Runner::keyedReadFailed()
     QVector<QStringList> before;
     // What the good pick asked (the reads a row declares for it).
     QStringList pickAsked;
+    // The groups holding a record of the row's whose operation the good pick
+    // never asked (a flag's comment read beside the condition record): the
+    // pick keys a part of them alone.
+    QStringList partKeyed;
     // Of each group a pick reads, what it shows under the first key, then
     // what it shows under both; the labels it shows under the second (one
     // may name the key picked).
@@ -318,15 +380,16 @@ void Runner::keyedReadFailed()
         // its second item).
         if (selectedItem(widget) == picked.item && picked.registered >= 0)
             picked.item = 0;
+        // The user's picks first: they may be what enables the selector.
+        if (picked.before) {
+            picked.before(shown.get());
+            QVERIFY(PageFixture::waitIdle(shown.get()));
+        }
         if (!widget->isEnabled() || !widget->isVisible() || selectedItem(widget) == picked.item) {
             held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 on the page at rest (%2)")
                                         .arg(picked.item)
                                         .arg(whyNoPick(shown.get(), widget, picked.item)));
             return;
-        }
-        if (picked.before) {
-            picked.before(shown.get());
-            QVERIFY(PageFixture::waitIdle(shown.get()));
         }
         const QSet<QWidget *> besides = selectorsOf(shown.get(), row);
         for (const Read &one : row.pickReads) {
@@ -348,6 +411,22 @@ void Runner::keyedReadFailed()
             return;
         }
         QVERIFY(PageFixture::waitIdle(shown.get()));
+        // The picked key's record is what its editors show: each text the
+        // pick read, as the device holds it for that key.
+        QStringList unshown;
+        for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
+            const int index = device->readIndexOf(one.operation, one.content);
+            for (const Row::HeldBytes &text : texts) {
+                const QString plain = QString::fromLatin1(text.bytes).section(QChar(0), 0, 0);
+                const QString entry = QStringLiteral("\"%1\" (%2)").arg(plain, asText({one}).value(0));
+                if (text.read == index && !shownOn(shown.get(), plain) && !unshown.contains(entry))
+                    unshown << entry;
+            }
+        }
+        QVERIFY2(unshown.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well shows nowhere the texts the device holds for the key "
+                                           "picked: %2")
+                                .arg(picked.name, unshown.join(QStringLiteral(", ")))));
         statesTwo = FailedState::editorsOf(shown.get(), besides);
         filled = FailedState::filledByKey(statesOne, statesTwo);
         alike = FailedState::alikeByKey(statesOne, statesTwo);
@@ -372,11 +451,17 @@ void Runner::keyedReadFailed()
         // declares (else the device leaves it unanswered and the pick's
         // record is never compared), and none of them failed.
         const QStringList undeclared = device->unknown();
+        QSet<quint16> operationsAsked;
         for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
             pickAsked << QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
+            operationsAsked << one.operation;
             const int index = device->readIndexOf(one.operation, one.content);
             if (index >= 0 && askedByRead.contains(pickAsked.last()) && !askedAlike.contains(index))
                 askedAlike << index;
+        }
+        for (const Read &one : row.reads) {
+            if (!operationsAsked.isEmpty() && !operationsAsked.contains(one.operation) && !partKeyed.contains(one.group))
+                partKeyed << one.group;
         }
         // A selector's pick reads the key picked, where the row declares
         // what a pick reads (a list read whole in job 1 only shows its item).
@@ -477,6 +562,10 @@ void Runner::keyedReadFailed()
     QStringList againFaults;
     const auto readAgainFailing = [&] {
         OpenPage again = beginApart();
+        if (again && picked.before) {
+            picked.before(again.get());
+            PageFixture::waitIdle(again.get());
+        }
         QWidget *chooser = again ? selectorIn(again.get(), picked) : nullptr;
         if (!chooser || !pickItem(chooser, picked.item) || !PageFixture::waitIdle(again.get())) {
             notCompared(page, step, QStringLiteral("read again: the pick was not taken"));
@@ -763,6 +852,10 @@ void Runner::keyedReadFailed()
             const Read &one = index < row.reads.size() ? row.reads.at(index) : row.pickReads.at(index - row.reads.size());
             if (!failedAtPick.contains(index) && !unkeyed.contains(one.group))
                 unkeyed << one.group;
+        }
+        for (const QString &group : qAsConst(partKeyed)) {
+            if (!unkeyed.contains(group))
+                unkeyed << group;
         }
         QStringList alikeInFailed;
         for (const QString &place : qAsConst(alike)) {

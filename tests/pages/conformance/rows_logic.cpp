@@ -219,6 +219,25 @@ void guardUpToTheCommands(Row &r, quint16 operation)
     }
 }
 
+// Flag A's number typed as 205 (its tick set first: the number takes
+// input only then), the page's selector after the block list: the comment
+// of flag 205 is read beside it.
+void flagNumberPicked(Row &r, const QString &condition)
+{
+    Selector number{condition, QStringLiteral("flag A's number"), 0, 204, -1};
+    number.registered = 1;
+    number.before = [](MyDialog *page) {
+        for (QCheckBox *tick : page->findChildren<QCheckBox *>()) {
+            if (tick->text() == QLatin1String("Flag A") && tick->isEnabled() && !tick->isChecked())
+                tick->click();
+        }
+    };
+    r.selectors << number;
+    r.pickReads << read(0xDB34, QByteArray(1, char(205)), 20, condition, QStringLiteral("Failed To Get Flag Comment!"),
+                        bytes("F8"))
+                       .showing({textAt(0, 20)});
+}
+
 } // namespace
 
 // A command row of the general numbering, type first; in the older layout
@@ -349,13 +368,15 @@ Row blockListPage(const LogicShape &shape)
     if (shape.flagAt >= 0) {
         r.renumbers << Row::Renumber{condition, QStringLiteral("tbl_project_universal_switch"),
                                      QStringLiteral("universal_switch_no"), flagNumbers[0], 205};
-        // The new flag's comment, read and saved under its number.
-        r.answers << Row::Answer{0xDB36, QByteArray(1, char(205)), bytes("F8")}
-                  << Row::Answer{0xDB34, QByteArray(1, char(205)), bytes("F8") + QByteArray(20, '\0')};
+        // The new flag's comment saved under its number (its read is the
+        // number's pick's).
+        r.answers << Row::Answer{0xDB36, QByteArray(1, char(205)), bytes("F8")};
     }
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
     r.pickReads << blockTwoReads(r.reads, list, 0xDC2B);
+    if (shape.flagAt >= 0)
+        flagNumberPicked(r, condition);
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
@@ -575,6 +596,7 @@ Row weatherStationPage()
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
     r.pickReads << blockTwoReads(r.reads, list, 0xDC2B);
+    flagNumberPicked(r, condition);
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
@@ -677,6 +699,7 @@ Row sensorOperationsPage()
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
     r.pickReads << blockTwoReads(r.reads, list, 0xD98A, {0xD990, 0xDB00});
+    flagNumberPicked(r, condition);
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Planted {
 
 namespace {
@@ -58,7 +60,17 @@ public:
         }
         auto *select = new QGroupBox(QStringLiteral("Select Channel"), this);
         auto *selectGrid = new QGridLayout(select);
-        channel = addSelectorRow(selectGrid, 0, QStringLiteral("Channel:"));
+        if (fault == Fault::PickDuringJobDropped) {
+            // A channel combo the page keeps enabled while its jobs run
+            // (declared to the dialog base alone, held by no one), so a
+            // pick made then is taken and must be read once the job ends.
+            channel = new ThreadComboBox(select);
+            channel->setMinimumWidth(200);
+            selectGrid->addWidget(new QLabel(QStringLiteral("Channel:"), select), 0, 0);
+            selectGrid->addWidget(channel, 0, 1);
+        } else {
+            channel = addSelectorRow(selectGrid, 0, QStringLiteral("Channel:"));
+        }
         channel->QComboBox::addItems({QStringLiteral("1"), QStringLiteral("2")});
         column->addWidget(select);
 
@@ -105,9 +117,23 @@ public:
                               .keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
                               .statusAfterKey()
                               .readInJob(7)
-                              .field(QStringLiteral("Level:"), Field::u8(0))
-                              .field(QStringLiteral("Speed:"), Field::u8(1)));
+                              .field(QStringLiteral("Level:"), Field::u8(8))
+                              .field(QStringLiteral("Speed:"), Field::u8(9))
+                              .field(QStringLiteral("Name:"), Field::text(0, 8)));
         addJob(7, [this] { readBlock(*level); });
+        if (fault == Fault::KeyedTextKept) {
+            // The name of the record shown before is put back once another
+            // channel's record has been shown.
+            auto *name = level->widgetAs<QLineEdit>(2);
+            level->onShown([this, name](const QByteArray &record) {
+                const QString before = QString::fromLatin1(std::exchange(nameShown, record.left(8)));
+                if (before.isEmpty())
+                    return;
+                QMetaObject::invokeMethod(
+                    name, [name, before] { QTimer::singleShot(0, name, [name, before] { name->setText(before); }); },
+                    Qt::QueuedConnection);
+            });
+        }
         if (fault == Fault::HighlightMovedByEdit) {
             connect(level->widgetAs<QLineEdit>(0), &QLineEdit::editingFinished, this, [this] {
                 const SelectorFill fill(this);
@@ -117,16 +143,14 @@ public:
         if (fault == Fault::RepickReadsNothing) {
             DevicePage::declareSelector(channel, [] { return true; }, [this](int) { startJob(7); });
         } else if (fault == Fault::PickDuringJobDropped) {
-            // A pick read once the job has ended comes right after it: the
-            // page takes it for the job's own echo and drops it.
-            connect(this, &MyDialog::jobFinished, this, [this] {
-                afterJob = true;
-                QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { afterJob = false; }); });
-            });
-            DevicePage::declareSelector(
+            // The page notes a pick made while a job runs and drops its read
+            // once the job has ended.
+            connect(channel, QOverload<int>::of(&QComboBox::activated), this,
+                    [this] { pickedInJob = isThreadRunning(); });
+            MyDialog::declareSelector(
                 channel, [this] { return heldForShownKey(*level); },
                 [this](int) {
-                    if (!afterJob)
+                    if (!std::exchange(pickedInJob, false))
                         startJob(7);
                 });
         } else {
@@ -140,6 +164,15 @@ public:
         if (column)
             column->addWidget(group);
         group->show();
+    }
+
+    // The channel combo left to take picks while a job runs.
+    QVector<QWidget *> inputsHeldByPage() const override
+    {
+        QVector<QWidget *> own = DevicePage::inputsHeldByPage();
+        if (fault == Fault::PickDuringJobDropped)
+            own << channel;
+        return own;
     }
 
     void updateDeviceList() override
@@ -158,7 +191,9 @@ public:
     Block *level = nullptr;
     QLineEdit *seconds = nullptr;
     QTableWidget *listed = nullptr;
-    bool afterJob = false;
+    bool pickedInJob = false;
+    // The name of the record shown last (worker thread).
+    QByteArray nameShown;
 };
 
 } // namespace
@@ -175,6 +210,7 @@ QString pageName(Fault fault)
     case Fault::SaveDroppedSilently: return QStringLiteral("PlantedSaveDroppedSilently");
     case Fault::HighlightMovedByEdit: return QStringLiteral("PlantedHighlightMovedByEdit");
     case Fault::DeviceRepickReadsNothing: return QStringLiteral("PlantedDeviceRepickReadsNothing");
+    case Fault::KeyedTextKept: return QStringLiteral("PlantedKeyedTextKept");
     }
     return QString();
 }
@@ -189,7 +225,8 @@ QVector<Fault> faults()
             Fault::ShortReplyShown,
             Fault::SaveDroppedSilently,
             Fault::HighlightMovedByEdit,
-            Fault::DeviceRepickReadsNothing};
+            Fault::DeviceRepickReadsNothing,
+            Fault::KeyedTextKept};
 }
 
 void declareOperations()
@@ -207,17 +244,21 @@ Conformance::Row row(Fault fault)
     out.pageClass = pageName(fault);
     out.type = 600;
     out.make = [fault] { return new PlantedPage(fault); };
-    // The delay's minutes and steps; channel 1's level and speed.
+    // The delay's minutes and steps; channel 1's level, speed and name.
     out.reads << read(getDelay, QByteArray(), 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
                      .showing({numberAt(0), numberAt(1)})
-              << read(getLevel, bytes("01"), 2, QStringLiteral("Level"), QStringLiteral("Failed To Get Level!"))
-                     .showing({numberAt(0), numberAt(1)});
+              << read(getLevel, bytes("01"), 10, QStringLiteral("Level"), QStringLiteral("Failed To Get Level!"))
+                     .showing({numberAt(8), numberAt(9), textAt(0, 8)});
     // Channel 2's, read by its pick.
-    out.pickReads << read(getLevel, bytes("02"), 2, QStringLiteral("Level"), QStringLiteral("Failed To Get Level!"))
-                         .showing({numberAt(0), numberAt(1)});
+    out.pickReads << read(getLevel, bytes("02"), 10, QStringLiteral("Level"), QStringLiteral("Failed To Get Level!"))
+                         .showing({numberAt(8), numberAt(9), textAt(0, 8)});
     out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)})
               << save(QStringLiteral("Level"), {write(saveLevel, bytes("01"), 1)});
     out.selectors << deviceCombo();
+    // A channel combo the page base does not hold during jobs is found by
+    // its group.
+    if (fault == Fault::PickDuringJobDropped)
+        out.selectors << Selector{QStringLiteral("Select Channel"), QStringLiteral("channel"), 0, 1, -1};
     // The odd pattern's first two bytes: 5A and 7F.
     out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")}
               << Shown{QStringLiteral("Delay"), QStringLiteral("edit 127")};

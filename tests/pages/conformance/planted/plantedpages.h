@@ -36,6 +36,9 @@ enum class Fault {
     // The device picked again after its read failed reads nothing (a device
     // combo the page wires itself, judging the device read well).
     DeviceRepickReadsNothing,
+    // A channel picked well shows the name of the channel shown before, not
+    // its own record's.
+    KeyedTextKept,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

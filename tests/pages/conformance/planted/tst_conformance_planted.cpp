@@ -76,6 +76,7 @@ private slots:
             {Fault::SaveDroppedSilently, "roundTrip"},
             {Fault::HighlightMovedByEdit, "userHands"},
             {Fault::DeviceRepickReadsNothing, "deviceReadFailed"},
+            {Fault::KeyedTextKept, "keyedReadFailed"},
         };
         for (const auto &one : planted) {
             const QString page = Planted::pageName(one.first);
@@ -103,9 +104,6 @@ private slots:
         if (fails) {
             for (const QString &line : verdict.failures)
                 qInfo("%s", qPrintable(line));
-            // A pick dropped outright passes the step as refused.
-            QEXPECT_FAIL("PlantedPickDuringJobDropped pickDuringKeyedRead",
-                         "the step takes a pick dropped during a job for one refused", Continue);
             QVERIFY2(verdict.failed > 0, qPrintable(QStringLiteral("%1 passed %2 (%3 cases)")
                                                         .arg(step, page).arg(verdict.passed)));
         } else {
