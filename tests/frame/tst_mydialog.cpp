@@ -173,7 +173,8 @@ public:
         layout->addWidget(unasked);
         field->setText(QStringLiteral("1"));
         addJob(8, [this] {
-            const BusOperation read{BusOperation::Reads, QStringLiteral("Get Probe"), 0x1238, {}, 0, 0, 1, 300000};
+            const BusOperation read =
+                BusOperation{BusOperation::Reads, QStringLiteral("Get Probe"), 0x1238, {}, 0, 0, 1, 300000}.replying(0);
             check(call(read, QByteArray(1, char(picked))), read);
         });
         addJob(6, [this] { report(QStringLiteral("Done"), InfoSuccess); });
