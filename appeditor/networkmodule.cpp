@@ -16,9 +16,9 @@ constexpr int serverRecordBytes = 11;
 
 const Field domainField = Field::text(0, NetworkModule::domainBytes);
 
-QString outcome(BusReply &reply, const BusOperation &operation, int length, bool &ok)
+QString outcome(const BusReply &reply, const BusOperation &operation, bool &ok)
 {
-    ok = reply.need(length);
+    ok = reply.ok();
     return ok ? QString() : reply.message(operation);
 }
 
@@ -98,8 +98,8 @@ QByteArray encodeDomain(const QString &domain)
 
 QString readServer(int subnet, int device, ServerSettings &settings, bool &ok)
 {
-    BusReply reply = callDevice(NetworkModuleOps::readServer, subnet, device);
-    const QString message = outcome(reply, NetworkModuleOps::readServer, serverRecordBytes, ok);
+    const BusReply reply = callDevice(NetworkModuleOps::readServer, subnet, device);
+    const QString message = outcome(reply, NetworkModuleOps::readServer, ok);
     if (ok)
         decodeServer(reply.content(), settings);
     return message;
@@ -108,23 +108,21 @@ QString readServer(int subnet, int device, ServerSettings &settings, bool &ok)
 QString readDomain(int subnet, int device, QString &domain, bool &ok)
 {
     BusReply reply = callDevice(NetworkModuleOps::readDomain, subnet, device);
-    const int needed = reply.byte(0) == 0xF8 ? domainBytes + 1 : domainBytes;
-    const QString message = outcome(reply, NetworkModuleOps::readDomain, needed, ok);
-    if (ok)
-        decodeDomain(reply.content(), domain);
-    return message;
+    if (reply.ok() && !decodeDomain(reply.content(), domain))
+        reply = BusReply(BusReply::TooShort, reply.content());
+    return outcome(reply, NetworkModuleOps::readDomain, ok);
 }
 
 QString writeServer(int subnet, int device, const ServerSettings &settings, bool &ok)
 {
-    BusReply reply = callDevice(NetworkModuleOps::writeServer, subnet, device, encodeServer(settings));
-    return outcome(reply, NetworkModuleOps::writeServer, 0, ok);
+    return outcome(callDevice(NetworkModuleOps::writeServer, subnet, device, encodeServer(settings)),
+                   NetworkModuleOps::writeServer, ok);
 }
 
 QString writeDomain(int subnet, int device, const QString &domain, bool &ok)
 {
-    BusReply reply = callDevice(NetworkModuleOps::writeDomain, subnet, device, encodeDomain(domain));
-    return outcome(reply, NetworkModuleOps::writeDomain, 0, ok);
+    return outcome(callDevice(NetworkModuleOps::writeDomain, subnet, device, encodeDomain(domain)),
+                   NetworkModuleOps::writeDomain, ok);
 }
 
 } // namespace NetworkModule

@@ -10,9 +10,15 @@
 // connects through), exchanged with the multiplexed parameter operation.
 namespace NetworkModuleOps {
 
-const BusOperation readServer{BusOperation::Reads, QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, char(0x08)), 1, 0};
+// Status, then address, port, password and style.
+const BusOperation readServer =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, char(0x08)), 1, 0}
+        .replying(11);
 const BusOperation writeServer{BusOperation::Writes, QStringLiteral("Save Server Information"), 0x2024, QByteArray(1, char(0x09)), 1, 0};
-const BusOperation readDomain{BusOperation::Reads, QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1};
+// The 48-byte name, after a success byte where the module sends one.
+const BusOperation readDomain =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1}
+        .lengthJudgedBy(QStringLiteral("a success byte, where the module sends one, moves the name by one"));
 // The module answers this one from an address of its own choosing; the
 // write takes long, so each try waits 8 s.
 const BusOperation writeDomain{BusOperation::Writes, QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0, 3, 8000,

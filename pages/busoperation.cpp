@@ -103,6 +103,11 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
                  qUtf8Printable(operation.name), operation.code);
         return BusReply(BusReply::Refused);
     }
+    if (operation.readsUnmeasured()) {
+        qWarning("Bus operation \"%s\" (0x%04X) reads a reply of no declared record: not sent",
+                 qUtf8Printable(operation.name), operation.code);
+        return BusReply(BusReply::Refused);
+    }
     const QByteArray content = operation.subCommand + data;
     const auto *bytes = reinterpret_cast<const uchar *>(content.constData());
     // The bus marks the job by the operation table; a descriptor that says

@@ -33,9 +33,8 @@ bool CommandList::read(DevicePage &page, int key, int first, int last) const
     if (last < 0)
         last = spec.count;
     for (int number = first; number <= last; ++number) {
-        const BusOperation operation = spec.read.numbered(number);
-        BusReply reply = page.call(operation, spec.request(key, number));
-        reply.need(spec.needed);
+        const BusOperation operation = spec.read.numbered(number).replying(spec.needed);
+        const BusReply reply = page.call(operation, spec.request(key, number));
         if (!page.check(reply, operation))
             return false;
         if (spec.appendRow)

@@ -35,7 +35,9 @@ const BusOperation readContactStatus =
 // The index and contact flag repeated, then 20 bytes of comment.
 const BusOperation readContactComment = BusOperation{BusOperation::Reads, "Get %1th Comment", 0xD210, {}, 0, 0}.replying(2 + 20);
 const BusOperation writeContactComment{BusOperation::Writes, "Save %1th Comment", 0xD220, {}, 0, 0};
-const BusOperation readSecurity{BusOperation::Reads, "Get %1th Security Setting", 0x0124, {}, 0, 0};
+// Index, enable, trigger, module, area, zone type, modes, delay.
+const BusOperation readSecurity =
+    BusOperation{BusOperation::Reads, "Get %1th Security Setting", 0x0124, {}, 0, 0}.replying(9);
 const BusOperation writeSecurity{BusOperation::Writes, "Save %1th Security Setting", 0x0126, {}, 0, 0};
 } // namespace DigitalInputOps
 
@@ -44,6 +46,7 @@ const BusOperation writeSecurity{BusOperation::Writes, "Save %1th Security Setti
 namespace MotionSensorSecurityOps {
 const BusOperation readComment = BusOperation{BusOperation::Reads, "Get %1th Comment", 0xDB0A, {}, 0, -1}.replying(20);
 const BusOperation writeComment{BusOperation::Writes, "Save %1th Comment", 0xDB08, {}, 0, 1};
-const BusOperation readSecurity{BusOperation::Reads, "Get %1th Security Setting", 0xDB06, {}, 1, -1};
+// After the echoed index: trigger, module, area, zone type, modes, delay.
+const BusOperation readSecurity = BusOperation{BusOperation::Reads, "Get %1th Security Setting", 0xDB06, {}, 1, -1}.replying(7);
 const BusOperation writeSecurity{BusOperation::Writes, "Save %1th Security Setting", 0xDB04, {}, 1, 0};
 } // namespace MotionSensorSecurityOps

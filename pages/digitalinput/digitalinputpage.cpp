@@ -353,19 +353,19 @@ bool DigitalInputPage::readInputs()
         const bool mechanical = type == mechanicalSwitch;
         for (int contact = 0; contact < (mechanical ? 2 : 1); ++contact) {
             const QByteArray key{QByteArray(1, char(input)) + char(mechanical && contact == 1 ? 0 : 1)};
-            BusOperation comment{BusOperation::Reads, QString(), DigitalInputOps::readComment, {}, 0, 0};
+            // The input and contact repeated, then all 20 bytes of the comment.
+            BusOperation comment =
+                BusOperation{BusOperation::Reads, QString(), DigitalInputOps::readComment, {}, 0, 0}.replying(2 + 20);
             comment.timeoutOverride = QString::asprintf("Get %dth Digital Input Comment (Time Out)!", input + 1);
             comment.failedOverride = QString::asprintf("Failed To Get %dth Digital Input Comment!", input + 1);
-            // The input and contact repeated, then all 20 bytes of the comment.
-            comment.replyLength = 2 + 20;
             const BusReply text = call(comment, key);
             if (!text.ok())
                 return check(text, comment);
-            BusOperation delay{BusOperation::Reads, QString(), DigitalInputOps::readDelay, {}, 0, 0};
+            // The input and contact repeated, then the delay.
+            BusOperation delay =
+                BusOperation{BusOperation::Reads, QString(), DigitalInputOps::readDelay, {}, 0, 0}.replying(4);
             delay.timeoutOverride = QString::asprintf("Get %dth Digital Input Delay (Time Out)!", input + 1);
             delay.failedOverride = QString::asprintf("Failed To Get %dth Digital Input Delay!", input + 1);
-            // The input and contact repeated, then the delay.
-            delay.replyLength = 4;
             const BusReply time = call(delay, key);
             if (!time.ok())
                 return check(time, delay);

@@ -28,7 +28,9 @@ namespace {
 const DeviceStatusVariant template0{"DeviceStatusTemplate0", false, true};
 const DeviceStatusVariant template1{"DeviceStatusTemplate1", true, false};
 
-const BusOperation passwordByCrc{BusOperation::Reads, QStringLiteral("Get Password"), 0x201C, QByteArray(1, 0x06), 1, -1};
+// The password and the check sum over it.
+const BusOperation passwordByCrc =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Password"), 0x201C, QByteArray(1, 0x06), 1, -1}.replying(passwordBytes + 2);
 const BusOperation passwordByStatus =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Password"), 0x2024, QByteArray(1, 0x06), 1, 0}.replying(passwordBytes);
 const BusOperation readLimitsOperation =

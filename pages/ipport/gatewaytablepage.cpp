@@ -65,9 +65,14 @@ GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
     const QString port = QString::fromLatin1(config.port);
     const QString masterWord = serialMaster() ? port : busWord;
     const QString detailWord = serialMaster() ? busWord : port;
-    masterRead = IPPortOps::tableRead(config.codes.readMaster(), masterWord + QStringLiteral(" Command"));
-    commentRead = IPPortOps::tableRead(config.codes.readComment(), masterWord + QStringLiteral(" Comment"));
-    detailRead = IPPortOps::tableRead(config.codes.readDetail(), detailWord + QStringLiteral(" Command"));
+    // A serial record's layout is the device type's, and its string may end
+    // early: the rows' decoders measure those records.
+    masterRead = IPPortOps::tableRead(config.codes.readMaster(), masterWord + QStringLiteral(" Command"))
+                     .lengthJudgedBy(QStringLiteral("the device type's record layout, its string ending where it ends"));
+    commentRead = IPPortOps::tableRead(config.codes.readComment(), masterWord + QStringLiteral(" Comment"))
+                      .replying(commentText.end());
+    detailRead = IPPortOps::tableRead(config.codes.readDetail(), detailWord + QStringLiteral(" Command"))
+                     .lengthJudgedBy(QStringLiteral("the device type's record layout, its string ending where it ends"));
 
     QGroupBox *select = buildDeviceSelector();
     masterRangeLabel = new QLabel(this);
@@ -300,8 +305,8 @@ bool GatewayTablePage::readMasterRows(const Range &range)
             return false;
         const BusOperation commentOperation = commentRead.numbered(number);
         BusReply comment = call(commentOperation, key);
-        // A cut comment would show (and later save) a shortened text.
-        if (comment.ok() && (!comment.content().startsWith(key) || comment.content().size() < commentText.end()))
+        // A comment for another row is a refusal.
+        if (comment.ok() && !comment.content().startsWith(key))
             comment = BusReply(BusReply::Refused);
         if (!check(comment, commentOperation))
             return false;

@@ -394,12 +394,8 @@ bool IPPortCBUSDlg::readCommands()
     QVector<QByteArray> records;
     int pages = 1;
     for (int page = 0; page < pages; ++page) {
-        BusReply reply = call(IPPortOps::readCBusPage, QByteArray(1, char(page)) + char(pages));
+        const BusReply reply = call(IPPortOps::readCBusPage, QByteArray(1, char(page)) + char(pages));
         const QByteArray content = reply.content();   // page count, n, records
-        // A count of records past what arrived is a broken reply.
-        if (reply.ok()
-            && (content.size() < 2 || 2 + IPPortOps::cbusRecordWidth * uchar(content.at(1)) > content.size()))
-            reply = BusReply(BusReply::Refused);
         if (!check(reply, IPPortOps::readCBusPage))
             return false;
         pages = uchar(content.at(0));

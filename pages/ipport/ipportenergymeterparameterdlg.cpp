@@ -332,19 +332,17 @@ void IPPortEnergyMeterParameterDlg::captureInputs(int job)
 // ---------------------------------------------------------------------------
 // Jobs (worker thread)
 
-BusReply IPPortEnergyMeterParameterDlg::meterCall(int sub, const QByteArray &data, int needed)
+BusReply IPPortEnergyMeterParameterDlg::meterCall(int sub, const QByteArray &data)
 {
     const BusOperation op = operation(sub);
-    BusReply reply = call(op, request(inputs.meter, sub, data));
-    if (reply.ok() && needed > 0)
-        reply.need(needed);
+    const BusReply reply = call(op, request(inputs.meter, sub, data));
     check(reply, op);
     return reply;
 }
 
 bool IPPortEnergyMeterParameterDlg::readBasicInformation()
 {
-    const BusReply reply = meterCall(BasicInformation, QByteArray(), 4 * basicValues);
+    const BusReply reply = meterCall(BasicInformation);
     if (!reply.ok())
         return false;
     for (int n = 0; n < 30; ++n)
@@ -355,7 +353,7 @@ bool IPPortEnergyMeterParameterDlg::readBasicInformation()
 
 bool IPPortEnergyMeterParameterDlg::readSystemTypeAndBlackitTime()
 {
-    const BusReply reply = meterCall(ReadSystemType, QByteArray(), systemTypeBytes);
+    const BusReply reply = meterCall(ReadSystemType);
     if (!reply.ok())
         return false;
     const QByteArray bytes = reply.content().left(systemTypeBytes);
@@ -381,10 +379,10 @@ bool IPPortEnergyMeterParameterDlg::readEnergyConsumption()
     const QDate month = inputs.meterDate;
     QMetaObject::invokeMethod(this, [this, month] { MeterWidgets::resetChart(chartView, pie, month); },
                               Qt::QueuedConnection);
-    const BusReply a = meterCall(TotalsA, QByteArray(), 20);
+    const BusReply a = meterCall(TotalsA);
     if (!a.ok())
         return false;
-    const BusReply b = meterCall(TotalsB, QByteArray(), 20);
+    const BusReply b = meterCall(TotalsB);
     if (!b.ok())
         return false;
     QVector<double> values;
@@ -403,7 +401,7 @@ bool IPPortEnergyMeterParameterDlg::readTariff()
     QMetaObject::invokeMethod(this, [this] {
         MeterWidgets::emptyTariffTable(tariffTable, editedRow);
     }, Qt::QueuedConnection);
-    const BusReply reply = meterCall(ReadTariff, QByteArray(), tariffCount * tariffRecordBytes);
+    const BusReply reply = meterCall(ReadTariff);
     if (!reply.ok())
         return false;
     const auto rows = tariffRows(reply.content(), tr("NC"));

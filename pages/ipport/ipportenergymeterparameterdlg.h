@@ -74,7 +74,7 @@ protected:
 private:
     enum Jobs { ClockReadJob = 2, ClockWriteJob, SystemTypeJob, TariffJob };
 
-    BusReply meterCall(int sub, const QByteArray &data = QByteArray(), int needed = 0);
+    BusReply meterCall(int sub, const QByteArray &data = QByteArray());
     bool readBasicInformation();
     // Blank and taking no input: the clock holds nothing read.
     void clearClock();

@@ -12,18 +12,21 @@ struct Named
     int sub;
     const char *name;
     const char *failed;
+    // A read's record after the status (a block measures its own).
+    int record = 0;
 };
 
 const Named names[] = {
-    {BusOperation::Reads, IpPortMeter::BasicInformation, "Get Meter Basic Information", nullptr},
-    {BusOperation::Reads, IpPortMeter::TotalsA, "Get Energy Consumption", "Failed Get Energy Consumption!"},
-    {BusOperation::Reads, IpPortMeter::TotalsB, "Get Energy Consumption", "Failed Get Energy Consumption!"},
+    {BusOperation::Reads, IpPortMeter::BasicInformation, "Get Meter Basic Information", nullptr, 4 * IpPortMeter::basicValues},
+    {BusOperation::Reads, IpPortMeter::TotalsA, "Get Energy Consumption", "Failed Get Energy Consumption!", IpPortMeter::totalsBytes},
+    {BusOperation::Reads, IpPortMeter::TotalsB, "Get Energy Consumption", "Failed Get Energy Consumption!", IpPortMeter::totalsBytes},
     {BusOperation::Writes, IpPortMeter::WriteSystemType, "Save System Type And Blackit Time", nullptr},
-    {BusOperation::Reads, IpPortMeter::ReadSystemType, "Get System Type And Blackit Time", nullptr},
+    {BusOperation::Reads, IpPortMeter::ReadSystemType, "Get System Type And Blackit Time", nullptr, IpPortMeter::systemTypeBytes},
     {BusOperation::Writes, IpPortMeter::WriteClock, "Save Device Time", nullptr},
-    {BusOperation::Reads, IpPortMeter::ReadClock, "Get Device Time", nullptr},
+    {BusOperation::Reads, IpPortMeter::ReadClock, "Get Device Time", nullptr, IpPortMeter::clockRecordBytes},
     {BusOperation::Writes, IpPortMeter::WriteTariff, "Save Tariff", nullptr},
-    {BusOperation::Reads, IpPortMeter::ReadTariff, "Get Tariff", "Failed Get Tariff!"},
+    {BusOperation::Reads, IpPortMeter::ReadTariff, "Get Tariff", "Failed Get Tariff!",
+     IpPortMeter::tariffCount * IpPortMeter::tariffRecordBytes},
 };
 
 } // namespace
@@ -53,7 +56,7 @@ BusOperation IpPortMeter::operation(int sub)
             BusOperation op{named.access, QString::fromLatin1(named.name), 0x2010, {}, 2, 0, 4, 1000, -3};
             if (named.failed)
                 op.failedOverride = QString::fromLatin1(named.failed);
-            return op;
+            return named.access == BusOperation::Reads ? op.replying(named.record) : op;
         }
     }
     return BusOperation{};

@@ -39,6 +39,8 @@ struct Measurement
 };
 extern const Measurement measurements[30];
 constexpr int basicValues = 36;
+// An energy total: five floats (the total, then tariffs 1 to 4).
+constexpr int totalsBytes = 20;
 
 // The clock of a 0xCD reply (after status) and of a 0xCC request, BCD
 // bytes: second, minute, hour, weekday (1 Monday to 7 Sunday), day, month,

@@ -34,14 +34,17 @@ inline BusOperation tableRead(quint16 code, const QString &what)
 
 // The C-Bus group commands: 0x2024 with a sub-command; a read page echoes
 // [0xBE, page], a write [0xBF, 3 bytes] and then says whether it took it.
-inline const BusOperation readCBusPage{BusOperation::Reads, QStringLiteral("Get Command"), 0x2024, QByteArray(1, char(0xBE)), 2};
+// After the echo: the page count, n, then n records of cbusRecordWidth bytes.
+constexpr int cbusRecordWidth = 8;
+inline const BusOperation readCBusPage =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Command"), 0x2024, QByteArray(1, char(0xBE)), 2}.countingItems(
+        1, 2, cbusRecordWidth);
 inline const BusOperation saveCBusCommand{BusOperation::Writes, QStringLiteral("Save Command"), 0x2024,
                                           QByteArray::fromHex("bf000101"), 4, 0};
 inline const BusOperation deleteCBusCommand{BusOperation::Writes, QStringLiteral("Save %1th Command"), 0x2024,
                                             QByteArray::fromHex("bf000101"), 4, 0};
 inline const BusOperation deleteAllCBusCommands{BusOperation::Writes, QStringLiteral("Save Command"), 0x2024,
                                                 QByteArray::fromHex("bfffffff"), 4, 0};
-constexpr int cbusRecordWidth = 8;
 constexpr int cbusMaxCommands = 255;
 
 } // namespace IPPortOps

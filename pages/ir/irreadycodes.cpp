@@ -40,8 +40,7 @@ IrReadyCodeOps::IrReadyCodeOps(IrSlotOps slotOps)
 
 bool IrReadyCodeOps::readStatus(QVector<bool> &enabled)
 {
-    BusReply reply = link.call(IrReadyCodes::readStatus, QByteArray());
-    reply.need(enabledFlag(kinds().last().code).end());   // up to the last kind's flag
+    const BusReply reply = link.call(IrReadyCodes::readStatus, QByteArray());
     if (!link.check(reply, IrReadyCodes::readStatus))
         return false;
     enabled.clear();

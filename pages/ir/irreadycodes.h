@@ -29,8 +29,11 @@ int kindIndex(const QString &type);
 // The kind code of a Type text, 0 for none of the six.
 int kindCode(const QString &type);
 
-inline const BusOperation readStatus{BusOperation::Reads, QStringLiteral("Get IR Code Status"), 0xD906, QByteArray(1, 0x07), 0, 0, 3,
-                                     2000, -1, QStringLiteral("Get IR Code Status(Time Out)!")};
+// After the status byte: two unused, then a flag per kind code up to the last's.
+inline const BusOperation readStatus =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get IR Code Status"), 0xD906, QByteArray(1, 0x07), 0, 0, 3,
+                 2000, -1, QStringLiteral("Get IR Code Status(Time Out)!")}
+        .replying(10);
 // In the comment reply after its status byte.
 inline const Field commentField = Field::text(3, 20);
 // [kind]; the comment at commentField, all 20 bytes: a cut comment would be

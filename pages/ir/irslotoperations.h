@@ -8,15 +8,20 @@
 namespace IrSlotOperations {
 
 // Status; the count of enabled slots; the position byte of the first list read.
-inline const BusOperation readIRNumber{BusOperation::Reads, QStringLiteral("Get IR Number"), 0xD914, {}, 0, 0};
+inline const BusOperation readIRNumber =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get IR Number"), 0xD914, {}, 0, 0}.replying(2);
 // [position, count asked]; status, two unused, k, k slot numbers, next position.
-inline const BusOperation readIRList{BusOperation::Reads, QStringLiteral("Get IR List"), 0xD916, {}, 0, 0};
+inline const BusOperation readIRList =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get IR List"), 0xD916, {}, 0, 0}.lengthJudgedBy(
+        QStringLiteral("its count: the next position follows the numbers it counts"));
 // [slot, part]; status, three unused, the 10 bytes of the part.
-inline const BusOperation readIRComment{BusOperation::Reads, QStringLiteral("Get %1th Comment"), 0xD90C, {}, 0, 0};
+inline const BusOperation readIRComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Comment"), 0xD90C, {}, 0, 0}.replying(13);
 // [slot, part, 10 bytes].
 inline const BusOperation writeIRComment{BusOperation::Writes, QStringLiteral("Save %1th Comment"), 0xD90E, {}, 0, 0};
 // Total and free, high byte first, no status.
-inline const BusOperation readFreeSpace{BusOperation::Reads, QStringLiteral("Get Free Space"), 0xD978};
+inline const BusOperation readFreeSpace =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Free Space"), 0xD978}.replying(4);
 inline const BusOperation deleteSlot{BusOperation::Writes, QStringLiteral("Delete Current IR"), 0xD904, {}, 0, 0};
 inline const BusOperation deleteAll{BusOperation::Writes, QStringLiteral("Delete All IR"), 0xD9E0, {}, 0, 0, 1, 10000};
 // [slot, declared length high, low], then chunks of 16 code bytes.

@@ -63,11 +63,12 @@ bool IrSlotOps::readEnabledIRList(int count, uchar position, QStringList &list)
             return true;
         // A reply cut short, or naming more numbers than it carries, is no
         // list at all: asked again it would show slots as empty that are not.
-        reply.need(Replies::listCount.end());
         const int k = reply.ok() ? Replies::listCount.decode(reply.content()).toInt() : 0;
-        // The k numbers and the next position behind them.
+        // The k numbers and the next position behind them (a count that did
+        // not come counts none, and the position is then missing too).
         const Field next = Field::u8(Replies::listFirst + k * Replies::listItemWidth);
-        reply.need(next.end());
+        if (reply.ok() && !next.decode(reply.content()).isValid())
+            reply = BusReply(BusReply::TooShort, reply.content());
         if (!check(reply, readIRList))
             return false;
         for (int i = 0; i < k; ++i) {
@@ -82,8 +83,7 @@ bool IrSlotOps::readEnabledIRList(int count, uchar position, QStringList &list)
 bool IrSlotOps::readIRComment(int slot, int part, char *out)
 {
     const BusOperation operation = IrSlotOperations::readIRComment.numbered(slot + 1);
-    BusReply reply = send(operation, QByteArray() + char(slot) + char(part));
-    reply.need(Replies::commentBytes.end());
+    const BusReply reply = send(operation, QByteArray() + char(slot) + char(part));
     if (!check(reply, operation))
         return false;
     const Field &bytes = Replies::commentBytes;
@@ -105,8 +105,7 @@ bool IrSlotOps::writeComment(int slot, const QString &text, const QByteArray &ra
 
 bool IrSlotOps::readTable(int from, int to, const std::function<void(const Slot &)> &onSlot)
 {
-    BusReply number = send(readIRNumber, QByteArray());
-    number.need(qMax(Replies::enabledCount.end(), Replies::firstListPosition.end()));
+    const BusReply number = send(readIRNumber, QByteArray());
     if (!check(number, readIRNumber))
         return false;
     const int count = Replies::enabledCount.decode(number.content()).toInt();
@@ -142,8 +141,7 @@ bool IrSlotOps::readTable(int from, int to, const std::function<void(const Slot 
 
 QString IrSlotOps::readFreeSpace()
 {
-    BusReply reply = send(IrSlotOperations::readFreeSpace, QByteArray());
-    reply.need(qMax(Replies::totalSpace.end(), Replies::freeSpace.end()));
+    const BusReply reply = send(IrSlotOperations::readFreeSpace, QByteArray());
     if (!check(reply, IrSlotOperations::readFreeSpace))
         return QString();
     return freeSpaceText(Replies::totalSpace.decode(reply.content()).toInt(),

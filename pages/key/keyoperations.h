@@ -10,19 +10,26 @@ namespace KeyOperations {
 // [0xA2]; status, then the key configuration code.
 inline const BusOperation readKeyNumber =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Key Number"), 0x2024, QByteArray(1, char(0xA2)), 1, 0}.replying(1);
-// One mode byte per key, key 1 first; written back whole.
-inline const BusOperation readKeyModes{BusOperation::Reads, QStringLiteral("Get Key Mode"), 0xE008};
+// One mode byte per key, key 1 first; written back whole. As many as the
+// device keeps: the page measures them by the keys it counted.
+inline const BusOperation readKeyModes =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Key Mode"), 0xE008}.lengthJudgedBy(
+        QStringLiteral("the keys counted: as many modes as the device keeps"));
 inline const BusOperation saveKeyModes{BusOperation::Writes, QStringLiteral("Save Mode"), 0xE00A, {}, 0, 0};
 // [key]; the key, then 20 bytes of comment. The key is echoed: a late reply
 // for another key would show its comment on this one.
-inline const BusOperation readKeyComment{BusOperation::Reads, QStringLiteral("Get %1th Key Comment"), 0xE004, {}, 1};
+inline const BusOperation readKeyComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Key Comment"), 0xE004, {}, 1}.replying(20);
 // [key, command number]; echoes both, then type, subnet, device, Prm1..Prm4.
 constexpr int keyCommandRecordLength = 10;
 inline const BusOperation readKeyCommand =
     BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xE000, {}, 2}.replying(7);
 constexpr quint16 writeKeyCommandCode = 0xE002;
-// [page]; the page, then the picture numbers, two bytes each, high byte first.
-inline const BusOperation readKeyPictures{BusOperation::Reads, QStringLiteral("Get Key Picture"), 0xA146, {}, 1};
+// [page]; the page, then the picture numbers, two bytes each, high byte
+// first, as many as the device sends.
+inline const BusOperation readKeyPictures =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Key Picture"), 0xA146, {}, 1}.lengthJudgedBy(
+        QStringLiteral("the numbers that came: as many pictures as the device sends"));
 
 // The IR receiver's commands: [key, command number], both echoed, then the
 // rest of the 9-byte record (type, subnet, device, Prm1..Prm4).
@@ -35,7 +42,8 @@ constexpr quint16 writeReceiverCommandCode = 0xDC2D;
 // The sensor receiver, keys and commands by index from 0. Comment [index]:
 // the index, then 20 bytes; mode [index]: the index, then the mode (the
 // index echoed, as above).
-inline const BusOperation readSensorComment{BusOperation::Reads, QStringLiteral("Get %1th Key Comment"), 0xD93A, {}, 1};
+inline const BusOperation readSensorComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Key Comment"), 0xD93A, {}, 1}.replying(20);
 constexpr quint16 writeSensorCommentCode = 0xD93C;
 inline const BusOperation readSensorMode =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Key Mode"), 0xD940, {}, 1}.replying(1);

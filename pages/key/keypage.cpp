@@ -375,8 +375,8 @@ bool KeyPage::readKeys(int group)
     // A list that comes holds a mode for each key counted: one that stops
     // short of them is cut (an empty one is a device that keeps none).
     const int modesNeeded = count > 0 ? spec.keyBase + group * keysPerGroup + count : 0;
-    if (modes.ok() && !modes.content().isEmpty())
-        modes.need(modesNeeded);
+    if (modes.ok() && !modes.content().isEmpty() && modes.content().size() < modesNeeded)
+        modes = BusReply(BusReply::TooShort, modes.content());
     if (!check(modes, readKeyModes))
         return false;
     if (!count && !queried)
@@ -388,10 +388,7 @@ bool KeyPage::readKeys(int group)
         const int device = offset + r + 1;
         const Key key{r + 1, device, KeyRecords::valueOf(KeyRecords::modeOfKey(device), modes.content())};
         const BusOperation operation = readKeyComment.numbered(key.shown);
-        BusReply comment = call(operation, QByteArray(1, char(key.device)));
-        // A comment comes whole, or empty where the key has none.
-        if (comment.ok() && !comment.content().isEmpty())
-            comment.need(KeyRecords::comment.end());
+        const BusReply comment = call(operation, QByteArray(1, char(key.device)));
         if (!check(comment, operation))
             return false;
         addKeyRow(read, key, comment.content());
@@ -474,7 +471,7 @@ bool KeyPage::readSensorKeys()
     QVector<Key> read;
     for (int index = 0; index < KeyPageSpec::sensorKeys; ++index) {
         const BusOperation operation = readSensorComment.numbered(index + 1);
-        BusReply comment = call(operation, QByteArray(1, char(index)));
+        const BusReply comment = call(operation, QByteArray(1, char(index)));
         if (!check(comment, operation))
             return false;
         const BusReply mode = call(readSensorMode, QByteArray(1, char(index)));

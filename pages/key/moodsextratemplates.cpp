@@ -15,8 +15,10 @@ namespace {
 constexpr int firstMoodKey = 13;
 constexpr int moodPictures = 18;
 // 0x2024 [0x9E]: status, then the key picture type.
-const BusOperation readKeyPictureType{BusOperation::Reads, QStringLiteral("Get Key Picture Type"), 0x2024, QByteArray(1, char(0x9E)), 1, 0};
 const Field pictureTypeField = Field::u8(0);
+const BusOperation readKeyPictureType =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Key Picture Type"), 0x2024, QByteArray(1, char(0x9E)), 1, 0}
+        .replying(pictureTypeField.end());
 // 0xA146 [0x02]: one picture number per mood key.
 constexpr int moodPicturePage = 2;
 inline Field moodPicture(int index)
@@ -79,8 +81,7 @@ bool MoodsExtraTemplate1::readPictureType()
     keysPerGroup = panel == Panel::FourTabs ? 3 : 9;
     bool read = true;
     if (panel == Panel::PictureType) {
-        BusReply reply = call(readKeyPictureType);
-        reply.need(pictureTypeField.end());
+        const BusReply reply = call(readKeyPictureType);
         read = check(reply, readKeyPictureType);
         if (read) {
             type = KeyRecords::valueOf(pictureTypeField, reply.content());

@@ -126,8 +126,7 @@ bool ChannelSchedulePage::readMode()
 {
     if (!member.readsMode)
         return true;
-    BusReply reply = call(ScheduleOps::readMode);
-    reply.need(outputModeField.end());
+    const BusReply reply = call(ScheduleOps::readMode);
     if (!check(reply, ScheduleOps::readMode))
         return false;
     work.mode = outputModeField.decode(reply.content()).toInt();

@@ -14,9 +14,10 @@ QString translated(const char *text)
 
 } // namespace
 
-BusOperation ScheduleOps::get(int selector)
+BusOperation ScheduleOps::get(int selector, int recordWidth)
 {
-    return BusOperation{BusOperation::Reads, QStringLiteral("Get Schedule"), 0x2024, QByteArray(1, char(0x22)) + char(selector), 2, 0};
+    return BusOperation{BusOperation::Reads, QStringLiteral("Get Schedule"), 0x2024, QByteArray(1, char(0x22)) + char(selector), 2, 0}
+        .countingItems(ScheduleReply::recordCount.offset(), ScheduleReply::firstRecord, recordWidth);
 }
 
 LightScheduleRecord ScheduleCodec::decode(const QByteArray &wire, const ScheduleLayout &layout)
@@ -102,11 +103,9 @@ bool ScheduleCodec::readAll(DevicePage &page, const ScheduleLayout &layout, int 
                             const std::function<bool(const ScheduleHeader &)> &acceptReply)
 {
     using namespace ScheduleReply;
-    const BusOperation operation = ScheduleOps::get(selector);
+    const BusOperation operation = ScheduleOps::get(selector, layout.width);
     for (int packet = 0;; ++packet) {
-        BusReply reply = page.call(operation, QByteArray(1, char(packet)));
-        if (reply.ok() && reply.need(firstRecord))
-            reply.need(firstRecord + recordCount.decode(reply.content()).toInt() * layout.width);
+        const BusReply reply = page.call(operation, QByteArray(1, char(packet)));
         if (!page.check(reply, operation))
             return false;
         const QByteArray &content = reply.content();
@@ -132,11 +131,12 @@ bool ScheduleCodec::readComment(DevicePage &page, const BusOperation &operation,
                                 QString &comment)
 {
     const BusReply reply = page.call(operation, QByteArray(1, char(number)));
-    if (!reply.ok()) {
-        if (reply.state() != BusReply::Cancelled)
-            page.report(QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(shownNumber));
+    if (reply.state() == BusReply::NoReply)
+        page.report(QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(shownNumber));
+    else if (!page.check(reply, operation))
         return false;
-    }
+    if (!reply.ok())
+        return false;
     // An echoed number is off the content already.
     comment = operation.echoLength ? ChannelComments::decode(reply.content().left(20)) : commentText(reply.content());
     return true;

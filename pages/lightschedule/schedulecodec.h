@@ -86,15 +86,19 @@ struct ScheduleHeader
 };
 
 namespace ScheduleOps {
-// Sub-command 0x22 and the selector (0xFF, or 0xFE for DALI channels), echoed.
-BusOperation get(int selector = 0xFF);
+// Sub-command 0x22 and the selector (0xFF, or 0xFE for DALI channels),
+// echoed; the reply counts its records of recordWidth bytes.
+BusOperation get(int selector, int recordWidth);
 inline const BusOperation save{BusOperation::Writes, QStringLiteral("Save Schedule"), 0x2024, QByteArray::fromHex("2300"), 2, 0};
-inline const BusOperation readMode{BusOperation::Reads, QStringLiteral("Get Mode"), 0xA10D};
+inline const BusOperation readMode =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Mode"), 0xA10D}.replying(outputModeField.end());
 // Comment reads carry the number asked for; the reply repeats it before the
 // text, and must name the number asked for (a late reply for another channel
 // would name this one wrongly).
-inline const BusOperation readKeyComment{BusOperation::Reads, QStringLiteral("Get Channel Comment"), 0xE004, {}, 1};
-inline const BusOperation readChannelComment{BusOperation::Reads, QStringLiteral("Get Channel Comment"), 0xF00E, {}, 1};
+inline const BusOperation readKeyComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Channel Comment"), 0xE004, {}, 1}.replying(20);
+inline const BusOperation readChannelComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Channel Comment"), 0xF00E, {}, 1}.replying(20);
 inline const BusOperation readEchoedChannelComment = readChannelComment;
 // The most records one save (or one get reply) carries.
 constexpr int maxRecords = 26;

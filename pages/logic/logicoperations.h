@@ -39,7 +39,8 @@ const BusOperation saveSensorSwitch{BusOperation::Writes, QStringLiteral("Save S
 
 // Commands of the Zigbee generation, a page at a time:
 // [block - 1, page] -> [0xF8, block - 1, page, pages, n, n records of 8 bytes].
-const BusOperation readCommandPage{BusOperation::Reads, QStringLiteral("Refresh Command"), 0xDC2B, QByteArray(), 0, 0};
+const BusOperation readCommandPage =
+    BusOperation{BusOperation::Reads, QStringLiteral("Refresh Command"), 0xDC2B, QByteArray(), 0, 0}.countingItems(3, 4, 8);
 
 } // namespace LogicOps
 

@@ -1059,9 +1059,9 @@ bool LogicPanel::savePending()
 bool LogicPanel::readLogicStatus()
 {
     logicStatusBytes.fill('\0');
-    BusReply reply = host.call(declared.ops.readStatus);
+    // A status byte for each block the device has.
     const int count = blocksOfJob();
-    reply.need(count);
+    const BusReply reply = host.call(declared.ops.readStatus.replying(count));
     if (!host.check(reply, declared.ops.readStatus))
         return false;
     logicStatusBytes.replace(0, count, reply.content().left(count));
@@ -1084,8 +1084,7 @@ bool LogicPanel::prepareList()
 
 bool LogicPanel::readListed(int n, Listed &listed)
 {
-    BusReply reply = host.call(declared.ops.readComment, QByteArray(1, char(n - 1)));
-    reply.need(commentBytes);
+    const BusReply reply = host.call(declared.ops.readComment.replying(commentBytes), QByteArray(1, char(n - 1)));
     if (reply.state() == BusReply::Cancelled)
         return false;
     if (reply.state() == BusReply::NoReply) {
@@ -1187,10 +1186,10 @@ void LogicPanel::conditionUnread()
 bool LogicPanel::fetchRecord(QByteArray &record)
 {
     const int length = recordLengthFor(host.target().state());
-    BusReply reply = host.call(LogicOps::readCondition, QByteArray(1, char(block.number - 1)));
     // From the mask on, the reply holds the record two bytes later (after
     // the status byte the bus layer took off, and five bytes of its own).
-    reply.need(length - 1);
+    const BusReply reply =
+        host.call(LogicOps::readCondition.replying(length - 1), QByteArray(1, char(block.number - 1)));
     if (!host.check(reply, LogicOps::readCondition))
         return false;
     record = QByteArray(LogicRecord::maskOffset, '\0') + reply.content().mid(5);
@@ -1335,11 +1334,12 @@ bool LogicPanel::saveInputComment(int index, const QByteArray &comment)
 
 bool LogicPanel::fetchConditionStatus(QByteArray &whole)
 {
-    BusReply reply = host.call(LogicOps::readConditionStatus, QByteArray(1, char(block.number - 1)));
     // Its lines are worded from the reply as it came, sub-command first.
     const bool full = declared.fullStatusReplyLength >= 0 && declared.fullRecord
                       && declared.fullRecord(host.target().state());
-    reply.need((full ? declared.fullStatusReplyLength : declared.statusReplyLength) - 3);
+    const int length = full ? declared.fullStatusReplyLength : declared.statusReplyLength;
+    const BusReply reply =
+        host.call(LogicOps::readConditionStatus.replying(length - 3), QByteArray(1, char(block.number - 1)));
     if (!host.check(reply, LogicOps::readConditionStatus))
         return false;
     whole = QByteArray(3, '\0') + reply.content();

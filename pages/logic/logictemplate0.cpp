@@ -33,12 +33,12 @@ constexpr int sensorsAt = generalAt + generalLength;
 
 const BusOperation readUnit = station(BusOperation::Reads, "Get Wind Speed Unit", 0x10, 1).replying(1);
 const BusOperation readGeneral = station(BusOperation::Reads, "Get Edit Condition", 0x06, 2).replying(generalLength);
-// Both records grow by the instantaneous rainfall on a later station: the
-// read demands the rest once the version is known.
-const BusOperation readSensors = station(BusOperation::Reads, "Get Edit Condition", 0x07, 2).replying(42);
+// The sensor record and the live status grow by the instantaneous rainfall
+// on a later station: their length is the version's (sensorsOf, liveStatusOf).
+const BusOperation readSensors = station(BusOperation::Reads, "Get Edit Condition", 0x07, 2);
 const BusOperation saveGeneral = station(BusOperation::Writes, "Save Logic", 0x08, 2);
 const BusOperation saveSensors = station(BusOperation::Writes, "Save Logic", 0x09, 2);
-const BusOperation readLiveStatus = station(BusOperation::Reads, "Get Condition Status", 0x04, 2).replying(32);
+const BusOperation readLiveStatus = station(BusOperation::Reads, "Get Condition Status", 0x04, 2);
 
 bool hasInstantaneousRainfall(const DeviceState &state)
 {
@@ -48,6 +48,16 @@ bool hasInstantaneousRainfall(const DeviceState &state)
 int sensorLength(const DeviceState &state)
 {
     return hasInstantaneousRainfall(state) ? 44 : 42;
+}
+
+BusOperation sensorsOf(const DeviceState &state)
+{
+    return readSensors.replying(sensorLength(state));
+}
+
+BusOperation liveStatusOf(const DeviceState &state)
+{
+    return readLiveStatus.replying(hasInstantaneousRainfall(state) ? 33 : 32);
 }
 
 QString speedHint(int unit)
@@ -366,8 +376,7 @@ bool LogicTemplate0::fetchRecord(QByteArray &record)
 bool LogicTemplate0::fetchLaterRecord(QByteArray &record)
 {
     const int length = sensorLength(target().state());
-    BusReply sensors = call(readSensors, QByteArray(1, char(block.number - 1)));
-    sensors.need(length);   // the rainfall bytes: by the version
+    const BusReply sensors = call(sensorsOf(target().state()), QByteArray(1, char(block.number - 1)));
     if (!check(sensors, readSensors))
         return false;
     record.replace(sensorsAt, length, sensors.content().left(length));
@@ -395,10 +404,7 @@ QStringList LogicTemplate0::afterSaveWrites() const
 
 bool LogicTemplate0::fetchConditionStatus(QByteArray &whole)
 {
-    BusReply reply = call(readLiveStatus, QByteArray(1, char(block.number - 1)));
-    // The last byte (the instantaneous rainfall) only where the station has
-    // it: known by the version.
-    reply.need(hasInstantaneousRainfall(target().state()) ? 33 : 32);
+    const BusReply reply = call(liveStatusOf(target().state()), QByteArray(1, char(block.number - 1)));
     if (!check(reply, readLiveStatus))
         return false;
     whole = QByteArray(1, 0x04) + char(block.number - 1) + char(0xF8) + reply.content();

@@ -50,11 +50,9 @@ QString LogicDiagramTransfer::decodeText(const QByteArray &bytes)
     return Field::text(0, textWidth).decode(bytes.leftJustified(textWidth, '\0', true)).toString();
 }
 
-bool LogicDiagramTransfer::call(const BusOperation &operation, const QByteArray &content, QByteArray *reply,
-                                int needed)
+bool LogicDiagramTransfer::call(const BusOperation &operation, const QByteArray &content, QByteArray *reply)
 {
-    BusReply answer = callDevice(operation, owner.subnetId, owner.deviceId, content);
-    answer.need(needed);
+    const BusReply answer = callDevice(operation, owner.subnetId, owner.deviceId, content);
     if (!answer.ok()) {
         const QString text = answer.message(operation);
         if (!text.isEmpty() && owner.report)
@@ -76,18 +74,13 @@ bool LogicDiagramTransfer::readDiagram(int logicNo, LogicTopoDiagram &tables)
     progress(0);
     const QByteArray lead = QByteArray(1, '\0') + char(logicNo);
     QByteArray reply;
-    if (!call(readActivation, lead, &reply, 12))
+    if (!call(readActivation, lead, &reply))
         return false;
     const QByteArray activation = reply.mid(2, 10);
     progress(10);
-    if (!call(readTableList, lead, &reply, 3))
+    if (!call(readTableList, lead, &reply))
         return false;
     const int count = uchar(reply.at(2));
-    if (reply.size() < 3 + count) {
-        if (owner.report)
-            owner.report(readTableList.failedText());
-        return false;
-    }
     const QByteArray listed = reply.mid(3, count);
     progress(20);
 
@@ -97,7 +90,7 @@ bool LogicDiagramTransfer::readDiagram(int logicNo, LogicTopoDiagram &tables)
     for (char number : listed) {
         const int listedNo = uchar(number);
         LogicTopoTable table;
-        if (!call(readTable, lead + char(listedNo), &reply, LogicTopoRecord::recordLength))
+        if (!call(readTable, lead + char(listedNo), &reply))
             return false;
         LogicTopoRecord::unpack(reply, table);
         table.activationStatus = listedNo >= 1 && listedNo <= 10 ? quint8(activation.at(listedNo - 1)) : 0;
@@ -109,19 +102,19 @@ bool LogicDiagramTransfer::readDiagram(int logicNo, LogicTopoDiagram &tables)
             table.y = height - LogicTopoTable::height;
 
         const QString title = QStringLiteral("NO.%1:").arg(table.tableNo);
-        if (!call(readTableComment, lead + char(listedNo), &reply, 3 + textWidth))
+        if (!call(readTableComment, lead + char(listedNo), &reply))
             return false;
         table.commentBytes = reply.mid(3, textWidth);
         table.titleText = title + decodeText(table.commentBytes);
         const int output = (logicNo - 1) * 10 + listedNo;
-        if (!call(readOutputComment, QByteArray(1, '\0') + char(output), &reply, 2 + textWidth))
+        if (!call(readOutputComment, QByteArray(1, '\0') + char(output), &reply))
             return false;
         table.outputCommentBytes = reply.mid(2, textWidth);
         table.outputCommentText = decodeText(table.outputCommentBytes);
         for (int i = 0; i < LogicTopoTable::pinCount; ++i) {
             if (table.pinType[i] != PinLogicSwitch)
                 continue;
-            if (!call(readSwitchComment, QByteArray(1, char(table.pinParameter[i][1])), &reply, 1 + textWidth))
+            if (!call(readSwitchComment, QByteArray(1, char(table.pinParameter[i][1])), &reply))
                 return false;
             table.pinCommentBytes[i] = reply.mid(1, textWidth);
             table.pinCommentText[i] = decodeText(table.pinCommentBytes[i]);
@@ -180,7 +173,7 @@ bool LogicDiagramTransfer::writeDiagram(const Packed &packed)
 bool LogicDiagramTransfer::readLogicComment(int logicNo, QString &comment)
 {
     QByteArray reply;
-    if (!call(LogicDiagramOps::readLogicComment, QByteArray(1, '\0') + char(logicNo), &reply, 2 + textWidth))
+    if (!call(LogicDiagramOps::readLogicComment, QByteArray(1, '\0') + char(logicNo), &reply))
         return false;
     comment = decodeText(reply.mid(2, textWidth));
     return true;

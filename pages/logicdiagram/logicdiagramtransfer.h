@@ -51,8 +51,7 @@ public:
     bool readLogicComment(int logicNo, QString &comment);
 
     // One request; a failure is reported with the operation's texts.
-    bool call(const BusOperation &operation, const QByteArray &content, QByteArray *reply = nullptr,
-              int needed = 0);
+    bool call(const BusOperation &operation, const QByteArray &content, QByteArray *reply = nullptr);
 
     // Texts travel as 20 bytes: zero-padded, cut at a character boundary;
     // trailing 0xFF fill dropped when read.

@@ -160,8 +160,7 @@ void LogicTemplate18::onMenuModify()
 
 bool LogicTemplate18::readActivation()
 {
-    BusReply reply = call(readEquipmentActivation);
-    reply.need(1);
+    const BusReply reply = call(readEquipmentActivation);
     if (!reply.ok()) {
         // Any failure here reads as no answer.
         if (reply.state() != BusReply::Cancelled)
@@ -180,8 +179,7 @@ bool LogicTemplate18::readLogicComments()
     logicCombo->clear();
     for (int n = 1; n <= 20; ++n) {
         const BusOperation operation = readNumberedLogicComment.numbered(n);
-        BusReply reply = call(operation, QByteArray(1, '\0') + char(n));
-        reply.need(2 + textWidth);
+        const BusReply reply = call(operation, QByteArray(1, '\0') + char(n));
         if (!check(reply, operation))
             return false;
         const QString comment = LogicDiagramTransfer::decodeText(reply.content().mid(2, textWidth));

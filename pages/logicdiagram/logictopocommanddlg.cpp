@@ -95,8 +95,8 @@ void LogicTopoCommandDlg::readCommands()
     const int type = deviceType;
     for (int n = 1; n <= commandCount; ++n) {
         const BusOperation operation = readCommand.numbered(n);
-        BusReply reply = callDevice(operation, subnetId, deviceId, QByteArray(1, '\0') + char(readingTableNo) + char(n));
-        reply.need(10);
+        const BusReply reply =
+            callDevice(operation, subnetId, deviceId, QByteArray(1, '\0') + char(readingTableNo) + char(n));
         if (!reply.ok()) {
             const QString text = reply.message(operation);
             if (!text.isEmpty() && !BroadcastSocket::stopRequested())

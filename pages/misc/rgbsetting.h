@@ -66,6 +66,7 @@ QString readComment(const QByteArray &content);
 // The bus operations of the RGB setting page, once.
 namespace RgbOperations {
 
+// Their records are the layout's (part0Length) and, for part 1, the comment.
 inline const BusOperation readSingle{BusOperation::Reads, QStringLiteral("Get RGB Setting"), 0xA160};
 // [lamp, part], both echoed.
 inline const BusOperation read{BusOperation::Reads, QStringLiteral("Get RGB Setting"), 0xA160, {}, 2};

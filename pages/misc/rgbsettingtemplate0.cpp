@@ -299,9 +299,7 @@ bool RgbSettingTemplate0::readRgbSetting()
     QByteArray part0;
     QByteArray part1;
     if (layout == Layout::SingleLamp) {
-        BusReply reply = call(RgbOperations::readSingle);
-        if (reply.ok() && reply.content().size() < length)
-            reply = BusReply(BusReply::TooShort);
+        const BusReply reply = call(RgbOperations::readSingle.replying(length));
         if (!check(reply, RgbOperations::readSingle))
             return false;
         part0 = reply.content().left(length);
@@ -311,14 +309,10 @@ bool RgbSettingTemplate0::readRgbSetting()
         // Both parts are read before anything is shown: a failed part shows
         // nothing of the lamp.
         const QByteArray lampByte(1, char(jobLamp));
-        BusReply reply0 = call(RgbOperations::read, lampByte + char(0));
-        if (reply0.ok() && reply0.content().size() < length)
-            reply0 = BusReply(BusReply::TooShort);
+        const BusReply reply0 = call(RgbOperations::read.replying(length), lampByte + char(0));
         if (!check(reply0, RgbOperations::read))
             return false;
-        BusReply reply1 = call(RgbOperations::read, lampByte + char(1));
-        if (reply1.ok() && reply1.content().size() < commentField().width())
-            reply1 = BusReply(BusReply::TooShort);
+        const BusReply reply1 = call(RgbOperations::read.replying(commentField().width()), lampByte + char(1));
         if (!check(reply1, RgbOperations::read))
             return false;
         part0 = reply0.content().left(length);

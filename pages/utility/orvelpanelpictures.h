@@ -24,14 +24,20 @@ inline const BusOperation saveMainPictures{BusOperation::Writes, QStringLiteral(
 // the group, from 1, and is echoed), or one key with 0x00 and its index
 // (both echoed); 0xA148 with 0x00, the index and the two numbers writes one.
 constexpr char keyPictures = 0x00;
-inline const BusOperation readKeyPictureGroup{BusOperation::Reads, QStringLiteral("Get Image"), 0xA146, {}, 1, -1};
-inline const BusOperation readKeyPictures{BusOperation::Reads, QStringLiteral("Get Key Image"), 0xA146, {}, 2, -1, 3, 2000, -1,
-                                          QStringLiteral("Read Image (Time Out)!"),
-                                          QStringLiteral("Failed To Read Image!")};
+// A group holds as many keys as the panel's layout has in a group.
+inline const BusOperation readKeyPictureGroup =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Image"), 0xA146, {}, 1, -1}.lengthJudgedBy(
+        QStringLiteral("the panel layout's keys per group"));
+inline const BusOperation readKeyPictures =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Key Image"), 0xA146, {}, 2, -1, 3, 2000, -1,
+                 QStringLiteral("Read Image (Time Out)!"), QStringLiteral("Failed To Read Image!")}
+        .replying(4);
 inline const BusOperation writeKeyPictures{BusOperation::Writes, QStringLiteral("Write Image"), 0xA148, {}, 0, -1};
 // The pictures themselves move in chunks, stop and wait; any reply of the
 // right picture kind counts.
-inline const BusOperation readPictureChunk{BusOperation::Reads, QStringLiteral("Get Picture"), 0xA132, {}, 0, -1};
+inline const BusOperation readPictureChunk =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Picture"), 0xA132, {}, 0, -1}.lengthJudgedBy(
+        QStringLiteral("the chunk's size byte"));
 inline const BusOperation writePictureChunk{BusOperation::Writes, QStringLiteral("Write Picture"), 0xA134, {}, 0, -1};
 } // namespace PanelPictureOps
 

@@ -1583,6 +1583,38 @@ private slots:
         QCOMPARE(frames.last(), hex("03 5F"));
     }
 
+    // On an older gateway a scene level's frame answered without its
+    // backward frame is a failed read: said, no level shown, the Save refused.
+    void aSceneLevelWithoutItsFrameIsAFailedRead_data()
+    {
+        QTest::addColumn<int>("scene");   // from 0
+        QTest::newRow("scene 1") << 0;
+        QTest::newRow("scene 16") << 15;
+    }
+
+    void aSceneLevelWithoutItsFrameIsAFailedRead()
+    {
+        QFETCH(int, scene);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(2, 0, 2);
+        line->slot[1].scenes[0] = 0x80;
+        line->frameCutCommand = Dali::Command::querySceneLevel + scene;
+        device->setReply(0xEFFD, firmwareText(1.1f));
+        SceneProbe page;
+        QVERIFY(open(page, 7080));
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.spinBoxAddress->setValue(2);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList{"Failed To Get Scene!"});
+        for (ThreadLineEdit *edit : widgetsOf<ThreadLineEdit>(page.subPage(0)))
+            QCOMPARE(edit->text(), QString());
+        spy.clear();
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{DevicePage::notReadYet});
+        QVERIFY(sent(device, 0x2000).isEmpty());
+    }
+
     // An unchanged save sends exactly what was read; a touched scene alone is encoded anew.
     void levelScenesRoundTrip()
     {

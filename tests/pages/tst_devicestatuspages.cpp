@@ -198,6 +198,27 @@ private slots:
         QCOMPARE(rawSent(device).value(0).mid(17, 4), hex("00 00 00 00"));
     }
 
+    // A password reply short of its four bytes and their check sum is a
+    // failed read: said, and no status asked with a password never read.
+    void aShortPasswordIsAFailedRead_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("check sum one byte short") << hex("06 31 32 33 34 d7");
+        QTest::newRow("password alone") << hex("06 31 32 33 34");
+    }
+
+    void aShortPasswordIsAFailedRead()
+    {
+        QFETCH(QByteArray, reply);
+        device->setReply(0x201C, reply);
+        Probe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 0x80AF));
+        QCOMPARE(messages(spy), QStringList{"Failed To Get Password!"});
+        QCOMPARE(rawSent(device), QList<QByteArray>());
+        QCOMPARE(page.table(DeviceStatus::Lights)->rowCount(), 0);
+    }
+
     // The limits: shown from the read, saved from the widgets, a reversed range refused.
     void subnetLimits()
     {

@@ -784,6 +784,9 @@ private slots:
             << int(Light5) << 32911 << hex("01 04 07 0b 0c 05 0a 00 02 03 06") << 20 << "Failed To Get Key Mode!";
         QTest::newRow("LightTemplate2, modes one key short")
             << int(Light2) << 9210 << hex("01 02 03 04 05 07 0a") << 20 << "Failed To Get Key Mode!";
+        QTest::newRow("MoodsExtraTemplate1, a comment one byte short")
+            << int(Moods1) << 32918 << hex("01 04 07 0b 0c 05 0a 00 02 03 06 63") << 19
+            << "Failed To Get 1th Key Comment!";
     }
 
     void shortRepliesShowNoKeys()
@@ -953,6 +956,8 @@ private slots:
             << int(Receiver1) << 0xD940 << 1 << true << "Get Key Mode (Time Out)!";
         QTest::newRow("sensor receiver, twelfth mode short")
             << int(Receiver1) << 0xD940 << 11 << false << "Failed To Get Key Mode!";
+        QTest::newRow("sensor receiver, third comment short")
+            << int(Receiver1) << 0xD93A << 2 << false << "Failed To Get 3th Key Comment!";
         QTest::newRow("key setting, second comment short")
             << int(KeySetting) << 0xE004 << 2 << false << "Failed To Get 2th Key Comment!";
         QTest::newRow("key setting, eighteenth comment silent")
@@ -981,7 +986,7 @@ private slots:
                 return cut(index) ? index : index + char(1);
             });
         } else {
-            device->setResponder(0xE004, [cut](const QByteArray &request) {
+            device->setResponder(quint16(operation), [cut](const QByteArray &request) {
                 const QByteArray number = contentOf(request).left(1);
                 const QByteArray comment = PageFixture::deviceText("Key");
                 return number + (cut(number) ? comment.left(comment.size() - 1) : comment);

@@ -692,6 +692,59 @@ private slots:
                  QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
     }
 
+    // A channel's comment one byte short of its 20 is a failed read: said,
+    // no row shown, nothing to save.
+    void aCommentOneByteShortIsAFailedRead_data()
+    {
+        QTest::addColumn<bool>("list");   // else a channel page
+        QTest::addColumn<int>("type");
+        QTest::addColumn<quint16>("operation");
+        QTest::newRow("channel page, channel comment") << false << 424 << quint16(0xF00E);
+        QTest::newRow("channel page, key comment") << false << 32849 << quint16(0xE004);
+        QTest::newRow("schedule list, channel comment") << true << 0x80AF << quint16(0xF00E);
+    }
+
+    void aCommentOneByteShortIsAFailedRead()
+    {
+        QFETCH(bool, list);
+        QFETCH(int, type);
+        QFETCH(quint16, operation);
+        if (list)
+            answerList(type, {hex("00 00 01 01 00 00 01 32 ff ff") + hex("01 00 01 01 00 00 01 32 ff ff")}, 2);
+        else
+            answer(type);
+        device->setResponder(operation, [](const QByteArray &request) {
+            const char number = contentOf(request).at(0);
+            return QByteArray(1, number) + PageFixture::deviceText("C" + QByteArray::number(uchar(number))).left(19);
+        });
+        const QStringList refused{"Data have not been read yet,it can not be modified,Please read again!"};
+        std::unique_ptr<DevicePage> page;
+        QTableWidget *table = nullptr;
+        QPushButton *save = nullptr;
+        if (list) {
+            auto listPage = std::make_unique<LightScheduleTemplate5>();
+            table = ListAccess::of(listPage.get())->scheduleTable;
+            save = ListAccess::of(listPage.get())->addButton;
+            page = std::move(listPage);
+        } else {
+            auto channelPage = create("LightScheduleTemplate0");
+            table = probe(channelPage.get())->scheduleTable;
+            save = probe(channelPage.get())->editor->saveButton;
+            page = std::move(channelPage);
+        }
+        DevicePage *shown = page.get();
+        QSignalSpy said(shown, &MyDialog::signalsMessage);
+        shown->setDeviceContext(1, 2, type, QStringLiteral("1-2-Module"), QStringLiteral("X"), QString());
+        shown->show();
+        shown->refresh();
+        QVERIFY(waitIdle(shown));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Channel Comment!"});
+        QCOMPARE(table->rowCount(), 0);
+        device->clearRequests();
+        QCOMPARE(press(save, shown), refused);
+        QCOMPARE(sent(device, 0x2024).size(), 0);
+    }
+
     void listRowsByChannelThenArrival()
     {
         // Channels 4, 2 and 4 in the first packet, channel 2's schedule again in the second.

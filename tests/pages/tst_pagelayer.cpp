@@ -248,7 +248,7 @@ class ActionPage : public DevicePage
 public:
     ActionPage()
     {
-        addJob(9, [this] { call(BusOperation{BusOperation::Reads, QStringLiteral("Get Other"), 0x3000}); });
+        addJob(9, [this] { call(BusOperation{BusOperation::Reads, QStringLiteral("Get Other"), 0x3000}.replying(0)); });
         table = actionTable(this);
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(table);
@@ -800,7 +800,7 @@ private slots:
         PageFixture::typeInto(level, QStringLiteral("45"));
         QCOMPARE(level->text(), QString());
         device->setHoldWhen(nullptr);
-        OperationPage other(BusOperation{BusOperation::Reads, QStringLiteral("Get Other"), 0x3000});
+        OperationPage other(BusOperation{BusOperation::Reads, QStringLiteral("Get Other"), 0x3000}.replying(0));
         if (end == QLatin1String("answered")) {
             device->releaseHeld();
         } else if (end == QLatin1String("silent")) {
@@ -1283,29 +1283,32 @@ private slots:
 
     // Whether an operation writes is what it declares, whatever its name;
     // one built without a declaration counts as a write and is never sent,
-    // nor one whose declaration the bus's operation table contradicts: its
-    // page says it failed.
+    // nor one whose declaration the bus's operation table contradicts, nor a
+    // read that names no record for its reply: its page says it failed.
     void anOperationWritesAsDeclared_data()
     {
         QTest::addColumn<int>("access");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("code");   // 0x3454 a read of the table, 0x3456 a write
+        QTest::addColumn<bool>("measured");   // a read names its record (a status alone)
         QTest::addColumn<bool>("writes");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<int>("sent");
         using A = BusOperation::Access;
-        QTest::newRow("read without a name") << int(A::Reads) << QString() << 0x3454 << false << QStringList{"Success!"}
-                                             << 1;
-        QTest::newRow("read named Read") << int(A::Reads) << "Read Probe" << 0x3454 << false
+        QTest::newRow("read without a name") << int(A::Reads) << QString() << 0x3454 << true << false
+                                             << QStringList{"Success!"} << 1;
+        QTest::newRow("read named Read") << int(A::Reads) << "Read Probe" << 0x3454 << true << false
                                          << QStringList{"Success!"} << 1;
-        QTest::newRow("write named Get") << int(A::Writes) << "Get Probe" << 0x3456 << true << QStringList{"Success!"}
-                                         << 1;
-        QTest::newRow("undeclared") << int(A::Undeclared) << "Get Probe" << 0x3456 << true
+        QTest::newRow("write named Get") << int(A::Writes) << "Get Probe" << 0x3456 << false << true
+                                         << QStringList{"Success!"} << 1;
+        QTest::newRow("undeclared") << int(A::Undeclared) << "Get Probe" << 0x3456 << false << true
                                     << QStringList{"Failed To Get Probe!"} << 0;
-        QTest::newRow("a write the table calls a read") << int(A::Writes) << "Save Probe" << 0x3454 << true
+        QTest::newRow("a write the table calls a read") << int(A::Writes) << "Save Probe" << 0x3454 << false << true
                                                         << QStringList{"Failed To Save Probe!"} << 0;
-        QTest::newRow("a read the table calls a write") << int(A::Reads) << "Get Probe" << 0x3456 << false
+        QTest::newRow("a read the table calls a write") << int(A::Reads) << "Get Probe" << 0x3456 << true << false
                                                         << QStringList{"Failed To Get Probe!"} << 0;
+        QTest::newRow("a read naming no record") << int(A::Reads) << "Get Probe" << 0x3454 << false << false
+                                                 << QStringList{"Failed To Get Probe!"} << 0;
     }
 
     void anOperationWritesAsDeclared()
@@ -1313,6 +1316,7 @@ private slots:
         QFETCH(int, access);
         QFETCH(QString, name);
         QFETCH(int, code);
+        QFETCH(bool, measured);
         QFETCH(bool, writes);
         QFETCH(QStringList, said);
         QFETCH(int, sent);
@@ -1320,6 +1324,8 @@ private slots:
         operation.access = BusOperation::Access(access);
         operation.name = name;
         operation.code = quint16(code);
+        if (measured)
+            operation = operation.replying(0);
         QCOMPARE(operation.changesDevice(), writes);
         QCOMPARE(operation.numbered(2).changesDevice(), writes);
         device->setReply(quint16(code), QByteArray(1, char(0xF8)));

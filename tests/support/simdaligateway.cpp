@@ -77,7 +77,9 @@ QList<QByteArray> SimDaliGateway::frame(const QByteArray &content)
     if (address >= 0x80 || !(address & 1) || !slot[address >> 1].present)
         return {none};
     Slot &s = slot[address >> 1];
-    auto answer = [](int value) { return QByteArray(1, 2) + char(value); };
+    auto answer = [this, command](int value) {
+        return command == frameCutCommand ? QByteArray(1, 2) : QByteArray(1, 2) + char(value);
+    };
     if (command >= 0x2A && command <= 0x2F) {
         ++configurationFrames;
         const int index[] = {3, 2, 1, 0, 5, 4};   // max, min, failure, power on, fade time, fade rate

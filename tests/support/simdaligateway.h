@@ -62,6 +62,8 @@ public:
     // Frames after this many stop being answered (-1: all answered).
     int framesAnswered = -1;
     int framesHeard = 0;
+    // Frames of this command are answered without their backward frame (-1: none).
+    int frameCutCommand = -1;
     // Assignment packets as they came (content after the sub-function).
     QList<QByteArray> assignments;
 

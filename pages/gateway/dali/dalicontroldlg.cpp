@@ -941,10 +941,7 @@ bool DaliControlDlg::newProjectScan()
     emptyGrid();
     const Dali::Caps caps = jobCaps();
     const BusOperation scan = Dali::Ops::newProjectScan(caps);
-    BusReply reply = Dali::exchange(this, scan, caps, QByteArray(), QByteArray(1, char(Dali::noValue)));
-    // Only an older gateway's scan answers with its count.
-    if (!caps.projectScanSubFunction && reply.ok())
-        reply.need(1);
+    const BusReply reply = Dali::exchange(this, scan, caps, QByteArray(), QByteArray(1, char(Dali::noValue)));
     if (!check(reply, scan))
         return false;
     if (caps.projectScanSubFunction)
@@ -1072,12 +1069,11 @@ bool DaliControlDlg::readChannelSetting()
                 colorTemperatureEnd = Dali::kelvinFromMirek(end);
         }
     }
-    const BusOperation state = Dali::Ops::readChannelState;
-    BusReply reply = call(state, QByteArray(1, char(channel)));
     // The setting of a colour device carries its colour: one without it is
     // a failed read, not a colour left unset. Its length is the channel's.
-    if (reply.ok())
-        reply.need(temperature ? stateMirek.end() : stateRgbw(3).end());
+    const BusOperation state =
+        Dali::Ops::readChannelState.replying(temperature ? stateMirek.end() : stateRgbw(3).end());
+    const BusReply reply = call(state, QByteArray(1, char(channel)));
     if (!check(reply, state))
         return false;
     const QByteArray &record = reply.content();

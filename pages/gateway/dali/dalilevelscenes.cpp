@@ -148,17 +148,21 @@ bool DaliLevelScenes::readByFrames(int channel)
 {
     const BusOperation operation = Dali::Ops::frame(BusOperation::Reads, QStringLiteral("Get Scene"));
     const int address = Dali::commandAddress(channel);
-    int value = 0;
     BusReply present = Dali::sendFrame(page, operation, address, Dali::Command::queryPresent);
     if (!present.ok() || Dali::Records::frameStatus.decode(present.content()).toInt() != 2)
         return false;
+    // A level's answer carries its backward frame; the levels show only
+    // once all of them came.
+    const BusOperation level = operation.replying(Dali::Records::backwardFrame.end());
+    QVector<int> levels;
     for (int i = 0; i < Dali::scenes; ++i) {
-        const BusReply reply = Dali::sendFrame(page, operation, address, Dali::Command::querySceneLevel + i);
+        const BusReply reply = Dali::sendFrame(page, level, address, Dali::Command::querySceneLevel + i);
         if (!reply.ok() || Dali::Records::frameStatus.decode(reply.content()).toInt() != 2)
             return false;
-        value = Dali::Records::backwardFrame.decode(reply.content()).toInt();
-        showLevel(i, value);
+        levels << Dali::Records::backwardFrame.decode(reply.content()).toInt();
     }
+    for (int i = 0; i < Dali::scenes; ++i)
+        showLevel(i, levels.at(i));
     return true;
 }
 

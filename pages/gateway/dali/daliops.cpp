@@ -160,7 +160,8 @@ QString Dali::decodeComment(const QByteArray &bytes)
 
 BusOperation Dali::Ops::frame(BusOperation::Access access, const QString &name)
 {
-    return BusOperation{access, name, frameCode, {}, 0, -1, 3, 2000};
+    // Its answer says whether a backward frame came (query asks for the frame too).
+    return BusOperation{access, name, frameCode, {}, 0, -1, 3, 2000}.replying(Records::frameStatus.end());
 }
 
 BusOperation Dali::Ops::scanNewDevices(const Caps &caps)
@@ -172,8 +173,10 @@ BusOperation Dali::Ops::scanNewDevices(const Caps &caps)
 
 BusOperation Dali::Ops::newProjectScan(const Caps &caps)
 {
+    // An older gateway's scan answers with the number of devices found.
     if (!caps.projectScanSubFunction)
-        return BusOperation{BusOperation::Writes, QStringLiteral("Scan New Project"), lineCode, {}, 0, 0, 1, waits().scanMs};
+        return BusOperation{BusOperation::Writes, QStringLiteral("Scan New Project"), lineCode, {}, 0, 0, 1, waits().scanMs}
+            .replying(Records::projectScanCount.end());
     return caps.deferred ? line(BusOperation::Writes, QStringLiteral("Scan New Project"), QByteArray(1, 0x00))
                          : line(BusOperation::Writes, QStringLiteral("Scan New Project"), QByteArray(1, 0x00), 1, waits().scanMs);
 }
@@ -193,7 +196,8 @@ BusOperation Dali::Ops::channelKinds(const Caps &caps, const QString &name)
     BusOperation op = caps.deferred ? channelFunction(BusOperation::Reads, name, 0x08, 3, 2000, 1)
                                     : channelFunction(BusOperation::Reads, name, 0x08, 1, waits().longMs, 1);
     op.statusOffset = -1;
-    return op;
+    // A count, then a channel and its kind for each.
+    return op.countingItems(Records::kindCount, Records::kindEntries, 2);
 }
 
 BusOperation Dali::Ops::readChannelComment(bool patient)
@@ -214,11 +218,10 @@ BusReply Dali::sendFrame(DevicePage *page, const BusOperation &operation, int ad
 
 bool Dali::query(DevicePage *page, const BusOperation &operation, int address, int command, int &value)
 {
-    BusReply reply = sendFrame(page, operation, address, command);
+    // The answer must carry its backward frame.
+    BusReply reply = sendFrame(page, operation.replying(Records::backwardFrame.end()), address, command);
     if (reply.ok() && Records::frameStatus.decode(reply.content()).toInt() != 2)
         reply = BusReply(BusReply::Refused);
-    if (reply.ok() && !reply.need(Records::backwardFrame.end()))
-        reply = BusReply(BusReply::TooShort);
     if (!page->check(reply, operation))
         return false;
     value = Records::backwardFrame.decode(reply.content()).toInt();
@@ -250,8 +253,15 @@ BusReply Dali::exchange(DevicePage *page, const BusOperation &operation, const C
 {
     if (acknowledged)
         *acknowledged = false;
-    BusReply first = page->call(operation, data);
-    if (!caps.deferred || !first.ok())
+    if (!caps.deferred)
+        return page->call(operation, data);
+    // The first reply is the acknowledgement; the record the operation
+    // declares is the later one's.
+    BusOperation acknowledging = operation;
+    acknowledging.replyCountAt = -1;
+    acknowledging.replyShortest = -1;
+    BusReply first = page->call(acknowledging.replying(ack.size()), data);
+    if (!first.ok())
         return first;
     if (!first.content().startsWith(ack))
         return BusReply(BusReply::Refused, first.content());
@@ -275,21 +285,19 @@ BusReply Dali::exchange(DevicePage *page, const BusOperation &operation, const C
                 return BusReply(BusReply::Refused, content);
             content.remove(operation.statusOffset, 1);
         }
-        return BusReply(BusReply::Ok, content);
+        if (!operation.carriesRecord(content))
+            return BusReply(BusReply::TooShort, content);
+        return BusReply(BusReply::Ok, content.leftJustified(operation.replyLength, '\0'));
     }
 }
 
 bool Dali::readDeviceList(DevicePage *page, const BusOperation &operation, int entryBytes, DeviceList &out)
 {
     for (int pageNumber = 0;; ++pageNumber) {
-        BusReply reply = page->call(operation, QByteArray(1, char(pageNumber)));
+        // A page too short for its own count is a failed read.
+        const BusReply reply = page->call(operation.countingItems(Records::pageEntryCount, Records::pageEntries, entryBytes),
+                                          QByteArray(1, char(pageNumber)));
         const QByteArray &record = reply.content();
-        if (reply.ok() && reply.need(Records::pageEntries)) {
-            const int count = uchar(record.at(Records::pageEntryCount));
-            // A page too short for its own count is a failed read.
-            if (countedItems(record, Records::pageEntryCount, Records::pageEntries, entryBytes) < count)
-                reply = BusReply(BusReply::TooShort);
-        }
         if (!page->check(reply, operation))
             return false;
         const int count = uchar(record.at(Records::pageEntryCount));

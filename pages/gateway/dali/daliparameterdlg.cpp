@@ -251,11 +251,11 @@ bool DaliParameterDlg::readValues(int address)
 
 bool DaliParameterDlg::readByGateway(int address)
 {
-    const BusOperation operation = Dali::Ops::readParameters;
-    BusReply reply = call(operation, QByteArray(1, char(address)));
     // The extended fade's two bytes are demanded only of a gateway that has it.
-    if (reply.ok())
-        reply.need(jobCaps().extendedFade ? Dali::Records::parameterLength : Dali::Records::parameterCount);
+    const BusOperation operation = jobCaps().extendedFade
+        ? Dali::Ops::readParameters.replying(Dali::Records::parameterLength)
+        : Dali::Ops::readParameters;
+    const BusReply reply = call(operation, QByteArray(1, char(address)));
     if (!check(reply, operation))
         return false;
     const QByteArray &record = reply.content();
