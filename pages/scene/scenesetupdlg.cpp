@@ -282,13 +282,12 @@ void SceneSetupDlg::readAllScenes()
     int highest = 0;
     for (int c : qAsConst(in.channels))
         highest = c >= 1 && c <= 255 ? qMax(highest, c) : highest;
+    // Running time first; the values follow, one per channel of the device:
+    // as many as its channels, known once they are read.
+    const BusOperation readValues = SceneOps::readSceneStatus.replying(2 + highest);
     for (int row = 0; row < in.scenes.size(); ++row) {
         const int scene = in.scenes.at(row);
-        BusReply reply = callDevice(SceneOps::readSceneStatus, subnetId, deviceId,
-                                    byteList({char(areaNo), char(scene)}));
-        // Running time first; the values follow, one per channel of the
-        // device: as many as its channels, known once they are read.
-        reply.need(2 + highest);
+        const BusReply reply = callDevice(readValues, subnetId, deviceId, byteList({char(areaNo), char(scene)}));
         if (!reply.ok()) {
             if (reply.state() == BusReply::NoReply)
                 emit signalsMessage(QStringLiteral("Get %1th Scene Channel Status (Time Out)!").arg(scene),
