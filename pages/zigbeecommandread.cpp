@@ -8,17 +8,19 @@ namespace {
 const Field replyEntry = Field::u8(0);
 const Field replyPage = Field::u8(1);
 const Field pageCount = Field::u8(2);
-const Field recordCount = Field::u8(3);
+constexpr int recordCountAt = 3;
+const Field recordCount = Field::u8(recordCountAt);
 constexpr int firstRecord = 4;
 } // namespace
 
 BusOperation ZigbeeCommandRead::operation(const QString &name)
 {
     // The status leads the reply; the entry and page follow it, then the
-    // records the page counts.
+    // records the page counts. (Built from constants: operations of other
+    // files are made from it before this file's fields exist.)
     return BusOperation{BusOperation::Reads, name, code, QByteArray(), 0, 0}
         .replying(firstRecord)
-        .countingItems(recordCount.offset(), firstRecord, recordLength);
+        .countingItems(recordCountAt, firstRecord, recordLength);
 }
 
 bool ZigbeeCommandRead::read(DevicePage &page, const BusOperation &operation, int entry, QVector<QByteArray> &records)

@@ -18,6 +18,15 @@ inline const BusOperation writeSceneComment{BusOperation::Writes, QStringLiteral
 // channel]: the running time at least.
 inline const BusOperation readSceneStatus =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Scene Channel Status"), 0x0000, {}, 2}.replying(2);
+// The same for scene's values up to channel highest (the area's last): a
+// reply without them is a failed read, worded by the scene.
+inline BusOperation sceneValuesRead(int scene, int highest)
+{
+    BusOperation operation = readSceneStatus.replying(2 + highest);
+    operation.timeoutOverride = QStringLiteral("Get %1th Scene Channel Status (Time Out)!").arg(scene);
+    operation.failedOverride = QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene);
+    return operation;
+}
 // [area, scene, time high, time low, values] -> [0xF8]
 inline const BusOperation writeSceneSetup{BusOperation::Writes, QStringLiteral("Save Scene Setup"), 0x0008, {}, 0, 0};
 inline const BusOperation onSiteRun{BusOperation::Writes, QStringLiteral("On-Site Run Scene"), 0xF074, {}, 0, 0};

@@ -282,19 +282,13 @@ void SceneSetupDlg::readAllScenes()
     int highest = 0;
     for (int c : qAsConst(in.channels))
         highest = c >= 1 && c <= 255 ? qMax(highest, c) : highest;
-    // Running time first; the values follow, one per channel of the device:
-    // as many as its channels, known once they are read.
-    const BusOperation readValues = SceneOps::readSceneStatus.replying(2 + highest);
     for (int row = 0; row < in.scenes.size(); ++row) {
         const int scene = in.scenes.at(row);
-        const BusReply reply = callDevice(readValues, subnetId, deviceId, byteList({char(areaNo), char(scene)}));
+        const BusOperation read = SceneOps::sceneValuesRead(scene, highest);
+        const BusReply reply = callDevice(read, subnetId, deviceId, byteList({char(areaNo), char(scene)}));
         if (!reply.ok()) {
-            if (reply.state() == BusReply::NoReply)
-                emit signalsMessage(QStringLiteral("Get %1th Scene Channel Status (Time Out)!").arg(scene),
-                                    InfoFailure);
-            else if (reply.state() != BusReply::Cancelled)
-                emit signalsMessage(QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene),
-                                    InfoFailure);
+            if (reply.state() != BusReply::Cancelled)
+                emit signalsMessage(reply.message(read), InfoFailure);
             return;
         }
         const QByteArray wire = reply.content().mid(2, 255);
