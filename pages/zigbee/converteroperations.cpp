@@ -27,7 +27,8 @@ BusOperation statusOperation(ConverterKind kind, bool restoreCapable)
 
 BusOperation detailOperation(ConverterKind kind, bool restoreCapable)
 {
-    // The content after the status byte: the echo and the status lead a report's.
+    // The kind's detail bytes: a report's content has the three echoed bytes
+    // and the status before them.
     BusOperation operation = deviceDetail.replying(converterDetailLength(kind, restoreCapable) - 4);
     switch (kind) {
     case ConverterKind::light: operation.name = QStringLiteral("Get Zigbee Light Detail"); break;
