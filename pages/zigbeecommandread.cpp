@@ -8,14 +8,19 @@ namespace {
 const Field replyEntry = Field::u8(0);
 const Field replyPage = Field::u8(1);
 const Field pageCount = Field::u8(2);
-const Field recordCount = Field::u8(3);
+constexpr int recordCountAt = 3;
+const Field recordCount = Field::u8(recordCountAt);
 constexpr int firstRecord = 4;
 } // namespace
 
 BusOperation ZigbeeCommandRead::operation(const QString &name)
 {
-    // The status leads the reply; the entry and page follow it.
-    return BusOperation{BusOperation::Reads, name, code, QByteArray(), 0, 0};
+    // The status leads the reply; the entry and page follow it, then the
+    // records the page counts. (Built from constants: operations of other
+    // files are made from it before this file's fields exist.)
+    return BusOperation{BusOperation::Reads, name, code, QByteArray(), 0, 0}
+        .replying(firstRecord)
+        .countingItems(recordCountAt, firstRecord, recordLength);
 }
 
 bool ZigbeeCommandRead::read(DevicePage &page, const BusOperation &operation, int entry, QVector<QByteArray> &records)
@@ -34,14 +39,10 @@ bool ZigbeeCommandRead::read(const Call &call, const Report &report, const BusOp
     int pages = 1;
     for (int number = 0; number < pages; ++number) {
         BusReply reply = call(operation, QByteArray(1, char(entry)) + char(number));
-        if (reply.ok()) {
-            const bool whole = reply.need(recordCount.needed())
-                && reply.need(firstRecord + recordLength * recordCount.decode(reply.content()).toInt());
-            if (whole
-                && (replyEntry.decode(reply.content()).toInt() != (entry & 0xFF)
-                    || replyPage.decode(reply.content()).toInt() != number))
-                reply = BusReply(BusReply::Refused);
-        }
+        if (reply.ok()
+            && (replyEntry.decode(reply.content()).toInt() != (entry & 0xFF)
+                || replyPage.decode(reply.content()).toInt() != number))
+            reply = BusReply(BusReply::Refused);
         if (!reply.ok()) {
             // A cancelled read says nothing.
             const QString text = reply.message(operation);

@@ -228,10 +228,9 @@ bool MessagePage::readMessages()
     // Messages read one by one: after a failure none of them is shown or kept.
     WholeListRows rows(messageTableWidget);
     for (int n = 1; n <= MessageOps::messages; ++n) {
-        const BusOperation operation = MessageOps::readMessage.numbered(n);
-        BusReply reply = call(operation, QByteArray(1, char(n)));
         // The text is as long as this panel's lines.
-        reply.need(textBytes);
+        const BusOperation operation = MessageOps::readMessage.numbered(n).replying(textBytes);
+        const BusReply reply = call(operation, QByteArray(1, char(n)));
         if (!check(reply, operation)) {
             readTexts.clear();
             readRecords.clear();

@@ -298,10 +298,10 @@ bool MusicPage::readMusicSettings()
         return false;
     checkBoxMusicControl->setChecked(MusicOps::statusEnabled.decode(status.content()).toBool());
 
-    BusReply address = call(MusicOps::readZoneAddress);
     // The address record's length is the firmware's.
-    address.need(zoneAddressLength(device));
-    if (!check(address, MusicOps::readZoneAddress))
+    const BusOperation readAddress = MusicOps::readZoneAddress.replying(zoneAddressLength(device));
+    const BusReply address = call(readAddress);
+    if (!check(address, readAddress))
         return false;
     const QByteArray record = address.content();
     const int subnet = MusicOps::playerSubnet.decode(record).toInt();

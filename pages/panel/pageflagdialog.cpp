@@ -14,7 +14,10 @@ constexpr int colourLcdPanel = 9010;
 
 BusOperation readOf(const PageFlagSpec &spec)
 {
-    return BusOperation{BusOperation::Reads, QStringLiteral("Get ") + QLatin1String(spec.title), 0xA146, QByteArray(1, spec.subCommand), 1};
+    // The reply carries every flag, one byte each (as many as the panel has).
+    return BusOperation{BusOperation::Reads, QStringLiteral("Get ") + QLatin1String(spec.title), 0xA146,
+                        QByteArray(1, spec.subCommand), 1}
+        .replying(spec.captions.size());
 }
 
 BusOperation saveOf(const PageFlagSpec &spec)
@@ -140,10 +143,7 @@ void PageFlagDialog::say(const BusReply &reply, const BusOperation &operation)
 
 void PageFlagDialog::readFlags()
 {
-    BusReply reply = callDevice(readOperation, subnetId, deviceId);
-    // The reply carries every flag (as many as the panel has), or it is no
-    // answer to this request.
-    reply.need(flags.size());
+    const BusReply reply = callDevice(readOperation, subnetId, deviceId);
     if (!reply.ok()) {
         say(reply, readOperation);
         return;

@@ -27,23 +27,27 @@ namespace MusicOps {
 inline const BusOperation readStatus = BusOperation{BusOperation::Reads, QStringLiteral("Get Music Status"), 0xA126}.replying(1);
 // Any answer counts: the reply is not examined.
 inline const BusOperation saveStatus{BusOperation::Writes, QStringLiteral("Save Music Status"), 0xA128};
-// Player subnet, device, kind, zone.
+// Player subnet, device, kind, zone: as many of them as the firmware has
+// (the page declares the record by it).
 inline const BusOperation readZoneAddress{BusOperation::Reads, QStringLiteral("Get Music Zone Address Setting"), 0x1934};
 inline const BusOperation saveZoneAddress{BusOperation::Writes, QStringLiteral("Save Music Zone Address"), 0x1936, {}, 0, 0};
+// A command reply after its echo: type, subnet, device, Prm1 to Prm4.
+constexpr int commandBytes = 7;
 // [key, command number], both echoed; type, subnet, device, Prm1 to Prm4.
-inline const BusOperation readCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
+inline const BusOperation readCommand =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2}.replying(commandBytes);
 constexpr quint16 writeCommandCode = 0xDC2D;
 constexpr int commandRecordLength = 9;
 constexpr int commandsPerKey = 8;
 // [6], echoed; one picture number per music key, 16 bits, high byte first.
 constexpr char musicKeyPictures = 0x06;
-inline const BusOperation readKeyPictures{BusOperation::Reads, QStringLiteral("Get Key Picture"), 0xA146, QByteArray(1, musicKeyPictures), 1};
+inline const BusOperation readKeyPictures =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Key Picture"), 0xA146, QByteArray(1, musicKeyPictures), 1}
+        .lengthJudgedBy(QStringLiteral("as many pictures as the reply holds, two bytes each"));
 
 const Field statusEnabled = Field::flag(0);
 const Field playerSubnet = Field::u8(0).range(1, 255);
 const Field playerDevice = Field::u8(1).range(1, 255);
 const Field playerKind = Field::u8(2);
 const Field zoneNo = Field::u8(3).range(1, 4);
-// A command reply after its echo: type, subnet, device, Prm1 to Prm4.
-constexpr int commandBytes = 7;
 } // namespace MusicOps

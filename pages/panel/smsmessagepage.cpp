@@ -103,9 +103,7 @@ bool MessageTemplate4::readRecords(const BusOperation &readOperation, int count,
     for (int index = 0; index < count; ++index) {
         // These texts are formatted as they stand.
         const BusOperation operation = readOperation.numbered(index + 1);
-        BusReply reply = call(operation, QByteArray(1, char(index)));
-        // As long as the table's texts, which differ between the tables.
-        reply.need(length);
+        const BusReply reply = call(operation, QByteArray(1, char(index)));
         if (!check(reply, operation))
             return false;
         table->insertRow(index);

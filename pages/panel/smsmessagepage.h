@@ -15,11 +15,13 @@ inline const BusOperation saveCentre{BusOperation::Writes, QStringLiteral("Save 
 inline const BusOperation readReply{BusOperation::Reads, QStringLiteral("Get SMS Reply Setting"), 0x2024, QByteArray(1, char(0xB0)), 1, 1};
 inline const BusOperation saveReply{BusOperation::Writes, QStringLiteral("Save SMS Reply Setting"), 0x2024, QByteArray("\xB1\x00", 2), 1, 1};
 // [index]: enabled, phone number (16 bytes), comment (20 bytes).
-inline const BusOperation readPhone{BusOperation::Reads, QStringLiteral("Get %1th SMS Phone NO Information"), 0x2024,
-                                    QByteArray(1, char(0xA8)), 2, 0};
+inline const BusOperation readPhone =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th SMS Phone NO Information"), 0x2024, QByteArray(1, char(0xA8)), 2, 0}
+        .replying(1 + 16 + 20);
 // [index]: enabled, SMS text (32 bytes).
-inline const BusOperation readText{BusOperation::Reads, QStringLiteral("Get %1th SMS Content Information"), 0x2024,
-                                   QByteArray(1, char(0xAC)), 2, 0};
+inline const BusOperation readText =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th SMS Content Information"), 0x2024, QByteArray(1, char(0xAC)), 2, 0}
+        .replying(1 + 32);
 constexpr int phoneRecords = 9;
 constexpr int textRecords = 20;
 } // namespace GsmSmsOps

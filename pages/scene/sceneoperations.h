@@ -7,8 +7,10 @@
 // pages' (ChannelOperations).
 namespace SceneOps {
 
-// [area, scene] -> [area, scene, comment]
-inline const BusOperation readSceneComment{BusOperation::Reads, QStringLiteral("Get Scene Comment"), 0xF024, {}, 2};
+// [area, scene] -> [area, scene, comment]: the comment's 20 bytes, or fewer
+// (the device sends as many as it keeps).
+inline const BusOperation readSceneComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Scene Comment"), 0xF024, {}, 2}.replying(20).endingShortAfter(0);
 // [area, scene, 20-byte comment]
 inline const BusOperation writeSceneComment{BusOperation::Writes, QStringLiteral("Save Scene Comment"), 0xF026, {}, 2, -1, 3, 2000, -1,
                                             QStringLiteral("Save the %1th Comment (Time Out)!")};
@@ -16,12 +18,21 @@ inline const BusOperation writeSceneComment{BusOperation::Writes, QStringLiteral
 // channel]: the running time at least.
 inline const BusOperation readSceneStatus =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Scene Channel Status"), 0x0000, {}, 2}.replying(2);
+// The same for scene's values up to channel highest (the area's last): a
+// reply without them is a failed read, worded by the scene.
+inline BusOperation sceneValuesRead(int scene, int highest)
+{
+    BusOperation operation = readSceneStatus.replying(2 + highest);
+    operation.timeoutOverride = QStringLiteral("Get %1th Scene Channel Status (Time Out)!").arg(scene);
+    operation.failedOverride = QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene);
+    return operation;
+}
 // [area, scene, time high, time low, values] -> [0xF8]
 inline const BusOperation writeSceneSetup{BusOperation::Writes, QStringLiteral("Save Scene Setup"), 0x0008, {}, 0, 0};
 inline const BusOperation onSiteRun{BusOperation::Writes, QStringLiteral("On-Site Run Scene"), 0xF074, {}, 0, 0};
 inline const BusOperation onSiteRunEnd{BusOperation::Writes, QStringLiteral("On-Site Run Scene"), 0xF076, {}, 0, 0};
 
-// One byte per area, area 1 first.
+// One byte per area, area 1 first (the dialog declares as many as its opener counts).
 inline const BusOperation readResumeMode{BusOperation::Reads, QStringLiteral("Get Resume Mode"), 0xF051};
 inline const BusOperation readResumeScene{BusOperation::Reads, QStringLiteral("Get Scene NO"), 0xF055};
 inline const BusOperation writeResumeMode{BusOperation::Writes, QStringLiteral("Save Resume Mode"), 0xF053};

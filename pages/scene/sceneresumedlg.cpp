@@ -69,14 +69,12 @@ void SceneResumeDlg::readResume()
         return;
     // Each list carries a byte for every area: a shorter one is a failed read.
     QByteArray lists[2];
-    const BusOperation *reads[2] = {&SceneOps::readResumeMode, &SceneOps::readResumeScene};
+    const BusOperation reads[2] = {SceneOps::readResumeMode.replying(areas), SceneOps::readResumeScene.replying(areas)};
     for (int k = 0; k < 2; ++k) {
-        BusReply reply = callDevice(*reads[k], subnetId, deviceId);
-        if (reply.ok())
-            reply.need(areas);
+        const BusReply reply = callDevice(reads[k], subnetId, deviceId);
         if (!reply.ok()) {
             if (reply.state() != BusReply::Cancelled)
-                emit signalsMessage(reply.message(*reads[k]), InfoFailure);
+                emit signalsMessage(reply.message(reads[k]), InfoFailure);
             return;
         }
         lists[k] = reply.content().left(areas);

@@ -284,18 +284,11 @@ void SceneSetupDlg::readAllScenes()
         highest = c >= 1 && c <= 255 ? qMax(highest, c) : highest;
     for (int row = 0; row < in.scenes.size(); ++row) {
         const int scene = in.scenes.at(row);
-        BusReply reply = callDevice(SceneOps::readSceneStatus, subnetId, deviceId,
-                                    byteList({char(areaNo), char(scene)}));
-        // Running time first; the values follow, one per channel of the
-        // device: as many as its channels, known once they are read.
-        reply.need(2 + highest);
+        const BusOperation read = SceneOps::sceneValuesRead(scene, highest);
+        const BusReply reply = callDevice(read, subnetId, deviceId, byteList({char(areaNo), char(scene)}));
         if (!reply.ok()) {
-            if (reply.state() == BusReply::NoReply)
-                emit signalsMessage(QStringLiteral("Get %1th Scene Channel Status (Time Out)!").arg(scene),
-                                    InfoFailure);
-            else if (reply.state() != BusReply::Cancelled)
-                emit signalsMessage(QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene),
-                                    InfoFailure);
+            if (reply.state() != BusReply::Cancelled)
+                emit signalsMessage(reply.message(read), InfoFailure);
             return;
         }
         const QByteArray wire = reply.content().mid(2, 255);

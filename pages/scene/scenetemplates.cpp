@@ -159,10 +159,15 @@ QString ModuleScenePage::valueText(int value) const
 
 bool ModuleScenePage::readChannelRows(QVector<QStringList> &rows)
 {
-    const BusReply status = call(SceneOps::readSceneStatus, byteList({char(in.area), char(in.sceneNo)}));
+    // The values reach the area's last channel.
+    int highest = 0;
+    for (int channel = 1; channel < jobAreas.size(); ++channel)
+        highest = jobAreas.at(channel).toInt() == in.area ? channel : highest;
+    const BusOperation read = SceneOps::sceneValuesRead(in.sceneNo, highest);
+    const BusReply status = call(read, byteList({char(in.area), char(in.sceneNo)}));
     if (!status.ok()) {
         if (status.state() != BusReply::Cancelled)
-            report(QStringLiteral("Get %1th Scene Channel Status (Time Out)!").arg(in.sceneNo));
+            report(status.message(read));
         return false;
     }
     const QByteArray values = status.content().mid(2);
@@ -178,8 +183,7 @@ bool ModuleScenePage::readChannelRows(QVector<QStringList> &rows)
             return false;
         }
         QStringList cells{QString::number(channel), comment};
-        // A reply with fewer values leaves the channel's value empty.
-        cells << (channel - 1 < values.size() ? valueText(uchar(values.at(channel - 1))) : QString());
+        cells << valueText(uchar(values.at(channel - 1)));
         postChannelRow(cells);
         rows << cells;
     }

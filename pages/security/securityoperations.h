@@ -61,14 +61,16 @@ const BusOperation readConsole{BusOperation::Reads, "Get Console Address", 0x202
                                3, 2000, -1, QString(), QStringLiteral("Get Console Address (Time Out)!")};
 const BusOperation writeConsole{BusOperation::Writes, "Save Console Address", 0x2024, QByteArray(1, char(0x82)), 1, 0};
 const char *const readCommands = "Refresh Command";
+constexpr int bypassEntries = 16;
+constexpr int bypassEntryLength = 4;
 // [area] -> [area, auto bypass, 16 entries of status, subnet, device, parameter].
-const BusOperation readBypass{BusOperation::Reads, "Refresh Command", 0x012E, QByteArray(1, char(0x01)), 1, -1};
+const BusOperation readBypass =
+    BusOperation{BusOperation::Reads, "Refresh Command", 0x012E, QByteArray(1, char(0x01)), 1, -1}
+        .replying(1 + bypassEntries * bypassEntryLength);
 const BusOperation writeAutoBypass{BusOperation::Writes, "Save Auto Bypass Status", 0x0130, {}, 0, 0};
 // The bypass dialog's write of the same record.
 const RowWrite saveBypass{0x0130, 0, true, QStringLiteral("Save Current Command (Time Out)!"),
                           QStringLiteral("Failed To Save Current Command!")};
-constexpr int bypassEntries = 16;
-constexpr int bypassEntryLength = 4;
 } // namespace ZigbeeSecurityOps
 
 // The panels' security tab.

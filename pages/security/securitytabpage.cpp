@@ -324,14 +324,14 @@ bool SecurityTabPage::readList()
     WholeListRows rows(commandTableWidget);
     for (int number = jobFrom; number <= jobTo; ++number) {
         const QByteArray request = prefix + char(number);
-        BusOperation read{BusOperation::Reads, QString(), list.readCode, {}, list.statusFirst ? 0 : request.size(),
-                          list.statusFirst ? 0 : -1};
+        // A command's seven bytes, or a bypass row's four, after the record's offset.
+        BusOperation read = BusOperation{BusOperation::Reads, QString(), list.readCode, {},
+                                         list.statusFirst ? 0 : int(request.size()), list.statusFirst ? 0 : -1}
+                                .replying(list.recordOffset + (list.bypassRecords ? 4 : 7));
         read.timeoutOverride = QString::asprintf("Get %dth Command (Time Out)!", number);
         read.failedOverride = QString::asprintf("Failed To Get %dth Command!", number);
-        BusReply reply = call(read, request);
+        const BusReply reply = call(read, request);
         const QByteArray c = reply.content();
-        if (reply.ok() && c.size() < list.recordOffset + (list.bypassRecords ? 4 : 7))
-            reply = BusReply(BusReply::TooShort);
         if (!check(reply, read))
             return false;
         const auto at = [&](int i) { return quint8(c.at(list.recordOffset + i)); };

@@ -28,7 +28,6 @@ const Field autoBypass = Field::flag(0);
 const Field autoBypassByte = Field::u8(0);
 constexpr int firstEntry = 1;
 constexpr int entryBytes = ZigbeeSecurityOps::bypassEntries * ZigbeeSecurityOps::bypassEntryLength;
-constexpr int length = firstEntry + entryBytes;
 enum EntryPart { Status, SubnetId, DeviceId, Parameter };
 // Entry number (from 1) and its part.
 int entryOffset(int number, int part)
@@ -230,8 +229,7 @@ void ZigbeeSecurityBypassDlg::clearFields()
 bool ZigbeeSecurityBypassDlg::readBypass()
 {
     loaded = false;
-    BusReply reply = call(ZigbeeSecurityOps::readBypass);
-    reply.need(BypassRecord::length);
+    const BusReply reply = call(ZigbeeSecurityOps::readBypass);
     if (!check(reply, ZigbeeSecurityOps::readBypass))
         return false;
     const QByteArray content = reply.content();

@@ -8,12 +8,18 @@ QString SequenceOps::stepTimeText(int tenths)
     return QStringLiteral("%1:%2:%3").arg(t / 600).arg(t % 600 / 10).arg(t % 10);
 }
 
-QVector<int> SequenceOps::usedSlots(const QByteArray &bitmap, int count)
+bool SequenceOps::usedSlots(const QByteArray &content, QVector<int> &used)
 {
-    QVector<int> slotList;
-    for (int k = 1; k <= count && (k - 1) / 8 < bitmap.size(); ++k) {
+    used.clear();
+    if (content.isEmpty())
+        return false;
+    const int count = uchar(content.at(0));
+    const QByteArray bitmap = content.mid(1);
+    if (bitmap.size() < (count + 7) / 8)
+        return false;
+    for (int k = 1; k <= count; ++k) {
         if (uchar(bitmap.at((k - 1) / 8)) & (1 << ((k - 1) % 8)))
-            slotList.append(k);
+            used.append(k);
     }
-    return slotList;
+    return true;
 }

@@ -249,14 +249,11 @@ bool SequencePage::readSequences()
     }
     QVector<int> numbers{1, 2};
     if (dmx) {
-        BusReply count = call(SequenceOps::readSequenceCount, byteList({in.area}));
-        const int slotTotal = count.byte(0);
-        // A bit a slot: not a count of items the declaration can name.
-        if (!count.need(1 + (slotTotal + 7) / 8)) {
+        const BusReply count = call(SequenceOps::readSequenceCount, byteList({in.area}));
+        if (!count.ok() || !SequenceOps::usedSlots(count.content(), numbers)) {
             report(QStringLiteral("Get the number of sequence (Time Out)!"));
             return false;
         }
-        numbers = SequenceOps::usedSlots(count.content().mid(1), slotTotal);
     }
     QVector<QStringList> rows;
     QVector<QPair<QByteArray, QByteArray>> helds;

@@ -92,15 +92,13 @@ void SequenceSlotDialog::run()
 
 bool SequenceSlotDialog::readSlots(int &count, QVector<int> &used)
 {
-    BusReply reply = callDevice(SequenceOps::readSequenceCount, subnetId, deviceId, byteList({areaNo}));
-    count = reply.byte(0);
-    // A bit a slot: not a count of items the declaration can name.
-    if (!reply.need(1 + (count + 7) / 8)) {
+    const BusReply reply = callDevice(SequenceOps::readSequenceCount, subnetId, deviceId, byteList({areaNo}));
+    if (!reply.ok() || !SequenceOps::usedSlots(reply.content(), used)) {
         if (reply.state() != BusReply::Cancelled)
             emit signalsMessage(tr("Get sequence in current area (Time Out)!"), InfoFailure);
         return false;
     }
-    used = SequenceOps::usedSlots(reply.content().mid(1), count);
+    count = reply.byte(0);
     return true;
 }
 
@@ -202,7 +200,7 @@ bool SequenceAddDlg::readCounts()
         inactiveLabel->QLabel::setText(QString::number(count - inUse));
     });
     const BusReply space = callDevice(SequenceOps::readSequenceSpace, subnetId, deviceId);
-    if (space.byte(0) < 0) {
+    if (!space.ok()) {
         if (space.state() != BusReply::Cancelled)
             emit signalsMessage(tr("Get surplus sequence space (Time Out)!"), InfoFailure);
         return false;

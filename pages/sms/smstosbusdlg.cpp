@@ -141,9 +141,7 @@ bool SMSToSBUSDlg::readMasterRows(const Range &range)
         BusOperation operation = SmsOps::readCommand;
         operation.timeoutOverride = QStringLiteral("Get %1th SMS Command (Time Out)!").arg(n);
         operation.failedOverride = QStringLiteral("Failed To Get %1th SMS Command!").arg(n);
-        BusReply reply = call(operation, QByteArray(1, char(n - 1)));
-        // The text's 32 bytes are part of the record: a cut one is no read.
-        reply.need(smsText + SmsOps::textWidth);
+        const BusReply reply = call(operation, QByteArray(1, char(n - 1)));
         if (!check(reply, operation))
             return false;
         const QByteArray content = reply.content();

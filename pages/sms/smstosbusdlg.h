@@ -18,7 +18,9 @@ class ThreadTableWidget;
 // The SMS module's operations, once.
 namespace SmsOps {
 // [0xAA, number - 1], both echoed; status, enable flag, 32 text bytes.
-inline const BusOperation readCommand{BusOperation::Reads, QStringLiteral("Get %1th SMS Command"), 0x2024, QByteArray(1, char(0xAA)), 2, 0};
+inline const BusOperation readCommand =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th SMS Command"), 0x2024, QByteArray(1, char(0xAA)), 2, 0}
+        .replying(1 + 32);
 // [number - 1, page]; the paged command read of the Zigbee generation.
 inline const BusOperation readBusCommands = ZigbeeCommandRead::operation(QStringLiteral("Get Kez-BUS Command"));
 // [0xAB, number - 1, enable flag, 32 text bytes]: the SMS command dialog's write.

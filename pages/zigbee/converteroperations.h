@@ -19,7 +19,10 @@ extern const BusOperation openJoinWindow;
 extern const BusOperation closeJoinWindow;
 extern const BusOperation deleteDevice;
 
-// The detail read worded for one kind ("Get Zigbee Light Detail", ...).
-BusOperation detailOperation(ConverterKind kind);
+// The detail read worded for one kind ("Get Zigbee Light Detail", ...),
+// replying with the kind's detail bytes.
+BusOperation detailOperation(ConverterKind kind, bool restoreCapable);
+// The status read of a kind, its pages counting the kind's entries.
+BusOperation statusOperation(ConverterKind kind, bool restoreCapable);
 
 } // namespace ZigbeeConverterOps

@@ -46,7 +46,7 @@ bool ZigbeeConverterReader::readInto(ConverterKind kind, bool onlyWhenNeeded)
                 if (!fetchDetail(kind, recordNo, content))
                     return false;
                 if (!decodeConverterDetail(content, record, converter.restoreCapable())) {
-                    fail(detailOperation(kind).failedText());
+                    fail(detailOperation(kind, converter.restoreCapable()).failedText());
                     return false;
                 }
                 records.append(record);
@@ -61,7 +61,7 @@ bool ZigbeeConverterReader::readInto(ConverterKind kind, bool onlyWhenNeeded)
 
 bool ZigbeeConverterReader::fetchDetail(ConverterKind kind, int recordNo, QByteArray &content)
 {
-    const BusOperation operation = detailOperation(kind);
+    const BusOperation operation = detailOperation(kind, converter.restoreCapable());
     const QByteArray number = byteList({recordNo >> 8, recordNo & 0xFF});
     const BusReply reply = callDevice(operation, converter.subnetId, converter.deviceId, number);
     if (!reply.ok()) {
@@ -73,15 +73,15 @@ bool ZigbeeConverterReader::fetchDetail(ConverterKind kind, int recordNo, QByteA
     return true;
 }
 
-bool ZigbeeConverterReader::readPages(const BusOperation &operation, ConverterKind kind, int entrySize,
+bool ZigbeeConverterReader::readPages(const BusOperation &operation, ConverterKind kind,
                                       const std::function<void(const uchar *)> &entry)
 {
+    // The operation counts the entries: a page that came whole holds them.
+    const int entrySize = operation.replyItemWidth;
     for (int page = 0;; ++page) {
         const QByteArray data = byteList({int(kind), 0xFF, 0xFF, page});
-        BusReply reply = callDevice(operation, converter.subnetId, converter.deviceId, data);
+        const BusReply reply = callDevice(operation, converter.subnetId, converter.deviceId, data);
         // After the echo: the page count, n, n entries.
-        if (reply.ok() && reply.need(2))
-            reply.need(2 + reply.byte(1) * entrySize);
         if (!reply.ok()) {
             fail(reply.message(operation));
             return false;
@@ -106,7 +106,7 @@ bool ZigbeeConverterReader::readStatus(ConverterKind kind)
         if (store.records(address).isEmpty())
             return;
         const auto numberOf = [](const uchar *entry) { return entry[0] << 8 | entry[1]; };
-        done = readPages(statusPage, kind, converterStatusEntrySize(kind, restoreCapable),
+        done = readPages(statusOperation(kind, restoreCapable), kind,
                          [&](const uchar *entry) {
                              const QByteArray bytes(reinterpret_cast<const char *>(entry),
                                                     converterStatusEntrySize(kind, restoreCapable));
@@ -115,7 +115,7 @@ bool ZigbeeConverterReader::readStatus(ConverterKind kind)
                                                   restoreCapable);
                              });
                          })
-               && readPages(powerPage, kind, converterPowerEntrySize, [&](const uchar *entry) {
+               && readPages(powerPage, kind, [&](const uchar *entry) {
                       const QByteArray bytes(reinterpret_cast<const char *>(entry), converterPowerEntrySize);
                       store.update(address, numberOf(entry), [bytes](Record &record) {
                           applyPowerEntry(record, reinterpret_cast<const uchar *>(bytes.constData()));

@@ -36,7 +36,7 @@ private:
     bool readInto(ConverterKind kind, bool onlyWhenNeeded);
     bool fetchDetail(ConverterKind kind, int recordNo, QByteArray &content);
     // Walks the entries of every page of one pass; entry gets each entry's bytes.
-    bool readPages(const BusOperation &operation, ConverterKind kind, int entrySize,
+    bool readPages(const BusOperation &operation, ConverterKind kind,
                    const std::function<void(const uchar *entry)> &entry);
     void fail(const QString &message);
 

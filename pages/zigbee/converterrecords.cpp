@@ -88,7 +88,7 @@ const uchar *kindBytes(const QByteArray &content)
 
 bool decodeConverterDetail(const QByteArray &content, ConverterLightRecord &r, bool restoreCapable)
 {
-    if (!decodeCommon(content, r, kindBytesAt + (restoreCapable ? 13 : 8)))
+    if (!decodeCommon(content, r, converterDetailLength(ConverterKind::light, restoreCapable)))
         return false;
     const uchar *k = kindBytes(content);
     r.channelNo = k[0];
@@ -111,7 +111,7 @@ bool decodeConverterDetail(const QByteArray &content, ConverterLightRecord &r, b
 
 bool decodeConverterDetail(const QByteArray &content, ConverterCurtainRecord &r, bool)
 {
-    if (!decodeCommon(content, r, kindBytesAt + 9))
+    if (!decodeCommon(content, r, converterDetailLength(ConverterKind::curtain, false)))
         return false;
     const uchar *k = kindBytes(content);
     r.curtainNo = k[0];
@@ -125,7 +125,7 @@ bool decodeConverterDetail(const QByteArray &content, ConverterCurtainRecord &r,
 
 bool decodeConverterDetail(const QByteArray &content, ConverterSensorRecord &r, bool)
 {
-    if (!decodeCommon(content, r, kindBytesAt + 15))
+    if (!decodeCommon(content, r, converterDetailLength(ConverterKind::sensor, false)))
         return false;
     const uchar *k = kindBytes(content);
     r.zoneNo = k[0];
@@ -142,7 +142,7 @@ bool decodeConverterDetail(const QByteArray &content, ConverterSensorRecord &r, 
 
 bool decodeConverterDetail(const QByteArray &content, ConverterKeyRecord &r, bool)
 {
-    if (!decodeCommon(content, r, kindBytesAt + 9))
+    if (!decodeCommon(content, r, converterDetailLength(ConverterKind::remoteKey, false)))
         return false;
     const uchar *k = kindBytes(content);
     r.keyNo = k[0];
@@ -156,12 +156,24 @@ bool decodeConverterDetail(const QByteArray &content, ConverterKeyRecord &r, boo
 
 bool decodeConverterDetail(const QByteArray &content, ConverterUnknownRecord &r, bool)
 {
-    if (!decodeCommon(content, r, kindBytesAt + 2))
+    if (!decodeCommon(content, r, converterDetailLength(ConverterKind::other, false)))
         return false;
     const uchar *k = kindBytes(content);
     r.powerSource = k[0];
     r.batteryPercent = k[1];
     return true;
+}
+
+int converterDetailLength(ConverterKind kind, bool restoreCapable)
+{
+    switch (kind) {
+    case ConverterKind::light: return kindBytesAt + (restoreCapable ? 13 : 8);
+    case ConverterKind::curtain: return kindBytesAt + 9;
+    case ConverterKind::sensor: return kindBytesAt + 15;
+    case ConverterKind::remoteKey: return kindBytesAt + 9;
+    case ConverterKind::other: return kindBytesAt + 2;
+    }
+    return kindBytesAt + 2;
 }
 
 int converterStatusEntrySize(ConverterKind kind, bool restoreCapable)

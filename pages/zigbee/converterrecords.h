@@ -162,6 +162,8 @@ bool decodeConverterDetail(const QByteArray &content, ConverterSensorRecord &rec
 bool decodeConverterDetail(const QByteArray &content, ConverterKeyRecord &record, bool restoreCapable);
 bool decodeConverterDetail(const QByteArray &content, ConverterUnknownRecord &record, bool restoreCapable);
 
+// The length of a kind's detail content, from its leading 0x7B on.
+int converterDetailLength(ConverterKind kind, bool restoreCapable);
 // The size of one entry of the status read (0x73) of a kind; 0 for "other".
 int converterStatusEntrySize(ConverterKind kind, bool restoreCapable);
 constexpr int converterPowerEntrySize = 15;

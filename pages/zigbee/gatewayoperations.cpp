@@ -10,7 +10,10 @@ namespace ZigbeeGatewayOps {
 
 // The reply repeats the sub-command and the category; the page index follows
 // a byte that is passed over.
-const BusOperation recordNumbers{BusOperation::Reads, QStringLiteral("Get Record NO"), 0x2024, QByteArray(1, char(0x7A)), 2, -1};
+const BusOperation recordNumbers =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Record NO"), 0x2024, QByteArray(1, char(0x7A)), 2, -1}
+        .replying(4)
+        .countingItems(3, 4, 2);
 // The reply repeats the sub-command; the status byte follows category and number.
 const BusOperation deviceDetail{BusOperation::Reads, QStringLiteral("Get Device Detail"), 0x2024, QByteArray(1, char(0x7B)), 1, 3};
 
@@ -39,10 +42,11 @@ const CategoryTexts &categoryTexts(DeviceCategory category)
     return texts[std::size(texts) - 1];
 }
 
-BusOperation detailOperation(DeviceCategory category)
+BusOperation detailOperation(DeviceCategory category, bool oldUnknownLayout)
 {
     const CategoryTexts &entry = categoryTexts(category);
-    BusOperation operation = deviceDetail;
+    // Category and record NO., then the category's record from its wire offset 2.
+    BusOperation operation = deviceDetail.replying(1 + gatewayWireSize(category, oldUnknownLayout));
     operation.name = QString::fromLatin1(entry.detailName);
     if (entry.failedOverride)
         operation.failedOverride = QString::fromLatin1(entry.failedOverride);

@@ -23,8 +23,9 @@ struct CategoryTexts
     const char *failedOverride;   // a failure text off the pattern, or null
 };
 const CategoryTexts &categoryTexts(DeviceCategory category);
-// The detail operation worded for one category.
-BusOperation detailOperation(DeviceCategory category);
+// The detail operation worded for one category, replying with its record
+// (the unknown category's as the gateway's firmware lays it out).
+BusOperation detailOperation(DeviceCategory category, bool oldUnknownLayout);
 
 constexpr quint16 frameRequest = 0x00B8;
 constexpr quint16 frameReply = 0x00B9;

@@ -85,15 +85,13 @@ bool ZigbeeGatewayReader::fetchWires(DeviceCategory category, QVector<QByteArray
 
 bool ZigbeeGatewayReader::fetchDetail(DeviceCategory category, int recordNo, QByteArray &wire)
 {
-    const BusOperation operation = detailOperation(category);
+    const BusOperation operation = detailOperation(category, gateway.oldUnknownLayout());
     const QByteArray data = byteList({recordNo >> 8, recordNo & 0xFF});
     BusReply reply = callDevice(operation, gateway.subnetId, gateway.deviceId, data);
     // After the echo, without the status: category, record NO, record from wire offset 2.
-    if (reply.ok() && reply.need(3)
+    if (reply.ok()
         && (reply.byte(0) != int(category) || reply.byte(1) != recordNo >> 8 || reply.byte(2) != (recordNo & 0xFF)))
         reply = BusReply(BusReply::Refused);
-    if (reply.ok())
-        reply.need(3 + gatewayWireSize(category, gateway.oldUnknownLayout()) - 2);
     if (!reply.ok()) {
         fail(reply.message(operation));
         return false;
@@ -122,7 +120,7 @@ bool ZigbeeGatewayReader::fetchFramePage(DeviceCategory category, int page, QByt
         return true;
     }
     // Frames have no record-number step: the detail text stands for both.
-    fail(detailOperation(category).timeoutText());
+    fail(detailOperation(category, gateway.oldUnknownLayout()).timeoutText());
     return false;
 }
 

@@ -45,7 +45,8 @@ BusOperation gatewayOperation(BusOperation::Access access, const char *name, uch
 const BusOperation openJoinWindow = gatewayOperation(BusOperation::Writes, "Open Join Window", 0x78);
 const BusOperation closeJoinWindow = gatewayOperation(BusOperation::Writes, "Close Join Window", 0x77);
 const BusOperation deleteDevice = gatewayOperation(BusOperation::Writes, "Delete Selected Device", 0x74);
-const BusOperation refreshBatteryInfo = gatewayOperation(BusOperation::Reads, "Refresh Device Battery Info", 0x79);
+// Its reply carries the status alone.
+const BusOperation refreshBatteryInfo = gatewayOperation(BusOperation::Reads, "Refresh Device Battery Info", 0x79).replying(0);
 
 // The first 16 bytes of an address cell, zero-padded.
 QByteArray addressBytes(const QString &address)

@@ -16,11 +16,10 @@ bool readRecordNumbers(const BusOperation &operation, int subnetId, int deviceId
 {
     for (int page = 0;; ++page) {
         BusReply reply = callDevice(operation, subnetId, deviceId, byteList({code, page}));
-        // After the echo: a byte passed over, the page, the page count, n, n numbers.
-        if (reply.ok() && reply.need(4) && reply.byte(1) != page)
+        // After the echo: a byte passed over, the page, the page count, n, n
+        // numbers (the operation counts them).
+        if (reply.ok() && reply.byte(1) != page)
             reply = BusReply(BusReply::Refused);
-        if (reply.ok())
-            reply.need(4 + 2 * reply.byte(3));
         if (!reply.ok()) {
             reportFailure(report, reply.message(operation));
             return false;

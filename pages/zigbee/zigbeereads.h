@@ -17,8 +17,8 @@ void reportFailure(const Report &report, const QString &message);
 
 // Both families list the record numbers of a category (or kind) page by page:
 // [sub-command, code, page] → [sub-command, code, -, page, pages, n, n numbers
-// high byte first]. A reply for another page, or shorter than its numbers, is
-// a failed read.
+// high byte first]. A reply for another page is a failed read; operation
+// counts the numbers (one shorter than them is too short).
 bool readRecordNumbers(const BusOperation &operation, int subnetId, int deviceId, int code,
                        QVector<int> &numbers, const Report &report);
 

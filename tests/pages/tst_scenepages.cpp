@@ -981,6 +981,41 @@ private slots:
         }
     }
 
+    // The scene values the page shows reach the area's last channel: a reply
+    // one value short of it (channel 2 of area 1, channel 3 of area 2) is a
+    // failed read, said; the channel table shows none of its channels (they
+    // used to stand with an empty value) and the scene setup refuses to open.
+    void channelValuesShortOfTheAreaFail_data()
+    {
+        QTest::addColumn<bool>("areaPicked");   // else scene 2's row clicked in area 1
+        QTest::addColumn<QByteArray>("values"); // after the running time
+        QTest::addColumn<QString>("message");
+        QTest::newRow("area 1 without channel 2") << false << hex("64") << "Failed To Get 2th Scene Channel Status!";
+        QTest::newRow("area 2 without channel 3") << true << hex("6400") << "Failed To Get 1th Scene Channel Status!";
+    }
+
+    void channelValuesShortOfTheAreaFail()
+    {
+        QFETCH(bool, areaPicked);
+        QFETCH(QByteArray, values);
+        QFETCH(QString, message);
+        auto page = readPage<SceneTemplate1>(600);
+        QVERIFY(page);
+        QCOMPARE(page->channelTable->rowCount(), 2);
+        device->setResponder(0x0000, [values](const QByteArray &d) { return body(d).left(2) + hex("004b") + values; });
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        if (areaPicked)
+            PageFixture::pick(page->areaSelector(), 1);
+        else
+            PageFixture::clickCell(page->sceneTable, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{message});
+        QCOMPARE(rows(page->channelTable), QList<QStringList>());
+        told.clear();
+        page->pushButtonSceneSetup_clicked();
+        QCOMPARE(messages(told), QStringList{notRead});
+    }
+
     // An area with more channel rows than one scene write carries is refused.
     void overLongSceneRefused()
     {

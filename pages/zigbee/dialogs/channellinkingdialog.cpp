@@ -157,9 +157,11 @@ void ChannelLinkingDialog::run()
 
 void ChannelLinkingDialog::readChannelLinks()
 {
-    BusReply reply = callDevice(readLinks, subnetId, deviceId);
-    if (!reply.need(activeLinks * linkWidth)) {
-        const QString text = reply.message(readLinks);
+    // The links the opener shows, each whole.
+    const BusOperation read = readLinks.replying(activeLinks * linkWidth);
+    const BusReply reply = callDevice(read, subnetId, deviceId);
+    if (!reply.ok()) {
+        const QString text = reply.message(read);
         if (!text.isEmpty())
             emit signalsMessage(text, InfoFailure);
         return;

@@ -54,18 +54,22 @@ uchar *limitBytes(AcStatus &s)
 
 } // namespace
 
-const BusOperation KezTemperatureAirConditionerDlg::readUnit{BusOperation::Reads, QStringLiteral("Get AC Temperature Type"), 0xE120};
+const BusOperation KezTemperatureAirConditionerDlg::readUnit =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get AC Temperature Type"), 0xE120}.replying(replyUnit.end());
 const BusOperation KezTemperatureAirConditionerDlg::saveUnit{BusOperation::Writes, QStringLiteral("Save Temperature Type"), 0xE122, {}, 0,
                                                              0};
-const BusOperation KezTemperatureAirConditionerDlg::readControl{BusOperation::Reads, QStringLiteral("Get AirConditioner Control Setting"),
-                                                                0xE124, {}, 0, 0};
+const BusOperation KezTemperatureAirConditionerDlg::readControl =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get AirConditioner Control Setting"), 0xE124, {}, 0, 0}
+        .replying(flagsAt + flagCount);
 const BusOperation KezTemperatureAirConditionerDlg::saveControl{BusOperation::Writes, QStringLiteral("Save AirConditioner Control Setting"),
                                                                 0xE126, {}, 0, 0};
-const BusOperation KezTemperatureAirConditionerDlg::readRange{BusOperation::Reads, QStringLiteral("Get Temperature Range Value"), 0x1900,
-                                                              {}, 0, 0};
+const BusOperation KezTemperatureAirConditionerDlg::readRange =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Range Value"), 0x1900, {}, 0, 0}
+        .replying(limitsAt + limitCount);
 const BusOperation KezTemperatureAirConditionerDlg::saveRange{BusOperation::Writes, QStringLiteral("Save Temperature Range Value"), 0x1902,
                                                               {}, 0, 0};
-const BusOperation KezTemperatureAirConditionerDlg::readStatus{BusOperation::Reads, QStringLiteral("Get AC Status"), 0xE0EC, {}, 0, 0};
+const BusOperation KezTemperatureAirConditionerDlg::readStatus =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get AC Status"), 0xE0EC, {}, 0, 0}.replying(statusDry.end());
 
 
 namespace {
@@ -429,11 +433,11 @@ void KezTemperatureAirConditionerDlg::runJob(int number)
     }
 }
 
-bool KezTemperatureAirConditionerDlg::readForAc(const BusOperation &operation, int length, BusReply &reply)
+bool KezTemperatureAirConditionerDlg::readForAc(const BusOperation &operation, BusReply &reply)
 {
     reply = callDevice(operation, subnetId, deviceId, byteList({acIndex()}));
-    // Accepted when it names this AC's index and carries the whole record.
-    if (reply.need(length) && replyIndex.decode(reply.content()).toInt() == acIndex())
+    // Accepted when it names this AC's index (the operation demands the whole record).
+    if (reply.ok() && replyIndex.decode(reply.content()).toInt() == acIndex())
         return true;
     if (reply.state() != BusReply::Cancelled) {
         const QString text = reply.message(operation);
@@ -444,8 +448,8 @@ bool KezTemperatureAirConditionerDlg::readForAc(const BusOperation &operation, i
 
 bool KezTemperatureAirConditionerDlg::readTemperatureType()
 {
-    BusReply reply = callDevice(readUnit, subnetId, deviceId);
-    if (!reply.need(1)) {
+    const BusReply reply = callDevice(readUnit, subnetId, deviceId);
+    if (!reply.ok()) {
         report(reply, readUnit);
         return false;
     }
@@ -461,7 +465,7 @@ bool KezTemperatureAirConditionerDlg::readTemperatureType()
 bool KezTemperatureAirConditionerDlg::readControlSetting()
 {
     BusReply reply;
-    if (!readForAc(readControl, flagsAt + flagCount, reply))
+    if (!readForAc(readControl, reply))
         return false;
     std::memcpy(flagBytes(jobStatus), reply.content().constData() + flagsAt, flagCount);
     for (int i = 0; i < 8; ++i)
@@ -479,7 +483,7 @@ bool KezTemperatureAirConditionerDlg::readTemperatureRange()
 {
     applyTemperatureLimits(jobStatus.temperatureUnit);
     BusReply reply;
-    if (!readForAc(readRange, limitsAt + limitCount, reply)) {
+    if (!readForAc(readRange, reply)) {
         QMetaObject::invokeMethod(this, [this] { showNoRange(); }, Qt::QueuedConnection);
         return false;
     }
@@ -506,7 +510,7 @@ bool KezTemperatureAirConditionerDlg::readTemperatureRange()
 bool KezTemperatureAirConditionerDlg::readACStatus()
 {
     BusReply reply;
-    if (!readForAc(readStatus, statusDry.end(), reply))
+    if (!readForAc(readStatus, reply))
         return false;
     const QByteArray &c = reply.content();
     jobStatus.power = uchar(statusPower.decode(c).toInt());

@@ -90,7 +90,7 @@ private:
     bool updateRow(unsigned columns, bool afterSave);
 
     // One per-AC read for the AC's index; false after its message.
-    bool readForAc(const BusOperation &operation, int length, BusReply &reply);
+    bool readForAc(const BusOperation &operation, BusReply &reply);
     bool readTemperatureType();
     bool readControlSetting();
     bool readTemperatureRange();

@@ -112,10 +112,8 @@ bool KezSceneSwitchDlg::readKeyCommands()
     int packets = 1;
     bool whole = true;
     for (int packet = 0; packet < packets; ++packet) {
-        BusReply reply = callDevice(GatewayKeyOps::readCommands, subnetId, deviceId, key + char(packet));
+        const BusReply reply = callDevice(GatewayKeyOps::readCommands, subnetId, deviceId, key + char(packet));
         const int records = recordCountField.decode(reply.content()).toInt();
-        if (reply.ok())
-            reply.need(recordsAt + GatewayKeyOps::recordLength * records);
         if (!reply.ok()) {
             report(reply, GatewayKeyOps::readCommands);
             whole = false;

@@ -15,11 +15,15 @@ class ZigbeeEditFunctionDlg;
 // m records], written with 0xF2 [key, packet, n, m, m records] in packets of
 // 8. The rows are edited in the Zigbee command table, embedded.
 namespace GatewayKeyOps {
-const BusOperation readCommands{BusOperation::Reads, QStringLiteral("Refresh Command"), 0x2024, QByteArray(1, char(0xF1)), 4, 0,
-                                3, 2000, -1, QString(), QStringLiteral("Failed To Refresh Commands!")};
-const BusOperation saveCommands{BusOperation::Writes, QStringLiteral("Modify Commands"), 0x2024, QByteArray(1, char(0xF2)), 4, 0};
 constexpr int perPacket = 8;
 constexpr int recordLength = 8;
+// After the echo and the status: packet count, record count, the records.
+const BusOperation readCommands =
+    BusOperation{BusOperation::Reads, QStringLiteral("Refresh Command"), 0x2024, QByteArray(1, char(0xF1)), 4, 0,
+                 3, 2000, -1, QString(), QStringLiteral("Failed To Refresh Commands!")}
+        .replying(2)
+        .countingItems(1, 2, recordLength);
+const BusOperation saveCommands{BusOperation::Writes, QStringLiteral("Modify Commands"), 0x2024, QByteArray(1, char(0xF2)), 4, 0};
 } // namespace GatewayKeyOps
 
 // What the key dialogs share about their embedded command table.

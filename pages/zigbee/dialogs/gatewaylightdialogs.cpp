@@ -134,8 +134,9 @@ void storeLightValues(PowerManagementRecord &record, const LightValues &values, 
 const Field GatewayLightDialog::powerOnField =
     Field::u8(0).choices({{0x00, tr("Restore To Off")}, {0x01, tr("Restore To On")}, {0x02, tr("Restore To Toggle")},
                           {0xFF, tr("Restore To Previous Value")}});
-const BusOperation GatewayLightDialog::readPowerOn{BusOperation::Reads, QStringLiteral("Get Power On Status"), 0x2024, byteList({0xF4}), 3,
-                                                   0};
+const BusOperation GatewayLightDialog::readPowerOn =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Power On Status"), 0x2024, byteList({0xF4}), 3, 0}
+        .replying(powerOnField.needed());
 const BusOperation GatewayLightDialog::savePowerOn{BusOperation::Writes, QStringLiteral("Save Power On Status"), 0x2024, byteList({0xF5}),
                                                    3, 0};
 
@@ -291,8 +292,8 @@ void GatewayLightDialog::readPowerOnStatus()
         return;
     powerOnRead = false;
     const quint16 key = keyNow();
-    BusReply reply = callDevice(readPowerOn, subnetId, deviceId, byteList({key >> 8, key}));
-    if (!reply.need(powerOnField.needed())) {
+    const BusReply reply = callDevice(readPowerOn, subnetId, deviceId, byteList({key >> 8, key}));
+    if (!reply.ok()) {
         // Nothing read: no choice stands ticked.
         QMetaObject::invokeMethod(this, [this] {
             powerOnButtons->setExclusive(false);

@@ -114,8 +114,9 @@ QByteArray GatewayLockDialog::command(int action, const QByteArray &parameters) 
 
 const BusOperation KezSecurityLockDlg::lockCommand{BusOperation::Writes, QStringLiteral("Send Test Commands"), 0x2024, byteList({0xF0}),
                                                    3, 0, 3, 5000, -3};
-const BusOperation KezSecurityLockDlg::readState{BusOperation::Reads, QStringLiteral("Get Basic State"), 0x2024, byteList({0xF0}), 3, 0,
-                                                 3, 5000, -3};
+const BusOperation KezSecurityLockDlg::readState =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Basic State"), 0x2024, byteList({0xF0}), 3, 0, 3, 5000, -3}
+        .replying(volumeField.end());
 
 KezSecurityLockDlg::KezSecurityLockDlg(QWidget *parent)
     : GatewayLockDialog({tr("Read the basic state"), tr("Read the log"), tr("Remote unlocking"), tr("Set the language"),
@@ -293,8 +294,8 @@ QString KezSecurityLockDlg::logReport(const QByteArray &report)
 bool KezSecurityLockDlg::readBasicState()
 {
     statusEdit->clear();
-    BusReply reply = callDevice(readState, subnetId, deviceId, command(ReadState + 1));
-    if (!reply.need(volumeField.end())) {
+    const BusReply reply = callDevice(readState, subnetId, deviceId, command(ReadState + 1));
+    if (!reply.ok()) {
         report(reply, readState);
         return false;
     }
@@ -308,10 +309,12 @@ void KezSecurityLockDlg::runAction()
         emit signalsMessage(tr("please select the language you want to set!"), InfoFailure);
         return;
     }
-    BusReply reply = callDevice(lockCommand, subnetId, deviceId, command(pendingAction + 1, pendingParameters));
-    const int needed = pendingAction == ReadState ? volumeField.end() : pendingAction == ReadLog ? keyIdField.end() : 0;
-    if (!reply.need(needed)) {
-        report(reply, lockCommand);
+    // The state and the log come back as records; the settings as a status.
+    const int record = pendingAction == ReadState ? volumeField.end() : pendingAction == ReadLog ? keyIdField.end() : 0;
+    const BusOperation operation = lockCommand.replying(record);
+    const BusReply reply = callDevice(operation, subnetId, deviceId, command(pendingAction + 1, pendingParameters));
+    if (!reply.ok()) {
+        report(reply, operation);
         return;
     }
     switch (pendingAction) {
@@ -332,10 +335,11 @@ void KezSecurityLockDlg::runAction()
 
 namespace {
 
-// Each action's operation: the lock command, its own words, 3 x 8000 ms.
-BusOperation secondKindOperation(BusOperation::Access access, const QString &name)
+// Each action's operation: the lock command, its own words, 3 x 8000 ms,
+// replying with a record of record bytes.
+BusOperation secondKindOperation(BusOperation::Access access, const QString &name, int record)
 {
-    return BusOperation{access, name, 0x2024, byteList({0xF0}), 3, 0, 3, 8000, -3};
+    return BusOperation{access, name, 0x2024, byteList({0xF0}), 3, 0, 3, 8000, -3}.replying(record);
 }
 
 const struct
@@ -540,9 +544,10 @@ bool KezSecurityLockHarvaneDlg::captureAction()
 bool KezSecurityLockHarvaneDlg::readLockState()
 {
     statusEdit->clear();
-    const BusOperation operation = secondKindOperation(secondKindActions[ReadState].access, QLatin1String(secondKindActions[ReadState].name));
-    BusReply reply = callDevice(operation, subnetId, deviceId, command(secondKindActions[ReadState].code));
-    if (!reply.need(lockStateField.end())) {
+    const BusOperation operation = secondKindOperation(secondKindActions[ReadState].access,
+                                                       QLatin1String(secondKindActions[ReadState].name), lockStateField.end());
+    const BusReply reply = callDevice(operation, subnetId, deviceId, command(secondKindActions[ReadState].code));
+    if (!reply.ok()) {
         report(reply, operation);
         return false;
     }
@@ -559,10 +564,11 @@ void KezSecurityLockHarvaneDlg::runAction()
         return;
     }
     const int index = qBound(0, pendingAction, int(ReadBattery));
-    const BusOperation operation = secondKindOperation(secondKindActions[index].access, QLatin1String(secondKindActions[index].name));
-    BusReply reply = callDevice(operation, subnetId, deviceId, command(secondKindActions[index].code, pendingParameters));
-    const int needed = pendingAction == ReadBattery ? batteryField.end() : 0;
-    if (!reply.need(needed)) {
+    const int record = pendingAction == ReadBattery ? batteryField.end() : 0;
+    const BusOperation operation =
+        secondKindOperation(secondKindActions[index].access, QLatin1String(secondKindActions[index].name), record);
+    const BusReply reply = callDevice(operation, subnetId, deviceId, command(secondKindActions[index].code, pendingParameters));
+    if (!reply.ok()) {
         const QString refusal = reply.state() == BusReply::Refused && pendingAction >= AddKey
                                         && pendingAction <= ThawKey
                                     ? keyRefusal(refusalField.decode(reply.content()).toInt())
