@@ -907,6 +907,9 @@ private slots:
         QTest::newRow("426 fewer records than ACs")
             << 426 << 2 << "56 01 01 00 00 00" << "01 01" << QStringList{check} << false;
         QTest::newRow("426 no records") << 426 << 2 << "56 00" << "01 01" << QStringList{check} << false;
+        // Fewer than the ACs, yet counting a record it does not carry whole.
+        QTest::newRow("426 fewer records than ACs, short of their count")
+            << 426 << 2 << "56 01 01 00 00" << "01 01" << QStringList{"Failed To Check AC Enable!"} << false;
         QTest::newRow("426 records short of their count")
             << 426 << 2 << "56 02 01 00 00 00 01" << "01 01" << QStringList{"Failed To Check AC Enable!"} << false;
         QTest::newRow("426 no count") << 426 << 2 << "56" << "01 01" << QStringList{"Failed To Check AC Enable!"}
