@@ -37,6 +37,9 @@ inline const BusOperation readAcConfiguration =
 inline const BusOperation readName =
     BusOperation{BusOperation::Reads, QStringLiteral("Get AC Name"), 0xA13C}.replying(9);
 inline const BusOperation saveName{BusOperation::Writes, QStringLiteral("Save AC Name"), 0xA13A, {}, 0, 0};
+// The type setting, the broadcast record, the thermostat flag and the command
+// rows are as long as the page's form makes them (an AC index, the Modbus
+// bytes): each read declares its record where it is sent.
 inline const BusOperation readTypeSetting{BusOperation::Reads, QStringLiteral("Get AC Type Setting"), 0xE0E4, {}, 0, 0};
 inline const BusOperation saveTypeSetting{BusOperation::Writes, QStringLiteral("Save AC Type Setting"), 0xE0E6, {}, 0, 0};
 // No status byte in the reply.
@@ -196,7 +199,8 @@ inline const BusOperation readControlPlain =
     BusOperation{BusOperation::Reads, QStringLiteral("Get AirConditioner Control Setting"), 0xE124}.replying(keypadControlLength);
 inline const BusOperation saveControl{BusOperation::Writes, QStringLiteral("Save AirConditioner Control Setting"), 0xE126, {}, 0, 0};
 inline const BusOperation readSource =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Source Setting"), 0xA11E}.lengthJudgedBy(QStringLiteral("its form is the length the device sends"));
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Source Setting"), 0xA11E}.lengthJudgedBy(
+        QStringLiteral("its form is the length the device sends"));
 inline const BusOperation saveSource{BusOperation::Writes, QStringLiteral("Save Temperature Source Setting"), 0xA120, {}, 0, 0};
 inline const BusOperation readOled{BusOperation::Reads, QStringLiteral("Get OLED Screen Saver Setting"), 0xA11A};
 inline const BusOperation saveOled{BusOperation::Writes, QStringLiteral("Save OLED Screen Saver Setting"), 0xA11C, {}, 0, 0};
@@ -208,24 +212,29 @@ inline const BusOperation readRangePlain =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Range Value"), 0x1900}.replying(9);
 inline const BusOperation saveRange{BusOperation::Writes, QStringLiteral("Save Temperature Range Value"), 0x1902, {}, 0, 0};
 
+// The sensor monitors' entries carry a channel when the device sends more
+// than 13 bytes: the reader judges the length by the form it finds.
+inline const QString entriesFormJudged =
+    QStringLiteral("its entries carry a channel when the device sends more than 13 bytes");
 inline const BusOperation readMonitor =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Monitor Setting"), 0x1913, {}, 0, 0}.lengthJudgedBy(QStringLiteral("its entries carry a channel when the device sends more than 13 bytes"));
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Monitor Setting"), 0x1913, {}, 0, 0}
+        .lengthJudgedBy(entriesFormJudged);
 inline const BusOperation readMonitorPlain =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Monitor Setting"), 0x1913}.lengthJudgedBy(QStringLiteral("its entries carry a channel when the device sends more than 13 bytes"));
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Monitor Setting"), 0x1913}.lengthJudgedBy(entriesFormJudged);
 inline const BusOperation saveMonitor{BusOperation::Writes, QStringLiteral("Save Temperature Sensor Monitor Setting"), 0x1915, {}, 0, 0};
 inline const BusOperation readShowRoom =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Show Room Temperature"), 0x2024, QByteArray(1, char(0xC0)), 1, 0}.replying(1);
 inline const BusOperation saveShowRoom{BusOperation::Writes, QStringLiteral("Save Show Room Temperature"), 0x2024, QByteArray(1, char(0xC1)), 1, 0};
 inline const BusOperation readHumidity =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Humidity Sensor Monitor Setting"), 0x2024,
-                                       QByteArray(1, char(0x98)), 1, 0}.lengthJudgedBy(QStringLiteral("its entries carry a channel when the device sends more than 13 bytes"));
+                 QByteArray(1, char(0x98)), 1, 0}.lengthJudgedBy(entriesFormJudged);
 inline const BusOperation saveHumidity{BusOperation::Writes, QStringLiteral("Save Humidity Sensor Monitor Setting"), 0x2024,
                                        QByteArray(1, char(0x99)), 1, 0};
 // [0x4A, block]: both echoed; then status, two unused bytes, the switch,
 // the current mood and the 64 bytes of the block.
 inline const BusOperation readMoods =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Moods Setting"), 0x2024,
-                                    QByteArray(1, char(0x4A)), 2, 0}.replying(4 + 64);
+                 QByteArray(1, char(0x4A)), 2, 0}.replying(4 + 64);
 inline const BusOperation saveMoods{BusOperation::Writes, QStringLiteral("Save Temperature Sensor Moods Setting"), 0x2024,
                                     QByteArray(1, char(0x4B)), 2, 0};
 

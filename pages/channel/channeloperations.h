@@ -20,29 +20,36 @@ inline const BusOperation writeAreaComment{BusOperation::Writes, QStringLiteral(
 // [subnet, device, areas, the area of each channel] -> [0xF8]: every channel's area at once.
 inline const BusOperation writeAreaSetup{BusOperation::Writes, QStringLiteral("Save Area Setup"), 0x0006, {}, 0, 0};
 
+// The settings below carry one value (or two) for every channel of the
+// device: the page knows how many, and judges the length.
+inline const QString everyChannel = QStringLiteral("a value for every channel of the device");
 inline const BusOperation readLoadTypes =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Load Type"), 0xF012, {}, 0, -1, 3, 2000, -1,
-                                        QStringLiteral("Refresh Load Type (Time Out)")}.lengthJudgedBy(QStringLiteral("a value for every channel of the device"));
+                 QStringLiteral("Refresh Load Type (Time Out)")}
+        .lengthJudgedBy(everyChannel);
 inline const BusOperation writeLoadTypes{BusOperation::Writes, QStringLiteral("Save Load Type"), 0xF014, {}, 0, 0};
 
-// One value (or two) for every channel of the device: the page knows how many.
 // The limits are selected by their first byte, which the reply repeats.
 inline const BusOperation readLowestLimits =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Lowest Limit"), 0xF016, QByteArray(1, '\0'), 1, -1,
-                                           3, 2000, -1, QStringLiteral("Refresh Lowest Limit (Time Out)")}.lengthJudgedBy(QStringLiteral("a value for every channel of the device"));
+                 3, 2000, -1, QStringLiteral("Refresh Lowest Limit (Time Out)")}
+        .lengthJudgedBy(everyChannel);
 inline const BusOperation readHighestLimits =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Highest Limit"), 0xF016, QByteArray(1, '\1'), 1, -1,
-                                            3, 2000, -1, QStringLiteral("Refresh Highest Limit (Time Out)")}.lengthJudgedBy(QStringLiteral("a value for every channel of the device"));
+                 3, 2000, -1, QStringLiteral("Refresh Highest Limit (Time Out)")}
+        .lengthJudgedBy(everyChannel);
 inline const BusOperation writeLowestLimits{BusOperation::Writes, QStringLiteral("Save Lowest Limit"), 0xF018, QByteArray(1, '\0'), 1};
 inline const BusOperation writeHighestLimits{BusOperation::Writes, QStringLiteral("Save Highest Limit"), 0xF018, QByteArray(1, '\1'), 1};
 
 inline const BusOperation readSwitchOnDelays =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Switch On Delay"), 0xF04D, {}, 0, -1, 3, 2000, -1,
-                                             QStringLiteral("Refresh Switch_On Delay (Time Out)")}.lengthJudgedBy(QStringLiteral("a value for every channel of the device"));
+                 QStringLiteral("Refresh Switch_On Delay (Time Out)")}
+        .lengthJudgedBy(everyChannel);
 inline const BusOperation writeSwitchOnDelays{BusOperation::Writes, QStringLiteral("Save Switch On Delay"), 0xF04F, {}, 0, 0};
 inline const BusOperation readProtectionDelays =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Protection Delay"), 0xF03F, {}, 0, -1, 3, 2000, -1,
-                                               QStringLiteral("Refresh Protection Delay (Time Out)")}.lengthJudgedBy(QStringLiteral("a value for every channel of the device"));
+                 QStringLiteral("Refresh Protection Delay (Time Out)")}
+        .lengthJudgedBy(everyChannel);
 inline const BusOperation writeProtectionDelays{BusOperation::Writes, QStringLiteral("Save Protection Delay"), 0xF041, {}, 0, 0};
 
 // A channel list: the count, then two bytes a channel.

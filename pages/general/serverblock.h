@@ -34,14 +34,16 @@ inline const BusOperation readServerInformation =
 inline const BusOperation writeServerInformation{BusOperation::Writes, QStringLiteral("Save Server Information"), 0x2024,
                                                  QByteArray(1, 0x09), 1, 0};
 inline const BusOperation readDomain =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1}.lengthJudgedBy(QStringLiteral("a status byte may lead the name"));
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1}
+        .lengthJudgedBy(QStringLiteral("a status byte may lead the name"));
 inline const BusOperation writeDomain{BusOperation::Writes, QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0};
 // The Zigbee Wi-Fi gateways take their time over a new domain, and their
 // reply may be addressed to another tool.
 inline const BusOperation writeDomainSlowly{BusOperation::Writes, QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2,
                                             0, 3, 8000, -3};
 inline const BusOperation readDns =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get DNS Server"), 0x2024, QByteArray::fromHex("bc00"), 2, -1}.lengthJudgedBy(QStringLiteral("a status byte may lead the address"));
+    BusOperation{BusOperation::Reads, QStringLiteral("Get DNS Server"), 0x2024, QByteArray::fromHex("bc00"), 2, -1}
+        .lengthJudgedBy(QStringLiteral("a status byte may lead the address"));
 inline const BusOperation writeDns{BusOperation::Writes, QStringLiteral("Save DNS Server"), 0x2024, QByteArray::fromHex("bd00"), 2, 0};
 // The gateways' enable form: enable flag, address with port, password,
 // over 0x201C; the replies carry no status byte, the records a CRC.
