@@ -1139,23 +1139,19 @@ void AcControlPage::updateJob()
 bool AcControlPage::readCombinationEnable(int index, bool &enabled)
 {
     enabled = false;
-    BusReply combination = call(readCombination);
-    combination.need(combinationCount().needed());
+    const BusReply combination = call(readCombination);
     if (!check(combination, readCombination))
         return false;
     const int count = combinationCount().decode(combination.content()).value(Item::Count).toInt();
     // Fewer records than ACs: the module combines none of them.
     if (count == 0 || count < inputs.acItems)
         return true;
-    // Every record the count announces must have arrived.
-    combination.need(combinationRecord(count - 1).length());
-    if (!check(combination, readCombination))
-        return false;
     if (!combinationRecord(index).decode(combination.content()).value(Item::Enabled).toBool())
         return true;
     BusReply configuration = call(readAcConfiguration);
     // A byte for every AC the combination counts.
-    configuration.need(acConfiguration(count - 1).needed());
+    if (configuration.ok() && configuration.content().size() < acConfiguration(count - 1).needed())
+        configuration = BusReply(BusReply::TooShort, configuration.content());
     if (!check(configuration, readAcConfiguration))
         return false;
     enabled = acConfiguration(index).decode(configuration.content()).value(Item::Enabled).toBool();
@@ -1174,11 +1170,10 @@ bool AcControlPage::readEnableFlag(int index, QByteArray &record, bool &enabled)
     }
     const bool standAlone = spec.enableForm == AcPageSpec::EnableForm::StandAlone;
     const BusOperation &enableOperation = standAlone ? readStandAlone : readEnable;
-    BusReply reply = call(enableOperation);
     // A byte for every AC the save sends: a flag the device never reported
     // would go back as 0.
     const Layout layout = enableRecord(target().state());
-    reply.need(layout.length());
+    const BusReply reply = call(enableOperation.replying(layout.length()));
     if (!check(reply, enableOperation))
         return false;
     if (spec.enableForm == AcPageSpec::EnableForm::PerAc) {
@@ -1219,10 +1214,8 @@ bool AcControlPage::readAcStatusAndName()
 
     QByteArray nameBytes;
     if (spec.nameStore == AcPageSpec::NameStore::Device) {
-        BusReply name = call(readName, QByteArray(1, char(index)));
+        const BusReply name = call(readName, QByteArray(1, char(index)));
         const Layout asRead = AcOps::name(true);
-        // The name is not a text that may come short: all eight bytes go back.
-        name.need(asRead.length());
         if (!check(name, readName))
             return false;
         nameEdit->setText(asRead.decode(name.content()).value(Item::Name).toString());
@@ -1251,9 +1244,8 @@ bool AcControlPage::readAcStatusAndName()
 
 bool AcControlPage::readTemperatureUnit()
 {
-    BusReply reply = call(readRange);
+    const BusReply reply = call(readRange);
     const Layout layout = rangeUnit();
-    reply.need(layout.needed());
     if (!check(reply, readRange))
         return false;
     temperatureUnit = uchar(layout.decode(reply.content()).value(Item::Unit).toInt());
@@ -1265,12 +1257,11 @@ bool AcControlPage::readAcTypeSetting()
 {
     const DeviceState state = target().state();
     const int index = inputs.acIndex;
-    BusReply reply = call(readTypeSetting, indexKey(index));
-    if (spec.indexed)
-        takeKey(reply, index);
     const bool calibrated = spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly;
     const Layout layout = typeSettingRead(modbusBytes(state), calibrated);
-    reply.need(layout.needed());
+    BusReply reply = call(readTypeSetting.replying(indexKey(index).size() + layout.needed()), indexKey(index));
+    if (spec.indexed)
+        takeKey(reply, index);
     if (!check(reply, readTypeSetting))
         return false;
     const Values values = layout.decode(reply.content());
@@ -1318,9 +1309,8 @@ bool AcControlPage::readAcTypeSetting()
 
 bool AcControlPage::readTemperature()
 {
-    BusReply reply = call(AcOps::readTemperature);
+    const BusReply reply = call(AcOps::readTemperature);
     const Layout layout = temperature();
-    reply.need(layout.needed());
     if (!check(reply, AcOps::readTemperature))
         return false;
     int degrees = layout.decode(reply.content()).value(Item::Temperature).toInt();
@@ -1332,11 +1322,10 @@ bool AcControlPage::readTemperature()
 
 bool AcControlPage::readBroadcastTemperature()
 {
-    BusReply reply = call(readBroadcast);
     const Layout layout = broadcast(spec.broadcastForm == AcPageSpec::BroadcastForm::SignedCalibration,
                                     spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly);
     // The unit byte goes back with the save: a reply without it is no read.
-    reply.need(layout.needed());
+    const BusReply reply = call(readBroadcast.replying(layout.needed()));
     if (!check(reply, readBroadcast))
         return false;
     const Values values = layout.decode(reply.content());
@@ -1363,11 +1352,10 @@ bool AcControlPage::readThermostatAcControl()
 {
     const int index = inputs.acIndex;
     const BusOperation &operation = spec.indexed ? readThermostat : readThermostatPlain;
-    BusReply reply = call(operation, indexKey(index));
+    const Layout layout = thermostat();
+    BusReply reply = call(operation.replying(indexKey(index).size() + layout.needed()), indexKey(index));
     if (spec.indexed)
         takeKey(reply, index);
-    const Layout layout = thermostat();
-    reply.need(layout.needed());
     if (!check(reply, operation))
         return false;
     automaticBox->setChecked(layout.decode(reply.content()).value(Item::Automatic).toBool());
@@ -1384,7 +1372,6 @@ bool AcControlPage::readSlaveSetting()
     BusReply reply = call(readSlave, QByteArray(1, char(slaveNo)));
     takeKey(reply, slaveNo);
     const Layout layout = slave();
-    reply.need(layout.needed());
     if (!check(reply, readSlave)) {
         // A slave whose read failed holds and shows nothing of any slave
         // (a read of the same slave cut short keeps it).
@@ -1439,10 +1426,10 @@ bool AcControlPage::readAcControlCommands()
         const int itemValue = queryInt(QStringLiteral("select value from tbl_airconditioner_control_prm1_item where "
                                                       "policy=? and type=0 and item=?"),
                                        QStringLiteral("value"), {policy, text});
-        BusReply reply = call(readCommand, indexKey(index) + char(controlValue) + char(itemValue));
+        BusReply reply = call(readCommand.replying(indexKey(index).size() + commandRowOffset + commandRowLength),
+                              indexKey(index) + char(controlValue) + char(itemValue));
         if (spec.indexed)
             takeKey(reply, index);
-        reply.need(commandRowOffset + commandRowLength);
         if (!check(reply, readCommand))
             return false;
         appendCommandRow(commandTable, reinterpret_cast<const uchar *>(reply.content().constData()) + commandRowOffset,

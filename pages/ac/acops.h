@@ -27,11 +27,19 @@ inline const BusOperation saveStandAlone{BusOperation::Writes, QStringLiteral("S
 // The relay module's check that an AC counts: its relay combination records
 // ([0x56] -> [0x56, count, 4-byte records]) and its AC configuration, one
 // byte per AC.
-inline const BusOperation readCombination{BusOperation::Reads, QStringLiteral("Check AC Enable"), 0x2024, QByteArray(1, char(0x56)), 1};
-inline const BusOperation readAcConfiguration{BusOperation::Reads, QStringLiteral("Check AC Enable"), 0xA103};
+inline const BusOperation readCombination =
+    BusOperation{BusOperation::Reads, QStringLiteral("Check AC Enable"), 0x2024, QByteArray(1, char(0x56)), 1}
+        .countingItems(0, 1, 4);
+inline const BusOperation readAcConfiguration =
+    BusOperation{BusOperation::Reads, QStringLiteral("Check AC Enable"), 0xA103}.lengthJudgedBy(
+        QStringLiteral("a flag for every AC the combination read before counts"));
 // [acIndex]; the reply's bytes 1 to 8 are the name (byte 0 is not looked at).
-inline const BusOperation readName{BusOperation::Reads, QStringLiteral("Get AC Name"), 0xA13C};
+inline const BusOperation readName =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get AC Name"), 0xA13C}.replying(9);
 inline const BusOperation saveName{BusOperation::Writes, QStringLiteral("Save AC Name"), 0xA13A, {}, 0, 0};
+// The type setting, the broadcast record, the thermostat flag and the command
+// rows are as long as the page's form makes them (an AC index, the Modbus
+// bytes): each read declares its record where it is sent.
 inline const BusOperation readTypeSetting{BusOperation::Reads, QStringLiteral("Get AC Type Setting"), 0xE0E4, {}, 0, 0};
 inline const BusOperation saveTypeSetting{BusOperation::Writes, QStringLiteral("Save AC Type Setting"), 0xE0E6, {}, 0, 0};
 // No status byte in the reply.
@@ -42,14 +50,18 @@ inline const BusOperation readThermostat{BusOperation::Reads, QStringLiteral("Ge
 inline const BusOperation readThermostatPlain{BusOperation::Reads, QStringLiteral("Get Kez Thermostat AC Control"), 0x1906};
 inline const BusOperation saveThermostat{BusOperation::Writes, QStringLiteral("Save Kez Thermostat AC Control"), 0x1908, {}, 0, 0};
 // [slave NO]; the reply names the slave NO after its status.
-inline const BusOperation readSlave{BusOperation::Reads, QStringLiteral("Get Slave Setting"), 0xE0E8, {}, 0, 0};
+inline const BusOperation readSlave =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Slave Setting"), 0xE0E8, {}, 0, 0}.replying(5);
 inline const BusOperation saveSlave{BusOperation::Writes, QStringLiteral("Save Slave Setting"), 0xE0EA, {}, 0, 0};
 // [acIndex,] control value, item value; one command row per item value.
 inline const BusOperation readCommand{BusOperation::Reads, QStringLiteral("Get AC Control Command"), 0xE0F4, {}, 0, 0};
 // The measured temperature: [0], echoed; then a signed byte in °C.
-inline const BusOperation readTemperature{BusOperation::Reads, QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1};
-// The set-point range record; the keypads keep their unit in byte 6 of it.
-inline const BusOperation readRange{BusOperation::Reads, QStringLiteral("Get Temperature Range"), 0x1900};
+inline const BusOperation readTemperature =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1}.replying(1);
+// The set-point range record; the keypads keep their unit in byte 6 of it,
+// two trailing bytes after it.
+inline const BusOperation readRange =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Range"), 0x1900}.replying(9);
 
 // What a record's bytes mean, so pages name values instead of offsets.
 enum class Item {
@@ -167,9 +179,12 @@ using AcOps::Layout;
 
 // The unit of the "Temperature Type" group: from the AC status or from the
 // broadcast record, whose first four bytes go back with the new unit.
-inline const BusOperation readStatusUnit{BusOperation::Reads, QStringLiteral("Get AC Temperature Type"), 0xE120};
-inline const BusOperation readBroadcastUnit{BusOperation::Reads, QStringLiteral("Get AC Temperature Type"), 0xE0F8};
-inline const BusOperation saveReadBroadcast{BusOperation::Writes, QStringLiteral("Save Temperature Type"), 0xE0F8};
+inline const BusOperation readStatusUnit =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get AC Temperature Type"), 0xE120}.replying(1);
+inline const BusOperation readBroadcastUnit =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get AC Temperature Type"), 0xE0F8}.replying(5);
+inline const BusOperation saveReadBroadcast =
+    BusOperation{BusOperation::Writes, QStringLiteral("Save Temperature Type"), 0xE0F8}.replying(5);
 inline const BusOperation saveBroadcastUnit{BusOperation::Writes, QStringLiteral("Save Temperature Type"), 0xE0FA, {}, 0, 0};
 inline const BusOperation saveStatusUnit{BusOperation::Writes, QStringLiteral("Save Temperature Type"), 0xE122, {}, 0, 0};
 inline const BusOperation readPowerSaving{BusOperation::Reads, QStringLiteral("Get Power-Saving Setting"), 0x190F, {}, 0, 0};
@@ -179,31 +194,47 @@ inline const BusOperation readBlackOut{BusOperation::Reads, QStringLiteral("Get 
 inline const BusOperation readBlackOutPlain{BusOperation::Reads, QStringLiteral("Get Black Out Setting"), 0xA116};
 inline const BusOperation saveBlackOut{BusOperation::Writes, QStringLiteral("Save Black Out Setting"), 0xA118, {}, 0, 0};
 inline const BusOperation readControl{BusOperation::Reads, QStringLiteral("Get AirConditioner Control Setting"), 0xE124, {}, 0, 0};
-inline const BusOperation readControlPlain{BusOperation::Reads, QStringLiteral("Get AirConditioner Control Setting"), 0xE124};
+constexpr int keypadControlLength = 11;
+inline const BusOperation readControlPlain =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get AirConditioner Control Setting"), 0xE124}.replying(keypadControlLength);
 inline const BusOperation saveControl{BusOperation::Writes, QStringLiteral("Save AirConditioner Control Setting"), 0xE126, {}, 0, 0};
-inline const BusOperation readSource{BusOperation::Reads, QStringLiteral("Get Temperature Source Setting"), 0xA11E};
+inline const BusOperation readSource =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Source Setting"), 0xA11E}.lengthJudgedBy(
+        QStringLiteral("its form is the length the device sends"));
 inline const BusOperation saveSource{BusOperation::Writes, QStringLiteral("Save Temperature Source Setting"), 0xA120, {}, 0, 0};
 inline const BusOperation readOled{BusOperation::Reads, QStringLiteral("Get OLED Screen Saver Setting"), 0xA11A};
 inline const BusOperation saveOled{BusOperation::Writes, QStringLiteral("Save OLED Screen Saver Setting"), 0xA11C, {}, 0, 0};
 
-inline const BusOperation readRangeUnit{BusOperation::Reads, QStringLiteral("Get AC Temperature Unit"), 0xE0F8};
+inline const BusOperation readRangeUnit =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get AC Temperature Unit"), 0xE0F8}.replying(5);
 inline const BusOperation readRange{BusOperation::Reads, QStringLiteral("Get Temperature Range Value"), 0x1900, {}, 0, 0};
-inline const BusOperation readRangePlain{BusOperation::Reads, QStringLiteral("Get Temperature Range Value"), 0x1900};
+inline const BusOperation readRangePlain =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Range Value"), 0x1900}.replying(9);
 inline const BusOperation saveRange{BusOperation::Writes, QStringLiteral("Save Temperature Range Value"), 0x1902, {}, 0, 0};
 
-inline const BusOperation readMonitor{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Monitor Setting"), 0x1913, {}, 0, 0};
-inline const BusOperation readMonitorPlain{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Monitor Setting"), 0x1913};
+// The sensor monitors' entries carry a channel when the device sends more
+// than 13 bytes: the reader judges the length by the form it finds.
+inline const QString entriesFormJudged =
+    QStringLiteral("its entries carry a channel when the device sends more than 13 bytes");
+inline const BusOperation readMonitor =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Monitor Setting"), 0x1913, {}, 0, 0}
+        .lengthJudgedBy(entriesFormJudged);
+inline const BusOperation readMonitorPlain =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Monitor Setting"), 0x1913}.lengthJudgedBy(entriesFormJudged);
 inline const BusOperation saveMonitor{BusOperation::Writes, QStringLiteral("Save Temperature Sensor Monitor Setting"), 0x1915, {}, 0, 0};
-inline const BusOperation readShowRoom{BusOperation::Reads, QStringLiteral("Get Show Room Temperature"), 0x2024, QByteArray(1, char(0xC0)), 1, 0};
+inline const BusOperation readShowRoom =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Show Room Temperature"), 0x2024, QByteArray(1, char(0xC0)), 1, 0}.replying(1);
 inline const BusOperation saveShowRoom{BusOperation::Writes, QStringLiteral("Save Show Room Temperature"), 0x2024, QByteArray(1, char(0xC1)), 1, 0};
-inline const BusOperation readHumidity{BusOperation::Reads, QStringLiteral("Get Humidity Sensor Monitor Setting"), 0x2024,
-                                       QByteArray(1, char(0x98)), 1, 0};
+inline const BusOperation readHumidity =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Humidity Sensor Monitor Setting"), 0x2024,
+                 QByteArray(1, char(0x98)), 1, 0}.lengthJudgedBy(entriesFormJudged);
 inline const BusOperation saveHumidity{BusOperation::Writes, QStringLiteral("Save Humidity Sensor Monitor Setting"), 0x2024,
                                        QByteArray(1, char(0x99)), 1, 0};
 // [0x4A, block]: both echoed; then status, two unused bytes, the switch,
 // the current mood and the 64 bytes of the block.
-inline const BusOperation readMoods{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Moods Setting"), 0x2024,
-                                    QByteArray(1, char(0x4A)), 2, 0};
+inline const BusOperation readMoods =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Sensor Moods Setting"), 0x2024,
+                 QByteArray(1, char(0x4A)), 2, 0}.replying(4 + 64);
 inline const BusOperation saveMoods{BusOperation::Writes, QStringLiteral("Save Temperature Sensor Moods Setting"), 0x2024,
                                     QByteArray(1, char(0x4B)), 2, 0};
 
@@ -211,7 +242,6 @@ inline const BusOperation saveMoods{BusOperation::Writes, QStringLiteral("Save T
 Layout controlFlags();
 // The temperature unit byte: 0 °C, any other °F.
 Layout unitLayout();
-constexpr int keypadControlLength = 11;
 // The source record by form: plain (source, outdoor sensor [, channel]) or
 // enable (temperature sensor, humidity sensor, each [, channel]).
 Layout temperatureSource(bool plain, bool longForm);

@@ -61,10 +61,10 @@ AcInfoPage::AcInfoPage(const char *className, QWidget *parent)
 BusReply AcInfoPage::readFor(const BusOperation &operation, const BusOperation &plain, int needed)
 {
     const BusOperation &used = perAc() ? operation : plain;
-    BusReply reply = call(used, acKey());
+    // The per-AC reply leads with the AC number.
+    BusReply reply = call(used.replying(acKey().size() + needed), acKey());
     if (perAc())
         AcOps::takeKey(reply, acNumber);
-    reply.need(needed);
     check(reply, used);
     return reply;
 }
@@ -433,9 +433,8 @@ Values AirConditionerInfoPage0::sourceOfWidgets() const
 bool AirConditionerInfoPage0::readUnit()
 {
     const BusOperation &operation = unitFromStatus(target().deviceType) ? readStatusUnit : readBroadcastUnit;
-    BusReply reply = call(operation);
+    const BusReply reply = call(operation);
     const int at = unitFromStatus(target().deviceType) ? 0 : 4;
-    reply.need(at + 1);
     if (!check(reply, operation))
         return false;
     unitRecord = reply.content().mid(at, 1);
@@ -467,15 +466,13 @@ bool AirConditionerInfoPage0::readControl()
     }
     // The keypad lists its fan codes (0 Auto, 1 High, 2 Medium, 3 Low) and
     // mode codes (0 Cool, 1 Heat, 2 FAN, 3 Auto), each after its count.
-    BusReply reply = call(readControlPlain);
-    reply.need(1);
+    const BusReply reply = call(readControlPlain);
     if (!check(reply, readControlPlain))
         return false;
-    const QByteArray list = reply.content();
     const size_t fanBoxOfCode[] = {3, 2, 1, 0};
     const int fanCount = reply.byte(0);
     if (fanCount >= 1 && fanCount <= 4) {
-        for (int i = 1; i <= fanCount && i < list.size(); ++i) {
+        for (int i = 1; i <= fanCount; ++i) {
             const int code = reply.byte(i);
             if (code >= 0 && code <= 3)
                 fanBoxes[fanBoxOfCode[code]]->setChecked(true);
@@ -483,7 +480,7 @@ bool AirConditionerInfoPage0::readControl()
     }
     const int modeCount = reply.byte(5);
     if (modeCount >= 1 && modeCount <= 5) {
-        for (int i = 6; i < 6 + modeCount && i < list.size(); ++i) {
+        for (int i = 6; i < 6 + modeCount; ++i) {
             const int code = reply.byte(i);
             if (code >= 0 && code <= 3)
                 modeBoxes[size_t(code)]->setChecked(true);
@@ -506,9 +503,10 @@ bool AirConditionerInfoPage0::readSource()
     const bool longForm = plain ? length >= 4 : length >= 7;
     const Layout layout = temperatureSource(plain, longForm);
     // A reply shorter than its form is no read (nothing past it is taken).
-    reply.need(layout.needed());
-    if (!check(reply, AcInfoOps::readSource))
+    if (length < layout.needed()) {
+        check(BusReply(BusReply::TooShort), AcInfoOps::readSource);
         return false;
+    }
     sourceRecord = reply.content().left(layout.needed());
     const Values values = layout.decode(sourceRecord);
     longSource = longForm;
@@ -604,8 +602,7 @@ void AirConditionerInfoPage0::saveUnit()
         return;
     }
     // The broadcast record's first four bytes go back as the device has them now.
-    BusReply broadcast = call(saveReadBroadcast);
-    broadcast.need(4);
+    const BusReply broadcast = call(saveReadBroadcast);
     if (!check(broadcast, saveReadBroadcast))
         return;
     const QByteArray record = broadcast.content().left(4) + unit;
@@ -772,8 +769,7 @@ bool AirConditionerInfoPage1::readTemperatureRange()
     int unitAt = -1;
     int trailingAt = layout.length();
     if (perAc()) {
-        BusReply unit = call(readRangeUnit);
-        unit.need(5);
+        const BusReply unit = call(readRangeUnit);
         if (!check(unit, readRangeUnit))
             return false;
         temperatureUnit = uchar(unit.byte(4));
@@ -783,7 +779,6 @@ bool AirConditionerInfoPage1::readTemperatureRange()
         unitAt = layout.length();
         trailingAt = unitAt + 1;
         reply = call(readRangePlain);
-        reply.need(trailingAt + 2);
         check(reply, readRangePlain);
         if (reply.ok())
             temperatureUnit = uchar(reply.byte(unitAt));
@@ -1064,9 +1059,11 @@ bool SensorMonitorPage::readMonitor()
     BusReply reply = call(operation, keyed ? QByteArray(1, char(acNumber)) : QByteArray());
     if (keyed)
         AcOps::takeKey(reply, acNumber);
+    // The entries' form is the length the device sent.
     const bool withChannels = form.channelsAlways || (reply.ok() && reply.content().size() > 13);
     const int needed = 1 + sensorEntries * (withChannels ? 4 : 3);
-    reply.need(needed);
+    if (reply.ok() && reply.content().size() < needed)
+        reply = BusReply(BusReply::TooShort, reply.content());
     if (!check(reply, operation))
         return false;
     const QByteArray record = reply.content();
@@ -1102,8 +1099,7 @@ bool SensorMonitorPage::readShowRoomTemperature()
 {
     if (!form.showRoom || !showRoomSupported(target().state()))
         return true;
-    BusReply reply = call(AcInfoOps::readShowRoom);
-    reply.need(1);
+    const BusReply reply = call(AcInfoOps::readShowRoom);
     if (!check(reply, AcInfoOps::readShowRoom))
         return false;
     showRoomRecord = reply.content().left(1);
@@ -1407,8 +1403,7 @@ bool AirConditionerInfoPage3::readSensorMoods()
     bool enabled = false;
     QByteArray lastHead;
     for (int block = 0; block < moodBlocks; ++block) {
-        BusReply reply = call(AcInfoOps::readMoods, QByteArray(1, char(block)));
-        reply.need(head.length());
+        const BusReply reply = call(AcInfoOps::readMoods, QByteArray(1, char(block)));
         if (!check(reply, AcInfoOps::readMoods))
             return false;
         lastHead = reply.content().left(head.length() - moodBlockBytes);

@@ -285,24 +285,18 @@ bool VrfListPage::readUnitList()
     firstComments.clear();
     firstCommentBytes.clear();
     unitTable->setRowCount(0);
-    BusReply list = call(spec.readList);
-    const Field count = Field::u8(spec.countOffset);
-    list.need(count.needed());
-    if (!check(list, spec.readList))
-        return false;
-    const int units = count.decode(list.content()).toInt();
-    const int first = spec.countOffset + 1;
     // A list shorter than its own count is no list.
-    list.need(first + units * spec.recordSize);
+    const int first = spec.countOffset + 1;
+    const BusReply list = call(spec.readList.countingItems(spec.countOffset, first, spec.recordSize));
     if (!check(list, spec.readList))
         return false;
+    const int units = Field::u8(spec.countOffset).decode(list.content()).toInt();
     for (int unit = 0; unit < units; ++unit) {
         const QByteArray record = list.content().mid(first + unit * spec.recordSize, spec.recordSize);
         const int number = unitNumber().decode(record).toInt();
         const BusOperation operation = spec.readComment.numbered(number + 1);
-        BusReply reply = call(operation, QByteArray(1, char(number)));
         // A comment is no text that may come short: all its bytes go back.
-        reply.need(commentRead().end());
+        const BusReply reply = call(operation.replying(commentRead().end()), QByteArray(1, char(number)));
         if (!check(reply, operation)) {
             // A unit missing fails the whole list: no row is left to save.
             numbers.clear();

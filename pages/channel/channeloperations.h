@@ -7,8 +7,11 @@
 // device, in channel order.
 namespace ChannelOperations {
 
-inline const BusOperation readAreaComment{BusOperation::Reads, QStringLiteral("Get Area Comment"), 0xF00A, {}, 1};
-inline const BusOperation readChannelComment{BusOperation::Reads, QStringLiteral("Get Channel Comment"), 0xF00E, {}, 1};
+// [number] -> [number, comment]: the comment may end early.
+inline const BusOperation readAreaComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Area Comment"), 0xF00A, {}, 1}.replying(20).endingShortAfter(0);
+inline const BusOperation readChannelComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Channel Comment"), 0xF00E, {}, 1}.replying(20).endingShortAfter(0);
 inline const BusOperation writeChannelComment{BusOperation::Writes, QStringLiteral("Save Channel Comment"), 0xF010, {}, 1};
 // [area, 20-byte comment] -> [area]; a lone 0xF5 after the echo is a refusal.
 inline const BusOperation writeAreaComment{BusOperation::Writes, QStringLiteral("Save Area Comment"), 0xF00C, {}, 1, -1, 3, 2000, -1,
@@ -17,23 +20,36 @@ inline const BusOperation writeAreaComment{BusOperation::Writes, QStringLiteral(
 // [subnet, device, areas, the area of each channel] -> [0xF8]: every channel's area at once.
 inline const BusOperation writeAreaSetup{BusOperation::Writes, QStringLiteral("Save Area Setup"), 0x0006, {}, 0, 0};
 
-inline const BusOperation readLoadTypes{BusOperation::Reads, QStringLiteral("Get Load Type"), 0xF012, {}, 0, -1, 3, 2000, -1,
-                                        QStringLiteral("Refresh Load Type (Time Out)")};
+// The settings below carry one value (or two) for every channel of the
+// device: the page knows how many, and judges the length.
+inline const QString everyChannel = QStringLiteral("a value for every channel of the device");
+inline const BusOperation readLoadTypes =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Load Type"), 0xF012, {}, 0, -1, 3, 2000, -1,
+                 QStringLiteral("Refresh Load Type (Time Out)")}
+        .lengthJudgedBy(everyChannel);
 inline const BusOperation writeLoadTypes{BusOperation::Writes, QStringLiteral("Save Load Type"), 0xF014, {}, 0, 0};
 
 // The limits are selected by their first byte, which the reply repeats.
-inline const BusOperation readLowestLimits{BusOperation::Reads, QStringLiteral("Get Lowest Limit"), 0xF016, QByteArray(1, '\0'), 1, -1,
-                                           3, 2000, -1, QStringLiteral("Refresh Lowest Limit (Time Out)")};
-inline const BusOperation readHighestLimits{BusOperation::Reads, QStringLiteral("Get Highest Limit"), 0xF016, QByteArray(1, '\1'), 1, -1,
-                                            3, 2000, -1, QStringLiteral("Refresh Highest Limit (Time Out)")};
+inline const BusOperation readLowestLimits =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Lowest Limit"), 0xF016, QByteArray(1, '\0'), 1, -1,
+                 3, 2000, -1, QStringLiteral("Refresh Lowest Limit (Time Out)")}
+        .lengthJudgedBy(everyChannel);
+inline const BusOperation readHighestLimits =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Highest Limit"), 0xF016, QByteArray(1, '\1'), 1, -1,
+                 3, 2000, -1, QStringLiteral("Refresh Highest Limit (Time Out)")}
+        .lengthJudgedBy(everyChannel);
 inline const BusOperation writeLowestLimits{BusOperation::Writes, QStringLiteral("Save Lowest Limit"), 0xF018, QByteArray(1, '\0'), 1};
 inline const BusOperation writeHighestLimits{BusOperation::Writes, QStringLiteral("Save Highest Limit"), 0xF018, QByteArray(1, '\1'), 1};
 
-inline const BusOperation readSwitchOnDelays{BusOperation::Reads, QStringLiteral("Get Switch On Delay"), 0xF04D, {}, 0, -1, 3, 2000, -1,
-                                             QStringLiteral("Refresh Switch_On Delay (Time Out)")};
+inline const BusOperation readSwitchOnDelays =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Switch On Delay"), 0xF04D, {}, 0, -1, 3, 2000, -1,
+                 QStringLiteral("Refresh Switch_On Delay (Time Out)")}
+        .lengthJudgedBy(everyChannel);
 inline const BusOperation writeSwitchOnDelays{BusOperation::Writes, QStringLiteral("Save Switch On Delay"), 0xF04F, {}, 0, 0};
-inline const BusOperation readProtectionDelays{BusOperation::Reads, QStringLiteral("Get Protection Delay"), 0xF03F, {}, 0, -1, 3, 2000, -1,
-                                               QStringLiteral("Refresh Protection Delay (Time Out)")};
+inline const BusOperation readProtectionDelays =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Protection Delay"), 0xF03F, {}, 0, -1, 3, 2000, -1,
+                 QStringLiteral("Refresh Protection Delay (Time Out)")}
+        .lengthJudgedBy(everyChannel);
 inline const BusOperation writeProtectionDelays{BusOperation::Writes, QStringLiteral("Save Protection Delay"), 0xF041, {}, 0, 0};
 
 // A channel list: the count, then two bytes a channel.

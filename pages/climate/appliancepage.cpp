@@ -261,9 +261,9 @@ void AppliancePage::applyRecord(const QByteArray &record)
 
 bool AppliancePage::readStatus()
 {
-    const BusOperation read{BusOperation::Reads, spec.readName, 0x2024, statusSub, 1};
+    const BusOperation read =
+        BusOperation{BusOperation::Reads, spec.readName, 0x2024, statusSub, 1}.replying(neededOf(spec));
     BusReply reply = call(read);
-    reply.need(neededOf(spec));
     if (reply.ok() && kindField.decode(reply.content()).toInt() != spec.kind)
         reply = BusReply(BusReply::Refused);
     if (!check(reply, read))

@@ -541,18 +541,21 @@ bool SchedulePage::readUnit()
 bool SchedulePage::readSchedules()
 {
     const QByteArray lead = format.readLead.isEmpty() ? QByteArray(1, format.readSub) : format.readLead;
-    const BusOperation read{BusOperation::Reads, QStringLiteral("Get Schedule"), 0x2024, lead, format.readEcho, format.readStatusAt};
     const int size = format.fields.size;
+    // Its head (the count, the pages, the limit), then the records it counts:
+    // a reply that claims more records than it carries is no reply to trust.
+    const int head = qMax(qMax(format.countAt, format.pagesAt), format.limitAt) + 1;
+    const BusOperation read = BusOperation{BusOperation::Reads, QStringLiteral("Get Schedule"), 0x2024, lead, format.readEcho,
+                                           format.readStatusAt}
+                                  .replying(head)
+                                  .countingItems(format.countAt, format.recordsAt, size);
     QVector<ScheduleRecord> list;
     int pages = 1;
     int newLimit = -1;
     for (int page = 0; page < pages; ++page) {
         const QByteArray key = format.perUnit ? QByteArray(1, char(jobUnit)) : QByteArray();
-        BusReply reply = call(read, key + char(page));
+        const BusReply reply = call(read, key + char(page));
         const int count = reply.byte(format.countAt);
-        // A reply that claims more records than it carries is no reply to trust.
-        if (reply.ok() && (count < 0 || !reply.need(format.recordsAt + count * size)))
-            reply = BusReply(BusReply::TooShort);
         if (!check(reply, read)) {
             QMetaObject::invokeMethod(this, [this, newLimit] { showList({}, newLimit, false); }, Qt::QueuedConnection);
             return false;

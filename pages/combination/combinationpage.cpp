@@ -667,11 +667,9 @@ bool CombinationPage::readMotor()
     const DeviceState state = jobState();
     const int pairs = pairsFor(state);
     const int maskBytes = spec.wideMask ? 2 : 1;
-    BusReply reply = call(Ops::readMotorConfig);
     // A short reply is a failed read: no pair is taken as disabled from it.
     // How many pairs, and how wide the mask, is the module's.
-    if (reply.ok())
-        reply.need(maskBytes + pairs);
+    const BusReply reply = call(Ops::readMotorConfig.replying(maskBytes + pairs));
     if (!check(reply, Ops::readMotorConfig))
         return false;
     motorBlock = reply.content().left(maskBytes + pairs);
@@ -725,11 +723,9 @@ bool CombinationPage::readSensorSource()
 {
     if (!sensorSourceFor(jobState()))
         return true;
-    BusReply reply = call(Ops::readSensorSource);
     // After the echo one byte that is not read, then the entries at fixed
     // places, as many as the module has AC groups.
-    if (reply.ok())
-        reply.need(1 + Ops::sensorEntryLength * fcuRows.size());
+    const BusReply reply = call(Ops::readSensorSource.replying(1 + Ops::sensorEntryLength * fcuRows.size()));
     if (!check(reply, Ops::readSensorSource))
         return false;
     sensorBlock = reply.content().left(1 + Ops::sensorEntryLength * fcuRows.size());
@@ -747,10 +743,8 @@ bool CombinationPage::readValveLink()
 {
     if (!valveLinkFor(jobState()))
         return true;
-    BusReply reply = call(Ops::readValveLink);
     // A flag for each relay this module links.
-    if (reply.ok())
-        reply.need(valveBoxes.size());
+    const BusReply reply = call(Ops::readValveLink.replying(valveBoxes.size()));
     if (!check(reply, Ops::readValveLink))
         return false;
     valveBlock = reply.content().left(valveBoxes.size());

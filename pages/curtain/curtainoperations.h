@@ -7,12 +7,15 @@
 // its number after the sub-command.
 namespace CurtainOperations {
 
-// The setting read echoes sub-command and slot, then a status byte.
+// The setting read echoes sub-command and slot, then a status byte; the
+// record's length is the model's (the stop channel), given where it is read.
 inline const BusOperation readSetting{BusOperation::Reads, QStringLiteral("Get Curtain Setting"), 0x2024, QByteArray(1, 0x0E), 2, 0};
 // The setting save's reply echoes sub-command and slot before its status
 // byte: only that reply answers it, never one meant for another request.
 inline const BusOperation writeSetting{BusOperation::Writes, QStringLiteral("Save Curtain Setting"), 0x2024, QByteArray(1, 0x0F), 2, 0};
-inline const BusOperation readComment{BusOperation::Reads, QStringLiteral("Get Curtain Comment"), 0x2024, QByteArray(1, 0x10), 2, 0};
+// The comment: all its bytes go back with a save.
+inline const BusOperation readComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Curtain Comment"), 0x2024, QByteArray(1, 0x10), 2, 0}.replying(20);
 inline const BusOperation writeComment{BusOperation::Writes, QStringLiteral("Save Curtain Comment"), 0x2024, QByteArray(1, 0x11), 2, 0};
 
 // The setting after the slot's status byte: valid, type code, subnet,

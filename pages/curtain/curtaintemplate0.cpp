@@ -389,9 +389,7 @@ bool CurtainTemplate0::readCurtain()
     const int n = jobSlot;
     const bool withStop = hasStopChannel(target().state());
     const int length = Ops::settingLength + (withStop ? 1 : 0);
-    BusReply setting = call(Ops::readSetting, QByteArray(1, char(n)));
-    if (setting.ok())
-        setting.need(length);
+    const BusReply setting = call(Ops::readSetting.replying(length), QByteArray(1, char(n)));
     if (!check(setting, Ops::readSetting))
         return false;
     const QByteArray record = setting.content().left(length);
@@ -413,9 +411,7 @@ bool CurtainTemplate0::readCurtain()
     if (withStop)
         numbers[StopNumber]->show(Setting::stop.decode(record).toInt());
 
-    BusReply text = call(Ops::readComment, QByteArray(1, char(n)));
-    if (text.ok())
-        text.need(Ops::commentBytes);
+    const BusReply text = call(Ops::readComment, QByteArray(1, char(n)));
     if (!check(text, Ops::readComment))
         return false;
     const QByteArray remark = text.content().left(Ops::commentBytes);

@@ -83,7 +83,9 @@ const BusOperation readTierLevels = panel(BusOperation::Reads, "Get Tier Power L
 const BusOperation saveTierLevels = panel(BusOperation::Writes, "Save Tier Power Level", QByteArray("\xD9", 1), 2);
 // The season is worked out from the device clock and the summer period.
 const BusOperation readClock{BusOperation::Reads, QStringLiteral("Get Season"), 0xDA00, {}, 0, 0};
-const BusOperation readTemperatureUnit{BusOperation::Reads, QStringLiteral("Get Temperature Unit"), 0xE0F8, {}, 0, -1};
+// The broadcast-temperature record: its unit is its fifth byte.
+const BusOperation readTemperatureUnit =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Unit"), 0xE0F8, {}, 0, -1}.replying(5);
 
 // The ten logics, by their index 0 to 9; the condition status under index
 // + 100. A logic's record is 33 bytes after the status, its comment 20.

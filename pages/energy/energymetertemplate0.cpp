@@ -576,13 +576,10 @@ bool EnergyMeterTemplate0::readPricesAndLevels()
 
 bool EnergyMeterTemplate0::readTemperatureUnit()
 {
-    BusReply reply = call(Ops::readTemperatureUnit);
-    const QVariant flag = temperatureUnitFlag.decode(reply.content());
-    if (reply.ok() && !flag.isValid())
-        reply = BusReply(BusReply::TooShort);
+    const BusReply reply = call(Ops::readTemperatureUnit);
     if (!check(reply, Ops::readTemperatureUnit))
         return false;
-    temperatureUnit = flag.toInt();
+    temperatureUnit = temperatureUnitFlag.decode(reply.content()).toInt();
     const QString hint = temperatureUnit ? QStringLiteral("(°F)") : QStringLiteral("(°C)");
     panel->onGui([this, hint] { panel->items().front()->setHint(hint); });
     return true;

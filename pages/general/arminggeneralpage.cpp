@@ -135,8 +135,7 @@ void ArmingGeneralPage::captureInputs(int job)
 
 bool ArmingGeneralPage::readArming()
 {
-    BusReply reply = call(ConverterOperations::readArming);
-    reply.need(ArmingRecord::length);
+    const BusReply reply = call(ConverterOperations::readArming);
     if (!check(reply, ConverterOperations::readArming))
         return false;
     const QByteArray bytes = reply.content().left(ArmingRecord::length);

@@ -62,9 +62,7 @@ void GeneralTemplate78::clearFields()
 bool GeneralTemplate78::readWhitelist()
 {
     whitelistTable->setRowCount(0);
-    BusReply reply = call(readList);
-    if (reply.ok())
-        reply.need(Whitelist::checksum.end());
+    BusReply reply = call(readList.replying(Whitelist::checksum.end()));
     // A list whose checksum does not match is not the device's list.
     if (reply.ok()
         && Whitelist::checksum.decode(reply.content()).toInt() != checksum(reply.content().left(Whitelist::listBytes)))

@@ -108,13 +108,10 @@ bool CalibrationCommentPage::readComments()
 {
     if (!commentsPresent(target().state()))
         return true;
-    BusReply reply = call(SensorOps::readCalibrationComments);
-    reply.need(commentCount.end());
+    // A count of more comments than the reply carries is a short reply.
+    const BusReply reply = call(SensorOps::readCalibrationComments);
     const int channels = commentFields.size();
     const int count = reply.ok() ? commentCount.decode(reply.content()).toInt() : 0;
-    // A count of more comments than the reply carries is a short reply.
-    if (reply.ok() && count >= channels)
-        reply.need(channelComment(count - 1).end());
     if (!check(reply, SensorOps::readCalibrationComments)) {
         commentsFailed = true;
         return false;

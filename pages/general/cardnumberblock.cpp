@@ -21,10 +21,18 @@ namespace {
 // 0x2024 with 0x68 and a selector; gets echo both selector bytes, saves also
 // the count, then give the status.
 namespace Ops {
-const BusOperation readCurrent{BusOperation::Reads, QStringLiteral("Get Current Card NO"), 0x2024, QByteArray("\x68\x10", 2), 2, -1};
-const BusOperation readCards{BusOperation::Reads, QStringLiteral("Get Valid Card NO"), 0x2024, QByteArray("\x68\x12", 2), 2, -1};
-const BusOperation readRanges{BusOperation::Reads, QStringLiteral("Get Valid Card NO Range"), 0x2024, QByteArray("\x68\x14", 2), 2, -1,
-                              3, 2000, -1, QStringLiteral("Get Valid Card NO Range(Time Out)!")};
+// The card state: presence, validity and the four bytes of the number.
+const BusOperation readCurrent =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Current Card NO"), 0x2024, QByteArray("\x68\x10", 2), 2, -1}.replying(2 + 4);
+// A list names more items than one reply holds when it is longer: its
+// reader takes no more than fit.
+const BusOperation readCards =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Valid Card NO"), 0x2024, QByteArray("\x68\x12", 2), 2, -1}.lengthJudgedBy(
+        QStringLiteral("needListed: the items counted, up to what one reply holds"));
+const BusOperation readRanges =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Valid Card NO Range"), 0x2024, QByteArray("\x68\x14", 2), 2, -1,
+                 3, 2000, -1, QStringLiteral("Get Valid Card NO Range(Time Out)!")}
+        .lengthJudgedBy(QStringLiteral("needListed: the items counted, up to what one reply holds"));
 const BusOperation writeCards{BusOperation::Writes, QStringLiteral("Save Valid Card NO."), 0x2024, QByteArray("\x68\x13", 2), 3, 0,
                               3, 2000, -1, QStringLiteral("Save Valid Card NO.(Time Out)!")};
 const BusOperation writeRanges{BusOperation::Writes, QStringLiteral("Save Valid Card NO.Range"), 0x2024, QByteArray("\x68\x15", 2), 3, 0,
@@ -78,12 +86,12 @@ int cellSn(EditListCtrl *table, int row)
 // longer list comes cut there.
 void needListed(BusReply &reply, int numbersPerRow, int most)
 {
-    if (!reply.need(listCount.needed()))
-        return;
     const QByteArray &content = reply.content();
-    const int named = qMin(listCount.decode(content).toInt(), most);
-    if (countedItems(content, listCount.offset(), listItems, 4 * numbersPerRow) < named)
-        reply = BusReply(BusReply::TooShort);
+    if (!reply.ok() || (content.size() >= listCount.end()
+                        && countedItems(content, listCount.offset(), listItems, 4 * numbersPerRow)
+                               >= qMin(listCount.decode(content).toInt(), most)))
+        return;
+    reply = BusReply(BusReply::TooShort);
 }
 
 QVector<QVector<quint32>> listRows(const QByteArray &content, int numbersPerRow, int most)
@@ -250,9 +258,7 @@ bool CardNumberBlock::readCurrentCardNO()
 {
     if (!enabledForJob())
         return true;
-    BusReply reply = page->call(Ops::readCurrent);
-    if (reply.ok())
-        reply.need(CardState::length);
+    const BusReply reply = page->call(Ops::readCurrent);
     if (!page->check(reply, Ops::readCurrent))
         return false;
     current->setText(stateText(reply.content()));

@@ -67,9 +67,12 @@ inline const BusOperation writeBroadcast{BusOperation::Writes, QStringLiteral("S
 // The Zigbee converter. 0x201C and 0x2024 replies echo their sub-command
 // bytes; the old server block's replies carry no status byte.
 namespace ConverterOperations {
-inline const BusOperation readLock{BusOperation::Reads, QStringLiteral("Get Device Lock"), 0x201C, QByteArray(1, 0x14), 1, -1};
+inline const BusOperation readLock =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Device Lock"), 0x201C, QByteArray(1, 0x14), 1, -1}.replying(1);
 inline const BusOperation writeLock{BusOperation::Writes, QStringLiteral("Save Device Lock"), 0x201C, QByteArray(1, 0x15), 1, 0};
-inline const BusOperation readArming{BusOperation::Reads, QStringLiteral("Get Arming Setting"), 0x010E, QByteArray(1, 0x01), 1, -1};
+// Three arming and three disarming times of four bytes.
+inline const BusOperation readArming =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Arming Setting"), 0x010E, QByteArray(1, 0x01), 1, -1}.replying(24);
 inline const BusOperation writeArming{BusOperation::Writes, QStringLiteral("Save Arming Setting"), 0x0110, QByteArray(1, 0x01), 0, 0};
 inline const BusOperation readVoltages{BusOperation::Reads, QStringLiteral("Get Voltage Parameters"), 0x2024, QByteArray(1, char(0x88)), 1,
                                        0};

@@ -298,9 +298,10 @@ bool NetworkInterface::read()
     if (form == LanForm::None)
         return true;
     if (form == LanForm::OneRecord) {
-        BusReply reply = page.call(ConverterOperations::readLanRecord);
+        // The gateways with a WAN port add the DHCP service byte.
         const bool withService = hasWan(page.target().state());
-        reply.need(PortRecord::mac.end() + (withService ? 1 : 0));
+        const BusReply reply =
+            page.call(ConverterOperations::readLanRecord.replying(PortRecord::mac.end() + (withService ? 1 : 0)));
         if (!page.check(reply, ConverterOperations::readLanRecord))
             return false;
         const QByteArray record = reply.content();
@@ -373,8 +374,7 @@ bool NetworkInterface::readWan()
 {
     if (!hasWan(page.target().state()))
         return true;
-    BusReply reply = page.call(ConverterOperations::readWan);
-    reply.need(PortRecord::mac.end());
+    const BusReply reply = page.call(ConverterOperations::readWan.replying(PortRecord::mac.end()));
     if (!page.check(reply, ConverterOperations::readWan))
         return false;
     showRecord(wan, reply.content());

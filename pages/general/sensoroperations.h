@@ -80,8 +80,10 @@ inline const BusOperation writeLocalControl{BusOperation::Writes, QStringLiteral
 // (0xE0F8/0xE0FA) with the calibrations of inputs 2 to 4 appended.
 // Calibration comments: [0x1A] echoed, the status, the count, four texts of
 // 20 bytes; saved as [0x1B, 4, the four texts].
-inline const BusOperation readCalibrationComments{BusOperation::Reads, QStringLiteral("Get Temperature Calibration Comment"), 0x201C,
-                                                  QByteArray(1, 0x1A), 1, 0};
+// The count of comments, then 20 bytes each.
+inline const BusOperation readCalibrationComments =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Calibration Comment"), 0x201C, QByteArray(1, 0x1A), 1, 0}
+        .countingItems(0, 1, 20);
 inline const BusOperation writeCalibrationComments{BusOperation::Writes, QStringLiteral("Save Temperature Calibration Comment"), 0x201C,
                                                    QByteArray(1, 0x1B), 1, 0};
 // The present temperatures: [0x14, 0x00] echoed, the status, two bytes not

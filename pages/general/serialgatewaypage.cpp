@@ -22,7 +22,8 @@ const BusOperation readRS232{BusOperation::Reads, QStringLiteral("Get RS232 Para
 const BusOperation writeRS232{BusOperation::Writes, QStringLiteral("Save RS232 Parameter"), 0x201C, QByteArray(1, 0x01), 1, -1};
 const BusOperation readRS485{BusOperation::Reads, QStringLiteral("Get RS485 Parameter"), 0x201C, QByteArray(1, 0x02), 1, -1};
 const BusOperation writeRS485{BusOperation::Writes, QStringLiteral("Save RS485 Parameter"), 0x201C, QByteArray(1, 0x03), 1, -1};
-const BusOperation readNetworkId{BusOperation::Reads, QStringLiteral("Get Network ID"), 0x201A, QByteArray(1, 0x64), 1, -1};
+const BusOperation readNetworkId =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Network ID"), 0x201A, QByteArray(1, 0x64), 1, -1}.replying(1);
 const BusOperation writeNetworkId{BusOperation::Writes, QStringLiteral("Save Network ID"), 0x201A, QByteArray(1, 0x65), 1, -1};
 const BusOperation readConsole{BusOperation::Reads, QStringLiteral("Get Console Setting"), 0x2024, QByteArray(1, char(0x81)), 1, 0};
 const BusOperation writeConsole{BusOperation::Writes, QStringLiteral("Save Console Setting"), 0x2024, QByteArray(1, char(0x82)), 1, 0};
@@ -32,8 +33,10 @@ const BusOperation readParadox{BusOperation::Reads, QStringLiteral("Get Paradox 
 const BusOperation writeParadox{BusOperation::Writes, QStringLiteral("Save Paradox Univer Swtich Command Setting"), 0x2024,
                                 QByteArray(1, char(0xC9)), 1, 0, 3, 2000, -1, {},
                                 QStringLiteral("Failed To Paradox Univer Swtich Command Setting!")};
-// One try; a reply addressed to another tool is still taken.
-const BusOperation testLink{BusOperation::Reads, QStringLiteral("Get Link State"), 0x2024, QByteArray(1, char(0xC6)), 1, -1, 1, 2000, -3};
+// One try; a reply addressed to another tool is still taken. Its status,
+// then the link's state.
+const BusOperation testLink =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Link State"), 0x2024, QByteArray(1, char(0xC6)), 1, -1, 1, 2000, -3}.replying(2);
 } // namespace SerialOperations
 
 namespace {
@@ -107,8 +110,7 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
         addReadStep([this] {
             if (!has(tables.serialFrom, target().state()))
                 return true;
-            BusReply reply = call(SerialOperations::readNetworkId);
-            reply.need(networkIdField.needed());
+            const BusReply reply = call(SerialOperations::readNetworkId);
             if (!check(reply, SerialOperations::readNetworkId))
                 return false;
             networkId->setText(QString::number(networkIdField.decode(reply.content()).toInt()));
@@ -477,9 +479,8 @@ void SerialGatewayPage::testLink(int rs232Mode)
 {
     if (!linkStatus || rs232Mode != tables.paradoxIndex)
         return;
-    BusReply reply = call(SerialOperations::testLink);
-    const bool up = reply.ok() && reply.need(linkState.needed())
-        && linkReplyStatus.decode(reply.content()).toInt() == Bus::replyOk
+    const BusReply reply = call(SerialOperations::testLink);
+    const bool up = reply.ok() && linkReplyStatus.decode(reply.content()).toInt() == Bus::replyOk
         && linkState.decode(reply.content()).toInt() == 0;
     QPalette palette = linkStatus->palette();
     palette.setColor(QPalette::WindowText, up ? Qt::green : Qt::red);

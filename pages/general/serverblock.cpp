@@ -372,7 +372,6 @@ bool ServerBlock::read()
     } else {
         const BusOperation &serverRead0 = style ? ServerOps::readServerInformation : ServerOps::readServerAddress;
         reply = page.call(serverRead0);
-        reply.need(ServerRecord::length);
         if (!page.check(reply, serverRead0))
             return false;
         record = reply.content().left(ServerRecord::length);
@@ -402,7 +401,8 @@ bool ServerBlock::read()
     reply = page.call(ServerOps::readDomain);
     int start = recordStart(reply.content(), layout.statusMayLead);
     // The name is a field of fixed width: a shorter reply is no name.
-    reply.need(start + ServerRecord::domainLength);
+    if (reply.ok() && reply.content().size() < start + ServerRecord::domainLength)
+        reply = BusReply(BusReply::TooShort, reply.content());
     if (!page.check(reply, ServerOps::readDomain))
         return false;
     const QByteArray domain = reply.content().mid(start);
@@ -421,7 +421,8 @@ bool ServerBlock::read()
         return true;
     reply = page.call(ServerOps::readDns);
     start = recordStart(reply.content(), layout.statusMayLead);
-    reply.need(start + ServerRecord::dns.end());
+    if (reply.ok() && reply.content().size() < start + ServerRecord::dns.end())
+        reply = BusReply(BusReply::TooShort, reply.content());
     if (!page.check(reply, ServerOps::readDns))
         return false;
     dnsRecord = reply.content().mid(start, ServerRecord::dns.end());

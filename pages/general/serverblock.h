@@ -22,31 +22,39 @@ class ThreadRadioButton;
 // dimmer, thermostats and the panels with a network port): 0x2024 with a
 // sub-command the reply repeats. The domain and DNS reads carry no status.
 namespace ServerOps {
-inline const BusOperation readCurrentAddress{BusOperation::Reads, QStringLiteral("Get Current Ip Address"), 0x2024, QByteArray(1, 0x04), 1,
-                                             0};
+inline const BusOperation readCurrentAddress =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Current Ip Address"), 0x2024, QByteArray(1, 0x04), 1, 0}.lengthJudgedBy(
+        QStringLiteral("four bytes are an address, any other length the device's own text"));
 // The enable form names the server record after its address.
-inline const BusOperation readServerAddress{BusOperation::Reads, QStringLiteral("Get Server Ip Address"), 0x2024, QByteArray(1, 0x08), 1, 0};
+inline const BusOperation readServerAddress =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Server Ip Address"), 0x2024, QByteArray(1, 0x08), 1, 0}.replying(11);
 inline const BusOperation writeServerAddress{BusOperation::Writes, QStringLiteral("Save IP Address"), 0x2024, QByteArray(1, 0x09), 1, 0};
-inline const BusOperation readServerInformation{BusOperation::Reads, QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, 0x08),
-                                                1, 0};
+inline const BusOperation readServerInformation =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, 0x08), 1, 0}.replying(11);
 inline const BusOperation writeServerInformation{BusOperation::Writes, QStringLiteral("Save Server Information"), 0x2024,
                                                  QByteArray(1, 0x09), 1, 0};
-inline const BusOperation readDomain{BusOperation::Reads, QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1};
+inline const BusOperation readDomain =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1}
+        .lengthJudgedBy(QStringLiteral("a status byte may lead the name"));
 inline const BusOperation writeDomain{BusOperation::Writes, QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0};
 // The Zigbee Wi-Fi gateways take their time over a new domain, and their
 // reply may be addressed to another tool.
 inline const BusOperation writeDomainSlowly{BusOperation::Writes, QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2,
                                             0, 3, 8000, -3};
-inline const BusOperation readDns{BusOperation::Reads, QStringLiteral("Get DNS Server"), 0x2024, QByteArray::fromHex("bc00"), 2, -1};
+inline const BusOperation readDns =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get DNS Server"), 0x2024, QByteArray::fromHex("bc00"), 2, -1}
+        .lengthJudgedBy(QStringLiteral("a status byte may lead the address"));
 inline const BusOperation writeDns{BusOperation::Writes, QStringLiteral("Save DNS Server"), 0x2024, QByteArray::fromHex("bd00"), 2, 0};
 // The gateways' enable form: enable flag, address with port, password,
 // over 0x201C; the replies carry no status byte, the records a CRC.
 inline const BusOperation readServerEnable =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Server Enable"), 0x201C, QByteArray(1, 0x0E), 1, -1}.replying(1);
-inline const BusOperation readServerAddressRecord{BusOperation::Reads, QStringLiteral("Get Server IP Address"), 0x201C, QByteArray(1, 0x04),
-                                                  1, -1};
-inline const BusOperation readServerPassword{BusOperation::Reads, QStringLiteral("Get Server Password"), 0x201C, QByteArray(1, 0x06), 1,
-                                             -1};
+inline const BusOperation readServerAddressRecord =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Server IP Address"), 0x201C, QByteArray(1, 0x04), 1, -1}.lengthJudgedBy(
+        QStringLiteral("crcHolds: a record short of its check value fails its CRC"));
+inline const BusOperation readServerPassword =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Server Password"), 0x201C, QByteArray(1, 0x06), 1, -1}.lengthJudgedBy(
+        QStringLiteral("crcHolds: a record short of its check value fails its CRC"));
 inline const BusOperation writeServerAddressRecord{BusOperation::Writes, QStringLiteral("Save Server IP Address"), 0x201C,
                                                    QByteArray(1, 0x05), 1, -1};
 inline const BusOperation writeServerPassword{BusOperation::Writes, QStringLiteral("Save Server Password"), 0x201C, QByteArray(1, 0x07), 1,

@@ -25,13 +25,17 @@ constexpr int tftPanel = 32812;
 constexpr int tftPanelWithoutButtons = 32918;
 constexpr int userDefined = 5;
 
-const BusOperation readColours{BusOperation::Reads, QStringLiteral("Get Back Color Setting"), 0xA138, {}, 0, 0};
+// The colour record (below).
+const BusOperation readColours =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Back Color Setting"), 0xA138, {}, 0, 0}.replying(14);
 const BusOperation writeColours{BusOperation::Writes, QStringLiteral("Save Back Color Setting"), 0xA136, {}, 0, 0};
 const BusOperation readDisplay{BusOperation::Reads, QStringLiteral("Get LED Luminance Setting"), 0xE010, {}, 0, 0, 3, 2000, -1, QString(),
                                QStringLiteral("Failed To LED Luminance Setting (Time Out)!")};
 const BusOperation writeDisplay{BusOperation::Writes, QStringLiteral("Save LED Luminance Setting"), 0xE012, {}, 0, 0};
 // [0x21] echoed, then a page number per byte.
-const BusOperation readMainPictures{BusOperation::Reads, QStringLiteral("Get Main Picture"), 0xA146, QByteArray(1, 0x21), 1};
+const BusOperation readMainPictures =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get Main Picture"), 0xA146, QByteArray(1, 0x21), 1}.lengthJudgedBy(
+        QStringLiteral("as many pages as the reply holds, a byte each"));
 
 // The colour record: the theme, whether it is used (the read brings the
 // theme in use there), then main background, main line, a third slot
@@ -311,8 +315,7 @@ bool GeneralTemplate19::readBackColour(int theme, bool follow, int followUps)
                 edit->setEnabled(false);
         }
     }, Qt::QueuedConnection);
-    BusReply reply = call(readColours, QByteArray(1, char(theme)));
-    reply.need(colourRecordLength);
+    const BusReply reply = call(readColours, QByteArray(1, char(theme)));
     if (!check(reply, readColours))
         return false;
     const QByteArray record = reply.content();

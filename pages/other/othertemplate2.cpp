@@ -199,8 +199,7 @@ bool OtherTemplate2::readAllTrvs()
             trvTable->setRowCount(0);
             return false;
         };
-        BusReply comment = call(commentRead, QByteArray(1, char(index)));
-        comment.need(commentBytes);
+        const BusReply comment = call(commentRead, QByteArray(1, char(index)));
         if (!check(comment, commentRead))
             return failed();
         const BusOperation infoRead = TrvOps::readInfo.numbered(index + 1);

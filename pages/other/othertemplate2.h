@@ -13,14 +13,18 @@ class QPushButton;
 // The TRV gateway's operations, once: the channel comments, and 0x2024 with
 // a sub-command the reply repeats (with the channel after it).
 namespace TrvOps {
-inline const BusOperation readComment{BusOperation::Reads, QStringLiteral("Get %1th Comment"), 0xA13C, {}, 1, -1};
+// A comment is no text that may come short: all its 20 bytes go back.
+inline const BusOperation readComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Comment"), 0xA13C, {}, 1, -1}.replying(20);
 inline const BusOperation writeComment{BusOperation::Writes, QStringLiteral("Save %1th Comment"), 0xA13A, {}, 0, 0};
 inline const BusOperation readInfo =
     BusOperation{BusOperation::Reads, QStringLiteral("Get %1th TRV Information"), 0x2024, QByteArray(1, char(0x6F)), 2, 0}
         .replying(40);
 inline const BusOperation deleteTrv{BusOperation::Writes, QStringLiteral("Delete TRV Device"), 0x2024, QByteArray(1, char(0x6E)), 2, 0};
 inline const BusOperation reset{BusOperation::Writes, QStringLiteral("Reset TRV Gateway"), 0x2024, QByteArray(1, char(0x70)), 1, 0};
-inline const BusOperation refreshAll{BusOperation::Reads, QStringLiteral("Refresh All TRV Devices"), 0x2024, QByteArray(1, char(0x71)), 1, 0};
+inline const BusOperation refreshAll =
+    BusOperation{BusOperation::Reads, QStringLiteral("Refresh All TRV Devices"), 0x2024, QByteArray(1, char(0x71)), 1, 0}
+        .replying(0);
 } // namespace TrvOps
 
 namespace TrvRecords {

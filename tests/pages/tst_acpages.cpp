@@ -907,6 +907,9 @@ private slots:
         QTest::newRow("426 fewer records than ACs")
             << 426 << 2 << "56 01 01 00 00 00" << "01 01" << QStringList{check} << false;
         QTest::newRow("426 no records") << 426 << 2 << "56 00" << "01 01" << QStringList{check} << false;
+        // Fewer than the ACs, yet counting a record it does not carry whole.
+        QTest::newRow("426 fewer records than ACs, short of their count")
+            << 426 << 2 << "56 01 01 00 00" << "01 01" << QStringList{"Failed To Check AC Enable!"} << false;
         QTest::newRow("426 records short of their count")
             << 426 << 2 << "56 02 01 00 00 00 01" << "01 01" << QStringList{"Failed To Check AC Enable!"} << false;
         QTest::newRow("426 no count") << 426 << 2 << "56" << "01 01" << QStringList{"Failed To Check AC Enable!"}
@@ -2157,7 +2160,8 @@ private slots:
         device->setReply(0xEFFD, QByteArray("Kez V2.06"));
         device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
         device->setReply(0xE120, hex("00"));
-        device->setReply(0xE124, hex("02 01 03 00 00 01 02"));
+        // Two fan codes in four slots, one mode code in five.
+        device->setReply(0xE124, hex("02 01 03 00 00 01 02 00 00 00 00"));
         device->setReply(0xE126, hex("f8"));
         AirConditionerInfoPage0 page;
         page.setDeviceContext(1, 2, 7070, QStringLiteral("1-2-Hall"), QString(), QString());
@@ -2178,6 +2182,49 @@ private slots:
         page.pushButtonACControl_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0xE126).value(0)), QStringLiteral("04 00 01 00 00 05 00 01 00 00 00"));
+    }
+
+    // The AC information page's records, each one byte short of what the
+    // device sends: a failed read, said; nothing of it shown; its Save
+    // refused, nothing sent.
+    void aRecordOneByteShortIsAFailedRead_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("said");
+        // The keypad's lists: fan count and four slots, mode count and five.
+        QTest::newRow("keypad control lists") << 7070 << "02 01 03 00 00 01 02 00 00 00" << "Failed To Get AirConditioner Control Setting!";
+        // The AC number, then eight flags.
+        QTest::newRow("per-AC control flags") << 6010 << "f8 00 01 00 01 00 01 00 01" << "Failed To Get AirConditioner Control Setting!";
+    }
+
+    void aRecordOneByteShortIsAFailedRead()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, reply);
+        QFETCH(QString, said);
+        device->setReply(0xEFFD, QByteArray("Kez V2.06"));
+        device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
+        device->setReply(0xE120, hex("00"));
+        device->setReply(0xE0F8, hex("00 00 00 0a 00"));
+        device->setReply(0xE124, hex(qPrintable(reply)));
+        device->setReply(0xE126, hex("f8"));
+        AirConditionerInfoPage0 page;
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(messages(spoken).contains(said));
+        for (size_t i = 0; i < 4; ++i) {
+            QVERIFY(!page.fanBoxes[i]->isChecked());
+            QVERIFY(!page.modeBoxes[i]->isChecked());
+        }
+        spoken.clear();
+        page.pushButtonACControl_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spoken), QStringList{notRead});
+        QCOMPARE(device->requestCount(0xE126), 0);
     }
 
     void temperatureSourceForms_data()

@@ -81,11 +81,7 @@ bool ChannelCommentTable::read()
     WholeListRows whole(rows);
     for (int channel = 1; channel <= layout.channels; ++channel) {
         const BusOperation operation = OutputOperations::readChannelComment.numbered(channel);
-        BusReply reply = page->call(operation, QByteArray(1, char(channel)));
-        // The comment is a field of fixed width after the echoed channel: a
-        // reply cut short is a failed read.
-        if (reply.ok())
-            reply.need(commentWidth);
+        const BusReply reply = page->call(operation, QByteArray(1, char(channel)));
         if (!page->check(reply, operation))
             return false;
         const QByteArray bytes = reply.content().left(commentWidth);

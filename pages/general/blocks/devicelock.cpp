@@ -42,8 +42,7 @@ bool DeviceLock::read()
 {
     if (gate && !gate(page->target().state()))
         return true;
-    BusReply reply = page->call(ConverterOperations::readLock);
-    reply.need(lockedField.needed());
+    const BusReply reply = page->call(ConverterOperations::readLock);
     if (!page->check(reply, ConverterOperations::readLock))
         return false;
     const bool locked = lockedField.decode(reply.content()).toBool();

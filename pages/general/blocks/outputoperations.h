@@ -28,7 +28,9 @@ inline const BusOperation writeDimmingMode{BusOperation::Writes, QStringLiteral(
 
 // A channel's comment: the request names the channel, the reply repeats it.
 // An answered write is taken; its reply carries no status.
-inline const BusOperation readChannelComment{BusOperation::Reads, QStringLiteral("Get %1th Comment"), 0xF00E, {}, 1, -1};
+// The comment is of fixed width: all its bytes go back.
+inline const BusOperation readChannelComment =
+    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Comment"), 0xF00E, {}, 1, -1}.replying(20);
 inline const BusOperation writeChannelComment{BusOperation::Writes, QStringLiteral("Save the %1th Comment"), 0xF010, {}, 1, -1};
 
 // The DALI line's supply: 0 internal, 1 external. The save's reply repeats

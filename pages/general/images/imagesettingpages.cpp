@@ -281,11 +281,10 @@ bool ImageSettingPage::readAllImages()
     flagNOOFFList.clear();
     int key = 0;
     for (int group = 1; group <= layout.groups; ++group) {
-        BusOperation operation = PanelPictureOps::readKeyPictureGroup;
-        operation.subCommand = QByteArray(1, char(group));
-        BusReply reply = call(operation);
         // A short table is refused: no byte outside the reply becomes a number.
-        reply.need(4 * layout.keysPerGroup);
+        BusOperation operation = PanelPictureOps::readKeyPictureGroup.replying(4 * layout.keysPerGroup);
+        operation.subCommand = QByteArray(1, char(group));
+        const BusReply reply = call(operation);
         if (!check(reply, operation))
             return false;
         for (int k = 0; k < layout.keysPerGroup; ++k) {
@@ -332,10 +331,10 @@ bool ImageSettingPage::readCellImage()
     LightIconCtrl *cell = iconCell(i);
     if (!cell)
         return false;
-    BusOperation operation = PanelPictureOps::readKeyPictures;
+    // The off and the on picture's numbers.
+    BusOperation operation = PanelPictureOps::readKeyPictures.replying(4);
     operation.subCommand = QByteArray(1, PanelPictureOps::keyPictures) + char(i);
-    BusReply reply = call(operation);
-    reply.need(4);
+    const BusReply reply = call(operation);
     if (!check(reply, operation))
         return false;
     const int off = u16(reply.content(), 0);

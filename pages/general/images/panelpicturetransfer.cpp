@@ -34,16 +34,18 @@ bool readImageData(const Call &call, int kind, int number, uchar *buffer, int ca
     int received = 0;
     int count = 0;
     for (int exchange = 0; exchange < mostExchanges; ++exchange) {
-        BusReply reply = call(PanelPictureOps::readPictureChunk, request);
-        if (!reply.ok() || !reply.need(Chunk::data))
-            return false;
+        // A chunk's length is its size byte's: judged here.
+        const BusReply reply =
+            call(PanelPictureOps::readPictureChunk.lengthJudgedBy(QStringLiteral("the chunk's size byte")), request);
         const QByteArray &content = reply.content();
+        if (!reply.ok() || content.size() < Chunk::data)
+            return false;
         if (Chunk::kind.decode(content).toInt() != uchar(kind))
             return false;
         if (count == 0)
             count = Chunk::count.decode(content).toInt();
         const int n = Chunk::size.decode(content).toInt();
-        if (!reply.need(Chunk::data + n) || received + n > capacity)
+        if (content.size() < Chunk::data + n || received + n > capacity)
             return false;
         memcpy(buffer + received, content.constData() + Chunk::data, size_t(n));
         received += n;
@@ -78,8 +80,8 @@ bool writeImageData(const Call &call, int kind, int number, const uchar *data, i
         // Bytes past the block go as zeros.
         const int available = qBound(0, length - position, size);
         memcpy(request.data() + Chunk::data, data + position, size_t(available));
-        BusReply reply = call(PanelPictureOps::writePictureChunk, request);
-        if (!reply.ok() || !reply.need(Chunk::index.needed())
+        const BusReply reply = call(PanelPictureOps::writePictureChunk, request);
+        if (!reply.ok() || reply.content().size() < Chunk::index.end()
             || Chunk::kind.decode(reply.content()).toInt() != uchar(kind))
             return false;
         const int next = Chunk::index.decode(reply.content()).toInt() + 1;
