@@ -36,8 +36,6 @@ exec "${isolate[@]}" bash -c '
   export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d)
   status=0
   (cd "$1" && ctest --output-on-failure --parallel "$3" --timeout 600) || status=1
-  # Under the sanitizers a case runs about three times as long: so may each
-  # test function before QtTest gives it up (its own limit is 300 s).
-  (cd "$2" && QTEST_FUNCTION_TIMEOUT=900000 ctest --output-on-failure --parallel "$4" --timeout 600) || status=1
+  (cd "$2" && ctest --output-on-failure --parallel "$4" --timeout 600) || status=1
   exit $status
 ' bash "$build" "$fuzzbuild" "$normal_jobs" "$sanitizer_jobs"
