@@ -86,7 +86,9 @@ public:
     State state() const { return replyState; }
     bool ok() const { return replyState == Ok; }
     const QByteArray &content() const { return bytes; }
-    // A field past the bytes that arrived is a failed read, never stale bytes.
+    // For a read whose reader judges its length (lengthJudgedBy): a reply
+    // shorter than the length worked out from what the device sent before
+    // is a failed read, never stale bytes.
     bool need(int length);
     int byte(int index) const { return index >= 0 && index < bytes.size() ? uchar(bytes.at(index)) : -1; }
 

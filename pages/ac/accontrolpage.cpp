@@ -1150,8 +1150,7 @@ bool AcControlPage::readCombinationEnable(int index, bool &enabled)
         return true;
     BusReply configuration = call(readAcConfiguration);
     // A byte for every AC the combination counts.
-    if (configuration.ok() && configuration.content().size() < acConfiguration(count - 1).needed())
-        configuration = BusReply(BusReply::TooShort, configuration.content());
+    configuration.need(acConfiguration(count - 1).needed());
     if (!check(configuration, readAcConfiguration))
         return false;
     enabled = acConfiguration(index).decode(configuration.content()).value(Item::Enabled).toBool();

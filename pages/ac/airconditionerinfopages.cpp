@@ -1062,8 +1062,7 @@ bool SensorMonitorPage::readMonitor()
     // The entries' form is the length the device sent.
     const bool withChannels = form.channelsAlways || (reply.ok() && reply.content().size() > 13);
     const int needed = 1 + sensorEntries * (withChannels ? 4 : 3);
-    if (reply.ok() && reply.content().size() < needed)
-        reply = BusReply(BusReply::TooShort, reply.content());
+    reply.need(needed);
     if (!check(reply, operation))
         return false;
     const QByteArray record = reply.content();

@@ -358,8 +358,7 @@ bool ChannelPage::readChannelRows()
         // One value for every channel of the device: a shorter list would
         // move the values it lacks onto other channels at the next save.
         const bool wide = read.setting == ChannelSetting::SwitchOnDelay && ChannelConditions::hasWideSwitchOnDelay(device);
-        if (reply.ok() && reply.content().size() < deviceChannels() * (wide ? 2 : 1))
-            reply = BusReply(BusReply::TooShort, reply.content());
+        reply.need(deviceChannels() * (wide ? 2 : 1));
         if (!check(reply, operation))
             return false;
         work.values.insert(int(read.setting), ChannelSettings::decode(read.setting, reply.content(), device));

@@ -401,8 +401,7 @@ bool ServerBlock::read()
     reply = page.call(ServerOps::readDomain);
     int start = recordStart(reply.content(), layout.statusMayLead);
     // The name is a field of fixed width: a shorter reply is no name.
-    if (reply.ok() && reply.content().size() < start + ServerRecord::domainLength)
-        reply = BusReply(BusReply::TooShort, reply.content());
+    reply.need(start + ServerRecord::domainLength);
     if (!page.check(reply, ServerOps::readDomain))
         return false;
     const QByteArray domain = reply.content().mid(start);
@@ -421,8 +420,7 @@ bool ServerBlock::read()
         return true;
     reply = page.call(ServerOps::readDns);
     start = recordStart(reply.content(), layout.statusMayLead);
-    if (reply.ok() && reply.content().size() < start + ServerRecord::dns.end())
-        reply = BusReply(BusReply::TooShort, reply.content());
+    reply.need(start + ServerRecord::dns.end());
     if (!page.check(reply, ServerOps::readDns))
         return false;
     dnsRecord = reply.content().mid(start, ServerRecord::dns.end());
