@@ -35,8 +35,7 @@ bool readImageData(const Call &call, int kind, int number, uchar *buffer, int ca
     int count = 0;
     for (int exchange = 0; exchange < mostExchanges; ++exchange) {
         // A chunk's length is its size byte's: judged here.
-        const BusReply reply =
-            call(PanelPictureOps::readPictureChunk.lengthJudgedBy(QStringLiteral("the chunk's size byte")), request);
+        const BusReply reply = call(PanelPictureOps::readPictureChunk, request);
         const QByteArray &content = reply.content();
         if (!reply.ok() || content.size() < Chunk::data)
             return false;
