@@ -245,7 +245,8 @@ void Runner::shortReplies()
                            && std::any_of(said.cbegin(), said.cend(), [](const QString &one) {
                                   return one.endsWith(QLatin1String("(Time Out)!"));
                               });
-    QVERIFY2(saysFailed(spoiled, said) || waitedOut, qPrintable(QStringLiteral("said: ") + said.join(" | ")));
+    QVERIFY2(saysFailed(spoiled, said) || waitedOut,
+             qPrintable(QStringLiteral("the reply cut short is not said as a failed read; said: ") + said.join(" | ")));
     if (firstOfGroup || spoiled.listPage)
         QCOMPARE(shownIn(box), unread);
     if (spoiled.paintedOutside)

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -66,32 +67,44 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("fails");
+        // What the step's failure says of the planted fault: it must fail the
+        // page by the check that exists for it, not by another it happens to
+        // trip (an empty one: any failure of the step).
+        QTest::addColumn<QString>("because");
         using Planted::Fault;
-        const QList<QPair<Fault, const char *>> planted{
-            {Fault::RepickReadsNothing, "keyedReadFailed"},
-            {Fault::PickDuringJobDropped, "pickDuringKeyedRead"},
-            {Fault::BlockKeptOverFailedRead, "blockReadFailed"},
-            {Fault::TableKeptOverFailedRead, "blockReadFailed"},
-            {Fault::ShortReplyShown, "shortReplies"},
-            {Fault::SaveDroppedSilently, "roundTrip"},
-            {Fault::HighlightMovedByEdit, "userHands"},
-            {Fault::DeviceRepickReadsNothing, "deviceReadFailed"},
-            {Fault::KeyedTextKept, "keyedReadFailed"},
+        struct Plant
+        {
+            Fault fault;
+            const char *step;
+            const char *because;
         };
-        for (const auto &one : planted) {
-            const QString page = Planted::pageName(one.first);
-            QTest::newRow(qPrintable(page + QLatin1Char(' ') + QLatin1String(one.second)))
-                << page << QString::fromLatin1(one.second) << true;
+        const QList<Plant> planted{
+            {Fault::RepickReadsNothing, "keyedReadFailed", "the key whose read failed, picked again, read nothing"},
+            {Fault::PickDuringJobDropped, "pickDuringKeyedRead", "the picked key's reads never went"},
+            {Fault::BlockKeptOverFailedRead, "blockReadFailed", "editors its record fills still hold a value"},
+            {Fault::TableKeptOverFailedRead, "blockReadFailed", "still hold a value and take input: cell"},
+            {Fault::ShortReplyShown, "shortReplies", "the reply cut short is not said as a failed read"},
+            {Fault::SaveDroppedSilently, "roundTrip", "sent [], the read's"},
+            // The channel the edit moved to is not read: the Save refuses
+            // while the screen shows values.
+            {Fault::HighlightMovedByEdit, "userHands", "the Save is refused"},
+            {Fault::DeviceRepickReadsNothing, "deviceReadFailed", "the device whose read failed, picked again, was sent nothing"},
+            {Fault::KeyedTextKept, "keyedReadFailed", "shows nowhere the texts the device holds for the key picked"},
+        };
+        for (const Plant &one : planted) {
+            const QString page = Planted::pageName(one.fault);
+            QTest::newRow(qPrintable(page + QLatin1Char(' ') + QLatin1String(one.step)))
+                << page << QString::fromLatin1(one.step) << true << QString::fromLatin1(one.because);
         }
         // The sound page passes each of those steps.
         const QString sound = Planted::pageName(Fault::None);
         QStringList steps;
-        for (const auto &one : planted) {
-            if (!steps.contains(QLatin1String(one.second)))
-                steps << QLatin1String(one.second);
+        for (const Plant &one : planted) {
+            if (!steps.contains(QLatin1String(one.step)))
+                steps << QLatin1String(one.step);
         }
         for (const QString &step : qAsConst(steps))
-            QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false;
+            QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false << QString();
     }
 
     void eachStepFailsItsPlantedPage()
@@ -99,6 +112,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, step);
         QFETCH(bool, fails);
+        QFETCH(QString, because);
         const Verdict verdict = runStep(page, step);
         QVERIFY2(verdict.error.isEmpty(), qPrintable(verdict.error));
         if (fails) {
@@ -106,6 +120,10 @@ private slots:
                 qInfo("%s", qPrintable(line));
             QVERIFY2(verdict.failed > 0, qPrintable(QStringLiteral("%1 passed %2 (%3 cases)")
                                                         .arg(step, page).arg(verdict.passed)));
+            const bool byItsCheck = std::any_of(verdict.failures.cbegin(), verdict.failures.cend(),
+                                                [&because](const QString &line) { return line.contains(because); });
+            QVERIFY2(byItsCheck, qPrintable(QStringLiteral("%1 failed %2, but none of its failures says \"%3\"")
+                                                .arg(step, page, because)));
         } else {
             QVERIFY2(verdict.failed == 0, qPrintable(verdict.failures.join(QLatin1Char('\n'))));
             // A step that took no case of the page judged nothing.
