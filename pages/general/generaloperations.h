@@ -22,7 +22,8 @@ inline const BusOperation writeManualProgrammingFlags{BusOperation::Writes, QStr
 // A hotel unit's card reader: 0x2024 with 0x68 and a selector; the reply
 // repeats both, then gives the status byte.
 namespace CardReaderOperations {
-inline const BusOperation verifyPassword{BusOperation::Reads, QStringLiteral("Verify Password"), 0x2024, QByteArray("\x68\x0C", 2), 2, 0};
+inline const BusOperation verifyPassword =
+    BusOperation{BusOperation::Reads, QStringLiteral("Verify Password"), 0x2024, QByteArray("\x68\x0C", 2), 2, 0}.replying(0);
 inline const BusOperation changePassword{BusOperation::Writes, QStringLiteral("Change Password"), 0x2024, QByteArray("\x68\x0D", 2), 2, 0};
 } // namespace CardReaderOperations
 

@@ -1615,6 +1615,24 @@ private slots:
         QVERIFY(sent(device, 0x2000).isEmpty());
     }
 
+    // The parameters read frame by frame show once every frame came: one
+    // answered without its backward frame part-way shows none of them.
+    void parametersCutPartWayShowNothing()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(6, 0, 0x060606);
+        line->frameCutCommand = 0xC2;   // the random address's high byte, the ninth value
+        device->setReply(0xEFFD, firmwareText(1.1f));
+        ParameterProbe page;
+        QVERIFY(open(page, 7080));
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.spinBoxAddress->setValue(6);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList{"Failed To Get Parameter!"});
+        for (const auto *edit : page.lineEditParameter)
+            QCOMPARE(edit->text(), QString());
+    }
+
     // An unchanged save sends exactly what was read; a touched scene alone is encoded anew.
     void levelScenesRoundTrip()
     {

@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -283,6 +284,8 @@ bool DaliParameterDlg::readByFrames(int address)
     int value = 0;
     if (!Dali::query(this, operation, dali, Dali::Command::queryPresent, value))
         return false;
+    // Shown once every value came: a read cut part-way shows none of it.
+    std::vector<int> values;
     for (int i = 0; i < fieldCount; ++i) {
         if (!Dali::query(this, operation, dali, rows[i].query, value))
             return false;
@@ -290,8 +293,10 @@ bool DaliParameterDlg::readByFrames(int address)
             value &= 0x0F;
         else if (i == fadeTimeField)
             value >>= 4;
-        showValue(i, value);
+        values.push_back(value);
     }
+    for (int i = 0; i < fieldCount; ++i)
+        showValue(i, values[size_t(i)]);
     showExtendedFade(false);
     return true;
 }
