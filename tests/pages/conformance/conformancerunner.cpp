@@ -64,12 +64,16 @@
 
 namespace Conformance {
 
-// The sanitizer build runs one pattern; the normal build all three.
+// The sanitizer build runs one pattern; the normal build all three, and so
+// does any build asked to by KEZ_CONFORMANCE_EVERY_PATTERN (the planted
+// pages' own test: a planted fault may show under one pattern only).
+const QVector<Pattern> patterns = [] {
 #ifdef KEZ_SANITIZERS
-const QVector<Pattern> patterns{Pattern::Odd};
-#else
-const QVector<Pattern> patterns{Pattern::Zeros, Pattern::Ones, Pattern::Odd};
+    if (!qEnvironmentVariableIsSet("KEZ_CONFORMANCE_EVERY_PATTERN"))
+        return QVector<Pattern>{Pattern::Odd};
 #endif
+    return QVector<Pattern>{Pattern::Zeros, Pattern::Ones, Pattern::Odd};
+}();
 
 QString readName(const Read &read)
 {

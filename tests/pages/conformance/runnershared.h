@@ -11,7 +11,8 @@
 // run and a read's name (conformancerunner.cpp has them).
 namespace Conformance {
 
-// The patterns every step runs (the sanitizer build: the odd one alone).
+// The patterns every step runs (the sanitizer build: the odd one alone,
+// unless KEZ_CONFORMANCE_EVERY_PATTERN is set).
 extern const QVector<Pattern> patterns;
 
 QString readName(const Read &read);

@@ -29,6 +29,10 @@ Verdict runStep(const QString &page, const QString &step)
 {
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);
+    // Every pattern in every build: a planted fault may show under one only.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KEZ_CONFORMANCE_EVERY_PATTERN"), QStringLiteral("1"));
+    run.setProcessEnvironment(environment);
     run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-planted"), page, step});
     Verdict verdict;
     if (!run.waitForFinished(900000)) {
