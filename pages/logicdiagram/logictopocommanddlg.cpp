@@ -69,6 +69,8 @@ void LogicTopoCommandDlg::prepare()
 
 void LogicTopoCommandDlg::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     clearRows();

@@ -172,6 +172,8 @@ LogicDiagramTransfer LogicTopoMainPlatform::transfer()
 
 void LogicTopoMainPlatform::startJob(int number)
 {
+    // One job at a time: its presses ask pressWaitsForJob first, its
+    // refresh runs once no job does.
     if (isThreadRunning())
         return;
     jobLogicNo = logicCombo->currentIndex() + 1;

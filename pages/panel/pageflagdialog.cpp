@@ -88,6 +88,8 @@ void PageFlagDialog::initDevice()
 
 void PageFlagDialog::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     readOk = false;

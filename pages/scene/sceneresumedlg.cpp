@@ -42,6 +42,8 @@ void SceneResumeDlg::initDevice()
 
 void SceneResumeDlg::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     closeEditedRow();

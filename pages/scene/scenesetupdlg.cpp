@@ -250,6 +250,8 @@ void SceneSetupDlg::startDialogJob(int number)
 
 void SceneSetupDlg::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     closeCellEditors();

@@ -373,6 +373,7 @@ void SequencePage::keepRow(QTableWidget *table, int row)
 
 void SequencePage::readArea()
 {
+    // Reached by the area's pick, which the base makes once no job runs.
     if (isThreadRunning())
         return;
     sequenceTable->QTableWidget::setRowCount(0);

@@ -143,6 +143,8 @@ void SequenceAddDlg::clearShown()
 
 void SequenceAddDlg::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     clearShown();
@@ -283,6 +285,8 @@ void SequenceDeleteDlg::clearShown()
 
 void SequenceDeleteDlg::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     clearShown();

@@ -50,6 +50,8 @@ void StepSetupDlg::loadStepTable()
 
 void StepSetupDlg::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     closeEditedRow();

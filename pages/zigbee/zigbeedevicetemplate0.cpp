@@ -107,6 +107,8 @@ ConverterInfo ZigbeeDeviceTemplate0::jobConverter() const
 
 void ZigbeeDeviceTemplate0::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (showLoaded() || isThreadRunning())
         return;
     askJoinWindowState(subnetId, deviceId);

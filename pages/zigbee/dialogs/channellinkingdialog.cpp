@@ -110,6 +110,8 @@ void ChannelLinkingDialog::clearTable()
 
 void ChannelLinkingDialog::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     linksRead = false;

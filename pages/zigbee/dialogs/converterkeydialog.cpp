@@ -219,6 +219,8 @@ void ZigbeeRemoteKeyDlg::pressPicked(int kind)
 
 void ZigbeeRemoteKeyDlg::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     commands->reload(nullptr);
@@ -231,6 +233,8 @@ void ZigbeeRemoteKeyDlg::refresh()
 
 bool ZigbeeRemoteKeyDlg::startJob(int number)
 {
+    // One job at a time: its presses ask pressWaitsForJob first, its
+    // refresh runs once no job does.
     if (isThreadRunning())
         return false;
     jobBlock = keyNo() <= maxCommandKeyNo ? commandBlock(keyNo(), checkedPress()) : 0;

@@ -248,6 +248,8 @@ void KezTemperatureAirConditionerDlg::showProjectRoom()
 
 void KezTemperatureAirConditionerDlg::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     // The app editor may have moved the AC since the dialog showed it.

@@ -75,6 +75,8 @@ void KezSceneSwitchDlg::loadDeviceRecord()
 
 void KezSceneSwitchDlg::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     commands->reload(nullptr);

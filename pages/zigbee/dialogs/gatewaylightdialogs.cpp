@@ -199,6 +199,8 @@ void GatewayLightDialog::loadDeviceRecord()
 
 void GatewayLightDialog::refresh()
 {
+    // Reached by a pick or a tab shown, which the base makes once no job
+    // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
     setBusy(true);
