@@ -52,7 +52,10 @@ Selector selectorOfCase(const Row &row, int selector, const QString &name)
 
 // The row's selectors and the page's registered ones beside them whose
 // widget passes kind, as the page stands built.
-QVector<QPair<int, QString>> selectorsOfKind(const Row &row, const std::function<bool(QWidget *)> &kind)
+// With `before`, the selectors the user readies first (a flag ticked before
+// its number takes input) are among them too.
+QVector<QPair<int, QString>> selectorsOfKind(const Row &row, const std::function<bool(QWidget *)> &kind,
+                                             bool withBefore = false)
 {
     QVector<QPair<int, QString>> out;
     std::unique_ptr<MyDialog> built(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
@@ -63,7 +66,7 @@ QVector<QPair<int, QString>> selectorsOfKind(const Row &row, const std::function
         const Selector &one = row.selectors.at(i);
         QWidget *widget = selectorIn(built.get(), one);
         named << widget;
-        if (widget && !one.devices && one.noPick.isEmpty() && !one.before && kind(widget))
+        if (widget && !one.devices && one.noPick.isEmpty() && (withBefore || !one.before) && kind(widget))
             out << qMakePair(i, one.name);
     }
     const QVector<QWidget *> registered = registeredIn(built.get());
@@ -314,7 +317,7 @@ void Runner::pressAfterTypedPick_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("save");
     for (const Row &row : qAsConst(suite.rows)) {
-        for (const auto &pick : selectorsOfKind(row, isNumberField)) {
+        for (const auto &pick : selectorsOfKind(row, isNumberField, true)) {
             for (int save = 0; save < row.saves.size(); ++save)
                 QTest::addRow("%s %s, then %s", qPrintable(row.pageClass), qPrintable(pick.second),
                               qPrintable(saveTag(row, save)))
@@ -342,6 +345,9 @@ void Runner::pressAfterTypedPick()
     if (pressed.before)
         pressed.before(shown.get());
     PageFixture::waitIdle(shown.get());
+    if (picked.before)
+        picked.before(shown.get());
+    PageFixture::waitIdle(shown.get());
     QWidget *field = selectorIn(shown.get(), picked);
     QPushButton *button = Parts::saveButton(shown.get(), pressed);
     if (!field || !button || !field->isVisible() || !field->isEnabled() || !button->isVisible()
@@ -366,7 +372,11 @@ void Runner::pressAfterTypedPick()
     QString other;
     if (auto *spin = qobject_cast<QSpinBox *>(field))
         other = QString::number(spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1);
+    else if (edit && selector >= 0)
+        other = QString::number(picked.item + 1); // the number the simulated device holds a record for
     else if (edit)
+        other = otherText(edit);
+    if (edit && other == edit->text())
         other = otherText(edit);
     if (!edit || other.isEmpty()) {
         notCompared(page, step, QStringLiteral("the field takes no other number"));
@@ -386,20 +396,46 @@ void Runner::pressAfterTypedPick()
         asked << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle();
         return pressed.answer && pressed.answer(modal);
     });
+    // The press as a mouse makes it: the button down moves the focus (the
+    // field's pick may start its read then), the button up clicks.
     Parts::keysWait(false);
-    clickOn(button);
+    QApplication::setActiveWindow(button->window());
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    const bool readStarted = shown->isThreadRunning();
+    // What the press did is what came after the read its focus move
+    // started: that read's own words are not the Save's.
+    int saidBefore = readStarted ? -1 : 0;
+    int writesBefore = 0;
+    int askedBefore = 0;
+    const QMetaObject::Connection readEnded =
+        QObject::connect(shown.get(), &MyDialog::jobFinished, shown.get(), [&] {
+            if (saidBefore >= 0)
+                return;
+            saidBefore = said.count();
+            writesBefore = device->writes().size();
+            askedBefore = asked.size();
+        });
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     Parts::keysWait(true);
     PageFixture::waitIdle(shown.get());
     // A press kept for the end of the job its click started runs then.
     QApplication::processEvents();
     PageFixture::waitIdle(shown.get());
+    QObject::disconnect(readEnded);
     modals.stop();
-    const QStringList messages = PageFixture::messages(said);
-    if (device->writes().isEmpty() && messages.isEmpty() && asked.isEmpty())
+    const QStringList messages = PageFixture::messages(said).mid(qMax(saidBefore, 0));
+    if (saidBefore < 0)
+        QVERIFY2(!checks(page, step, pressed.group),
+                 qPrintable(QStringLiteral("\"%1\" typed into %2, \"%3\" of \"%4\" clicked: the read its focus move "
+                                           "started never ended")
+                                .arg(other, picked.name, pressed.button, pressed.group)));
+    if (saidBefore >= 0 && device->writes().size() == writesBefore && messages.isEmpty()
+        && asked.size() == askedBefore)
         QVERIFY2(!checks(page, step, pressed.group),
                  qPrintable(QStringLiteral("\"%1\" typed into %2 and not left, \"%3\" of \"%4\" clicked: it sent "
-                                           "nothing and said nothing (asked [%5])")
+                                           "nothing and said nothing%5 (asked [%6])")
                                 .arg(other, picked.name, pressed.button, pressed.group,
+                                     readStarted ? QStringLiteral(" after the read its click started") : QString(),
                                      asText(device->answeredInOrder()).join(QStringLiteral(", ")))));
     steps[page][QStringLiteral("press-after-typed-pick")] += 1;
     pendingRecords = 1;
