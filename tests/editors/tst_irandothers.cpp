@@ -131,7 +131,7 @@ private slots:
         dialog.pushButtonOk_clicked();
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
-        QCOMPARE(PageFixture::messages(said), (QStringList{MyDialog::workingPleaseWait(), "Success!"}));
+        QCOMPARE(PageFixture::messages(said), (QStringList{PageFixture::working, "Success!"}));
         QCOMPARE(sent(device, 0xE0E2), QStringList{written});
         QVERIFY(!dialog.isModified());
     }

@@ -925,7 +925,7 @@ private slots:
         QTest::newRow("Tab onto Go, Space") << "tab" << 1 << done;
         QTest::newRow("button left pressable") << "button" << 1 << done;
         QTest::newRow("handler starting its job unasked") << "unasked" << 1 << done;
-        const QStringList working{MyDialog::workingPleaseWait()};
+        const QStringList working{PageFixture::working};
         QTest::newRow("menu action") << "action" << 0 << working;
         QTest::newRow("row double-clicked") << "double-click" << 0 << working;
         QTest::newRow("Enter on a row") << "enter" << 0 << working;

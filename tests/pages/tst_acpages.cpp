@@ -2191,18 +2191,16 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("reply");
-        QTest::addColumn<QString>("said");
         // The keypad's lists: fan count and four slots, mode count and five.
-        QTest::newRow("keypad control lists") << 7070 << "02 01 03 00 00 01 02 00 00 00" << "Failed To Get AirConditioner Control Setting!";
+        QTest::newRow("keypad control lists") << 7070 << "02 01 03 00 00 01 02 00 00 00";
         // The AC number, then eight flags.
-        QTest::newRow("per-AC control flags") << 6010 << "f8 00 01 00 01 00 01 00 01" << "Failed To Get AirConditioner Control Setting!";
+        QTest::newRow("per-AC control flags") << 6010 << "f8 00 01 00 01 00 01 00 01";
     }
 
     void aRecordOneByteShortIsAFailedRead()
     {
         QFETCH(int, type);
         QFETCH(QString, reply);
-        QFETCH(QString, said);
         device->setReply(0xEFFD, QByteArray("Kez V2.06"));
         device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
         device->setReply(0xE120, hex("00"));
@@ -2215,7 +2213,7 @@ private slots:
         QSignalSpy spoken(&page, &MyDialog::signalsMessage);
         page.refresh();
         QVERIFY(waitIdle(&page));
-        QVERIFY(messages(spoken).contains(said));
+        QVERIFY(messages(spoken).contains(QStringLiteral("Failed To Get AirConditioner Control Setting!")));
         for (size_t i = 0; i < 4; ++i) {
             QVERIFY(!page.fanBoxes[i]->isChecked());
             QVERIFY(!page.modeBoxes[i]->isChecked());

@@ -994,7 +994,7 @@ private slots:
         clickHeld(dialog, button);
         QCOMPARE(setupState(*dialog), before);
         QCOMPARE(UserPrompt::asked().size(), asked);
-        QCOMPARE(messages(said), QStringList(QVector<QString>(marks, MyDialog::workingPleaseWait()).toList()));
+        QCOMPARE(messages(said), QStringList(QVector<QString>(marks, PageFixture::working).toList()));
         device->setHoldWhen(nullptr);
         device->releaseHeld();
         QVERIFY(waitIdle(dialog));

@@ -517,7 +517,7 @@ private slots:
             QCOMPARE(widget->accessibleName(), shown);
         }
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(spoken), (QStringList{MyDialog::workingPleaseWait(), "Send Mode (Time Out)!"}));
+        QCOMPARE(messages(spoken), (QStringList{PageFixture::working, "Send Mode (Time Out)!"}));
         // The chosen mode stays shown; only the mode was sent.
         QCOMPARE(mode->currentText(), QStringLiteral("Dry Mode"));
         QCOMPARE(sent(device, 0x2024, write).size(), 0);

@@ -185,6 +185,18 @@ class TestDaliPages : public QObject
     }
     QList<SimDaliGateway *> models;
 
+    // An older gateway (firmware 1.1, levels read frame by frame) with one
+    // device at address; the frame of command cut (-1: none) is answered
+    // without its backward frame.
+    SimDaliGateway *olderLine(int address, int random, int cut = -1)
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(address, 0, random);
+        line->frameCutCommand = cut;
+        device->setReply(0xEFFD, firmwareText(1.1f));
+        return line;
+    }
+
     // A line of two devices on channels 1 and 2, commented "Desk" and "Wall".
     void deskAndWall()
     {
@@ -1558,10 +1570,7 @@ private slots:
     // channel that does not answer sends no scene frame.
     void sceneFramesOnOlderGateways()
     {
-        SimDaliGateway *line = gateway(false);
-        line->addDevice(2, 0, 2);
-        line->slot[1].scenes[0] = 0x80;
-        device->setReply(0xEFFD, firmwareText(1.1f));
+        olderLine(2, 2)->slot[1].scenes[0] = 0x80;
         SceneProbe page;
         QSignalSpy spy(&page, &MyDialog::signalsMessage);
         QVERIFY(open(page, 7080));
@@ -1595,11 +1604,8 @@ private slots:
     void aSceneLevelWithoutItsFrameIsAFailedRead()
     {
         QFETCH(int, scene);
-        SimDaliGateway *line = gateway(false);
-        line->addDevice(2, 0, 2);
-        line->slot[1].scenes[0] = 0x80;
-        line->frameCutCommand = Dali::Command::querySceneLevel + scene;
-        device->setReply(0xEFFD, firmwareText(1.1f));
+        // The query of scene N's level is 0xB0 + N.
+        olderLine(2, 2, 0xB0 + scene)->slot[1].scenes[0] = 0x80;
         SceneProbe page;
         QVERIFY(open(page, 7080));
         QSignalSpy spy(&page, &MyDialog::signalsMessage);
@@ -1619,10 +1625,7 @@ private slots:
     // answered without its backward frame part-way shows none of them.
     void parametersCutPartWayShowNothing()
     {
-        SimDaliGateway *line = gateway(false);
-        line->addDevice(6, 0, 0x060606);
-        line->frameCutCommand = 0xC2;   // the random address's high byte, the ninth value
-        device->setReply(0xEFFD, firmwareText(1.1f));
+        olderLine(6, 0x060606, 0xC2);   // the random address's high byte, the ninth value
         ParameterProbe page;
         QVERIFY(open(page, 7080));
         QSignalSpy spy(&page, &MyDialog::signalsMessage);

@@ -308,9 +308,6 @@ private slots:
         QTRY_VERIFY(!editor);
     }
 
-    // Closed while its save writes the diagram: the window stays until the
-    // last table is written (nothing is asked over it), then goes, and how
-    // the save ended is said in the window it was opened from.
     // What meets the diagram's save (held by the device) is refused with
     // words and sends nothing: the comment button, the table menu. A logic
     // picked meanwhile is read once the save has ended.
@@ -318,8 +315,8 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("comment") << "comment" << QStringList{MyDialog::workingPleaseWait()};
-        QTest::newRow("table menu") << "table menu" << QStringList{MyDialog::workingPleaseWait()};
+        QTest::newRow("comment") << "comment" << QStringList{PageFixture::working};
+        QTest::newRow("table menu") << "table menu" << QStringList{PageFixture::working};
         QTest::newRow("logic pick") << "logic pick" << QStringList();
     }
 
@@ -353,6 +350,9 @@ private slots:
                                                                              : QList<QByteArray>());
     }
 
+    // Closed while its save writes the diagram: the window stays until the
+    // last table is written (nothing is asked over it), then goes, and how
+    // the save ended is said in the window it was opened from.
     void closingDuringASaveLetsItEnd()
     {
         MyMainWindow opener;

@@ -941,7 +941,7 @@ private slots:
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         act();
         QCOMPARE(page.acted > 0, ownWindow);
-        QCOMPARE(messages(said), ownWindow ? QStringList() : QStringList{MyDialog::workingPleaseWait()});
+        QCOMPARE(messages(said), ownWindow ? QStringList() : QStringList{PageFixture::working});
         QVERIFY(page.isThreadRunning());
         device->setHoldWhen(nullptr);
         device->releaseHeld();

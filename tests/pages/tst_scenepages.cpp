@@ -38,6 +38,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUdpSocket>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -479,49 +480,66 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0x0000).last(), QStringLiteral("%1 %2").arg(area, 2, 10, QLatin1Char('0')).arg(scene.toInt(), 2, 10, QLatin1Char('0')));
     }
 
-    // An action met by a read (slow replies) is refused with words, and
-    // nothing of it goes out once the read has ended: the on-site run's box
-    // goes back unticked; a double-click on a scene (the one whose click
-    // started the read) or a channel opens no dialog over rows being replaced.
-    void actionDuringAReadSaysWhy_data()
+    // The on-site run met by the setup's read is refused with words: its box
+    // goes back unticked and nothing of it goes out once the read has ended.
+    void anOnSiteRunDuringAReadSaysWhy()
     {
-        QTest::addColumn<QString>("action");
-        QTest::newRow("on-site run") << "on-site run";
-        QTest::newRow("scene double-click") << "scene double-click";
-        QTest::newRow("channel double-click") << "channel double-click";
-    }
-
-    void actionDuringAReadSaysWhy()
-    {
-        QFETCH(QString, action);
         module(428);
         auto page = readPage<SceneTemplate0>(428);
         QVERIFY(page);
         device->clearRequests();
         device->setReplyDelay(300);
-        if (action == QLatin1String("on-site run")) {
-            SceneSetupDlg dialog(page.get());
-            placeSetup(dialog, *page, 428);
-            QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-            dialog.initDevice();
-            QVERIFY(dialog.isThreadRunning());
-            dialog.onSiteBox()->setChecked(true);
-            QCOMPARE(messages(said), QStringList{MyDialog::workingPleaseWait()});
-            QVERIFY(!dialog.onSiteBox()->isChecked());
-            QVERIFY(waitIdle(&dialog));
-            QCOMPARE(device->requestCount(0xF074), 0);
-            return;
-        }
+        SceneSetupDlg dialog(page.get());
+        placeSetup(dialog, *page, 428);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.initDevice();
+        QVERIFY(dialog.isThreadRunning());
+        dialog.onSiteBox()->setChecked(true);
+        QCOMPARE(messages(said), QStringList{PageFixture::working});
+        QVERIFY(!dialog.onSiteBox()->isChecked());
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(device->requestCount(0xF074), 0);
+    }
+
+    // A double-click met by a read (slow replies) is refused with words: on a
+    // scene (the one whose click started the read) or a channel it opens no
+    // dialog over rows being replaced, then or once the read has ended.
+    void aDoubleClickDuringAReadSaysWhy_data()
+    {
+        QTest::addColumn<bool>("onScene");
+        QTest::newRow("scene double-click") << true;
+        QTest::newRow("channel double-click") << false;
+    }
+
+    void aDoubleClickDuringAReadSaysWhy()
+    {
+        QFETCH(bool, onScene);
+        module(428);
+        auto page = readPage<SceneTemplate0>(428);
+        QVERIFY(page);
+        device->clearRequests();
+        device->setReplyDelay(300);
+        // A dialog that opens is named and closed, so that it fails the case
+        // instead of holding it.
+        QStringList opened;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&opened] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        watch.start(10);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         click(page->sceneTable, 1);
         QVERIFY(page->isThreadRunning());
-        QTableWidget *table = action == QLatin1String("scene double-click") ? page->sceneTable : page->channelTable;
-        QTableWidgetItem *item = table->QTableWidget::item(table == page->sceneTable ? 1 : 0, 0);
+        QTableWidget *table = onScene ? page->sceneTable : page->channelTable;
+        QTableWidgetItem *item = table->QTableWidget::item(onScene ? 1 : 0, 0);
         QVERIFY(item);
         emit table->itemDoubleClicked(item);
-        QCOMPARE(messages(said), QStringList{MyDialog::workingPleaseWait()});
+        QCOMPARE(messages(said), QStringList{PageFixture::working});
         QVERIFY(waitIdle(page.get()));
-        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(opened, QStringList());
     }
 
     // A value 50 on the 0-255 scale shows 128; 37 shows 94 (94.35).

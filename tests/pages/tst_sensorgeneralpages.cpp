@@ -480,16 +480,13 @@ private slots:
         device->setReply(0xE012, hex("f8"));
         device->setReply(0x02C8, hex("f8"));
         std::unique_ptr<GeneralPage> page;
-        QPushButton *save = nullptr;
-        if (motion) {
-            auto read = readPage(new GeneralTemplate45, type);
-            save = Page45::motionOf(read.get())->saveButton();
-            page = std::move(read);
-        } else {
-            auto read = readPage(new GeneralTemplate42, type);
-            save = Page42::temperatureOf(read.get())->saveButton();
-            page = std::move(read);
-        }
+        if (motion)
+            page = readPage(new GeneralTemplate45, type);
+        else
+            page = readPage(new GeneralTemplate42, type);
+        QPushButton *save = PageFixture::button(page.get(), motion ? QStringLiteral("Motion Sensor")
+                                                                   : QStringLiteral("Temperature"));
+        QVERIFY(save);
         device->holdOperation(held);
         device->clearRequests();
         page->refresh();

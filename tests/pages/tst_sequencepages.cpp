@@ -666,7 +666,7 @@ private slots:
         QVERIFY(page->isThreadRunning());
         device->releaseHeld();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{MyDialog::workingPleaseWait()});
+        QCOMPARE(messages(said), QStringList{PageFixture::working});
         QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
         QCOMPARE(rows(page->stepTable).size(), 20);
         QCOMPARE(rows(page->stepTable).at(19), (QStringList{"20", "1-Scene1", "0:30:0"}));

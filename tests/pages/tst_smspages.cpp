@@ -238,7 +238,7 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<int>("editorRows");
         QTest::newRow("button") << "button" << QStringList() << 3;
-        QTest::newRow("double-click") << "double-click" << QStringList{MyDialog::workingPleaseWait()} << -1;
+        QTest::newRow("double-click") << "double-click" << QStringList{PageFixture::working} << -1;
     }
 
     void editorAskedDuringADetailRead()

@@ -451,17 +451,16 @@ private slots:
     void aPressDuringAStatusReadRunsAfterItOrSaysWhy_data()
     {
         QTest::addColumn<QString>("press");
-        QTest::addColumn<QByteArray>("sentAfter");
+        QTest::addColumn<int>("commentSaves");
         QTest::addColumn<QStringList>("said");
-        QTest::newRow("Save Comment") << "save" << hex("91") << QStringList{"Success!"};
-        QTest::newRow("control stepped") << "control" << hex("01 01")
-                                         << QStringList{MyDialog::workingPleaseWait()};
+        QTest::newRow("Save Comment") << "save" << 1 << QStringList{"Success!"};
+        QTest::newRow("control stepped") << "control" << 0 << QStringList{PageFixture::working};
     }
 
     void aPressDuringAStatusReadRunsAfterItOrSaysWhy()
     {
         QFETCH(QString, press);
-        QFETCH(QByteArray, sentAfter);
+        QFETCH(int, commentSaves);
         QFETCH(QStringList, said);
         auto page = open(10);
         listReply = hex("8E 00 02 00 01 02 01 04 03 04 01");
@@ -482,11 +481,10 @@ private slots:
         QVERIFY(sent(gateway, 0x2024, hex("91")).isEmpty());
         gateway->setHoldWhen(nullptr);
         gateway->releaseHeld();
-        QVERIFY(waitIdle(page.get()));
         QTRY_COMPARE(messages(spoken), said);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(gateway, 0x201E, hex("01 01")).size(), 0);
-        QCOMPARE(sent(gateway, 0x2024, hex("91")).size(), sentAfter == hex("91") ? 1 : 0);
+        QCOMPARE(sent(gateway, 0x2024, hex("91")).size(), commentSaves);
     }
 
     void controlGoesToTheChosenUnit()

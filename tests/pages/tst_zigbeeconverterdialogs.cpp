@@ -559,7 +559,7 @@ private slots:
         } else {
             QTest::mousePress(dialog->controlPanel->lamp, Qt::LeftButton);
         }
-        QCOMPARE(messages(said), QStringList{MyDialog::workingPleaseWait()});
+        QCOMPARE(messages(said), QStringList{PageFixture::working});
         converter->releaseHeld();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(contentsOf(0x2034), QList<QByteArray>{hex("03505000")});

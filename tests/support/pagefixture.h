@@ -29,6 +29,10 @@ class SimDevice;
 // page said.
 namespace PageFixture {
 
+// The words a press gets when its page's job runs and it cannot wait for it,
+// written out here so that no test takes them from the code it judges.
+inline const QString working = QStringLiteral("Working...,please wait for moment!");
+
 // Isolates the test, builds the palettes, makes the working folder the
 // program's (appDirPath, when none is set) and opens the program's working
 // database there (TestEnv::openProgramDatabase) with the location list

@@ -1638,8 +1638,10 @@ private slots:
         dialog->show();
         answerAll(QMessageBox::Yes);
         QSignalSpy said(dialog, &MyDialog::signalsMessage);
-        // As the opener shows words of a dialog that has gone.
-        const QStringList toldAfterClose{dialog->windowTitle() + QStringLiteral(": ") + words};
+        // As the opener shows words of a dialog that has gone: under its title.
+        const QString title = upgrade == QLatin1String("rotary panel") ? QStringLiteral("ROT Upgrade")
+                                                                      : QStringLiteral("Kez-QRN-VX-LDP");
+        const QStringList toldAfterClose{title + QStringLiteral(": ") + words};
         QStringList toldAtClose;
         std::unique_ptr<CloseAsRunEnds> closing;
         if (road == int(UpgradeRoad::ClosedAsItEnds))
