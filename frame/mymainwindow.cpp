@@ -80,6 +80,10 @@ void MyMainWindow::onRefresh()
 
 void MyMainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
+    // As on a dialog page: during a job its Refresh would read nothing, so
+    // the menu is not opened and the user is told why.
+    if (pressWaitsForJob())
+        return;
     if (PageBase::execRefreshMenu(this, event, "MyMainWindow"))
         onRefresh();
 }

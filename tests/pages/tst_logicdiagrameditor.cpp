@@ -14,12 +14,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace LogicDiagramDevice;
@@ -309,14 +311,15 @@ private slots:
     }
 
     // What meets the diagram's save (held by the device) is refused with
-    // words and sends nothing: the comment button, the table menu. A logic
-    // picked meanwhile is read once the save has ended.
+    // words and sends nothing: the comment button, the table menu, the
+    // Refresh menu. A logic picked meanwhile is read once the save has ended.
     void actionDuringASave_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("comment") << "comment" << QStringList{PageFixture::working};
         QTest::newRow("table menu") << "table menu" << QStringList{PageFixture::working};
+        QTest::newRow("refresh menu") << "refresh menu" << QStringList{PageFixture::working};
         QTest::newRow("logic pick") << "logic pick" << QStringList();
     }
 
@@ -336,6 +339,16 @@ private slots:
         } else if (action == QLatin1String("table menu")) {
             editor->customContextMenuRequested(QPoint(60, 60));
             QVERIFY(!editor->tableMenu);
+        } else if (action == QLatin1String("refresh menu")) {
+            // A menu that opens is closed, so that it fails the case
+            // instead of holding it.
+            QTimer::singleShot(50, [] {
+                if (QWidget *menu = QApplication::activePopupWidget())
+                    menu->close();
+            });
+            const QPoint corner(5, 5);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, corner, editor->mapToGlobal(corner));
+            QApplication::sendEvent(editor.data(), &event);
         } else {
             editor->logicCombo->setCurrentIndex(6);
         }
