@@ -571,9 +571,9 @@ bool DevicePage::saysNotRead(bool read)
     return true;
 }
 
-bool DevicePage::requestSaveOfRead(bool read, int job)
+bool DevicePage::requestSaveOfRead(bool read, int job, QObject *press)
 {
-    if (pressWaitsForJob(sender()))
+    if (pressWaitsForJob(press))
         return false;
     if (!read) {
         emit signalsMessage(notReadYet, InfoFailure);

@@ -94,8 +94,10 @@ public:
     // gated off; refused before the blocks were read or when a guard says no.
     bool requestSave(int job);
     // The same for a save the page keeps itself: refused while what it would
-    // send was never read.
-    bool requestSaveOfRead(bool read, int job);
+    // send was never read. The press that asked (a button of the page, or of
+    // a block the page holds) waits for a running job.
+    bool requestSaveOfRead(bool read, int job) { return requestSaveOfRead(read, job, sender()); }
+    bool requestSaveOfRead(bool read, int job, QObject *press);
     // The first check of such a Save: what it would send was never read
     // well, so the editors are empty for that reason, not the user's. Says
     // so and is true; false while a job runs (the Save decides then).

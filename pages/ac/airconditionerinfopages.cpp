@@ -503,8 +503,8 @@ bool AirConditionerInfoPage0::readSource()
     const bool longForm = plain ? length >= 4 : length >= 7;
     const Layout layout = temperatureSource(plain, longForm);
     // A reply shorter than its form is no read (nothing past it is taken).
-    if (length < layout.needed()) {
-        check(BusReply(BusReply::TooShort), AcInfoOps::readSource);
+    if (!reply.need(layout.needed())) {
+        check(reply, AcInfoOps::readSource);
         return false;
     }
     sourceRecord = reply.content().left(layout.needed());

@@ -94,8 +94,7 @@ void Channel8LimitDlg::readLimits()
             return;
         }
         // A device with fewer than eight channels has no channel 8 to show.
-        if (reply.ok() && reply.content().size() <= channel8)
-            reply = BusReply(BusReply::TooShort, reply.content());
+        reply.need(channel8 + 1);
         if (!reply.ok()) {
             report(reply.message(read.operation));
             return;

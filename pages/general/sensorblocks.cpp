@@ -76,9 +76,7 @@ DeviceState SensorBlock::device() const
 void SensorBlock::requestSave(int job)
 {
     // The block's Save, pressed during a job, is pressed again after it.
-    if (page->pressWaitsForJob(sender()))
-        return;
-    page->requestSaveOfRead(readOk, job);
+    page->requestSaveOfRead(readOk, job, sender());
 }
 
 void SensorBlock::bindValue(int index, QWidget *editor)

@@ -67,8 +67,7 @@ bool IrSlotOps::readEnabledIRList(int count, uchar position, QStringList &list)
         // The k numbers and the next position behind them (a count that did
         // not come counts none, and the position is then missing too).
         const Field next = Field::u8(Replies::listFirst + k * Replies::listItemWidth);
-        if (reply.ok() && !next.decode(reply.content()).isValid())
-            reply = BusReply(BusReply::TooShort, reply.content());
+        reply.need(next.end());
         if (!check(reply, readIRList))
             return false;
         for (int i = 0; i < k; ++i) {

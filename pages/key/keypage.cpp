@@ -375,8 +375,8 @@ bool KeyPage::readKeys(int group)
     // A list that comes holds a mode for each key counted: one that stops
     // short of them is cut (an empty one is a device that keeps none).
     const int modesNeeded = count > 0 ? spec.keyBase + group * keysPerGroup + count : 0;
-    if (modes.ok() && !modes.content().isEmpty() && modes.content().size() < modesNeeded)
-        modes = BusReply(BusReply::TooShort, modes.content());
+    if (!modes.content().isEmpty())
+        modes.need(modesNeeded);
     if (!check(modes, readKeyModes))
         return false;
     if (!count && !queried)

@@ -24,10 +24,10 @@ inline const BusOperation saveMainPictures{BusOperation::Writes, QStringLiteral(
 // the group, from 1, and is echoed), or one key with 0x00 and its index
 // (both echoed); 0xA148 with 0x00, the index and the two numbers writes one.
 constexpr char keyPictures = 0x00;
-// A group holds as many keys as the panel's layout has in a group.
-inline const BusOperation readKeyPictureGroup =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Image"), 0xA146, {}, 1, -1}.lengthJudgedBy(
-        QStringLiteral("the panel layout's keys per group"));
+// A group holds as many keys as the panel's layout has in a group: its
+// reader declares the record (four bytes a key), and a reader that does not
+// is refused before anything is sent.
+inline const BusOperation readKeyPictureGroup{BusOperation::Reads, QStringLiteral("Get Image"), 0xA146, {}, 1, -1};
 inline const BusOperation readKeyPictures =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Key Image"), 0xA146, {}, 2, -1, 3, 2000, -1,
                  QStringLiteral("Read Image (Time Out)!"), QStringLiteral("Failed To Read Image!")}
