@@ -40,12 +40,6 @@ LightKind lightKind(int typeCode)
     }
 }
 
-bool isSecondLockKind(const SecurityRecord &record, const GatewayInfo &gateway)
-{
-    return record.typeNumber() == 1203 && record.modelText() == QLatin1String("RH-4DL02R-LDF8")
-           && (gateway.deviceType == 0x80B5 || (gateway.deviceType == GatewayInfo::olderType && gateway.hasFirmware(1.32f)));
-}
-
 bool isFanDevice(int typeCode)
 {
     return typeCode == 1305 || typeCode == 1350 || typeCode == 1351;

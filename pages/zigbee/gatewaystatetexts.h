@@ -22,8 +22,6 @@ QString rot(const RotRecord &record, bool conflict);
 // The light kinds, chosen by type code (the State text and the dialog alike).
 enum class LightKind { OnOff, Dimmer, ColorTemperature, Color };
 LightKind lightKind(int typeCode);
-// A door lock of the second kind (its own dialog and a State-only text).
-bool isSecondLockKind(const SecurityRecord &record, const GatewayInfo &gateway);
 // Fan devices have no setting temperature or work mode.
 bool isFanDevice(int typeCode);
 

@@ -2229,7 +2229,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, said);
         answer = [reply](const QByteArray &c) { return c.left(3) + reply; };
-        auto dialog = open<KezSecurityLockHarvaneDlg>(deviceRecord<SecurityRecord>(3, "1203", secondLockModelId));
+        auto dialog = open<KezSecurityLockHarvaneDlg>(deviceRecord<SecurityRecord>(3, "1203", "RH-4DL02R-LDF8"));
         dialog->actionCombo->setCurrentIndex(action);
         dialog->credentialCombo->setCurrentIndex(credential);
         dialog->keyIdEdit->setText(keyId);
@@ -2248,7 +2248,7 @@ private slots:
         QCOMPARE(KezSecurityLockHarvaneDlg::timeField(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))),
                  hex("0720240506070809"));
         answer = [](const QByteArray &c) { return c.left(3) + hex("f8"); };
-        auto dialog = open<KezSecurityLockHarvaneDlg>(deviceRecord<SecurityRecord>(3, "1203", secondLockModelId));
+        auto dialog = open<KezSecurityLockHarvaneDlg>(deviceRecord<SecurityRecord>(3, "1203", "RH-4DL02R-LDF8"));
         dialog->actionCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::AddKey);
         dialog->credentialCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::PeriodicPassword);
         auto shownGroups = [&dialog] {
@@ -2500,17 +2500,29 @@ private slots:
             QVERIFY(!gatewayDialogFor(deviceRecord<FanTemperatureRecord>(1, code), GatewayInfo{}));
     }
 
-    // The second lock kind: its model identifier on 0x80B5, or 0x80AF from 1.32.
+    // The second lock kind: "RH-4DL02R-LDF8" exactly, on 0x80B5 whatever its
+    // firmware, or on 0x80AF from 1.32; every other lock is of the first kind.
+    // Opened from the row as the page does, Test with the first action sends
+    // that kind's code: 0x80 for the second, 1 for the first.
     void lockKinds_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<float>("firmware");
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("0x80B5") << 0x80B5 << 1.0f << secondLockModelId << "KezSecurityLockHarvaneDlg";
-        QTest::newRow("0x80AF 1.32") << 0x80AF << 1.32f << secondLockModelId << "KezSecurityLockHarvaneDlg";
-        QTest::newRow("0x80AF 1.31") << 0x80AF << 1.31f << secondLockModelId << "KezSecurityLockDlg";
-        QTest::newRow("other model") << 0x80B5 << 1.0f << "zb-dl2" << "KezSecurityLockDlg";
+        QTest::addColumn<QByteArray>("tested");
+        const QString second = QStringLiteral("RH-4DL02R-LDF8");
+        const QByteArray readState = hex("f00380");
+        const QByteArray readBasic = hex("f00301");
+        QTest::newRow("0x80B5 1.0") << 0x80B5 << 1.0f << second << "KezSecurityLockHarvaneDlg" << readState;
+        QTest::newRow("0x80B5 0.5") << 0x80B5 << 0.5f << second << "KezSecurityLockHarvaneDlg" << readState;
+        QTest::newRow("0x80AF 1.32") << 0x80AF << 1.32f << second << "KezSecurityLockHarvaneDlg" << readState;
+        QTest::newRow("0x80AF 1.40") << 0x80AF << 1.40f << second << "KezSecurityLockHarvaneDlg" << readState;
+        QTest::newRow("0x80AF 1.31") << 0x80AF << 1.31f << second << "KezSecurityLockDlg" << readBasic;
+        QTest::newRow("other gateway type") << 0x80B0 << 2.0f << second << "KezSecurityLockDlg" << readBasic;
+        QTest::newRow("lower case") << 0x80B5 << 1.0f << "rh-4dl02r-ldf8" << "KezSecurityLockDlg" << readBasic;
+        QTest::newRow("longer model") << 0x80B5 << 1.0f << "RH-4DL02R-LDF8X" << "KezSecurityLockDlg" << readBasic;
+        QTest::newRow("other model") << 0x80B5 << 1.0f << "ZB-DL2" << "KezSecurityLockDlg" << readBasic;
     }
 
     void lockKinds()
@@ -2519,13 +2531,34 @@ private slots:
         QFETCH(float, firmware);
         QFETCH(QString, model);
         QFETCH(QString, dialog);
+        QFETCH(QByteArray, tested);
         GatewayInfo gatewayInfo;
         gatewayInfo.deviceType = type;
         gatewayInfo.firmwareVersion = firmware;
         const QByteArray modelId = model.toLatin1();
-        const GatewayDialogChoice choice
-            = gatewayDialogFor(deviceRecord<SecurityRecord>(1, "1203", modelId.constData()), gatewayInfo);
+        SecurityRecord lock = deviceRecord<SecurityRecord>(3, "1203", modelId.constData());
+        const GatewayDialogChoice choice = gatewayDialogFor(lock, gatewayInfo);
         QCOMPARE(QString::fromLatin1(choice.className), dialog);
+
+        answer = [](const QByteArray &c) { return c.left(3) + hex("f802"); };
+        DeviceContext context;
+        context.setDeviceContext(gatewaySubnet, gatewayDevice, type, QString(), QString(), QString());
+        context.firmwareVersion = firmware;
+        QString opened;
+        execGatewayDialog(lock, context, nullptr, [&](GatewayDeviceDialog &shown) {
+            opened = QString::fromLatin1(shown.metaObject()->className());
+            QTimer::singleShot(0, &shown, [&shown, this] {
+                waitIdle(&shown);
+                gateway->clearRequests();
+                auto &lockDialog = static_cast<GatewayLockDialog &>(shown);
+                lockDialog.actionCombo->setCurrentIndex(0);
+                lockDialog.pushButtonTest_clicked();
+                waitIdle(&shown);
+                shown.close();
+            });
+        });
+        QCOMPARE(opened, dialog);
+        QCOMPARE(contentsOf(0xF0), QList<QByteArray>{tested});
     }
 
     void dialogTable()

@@ -27,16 +27,6 @@ constexpr unsigned dimmed = switched | EditLevel;
 
 } // namespace
 
-// Our own value: the identifier the second lock kind reports.
-const char *const secondLockModelId = "ZB-DL2";
-
-bool isSecondLockKind(const SecurityRecord &record, const GatewayInfo &gateway)
-{
-    const bool newerGateway = gateway.deviceType == 0x80B5
-                              || (gateway.deviceType == GatewayInfo::olderType && !(gateway.firmwareVersion < 1.32f));
-    return newerGateway && record.modelText() == QLatin1String(secondLockModelId);
-}
-
 GatewayDialogChoice gatewayDialogFor(const PowerManagementRecord &, const GatewayInfo &)
 {
     return choose<KezPowerManagementDlg>("KezPowerManagementDlg", switched);

@@ -33,11 +33,6 @@ GatewayDialogChoice gatewayDialogFor(const FanTemperatureRecord &record, const G
 GatewayDialogChoice gatewayDialogFor(const SceneSwitchRecord &record, const GatewayInfo &gateway);
 GatewayDialogChoice gatewayDialogFor(const EnvironmentRecord &record, const GatewayInfo &gateway);
 
-// The model identifier of the door locks of the second kind, which newer
-// gateways (0x80B5, 0x80AF from 1.32) drive with commands of their own.
-extern const char *const secondLockModelId;
-bool isSecondLockKind(const SecurityRecord &record, const GatewayInfo &gateway);
-
 // The numbers a dialog checks against: lights, power management and curtains
 // share one list; every other category has its own (locks and sirens among
 // the security devices).

@@ -255,8 +255,8 @@ Row secondLockRow()
         lock->endEdit->setDateTime(start.addDays(30));
     };
     Read &detail = r.reads.last();
-    // The identifier is the gateway page's own choice.
-    const QByteArray model = QByteArray(secondLockModelId) + '\0';
+    // The second kind's model identifier, with its terminator.
+    const QByteArray model = QByteArray("RH-4DL02R-LDF8") + '\0';
     for (int i = 0; i < model.size(); ++i)
         detail.withFixed(modelAt + i, uchar(model.at(i)));
     return r;
