@@ -18,11 +18,9 @@ bool GatewayInfo::hasFirmware(float version) const
     return deviceType != olderType || !(firmwareVersion < version);
 }
 
-const char *const secondLockModelId = "RH-4DL02R-LDF8";
-
 bool isSecondLockKind(const SecurityRecord &record, const GatewayInfo &gateway)
 {
-    return record.typeNumber() == 1203 && record.modelText() == QLatin1String(secondLockModelId)
+    return record.typeNumber() == 1203 && record.modelText() == QLatin1String("RH-4DL02R-LDF8")
            && (gateway.deviceType == 0x80B5 || (gateway.deviceType == GatewayInfo::olderType && gateway.hasFirmware(1.32f)));
 }
 

@@ -127,7 +127,6 @@ struct SecurityRecord : GatewayDeviceRecord
 // A door lock of the second kind, which has a dialog and commands of its own
 // and reports its lock state alone: its model identifier exactly, on 0x80B5,
 // or on 0x80AF from firmware 1.32.
-extern const char *const secondLockModelId;
 bool isSecondLockKind(const SecurityRecord &record, const GatewayInfo &gateway);
 
 struct CurtainRecord : GatewayDeviceRecord
