@@ -32,6 +32,8 @@ PageFlagDialog::PageFlagDialog(const PageFlagSpec &spec, QWidget *parent)
     , declared(spec)
     , readOperation(readOf(spec))
     , saveOperation(saveOf(spec))
+    , readOk(this, QCoreApplication::translate(spec.className,
+                                               "Data have not been read yet,it can not be modified,Please read again!"))
 {
     setObjectName(QLatin1String(spec.className));
     setWindowTitle(QCoreApplication::translate(spec.className, spec.title));
@@ -56,6 +58,7 @@ PageFlagDialog::PageFlagDialog(const PageFlagSpec &spec, QWidget *parent)
     grid->setRowStretch(buttonsRow + 1, 1);
     if (spec.firstFixed && !boxes.isEmpty())
         boxes.first()->setEnabled(false);
+    readOk.showIn(QVector<QWidget *>(boxes.begin(), boxes.end()));
     setFixedSizeScaled(spec.width, spec.height);
     connect(ok, &QPushButton::clicked, this, &PageFlagDialog::pushButtonOk_clicked);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
@@ -92,7 +95,7 @@ void PageFlagDialog::refresh()
     // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
-    readOk = false;
+    readOk.forget();
     for (ThreadCheckBox *flag : qAsConst(boxes))
         flag->setChecked(false);
     for (HeldValue &value : held)
@@ -104,15 +107,8 @@ void PageFlagDialog::refresh()
 
 void PageFlagDialog::pushButtonOk_clicked()
 {
-    if (pressWaitsForJob(sender()))
+    if (pressWaitsForJob(sender()) || readOk.refusesSave())
         return;
-    if (!readOk) {
-        emit signalsMessage(QCoreApplication::translate(
-                                declared.className,
-                                "Data have not been read yet,it can not be modified,Please read again!"),
-                            InfoFailure);
-        return;
-    }
     QByteArray coded(flags.size() + 1, '\0');
     coded[0] = declared.subCommand;
     serialsAtSave.clear();
@@ -160,7 +156,7 @@ void PageFlagDialog::readFlags()
                 held[k].read(record.mid(flags.at(k).offset(), 1));
         },
         Qt::QueuedConnection);
-    readOk = true;
+    readOk.landed();
 }
 
 void PageFlagDialog::saveFlags()

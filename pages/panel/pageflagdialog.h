@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "dialogread.h"
 #include "field.h"
 #include "heldvalue.h"
 #include "mydialog.h"
@@ -60,7 +61,7 @@ public:
     // The boxes as they are laid out, row by row.
     QVector<ThreadCheckBox *> shownOrder() const;
     // GUI thread, while no job runs.
-    bool isRead() const { return readOk; }
+    bool isRead() const { return readOk.isRead(); }
 
 public slots:
     void pushButtonOk_clicked();
@@ -79,7 +80,8 @@ private:
     // Byte k of the record is flags[k - 1]; the record's byte 0 is the sub-command.
     QVector<Field> flags;
     QVector<ThreadCheckBox *> boxes;
-    std::atomic<bool> readOk{false};
+    // The boxes show it: no input before a good read, no save of flags never read.
+    DialogRead readOk;
     // Taken on the GUI thread when the save starts, with the boxes' marks.
     QByteArray pendingRecord;
     QVector<quint64> serialsAtSave;

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -111,6 +112,17 @@ std::unique_ptr<PageFlagDialog> flagDialog(const QString &name)
                                      {"PexaLockPageDlg", Kind::LockPages},
                                      {"PageShowTemplate0", Kind::OledPagesShow}};
     return PageFlagDialogs::make(kinds.value(name), nullptr);
+}
+
+// The page-show flags of a 9010 panel at 2.19, shown and asked to read.
+std::unique_ptr<PageFlagDialog> pageShowRead()
+{
+    auto flags = flagDialog(QStringLiteral("PexaPageShowDlg"));
+    flags->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+    flags->firmwareVersion = 2.19f;
+    flags->show();
+    flags->initDevice();
+    return flags;
 }
 
 QStringList captions(const QVector<ThreadCheckBox *> &boxes)
@@ -361,8 +373,10 @@ private slots:
         QCOMPARE(flags->windowTitle(), title);
         QCOMPARE(captions(flags->shownOrder()), shown);
         QCOMPARE(flags->flagCount(), shown.size());
-        // "Light Page 1" shows what was read where it cannot be changed.
-        QCOMPARE(flags->box(1)->isEnabled(), !dialog.startsWith(QLatin1String("PexaPage")));
+        // Nothing read yet: no box takes input (what a read gives back is
+        // judged in pageFlagRecords).
+        for (int byte = 1; byte <= flags->flagCount(); ++byte)
+            QVERIFY(!flags->box(byte)->isEnabled());
     }
 
     void pageFlagRecords_data()
@@ -418,6 +432,8 @@ private slots:
         flags->initDevice();
         QVERIFY(waitIdle(flags.get()));
         QCOMPARE(sent(device, 0xA146), QList<QByteArray>{reply.left(1)});
+        // "Light Page 1" shows what was read where it cannot be changed.
+        QCOMPARE(flags->box(1)->isEnabled(), !dialog.startsWith(QLatin1String("PexaPage")));
         for (int byte = 1; byte <= flags->flagCount(); ++byte) {
             QCOMPARE(flags->box(byte)->isChecked(), ticked.contains(byte));
             QCOMPARE(flags->box(byte)->isHidden(), hidden.contains(byte));
@@ -454,11 +470,7 @@ private slots:
         QFETCH(QList<QByteArray>, saved);
         device->setReply(0xA146, hex("21 02 ff") + zeros(17));
         device->setReply(0xA148, hex("f8"));
-        auto flags = flagDialog(QStringLiteral("PexaPageShowDlg"));
-        flags->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
-        flags->firmwareVersion = 2.19f;
-        flags->show();
-        flags->initDevice();
+        auto flags = pageShowRead();
         QVERIFY(waitIdle(flags.get()));
         for (const int times : clicks) {
             for (int i = 0; i < times; ++i)
@@ -467,6 +479,48 @@ private slots:
             QVERIFY(waitIdle(flags.get()));
         }
         QCOMPARE(sent(device, 0xA148), saved);
+    }
+
+    // A flag read one byte short or unanswered: no box takes input (a real
+    // click ticks none), and the Save says the flags were not read and sends
+    // nothing; read whole, the boxes take input (they once stayed live over
+    // a failed read).
+    void pageFlagsTakeNoInputOverAFailedRead_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("read") << "" << true;
+        QTest::newRow("short by one") << "short" << false;
+        QTest::newRow("silent") << "silent" << false;
+    }
+
+    void pageFlagsTakeNoInputOverAFailedRead()
+    {
+        QFETCH(QString, failing);
+        QFETCH(bool, enabled);
+        // 19 flags after the sub-command.
+        device->setReply(0xA146, hex("21") + zeros(failing == "short" ? 18 : 19));
+        device->setReply(0xA148, hex("f8"));
+        if (failing == "silent")
+            device->setSilentWhen(0xA146, [](const QByteArray &) { return true; });
+        auto flags = pageShowRead();
+        QVERIFY(waitIdle(flags.get()));
+        // The first flag is never the user's.
+        for (int byte = 2; byte <= flags->flagCount(); ++byte) {
+            QAbstractButton *box = flags->box(byte);
+            QCOMPARE(box->isEnabled(), enabled);
+            if (!enabled) {
+                PageFixture::clickBox(box);
+                QVERIFY(!box->isChecked());
+            }
+        }
+        if (enabled)
+            return;
+        QSignalSpy said(flags.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(flags->findChild<QPushButton *>(), Qt::LeftButton);
+        QVERIFY(waitIdle(flags.get()));
+        QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        QVERIFY(sent(device, 0xA148).isEmpty());
     }
 
     // A short reply is no record: the save that would write zeros is refused.

@@ -33,7 +33,9 @@
 #include "zigbeeprojectrows.h"
 #include "zigbeesaveholds.h"
 
+#include <QAbstractSlider>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -1880,6 +1882,186 @@ private slots:
         QCOMPARE(gateway->requestCount(0x1902), 0);
     }
 
+    // What a dialog's inputs do now, a group at a time: "1" all take input,
+    // "0" none does, "-" an empty group, "mixed" else.
+    static QString takesInput(const QVector<QWidget *> &group)
+    {
+        int enabled = 0;
+        for (const QWidget *widget : group)
+            enabled += widget->isEnabled() ? 1 : 0;
+        return group.isEmpty() ? QStringLiteral("-")
+            : enabled == group.size() ? QStringLiteral("1")
+            : enabled == 0            ? QStringLiteral("0")
+                                      : QStringLiteral("mixed");
+    }
+
+    // A real click or key on each input that takes none: nothing changes.
+    static bool inputRefused(QWidget *widget)
+    {
+        if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
+            const bool was = box->isChecked();
+            clickBox(box);
+            return box->isChecked() == was;
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            const int was = combo->currentIndex();
+            QTest::keyClick(combo, Qt::Key_Down);
+            QTest::mouseClick(combo, Qt::LeftButton);
+            return combo->currentIndex() == was;
+        }
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            const QString was = edit->text();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClicks(edit, QStringLiteral("7"));
+            return edit->text() == was;
+        }
+        if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
+            const int was = slider->value();
+            QTest::keyClick(slider, Qt::Key_End);
+            QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() - 2, slider->height() / 2));
+            return slider->value() == was;
+        }
+        return false;
+    }
+
+    // A dialog's own read that failed (a byte short, refused, silent) leaves
+    // every input it fills taking none (a real click or key changes nothing),
+    // and each of its Saves, pressed, says the read is missing and sends
+    // nothing; read whole, they take input. The power-on radios, the link
+    // boxes and the AC's unit combo and control boxes once stayed live, and
+    // the unit Save said "Please select temperature type!".
+    void dialogReadsHoldTheirInputs_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("inputs");      // per group, see takesInput
+        QTest::addColumn<QStringList>("refused"); // what the Saves say, in order
+        const QStringList powerOn{"Read the power on status before saving it!"};
+        QTest::newRow("power on read") << "power" << "" << "1" << QStringList();
+        QTest::newRow("power on short by one") << "power" << "short" << "0" << powerOn;
+        QTest::newRow("power on refused") << "power" << "refused" << "0" << powerOn;
+        QTest::newRow("power on silent") << "power" << "silent" << "0" << powerOn;
+        // Boxes, the edits of ticked links, the edits of the others.
+        const QStringList links{"Read the channel links before saving them!"};
+        QTest::newRow("gateway links read") << "links" << "" << "1 1 0" << QStringList();
+        QTest::newRow("gateway links 47 of 48") << "links" << "short" << "0 - 0" << links;
+        QTest::newRow("gateway links silent") << "links" << "silent" << "0 - 0" << links;
+        QTest::newRow("converter links 47 of 48") << "converter links" << "short" << "0 - 0" << links;
+        QTest::newRow("converter links silent") << "converter links" << "silent" << "0 - 0" << links;
+        // Unit combo, control boxes, range sliders; the unit, control and range Saves.
+        const QString unit = "Read the Temperature Type before saving it!";
+        const QString control = "Read the AirConditioner Control Setting before saving it!";
+        const QString range = "Read the Temperature Range Value before saving it!";
+        QTest::newRow("ac read") << "ac" << "" << "1 1 1" << QStringList();
+        QTest::newRow("ac unit silent") << "ac" << "e120 silent" << "0 0 0" << QStringList{unit, control, range};
+        QTest::newRow("ac control silent") << "ac" << "e124 silent" << "1 0 0" << QStringList{control, range};
+        QTest::newRow("ac control short by one") << "ac" << "e124 short" << "1 0 0" << QStringList{control, range};
+    }
+
+    void dialogReadsHoldTheirInputs()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, failing);
+        QFETCH(QString, inputs);
+        QFETCH(QStringList, refused);
+        std::unique_ptr<MyDialog> shown;
+        QVector<QVector<QWidget *>> groups;
+        // Each Save with the group its read fills, and the write it would send.
+        QVector<QPushButton *> saves;
+        QVector<int> writes;
+        if (dialog == "power") {
+            answer = [failing](const QByteArray &c) {
+                if (uchar(c.at(0)) != 0xF4)
+                    return defaultAnswer(c);
+                return failing == "silent" ? QByteArray()
+                    : failing == "short"   ? c.left(3) + hex("f8")
+                    : failing == "refused" ? c.left(3) + hex("f5ff")
+                                           : c.left(3) + hex("f801");
+            };
+            auto light = open<KezLightOnOffDlg>(lightRecord(3));
+            QVERIFY(!light->powerOnGroup->isHidden());
+            QVector<QWidget *> radios;
+            for (QAbstractButton *radio : light->powerOnButtons->buttons())
+                radios << radio;
+            groups << radios;
+            saves << light->powerOnSave;
+            shown = std::move(light);
+        } else if (dialog.endsWith("links")) {
+            // Link 1 ticked, the other 15 not.
+            const QByteArray links = hex("010509") + QByteArray(45, '\0');
+            answer = [failing, links](const QByteArray &c) {
+                if (uchar(c.at(0)) != 0x8A)
+                    return defaultAnswer(c);
+                return failing == "silent" ? QByteArray()
+                    : failing == "short"   ? hex("8af8") + links.left(47)
+                                           : hex("8af8") + links;
+            };
+            std::unique_ptr<ChannelLinkingDialog> linking;
+            if (dialog == "links") {
+                linking = std::make_unique<KezChannelLinkingDlg>();
+                linking->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+                linking->initDevice();
+            } else {
+                auto converter = std::make_unique<ZigbeeChannelLinkingDlg>();
+                converter->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+                converter->initConverter();
+                linking = std::move(converter);
+            }
+            QVERIFY(waitIdle(linking.get()));
+            QCOMPARE(linking->links(), 16);
+            QVector<QWidget *> boxes, ticked, unticked;
+            for (const ChannelLinkingDialog::Row &row : linking->rows) {
+                boxes << row.enable;
+                (row.enable->isChecked() ? ticked : unticked) << row.channelA << row.channelB;
+            }
+            groups << boxes << ticked << unticked;
+            saves << linking->saveButton;
+            shown = std::move(linking);
+        } else {
+            serveAc(QString());
+            if (failing == "e120 silent")
+                gateway->setSilentWhen(0xE120, [](const QByteArray &) { return true; });
+            if (failing == "e124 silent")
+                gateway->setSilentWhen(0xE124, [](const QByteArray &) { return true; });
+            if (failing == "e124 short")
+                gateway->setResponder(0xE124, [](const QByteArray &d) { return hex("f8") + d.at(25) + hex("0100000000000000"); });
+            auto ac = std::make_unique<KezTemperatureAirConditionerDlg>();
+            QVERIFY(showFanAc(*ac));
+            groups << QVector<QWidget *>{ac->unitCombo} << QVector<QWidget *>(ac->controlChecks, ac->controlChecks + 8)
+                   << QVector<QWidget *>(ac->limitSliders, ac->limitSliders + 6);
+            saves << ac->unitSave << ac->controlSave << ac->rangeSave;
+            writes << 0xE122 << 0xE126 << 0x1902;
+            shown = std::move(ac);
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QStringList states;
+        for (const QVector<QWidget *> &group : qAsConst(groups))
+            states << takesInput(group);
+        // The Saves of the reads that failed, before any input is tried: one
+        // read whole would send.
+        const QStringList expected = inputs.split(' ');
+        gateway->clearRequests();
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        for (int at = 0; at < saves.size(); ++at) {
+            if (expected.at(at) != "0")
+                continue;
+            QTest::mouseClick(saves.at(at), Qt::LeftButton);
+            QVERIFY(waitIdle(shown.get()));
+        }
+        QCOMPARE(messages(said), refused);
+        QVERIFY(contentsOf(0xF5).isEmpty() && contentsOf(0x8B).isEmpty());
+        for (int operation : qAsConst(writes))
+            QCOMPARE(gateway->requestCount(quint16(operation)), 0);
+        QCOMPARE(states.join(' '), inputs);
+        for (const QVector<QWidget *> &group : qAsConst(groups)) {
+            for (QWidget *input : group) {
+                if (!input->isEnabled())
+                    QVERIFY2(inputRefused(input), qPrintable(input->metaObject()->className()));
+            }
+        }
+    }
+
     // The AC's row as the app editor left it outlives a Save with nothing
     // touched byte for byte; another room picked moves it there with its id,
     // into the room's free AC place, the rest kept.
@@ -1964,6 +2146,51 @@ private slots:
         QCOMPARE(gateway->requestCount(0xE122), 1);
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
         QCOMPARE(sql(row), QStringLiteral("5|0|Living AC|23|0|1_0_0_0_0_0_0_0|77_90_95|16_17_18|1|v2|1"));
+    }
+
+    // The unit saved (e122 00 answered) whose range re-read then fails: the
+    // project's AC follows the unit the device took, its limits stay as the
+    // row had them, and the dialog says the unit went and the range was not
+    // read (it used to say only the read's failure and leave the row on °F).
+    void acUnitSavedRangeUnreadKeepsTheRow_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("readSays");
+        QTest::newRow("range refused") << false << "Failed To Get Temperature Range Value!";
+        QTest::newRow("range silent") << true << "Get Temperature Range Value (Time Out)!";
+    }
+
+    void acUnitSavedRangeUnreadKeepsTheRow()
+    {
+        QFETCH(bool, silent);
+        QFETCH(QString, readSays);
+        serveAc(QString());
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,channel,"
+            "temperature_unit,high_limit,low_limit,room_id) values(5,0,'Living AC',1,2,3,1,'1_1_1','0_0_0',1)")));
+        const QString row = QStringLiteral(
+            "select temperature_unit||'|'||high_limit||'|'||low_limit from tbl_project_air_conditioner");
+        KezTemperatureAirConditionerDlg dialog;
+        QVERIFY(showFanAc(dialog));
+        QCOMPARE(sql(row), QStringLiteral("2|77_90_95|16_17_18"));
+        if (silent)
+            gateway->setSilentWhen(0x1900, [](const QByteArray &) { return true; });
+        else
+            gateway->setResponder(0x1900, [](const QByteArray &) { return hex("f5"); });
+        gateway->clearRequests();
+        PageFixture::pick(dialog.unitCombo, 0);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        QTest::mouseClick(dialog.unitSave, Qt::LeftButton);
+        QVERIFY(waitIdle(&dialog));
+        QList<QByteArray> units;
+        for (const QByteArray &d : gateway->requests()) {
+            if (uchar(d.at(21)) == 0xE1 && uchar(d.at(22)) == 0x22)
+                units << d.mid(25, uchar(d.at(16)) - 11);
+        }
+        QCOMPARE(units, QList<QByteArray>{hex("00")});
+        QCOMPARE(messages(said),
+                 (QStringList{readSays, "The temperature type was saved, but the temperature range was not read!"}));
+        QCOMPARE(sql(row), QStringLiteral("0|77_90_95|16_17_18"));
     }
 
     // A unit, control or range save the device took whose project row

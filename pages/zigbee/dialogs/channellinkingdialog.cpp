@@ -20,6 +20,7 @@ ChannelLinkingDialog::ChannelLinkingDialog(const BusOperation &read, const BusOp
     : MyDialog(parent)
     , readLinks(read)
     , writeLinks(write)
+    , linksRead(this, tr("Read the channel links before saving them!"))
 {
     setWindowTitle(tr("Channel Linking"));
     auto *outer = new QVBoxLayout(this);
@@ -54,6 +55,10 @@ ChannelLinkingDialog::ChannelLinkingDialog(const BusOperation &read, const BusOp
             linkHeld.append(HeldValue(editor));
         rows << row;
     }
+    QVector<QWidget *> boxes;
+    for (const Row &row : qAsConst(rows))
+        boxes << row.enable;
+    linksRead.showIn(boxes);
     grid->setRowStretch(linkCount + 1, 1);
     auto *buttons = new QHBoxLayout;
     saveButton = new QPushButton(tr("Save"), this);
@@ -114,7 +119,7 @@ void ChannelLinkingDialog::refresh()
     // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
-    linksRead = false;
+    linksRead.forget();
     clearTable();
     setBusy(true);
     job = 1;
@@ -123,12 +128,8 @@ void ChannelLinkingDialog::refresh()
 
 void ChannelLinkingDialog::pushButtonOk_clicked()
 {
-    if (pressWaitsForJob(sender()))
+    if (pressWaitsForJob(sender()) || linksRead.refusesSave())
         return;
-    if (!linksRead) {
-        emit signalsMessage(tr("Read the channel links before saving them!"), InfoFailure);
-        return;
-    }
     pendingLinks.clear();
     pendingSerials.clear();
     for (int n = 0; n < activeLinks; ++n) {
@@ -182,7 +183,7 @@ void ChannelLinkingDialog::readChannelLinks()
     heldLinks = reply.content().left(activeLinks * linkWidth);
     const QByteArray links = heldLinks;
     QMetaObject::invokeMethod(this, [this, links] { holdLinks(links, true); }, Qt::QueuedConnection);
-    linksRead = true;
+    linksRead.landed();
 }
 
 void ChannelLinkingDialog::saveChannelLinks()

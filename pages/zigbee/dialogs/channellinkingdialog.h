@@ -1,10 +1,9 @@
 #pragma once
 
-#include "heldvalue.h"
-#include <QVector>
-
 #include "busoperation.h"
+#include "dialogread.h"
 #include "field.h"
+#include "heldvalue.h"
 #include "mydialog.h"
 
 #include <QVector>
@@ -82,7 +81,9 @@ private:
     // The links the device holds (read or last saved): a box or edit still
     // showing its byte sends that byte, also one above the channel cap.
     QByteArray heldLinks;
-    std::atomic<bool> linksRead{false};
+    // The enable boxes show it (each box enables its channel edits): no
+    // input before a good read, and no save of links never read.
+    DialogRead linksRead;
     // Each byte of each link (the box, channel A, channel B) as the device
     // holds it and the user's mark on its widget: untouched, it goes back as
     // held (a channel past the edit's cap), touched as shown.

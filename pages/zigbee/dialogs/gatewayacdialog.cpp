@@ -95,6 +95,9 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
                                             tr("The ac no has existed,please input new value!"), 3,
                                             tr("AirConditioner")},
                           parent)
+    , unitRead(this, tr("Read the Temperature Type before saving it!"))
+    , controlRead(this, tr("Read the AirConditioner Control Setting before saving it!"))
+    , rangeRead(this, tr("Read the Temperature Range Value before saving it!"))
 {
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(20);
@@ -109,6 +112,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     unitCombo->setMinimumWidth(200);
     unitCombo->addItems({acUnitText(0), acUnitText(1)});
     unitHeld.bind(unitCombo);
+    unitRead.showIn({unitCombo});
     typeRow->addWidget(unitCombo);
     unitSave = new QPushButton(tr("Save"), typeBox);
     typeRow->addWidget(unitSave);
@@ -137,6 +141,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
         controlGrid->addWidget(controlChecks[i], i < 4 ? 0 : 1, i < 4 ? fanColumns[i] : i - 3);
         flagHeld[i].bind(controlChecks[i]);
     }
+    controlRead.showIn(QVector<QWidget *>(controlChecks, controlChecks + 8));
     controlSave = new QPushButton(tr("Save"), controlBox);
     controlGrid->addWidget(controlSave, 0, 5, Qt::AlignRight);
     left->addWidget(controlBox, 2, 0);
@@ -168,6 +173,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
         }
         rangeLayout->addWidget(box);
     }
+    rangeRead.showIn(QVector<QWidget *>(limitSliders, limitSliders + 6));
     left->addWidget(rangeBox, 3, 0);
     left->setRowStretch(4, 1);
 
@@ -217,7 +223,6 @@ void KezTemperatureAirConditionerDlg::showNoRange()
 {
     for (int index = 0; index < 6; ++index) {
         limitHeld[index].clear();
-        limitSliders[index]->setEnabled(false);
         limitLabels[index]->setText(QString());
     }
 }
@@ -237,6 +242,8 @@ void KezTemperatureAirConditionerDlg::clearControls()
     acWidget->showUnread();
     applyTemperatureLimits(acWidget->status.temperatureUnit);
     showNoRange();
+    for (DialogRead *read : {&unitRead, &controlRead, &rangeRead})
+        read->forget();
 }
 
 void KezTemperatureAirConditionerDlg::showProjectRoom()
@@ -295,14 +302,11 @@ int KezTemperatureAirConditionerDlg::heldLimit(int index) const
 
 void KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked()
 {
+    // A unit not read shows none: the read is the reason, not the choice.
+    if (pressWaitsForJob(sender()) || unitRead.refusesSave())
+        return;
     if (unitCombo->currentIndex() < 0) {
         emit signalsMessage(tr("Please select temperature type!"), InfoFailure);
-        return;
-    }
-    if (pressWaitsForJob(sender()))
-        return;
-    if (!unitHeld.isRead()) {
-        emit signalsMessage(tr("Read the Temperature Type before saving it!"), InfoFailure);
         return;
     }
     pendingUnit = uchar(unitHeld.outByte(char(unitCombo->currentIndex())));
@@ -317,12 +321,8 @@ void KezTemperatureAirConditionerDlg::pushButtonAC_clicked()
 
 void KezTemperatureAirConditionerDlg::pushButtonACControl_clicked()
 {
-    if (pressWaitsForJob(sender()))
+    if (pressWaitsForJob(sender()) || controlRead.refusesSave())
         return;
-    if (!flagHeld[0].isRead()) {
-        emit signalsMessage(tr("Read the AirConditioner Control Setting before saving it!"), InfoFailure);
-        return;
-    }
     pendingFlags.clear();
     for (int i = 0; i < 8; ++i) {
         pendingFlags.append(flagHeld[i].outByte(controlChecks[i]->isChecked() ? 1 : 0));
@@ -333,12 +333,8 @@ void KezTemperatureAirConditionerDlg::pushButtonACControl_clicked()
 
 void KezTemperatureAirConditionerDlg::pushButtonTemperatureRange_clicked()
 {
-    if (pressWaitsForJob(sender()))
+    if (pressWaitsForJob(sender()) || rangeRead.refusesSave())
         return;
-    if (!limitHeld[0].isRead()) {
-        emit signalsMessage(tr("Read the Temperature Range Value before saving it!"), InfoFailure);
-        return;
-    }
     pendingLimits.clear();
     for (int index = 0; index < 6; ++index) {
         pendingLimits.append(char(heldLimit(index)));
@@ -460,6 +456,7 @@ bool KezTemperatureAirConditionerDlg::readTemperatureType()
     unitCombo->setCurrentIndex(shown);
     const QByteArray held(1, char(jobStatus.temperatureUnit));
     QMetaObject::invokeMethod(this, [this, held] { unitHeld.read(held); }, Qt::QueuedConnection);
+    unitRead.landed();
     handOver();
     return true;
 }
@@ -477,12 +474,14 @@ bool KezTemperatureAirConditionerDlg::readControlSetting()
         for (int i = 0; i < 8; ++i)
             flagHeld[i].read(flags.mid(i, 1));
     }, Qt::QueuedConnection);
+    controlRead.landed();
     handOver();
     return true;
 }
 
 bool KezTemperatureAirConditionerDlg::readTemperatureRange()
 {
+    rangeRead.failed();
     applyTemperatureLimits(jobStatus.temperatureUnit);
     BusReply reply;
     if (!readForAc(readRange, reply)) {
@@ -501,10 +500,10 @@ bool KezTemperatureAirConditionerDlg::readTemperatureRange()
     QMetaObject::invokeMethod(this, [this, limits, unit] {
         for (int index = 0; index < 6; ++index) {
             limitHeld[index].read(limits.mid(index, 1));
-            limitSliders[index]->setEnabled(true);
             showLimit(index, uchar(limits.at(index)), unit);
         }
     }, Qt::QueuedConnection);
+    rangeRead.landed();
     handOver();
     return true;
 }
@@ -561,8 +560,14 @@ void KezTemperatureAirConditionerDlg::saveTemperatureType()
     QMetaObject::invokeMethod(this, [this, sent, serial] { unitHeld.saved(sent, serial); }, Qt::QueuedConnection);
     // What the screen showed was in the other unit.
     handOver(StatusShown::Unread);
-    if (!readTemperatureRange())
+    if (!readTemperatureRange()) {
+        // The device took the unit: the row follows it, its limits stay as
+        // the row had them (none was read in the new unit).
+        if (updateRow(ZigbeeProjectRows::AcUnit, true))
+            emit signalsMessage(tr("The temperature type was saved, but the temperature range was not read!"),
+                                InfoFailure);
         return;
+    }
     if (!updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcLimits, true))
         return;
     if (readACStatus())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acstatus.h"
+#include "dialogread.h"
 #include "gatewaydevicedialog.h"
 #include "heldvalue.h"
 
@@ -103,6 +104,12 @@ private:
     HeldValue unitHeld;
     HeldValue flagHeld[8];
     HeldValue limitHeld[6];
+    // The unit combo, the control boxes and the sliders show the three
+    // reads: none takes input before its read came whole, and none is
+    // saved before that.
+    DialogRead unitRead;
+    DialogRead controlRead;
+    DialogRead rangeRead;
     quint64 pendingUnitSerial = 0;
     quint64 pendingFlagsSerial[8] = {};
     quint64 pendingLimitsSerial[6] = {};

@@ -143,6 +143,7 @@ const BusOperation GatewayLightDialog::savePowerOn{BusOperation::Writes, QString
 GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
     : GatewayDeviceDialog(frameSpec(loadKind), parent)
     , load(loadKind)
+    , powerOnRead(this, tr("Read the power on status before saving it!"))
 {
     const LoadSpec &s = loadSpec(load);
     placeSaveAndExit();
@@ -165,11 +166,14 @@ GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
     powerOnButtons = new QButtonGroup(powerOnGroup);
     powerOnButtons->setExclusive(true);
     const QVector<Choice> &choices = powerOnField.choiceList();
+    QVector<QWidget *> radios;
     for (int id = 0; id < choices.size(); ++id) {
         auto *radio = new ThreadRadioButton(choices.at(id).text, powerOnGroup);
         powerOnButtons->addButton(radio, id);
         powerGrid->addWidget(radio, id, 0);
+        radios << radio;
     }
+    powerOnRead.showIn(radios);
     powerOnButtons->button(0)->setChecked(true);
     powerOnHeld.bind(powerOnGroup);
     powerOnSave = new QPushButton(tr("Save"), powerOnGroup);
@@ -203,6 +207,7 @@ void GatewayLightDialog::refresh()
     // runs; the Refresh menu is refused with words during a job.
     if (isThreadRunning())
         return;
+    powerOnRead.forget();
     setBusy(true);
     job = 1;
     startThread(true);
@@ -265,13 +270,8 @@ bool GatewayLightDialog::saved(const PendingSave &sent)
 
 void GatewayLightDialog::pushButtonPowerOnStatus_clicked()
 {
-    if (!powerOnSupported() || pressWaitsForJob(sender()))
+    if (!powerOnSupported() || pressWaitsForJob(sender()) || powerOnRead.refusesSave())
         return;
-    // Nothing is written over a value that was never read.
-    if (!powerOnRead) {
-        emit signalsMessage(tr("Read the power on status before saving it!"), InfoFailure);
-        return;
-    }
     pendingPowerOnId = powerOnButtons->checkedId();
     pendingPowerOn = uchar(powerOnHeld.outByte(char(powerOnField.choiceList().value(pendingPowerOnId).wire)));
     pendingPowerOnSerial = powerOnHeld.serial();
@@ -292,7 +292,7 @@ void GatewayLightDialog::readPowerOnStatus()
 {
     if (!powerOnSupported())
         return;
-    powerOnRead = false;
+    powerOnRead.failed();
     const quint16 key = keyNow();
     const BusReply reply = callDevice(readPowerOn, subnetId, deviceId, byteList({key >> 8, key}));
     if (!reply.ok()) {
@@ -317,7 +317,7 @@ void GatewayLightDialog::readPowerOnStatus()
         radio->setChecked(true);
     const QByteArray held(1, char(wire));
     QMetaObject::invokeMethod(this, [this, held] { powerOnHeld.read(held); }, Qt::QueuedConnection);
-    powerOnRead = true;
+    powerOnRead.landed();
 }
 
 void GatewayLightDialog::writePowerOnStatus()

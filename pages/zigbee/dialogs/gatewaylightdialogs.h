@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogread.h"
 #include "gatewaydevicedialog.h"
 #include "heldvalue.h"
 #include "lightcontrolpanel.h"
@@ -125,7 +126,9 @@ private:
     HeldValue powerOnHeld;
     quint64 pendingPowerOnSerial = 0;
     LightValues pendingLight;
-    std::atomic<bool> powerOnRead{false};
+    // The radios show it: no input before a good read, and nothing is
+    // written over a value that was never read.
+    DialogRead powerOnRead;
 };
 
 template<class R>
