@@ -3,6 +3,11 @@
 #include "devicepage.h"
 #include "operationkinds.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -111,6 +116,21 @@ public:
         }
         if (fault == Fault::SaveDroppedSilently)
             addJob(5, [] {});
+        if (fault == Fault::PictureOpensWhileHeld) {
+            picture = new QLabel(QStringLiteral("(picture)"), delay->group());
+            picture->setMinimumSize(40, 20);
+            delay->grid()->addWidget(picture, 9, 0, 1, 2);
+            qApp->installEventFilter(this);
+        }
+        if (fault == Fault::ShownOtherThanSaved) {
+            delay->onSaved([this](const QByteArray &record) {
+                auto *steps = delay->widgetAs<QLineEdit>(1);
+                const QString minutes = QString::number(uchar(record.at(0)));
+                if (steps)
+                    QMetaObject::invokeMethod(steps, [steps, minutes] { steps->setText(minutes); }, Qt::QueuedConnection);
+                return true;
+            });
+        }
 
         level = &addBlock(Block(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), getLevel},
                                 {BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0}, 8)
@@ -159,6 +179,17 @@ public:
         column->addStretch(1);
     }
 
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (picture && watched == picture && event->type() == QEvent::MouseButtonPress) {
+            QDialog chooser(this);
+            chooser.setWindowTitle(QStringLiteral("Choose Picture"));
+            UserPrompt::exec(chooser);
+            return true;
+        }
+        return DevicePage::eventFilter(watched, event);
+    }
+
     void placeGroup(QGroupBox *group, Column) override
     {
         if (column)
@@ -191,6 +222,7 @@ public:
     Block *level = nullptr;
     QLineEdit *seconds = nullptr;
     QTableWidget *listed = nullptr;
+    QLabel *picture = nullptr;
     bool pickedInJob = false;
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
@@ -211,6 +243,8 @@ QString pageName(Fault fault)
     case Fault::HighlightMovedByEdit: return QStringLiteral("PlantedHighlightMovedByEdit");
     case Fault::DeviceRepickReadsNothing: return QStringLiteral("PlantedDeviceRepickReadsNothing");
     case Fault::KeyedTextKept: return QStringLiteral("PlantedKeyedTextKept");
+    case Fault::PictureOpensWhileHeld: return QStringLiteral("PlantedPictureOpensWhileHeld");
+    case Fault::ShownOtherThanSaved: return QStringLiteral("PlantedShownOtherThanSaved");
     }
     return QString();
 }
@@ -226,7 +260,9 @@ QVector<Fault> faults()
             Fault::SaveDroppedSilently,
             Fault::HighlightMovedByEdit,
             Fault::DeviceRepickReadsNothing,
-            Fault::KeyedTextKept};
+            Fault::KeyedTextKept,
+            Fault::PictureOpensWhileHeld,
+            Fault::ShownOtherThanSaved};
 }
 
 void declareOperations()

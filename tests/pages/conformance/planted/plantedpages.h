@@ -39,6 +39,13 @@ enum class Fault {
     // A channel picked well shows the name of the channel shown before, not
     // its own record's.
     KeyedTextKept,
+    // A picture in the delay block that opens its chooser on a press,
+    // watched by a filter of the page's on the whole application (ahead of
+    // every hold), whatever the block's read is doing.
+    PictureOpensWhileHeld,
+    // Once the delay was saved the steps show the minutes sent (the row
+    // rebuilt from the other editor), not the steps the device took.
+    ShownOtherThanSaved,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

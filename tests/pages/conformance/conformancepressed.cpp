@@ -1,0 +1,534 @@
+// The user's hands as the window system delivers them (presses, releases,
+// double-clicks, wheel turns, context menus and keys sent through the
+// application on the page's active window) on a block while its read waits
+// for its reply and over its failed read: nothing opens (no dialog, box or
+// menu), nothing the group shows changes, nothing is written, and what the
+// Save sends afterwards is what it sends after a read at rest. Judged on
+// every held widget of the group (one that takes no input now) and on every
+// widget there that is no input (a label or picture a page may watch),
+// enabled or not: an enabled input is the typing steps' to judge.
+//
+// And what a page shows after a Save the device took: every value equals
+// what the page shows once the same records are read again.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+#include "runnershared.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "userprompt.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+const QString pressedCheck = QStringLiteral("P5 pressed while held");
+const QString shownCheck = QStringLiteral("P5 shown after save");
+
+enum class Holding { DuringRead, OverFailedRead };
+
+bool isInput(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+           || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QAbstractItemView *>(widget);
+}
+
+// The input a widget is part of (a spin box's line edit, a view's
+// viewport), or the widget itself.
+const QWidget *inputOf(const QWidget *widget)
+{
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (isInput(up))
+            return up;
+        if (up->isWindow())
+            break;
+    }
+    return widget;
+}
+
+// What the hands reach in a group: its shown leaves (a widget with no
+// shown child), headers and scroll bars left out (they sort and scroll,
+// no value); of those that belong to an input, only the held ones.
+QVector<QPointer<QWidget>> reachedIn(QWidget *box, const QSet<QWidget *> &besides)
+{
+    QVector<QPointer<QWidget>> out;
+    for (QWidget *widget : box->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || qobject_cast<QGroupBox *>(widget))
+            continue;
+        const bool leaf = std::none_of(widget->children().cbegin(), widget->children().cend(), [](QObject *child) {
+            return child->isWidgetType() && static_cast<QWidget *>(child)->isVisible();
+        });
+        if (!leaf)
+            continue;
+        bool skipped = false;
+        for (const QWidget *up = widget; up && up != box; up = up->parentWidget()) {
+            if (qobject_cast<const QHeaderView *>(up) || qobject_cast<const QScrollBar *>(up)
+                || besides.contains(const_cast<QWidget *>(up)))
+                skipped = true;
+        }
+        const QWidget *input = inputOf(widget);
+        if (skipped || (isInput(input) && input->isEnabled()))
+            continue;
+        out << widget;
+    }
+    return out;
+}
+
+QString nameOf(const QWidget *widget)
+{
+    const QWidget *input = inputOf(widget);
+    QString text;
+    if (auto *button = qobject_cast<const QAbstractButton *>(input))
+        text = button->text();
+    return QStringLiteral("%1%2%3")
+        .arg(QString::fromLatin1(input->metaObject()->className()),
+             text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text),
+             input->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+}
+
+// Whatever opens over the page while the hands work: a modal dialog, a
+// popup or a new window, each noted and closed; a box or file dialog
+// asked of the user.
+class OpenedWatch : public QObject
+{
+public:
+    explicit OpenedWatch(QWidget *page)
+        : page(page), own(page->window()), asked(UserPrompt::asked().size())
+    {
+        page->installEventFilter(this);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                before << top;
+        }
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this] { look(); });
+        poll.start(5);
+    }
+
+    // What opened since the hands began, after the gesture being made.
+    void look()
+    {
+        const auto note = [&](QWidget *opened) {
+            // The page's own menu, its context menu passed up to the page as
+            // an ignored one is: the page's, no widget's.
+            if (qobject_cast<QMenu *>(opened) && pageMenu) {
+                opened->close();
+                return;
+            }
+            opens << QStringLiteral("%1 \"%2\"%3")
+                         .arg(QString::fromLatin1(opened->metaObject()->className()), opened->windowTitle(),
+                              cause.isEmpty() ? QString() : QStringLiteral(" after ") + cause);
+            if (auto *dialog = qobject_cast<QDialog *>(opened))
+                dialog->reject();
+            else
+                opened->close();
+        };
+        if (QWidget *popup = QApplication::activePopupWidget())
+            note(popup);
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != own && !before.contains(modal))
+            note(modal);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top != own && !before.contains(top) && !top->inherits("QTipLabel"))
+                note(top);
+        }
+        const QList<UserPrompt::Request> now = UserPrompt::asked();
+        for (int i = asked; i < now.size(); ++i)
+            opens << QStringLiteral("asked \"%1\"%2")
+                         .arg(now.at(i).text, cause.isEmpty() ? QString() : QStringLiteral(" after ") + cause);
+        asked = now.size();
+    }
+
+    QStringList opens;
+    QString cause;
+    // The page itself got a context menu since the gesture began.
+    bool pageMenu = false;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == page && event->type() == QEvent::ContextMenu)
+            pageMenu = true;
+        return false;
+    }
+
+private:
+    QWidget *page;
+    QWidget *own;
+    QSet<QWidget *> before;
+    int asked;
+    QTimer poll;
+};
+
+void wheel(QWidget *widget, int steps)
+{
+    const QPointF at = widget->rect().center();
+    QWheelEvent turn(at, widget->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &turn);
+}
+
+// Every gesture on each widget reached, each noted by what opened after it.
+void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch)
+{
+    struct Gesture
+    {
+        const char *name;
+        std::function<void(QWidget *)> make;
+    };
+    const QVector<Gesture> gestures{
+        {"a click", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }},
+        {"a double-click", [](QWidget *w) { QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }},
+        {"a right click", [](QWidget *w) { QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, w->rect().center()); }},
+        {"a context menu",
+         [](QWidget *w) {
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
+             QApplication::sendEvent(w, &menu);
+         }},
+        {"a wheel turn down", [](QWidget *w) { wheel(w, -1); }},
+        {"a wheel turn up", [](QWidget *w) { wheel(w, 1); }},
+        {"Space", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Space); }},
+        {"Down", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Down); }},
+        {"Up", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Up); }},
+        {"a digit", [](QWidget *w) { QTest::keyClick(w, Qt::Key_5); }},
+        {"Backspace", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Backspace); }},
+    };
+    for (const QPointer<QWidget> &widget : reached) {
+        for (const Gesture &gesture : gestures) {
+            if (!widget || !widget->isVisible())
+                break;
+            QApplication::setActiveWindow(widget->window());
+            watch.pageMenu = false;
+            watch.cause = QStringLiteral("%1 on %2").arg(QLatin1String(gesture.name), nameOf(widget));
+            gesture.make(widget);
+            QApplication::processEvents();
+            watch.look();
+        }
+    }
+}
+
+bool activeWindow(MyDialog *page)
+{
+    QWidget *window = page->window();
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The row's reads that fill a group, first of each group and road (job 1
+// or a read button), that the device may fail.
+QVector<int> firstReadsOfGroups(const Row &row)
+{
+    QVector<int> out;
+    QSet<QString> seen;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        const Read &one = row.reads.at(i);
+        if (one.group.isEmpty() || !row.spoils(i) || one.bySave || one.polled || one.early)
+            continue;
+        const QString road = one.group + QLatin1Char('\n') + one.button;
+        if (seen.contains(road))
+            continue;
+        seen << road;
+        out << i;
+    }
+    return out;
+}
+
+bool mirrors(const Save &one, int read)
+{
+    return std::any_of(one.writes.cbegin(), one.writes.cend(), [read](const Write &write) { return write.mirrors == read; });
+}
+
+} // namespace
+
+void Runner::pressedWhileHeld_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("holding");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (const int i : firstReadsOfGroups(row)) {
+            const Read &one = row.reads.at(i);
+            QTest::addRow("%s %s, during its read", qPrintable(row.pageClass), qPrintable(readName(one)))
+                << row.pageClass << i << int(Holding::DuringRead);
+            if (one.shortest < 0 || one.length - 1 < one.shortest)
+                QTest::addRow("%s %s, over its failed read", qPrintable(row.pageClass), qPrintable(readName(one)))
+                    << row.pageClass << i << int(Holding::OverFailedRead);
+        }
+    }
+}
+
+void Runner::pressedWhileHeld()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, read);
+    QFETCH(int, holding);
+    const Row &row = rowNamed(page);
+    const Read &block = row.reads.at(read);
+    const Holding how = Holding(holding);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    // The untouched Saves of the block's record, pressed after the hands.
+    QVector<Save> saves;
+    for (const Save &one : recordSaves(row)) {
+        if (mirrors(one, read) && !one.command && !one.before && !one.onlyChanged)
+            saves << one;
+    }
+    const auto pressSaves = [&](MyDialog *shown) {
+        QStringList out;
+        for (const Save &one : qAsConst(saves)) {
+            QStringList said;
+            out << one.group + QStringLiteral(": [") + asText(press(shown, one, &said)).join(QStringLiteral(", "))
+                       + QStringLiteral("] ") + said.join(QStringLiteral(" | "));
+        }
+        return out;
+    };
+
+    // At rest: where the block's read stands among its job's requests, what
+    // the group shows once read and what its Saves then send.
+    OpenPage rest = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(rest);
+    const bool inJobOne = block.button.isEmpty();
+    if (!inJobOne)
+        QVERIFY(readAll(rest.get(), row));
+    device->forgetHeard();
+    if (inJobOne) {
+        rest->refresh();
+        QVERIFY(PageFixture::waitIdle(rest.get()));
+    } else {
+        QVERIFY(clickRead(rest.get(), block));
+    }
+    const int place = device->placeOfRead(read);
+    if (inJobOne)
+        QVERIFY(readAll(rest.get(), row));
+    QWidget *restBox = Parts::groupNamed(rest.get(), block.group);
+    if (!restBox || place < 0) {
+        notCompared(page, pressedCheck, QStringLiteral("%1 is no group of its own read by a request of its own")
+                                            .arg(block.group));
+        return;
+    }
+    const QStringList restShows = shownIn(restBox);
+    device->clear();
+    const QStringList restSaved = pressSaves(rest.get());
+    rest.reset();
+
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    QVERIFY(activeWindow(shown.get()));
+    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+    QStringList faults;
+    int reachedCount = 0;
+    const auto hands = [&](const QString &when) {
+        QWidget *box = Parts::groupNamed(shown.get(), block.group);
+        if (!box)
+            return;
+        const QVector<QPointer<QWidget>> reached = reachedIn(box, besides);
+        reachedCount += reached.size();
+        const QStringList was = shownIn(box);
+        device->clear();
+        Parts::keysWait(false);
+        {
+            OpenedWatch watch(shown.get());
+            handsOn(reached, watch);
+            QApplication::processEvents();
+            watch.cause.clear();
+            watch.look();
+            if (!watch.opens.isEmpty())
+                faults << QStringLiteral("%1 opened %2").arg(when, watch.opens.join(QStringLiteral(", ")));
+        }
+        Parts::keysWait(true);
+        box = Parts::groupNamed(shown.get(), block.group);
+        const QStringList now = box ? shownIn(box) : QStringList();
+        if (now != was) {
+            QStringList differ;
+            for (int i = 0; i < qMax(was.size(), now.size()); ++i) {
+                if (was.value(i) != now.value(i))
+                    differ << was.value(i) + QStringLiteral(" -> ") + now.value(i);
+            }
+            faults << QStringLiteral("%1 the group changed: %2").arg(when, differ.join(QStringLiteral(", ")));
+        }
+        if (!device->writes().isEmpty())
+            faults << QStringLiteral("%1 the hands wrote [%2]").arg(when, asText(device->writes()).join(QStringLiteral(", ")));
+    };
+
+    if (how == Holding::DuringRead) {
+        if (!inJobOne)
+            QVERIFY(readAll(shown.get(), row));
+        device->forgetHeard();
+        device->holdAfterRequests(place);
+        if (inJobOne)
+            shown->refresh();
+        else if (QPushButton *reader = PageFixture::button(shown.get(), block.group, block.button))
+            reader->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+            QTest::qWait(2);
+        QApplication::processEvents();
+        const bool held = device->heldCount() > 0 && shown->isThreadRunning();
+        if (held)
+            hands(QStringLiteral("while its read waited,"));
+        device->release();
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+        if (!held) {
+            notCompared(page, pressedCheck, QStringLiteral("the block's read ended before its reply was held"));
+            return;
+        }
+        if (inJobOne)
+            QVERIFY(readAll(shown.get(), row));
+        // Once the reply landed the group is as read at rest, and its
+        // untouched Saves send what they send then.
+        QWidget *box = Parts::groupNamed(shown.get(), block.group);
+        const QStringList landed = box ? shownIn(box) : QStringList();
+        if (landed != restShows)
+            faults << QStringLiteral("once the reply landed the group shows [%1], read at rest [%2]")
+                          .arg(landed.join(QStringLiteral(", ")), restShows.join(QStringLiteral(", ")));
+        device->clear();
+        const QStringList saved = pressSaves(shown.get());
+        if (saved != restSaved)
+            faults << QStringLiteral("afterwards its Saves sent %1; after a read at rest %2")
+                          .arg(saved.join(QStringLiteral("; ")), restSaved.join(QStringLiteral("; ")));
+    } else {
+        QVERIFY(readAll(shown.get(), row));
+        device->clear();
+        device->spoil(read, Spoil::CutByOne);
+        if (block.button.isEmpty()) {
+            QPushButton *own = nullptr;
+            for (const QString &text : {QStringLiteral("Read"), QStringLiteral("Refresh")})
+                own = own ? own : PageFixture::button(shown.get(), block.group, text);
+            if (own)
+                own->click();
+            else
+                shown->refresh();
+            PageFixture::waitIdle(shown.get());
+        } else {
+            QVERIFY(clickRead(shown.get(), block));
+        }
+        const bool failedThere = device->spoiledAnswers() > 0;
+        device->spoil(-1, Spoil::None);
+        if (!failedThere) {
+            notCompared(page, pressedCheck, QStringLiteral("the page never asked %1 again").arg(readName(block)));
+            return;
+        }
+        hands(QStringLiteral("over its failed read,"));
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, pressedCheck, block.group),
+             qPrintable(QStringLiteral("%1 (%2 widgets reached): %3")
+                            .arg(readName(block))
+                            .arg(reachedCount)
+                            .arg(faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("pressed-while-held")] += reachedCount;
+    pendingRecords = 1;
+}
+
+void Runner::shownAfterSave_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    QTest::addColumn<bool>("edited");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.saves.size(); ++i) {
+            const Save &one = row.saves.at(i);
+            if (one.command || one.writes.isEmpty())
+                continue;
+            const QString name = one.group.isEmpty() ? one.button : one.group;
+            if (!one.onlyChanged)
+                QTest::addRow("%s %s, untouched", qPrintable(row.pageClass), qPrintable(name))
+                    << row.pageClass << i << false;
+            QTest::addRow("%s %s, edited", qPrintable(row.pageClass), qPrintable(name)) << row.pageClass << i << true;
+        }
+    }
+}
+
+void Runner::shownAfterSave()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    QFETCH(bool, edited);
+    const Row &row = rowNamed(page);
+    const Save &pressed = row.saves.at(save);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    OpenPage shown = begin(row, p6Pattern, Opening::Read);
+    QVERIFY(shown);
+    if (pressed.before) {
+        pressed.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+    }
+    const int requests = device->requestCount();
+    if (edited && !editGroupOf(shown.get(), pressed, Parts::selectorsOn(shown.get(), row))) {
+        notCompared(page, shownCheck, QStringLiteral("no edit of %1 could be made").arg(pressed.group));
+        return;
+    }
+    PageFixture::waitIdle(shown.get());
+    // An edit that read (a selector) shows another record.
+    if (device->requestCount() != requests) {
+        notCompared(page, shownCheck, QStringLiteral("the edit read another record"));
+        return;
+    }
+    Save plain = pressed;
+    plain.before = nullptr;
+    QStringList said;
+    const QList<HarnessDevice::Sent> wrote = press(shown.get(), plain, &said);
+    if (wrote.isEmpty() || !savedWell(plain, said)) {
+        notCompared(page, shownCheck, QStringLiteral("the Save was no good one"));
+        return;
+    }
+    // A value sent into bytes the device holds fixed does not read back.
+    if (asText(asHeld(row, wrote)) != asText(wrote)) {
+        notCompared(page, shownCheck, QStringLiteral("the Save wrote bytes the device holds fixed"));
+        return;
+    }
+    PageFixture::waitIdle(shown.get());
+    const QStringList afterSave = shownOnPage(shown.get());
+    QVERIFY(readAll(shown.get(), row));
+    if (pressed.before) {
+        pressed.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+    }
+    const QStringList readAgain = shownOnPage(shown.get());
+    QStringList differ;
+    for (int i = 0; i < qMax(afterSave.size(), readAgain.size()); ++i) {
+        if (afterSave.value(i) != readAgain.value(i))
+            differ << afterSave.value(i) + QStringLiteral(" -> ") + readAgain.value(i);
+    }
+    QVERIFY2(differ.isEmpty() || !checks(page, shownCheck, pressed.group),
+             qPrintable(QStringLiteral("%1 saved%2 [%3]: after the Save the page shows otherwise than read again: %4")
+                            .arg(pressed.group, edited ? QStringLiteral(" edited") : QString(),
+                                 asText(wrote).join(QStringLiteral(", ")), differ.join(QStringLiteral(", ")))));
+    steps[page][QStringLiteral("shown-after-save")] += 1;
+    pendingRecords = wrote.size();
+}
+
+} // namespace Conformance
