@@ -13,6 +13,7 @@
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
+#include "failedstate.h"
 #include "pagehands.h"
 #include "runnerparts.h"
 #include "runnershared.h"
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -455,16 +457,30 @@ void Runner::shownAfterSave_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("save");
     QTest::addColumn<bool>("edited");
+    // Untouched over a record each declared choice of which comes alone at
+    // its other item (-1: the odd pattern): read, by field.
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("field");
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.saves.size(); ++i) {
             const Save &one = row.saves.at(i);
             if (one.command || one.writes.isEmpty())
                 continue;
             const QString name = one.group.isEmpty() ? one.button : one.group;
-            if (!one.onlyChanged)
+            if (!one.onlyChanged) {
                 QTest::addRow("%s %s, untouched", qPrintable(row.pageClass), qPrintable(name))
-                    << row.pageClass << i << false;
-            QTest::addRow("%s %s, edited", qPrintable(row.pageClass), qPrintable(name)) << row.pageClass << i << true;
+                    << row.pageClass << i << false << -1 << -1;
+                for (int read = 0; read < row.reads.size(); ++read) {
+                    if (!mirrors(one, read))
+                        continue;
+                    for (const int field : FailedState::choiceFields(row, read))
+                        QTest::addRow("%s %s, untouched, %s field %d alone", qPrintable(row.pageClass), qPrintable(name),
+                                      qPrintable(readName(row.reads.at(read))), field + 1)
+                            << row.pageClass << i << false << read << field;
+                }
+            }
+            QTest::addRow("%s %s, edited", qPrintable(row.pageClass), qPrintable(name))
+                << row.pageClass << i << true << -1 << -1;
         }
     }
 }
@@ -476,12 +492,17 @@ void Runner::shownAfterSave()
     QFETCH(QString, page);
     QFETCH(int, save);
     QFETCH(bool, edited);
+    QFETCH(int, read);
+    QFETCH(int, field);
     const Row &row = rowNamed(page);
     const Save &pressed = row.saves.at(save);
     pendingClass = page;
     pending = QStringLiteral("P5");
-    OpenPage shown = begin(row, p6Pattern, Opening::Read);
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
     QVERIFY(shown);
+    if (read >= 0)
+        FailedState::choiceAlone(*device, row, read, field);
+    QVERIFY(readAll(shown.get(), row));
     if (pressed.before) {
         pressed.before(shown.get());
         PageFixture::waitIdle(shown.get());
@@ -529,6 +550,163 @@ void Runner::shownAfterSave()
                                  asText(wrote).join(QStringLiteral(", ")), differ.join(QStringLiteral(", ")))));
     steps[page][QStringLiteral("shown-after-save")] += 1;
     pendingRecords = wrote.size();
+}
+
+namespace {
+
+const QString rowEndCheck = QStringLiteral("P5 Tab from a row's last editor");
+const QString escapeCheck = QStringLiteral("P5 Escape asks as the close");
+
+enum class Road { TabFromRowEnd, EscapeOverEdit };
+
+// The texts asked of the user since count were asked.
+QStringList askedSince(int count)
+{
+    QStringList out;
+    const QList<UserPrompt::Request> all = UserPrompt::asked();
+    for (int i = count; i < all.size(); ++i)
+        out << all.at(i).text;
+    return out;
+}
+
+// The widget that has the keyboard on the page's window (the window itself:
+// none of its own).
+QWidget *keyboardOn(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? focus : window;
+}
+
+} // namespace
+
+void Runner::rowEndAndEscape_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("road");
+    for (const Row &row : qAsConst(suite.rows)) {
+        QTest::addRow("%s, Tab from a row's last editor", qPrintable(row.pageClass))
+            << row.pageClass << int(Road::TabFromRowEnd);
+        if (!recordSaves(row).isEmpty())
+            QTest::addRow("%s, Escape over an edit", qPrintable(row.pageClass))
+                << row.pageClass << int(Road::EscapeOverEdit);
+    }
+}
+
+void Runner::rowEndAndEscape()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, road);
+    const Row &row = rowNamed(page);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    QStringList faults;
+    int judged = 0;
+    if (Road(road) == Road::TabFromRowEnd) {
+        OpenPage shown = readActive(row);
+        QVERIFY(shown);
+        const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+        for (QTableWidget *table : shown->findChildren<QTableWidget *>()) {
+            if (!table->isVisible() || !table->isEnabled() || table->rowCount() < 2 || table->columnCount() < 1)
+                continue;
+            // The first row and the last (whose next would wrap to the first).
+            for (const int at : {0, table->rowCount() - 1}) {
+                if (!table->isVisible() || at >= table->rowCount())
+                    break;
+                int column = table->columnCount() - 1;
+                while (column > 0 && table->isColumnHidden(column))
+                    --column;
+                table->scrollTo(table->model()->index(at, column));
+                const QRect cell = table->visualRect(table->model()->index(at, column));
+                if (!cell.isValid())
+                    continue;
+                QApplication::setActiveWindow(table->window());
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                PageFixture::waitIdle(shown.get());
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                PageFixture::waitIdle(shown.get());
+                QWidget *editor = QApplication::focusWidget();
+                // An editor over the row's last cell, or the row's own.
+                if (!editor || editor == table || !table->isAncestorOf(editor) || besides.contains(table))
+                    continue;
+                const int picked = table->currentRow();
+                if (picked != at)
+                    continue;
+                ++judged;
+                QTest::keyClick(editor, Qt::Key_Tab);
+                QApplication::processEvents();
+                PageFixture::waitIdle(shown.get());
+                if (table->currentRow() != at)
+                    faults << QStringLiteral("Tab from the editor of row %1's last cell (%2 in %3) moved the current "
+                                             "row to %4")
+                                  .arg(at + 1)
+                                  .arg(QString::fromLatin1(editor->metaObject()->className()),
+                                       QString::fromLatin1(table->metaObject()->className()))
+                                  .arg(table->currentRow() + 1);
+                // Leave the cell as the user would, by Escape on what has the keyboard.
+                QTest::keyClick(keyboardOn(table->window()), Qt::Key_Escape);
+                PageFixture::waitIdle(shown.get());
+                if (!shown->isVisible())
+                    break;
+            }
+        }
+        if (!judged) {
+            notCompared(page, rowEndCheck, QStringLiteral("no table row opens an editor over its last cell"));
+            return;
+        }
+        QVERIFY2(faults.isEmpty() || !checks(page, rowEndCheck),
+                 qPrintable(faults.join(QStringLiteral("; "))));
+    } else {
+        const Save first = recordSaves(row).first();
+        // The window's close over an edit: what it asks.
+        const auto edited = [&](OpenPage &shown) {
+            shown = readActive(row);
+            if (!shown)
+                return false;
+            if (first.before) {
+                first.before(shown.get());
+                PageFixture::waitIdle(shown.get());
+            }
+            return editGroupOf(shown.get(), first, Parts::selectorsOn(shown.get(), row));
+        };
+        OpenPage closed;
+        if (!edited(closed)) {
+            QVERIFY(closed);
+            notCompared(page, escapeCheck, QStringLiteral("no edit of %1 could be made").arg(first.group));
+            return;
+        }
+        int count = UserPrompt::asked().size();
+        closed->window()->close();
+        PageFixture::waitIdle(closed.get());
+        const QStringList byClose = askedSince(count);
+        closed.reset();
+        if (byClose.isEmpty()) {
+            notCompared(page, escapeCheck, QStringLiteral("its close over an edit asks nothing"));
+            return;
+        }
+        OpenPage escaped;
+        QVERIFY(edited(escaped));
+        count = UserPrompt::asked().size();
+        QTest::keyClick(keyboardOn(escaped->window()), Qt::Key_Escape);
+        PageFixture::waitIdle(escaped.get());
+        // An editor open over a cell takes the first Escape.
+        if (askedSince(count).isEmpty() && escaped->isVisible())
+            QTest::keyClick(keyboardOn(escaped->window()), Qt::Key_Escape);
+        PageFixture::waitIdle(escaped.get());
+        const QStringList byEscape = askedSince(count);
+        judged = 1;
+        if (byEscape != byClose)
+            faults << QStringLiteral("over an edit of %1 its close asks \"%2\"; Escape asked %3 and the window is %4")
+                          .arg(first.group, byClose.join(QStringLiteral("\" | \"")),
+                               byEscape.isEmpty() ? QStringLiteral("nothing")
+                                                  : QStringLiteral("\"%1\"").arg(byEscape.join(QStringLiteral("\" | \""))),
+                               escaped->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+        QVERIFY2(faults.isEmpty() || !checks(page, escapeCheck, first.group),
+                 qPrintable(faults.join(QStringLiteral("; "))));
+    }
+    steps[page][QStringLiteral("row-end-and-escape")] += judged;
+    pendingRecords = 1;
 }
 
 } // namespace Conformance

@@ -208,6 +208,10 @@ private slots:
     void pressedWhileHeld();
     void shownAfterSave_data();
     void shownAfterSave();
+    // Tab from the editor of a table row's last cell keeps the row; Escape
+    // over an edit asks what the window's close asks.
+    void rowEndAndEscape_data();
+    void rowEndAndEscape();
     // What each read left (conformancereadleft.cpp): after job 1 and after
     // each block read, every project row seeded as the app editor leaves it
     // keeps its id, remark and every app-editor column, and none goes.
