@@ -622,10 +622,20 @@ void Runner::rowEndAndEscape()
                 if (!cell.isValid())
                     continue;
                 QApplication::setActiveWindow(table->window());
-                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-                PageFixture::waitIdle(shown.get());
-                QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-                PageFixture::waitIdle(shown.get());
+                // A row that opens a dialog of the page's (closed again at
+                // once) has no editor of its own there.
+                QStringList opened;
+                {
+                    OpenedWatch watch(shown.get());
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                    PageFixture::waitIdle(shown.get());
+                    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                    PageFixture::waitIdle(shown.get());
+                    watch.look();
+                    opened = watch.opens;
+                }
+                if (!opened.isEmpty() || !shown->isVisible())
+                    continue;
                 QWidget *editor = QApplication::focusWidget();
                 // An editor over the row's last cell, or the row's own.
                 if (!editor || editor == table || !table->isAncestorOf(editor) || besides.contains(table))

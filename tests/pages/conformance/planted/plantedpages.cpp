@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QCloseEvent>
 #include <QEvent>
 
 #include <QGridLayout>
@@ -122,6 +123,19 @@ public:
             delay->grid()->addWidget(picture, 9, 0, 1, 2);
             qApp->installEventFilter(this);
         }
+        if (fault == Fault::TabMovesRow) {
+            // Qt's own cell editing: Tab ends the edit and goes to the next cell.
+            listed = new QTableWidget(2, 2, delay->group());
+            for (int r = 0; r < 2; ++r) {
+                for (int c = 0; c < 2; ++c)
+                    listed->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1.%2").arg(r + 1).arg(c + 1)));
+            }
+            delay->grid()->addWidget(listed, 9, 0, 1, 2);
+        }
+        if (fault == Fault::EscapeClosesUnasked) {
+            if (auto *minutes = delay->widgetAs<QLineEdit>(0))
+                connect(minutes, &QLineEdit::textEdited, this, [this] { editedByUser = true; });
+        }
         if (fault == Fault::ShownOtherThanSaved) {
             delay->onSaved([this](const QByteArray &record) {
                 auto *steps = delay->widgetAs<QLineEdit>(1);
@@ -190,6 +204,14 @@ public:
         return DevicePage::eventFilter(watched, event);
     }
 
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (editedByUser)
+            UserPrompt::question(this, QStringLiteral("Prompt"),
+                                 QStringLiteral("The data has been changed,do you want to save it?"));
+        DevicePage::closeEvent(event);
+    }
+
     void placeGroup(QGroupBox *group, Column) override
     {
         if (column)
@@ -223,6 +245,7 @@ public:
     QLineEdit *seconds = nullptr;
     QTableWidget *listed = nullptr;
     QLabel *picture = nullptr;
+    bool editedByUser = false;
     bool pickedInJob = false;
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
@@ -245,6 +268,8 @@ QString pageName(Fault fault)
     case Fault::KeyedTextKept: return QStringLiteral("PlantedKeyedTextKept");
     case Fault::PictureOpensWhileHeld: return QStringLiteral("PlantedPictureOpensWhileHeld");
     case Fault::ShownOtherThanSaved: return QStringLiteral("PlantedShownOtherThanSaved");
+    case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
+    case Fault::EscapeClosesUnasked: return QStringLiteral("PlantedEscapeClosesUnasked");
     }
     return QString();
 }
@@ -262,7 +287,9 @@ QVector<Fault> faults()
             Fault::DeviceRepickReadsNothing,
             Fault::KeyedTextKept,
             Fault::PictureOpensWhileHeld,
-            Fault::ShownOtherThanSaved};
+            Fault::ShownOtherThanSaved,
+            Fault::TabMovesRow,
+            Fault::EscapeClosesUnasked};
 }
 
 void declareOperations()

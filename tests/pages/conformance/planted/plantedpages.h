@@ -46,6 +46,12 @@ enum class Fault {
     // Once the delay was saved the steps show the minutes sent (the row
     // rebuilt from the other editor), not the steps the device took.
     ShownOtherThanSaved,
+    // A table in the delay block whose cell editor, left by Tab from the
+    // row's last cell, moves the current row to the next.
+    TabMovesRow,
+    // The window's close over an edited delay asks whether to save it;
+    // Escape closes it without a word.
+    EscapeClosesUnasked,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).
