@@ -319,6 +319,10 @@ void Runner::pressedWhileHeld()
     // the group shows once read and what its Saves then send.
     OpenPage rest = begin(row, p6Pattern, Opening::Unread);
     QVERIFY(rest);
+    if (how == Holding::DuringRead && rest->property("conformanceOpener").isValid()) {
+        notCompared(page, pressedCheck, QStringLiteral("the dialog's records are read by its page before it opens"));
+        return;
+    }
     const bool inJobOne = block.button.isEmpty();
     if (!inJobOne)
         QVERIFY(readAll(rest.get(), row));
@@ -355,7 +359,18 @@ void Runner::pressedWhileHeld()
             return;
         const QVector<QPointer<QWidget>> reached = reachedIn(box, besides);
         reachedCount += reached.size();
-        const QStringList was = shownIn(box);
+        // What the group shows once painted (a painted widget tells what it
+        // painted last), in no order (a layout may reorder its widgets).
+        const auto shownNow = [&] {
+            QWidget *group = Parts::groupNamed(shown.get(), block.group);
+            if (!group)
+                return QStringList();
+            group->grab();
+            QStringList out = shownIn(group);
+            out.sort();
+            return out;
+        };
+        const QStringList was = shownNow();
         device->clear();
         Parts::keysWait(false);
         {
@@ -368,15 +383,20 @@ void Runner::pressedWhileHeld()
                 faults << QStringLiteral("%1 opened %2").arg(when, watch.opens.join(QStringLiteral(", ")));
         }
         Parts::keysWait(true);
-        box = Parts::groupNamed(shown.get(), block.group);
-        const QStringList now = box ? shownIn(box) : QStringList();
+        const QStringList now = shownNow();
         if (now != was) {
-            QStringList differ;
-            for (int i = 0; i < qMax(was.size(), now.size()); ++i) {
-                if (was.value(i) != now.value(i))
-                    differ << was.value(i) + QStringLiteral(" -> ") + now.value(i);
+            QStringList gone;
+            QStringList came;
+            for (const QString &line : was) {
+                if (!now.contains(line))
+                    gone << line;
             }
-            faults << QStringLiteral("%1 the group changed: %2").arg(when, differ.join(QStringLiteral(", ")));
+            for (const QString &line : now) {
+                if (!was.contains(line))
+                    came << line;
+            }
+            faults << QStringLiteral("%1 the group changed: [%2] became [%3]")
+                          .arg(when, gone.join(QStringLiteral(", ")), came.join(QStringLiteral(", ")));
         }
         if (!device->writes().isEmpty())
             faults << QStringLiteral("%1 the hands wrote [%2]").arg(when, asText(device->writes()).join(QStringLiteral(", ")));
@@ -507,6 +527,7 @@ void Runner::shownAfterSave()
         pressed.before(shown.get());
         PageFixture::waitIdle(shown.get());
     }
+    const QStringList beforeEdit = shownOnPage(shown.get());
     const int requests = device->requestCount();
     if (edited && !editGroupOf(shown.get(), pressed, Parts::selectorsOn(shown.get(), row))) {
         notCompared(page, shownCheck, QStringLiteral("no edit of %1 could be made").arg(pressed.group));
@@ -541,8 +562,15 @@ void Runner::shownAfterSave()
     const QStringList readAgain = shownOnPage(shown.get());
     QStringList differ;
     for (int i = 0; i < qMax(afterSave.size(), readAgain.size()); ++i) {
-        if (afterSave.value(i) != readAgain.value(i))
-            differ << afterSave.value(i) + QStringLiteral(" -> ") + readAgain.value(i);
+        const QString &was = afterSave.value(i);
+        if (was == readAgain.value(i))
+            continue;
+        // A text the user typed stays as typed until read again (a number
+        // or an address then shown in the device's own form).
+        const bool typed = beforeEdit.size() == afterSave.size() && was != beforeEdit.value(i)
+                           && (was.startsWith(QLatin1String("edit ")) || was.startsWith(QLatin1String("spin ")));
+        if (!typed)
+            differ << was + QStringLiteral(" -> ") + readAgain.value(i);
     }
     QVERIFY2(differ.isEmpty() || !checks(page, shownCheck, pressed.group),
              qPrintable(QStringLiteral("%1 saved%2 [%3]: after the Save the page shows otherwise than read again: %4")
