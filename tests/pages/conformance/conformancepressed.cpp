@@ -196,9 +196,14 @@ void wheel(QWidget *widget, int steps)
     QApplication::sendEvent(widget, &turn);
 }
 
-// Every gesture on each widget reached, each noted by what opened after it.
-void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch)
+// Every gesture on each widget reached, each noted by what opened after it;
+// the first after which what shows changed goes to changedBy (a group of
+// few widgets: shows tells what it shows).
+void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, const std::function<QStringList()> &shows,
+             QString *changedBy)
 {
+    const bool eachTold = reached.size() <= 40;
+    const QStringList atStart = eachTold ? shows() : QStringList();
     struct Gesture
     {
         const char *name;
@@ -231,6 +236,8 @@ void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch)
             gesture.make(widget);
             QApplication::processEvents();
             watch.look();
+            if (eachTold && changedBy->isEmpty() && shows() != atStart)
+                *changedBy = watch.cause;
         }
     }
 }
@@ -342,7 +349,8 @@ void Runner::pressedWhileHeld()
                                             .arg(block.group));
         return;
     }
-    const QStringList restShows = shownIn(restBox);
+    QStringList restShows = shownIn(restBox);
+    restShows.sort();
     device->clear();
     const QStringList restSaved = pressSaves(rest.get());
     rest.reset();
@@ -371,11 +379,12 @@ void Runner::pressedWhileHeld()
             return out;
         };
         const QStringList was = shownNow();
+        QString changedBy;
         device->clear();
         Parts::keysWait(false);
         {
             OpenedWatch watch(shown.get());
-            handsOn(reached, watch);
+            handsOn(reached, watch, shownNow, &changedBy);
             QApplication::processEvents();
             watch.cause.clear();
             watch.look();
@@ -395,8 +404,9 @@ void Runner::pressedWhileHeld()
                 if (!was.contains(line))
                     came << line;
             }
-            faults << QStringLiteral("%1 the group changed: [%2] became [%3]")
-                          .arg(when, gone.join(QStringLiteral(", ")), came.join(QStringLiteral(", ")));
+            faults << QStringLiteral("%1 the group changed%4: [%2] became [%3]")
+                          .arg(when, gone.join(QStringLiteral(", ")), came.join(QStringLiteral(", ")),
+                               changedBy.isEmpty() ? QString() : QStringLiteral(" after ") + changedBy);
         }
         if (!device->writes().isEmpty())
             faults << QStringLiteral("%1 the hands wrote [%2]").arg(when, asText(device->writes()).join(QStringLiteral(", ")));
@@ -430,7 +440,8 @@ void Runner::pressedWhileHeld()
         // Once the reply landed the group is as read at rest, and its
         // untouched Saves send what they send then.
         QWidget *box = Parts::groupNamed(shown.get(), block.group);
-        const QStringList landed = box ? shownIn(box) : QStringList();
+        QStringList landed = box ? shownIn(box) : QStringList();
+        landed.sort();
         if (landed != restShows)
             faults << QStringLiteral("once the reply landed the group shows [%1], read at rest [%2]")
                           .arg(landed.join(QStringLiteral(", ")), restShows.join(QStringLiteral(", ")));
