@@ -458,9 +458,13 @@ void Runner::pressedWhileHeld()
             QPushButton *own = nullptr;
             for (const QString &text : {QStringLiteral("Read"), QStringLiteral("Refresh")})
                 own = own ? own : PageFixture::button(shown.get(), block.group, text);
-            if (own)
+            if (own) {
                 own->click();
-            else
+                PageFixture::waitIdle(shown.get());
+            }
+            // A Read of the group's that is another read's (a cell's own):
+            // the page's Read.
+            if (!own || device->spoiledAnswers() == 0)
                 shown->refresh();
             PageFixture::waitIdle(shown.get());
         } else {
