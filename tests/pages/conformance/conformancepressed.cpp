@@ -554,6 +554,7 @@ void Runner::shownAfterSave()
         notCompared(page, shownCheck, QStringLiteral("the edit read another record"));
         return;
     }
+    const QStringList afterEdit = shownOnPage(shown.get());
     Save plain = pressed;
     plain.before = nullptr;
     QStringList said;
@@ -581,8 +582,10 @@ void Runner::shownAfterSave()
         if (was == readAgain.value(i))
             continue;
         // A text the user typed stays as typed until read again (a number
-        // or an address then shown in the device's own form).
-        const bool typed = beforeEdit.size() == afterSave.size() && was != beforeEdit.value(i)
+        // or an address then shown in the device's own form); one the Save
+        // changed is compared.
+        const bool typed = edited && beforeEdit.size() == afterSave.size() && afterEdit.size() == afterSave.size()
+                           && was == afterEdit.value(i) && was != beforeEdit.value(i)
                            && (was.startsWith(QLatin1String("edit ")) || was.startsWith(QLatin1String("spin ")));
         if (!typed)
             differ << was + QStringLiteral(" -> ") + readAgain.value(i);
