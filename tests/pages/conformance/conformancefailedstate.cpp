@@ -495,4 +495,31 @@ void keysApart(HarnessDevice &device, const Row &row)
     }
 }
 
+QVector<int> choiceFields(const Row &row, int read)
+{
+    QVector<int> out;
+    const Read &one = row.reads.at(read);
+    for (int i = 0; one.fieldsDeclared && i < one.fields.size(); ++i) {
+        const QVector<int> offsets = offsetsOf(one, one.fields.at(i));
+        if (choiceOrTicks(one.fields.at(i))
+            && std::any_of(offsets.cbegin(), offsets.cend(), [&](int offset) { return !fixedAt(one, offset); }))
+            out << i;
+    }
+    return out;
+}
+
+void choiceAlone(HarnessDevice &device, const Row &row, int read, int field)
+{
+    for (int index = 0; index < row.reads.size(); ++index) {
+        const Read &one = row.reads.at(index);
+        for (const int i : choiceFields(row, index)) {
+            const FieldAt &declared = one.fields.at(i);
+            for (const int offset : offsetsOf(one, declared)) {
+                if (!fixedAt(one, offset))
+                    device.setByte(index, offset, index == read && i == field ? declared.other : declared.rest);
+            }
+        }
+    }
+}
+
 } // namespace Conformance::FailedState

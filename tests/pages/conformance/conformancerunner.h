@@ -199,6 +199,19 @@ private slots:
     // (conformancetypedearly.cpp).
     void typedBeforeReply_data();
     void typedBeforeReply();
+    // P5 as the window system delivers input: a block's group pressed,
+    // turned and keyed while its read waits and over its failed read
+    // opens nothing, changes nothing and writes nothing; and what a page
+    // shows after a Save the device took is what it shows read again
+    // (conformancepressed.cpp).
+    void pressedWhileHeld_data();
+    void pressedWhileHeld();
+    void shownAfterSave_data();
+    void shownAfterSave();
+    // Tab from the editor of a table row's last cell keeps the row; Escape
+    // over an edit asks what the window's close asks.
+    void rowEndAndEscape_data();
+    void rowEndAndEscape();
     // What each read left (conformancereadleft.cpp): after job 1 and after
     // each block read, every project row seeded as the app editor leaves it
     // keeps its id, remark and every app-editor column, and none goes.

@@ -89,6 +89,15 @@ QMap<QString, QString> unreadStates(HarnessDevice &device, MyDialog *page, const
 // device's records until its next reset.
 void keysApart(HarnessDevice &device, const Row &row);
 
+// The declared choice and tick fields of read's record, by place among its
+// fields.
+QVector<int> choiceFields(const Row &row, int read);
+
+// Every declared choice and tick of the row's reads at rest but field of
+// read, at its other item (in each item of a list): a record each choice
+// of which comes alone. Set over the device's records until its next reset.
+void choiceAlone(HarnessDevice &device, const Row &row, int read, int field);
+
 } // namespace FailedState
 
 } // namespace Conformance

@@ -3,6 +3,12 @@
 #include "devicepage.h"
 #include "operationkinds.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QCloseEvent>
+#include <QEvent>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -111,6 +117,34 @@ public:
         }
         if (fault == Fault::SaveDroppedSilently)
             addJob(5, [] {});
+        if (fault == Fault::PictureOpensWhileHeld) {
+            picture = new QLabel(QStringLiteral("(picture)"), delay->group());
+            picture->setMinimumSize(40, 20);
+            delay->grid()->addWidget(picture, 9, 0, 1, 2);
+            qApp->installEventFilter(this);
+        }
+        if (fault == Fault::TabMovesRow) {
+            // Qt's own cell editing: Tab ends the edit and goes to the next cell.
+            listed = new QTableWidget(2, 2, delay->group());
+            for (int r = 0; r < 2; ++r) {
+                for (int c = 0; c < 2; ++c)
+                    listed->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1.%2").arg(r + 1).arg(c + 1)));
+            }
+            delay->grid()->addWidget(listed, 9, 0, 1, 2);
+        }
+        if (fault == Fault::EscapeClosesUnasked) {
+            if (auto *minutes = delay->widgetAs<QLineEdit>(0))
+                connect(minutes, &QLineEdit::textEdited, this, [this] { editedByUser = true; });
+        }
+        if (fault == Fault::ShownOtherThanSaved) {
+            delay->onSaved([this](const QByteArray &record) {
+                auto *steps = delay->widgetAs<QLineEdit>(1);
+                const QString minutes = QString::number(uchar(record.at(0)));
+                if (steps)
+                    QMetaObject::invokeMethod(steps, [steps, minutes] { steps->setText(minutes); }, Qt::QueuedConnection);
+                return true;
+            });
+        }
 
         level = &addBlock(Block(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), getLevel},
                                 {BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0}, 8)
@@ -159,6 +193,25 @@ public:
         column->addStretch(1);
     }
 
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (picture && watched == picture && event->type() == QEvent::MouseButtonPress) {
+            QDialog chooser(this);
+            chooser.setWindowTitle(QStringLiteral("Choose Picture"));
+            UserPrompt::exec(chooser);
+            return true;
+        }
+        return DevicePage::eventFilter(watched, event);
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (editedByUser)
+            UserPrompt::question(this, QStringLiteral("Prompt"),
+                                 QStringLiteral("The data has been changed,do you want to save it?"));
+        DevicePage::closeEvent(event);
+    }
+
     void placeGroup(QGroupBox *group, Column) override
     {
         if (column)
@@ -191,6 +244,8 @@ public:
     Block *level = nullptr;
     QLineEdit *seconds = nullptr;
     QTableWidget *listed = nullptr;
+    QLabel *picture = nullptr;
+    bool editedByUser = false;
     bool pickedInJob = false;
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
@@ -211,6 +266,10 @@ QString pageName(Fault fault)
     case Fault::HighlightMovedByEdit: return QStringLiteral("PlantedHighlightMovedByEdit");
     case Fault::DeviceRepickReadsNothing: return QStringLiteral("PlantedDeviceRepickReadsNothing");
     case Fault::KeyedTextKept: return QStringLiteral("PlantedKeyedTextKept");
+    case Fault::PictureOpensWhileHeld: return QStringLiteral("PlantedPictureOpensWhileHeld");
+    case Fault::ShownOtherThanSaved: return QStringLiteral("PlantedShownOtherThanSaved");
+    case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
+    case Fault::EscapeClosesUnasked: return QStringLiteral("PlantedEscapeClosesUnasked");
     }
     return QString();
 }
@@ -226,7 +285,11 @@ QVector<Fault> faults()
             Fault::SaveDroppedSilently,
             Fault::HighlightMovedByEdit,
             Fault::DeviceRepickReadsNothing,
-            Fault::KeyedTextKept};
+            Fault::KeyedTextKept,
+            Fault::PictureOpensWhileHeld,
+            Fault::ShownOtherThanSaved,
+            Fault::TabMovesRow,
+            Fault::EscapeClosesUnasked};
 }
 
 void declareOperations()

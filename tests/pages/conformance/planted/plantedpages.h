@@ -39,6 +39,19 @@ enum class Fault {
     // A channel picked well shows the name of the channel shown before, not
     // its own record's.
     KeyedTextKept,
+    // A picture in the delay block that opens its chooser on a press,
+    // watched by a filter of the page's on the whole application (ahead of
+    // every hold), whatever the block's read is doing.
+    PictureOpensWhileHeld,
+    // Once the delay was saved the steps show the minutes sent (the row
+    // rebuilt from the other editor), not the steps the device took.
+    ShownOtherThanSaved,
+    // A table in the delay block whose cell editor, left by Tab from the
+    // row's last cell, moves the current row to the next.
+    TabMovesRow,
+    // The window's close over an edited delay asks whether to save it;
+    // Escape closes it without a word.
+    EscapeClosesUnasked,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

@@ -94,6 +94,10 @@ private slots:
             {Fault::HighlightMovedByEdit, "userHands", "the Save is refused"},
             {Fault::DeviceRepickReadsNothing, "deviceReadFailed", "the device whose read failed, picked again, was sent nothing"},
             {Fault::KeyedTextKept, "keyedReadFailed", "shows nowhere the texts the device holds for the key picked"},
+            {Fault::PictureOpensWhileHeld, "pressedWhileHeld", "opened QDialog \"Choose Picture\" after a click on QLabel"},
+            {Fault::ShownOtherThanSaved, "shownAfterSave", "after the Save the page shows otherwise than read again"},
+            {Fault::TabMovesRow, "rowEndAndEscape", "moved the current row to 2"},
+            {Fault::EscapeClosesUnasked, "rowEndAndEscape", "Escape asked nothing"},
         };
         for (const Plant &one : planted) {
             const QString page = Planted::pageName(one.fault);

@@ -1,0 +1,768 @@
+// The user's hands as the window system delivers them (presses, releases,
+// double-clicks, wheel turns, context menus and keys sent through the
+// application on the page's active window) on a block while its read waits
+// for its reply and over its failed read: nothing opens (no dialog, box or
+// menu), nothing the group shows changes, nothing is written, and what the
+// Save sends afterwards is what it sends after a read at rest. Judged on
+// every held widget of the group (one that takes no input now) and on every
+// widget there that is no input (a label or picture a page may watch),
+// enabled or not: an enabled input is the typing steps' to judge.
+//
+// And what a page shows after a Save the device took: every value equals
+// what the page shows once the same records are read again.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "failedstate.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+#include "runnershared.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "userprompt.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+const QString pressedCheck = QStringLiteral("P5 pressed while held");
+const QString shownCheck = QStringLiteral("P5 shown after save");
+
+enum class Holding { DuringRead, OverFailedRead };
+
+bool isInput(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+           || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QAbstractItemView *>(widget);
+}
+
+// The input a widget is part of (a spin box's line edit, a view's
+// viewport), or the widget itself.
+const QWidget *inputOf(const QWidget *widget)
+{
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (isInput(up))
+            return up;
+        if (up->isWindow())
+            break;
+    }
+    return widget;
+}
+
+// What the hands reach in a group: its shown leaves (a widget with no
+// shown child), headers and scroll bars left out (they sort and scroll,
+// no value); of those that belong to an input, only the held ones.
+QVector<QPointer<QWidget>> reachedIn(QWidget *box, const QSet<QWidget *> &besides)
+{
+    QVector<QPointer<QWidget>> out;
+    for (QWidget *widget : box->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || qobject_cast<QGroupBox *>(widget))
+            continue;
+        const bool leaf = std::none_of(widget->children().cbegin(), widget->children().cend(), [](QObject *child) {
+            return child->isWidgetType() && static_cast<QWidget *>(child)->isVisible();
+        });
+        if (!leaf)
+            continue;
+        bool skipped = false;
+        for (const QWidget *up = widget; up && up != box; up = up->parentWidget()) {
+            if (qobject_cast<const QHeaderView *>(up) || qobject_cast<const QScrollBar *>(up)
+                || besides.contains(const_cast<QWidget *>(up)))
+                skipped = true;
+        }
+        const QWidget *input = inputOf(widget);
+        if (skipped || (isInput(input) && input->isEnabled()))
+            continue;
+        out << widget;
+    }
+    return out;
+}
+
+QString nameOf(const QWidget *widget)
+{
+    const QWidget *input = inputOf(widget);
+    QString text;
+    if (auto *button = qobject_cast<const QAbstractButton *>(input))
+        text = button->text();
+    return QStringLiteral("%1%2%3")
+        .arg(QString::fromLatin1(input->metaObject()->className()),
+             text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text),
+             input->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+}
+
+// Whatever opens over the page while the hands work: a modal dialog, a
+// popup or a new window, each noted and closed; a box or file dialog
+// asked of the user.
+class OpenedWatch : public QObject
+{
+public:
+    explicit OpenedWatch(QWidget *page)
+        : page(page), own(page->window()), asked(UserPrompt::asked().size())
+    {
+        page->installEventFilter(this);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                before << top;
+        }
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this] { look(); });
+        poll.start(5);
+    }
+
+    // What opened since the hands began, after the gesture being made.
+    void look()
+    {
+        const auto note = [&](QWidget *opened) {
+            // The page's own menu, its context menu passed up to the page as
+            // an ignored one is: the page's, no widget's.
+            if (qobject_cast<QMenu *>(opened) && pageMenu) {
+                opened->close();
+                return;
+            }
+            opens << QStringLiteral("%1 \"%2\"%3")
+                         .arg(QString::fromLatin1(opened->metaObject()->className()), opened->windowTitle(),
+                              cause.isEmpty() ? QString() : QStringLiteral(" after ") + cause);
+            if (auto *dialog = qobject_cast<QDialog *>(opened))
+                dialog->reject();
+            else
+                opened->close();
+        };
+        if (QWidget *popup = QApplication::activePopupWidget())
+            note(popup);
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != own && !before.contains(modal))
+            note(modal);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top != own && !before.contains(top) && !top->inherits("QTipLabel"))
+                note(top);
+        }
+        const QList<UserPrompt::Request> now = UserPrompt::asked();
+        for (int i = asked; i < now.size(); ++i)
+            opens << QStringLiteral("asked \"%1\"%2")
+                         .arg(now.at(i).text, cause.isEmpty() ? QString() : QStringLiteral(" after ") + cause);
+        asked = now.size();
+    }
+
+    QStringList opens;
+    QString cause;
+    // The page itself got a context menu since the gesture began.
+    bool pageMenu = false;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == page && event->type() == QEvent::ContextMenu)
+            pageMenu = true;
+        return false;
+    }
+
+private:
+    QWidget *page;
+    QWidget *own;
+    QSet<QWidget *> before;
+    int asked;
+    QTimer poll;
+};
+
+void wheel(QWidget *widget, int steps)
+{
+    const QPointF at = widget->rect().center();
+    QWheelEvent turn(at, widget->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &turn);
+}
+
+// Every gesture on each widget reached, each noted by what opened after it;
+// the first after which what shows changed goes to changedBy (a group of
+// few widgets: shows tells what it shows).
+void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, const std::function<QStringList()> &shows,
+             QString *changedBy)
+{
+    const bool eachTold = reached.size() <= 40;
+    const QStringList atStart = eachTold ? shows() : QStringList();
+    struct Gesture
+    {
+        const char *name;
+        std::function<void(QWidget *)> make;
+    };
+    const QVector<Gesture> gestures{
+        {"a click", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }},
+        {"a double-click", [](QWidget *w) { QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }},
+        {"a right click", [](QWidget *w) { QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, w->rect().center()); }},
+        {"a context menu",
+         [](QWidget *w) {
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
+             QApplication::sendEvent(w, &menu);
+         }},
+        {"a wheel turn down", [](QWidget *w) { wheel(w, -1); }},
+        {"a wheel turn up", [](QWidget *w) { wheel(w, 1); }},
+        {"Space", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Space); }},
+        {"Down", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Down); }},
+        {"Up", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Up); }},
+        {"a digit", [](QWidget *w) { QTest::keyClick(w, Qt::Key_5); }},
+        {"Backspace", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Backspace); }},
+    };
+    for (const QPointer<QWidget> &widget : reached) {
+        for (const Gesture &gesture : gestures) {
+            if (!widget || !widget->isVisible())
+                break;
+            QApplication::setActiveWindow(widget->window());
+            watch.pageMenu = false;
+            watch.cause = QStringLiteral("%1 on %2").arg(QLatin1String(gesture.name), nameOf(widget));
+            gesture.make(widget);
+            QApplication::processEvents();
+            watch.look();
+            if (eachTold && changedBy->isEmpty() && shows() != atStart)
+                *changedBy = watch.cause;
+        }
+    }
+}
+
+bool activeWindow(MyDialog *page)
+{
+    QWidget *window = page->window();
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The row's reads that fill a group, first of each group and road (job 1
+// or a read button), that the device may fail.
+QVector<int> firstReadsOfGroups(const Row &row)
+{
+    QVector<int> out;
+    QSet<QString> seen;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        const Read &one = row.reads.at(i);
+        if (one.group.isEmpty() || !row.spoils(i) || one.bySave || one.polled || one.early)
+            continue;
+        const QString road = one.group + QLatin1Char('\n') + one.button;
+        if (seen.contains(road))
+            continue;
+        seen << road;
+        out << i;
+    }
+    return out;
+}
+
+bool mirrors(const Save &one, int read)
+{
+    return std::any_of(one.writes.cbegin(), one.writes.cend(), [read](const Write &write) { return write.mirrors == read; });
+}
+
+} // namespace
+
+void Runner::pressedWhileHeld_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("holding");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (const int i : firstReadsOfGroups(row)) {
+            const Read &one = row.reads.at(i);
+            QTest::addRow("%s %s, during its read", qPrintable(row.pageClass), qPrintable(readName(one)))
+                << row.pageClass << i << int(Holding::DuringRead);
+            if (one.shortest < 0 || one.length - 1 < one.shortest)
+                QTest::addRow("%s %s, over its failed read", qPrintable(row.pageClass), qPrintable(readName(one)))
+                    << row.pageClass << i << int(Holding::OverFailedRead);
+        }
+    }
+}
+
+void Runner::pressedWhileHeld()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, read);
+    QFETCH(int, holding);
+    const Row &row = rowNamed(page);
+    const Read &block = row.reads.at(read);
+    const Holding how = Holding(holding);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    // The untouched Saves of the block's record, pressed after the hands.
+    QVector<Save> saves;
+    for (const Save &one : recordSaves(row)) {
+        if (mirrors(one, read) && !one.command && !one.before && !one.onlyChanged)
+            saves << one;
+    }
+    const auto pressSaves = [&](MyDialog *shown) {
+        QStringList out;
+        for (const Save &one : qAsConst(saves)) {
+            QStringList said;
+            out << one.group + QStringLiteral(": [") + asText(press(shown, one, &said)).join(QStringLiteral(", "))
+                       + QStringLiteral("] ") + said.join(QStringLiteral(" | "));
+        }
+        return out;
+    };
+
+    // At rest: where the block's read stands among its job's requests, what
+    // the group shows once read and what its Saves then send.
+    OpenPage rest = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(rest);
+    if (how == Holding::DuringRead && rest->property("conformanceOpener").isValid()) {
+        notCompared(page, pressedCheck, QStringLiteral("the dialog's records are read by its page before it opens"));
+        return;
+    }
+    const bool inJobOne = block.button.isEmpty();
+    if (!inJobOne)
+        QVERIFY(readAll(rest.get(), row));
+    device->forgetHeard();
+    if (inJobOne) {
+        rest->refresh();
+        QVERIFY(PageFixture::waitIdle(rest.get()));
+    } else {
+        QVERIFY(clickRead(rest.get(), block));
+    }
+    const int place = device->placeOfRead(read);
+    if (inJobOne)
+        QVERIFY(readAll(rest.get(), row));
+    QWidget *restBox = Parts::groupNamed(rest.get(), block.group);
+    if (!restBox || place < 0) {
+        notCompared(page, pressedCheck, QStringLiteral("%1 is no group of its own read by a request of its own")
+                                            .arg(block.group));
+        return;
+    }
+    QStringList restShows = shownIn(restBox);
+    restShows.sort();
+    device->clear();
+    const QStringList restSaved = pressSaves(rest.get());
+    rest.reset();
+
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    QVERIFY(activeWindow(shown.get()));
+    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+    QStringList faults;
+    int reachedCount = 0;
+    const auto hands = [&](const QString &when) {
+        QWidget *box = Parts::groupNamed(shown.get(), block.group);
+        if (!box)
+            return;
+        const QVector<QPointer<QWidget>> reached = reachedIn(box, besides);
+        reachedCount += reached.size();
+        // What the group shows once painted (a painted widget tells what it
+        // painted last), in no order (a layout may reorder its widgets).
+        const auto shownNow = [&] {
+            QWidget *group = Parts::groupNamed(shown.get(), block.group);
+            if (!group)
+                return QStringList();
+            group->grab();
+            QStringList out = shownIn(group);
+            out.sort();
+            return out;
+        };
+        const QStringList was = shownNow();
+        QString changedBy;
+        device->clear();
+        Parts::keysWait(false);
+        {
+            OpenedWatch watch(shown.get());
+            handsOn(reached, watch, shownNow, &changedBy);
+            QApplication::processEvents();
+            watch.cause.clear();
+            watch.look();
+            if (!watch.opens.isEmpty())
+                faults << QStringLiteral("%1 opened %2").arg(when, watch.opens.join(QStringLiteral(", ")));
+        }
+        Parts::keysWait(true);
+        const QStringList now = shownNow();
+        if (now != was) {
+            QStringList gone;
+            QStringList came;
+            for (const QString &line : was) {
+                if (!now.contains(line))
+                    gone << line;
+            }
+            for (const QString &line : now) {
+                if (!was.contains(line))
+                    came << line;
+            }
+            faults << QStringLiteral("%1 the group changed%4: [%2] became [%3]")
+                          .arg(when, gone.join(QStringLiteral(", ")), came.join(QStringLiteral(", ")),
+                               changedBy.isEmpty() ? QString() : QStringLiteral(" after ") + changedBy);
+        }
+        if (!device->writes().isEmpty())
+            faults << QStringLiteral("%1 the hands wrote [%2]").arg(when, asText(device->writes()).join(QStringLiteral(", ")));
+    };
+
+    if (how == Holding::DuringRead) {
+        if (!inJobOne)
+            QVERIFY(readAll(shown.get(), row));
+        device->forgetHeard();
+        device->holdAfterRequests(place);
+        if (inJobOne)
+            shown->refresh();
+        else if (QPushButton *reader = PageFixture::button(shown.get(), block.group, block.button))
+            reader->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+            QTest::qWait(2);
+        QApplication::processEvents();
+        const bool held = device->heldCount() > 0 && shown->isThreadRunning();
+        if (held)
+            hands(QStringLiteral("while its read waited,"));
+        device->release();
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+        if (!held) {
+            notCompared(page, pressedCheck, QStringLiteral("the block's read ended before its reply was held"));
+            return;
+        }
+        if (inJobOne)
+            QVERIFY(readAll(shown.get(), row));
+        // Once the reply landed the group is as read at rest, and its
+        // untouched Saves send what they send then.
+        QWidget *box = Parts::groupNamed(shown.get(), block.group);
+        QStringList landed = box ? shownIn(box) : QStringList();
+        landed.sort();
+        if (landed != restShows)
+            faults << QStringLiteral("once the reply landed the group shows [%1], read at rest [%2]")
+                          .arg(landed.join(QStringLiteral(", ")), restShows.join(QStringLiteral(", ")));
+        device->clear();
+        const QStringList saved = pressSaves(shown.get());
+        if (saved != restSaved)
+            faults << QStringLiteral("afterwards its Saves sent %1; after a read at rest %2")
+                          .arg(saved.join(QStringLiteral("; ")), restSaved.join(QStringLiteral("; ")));
+    } else {
+        QVERIFY(readAll(shown.get(), row));
+        device->clear();
+        device->spoil(read, Spoil::CutByOne);
+        if (block.button.isEmpty()) {
+            QPushButton *own = nullptr;
+            for (const QString &text : {QStringLiteral("Read"), QStringLiteral("Refresh")})
+                own = own ? own : PageFixture::button(shown.get(), block.group, text);
+            if (own) {
+                own->click();
+                PageFixture::waitIdle(shown.get());
+            }
+            // A Read of the group's that is another read's (a cell's own):
+            // the page's Read.
+            if (!own || device->spoiledAnswers() == 0)
+                shown->refresh();
+            PageFixture::waitIdle(shown.get());
+        } else {
+            QVERIFY(clickRead(shown.get(), block));
+        }
+        const bool failedThere = device->spoiledAnswers() > 0;
+        device->spoil(-1, Spoil::None);
+        if (!failedThere) {
+            notCompared(page, pressedCheck, QStringLiteral("the page never asked %1 again").arg(readName(block)));
+            return;
+        }
+        hands(QStringLiteral("over its failed read,"));
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, pressedCheck, block.group),
+             qPrintable(QStringLiteral("%1 (%2 widgets reached): %3")
+                            .arg(readName(block))
+                            .arg(reachedCount)
+                            .arg(faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("pressed-while-held")] += reachedCount;
+    pendingRecords = 1;
+}
+
+void Runner::shownAfterSave_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    QTest::addColumn<bool>("edited");
+    // Untouched over a record each declared choice of which comes alone at
+    // its other item (-1: the odd pattern): read, by field.
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("field");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.saves.size(); ++i) {
+            const Save &one = row.saves.at(i);
+            if (one.command || one.writes.isEmpty())
+                continue;
+            const QString name = one.group.isEmpty() ? one.button : one.group;
+            if (!one.onlyChanged) {
+                QTest::addRow("%s %s, untouched", qPrintable(row.pageClass), qPrintable(name))
+                    << row.pageClass << i << false << -1 << -1;
+                for (int read = 0; read < row.reads.size(); ++read) {
+                    if (!mirrors(one, read))
+                        continue;
+                    for (const int field : FailedState::choiceFields(row, read))
+                        QTest::addRow("%s %s, untouched, %s field %d alone", qPrintable(row.pageClass), qPrintable(name),
+                                      qPrintable(readName(row.reads.at(read))), field + 1)
+                            << row.pageClass << i << false << read << field;
+                }
+            }
+            QTest::addRow("%s %s, edited", qPrintable(row.pageClass), qPrintable(name))
+                << row.pageClass << i << true << -1 << -1;
+        }
+    }
+}
+
+void Runner::shownAfterSave()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    QFETCH(bool, edited);
+    QFETCH(int, read);
+    QFETCH(int, field);
+    const Row &row = rowNamed(page);
+    const Save &pressed = row.saves.at(save);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    if (read >= 0)
+        FailedState::choiceAlone(*device, row, read, field);
+    QVERIFY(readAll(shown.get(), row));
+    if (pressed.before) {
+        pressed.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+    }
+    const QStringList beforeEdit = shownOnPage(shown.get());
+    const int requests = device->requestCount();
+    if (edited && !editGroupOf(shown.get(), pressed, Parts::selectorsOn(shown.get(), row))) {
+        notCompared(page, shownCheck, QStringLiteral("no edit of %1 could be made").arg(pressed.group));
+        return;
+    }
+    PageFixture::waitIdle(shown.get());
+    // An edit that read (a selector) shows another record.
+    if (device->requestCount() != requests) {
+        notCompared(page, shownCheck, QStringLiteral("the edit read another record"));
+        return;
+    }
+    const QStringList afterEdit = shownOnPage(shown.get());
+    Save plain = pressed;
+    plain.before = nullptr;
+    QStringList said;
+    const QList<HarnessDevice::Sent> wrote = press(shown.get(), plain, &said);
+    if (wrote.isEmpty() || !savedWell(plain, said)) {
+        notCompared(page, shownCheck, QStringLiteral("the Save was no good one"));
+        return;
+    }
+    // A value sent into bytes the device holds fixed does not read back.
+    if (asText(asHeld(row, wrote)) != asText(wrote)) {
+        notCompared(page, shownCheck, QStringLiteral("the Save wrote bytes the device holds fixed"));
+        return;
+    }
+    PageFixture::waitIdle(shown.get());
+    const QStringList afterSave = shownOnPage(shown.get());
+    QVERIFY(readAll(shown.get(), row));
+    if (pressed.before) {
+        pressed.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+    }
+    const QStringList readAgain = shownOnPage(shown.get());
+    QStringList differ;
+    for (int i = 0; i < qMax(afterSave.size(), readAgain.size()); ++i) {
+        const QString &was = afterSave.value(i);
+        if (was == readAgain.value(i))
+            continue;
+        // A text the user typed stays as typed until read again (a number
+        // or an address then shown in the device's own form); one the Save
+        // changed is compared.
+        const bool typed = edited && beforeEdit.size() == afterSave.size() && afterEdit.size() == afterSave.size()
+                           && was == afterEdit.value(i) && was != beforeEdit.value(i)
+                           && (was.startsWith(QLatin1String("edit ")) || was.startsWith(QLatin1String("spin ")));
+        if (!typed)
+            differ << was + QStringLiteral(" -> ") + readAgain.value(i);
+    }
+    QVERIFY2(differ.isEmpty() || !checks(page, shownCheck, pressed.group),
+             qPrintable(QStringLiteral("%1 saved%2 [%3]: after the Save the page shows otherwise than read again: %4")
+                            .arg(pressed.group, edited ? QStringLiteral(" edited") : QString(),
+                                 asText(wrote).join(QStringLiteral(", ")), differ.join(QStringLiteral(", ")))));
+    steps[page][QStringLiteral("shown-after-save")] += 1;
+    pendingRecords = wrote.size();
+}
+
+namespace {
+
+const QString rowEndCheck = QStringLiteral("P5 Tab from a row's last editor");
+const QString escapeCheck = QStringLiteral("P5 Escape asks as the close");
+
+enum class Road { TabFromRowEnd, EscapeOverEdit };
+
+// The texts asked of the user since count were asked.
+QStringList askedSince(int count)
+{
+    QStringList out;
+    const QList<UserPrompt::Request> all = UserPrompt::asked();
+    for (int i = count; i < all.size(); ++i)
+        out << all.at(i).text;
+    return out;
+}
+
+// The widget that has the keyboard on the page's window (the window itself:
+// none of its own).
+QWidget *keyboardOn(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? focus : window;
+}
+
+} // namespace
+
+void Runner::rowEndAndEscape_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("road");
+    for (const Row &row : qAsConst(suite.rows)) {
+        QTest::addRow("%s, Tab from a row's last editor", qPrintable(row.pageClass))
+            << row.pageClass << int(Road::TabFromRowEnd);
+        if (!recordSaves(row).isEmpty())
+            QTest::addRow("%s, Escape over an edit", qPrintable(row.pageClass))
+                << row.pageClass << int(Road::EscapeOverEdit);
+    }
+}
+
+void Runner::rowEndAndEscape()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, road);
+    const Row &row = rowNamed(page);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    QStringList faults;
+    int judged = 0;
+    if (Road(road) == Road::TabFromRowEnd) {
+        OpenPage shown = readActive(row);
+        QVERIFY(shown);
+        const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+        for (QTableWidget *table : shown->findChildren<QTableWidget *>()) {
+            if (!table->isVisible() || !table->isEnabled() || table->rowCount() < 2 || table->columnCount() < 1)
+                continue;
+            // The first row and the last (whose next would wrap to the first).
+            for (const int at : {0, table->rowCount() - 1}) {
+                if (!table->isVisible() || at >= table->rowCount())
+                    break;
+                int column = table->columnCount() - 1;
+                while (column > 0 && table->isColumnHidden(column))
+                    --column;
+                table->scrollTo(table->model()->index(at, column));
+                const QRect cell = table->visualRect(table->model()->index(at, column));
+                if (!cell.isValid())
+                    continue;
+                QApplication::setActiveWindow(table->window());
+                // A row that opens a dialog of the page's (closed again at
+                // once) has no editor of its own there.
+                QStringList opened;
+                {
+                    OpenedWatch watch(shown.get());
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                    PageFixture::waitIdle(shown.get());
+                    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                    PageFixture::waitIdle(shown.get());
+                    watch.look();
+                    opened = watch.opens;
+                }
+                if (!opened.isEmpty() || !shown->isVisible())
+                    continue;
+                QWidget *editor = QApplication::focusWidget();
+                // An editor over the row's last cell, or the row's own.
+                if (!editor || editor == table || !table->isAncestorOf(editor) || besides.contains(table))
+                    continue;
+                const int picked = table->currentRow();
+                if (picked != at)
+                    continue;
+                ++judged;
+                QTest::keyClick(editor, Qt::Key_Tab);
+                QApplication::processEvents();
+                PageFixture::waitIdle(shown.get());
+                if (table->currentRow() != at)
+                    faults << QStringLiteral("Tab from the editor of row %1's last cell (%2 in %3) moved the current "
+                                             "row to %4")
+                                  .arg(at + 1)
+                                  .arg(QString::fromLatin1(editor->metaObject()->className()),
+                                       QString::fromLatin1(table->metaObject()->className()))
+                                  .arg(table->currentRow() + 1);
+                // Leave the cell as the user would, by Escape on what has the keyboard.
+                QTest::keyClick(keyboardOn(table->window()), Qt::Key_Escape);
+                PageFixture::waitIdle(shown.get());
+                if (!shown->isVisible())
+                    break;
+            }
+        }
+        if (!judged) {
+            notCompared(page, rowEndCheck, QStringLiteral("no table row opens an editor over its last cell"));
+            return;
+        }
+        QVERIFY2(faults.isEmpty() || !checks(page, rowEndCheck),
+                 qPrintable(faults.join(QStringLiteral("; "))));
+    } else {
+        const Save first = recordSaves(row).first();
+        // The window's close over an edit: what it asks.
+        const auto edited = [&](OpenPage &shown) {
+            shown = readActive(row);
+            if (!shown)
+                return false;
+            if (first.before) {
+                first.before(shown.get());
+                PageFixture::waitIdle(shown.get());
+            }
+            return editGroupOf(shown.get(), first, Parts::selectorsOn(shown.get(), row));
+        };
+        OpenPage closed;
+        if (!edited(closed)) {
+            QVERIFY(closed);
+            notCompared(page, escapeCheck, QStringLiteral("no edit of %1 could be made").arg(first.group));
+            return;
+        }
+        int count = UserPrompt::asked().size();
+        closed->window()->close();
+        PageFixture::waitIdle(closed.get());
+        const QStringList byClose = askedSince(count);
+        closed.reset();
+        if (byClose.isEmpty()) {
+            notCompared(page, escapeCheck, QStringLiteral("its close over an edit asks nothing"));
+            return;
+        }
+        OpenPage escaped;
+        QVERIFY(edited(escaped));
+        count = UserPrompt::asked().size();
+        QTest::keyClick(keyboardOn(escaped->window()), Qt::Key_Escape);
+        PageFixture::waitIdle(escaped.get());
+        // An editor open over a cell takes the first Escape.
+        if (askedSince(count).isEmpty() && escaped->isVisible())
+            QTest::keyClick(keyboardOn(escaped->window()), Qt::Key_Escape);
+        PageFixture::waitIdle(escaped.get());
+        const QStringList byEscape = askedSince(count);
+        judged = 1;
+        if (byEscape != byClose)
+            faults << QStringLiteral("over an edit of %1 its close asks \"%2\"; Escape asked %3 and the window is %4")
+                          .arg(first.group, byClose.join(QStringLiteral("\" | \"")),
+                               byEscape.isEmpty() ? QStringLiteral("nothing")
+                                                  : QStringLiteral("\"%1\"").arg(byEscape.join(QStringLiteral("\" | \""))),
+                               escaped->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+        QVERIFY2(faults.isEmpty() || !checks(page, escapeCheck, first.group),
+                 qPrintable(faults.join(QStringLiteral("; "))));
+    }
+    steps[page][QStringLiteral("row-end-and-escape")] += judged;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance
