@@ -1308,6 +1308,8 @@ bool AcControlPage::readAcTypeSetting()
 
 bool AcControlPage::readTemperature()
 {
+    // The reading shown may be in the unit left: a read that fails shows none.
+    temperatureLabel->setText(QString());
     const BusReply reply = call(AcOps::readTemperature);
     const Layout layout = temperature();
     if (!check(reply, AcOps::readTemperature))

@@ -239,8 +239,12 @@ bool IREmitterPageBase::readIRTable()
         ++rows;
         enabled += slot.enabled ? 1 : 0;
     });
-    if (!read)
+    if (!read) {
+        // The counts were of the table the failed read emptied.
+        for (ThreadLabel *label : {labelCurrentIRNO, labelEnableCount, labelDisableCount})
+            label->setText(QString());
         return false;
+    }
     whole.keep();
     tableWhole = true;
     if (rows > 0) {

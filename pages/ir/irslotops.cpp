@@ -109,17 +109,18 @@ bool IrSlotOps::readTable(int from, int to, const std::function<void(const Slot 
         return false;
     const int count = Replies::enabledCount.decode(number.content()).toInt();
     const uchar position = uchar(Replies::firstListPosition.decode(number.content()).toInt());
-    // A list that comes back incomplete is asked again, twice; then it
-    // counts as empty.
+    // A list that comes back incomplete is asked again, twice; then the
+    // read fails: shown as empty it would say enabled slots are free.
     QStringList enabled;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; enabled.size() != count; ++attempt) {
+        if (attempt > 0 && BroadcastSocket::stopRequested())
+            return false;
+        if (attempt == 3) {
+            say(readIRList.failedText(), InfoFailure);
+            return false;
+        }
         if (!readEnabledIRList(count, position, enabled))
             return false;
-        if (enabled.size() == count)
-            break;
-        if (BroadcastSocket::stopRequested())
-            return false;
-        enabled.clear();
     }
     const QSet<QString> enabledSet(enabled.cbegin(), enabled.cend());
     for (int i = qMax(from, 1); i <= to; ++i) {

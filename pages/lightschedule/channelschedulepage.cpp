@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -117,6 +116,15 @@ QString ChannelSchedulePage::statusText(Status kind, int level)
     return QString::asprintf("%d%%", level);
 }
 
+void ChannelSchedulePage::showRecords(Row &row, const QVector<LightScheduleRecord> &records, int schedule)
+{
+    const LightScheduleRecord *record = ScheduleCodec::find(records, row.channel - 1, schedule);
+    row.enable = ScheduleCodec::enableText(record && record->enabled);
+    row.time = record ? ScheduleCodec::timeText(*record) : QString();
+    row.days = record ? ScheduleCodec::dayText(record->days) : QString();
+    row.status = row.kind == Status::Rgbw ? rgbwStatus(records, schedule) : statusText(row.kind, record ? record->level : 0);
+}
+
 int ChannelSchedulePage::daliBase(const DeviceState &device) const
 {
     return member.daliNumbering && member.daliNumbering(device) ? 70 : 0;
@@ -170,12 +178,7 @@ bool ChannelSchedulePage::readSchedules()
                                         keyComments ? ScheduleOps::firstKeyComment + position : row.channel,
                                         row.channel, row.comment))
             return false;
-        const LightScheduleRecord *record = ScheduleCodec::find(work.records, row.channel - 1, work.schedule);
-        row.enable = ScheduleCodec::enableText(record && record->enabled);
-        row.time = record ? ScheduleCodec::timeText(*record) : QString();
-        row.days = record ? ScheduleCodec::dayText(record->days) : QString();
-        row.status = row.kind == Status::Rgbw ? rgbwStatus(work.records, work.schedule)
-                                              : statusText(row.kind, record ? record->level : 0);
+        showRecords(row, work.records, work.schedule);
         rows << row;
     }
     work.rows = rows;
@@ -227,10 +230,8 @@ void ChannelSchedulePage::save()
 
     QVector<QByteArray> wire;
     QVector<int> changedRows;
-    QHash<int, int> sentOf;   // row -> its own channel's record in wire
     const auto add = [&](int rowIndex) {
         const Row &row = work.rows.at(rowIndex);
-        sentOf.insert(rowIndex, wire.size());
         LightScheduleRecord record = edited;
         record.channelIndex = row.channel - 1;
         wire << editing.wire(record, ScheduleLayout::nine());
@@ -267,13 +268,9 @@ void ChannelSchedulePage::save()
         const BusReply reply = call(ScheduleOps::save, ScheduleCodec::saveData(wire));
         if (!check(reply, ScheduleOps::save))
             return;
-        Row &row = work.rows[int(selected - work.rows.constData())];
-        row.enable = ScheduleCodec::enableText(editing.enabled);
-        row.time = editing.timeText();
-        row.days = ScheduleCodec::dayText(editing.days);
-        row.status = ScheduleCodec::rgbwText(editing.red, editing.green, editing.blue, editing.level);
         for (const QByteArray &bytes : qAsConst(wire))
             ScheduleCodec::put(work.records, ScheduleCodec::decode(bytes, ScheduleLayout::nine()));
+        showRecords(work.rows[int(selected - work.rows.constData())], work.records, work.schedule);
         saved = true;
         report(QStringLiteral("Success!"), InfoSuccess);
         return;
@@ -287,15 +284,12 @@ void ChannelSchedulePage::save()
     const BusReply reply = call(ScheduleOps::save, ScheduleCodec::saveData(wire));
     if (!check(reply, ScheduleOps::save))
         return;
-    for (int rowIndex : qAsConst(changedRows)) {
-        Row &row = work.rows[rowIndex];
-        row.enable = ScheduleCodec::enableText(editing.enabled);
-        row.time = editing.timeText();
-        row.days = ScheduleCodec::dayText(editing.days);
-        row.status = statusText(row.kind, edited.level);
-        // What was sent is what the device holds, untouched bytes and all.
-        ScheduleCodec::put(work.records, ScheduleCodec::decode(wire.at(sentOf.value(rowIndex)), ScheduleLayout::nine()));
-    }
+    // What was sent is what the device holds, untouched bytes and all: the
+    // rows show it as a read of it would.
+    for (const QByteArray &bytes : qAsConst(wire))
+        ScheduleCodec::put(work.records, ScheduleCodec::decode(bytes, ScheduleLayout::nine()));
+    for (int rowIndex : qAsConst(changedRows))
+        showRecords(work.rows[rowIndex], work.records, work.schedule);
     saved = true;
     report(QStringLiteral("Success!"), InfoSuccess);
 }

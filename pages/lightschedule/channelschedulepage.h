@@ -108,6 +108,8 @@ private:
     int rowOfChannel(int channel) const;
     static const Row *rowOf(const QVector<Row> &rows, int channel);
     int daliBase(const DeviceState &device) const;
+    // The texts of row from the records held, on a read and after a Save alike.
+    static void showRecords(Row &row, const QVector<LightScheduleRecord> &records, int schedule);
     static QString rgbwStatus(const QVector<LightScheduleRecord> &records, int schedule);
 
     Member member;

@@ -155,14 +155,6 @@ QString ScheduleCodec::timeText(const LightScheduleRecord &record)
                              record.hour, record.minute);
 }
 
-QString ScheduleCodec::timeText(const QString &modeText, const QString &pointText, int hour, int minute)
-{
-    return QStringLiteral("%1 %2 %3:%4")
-        .arg(modeText, pointText)
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(minute, 2, 10, QLatin1Char('0'));
-}
-
 QString ScheduleCodec::dayText(int days)
 {
     // Sunday first, as the devices count.

@@ -139,8 +139,6 @@ bool readComment(DevicePage &page, const BusOperation &operation, int number, in
 // The table texts of a schedule.
 QString enableText(bool enabled);
 QString timeText(const LightScheduleRecord &record);
-// The editor's form: the mode and point texts as the combos show them.
-QString timeText(const QString &modeText, const QString &pointText, int hour, int minute);
 QString dayText(int days);
 
 // A colour channel's level (percent, 150 counts as 100) as a colour

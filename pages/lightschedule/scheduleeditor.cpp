@@ -331,8 +331,6 @@ ScheduleEditor::Values ScheduleEditor::values() const
     values.enabled = enableBox->isChecked();
     values.modeIndex = modeCombo->currentIndex();
     values.pointIndex = pointCombo->currentIndex();
-    values.modeText = modeCombo->currentText();
-    values.pointText = pointCombo->currentText();
     values.touched.enable = UserMark::isMarked(enableBox);
     values.touched.mode = UserMark::isMarked(modeCombo);
     values.touched.point = UserMark::isMarked(pointCombo);

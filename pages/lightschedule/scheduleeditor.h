@@ -37,8 +37,6 @@ public:
         bool enabled = false;
         int modeIndex = -1;
         int pointIndex = -1;
-        QString modeText;
-        QString pointText;
         int hour = 0;
         int minute = 0;
         int days = 0;            // Monday in bit 0
@@ -65,7 +63,6 @@ public:
         // The record shown and the values it was shown as.
         LightScheduleRecord held;
         std::shared_ptr<const Values> asShown;
-        QString timeText() const { return ScheduleCodec::timeText(modeText, pointText, hour, minute); }
     };
 
     // The list pages' form has no "Enable", status or buttons of its own.

@@ -200,8 +200,9 @@ ScheduleListPage::~ScheduleListPage()
     threadStop();
 }
 
-QStringList ScheduleListPage::rowTexts(const LightScheduleRecord &record, const QString &timeText, Colour colour)
+QStringList ScheduleListPage::rowTexts(const LightScheduleRecord &record, Colour colour)
 {
+    const QString timeText = ScheduleCodec::timeText(record);
     if (colour == Colour::Rgbw) {
         // A first byte with any of the others 0xFF is a temperature; all four a colour.
         QString temperature = tr("N/A");
@@ -224,6 +225,12 @@ QStringList ScheduleListPage::rowTexts(const LightScheduleRecord &record, const 
         hueText = QString::number(saturation == 0xFF ? 6500 - 38 * hue : hue);
     return {timeText, ScheduleCodec::dayText(record.days), QString::asprintf("%d%%", record.level), hueText,
             saturation == 0xFF ? tr("N/A") : QString::number(saturation)};
+}
+
+LightScheduleRecord ScheduleListPage::asRead(LightScheduleRecord record)
+{
+    record.level = qMin(record.level, 100);
+    return record;
 }
 
 int ScheduleListPage::nextFreeScheduleNo(const QVector<LightScheduleRecord> &records, int channelIndex, int limit)
@@ -517,7 +524,7 @@ bool ScheduleListPage::readSchedules()
             work.records.remove(i);
     }
     for (LightScheduleRecord &record : work.records) {
-        record.level = qMin(record.level, 100);
+        record = asRead(record);
         channels.insert(record.channelIndex);
     }
     // The rows stand only as a whole list: a comment that does not come
@@ -533,7 +540,7 @@ bool ScheduleListPage::readSchedules()
         for (const LightScheduleRecord &record : qAsConst(work.records)) {
             if (record.channelIndex == channelIndex)
                 rows << Row{channelIndex + 1, record.scheduleIndex + 1, comment,
-                            rowTexts(record, ScheduleCodec::timeText(record), member.colour)};
+                            rowTexts(record, member.colour)};
         }
     }
     work.rows = rows;
@@ -558,10 +565,10 @@ void ScheduleListPage::saveJob(bool byRadio)
     const QByteArray sent = wireOf(record);
     if (!write(sent))
         return;
-    // What was sent is what the device holds, untouched bytes and all.
-    LightScheduleRecord kept = ScheduleCodec::decode(sent, layout());
-    kept.level = qMin(kept.level, 100);
-    const QStringList texts = rowTexts(record, inputs.time.timeText(), member.colour);
+    // What was sent is what the device holds, untouched bytes and all: the
+    // row shows it as a read of it would.
+    const LightScheduleRecord kept = asRead(ScheduleCodec::decode(sent, layout()));
+    const QStringList texts = rowTexts(kept, member.colour);
     for (Row &row : work.rows) {
         if (byRadio && row.channel == channel && row.schedule == schedule) {
             row.texts = texts;
@@ -588,11 +595,10 @@ void ScheduleListPage::modifyJob()
     const QByteArray sent = wireOf(record);
     if (!write(sent))
         return;
-    LightScheduleRecord kept = ScheduleCodec::decode(sent, layout());
-    kept.level = qMin(kept.level, 100);
+    const LightScheduleRecord kept = asRead(ScheduleCodec::decode(sent, layout()));
     for (Row &row : work.rows) {
         if (row.channel == work.keyChannel && row.schedule == work.keySchedule)
-            row.texts = rowTexts(record, inputs.time.timeText(), member.colour);
+            row.texts = rowTexts(kept, member.colour);
     }
     for (LightScheduleRecord &each : work.records) {
         if (each.channelIndex == kept.channelIndex && each.scheduleIndex == kept.scheduleIndex)

@@ -60,9 +60,8 @@ public:
     // Every job but the first read writes: a save or add, a modify, a delete.
     bool jobSaves(int number) const override { return (number >= 2 && number <= 4) || DevicePage::jobSaves(number); }
 
-    // Columns 3 to 7 of a record, the time text given.
-    static QStringList rowTexts(const LightScheduleRecord &record, const QString &timeText,
-                                Colour colour = Colour::Hsl);
+    // Columns 3 to 7 of a record.
+    static QStringList rowTexts(const LightScheduleRecord &record, Colour colour = Colour::Hsl);
     // The lowest schedule number the channel does not use, 0 when it has limit of them.
     static int nextFreeScheduleNo(const QVector<LightScheduleRecord> &records, int channelIndex, int limit);
     int schedulesPerChannel() const { return shown.limit; }
@@ -160,6 +159,9 @@ private:
     void setSwatch(const QColor &colour);
     int inputChannel() const;
     ScheduleLayout layout() const;
+    // A record as the page holds it once read: from a reply or from the
+    // bytes a Save sent alike.
+    static LightScheduleRecord asRead(LightScheduleRecord record);
 
     Member member;
     Model shown;

@@ -368,6 +368,9 @@ void MusicPage::pushButtonMusicZoneAddress_clicked()
 {
     if (pressWaitsForJob(sender()))
         return;
+    // Over a failed read the fields stand empty: that they are is no reason.
+    if (saysNotRead(zoneAddressRead))
+        return;
     const DeviceState device = deviceState();
     if (lineEditSubnetId->text().isEmpty() || lineEditDeviceId->text().isEmpty()) {
         emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);

@@ -428,6 +428,42 @@ private slots:
         QCOMPARE(sent(device, 0xE3E7).last(), hex("00"));
     }
 
+    // The device at -7 °C, read in °F; then °C picked and its read fails:
+    // no reading stands under the new unit.
+    void aFailedTemperatureReadShowsNoReading_data()
+    {
+        QTest::addColumn<QByteArray>("reply");   // empty: silent
+        QTest::addColumn<QString>("words");
+        QTest::newRow("one byte short") << hex("00") << QString();
+        QTest::newRow("silent") << QByteArray() << QStringLiteral("Get Temperature (Time Out)!");
+    }
+
+    void aFailedTemperatureReadShowsNoReading()
+    {
+        auto page = open(3, 32807, "1.01");
+        device->setReply(0xE3E7, hex("00 f9"));
+        read(page.get());
+        QCOMPARE(page->temperatureLabel->text(), QStringLiteral("-7"));
+        QTest::mouseClick(page->fahrenheitButton, Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->temperatureLabel->text() + ' ' + page->temperatureUnitLabel->text(),
+                 QStringLiteral("19 \u00B0F"));
+        QFETCH(QByteArray, reply);
+        if (reply.isEmpty())
+            device->setBehaviour(0xE3E7, B::Silent);
+        else
+            device->setReply(0xE3E7, reply);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(page->celsiusButton, Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->temperatureUnitLabel->text(), QStringLiteral("\u00B0C"));
+        QCOMPARE(page->temperatureLabel->text(), QString());
+        QCOMPARE(messages(said).size(), 1);
+        QFETCH(QString, words);
+        if (!words.isEmpty())
+            QCOMPARE(messages(said).first(), words);
+    }
+
     // ------------------------------------------------------------ gates and wire forms
 
     void typeSettingForms_data()

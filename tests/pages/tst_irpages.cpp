@@ -223,7 +223,9 @@ private slots:
         QCOMPARE(sent(device, 0xD916).size(), 0);
         QCOMPARE(page.irEmitterTableWidget->rowCount(), 5);
 
-        // Three short lists: the table shows none enabled, nothing said.
+        // Three lists of two where three are counted: a failed read, said,
+        // no row and no count shown (as empty it would show slots 1 and 2
+        // "Disable").
         serveSlots(device, {0, 1});
         device->setReply(0xD914, hex("f8 03 40"));
         device->clearRequests();
@@ -231,8 +233,26 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0xD916).size(), 3);
         QCOMPARE(sent(device, 0xD90C).size(), 0);
-        QCOMPARE(page.labelEnableCount->text(), QStringLiteral("0"));
+        QCOMPARE(page.irEmitterTableWidget->rowCount(), 0);
+        QCOMPARE(page.labelEnableCount->text() + page.labelDisableCount->text(), QString());
+        QCOMPARE(messages(spy), QStringList{"Failed To Get IR List!"});
+        // Short twice, whole the third time: the list read is shown (the
+        // page is read again: its table was not).
+        serveSlots(device, {0, 2});
+        int asked = 0;
+        device->setResponder(0xD916, [&asked](const QByteArray &) {
+            return ++asked < 3 ? hex("f8 00 00 01 00 41") : hex("f8 00 00 02 00 02 42");
+        });
+        device->clearRequests();
+        spy.clear();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xD916).size(), 3);
+        QCOMPARE(PageFixture::rows(page.irEmitterTableWidget),
+                 (QList<QStringList>{{"1", "c0", "Enable"}, {"2", "", "Disable"}, {"3", "c2", "Enable"},
+                                     {"4", "", "Disable"}, {"5", "", "Disable"}}));
         QVERIFY(messages(spy).isEmpty());
+        spy.clear();
 
         // A comment that fails stops the read; none of the rows read before
         // it stays.

@@ -250,6 +250,24 @@ class TestLightSchedulePages : public QObject
         return page;
     }
 
+    // A device that keeps what each Save sends: the next read gives it back.
+    void keepSaves(int width)
+    {
+        device->setResponder(0x2024, [this, width](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (uchar(content.at(0)) != 0x23)
+                return getReply(uchar(content.at(1)), channels, records, width);
+            for (int at = 4; at + width <= content.size(); at += width) {
+                const QByteArray record = content.mid(at, width);
+                int held = 0;
+                while (held < records.size() && records.mid(held, 2) != record.left(2))
+                    held += width;
+                records.replace(held, width, record);
+            }
+            return hex("23 00 f8");
+        });
+    }
+
 private slots:
     void initTestCase() { PageFixture::prepare(); }
 
@@ -831,6 +849,76 @@ private slots:
         QCOMPARE(sent(device, 0xF00E).size(), 0);
         QCOMPARE(PageFixture::rows(shown->scheduleTable),
                  (QList<QStringList>{{"3", "Ch3", "2", "Sunrise Before 08:45", "Mon;Fri;", "60%", "3650", "N/A"}}));
+    }
+
+    // A row read as "Time Before 01:07", Monday only: Monday ticked off and on
+    // again by the user, then the row's Save (or Modify). The point goes back
+    // as read, and the row shows what went, as the next read shows it.
+    void aSaveShowsWhatAReadOfItShows_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("Template0") << "LightScheduleTemplate0" << 424 << hex("00 00 80 01 02 00 43 02 00")
+                                   << QStringList{"1", "C1", "Enable", "Time Before 01:07", "Mon;", "Off"};
+        QTest::newRow("Template1") << "LightScheduleTemplate1" << 7092 << hex("00 00 80 01 02 00 43 02 2d")
+                                   << QStringList{"1", "C1", "Enable", "Time Before 01:07", "Mon;", "45%"};
+        QTest::newRow("list Save") << "LightScheduleTemplate2" << 0x807A << hex("00 00 01 02 00 43 02 32 ff ff")
+                                   << QStringList{"1", "Ch1", "1", "Time Before 01:07", "Mon;", "50%", "N/A", "N/A"};
+        QTest::newRow("list Modify") << "LightScheduleTemplate5" << 0x80AF << hex("00 00 01 02 00 43 02 32 ff ff")
+                                     << QStringList{"1", "Ch1", "1", "Time Before 01:07", "Mon;", "50%", "N/A", "N/A"};
+    }
+
+    void aSaveShowsWhatAReadOfItShows()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, row);
+        records = record;
+        std::unique_ptr<MyDialog> opened;
+        ScheduleEditor *editor = nullptr;
+        QTableWidget *table = nullptr;
+        QPushButton *save = nullptr;
+        if (record.size() == 9) {
+            channels = 1;
+            answer(type);
+            keepSaves(9);
+            std::unique_ptr<ChannelSchedulePage> channelPage = openPage(page, type);
+            auto shown = probe(channelPage.get());
+            clickRow(shown->scheduleTable, 0);
+            editor = shown->editor;
+            table = shown->scheduleTable;
+            save = editor->saveButton;
+            opened = std::move(channelPage);
+        } else {
+            channels = 8;
+            answerList(type, {});
+            keepSaves(10);
+            std::unique_ptr<ScheduleListPage> listPage;
+            if (page == "LightScheduleTemplate2")
+                listPage = openList<LightScheduleTemplate2>(type);
+            else
+                listPage = openList<LightScheduleTemplate5>(type);
+            auto shown = ListAccess::of(listPage.get());
+            editor = shown->editor;
+            table = shown->scheduleTable;
+            save = shown->saveButton ? shown->saveButton : shown->modifyButton;
+            opened = std::move(listPage);
+        }
+        QCOMPARE(PageFixture::rows(table), QList<QStringList>{row});
+        QVERIFY(editor->dayBoxes.at(0)->isChecked());
+        QTest::mouseClick(editor->dayBoxes.at(0), Qt::LeftButton);
+        QTest::mouseClick(editor->dayBoxes.at(0), Qt::LeftButton);
+        QVERIFY(editor->dayBoxes.at(0)->isChecked());
+        device->clearRequests();
+        QCOMPARE(press(save, opened.get()), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + record});
+        QCOMPARE(PageFixture::rows(table), QList<QStringList>{row});
+        opened->refresh();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(PageFixture::rows(table), QList<QStringList>{row});
     }
 
     void listNumbersLimitsAndRefusals()

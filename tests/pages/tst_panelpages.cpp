@@ -1210,6 +1210,32 @@ private slots:
         QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 02 02")});
     }
 
+    // The zone address read one byte short or silent: the fields stand empty
+    // and take no input, and the Save says why it cannot go.
+    void musicSaveOverAFailedZoneRead_data()
+    {
+        QTest::addColumn<QByteArray>("reply");   // empty: silent
+        QTest::newRow("one byte short") << hex("05 14 02");
+        QTest::newRow("silent") << QByteArray();
+    }
+
+    void musicSaveOverAFailedZoneRead()
+    {
+        QFETCH(QByteArray, reply);
+        useMusicPanel(32918, "Kez V3.31");
+        if (reply.isEmpty())
+            device->setBehaviour(0x1934, SimDevice::Behaviour::Silent);
+        else
+            device->setReply(0x1934, reply);
+        MusicTemplate1 page;
+        openAndRead(page, 32918);
+        QCOMPARE(MusicMembers::subnet(&page)->text(), QString());
+        QVERIFY(!MusicMembers::subnet(&page)->isEnabled());
+        device->clearRequests();
+        QCOMPARE(saveMusic(page), QStringList{notRead});
+        QCOMPARE(sent(device, 0xA128).size() + sent(device, 0x1936).size(), 0);
+    }
+
     void musicAudioRows()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
