@@ -395,6 +395,8 @@ void Runner::pressAfterTypedPick()
         QString other;
         // The number the field showed as read.
         QString read;
+        // What the pick at rest said (its reads failed or not).
+        QStringList pickSaid;
     };
     const auto typed = [&](bool atRest) -> Typed {
         Typed out;
@@ -452,8 +454,10 @@ void Runner::pressAfterTypedPick()
             return out;
         }
         if (atRest) {
+            QSignalSpy said(at, &MyDialog::signalsMessage);
             QTest::keyClick(edit, Qt::Key_Return);
             PageFixture::waitIdle(at);
+            out.pickSaid = PageFixture::messages(said);
             editGroup();
         }
         out.edit = edit;
@@ -469,11 +473,13 @@ void Runner::pressAfterTypedPick()
     QStringList restUnder;
     QString restOther;
     QString restRead;
+    QStringList restRefused;
     {
         Typed rest = typed(true);
         if (!rest.edit)
             return;
         device->clear();
+        QSignalSpy said(rest.shown.get(), &MyDialog::signalsMessage);
         QTimer modals;
         answerModals(modals, [&pressed](QWidget *modal) { return pressed.answer && pressed.answer(modal); });
         QApplication::setActiveWindow(rest.button->window());
@@ -487,8 +493,18 @@ void Runner::pressAfterTypedPick()
         restUnder = underTheNumberRead(pressed, atRestSent, rest.read, rest.other);
         restOther = rest.other;
         restRead = rest.read;
+        // Picked well at rest and its group edited, the typed number's
+        // record goes.
+        // (A write the device does not answer went too.)
+        if (rest.pickSaid.isEmpty() && atRestSent.isEmpty() && device->unknown().isEmpty() && !pressed.command)
+            restRefused = PageFixture::messages(said);
     }
     QStringList faults;
+    if (!restRefused.isEmpty())
+        faults << QStringLiteral("\"%1\" typed into %2 and left, read well, \"%3\" of \"%4\" clicked: it sent nothing "
+                                 "and said [%5]")
+                      .arg(restOther, picked.name, pressed.button, pressed.group,
+                           restRefused.join(QStringLiteral(" | ")));
     if (!restUnder.isEmpty())
         faults << QStringLiteral("\"%1\" typed into %2 over %3 and left, \"%4\" of \"%5\" clicked: it sent [%6] under "
                                  "the number read")
