@@ -7,6 +7,10 @@
 //  - a number typed into a selector field (a spin box, a line edit) and not
 //    left, then a Save clicked: the click's own focus move picks the number,
 //    and the Save still sends, or says why not. Never nothing in silence.
+//    The same pressed on a button that takes no focus (the number stays
+//    unpicked). What goes out is the typed number's records as the same
+//    Save sends them after the number picked at rest, none under the number
+//    read; and picked at rest, read well and edited, the Save goes.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
