@@ -417,6 +417,26 @@ private slots:
             QCOMPARE(page->temperatureLabel->text(), QStringLiteral("-5"));
     }
 
+    // The keypad's range record is nine bytes (six limits, the unit, two
+    // trailing bytes): a reply a byte or two short fails the read there.
+    void keypadRangeCut_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("one byte short") << hex("10 1e 11 1f 12 20 00 00");
+        QTest::newRow("unit and no trailing bytes") << hex("10 1e 11 1f 12 20 00");
+    }
+
+    void keypadRangeCut()
+    {
+        QFETCH(QByteArray, reply);
+        auto page = open(5, 7070, "2.06");
+        device->setResponder(0x1900, [reply](const QByteArray &) { return reply; });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        read(page.get());
+        QCOMPARE(asked(device), (QStringList{"EFFD", "A12E", "1900"}));
+        QCOMPARE(messages(said).size(), 1);
+    }
+
     void temperatureReadOutInFahrenheit()
     {
         auto page = open(3, 32807, "1.01");

@@ -52,6 +52,7 @@ struct Probe : Page
     using Page::groupCombo;
     using Page::keyPictures;
     using Page::keyTableWidget;
+    using Page::labelCurrentKey;
     using Page::lineEditFrom;
     using Page::lineEditTo;
     using Page::radioButtonDoubleClick;
@@ -86,6 +87,14 @@ struct Members : KeyPage
     static QStringList pictures(KeyPage *page) { return page->*(&Members::keyPictures); }
     static QPushButton *commentButton(KeyPage *page) { return page->*(&Members::pushButtonComment); }
     static QPushButton *pictureButton(KeyPage *page) { return page->*(&Members::pushButtonPicture); }
+    static QPushButton *commandButton(KeyPage *page)
+    {
+        for (QPushButton *button : page->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Command"))
+                return button;
+        }
+        return nullptr;
+    }
     static ThreadTableWidget *commands(KeyPage *page) { return page->*(&Members::commandTableWidget); }
 };
 
@@ -1054,6 +1063,69 @@ private slots:
         QCOMPARE(comments, hex("01 02 03 04 05 06 07 08"));
         QCOMPARE(column(page.keyTableWidget, 1).first(), QStringLiteral("Key 5"));
         QCOMPARE(sent(device, 0xE000).last(), hex("05 01"));
+    }
+
+    // The second key picked by a click, its comment dialog opened and closed
+    // (untouched, or its comment typed and saved on the close's question):
+    // the highlight stays on key 2 and the next Command edits key 2.
+    void theCommentDialogLeavesTheKeyPicked_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("closed untouched") << QString();
+        QTest::newRow("typed, saved on close") << QStringLiteral("Hall");
+    }
+
+    void theCommentDialogLeavesTheKeyPicked()
+    {
+        QFETCH(QString, typed);
+        Probe<KeySettingTemplate0> page;
+        openAndRead(page, 32800);
+        ThreadTableWidget *keys = page.keyTableWidget;
+        QVERIFY(keys->QTableWidget::rowCount() > 2);
+        QApplication::setActiveWindow(&page);
+        QTest::mouseClick(keys->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          keys->visualRect(keys->model()->index(1, 0)).center());
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(keys->currentRow(), 1);
+        QTimer timers;
+        bool opened = false;
+        QTimer::singleShot(0, &timers, [&] {
+            auto *dialog = qobject_cast<EditCommentDlg *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = true;
+            if (!typed.isEmpty()) {
+                MultiListCtrl *rows = dialog->table();
+                QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  rows->visualRect(rows->model()->index(1, 1)).center());
+                auto *edit = qobject_cast<QLineEdit *>(rows->cellWidget(1, 1));
+                if (edit)
+                    PageFixture::typeInto(edit, typed);
+            }
+            // Changed, the close asks and saves; the next close ends it.
+            dialog->close();
+            QTRY_VERIFY(!dialog->isThreadRunning());
+            if (dialog->isVisible())
+                dialog->close();
+        });
+        QTest::mouseClick(Members::commentButton(&page), Qt::LeftButton);
+        QVERIFY(opened);
+        QVERIFY(waitIdle(&page));
+        if (!typed.isEmpty())
+            QCOMPARE(sent(device, 0xE006).value(0).left(1), hex("02"));
+        QCOMPARE(keys->currentRow(), 1);
+        QCOMPARE(page.labelCurrentKey->text(), QStringLiteral("2"));
+        int edited = 0;
+        QTimer::singleShot(0, &timers, [&] {
+            if (auto *d = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget())) {
+                edited = d->keyNo;
+                d->close();
+            }
+        });
+        QPushButton *command = Members::commandButton(&page);
+        QVERIFY(command);
+        QTest::mouseClick(command, Qt::LeftButton);
+        QCOMPARE(edited, 2);
     }
 };
 

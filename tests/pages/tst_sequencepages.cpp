@@ -856,6 +856,65 @@ private slots:
                  QList<QByteArray>{hex("0201") + QByteArray("Show") + QByteArray(16, '\0')});
     }
 
+    // Sequence 2 picked by a click, the comment dialog opened and closed
+    // (untouched, or its comment typed and saved on the close's question):
+    // the highlight and the sequence shown stay on sequence 2.
+    void theCommentDialogLeavesTheSequencePicked_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("closed untouched") << QString();
+        QTest::newRow("typed, saved on close") << QStringLiteral("Show");
+    }
+
+    void theCommentDialogLeavesTheSequencePicked()
+    {
+        QFETCH(QString, typed);
+        device->setResponder(0xF030, [](const QByteArray &d) { return body(d).left(2); });
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        PageFixture::clickCell(page->sequenceTable, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("2-Seq2"));
+        QPushButton *comment = nullptr;
+        for (QPushButton *button : page->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Comment"))
+                comment = button;
+        }
+        QVERIFY(comment);
+        QTimer timers;
+        bool opened = false;
+        QTimer::singleShot(0, &timers, [&] {
+            auto *dialog = qobject_cast<SequenceCommentDlg *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = true;
+            if (!typed.isEmpty()) {
+                click(dialog->table(), 1);
+                if (auto *edit = qobject_cast<QLineEdit *>(dialog->table()->cellWidget(1, 1)))
+                    PageFixture::typeInto(edit, typed);
+            }
+            // Changed, the close asks and saves; the next close ends it.
+            dialog->close();
+            QTRY_VERIFY(!dialog->isThreadRunning());
+            if (dialog->isVisible())
+                dialog->close();
+        });
+        QApplication::setActiveWindow(page.get());
+        QTest::mouseClick(comment, Qt::LeftButton);
+        QVERIFY(opened);
+        QVERIFY(waitIdle(page.get()));
+        if (!typed.isEmpty())
+            QCOMPARE(BusPeer::contents(*device, 0xF030).value(0).left(2), hex("0102"));
+        QCOMPARE(page->sequenceTable->currentRow(), 1);
+        QList<int> highlighted;
+        for (const QModelIndex &index : page->sequenceTable->selectionModel()->selectedRows())
+            highlighted << index.row();
+        QCOMPARE(highlighted, QList<int>{1});
+        QVERIFY(page->currentSequenceLabel->text().startsWith(QLatin1String("2-")));
+    }
+
     // Add: N = 10, slots 1-6 in use, 20 free: 16 may be added, as 11 and 12.
     void addSequences()
     {

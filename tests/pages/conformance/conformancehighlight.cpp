@@ -7,6 +7,10 @@
 //  - a number typed into a selector field (a spin box, a line edit) and not
 //    left, then a Save clicked: the click's own focus move picks the number,
 //    and the Save still sends, or says why not. Never nothing in silence.
+//    The same pressed on a button that takes no focus (the number stays
+//    unpicked). What goes out is the typed number's records as the same
+//    Save sends them after the number picked at rest, none under the number
+//    read; and picked at rest, read well and edited, the Save goes.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -310,6 +314,50 @@ void Runner::highlightThroughEdits()
     pendingRecords = 1;
 }
 
+namespace {
+
+// The write of pressed a sent record stands for: the one of its operation
+// whose key leads it, else the first of its operation (a key the row does not
+// name: another number's); -1: none.
+int declaredWrite(const Save &pressed, const HarnessDevice::Sent &sent)
+{
+    int first = -1;
+    for (int i = 0; i < pressed.writes.size(); ++i) {
+        const Write &write = pressed.writes.at(i);
+        if (write.operation != sent.operation)
+            continue;
+        if (sent.content.startsWith(write.key))
+            return i;
+        if (first < 0)
+            first = i;
+    }
+    return first;
+}
+
+// The records sent of writes pressed declares under the number the field
+// showed as read (its key that number's byte) that went under it again,
+// though another number was typed there.
+QStringList underTheNumberRead(const Save &pressed, const QList<HarnessDevice::Sent> &sent, const QString &read,
+                               const QString &typed)
+{
+    bool isNumber = false;
+    const int number = read.toInt(&isNumber);
+    if (!isNumber || number < 0 || number > 255 || typed.toInt() == number)
+        return {};
+    const QByteArray key(1, char(number));
+    QStringList out;
+    for (const HarnessDevice::Sent &one : sent) {
+        const bool keyed = std::any_of(pressed.writes.cbegin(), pressed.writes.cend(), [&](const Write &write) {
+            return write.operation == one.operation && write.key == key;
+        });
+        if (keyed && one.content.startsWith(key))
+            out << QString::asprintf("%04X ", one.operation) + QString::fromLatin1(one.content.toHex(' '));
+    }
+    return out;
+}
+
+} // namespace
+
 void Runner::pressAfterTypedPick_data()
 {
     QTest::addColumn<QString>("page");
@@ -340,103 +388,228 @@ void Runner::pressAfterTypedPick()
     const QString step = QStringLiteral("P6 press after a typed pick");
     pendingClass = page;
     pending = QStringLiteral("P6");
-    OpenPage shown = readActive(row);
-    QVERIFY(shown);
-    if (pressed.before)
-        pressed.before(shown.get());
-    PageFixture::waitIdle(shown.get());
-    if (picked.before)
-        picked.before(shown.get());
-    PageFixture::waitIdle(shown.get());
-    QWidget *field = selectorIn(shown.get(), picked);
-    QPushButton *button = Parts::saveButton(shown.get(), pressed);
-    if (!field || !button || !field->isVisible() || !field->isEnabled() || !button->isVisible()
-        || !button->isEnabled()) {
-        notCompared(page, step, QStringLiteral("the field or the Save is not shown enabled after the read"));
-        return;
+    // The page read, the Save's group edited (so that it has an edit to
+    // send) and another number typed into the field, which keeps the focus;
+    // empty: the comparison cannot be made, noted.
+    struct Typed
+    {
+        OpenPage shown;
+        QLineEdit *edit = nullptr;
+        QPushButton *button = nullptr;
+        QString other;
+        // The number the field showed as read.
+        QString read;
+        // What the pick at rest said (its reads failed or not).
+        QStringList pickSaid;
+    };
+    const auto typed = [&](bool atRest) -> Typed {
+        Typed out;
+        out.shown = readActive(row);
+        if (!out.shown)
+            return out;
+        MyDialog *at = out.shown.get();
+        if (pressed.before)
+            pressed.before(at);
+        PageFixture::waitIdle(at);
+        if (picked.before)
+            picked.before(at);
+        PageFixture::waitIdle(at);
+        QWidget *field = selectorIn(at, picked);
+        QPushButton *button = Parts::saveButton(at, pressed);
+        if (!field || !button || !field->isVisible() || !field->isEnabled() || !button->isVisible()
+            || !button->isEnabled()) {
+            notCompared(page, step, QStringLiteral("the field or the Save is not shown enabled after the read"));
+            return out;
+        }
+        const auto editGroup = [&] {
+            if (QWidget *box = groupOfSave(at, pressed); box && !pressed.command) {
+                Edited state;
+                markTicked(box);
+                if (pressed.edit)
+                    pressed.edit(box, false);
+                else
+                    editFirst(box, state, 0, nullptr, Parts::selectorsOn(at, row));
+                PageFixture::waitIdle(at);
+            }
+        };
+        if (!atRest)
+            editGroup();
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        if (!edit)
+            edit = field->findChild<QLineEdit *>();
+        QString other;
+        if (auto *spin = qobject_cast<QSpinBox *>(field))
+            other = QString::number(spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1);
+        else if (edit && selector >= 0)
+            other = QString::number(picked.item + 1); // the number the simulated device holds a record for
+        else if (edit)
+            other = otherText(edit);
+        if (edit && other == edit->text())
+            other = otherText(edit);
+        if (!edit || other.isEmpty()) {
+            notCompared(page, step, QStringLiteral("the field takes no other number"));
+            return out;
+        }
+        out.read = edit->text();
+        clickOn(edit);
+        PageFixture::typeInto(edit, other);
+        if (!edit->hasFocus()) {
+            notCompared(page, step, QStringLiteral("the field keeps no focus as a number is typed"));
+            return out;
+        }
+        if (atRest) {
+            QSignalSpy said(at, &MyDialog::signalsMessage);
+            QTest::keyClick(edit, Qt::Key_Return);
+            PageFixture::waitIdle(at);
+            out.pickSaid = PageFixture::messages(said);
+            editGroup();
+        }
+        out.edit = edit;
+        out.button = button;
+        out.other = other;
+        return out;
+    };
+    // The pick at rest: the number typed left with Return, its read ended,
+    // the group edited, the Save pressed: the typed number's record, under
+    // that number.
+    QStringList atRest;
+    QList<HarnessDevice::Sent> atRestSent;
+    QStringList restUnder;
+    QString restOther;
+    QString restRead;
+    QStringList restRefused;
+    {
+        Typed rest = typed(true);
+        if (!rest.edit)
+            return;
+        device->clear();
+        QSignalSpy said(rest.shown.get(), &MyDialog::signalsMessage);
+        QTimer modals;
+        answerModals(modals, [&pressed](QWidget *modal) { return pressed.answer && pressed.answer(modal); });
+        QApplication::setActiveWindow(rest.button->window());
+        QTest::mouseClick(rest.button, Qt::LeftButton, Qt::NoModifier, rest.button->rect().center());
+        PageFixture::waitIdle(rest.shown.get());
+        QApplication::processEvents();
+        PageFixture::waitIdle(rest.shown.get());
+        modals.stop();
+        atRestSent = device->writes();
+        atRest = asText(atRestSent);
+        restUnder = underTheNumberRead(pressed, atRestSent, rest.read, rest.other);
+        restOther = rest.other;
+        restRead = rest.read;
+        // Picked well at rest and its group edited, the typed number's
+        // record goes.
+        // (A write the device does not answer went too.)
+        if (rest.pickSaid.isEmpty() && atRestSent.isEmpty() && device->unknown().isEmpty() && !pressed.command)
+            restRefused = PageFixture::messages(said);
     }
-    // The Save's group edited first, so that it has an edit to send.
-    if (QWidget *box = groupOfSave(shown.get(), pressed); box && !pressed.command) {
-        Edited state;
-        markTicked(box);
-        if (pressed.edit)
-            pressed.edit(box, false);
-        else
-            editFirst(box, state, 0, nullptr, Parts::selectorsOn(shown.get(), row));
-        PageFixture::waitIdle(shown.get());
-    }
-    // Another number typed into the field, which keeps the focus.
-    auto *edit = qobject_cast<QLineEdit *>(field);
-    if (!edit)
-        edit = field->findChild<QLineEdit *>();
-    QString other;
-    if (auto *spin = qobject_cast<QSpinBox *>(field))
-        other = QString::number(spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1);
-    else if (edit && selector >= 0)
-        other = QString::number(picked.item + 1); // the number the simulated device holds a record for
-    else if (edit)
-        other = otherText(edit);
-    if (edit && other == edit->text())
-        other = otherText(edit);
-    if (!edit || other.isEmpty()) {
-        notCompared(page, step, QStringLiteral("the field takes no other number"));
-        return;
-    }
-    clickOn(edit);
-    PageFixture::typeInto(edit, other);
-    if (!edit->hasFocus()) {
-        notCompared(page, step, QStringLiteral("the field keeps no focus as a number is typed"));
-        return;
-    }
-    device->clear();
-    QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
-    QStringList asked;
-    QTimer modals;
-    answerModals(modals, [&asked, &pressed](QWidget *modal) {
-        asked << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle();
-        return pressed.answer && pressed.answer(modal);
-    });
-    // The press as a mouse makes it: the button down moves the focus (the
-    // field's pick may start its read then), the button up clicks.
-    Parts::keysWait(false);
-    QApplication::setActiveWindow(button->window());
-    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-    const bool readStarted = shown->isThreadRunning();
-    // What the press did is what came after the read its focus move
-    // started: that read's own words are not the Save's.
-    int saidBefore = readStarted ? -1 : 0;
-    int writesBefore = 0;
-    int askedBefore = 0;
-    const QMetaObject::Connection readEnded =
-        QObject::connect(shown.get(), &MyDialog::jobFinished, shown.get(), [&] {
+    QStringList faults;
+    if (!restRefused.isEmpty())
+        faults << QStringLiteral("\"%1\" typed into %2 and left, read well, \"%3\" of \"%4\" clicked: it sent nothing "
+                                 "and said [%5]")
+                      .arg(restOther, picked.name, pressed.button, pressed.group,
+                           restRefused.join(QStringLiteral(" | ")));
+    if (!restUnder.isEmpty())
+        faults << QStringLiteral("\"%1\" typed into %2 over %3 and left, \"%4\" of \"%5\" clicked: it sent [%6] under "
+                                 "the number read")
+                      .arg(restOther, picked.name, restRead, pressed.button, pressed.group,
+                           restUnder.join(QStringLiteral(", ")));
+    // Pressed as a mouse makes it (the button down moves the focus: the
+    // field's pick may start its read then, the button up clicks), and by a
+    // button that takes no focus (the field keeps it: no pick is made).
+    for (const bool focusMoves : {true, false}) {
+        const QString road = focusMoves ? QStringLiteral("clicked") : QStringLiteral("clicked keeping the focus");
+        Typed now = typed(false);
+        if (!now.edit)
+            return;
+        MyDialog *at = now.shown.get();
+        QPushButton *button = now.button;
+        const QString &other = now.other;
+        device->clear();
+        QSignalSpy said(at, &MyDialog::signalsMessage);
+        QStringList asked;
+        QTimer modals;
+        answerModals(modals, [&asked, &pressed](QWidget *modal) {
+            asked << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle();
+            return pressed.answer && pressed.answer(modal);
+        });
+        // (A press gives the focus to the first of the button and the widgets
+        // holding it that takes a click's: none, here.)
+        QVector<QPair<QWidget *, Qt::FocusPolicy>> policies;
+        for (QWidget *up = button; up && !focusMoves; up = up->isWindow() ? nullptr : up->parentWidget()) {
+            policies << qMakePair(up, up->focusPolicy());
+            up->setFocusPolicy(Qt::NoFocus);
+        }
+        Parts::keysWait(false);
+        QApplication::setActiveWindow(button->window());
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        const bool readStarted = at->isThreadRunning();
+        const bool focusLeft = !focusMoves && QApplication::focusWidget() != now.edit;
+        // What the press did is what came after the read its focus move
+        // started: that read's own words are not the Save's.
+        int saidBefore = readStarted ? -1 : 0;
+        int writesBefore = 0;
+        int askedBefore = 0;
+        const QMetaObject::Connection readEnded = QObject::connect(at, &MyDialog::jobFinished, at, [&] {
             if (saidBefore >= 0)
                 return;
             saidBefore = said.count();
             writesBefore = device->writes().size();
             askedBefore = asked.size();
         });
-    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-    Parts::keysWait(true);
-    PageFixture::waitIdle(shown.get());
-    // A press kept for the end of the job its click started runs then.
-    QApplication::processEvents();
-    PageFixture::waitIdle(shown.get());
-    QObject::disconnect(readEnded);
-    modals.stop();
-    const QStringList messages = PageFixture::messages(said).mid(qMax(saidBefore, 0));
-    if (saidBefore < 0)
-        QVERIFY2(!checks(page, step, pressed.group),
-                 qPrintable(QStringLiteral("\"%1\" typed into %2, \"%3\" of \"%4\" clicked: the read its focus move "
-                                           "started never ended")
-                                .arg(other, picked.name, pressed.button, pressed.group)));
-    if (saidBefore >= 0 && device->writes().size() == writesBefore && messages.isEmpty()
-        && asked.size() == askedBefore)
-        QVERIFY2(!checks(page, step, pressed.group),
-                 qPrintable(QStringLiteral("\"%1\" typed into %2 and not left, \"%3\" of \"%4\" clicked: it sent "
-                                           "nothing and said nothing%5 (asked [%6])")
-                                .arg(other, picked.name, pressed.button, pressed.group,
-                                     readStarted ? QStringLiteral(" after the read its click started") : QString(),
-                                     asText(device->answeredInOrder()).join(QStringLiteral(", ")))));
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        Parts::keysWait(true);
+        PageFixture::waitIdle(at);
+        // A press kept for the end of the job its click started runs then.
+        QApplication::processEvents();
+        PageFixture::waitIdle(at);
+        QObject::disconnect(readEnded);
+        modals.stop();
+        for (const auto &kept : qAsConst(policies))
+            kept.first->setFocusPolicy(kept.second);
+        if (focusLeft) {
+            notCompared(page, step, QStringLiteral("a press moves the focus whatever the button takes"));
+            continue;
+        }
+        const QStringList messages = PageFixture::messages(said).mid(qMax(saidBefore, 0));
+        const QString what =
+            QStringLiteral("\"%1\" typed into %2 and not left, \"%3\" of \"%4\" %5")
+                .arg(other, picked.name, pressed.button, pressed.group, road);
+        if (saidBefore < 0) {
+            faults << what + QStringLiteral(": the read its focus move started never ended");
+            continue;
+        }
+        const QStringList wrote = asText(device->writes().mid(writesBefore));
+        if (wrote.isEmpty() && messages.isEmpty() && asked.size() == askedBefore)
+            faults << what
+                          + QStringLiteral(": it sent nothing and said nothing%1 (asked [%2])")
+                                .arg(readStarted ? QStringLiteral(" after the read its click started") : QString(),
+                                     asText(device->answeredInOrder()).join(QStringLiteral(", ")));
+        // Each record the Save sends after the pick at rest goes out as then:
+        // the typed number's, under that number (or it is not sent, and the
+        // press says why).
+        QStringList astray;
+        const QList<HarnessDevice::Sent> sentNow = device->writes().mid(writesBefore);
+        for (const HarnessDevice::Sent &one : sentNow) {
+            const int declared = declaredWrite(pressed, one);
+            QStringList then;
+            for (const HarnessDevice::Sent &before : atRestSent) {
+                if (declaredWrite(pressed, before) == declared)
+                    then << asText({before});
+            }
+            if (!then.isEmpty() && !then.contains(asText({one}).value(0)))
+                astray << asText({one});
+        }
+        const QStringList under = underTheNumberRead(pressed, sentNow, now.read, other);
+        if (!under.isEmpty())
+            faults << what + QStringLiteral(": it sent [%1] under the number read (%2)")
+                                 .arg(under.join(QStringLiteral(", ")), now.read);
+        if (!astray.isEmpty())
+            faults << what
+                          + QStringLiteral(": it sent [%1]; after the pick at rest [%2]")
+                                .arg(astray.join(QStringLiteral(", ")), atRest.join(QStringLiteral(", ")));
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, step, pressed.group), qPrintable(faults.join(QStringLiteral("; "))));
     steps[page][QStringLiteral("press-after-typed-pick")] += 1;
     pendingRecords = 1;
 }

@@ -129,7 +129,8 @@ void Runner::shortReplies_data()
                                  : spoil == Spoil::CutToNothing ? 0
                                  : spoil == Spoil::BelowShortest ? read.shortest - 1
                                                                : read.length;
-                if (spoil != Spoil::CountPlusOne && read.shortest >= 0 && left >= read.shortest)
+                if (spoil != Spoil::CountPlusOne && read.shortest >= 0 && left >= read.shortest
+                    && (read.wholeFailed.isEmpty() || left >= read.length))
                     continue;
                 QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(read)),
                               qPrintable(spoilName(spoil)))
@@ -239,7 +240,19 @@ void Runner::shortReplies()
         spy.clear();
     }
     QVERIFY(failAt(read, Spoil(spoil)));
+    // Cut no shorter than the list takes: the reader of the whole fails, the
+    // list stands.
+    const int left = Spoil(spoil) == Spoil::CutByOne ? spoiled.length - 1
+                     : Spoil(spoil) == Spoil::CutByHalf ? spoiled.length / 2
+                                                        : -1;
+    const bool wholeOnly = !spoiled.wholeFailed.isEmpty() && spoiled.shortest >= 0 && left >= spoiled.shortest;
     const QStringList said = PageFixture::messages(spy);
+    if (wholeOnly) {
+        QVERIFY2(said.contains(spoiled.wholeFailed),
+                 qPrintable(QStringLiteral("the reply cut short is not said as a failed read; said: ") + said.join(" | ")));
+        pendingRecords = 1;
+        return;
+    }
     // No reply of its own at all is said as the wait that ran out.
     const bool waitedOut = Spoil(spoil) == Spoil::OnlyForeign
                            && std::any_of(said.cbegin(), said.cend(), [](const QString &one) {

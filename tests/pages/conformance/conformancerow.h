@@ -134,6 +134,10 @@ struct Read
     // A reply of at least this many record bytes is a good read (a text the
     // page lets come short); -1: the whole record is needed.
     int shortest = -1;
+    // A reply a second reader takes whole (a list takes shortest bytes of it,
+    // the item shown all of them): cut to shortest or more, that reader fails
+    // with these words and the list stands.
+    QString wholeFailed;
     // Read by a button of the group (its text) instead of job 1.
     QString button;
     // Job 1 goes on past a failure of this read.
@@ -233,6 +237,11 @@ struct Read
     Read &mayBeShort(int bytes)
     {
         shortest = bytes;
+        return *this;
+    }
+    Read &wholeFor(const QString &failedWords)
+    {
+        wholeFailed = failedWords;
         return *this;
     }
     Read &continues()

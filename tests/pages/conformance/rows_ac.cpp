@@ -246,7 +246,6 @@ Row keypadPage()
             // The page takes the unit (byte 6) and labels the type group's
             // calibration with it; the widget needs the whole record.
             << read(0x1900, QByteArray(), 9, type, QStringLiteral("Failed To Get Temperature Range!"))
-                   .mayBeShort(7)
                    .showing({numberAt(0), numberAt(1), choiceAt(6)})
             // Behind the status: a byte not used, subnet, device, section,
             // type code, calibration + 10.

@@ -110,9 +110,13 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
             QVector<FieldAt> status{numberAt(0, 2)};
             for (int c = 0; scene == 1 && c < channels; ++c)
                 status << numberAt(2 + c);
+            // The current scene's values reach the area's last channel: a
+            // reply without them fails that read, the list stands.
+            Read values = read(0x0000, key, 2 + channels, scenes, failed).mayBeShort(2).showing(status);
+            if (area == 1 && scene == 1)
+                values.wholeFor(QStringLiteral("Failed To Get 1th Scene Channel Status!"));
             (area == 1 ? r.reads : r.pickReads)
-                << read(0xF024, key, 20, scenes, failed).mayBeShort(0).showing({textAt(0, 20)})
-                << read(0x0000, key, 2 + channels, scenes, failed).mayBeShort(2).showing(status);
+                << read(0xF024, key, 20, scenes, failed).mayBeShort(0).showing({textAt(0, 20)}) << values;
         }
     }
     for (int c = 1; c <= channels; ++c)
