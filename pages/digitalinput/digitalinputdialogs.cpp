@@ -335,6 +335,7 @@ DigitalInputTypeDlg::DigitalInputTypeDlg(QWidget *parent)
 
 DigitalInputEnableDlg::DigitalInputEnableDlg(QWidget *parent)
     : MyDialog(parent)
+    , enableRead(this, DevicePage::notReadYet)
 {
     setObjectName(QStringLiteral("DigitalInputEnableDlg"));
     auto *layout = new QVBoxLayout(this);
@@ -345,6 +346,7 @@ DigitalInputEnableDlg::DigitalInputEnableDlg(QWidget *parent)
         held[i].bind(boxes[i]);
         grid->addWidget(boxes[i], i / 2, i % 2);
     }
+    enableRead.showIn(QVector<QWidget *>(std::begin(boxes), std::end(boxes)));
     layout->addWidget(box, 1);
     auto *buttons = new QHBoxLayout;
     auto *save = new QPushButton(tr("Save"), this);
@@ -381,6 +383,7 @@ void DigitalInputEnableDlg::refresh()
         box->setChecked(false);
     for (HeldValue &value : held)
         value.clear();
+    enableRead.forget();
     setBusy(true);
     job = 1;
     startThread(true);
@@ -390,10 +393,8 @@ void DigitalInputEnableDlg::pushButtonOk_clicked()
 {
     if (pressWaitsForJob(sender()))
         return;
-    if (!held[0].isRead() && inputCount > 0) {
-        emit signalsMessage(DevicePage::notReadYet, InfoFailure);
+    if (inputCount > 0 && enableRead.refusesSave())
         return;
-    }
     flags = QByteArray(qMax(0, inputCount), '\0');
     serialsAtSave.clear();
     for (int i = 0; i < qMin(22, inputCount); ++i) {
@@ -429,6 +430,7 @@ void DigitalInputEnableDlg::run()
                     held[i].read(read.mid(i, 1));
             },
             Qt::QueuedConnection);
+        enableRead.landed();
         return;
     }
     if (job != 2)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogread.h"
 #include "digitalinputpage.h"
 #include "heldvalue.h"
 #include "mydialog.h"
@@ -108,6 +109,9 @@ private:
     // goes back with its byte, also a non-zero one other than 1.
     HeldValue held[22];
     QVector<quint64> serialsAtSave;
+    // The boxes show it: no tick before the flags came whole, and no Save
+    // over flags never read.
+    DialogRead enableRead;
 };
 
 // The live state of every dry contact, polled every 2000 ms.

@@ -41,6 +41,7 @@ SetFunctionDialog::SetFunctionDialog(const char *groupTitle, QVector<Item> items
     : MyDialog(parent)
     , list(std::move(items))
     , states(stateBytes, '\0')
+    , statesRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
 {
     setWindowTitle(tr("Set Function"));
     setFixedSizeScaled(600, height);
@@ -80,6 +81,7 @@ SetFunctionDialog::SetFunctionDialog(const char *groupTitle, QVector<Item> items
         grid->addWidget(labels[i], (place / 3) * 2 + 1, place % 3);
     }
     grid->setRowStretch(((screenOrder.size() + 2) / 3) * 2, 1);
+    statesRead.showIn(QVector<QWidget *>(boxes.begin(), boxes.end()));
 
     auto *buttons = new QHBoxLayout;
     auto *save = new QPushButton(tr("Save"), this);
@@ -137,6 +139,7 @@ void SetFunctionDialog::refresh()
     if (pressWaitsForJob(sender()))
         return;
     clearSensorStatus();
+    statesRead.forget();
     setBusy(true);
     job = ReadJob;
     startThread(true);
@@ -144,7 +147,7 @@ void SetFunctionDialog::refresh()
 
 void SetFunctionDialog::pushButtonOk_clicked()
 {
-    if (pressWaitsForJob(sender()))
+    if (pressWaitsForJob(sender()) || statesRead.refusesSave())
         return;
     checkedAtStart.clear();
     for (ThreadCheckBox *box : qAsConst(boxes))
@@ -180,12 +183,14 @@ bool SetFunctionDialog::readSensorStatus()
             emit signalsMessage(reply.message(read), InfoFailure);
         return false;
     }
-    // More than there are functions is no answer of this device: ignored.
+    // More than there are functions is no answer of this device: ignored,
+    // nothing counts as read.
     if (reply.content().size() > stateBytes)
         return true;
     states.replace(0, reply.content().size(), reply.content());
     for (int i = 0; i < list.size(); ++i)
         boxes.at(i)->setChecked(states.at(list.at(i).byte) != 0);
+    statesRead.landed();
     return true;
 }
 

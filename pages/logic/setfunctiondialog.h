@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogread.h"
 #include "mydialog.h"
 
 #include <QByteArray>
@@ -71,6 +72,9 @@ private:
     ThreadLabel *modelValue;
     ThreadLabel *commentValue;
     QByteArray states;
+    // The boxes show it: no tick before the states came whole, and no
+    // switch saved over a state never read.
+    DialogRead statesRead;
     // The boxes as they stood when the save started.
     QVector<bool> checkedAtStart;
 };

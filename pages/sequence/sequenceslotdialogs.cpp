@@ -106,6 +106,7 @@ bool SequenceSlotDialog::readSlots(int &count, QVector<int> &used)
 
 SequenceAddDlg::SequenceAddDlg(QWidget *parent)
     : SequenceSlotDialog("SequenceAddDlg", tr("Add Sequence In Current Area"), parent)
+    , countsRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
 {
     auto *box = new QGroupBox(tr("Add Sequence In Current Area"), this);
     auto *grid = new QGridLayout(box);
@@ -128,6 +129,7 @@ SequenceAddDlg::SequenceAddDlg(QWidget *parent)
     connect(inputEdit, &QLineEdit::textChanged, this, &SequenceAddDlg::textChanged);
     connect(inputEdit, &QLineEdit::editingFinished, this, &SequenceAddDlg::editingFinished);
     connect(saveButton, &QPushButton::clicked, this, &SequenceAddDlg::pushButtonOk_clicked);
+    countsRead.showIn({inputEdit}, [this] { inputEdit->setEnabled(totality() > 0); });
 }
 
 int SequenceAddDlg::totality() const
@@ -148,6 +150,7 @@ void SequenceAddDlg::refresh()
     if (isThreadRunning())
         return;
     clearShown();
+    countsRead.forget();
     startDialogJob(1);
 }
 
@@ -165,13 +168,8 @@ void SequenceAddDlg::editingFinished()
 
 void SequenceAddDlg::pushButtonOk_clicked()
 {
-    for (ThreadLabel *label : {usedLabel, inactiveLabel, totalityLabel, spaceLabel}) {
-        if (label->text().isEmpty()) {
-            emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"),
-                                InfoFailure);
-            return;
-        }
-    }
+    if (countsRead.refusesSave())
+        return;
     const int count = TextNumbers::leadingInt(inputEdit->text());
     if (count < 1 || count > totality()) {
         emit signalsMessage(tr("Please input new added sequence no."), InfoFailure);
@@ -192,6 +190,7 @@ void SequenceAddDlg::pushButtonOk_clicked()
 
 bool SequenceAddDlg::readCounts()
 {
+    countsRead.failed();
     int count = 0;
     QVector<int> used;
     if (!readSlots(count, used))
@@ -212,8 +211,8 @@ bool SequenceAddDlg::readCounts()
     gui([this, surplus, total] {
         spaceLabel->QLabel::setText(QString::number(surplus));
         totalityLabel->QLabel::setText(QString::number(total));
-        inputEdit->QLineEdit::setEnabled(total > 0);
     });
+    countsRead.landed();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogread.h"
 #include "mydialog.h"
 
 #include <QVector>
@@ -87,6 +88,9 @@ private:
 
     int toAdd = 0;
     int slotCount = 0;
+    // The number edit: no input before both counts came, nor with no
+    // sequence left to add; no Save over counts never read.
+    DialogRead countsRead;
 };
 
 // Deletes a run of slots at the end of the area's list, the last one first.

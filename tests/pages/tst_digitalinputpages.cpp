@@ -195,6 +195,56 @@ private slots:
         QVERIFY(field->isEnabled());
     }
 
+    // Four inputs' enable flags read whole (01 00 01 00) tick their boxes,
+    // which take clicks, and the Save sends what they show; read a byte
+    // short or not answered, no box takes a click and the Save says the
+    // flags were not read, sending nothing. The boxes once stayed live.
+    void enableBoxesTakeNoInputOverAFailedRead_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("saved");
+        const QString notRead = "Data have not been read yet,it can not be modified,Please read again!";
+        QTest::newRow("read") << "" << "yyyy" << QStringList{"Success!"} << QStringList{"00 01 00 01"};
+        QTest::newRow("a byte short") << "short" << "----" << QStringList{"Failed To Get Enable!", notRead}
+                                      << QStringList();
+        QTest::newRow("silent") << "silent" << "----" << QStringList{"Get Enable (Time Out)!", notRead}
+                                << QStringList();
+    }
+
+    void enableBoxesTakeNoInputOverAFailedRead()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, clicked);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, saved);
+        device->setReply(0x0128, bytes(failing == "short" ? "01 00 01" : "01 00 01 00"));
+        if (failing == "silent")
+            device->setBehaviour(0x0128, SimDevice::Behaviour::Silent);
+        device->setReply(0x012A, bytes("f8"));
+        device->setReply(0x015A, bytes("f8"));
+        DigitalInputEnableDlg dialog;
+        dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        dialog.inputCount = 4;
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QString took;
+        for (int i = 0; i < 4; ++i) {
+            const bool was = dialog.boxes[i]->isChecked();
+            PageFixture::clickBox(dialog.boxes[i]);
+            took += dialog.boxes[i]->isChecked() != was ? 'y' : '-';
+        }
+        QCOMPARE(took, clicked);
+        QVERIFY(PageFixture::clickShown(&dialog, QStringLiteral("Save")));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), words);
+        QCOMPARE(sent(device, 0x012A), saved);
+    }
+
     // A contact's command list whose read stops at a command lists none of
     // it: the command editor opens on no list, the checking time's Save is
     // refused. The same row clicked again with the device answering reads

@@ -1190,6 +1190,60 @@ private slots:
             QVERIFY(!box->isChecked());
     }
 
+    // The switch states read whole take clicks and the Save sends the one
+    // changed; read a byte short (Week's missing) or not answered, no box
+    // takes a click and the Save says they were not read, sending nothing.
+    // The boxes once stayed live, and such a Save said "Success!".
+    void setFunctionBoxesTakeNoInputOverAFailedRead_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("clicks");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QList<QByteArray>>("saved");
+        const QString notRead = "Data have not been read yet,it can not be modified,Please read again!";
+        QTest::newRow("read") << "" << true << QStringList{"Success!"} << QList<QByteArray>{hex("f6 01")};
+        QTest::newRow("a byte short") << "short" << false << QStringList{"Failed To Get Sensor Status!", notRead}
+                                      << QList<QByteArray>();
+        QTest::newRow("silent") << "silent" << false << QStringList{"Get Sensor Status (Time Out)!", notRead}
+                                << QList<QByteArray>();
+    }
+
+    void setFunctionBoxesTakeNoInputOverAFailedRead()
+    {
+        QFETCH(QString, failing);
+        QFETCH(bool, clicks);
+        QFETCH(QStringList, words);
+        QFETCH(QList<QByteArray>, saved);
+        // Eleven state bytes, all off.
+        device->setReply(0xD994, QByteArray(failing == "short" ? 10 : 11, '\0'));
+        if (failing == "silent")
+            device->setBehaviour(0xD994, SimDevice::Behaviour::Silent);
+        device->setResponder(0xE01C, [](const QByteArray &request) { return contentOf(request).left(2); });
+        SetFunctionTemplate0 dialog;
+        dialog.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Every box shown, clicked; Flag A (switch 246) clicked once more.
+        const QVector<ThreadCheckBox *> &boxes = dialog.checkBoxes();
+        for (ThreadCheckBox *box : boxes) {
+            if (box->isHidden())
+                continue;
+            const bool was = box->isChecked();
+            PageFixture::clickBox(box);
+            QCOMPARE(box->isChecked() != was, clicks);
+            if (box->text() != QLatin1String("Flag A"))
+                PageFixture::clickBox(box);
+        }
+        device->clearRequests();
+        QVERIFY(PageFixture::clickShown(&dialog, QStringLiteral("Save")));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), words);
+        QCOMPARE(sent(device, 0xE01C), saved);
+    }
+
     void setFunctionVisibilityByDevice_data()
     {
         QTest::addColumn<int>("type");

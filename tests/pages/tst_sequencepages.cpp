@@ -939,6 +939,58 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0x0018), (QStringList{"01 0b 00 00 00", "01 0c 00 00 00"}));
     }
 
+    // The add dialog's number takes keys only over both counts read whole
+    // (N = 10, slots 1-6 in use, 20 free); with the slot count a byte short
+    // or silent, or the free space silent or a byte short, it takes none and
+    // the Save pressed says the counts were not read, adding nothing. It
+    // once took keys over a failed read.
+    void addNumberTakesNoInputOverAFailedRead_data()
+    {
+        QTest::addColumn<quint16>("failing");
+        QTest::addColumn<QByteArray>("reply"); // null: silent
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("words");
+        const QString notRead = "Data have not been read yet,it can not be modified,Please read again!";
+        const QString count = "Get sequence in current area (Time Out)!";
+        const QString space = "Get surplus sequence space (Time Out)!";
+        QTest::newRow("read") << quint16(0) << QByteArray() << "2" << QStringList{"Success!"};
+        QTest::newRow("count a byte short") << quint16(0xF067) << hex("010a3f") << "" << QStringList{count, notRead};
+        QTest::newRow("count silent") << quint16(0xF067) << QByteArray() << "" << QStringList{count, notRead};
+        QTest::newRow("space a byte short") << quint16(0xF070) << QByteArray("") << "" << QStringList{space, notRead};
+        QTest::newRow("space silent") << quint16(0xF070) << QByteArray() << "" << QStringList{space, notRead};
+    }
+
+    void addNumberTakesNoInputOverAFailedRead()
+    {
+        QFETCH(quint16, failing);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, words);
+        device->setReply(0xF067, hex("010a3f00"));
+        device->setReply(0xF070, hex("14"));
+        if (failing != 0 && reply.isNull())
+            device->setBehaviour(failing, SimDevice::Behaviour::Silent);
+        else if (failing != 0)
+            device->setReply(failing, reply);
+        SequenceAddDlg dialog;
+        dialog.setDeviceContext(1, 2, 32, QString(), QString(), QString());
+        dialog.areaNo = 1;
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.inputEdit, Qt::LeftButton);
+        QTest::keyClicks(dialog.inputEdit, QStringLiteral("2"));
+        QCOMPARE(dialog.inputEdit->text(), typed);
+        device->clearRequests();
+        QVERIFY(PageFixture::clickShown(&dialog, QStringLiteral("Save")));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), words);
+        const QStringList added = typed.isEmpty() ? QStringList() : QStringList{"01 0b", "01 0c"};
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF069), added);
+    }
+
     // 254 slots: a third new sequence would be number 257, that is 1.
     void newNumbersNeverWrap()
     {

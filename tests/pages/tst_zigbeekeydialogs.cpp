@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QAbstractButton>
@@ -385,6 +386,106 @@ private slots:
         QCOMPARE(BusRequests::sent(gateway, 0xDC2B), (QList<QByteArray>{hex("67 00"), hex("67 01"), hex("67 02")}));
         QCOMPARE(dialog->commands->table()->rowCount(), 6);
         QVERIFY(dialog->commandsWhole());
+    }
+
+    // A key's command list read whole takes edits; one whose read failed (a
+    // record a byte short, the device silent) or that was never read (a
+    // key without a number, given 5) takes none, and the Save pressed says
+    // the list was not read and sends nothing of the key, or, the list
+    // untouched, sends the key record alone. A key given a number once took
+    // edits in a list never read.
+    void keyCommandsTakeNoEditBeforeAWholeRead_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("edits");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("keySaves");
+        const QString notRead = "Data have not been read yet,it can not be modified,Please read again!";
+        const QString unchanged = "The data has not been changed!";
+        QTest::newRow("scene switch read") << "scene" << "" << true << QStringList{unchanged} << 0;
+        QTest::newRow("scene switch a byte short") << "scene" << "short" << false
+                                                   << QStringList{"Failed To Refresh Commands!", notRead} << 0;
+        QTest::newRow("scene switch silent") << "scene" << "silent" << false
+                                             << QStringList{"Refresh Command (Time Out)!", notRead} << 0;
+        QTest::newRow("remote key read") << "remote" << "" << true << QStringList{unchanged} << 0;
+        QTest::newRow("remote key a byte short") << "remote" << "short" << false
+                                                 << QStringList{"Failed To Refresh Command!", notRead} << 0;
+        QTest::newRow("remote key silent") << "remote" << "silent" << false
+                                           << QStringList{"Refresh Command (Time Out)!", notRead} << 0;
+        QTest::newRow("remote key given a number") << "remote" << "numbered" << false << QStringList{"Success!"} << 1;
+    }
+
+    void keyCommandsTakeNoEditBeforeAWholeRead()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, failing);
+        QFETCH(bool, edits);
+        QFETCH(QStringList, words);
+        QFETCH(int, keySaves);
+        std::unique_ptr<MyDialog> shown;
+        ZigbeeEditFunctionDlg *commands = nullptr;
+        QPushButton *save = nullptr;
+        // From the opening on: the read's own words come first.
+        std::unique_ptr<QSignalSpy> said;
+        if (dialog == "scene") {
+            // Three commands in one packet.
+            gateway->setResponder(0x2024, [failing](const QByteArray &request) {
+                const QByteArray content = contentOf(request);
+                if (uchar(content.at(0)) != 0xF1)
+                    return content.left(4) + char(0xF8);
+                QByteArray reply = content.left(4) + hex("f8 01 03") + command(0) + command(1) + command(2);
+                if (failing == "short")
+                    reply.chop(1);
+                return reply;
+            });
+            gateway->setSilentWhen(0x2024, [failing](const QByteArray &content) {
+                return failing == "silent" && uchar(content.at(0)) == 0xF1;
+            });
+            auto key = std::make_unique<KezSceneSwitchDlg>();
+            said = std::make_unique<QSignalSpy>(key.get(), &MyDialog::signalsMessage);
+            key->setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-Gateway"), QStringLiteral("ZB"), QString());
+            key->record.recordNo = 0x0123;
+            key->record.keyNo = 4;
+            key->loadDeviceRecord();
+            commands = key->commands;
+            save = key->saveButton;
+            shown = std::move(key);
+        } else {
+            keepKeyCommands(1, failing == "silent" ? 0 : 99);
+            if (failing == "short") {
+                gateway->setResponder(0xDC2B, [](const QByteArray &request) {
+                    return (hex("f8") + contentOf(request).left(2) + char(1) + char(2) + command(0) + command(1)).chopped(1);
+                });
+            }
+            auto key = std::make_unique<ZigbeeRemoteKeyDlg>();
+            said = std::make_unique<QSignalSpy>(key.get(), &MyDialog::signalsMessage);
+            key->setDeviceContext(1, 2, 32890, QStringLiteral("1-2-Converter"), QStringLiteral("ZC"), QString());
+            key->record.recordNo[1] = 0x23;
+            key->record.keyNo = quint8(failing == "numbered" ? 255 : 2);
+            key->loadDeviceRecord();
+            commands = key->commands;
+            save = key->pushButtonOk;
+            shown = std::move(key);
+        }
+        QVERIFY(waitIdle(shown.get()));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        if (failing == "numbered") {
+            auto *key = static_cast<ZigbeeRemoteKeyDlg *>(shown.get());
+            PageFixture::typeInto(key->keyNoEdit, QStringLiteral("5"));
+            QTest::keyClick(key->keyNoEdit, Qt::Key_Return);
+            QVERIFY(waitIdle(shown.get()));
+        }
+        QCOMPARE(commands->isEnabled(), edits);
+        QCOMPARE(commands->table()->rowCount() > 0, edits);
+        gateway->clearRequests();
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(*said), words);
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")).size(), keySaves);
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")).size(), 0);
+        QCOMPARE(gateway->requestCount(0xDC2D), 0);
     }
 
     // A key without a number shows 32: no commands, nothing read.

@@ -52,6 +52,7 @@ ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
     , commands(new ZigbeeEditFunctionDlg(this))
     , readTable(KeyCommandTable::readTable(this))
     , pressGroup(new QButtonGroup(this))
+    , commandsRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
 {
     setObjectName(QStringLiteral("ZigbeeRemoteKeyDlg"));
     setWindowTitle(tr("Remote Key"));
@@ -115,12 +116,14 @@ ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
     connect(keyNoEdit, &QLineEdit::editingFinished, this, &ZigbeeRemoteKeyDlg::editingFinished);
     // The press kind chooses which command block of the key is read.
     declareSelector(
-        pressGroup, [this] { return shownPress; }, [this] { return readWhole.load(); },
+        pressGroup, [this] { return shownPress; }, [this] { return commandsRead.isRead(); },
         [this](int kind) { pressPicked(kind); });
     connect(keySaveButton, &QPushButton::clicked, this, &ZigbeeRemoteKeyDlg::pushButtonRemoteKey_clicked);
     connect(pushButtonOk, &QPushButton::clicked, this, &ZigbeeRemoteKeyDlg::pushButtonOk_clicked);
     connect(pushButtonExit, &QPushButton::clicked, this, &QWidget::close);
     connect(commands, &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+    // Given back, the table is the key's own again: none for a key above 16.
+    commandsRead.showIn({commands}, [this] { updateCommandArea(); });
 }
 
 bool ZigbeeRemoteKeyDlg::combinationAvailable() const
@@ -170,8 +173,8 @@ void ZigbeeRemoteKeyDlg::updateCommandArea()
     // Keys above 16 have no commands: what was edited for them is dropped.
     if (!withCommands)
         commands->clearChanged();
-    // A list whose read failed takes no edit until a read of it comes whole.
-    commands->setEnabled(withCommands && (readWhole || readBlock == 0));
+    commands->setEnabled(withCommands);
+    commandsRead.apply();
     for (QRadioButton *button : {pressButtons[0], pressButtons[1], pressButtons[2], combinationOnOff, combinationOn})
         button->setEnabled(withCommands);
     pushButtonOk->setEnabled(withCommands && !isThreadRunning());
@@ -227,7 +230,7 @@ void ZigbeeRemoteKeyDlg::refresh()
     readTable->QTableWidget::setRowCount(0);
     // No block is shown until a read tries one.
     readBlock = 0;
-    readWhole = false;
+    commandsRead.forget();
     startJob(ReadJob);
 }
 
@@ -359,13 +362,11 @@ void ZigbeeRemoteKeyDlg::pushButtonOk_clicked()
     pendingKey = takeKey();
     pendingCommands = commands->isChanged();
     pendingRecords = records;
-    if (!readWhole && (pendingCommands || readBlock != 0)) {
-        // A list that failed or came short of its last page would drop the
-        // commands never read: the Save is refused whole, the key record
-        // not sent alone, and never said done. A key that had no list to
-        // read (one without a number, given one) goes alone while its
-        // commands are not edited.
-        emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
+    // A list that failed or came short of its last page would drop the
+    // commands never read: the Save is refused whole, the key record not
+    // sent alone, and never said done. A key that had no list to read (one
+    // without a number, given one) goes alone.
+    if ((pendingCommands || readBlock != 0) && commandsRead.refusesSave()) {
         return;
     } else if (pendingCommands && records.size() > maxRows) {
         emit signalsMessage(tr("Too many entries to save in one packet (at most %1)!").arg(maxRows), InfoFailure);
@@ -417,7 +418,8 @@ bool ZigbeeRemoteKeyDlg::readCommands()
     for (const QByteArray &bytes : qAsConst(records))
         appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
     readBlock = jobBlock;
-    readWhole = whole;
+    if (whole)
+        commandsRead.landed();
     QMetaObject::invokeMethod(this, [this] {
         commands->reload(readTable);
         updateCommandArea();

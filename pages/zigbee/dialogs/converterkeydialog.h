@@ -3,6 +3,7 @@
 #include "busoperation.h"
 #include "converterrecords.h"
 #include "deviceliststore.h"
+#include "dialogread.h"
 #include "heldvalue.h"
 #include "mydialog.h"
 #include "zigbeedialogs.h"
@@ -60,7 +61,7 @@ public:
     bool combinationAvailable() const;
     // GUI thread, no job running: the block the table shows and whether all its pages came.
     int shownBlock() const { return readBlock; }
-    bool commandsWhole() const { return readWhole; }
+    bool commandsWhole() const { return commandsRead.isRead(); }
 
 public slots:
     void textChanged(const QString &text);
@@ -120,7 +121,10 @@ private:
     bool pendingCommands = false;
     // Written by the read job.
     std::atomic<int> readBlock{0};
-    std::atomic<bool> readWhole{false};
+    // The command table shows the block read: no edit before all its pages
+    // came, nor for a key whose block was not read; commands are not saved
+    // over a list never read whole.
+    DialogRead commandsRead;
     // How the key list stood when the key was loaded.
     StandingAtOpening keyListStanding;
     // The key's edits a running Save holds (see setBusy).

@@ -43,6 +43,7 @@ KezSceneSwitchDlg::KezSceneSwitchDlg(QWidget *parent)
     , reverseCheck(new ThreadCheckBox(frameGroup))
     , commands(new ZigbeeEditFunctionDlg(this, Vocabularies::gatewayKey))
     , readTable(KeyCommandTable::readTable(this))
+    , commandsRead(this, notRead)
 {
     reverseCheck->setText(tr("On/Off Status Reverse"));
     grid->addWidget(reverseCheck, 2, 1);
@@ -59,6 +60,7 @@ KezSceneSwitchDlg::KezSceneSwitchDlg(QWidget *parent)
     setMinimumSize(1280, 728);
     connect(commands, &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
     reverseHeld.bind(reverseCheck);
+    commandsRead.showIn({commands});
 }
 
 void KezSceneSwitchDlg::loadDeviceRecord()
@@ -81,7 +83,7 @@ void KezSceneSwitchDlg::refresh()
         return;
     commands->reload(nullptr);
     readTable->QTableWidget::setRowCount(0);
-    readWhole = false;
+    commandsRead.forget();
     setBusy(true);
     job = readJob;
     startThread(true);
@@ -105,7 +107,7 @@ constexpr int recordsAt = 2;
 
 bool KezSceneSwitchDlg::readKeyCommands()
 {
-    readWhole = false;
+    commandsRead.failed();
     const quint16 number = keyNow();
     const QByteArray key = byteList({number >> 8, number});
     // The packets gather here and reach the table only when the last one
@@ -128,12 +130,9 @@ bool KezSceneSwitchDlg::readKeyCommands()
     }
     for (const QByteArray &bytes : qAsConst(gathered))
         appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
-    readWhole = whole;
-    QMetaObject::invokeMethod(this, [this, whole] {
-        commands->reload(readTable);
-        // A list whose read failed takes no edit until a read of it comes whole.
-        commands->setEnabled(whole);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { commands->reload(readTable); }, Qt::QueuedConnection);
+    if (whole)
+        commandsRead.landed();
     return whole;
 }
 
@@ -146,10 +145,8 @@ bool KezSceneSwitchDlg::acceptSave(int)
     // Commands read short of their last packet would drop the rest on the
     // gateway; refused before the key record goes out, so that nothing of
     // the save is sent.
-    if (commands->isChanged() && !readWhole) {
-        emit signalsMessage(notRead, InfoFailure);
+    if (commands->isChanged() && commandsRead.refusesSave())
         return false;
-    }
     // Nothing typed, ticked or edited: the record and the commands stay as
     // the gateway holds them.
     if (!commands->isChanged() && !reverseHeld.isTouched() && !identityTouched()) {

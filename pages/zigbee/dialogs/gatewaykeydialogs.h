@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogread.h"
 #include "gatewaydevicedialog.h"
 
 #include <QVector>
@@ -52,7 +53,7 @@ public:
     void loadDeviceRecord() override;
     void refresh() override;
     // GUI thread, no job running: whether the last read got every packet.
-    bool commandsWhole() const { return readWhole; }
+    bool commandsWhole() const { return commandsRead.isRead(); }
 
 protected:
     bool acceptSave(int kind) override;
@@ -67,7 +68,9 @@ private:
 
     // The read fills this table; the command editor copies it.
     ThreadTableWidget *readTable;
-    std::atomic<bool> readWhole{false};
+    // The command table shows it: no edit before every packet came, and
+    // changed commands are not saved over a list never read whole.
+    DialogRead commandsRead;
     // Taken at Save (GUI thread).
     QVector<QByteArray> pendingRecords;
     quint8 pendingReverse = 0;
