@@ -270,9 +270,14 @@ QString ZigbeeGatewayDlg::stoppedMessage(const Reached &reached)
     case Reached::Sent:
         return tr(texts.stoppedSent).arg(reached.count);
     case Reached::Upgraded:
-        return reached.daemon ? tr("Upgrade Stopped: The Daemon Has Been Upgraded, The Firmware File Has Not Been Sent!")
-                              : tr("Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been "
-                                   "Restarted!");
+        if (reached.daemon)
+            return tr("Upgrade Stopped: The Daemon Has Been Upgraded, The Firmware File Has Not Been Sent!");
+        // A firmware that does not restart the gateway is not restarted by
+        // the upgrade either: what it needs is said as at the upgrade's end.
+        if (!reached.restarts)
+            return tr("Upgrade Stopped: The firmware has been successfully upgraded and needs to be powered off and "
+                      "on again to take effect.");
+        return tr("Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been Restarted!");
     }
     return QString();
 }
@@ -402,6 +407,7 @@ void ZigbeeGatewayDlg::pushButtonUpgrade_clicked()
     target.firmwareAcknowledged = daemonCell && daemonCell->data(Qt::UserRole).toInt() == 1;
     target.path = path;
     reached = Reached();
+    reached.restarts = restartAfterUpgrade;
 
     setBusy(true);
     statusLabel->setText(QString());

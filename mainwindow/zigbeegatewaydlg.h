@@ -117,6 +117,9 @@ private:
         };
         Stage stage = Nothing;
         bool daemon = false;
+        // The firmware restarts the gateway application once upgraded
+        // (else it takes effect only after a power cycle).
+        bool restarts = false;
         int sent = 0;
         int count = 0;
         // The job ended by itself, not by a Stop.
