@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "keycommand.h"
 
 // The bus operations of the temperature pages, once: a panel's calibration
 // and temperature broadcast, its measured temperature, and the two
@@ -19,10 +20,8 @@ inline const BusOperation readUnit =
 // [logic]; the reply repeats it, then the logic's six bytes.
 inline const BusOperation readLogic{BusOperation::Reads, QStringLiteral("Get Temperature Logic"), 0xA162};
 inline const BusOperation writeLogic{BusOperation::Writes, QStringLiteral("Save Temperature Logic"), 0xA164, {}, 0, 0};
-// [key, n]; the reply repeats both, then command n's type, subnet, device
-// and four parameters.
-inline const BusOperation readCommand =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2}.replying(7);
-constexpr quint16 writeCommand = 0xDC2D;
+// The commands of a logic, in the key command table.
+inline const BusOperation readCommand = KeyCommand::read(QStringLiteral("Get %1th Command"));
+constexpr quint16 writeCommand = KeyCommand::writeCode;
 
 } // namespace TemperatureOps
