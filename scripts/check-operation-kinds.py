@@ -121,9 +121,7 @@ NOT_YET_ONE = {
     (0x1936, ''): {'pages/general/musicpanelpage.cpp', 'pages/misc/remotecontroloperations.h', 'pages/panel/panelops.h'},
     (0x1940, ''): {'pages/climate/floorheatoperations.h', 'pages/misc/remotecontroloperations.h'},
     (0x1942, ''): {'pages/climate/floorheatoperations.h', 'pages/misc/remotecontroloperations.h'},
-    (0x2000, ''): {'pages/gateway/dali/dalicommanddlg.cpp', 'pages/gateway/dali/dalicontroldlg.cpp', 'pages/gateway/dali/daligrouptemplates.cpp', 'pages/gateway/dali/dalihmldlg.cpp', 'pages/gateway/dali/dalilevelscenes.cpp', 'pages/gateway/dali/daliops.cpp', 'pages/gateway/dali/daliparameterdlg.cpp'},
     (0x201C, '06'): {'pages/general/serverblock.h', 'pages/ipport/devicestatuspage.cpp'},
-    (0x2020, '10'): {'pages/general/generaloperations.h', 'pages/logic/logictemplate0.cpp'},
     (0x2024, ''): {'pages/logic/logicoperations.h', 'pages/zigbee/dialogs/gatewaydevicedialog.cpp'},
     (0x2024, '06'): {'pages/general/blocks/outputoperations.h', 'pages/general/paneloperations.h', 'pages/general/universaldimmerpage.cpp', 'pages/ipport/devicestatuspage.cpp'},
     (0x2024, '07'): {'pages/general/blocks/outputoperations.h', 'pages/general/paneloperations.h', 'pages/general/universaldimmerpage.cpp'},
@@ -138,9 +136,7 @@ NOT_YET_ONE = {
     (0x2024, '24'): {'pages/digitaloutput/digitaloutputoperations.h', 'pages/other/othertemplate3.h'},
     (0x2024, '25'): {'pages/digitaloutput/digitaloutputoperations.h', 'pages/other/othertemplate3.h'},
     (0x2024, '56'): {'pages/ac/acops.h', 'pages/combination/combinationoperations.h'},
-    (0x2024, '74'): {'pages/zigbee/converteroperations.cpp', 'pages/zigbee/zigbeedevicetemplate1.cpp'},
-    (0x2024, '77'): {'pages/zigbee/converteroperations.cpp', 'pages/zigbee/dialogs/disbanddialog.cpp', 'pages/zigbee/zigbeedevicetemplate1.cpp'},
-    (0x2024, '78'): {'pages/zigbee/converteroperations.cpp', 'pages/zigbee/zigbeedevicetemplate1.cpp'},
+    (0x2024, '77'): {'pages/zigbee/converteroperations.cpp', 'pages/zigbee/dialogs/disbanddialog.cpp'},
     (0x2024, '7A'): {'pages/zigbee/converteroperations.cpp', 'pages/zigbee/gatewayoperations.cpp'},
     (0x2024, '7B'): {'pages/zigbee/converteroperations.cpp', 'pages/zigbee/gatewayoperations.cpp'},
     (0x2024, '81'): {'pages/general/serialgatewaypage.cpp', 'pages/security/securityoperations.h'},
@@ -165,9 +161,7 @@ NOT_YET_ONE = {
     (0xA13A, ''): {'pages/ac/acops.h', 'pages/other/othertemplate2.h'},
     (0xA13C, ''): {'pages/ac/acops.h', 'pages/other/othertemplate2.h'},
     (0xA162, ''): {'pages/misc/rgbsetting.h', 'pages/utility/temperatureoperations.h'},
-    (0xD210, ''): {'pages/digitalinput/digitalinputoperations.h', 'pages/digitalinput/digitalinputpage.cpp'},
     (0xD906, ''): {'pages/ir/irreadycodes.h', 'pages/ir/irslotoperations.h'},
-    (0xD992, ''): {'pages/general/sensoroperations.h', 'pages/logic/logicoperations.h'},
     (0xDA00, ''): {'pages/energy/energymeteroperations.h', 'pages/general/generaloperations.h', 'pages/utility/timeoperations.h', 'pages/utility/watermetertemplate0.h'},
     (0xDA02, ''): {'pages/general/generaloperations.h', 'pages/utility/timeoperations.h'},
     (0xDA04, ''): {'pages/general/generaloperations.h', 'pages/utility/timeoperations.h'},
@@ -192,12 +186,12 @@ NOT_YET_ONE = {
     (0xE122, ''): {'pages/ac/acops.h', 'pages/zigbee/dialogs/gatewayacdialog.cpp'},
     (0xE124, ''): {'pages/ac/acops.h', 'pages/zigbee/dialogs/gatewayacdialog.cpp'},
     (0xE126, ''): {'pages/ac/acops.h', 'pages/zigbee/dialogs/gatewayacdialog.cpp'},
-    (0xE3E7, '00'): {'pages/ac/acops.h', 'pages/general/sensoroperations.h', 'pages/utility/temperatureoperations.h'},
+    (0xE3E7, '00'): {'pages/ac/acops.h', 'pages/general/sensoroperations.h'},
     (0xE3F4, ''): {'pages/digitaloutput/digitaloutputoperations.h', 'pages/other/othertemplate3.h'},
     (0xE3F6, ''): {'pages/digitaloutput/digitaloutputoperations.h', 'pages/other/othertemplate3.h'},
     (0xF00A, ''): {'pages/channel/channeloperations.h', 'pages/gateway/dali/daliops.h'},
     (0xF00C, ''): {'pages/channel/channeloperations.h', 'pages/gateway/dali/daliops.h'},
-    (0xF00E, ''): {'pages/channel/channeloperations.h', 'pages/gateway/dali/daliops.cpp', 'pages/general/blocks/outputoperations.h', 'pages/lightschedule/schedulecodec.h', 'pages/misc/publicsceneoperations.h'},
+    (0xF00E, ''): {'pages/channel/channeloperations.h', 'pages/general/blocks/outputoperations.h', 'pages/lightschedule/schedulecodec.h', 'pages/misc/publicsceneoperations.h'},
     (0xF010, ''): {'pages/channel/channeloperations.h', 'pages/gateway/dali/daliops.h', 'pages/general/blocks/outputoperations.h'},
     (0xF024, ''): {'pages/gateway/dali/daliops.h', 'pages/scene/sceneoperations.h'},
     (0xF026, ''): {'pages/gateway/dali/daliops.h', 'pages/scene/sceneoperations.h'},
@@ -562,7 +556,6 @@ def main():
                 for c in codes:
                     for lead in leads:
                         uses.append((where(m.start()), m.group(1), c, None if sub is None else lead + sub))
-                        declared.append((path, c, None if sub is None else lead + sub))
 
         # Helpers given an access they were handed build what their callers name.
         for m in re.finditer(r'BusOperation\s*\w*\s*\{\s*([\w.]+)\s*,', text):

@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "keycommand.h"
+#include "sensoroperations.h"
 #include "zigbeecommandread.h"
 
 // The bus operations of the logic pages and their set-function dialogs.
@@ -79,8 +80,8 @@ const BusOperation saveLux{BusOperation::Writes, QStringLiteral("Save LUX Meter"
 // [index] -> bytes 1 to 4: upper bound, lower bound.
 const BusOperation readLux =
     BusOperation{BusOperation::Reads, QStringLiteral("Get LUX Meter"), 0xD990, QByteArray(), 0, -1}.replying(5);
-const BusOperation readBrightness =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Room Brightness"), 0xD992, QByteArray(), 0, -1}.replying(2);
+// The sensor's own brightness read.
+inline const BusOperation &readBrightness = SensorOps::readRoomBrightnessShort;
 // [index] -> inputs 1 and 2, in range, motion, flags A and B, running time.
 const BusOperation readStatus =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Condition Status"), 0xDB00, QByteArray(), 0, -1}.replying(8);

@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "keycommand.h"
+#include "sensoroperations.h"
 
 // The bus operations of the temperature pages, once: a panel's calibration
 // and temperature broadcast, its measured temperature, and the two
@@ -11,9 +12,8 @@ namespace TemperatureOps {
 // [broadcast, subnet, device, calibration + 10, unit]; no status byte.
 inline const BusOperation readBroadcast{BusOperation::Reads, QStringLiteral("Get Broadcast Temperature Setting"), 0xE0F8};
 inline const BusOperation writeBroadcast{BusOperation::Writes, QStringLiteral("Save Broadcast Temperature Setting"), 0xE0FA, {}, 0, 0};
-// [0x00], echoed; then the temperature in °C as a signed byte.
-inline const BusOperation readTemperature =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1}.replying(1);
+// The panel's own sensor.
+inline const BusOperation &readTemperature = SensorOps::readTemperature;
 
 inline const BusOperation readUnit =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Temperature Unit"), 0xE120}.replying(1);
