@@ -278,6 +278,8 @@ QString ZigbeeGatewayDlg::stoppedMessage(const Reached &reached)
             return tr("Upgrade Stopped: The firmware has been successfully upgraded and needs to be powered off and "
                       "on again to take effect.");
         return tr("Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been Restarted!");
+    case Reached::Resetting:
+        return tr("Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Confirmed Its Restart!");
     }
     return QString();
 }
@@ -492,6 +494,7 @@ void ZigbeeGatewayDlg::resetGateway(qint64 startTime)
 {
     const Bus::DeclaredKind writes(Bus::Kind::Write);
     const auto *mac = reinterpret_cast<const uchar *>(target.macBytes.constData());
+    reached.stage = Reached::Resetting;
     // To everyone: the gateway with this MAC answers, so the source is not checked.
     const bool answered = busSocket.sendAndWait(17, 0xA158, 255, 255, mac, 6, 6, 30, resetTimeoutMs, -9);
     if (!answered) {

@@ -114,6 +114,7 @@ private:
             Chunks,     // sent of count chunks went
             Sent,       // every chunk went; the gateway has not confirmed the image
             Upgraded,   // the file's program is upgraded
+            Resetting,  // the firmware's reset goes; the gateway has not answered it
         };
         Stage stage = Nothing;
         bool daemon = false;

@@ -95,7 +95,8 @@ class TestMainWindowGateway : public QObject
         DaemonChunkAwaited,
         DaemonUpgraded,
         FirmwareUpgraded,           // in the pause after a firmware that does not restart the gateway
-        RestartingFirmwareUpgraded  // in the pause after one that does, before its reset
+        RestartingFirmwareUpgraded, // in the pause after one that does, before its reset
+        ResetAwaited                // its reset sent, unanswered
     };
 
     // Sets up gateway and dialog for stopAt and starts the upgrade; returns
@@ -138,11 +139,18 @@ class TestMainWindowGateway : public QObject
             f.firmwareAck = true;
             dialog.settleMs = 20000;
             break;
+        case ResetAwaited:
+            f.firmwareAck = true;
+            gateway.resetAnswered = false;
+            dialog.settleMs = 0;
+            dialog.resetTimeoutMs = 20000;
+            break;
         }
         QVERIFY(BusPeer::deliver(statusFrame(f)));
         dialog.gatewayTable->selectRow(0);
         // A file of version 1.13 or later restarts the gateway application.
-        const QString name = stopAt == RestartingFirmwareUpgraded ? QStringLiteral("fwV1.13.so") : QStringLiteral("fw.so");
+        const bool restarting = stopAt == RestartingFirmwareUpgraded || stopAt == ResetAwaited;
+        const QString name = restarting ? QStringLiteral("fwV1.13.so") : QStringLiteral("fw.so");
         dialog.pathLabel->setText(writeFile(name, pattern(size)));
         dialog.pushButtonUpgrade_clicked();
         QVERIFY(dialog.isThreadRunning());
@@ -164,6 +172,8 @@ class TestMainWindowGateway : public QObject
             case RestartingFirmwareUpgraded:
                 // The gateway's last progress frame: the file's program is upgraded.
                 return dialog.progressBar->value() == 100;
+            case ResetAwaited:
+                return gateway.resets == 1;
             }
             return false;
         };
@@ -633,6 +643,9 @@ private slots:
         QTest::newRow("firmware upgraded, its restart not begun")
             << int(RestartingFirmwareUpgraded)
             << "Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been Restarted!";
+        QTest::newRow("firmware upgraded, its reset unanswered")
+            << int(ResetAwaited)
+            << "Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Confirmed Its Restart!";
     }
 
     // Stop during the upgrade ends it at once, frees the buttons, and says
