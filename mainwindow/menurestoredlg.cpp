@@ -61,25 +61,38 @@ void MenuRestoreDlg::run()
         restore();
 }
 
-QString MenuRestoreDlg::stoppedMessage(int firstUnwritten, int blockCount)
+QString MenuRestoreDlg::stoppedMessage(int firstUnwritten, int blockCount, int unconfirmed)
 {
-    if (blockCount == 0)
+    // The blocks from firstUnwritten on never went out.
+    QString unsent;
+    if (firstUnwritten < blockCount)
+        unsent = tr("The [%1] To [%2] Flash Data Have Not Been Written").arg(firstUnwritten).arg(blockCount);
+    else if (firstUnwritten == blockCount)
+        unsent = tr("The [%1] Flash Data Has Not Been Written").arg(blockCount);
+    // The write cut awaiting its answer went out: the device may have taken it.
+    QString sent;
+    if (unconfirmed == 0)
+        sent = tr("TotalQTY Has Been Sent, The Device Has Not Confirmed It");
+    else if (unconfirmed > 0)
+        sent = tr("The [%1] Flash Data Has Been Sent, The Device Has Not Confirmed It").arg(unconfirmed);
+    if (sent.isEmpty() && unsent.isEmpty())
         return tr("Restore Stopped: TotalQTY Has Not Been Written!");
-    if (firstUnwritten >= blockCount)
-        return tr("Restore Stopped: The [%1] Flash Data Has Not Been Written!").arg(blockCount);
-    return tr("Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!")
-        .arg(firstUnwritten)
-        .arg(blockCount);
+    if (sent.isEmpty())
+        return tr("Restore Stopped: %1!").arg(unsent);
+    if (unsent.isEmpty())
+        return tr("Restore Stopped: %1!").arg(sent);
+    return tr("Restore Stopped: %1; %2!").arg(sent, unsent);
 }
 
 void MenuRestoreDlg::restore()
 {
     const uchar subnetId = uchar(targetSubnet);
     const uchar deviceId = uchar(targetDevice);
-    // The write awaiting the device's answer: -1 before the count goes out,
-    // 0 the count, n block n. A Stop says what the device has not confirmed,
-    // block n onwards, or that nothing was written.
+    // The write in hand: -1 before the count goes out, 0 the count, n block
+    // n; sent, once it went and awaits its answer. A Stop says what went
+    // unconfirmed and what was not sent, or that nothing was written.
     int writing = -1;
+    bool sent = false;
     qint64 blockCount = 0;
     const auto fail = [&](const QString &message) {
         // After a Stop, what the device has not confirmed is said, also when
@@ -87,7 +100,9 @@ void MenuRestoreDlg::restore()
         if (!BroadcastSocket::stopRequested() && !stopWasAsked())
             emit signalsMessage(message, InfoFailure);
         else if (writing >= 0)
-            emit signalsMessage(stoppedMessage(qMax(writing, 1), int(blockCount)), InfoFailure);
+            emit signalsMessage(stoppedMessage(sent ? writing + 1 : qMax(writing, 1), int(blockCount),
+                                               sent ? writing : -1),
+                                InfoFailure);
         else
             emit signalsMessage(tr("Restore Stopped: Nothing Has Been Written!"), InfoFailure);
     };
@@ -168,6 +183,7 @@ void MenuRestoreDlg::restore()
     const uchar count[2] = {uchar(blockCount >> 8), uchar(blockCount & 0xFF)};
     writing = 0;
     const Bus::DeclaredKind writes(Bus::Kind::Write);
+    sent = true;
     if (!busSocket.sendAndWait(13, blockCountWrite, subnetId, deviceId, count, 2, 0, 3, 2000, -1))
         return fail(tr("Write TotalQTY (Time Out)!"));
     if (busSocket.replyStatus(25) != 1)
@@ -176,6 +192,7 @@ void MenuRestoreDlg::restore()
 
     for (int n = 1; n <= blocks.size(); ++n) {
         writing = n;
+        sent = false;
         // The user's Stop ends the restore between blocks, never inside one.
         if (stopsBeforeSending(QString()))
             return fail(QString());
@@ -197,6 +214,7 @@ void MenuRestoreDlg::restore()
         std::memcpy(command + 11, block.data.constData(), size_t(length));
         command[11 + length] = 2;       // the block number comes back ...
         command[12 + length] = 1;       // ... after the status byte
+        sent = true;
         if (!busSocket.sendCommandAndWait(command, 13 + length, 3, 4000, -1))
             return fail(tr("Restore the [%1] Flash Data (Time Out)!").arg(n));
         if (busSocket.replyStatus(25) != 1)

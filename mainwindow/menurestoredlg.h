@@ -32,5 +32,5 @@ private:
 
     void restore();
     // What a Stop leaves unwritten, from the block that awaited its answer.
-    static QString stoppedMessage(int firstUnwritten, int blockCount);
+    static QString stoppedMessage(int firstUnwritten, int blockCount, int unconfirmed = -1);
 };

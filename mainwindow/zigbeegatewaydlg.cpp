@@ -270,9 +270,16 @@ QString ZigbeeGatewayDlg::stoppedMessage(const Reached &reached)
     case Reached::Sent:
         return tr(texts.stoppedSent).arg(reached.count);
     case Reached::Upgraded:
-        return reached.daemon ? tr("Upgrade Stopped: The Daemon Has Been Upgraded, The Firmware File Has Not Been Sent!")
-                              : tr("Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been "
-                                   "Restarted!");
+        if (reached.daemon)
+            return tr("Upgrade Stopped: The Daemon Has Been Upgraded, The Firmware File Has Not Been Sent!");
+        // A firmware that does not restart the gateway is not restarted by
+        // the upgrade either: what it needs is said as at the upgrade's end.
+        if (!reached.restarts)
+            return tr("Upgrade Stopped: The firmware has been successfully upgraded and needs to be powered off and "
+                      "on again to take effect.");
+        return tr("Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been Restarted!");
+    case Reached::Resetting:
+        return tr("Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Confirmed Its Restart!");
     }
     return QString();
 }
@@ -402,6 +409,7 @@ void ZigbeeGatewayDlg::pushButtonUpgrade_clicked()
     target.firmwareAcknowledged = daemonCell && daemonCell->data(Qt::UserRole).toInt() == 1;
     target.path = path;
     reached = Reached();
+    reached.restarts = restartAfterUpgrade;
 
     setBusy(true);
     statusLabel->setText(QString());
@@ -486,6 +494,7 @@ void ZigbeeGatewayDlg::resetGateway(qint64 startTime)
 {
     const Bus::DeclaredKind writes(Bus::Kind::Write);
     const auto *mac = reinterpret_cast<const uchar *>(target.macBytes.constData());
+    reached.stage = Reached::Resetting;
     // To everyone: the gateway with this MAC answers, so the source is not checked.
     const bool answered = busSocket.sendAndWait(17, 0xA158, 255, 255, mac, 6, 6, 30, resetTimeoutMs, -9);
     if (!answered) {

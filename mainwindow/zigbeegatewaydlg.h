@@ -114,9 +114,13 @@ private:
             Chunks,     // sent of count chunks went
             Sent,       // every chunk went; the gateway has not confirmed the image
             Upgraded,   // the file's program is upgraded
+            Resetting,  // the firmware's reset goes; the gateway has not answered it
         };
         Stage stage = Nothing;
         bool daemon = false;
+        // The firmware restarts the gateway application once upgraded
+        // (else it takes effect only after a power cycle).
+        bool restarts = false;
         int sent = 0;
         int count = 0;
         // The job ended by itself, not by a Stop.

@@ -153,25 +153,30 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
         }
         return BusReply(BusReply::Cancelled);
     }
-    QByteArray reply = busSocket.replyContent();
-    if (reply.size() < operation.echoLength)
+    return operation.judge(busSocket.replyContent());
+}
+
+BusReply BusOperation::judge(QByteArray reply) const
+{
+    if (reply.size() < echoLength)
         return BusReply(BusReply::TooShort);
-    if (!echoInside)
-        reply.remove(0, operation.echoLength);
-    if (operation.statusOffset >= 0) {
-        if (reply.size() <= operation.statusOffset)
+    // Echoed bytes that do not lead the reply stay in its content.
+    if (echoAt <= 0 || echoLength <= 0)
+        reply.remove(0, echoLength);
+    if (statusOffset >= 0) {
+        if (reply.size() <= statusOffset)
             return BusReply(BusReply::TooShort);
-        if (uchar(reply.at(operation.statusOffset)) != Bus::replyOk)
+        if (uchar(reply.at(statusOffset)) != Bus::replyOk)
             return BusReply(BusReply::Refused, reply);
-        reply.remove(operation.statusOffset, 1);
-    } else if (operation.loneF5Refuses && reply == QByteArray(1, char(0xF5))) {
+        reply.remove(statusOffset, 1);
+    } else if (loneF5Refuses && reply == QByteArray(1, char(0xF5))) {
         return BusReply(BusReply::Refused, reply);
     }
     // Judged here, so that no read can forget it. (Its bytes stay for a
     // page that words a failure by its status byte.)
-    if (!operation.carriesRecord(reply))
+    if (!carriesRecord(reply))
         return BusReply(BusReply::TooShort, reply);
-    if (reply.size() < operation.replyLength)
-        reply.append(QByteArray(operation.replyLength - reply.size(), '\0'));
+    if (reply.size() < replyLength)
+        reply.append(QByteArray(replyLength - reply.size(), '\0'));
     return BusReply(BusReply::Ok, reply);
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class BusReply;
+
 // One request/reply operation of a device family, described once: its code,
 // the sub-command bytes that lead its content (and that the reply echoes), where
 // the status byte is, and how long to try. The user messages are built from its
@@ -63,6 +65,10 @@ struct BusOperation
     bool readsUnmeasured() const { return access == Access::Reads && !replyDeclared; }
     // Whether content (after echo and status) carries the declared record.
     bool carriesRecord(const QByteArray &content) const;
+    // A reply's content as it came (after the bus frame), judged: its echo,
+    // its status byte and its record; what is left is what a page reads.
+    // The one judge of every reply, also of one taken after a first answer.
+    BusReply judge(QByteArray reply) const;
 
     QString timeoutText() const;  // "<name> (Time Out)!"
     QString failedText() const;   // "Failed To <name>!"

@@ -5,6 +5,7 @@
 #include "commandtexts.h"
 #include "devicepage.h"
 #include "easycommand.h"
+#include "keycommand.h"
 #include "threadtablewidget.h"
 #include "userprompt.h"
 #include "wholelistrows.h"
@@ -33,7 +34,8 @@ bool CommandList::read(DevicePage &page, int key, int first, int last) const
     if (last < 0)
         last = spec.count;
     for (int number = first; number <= last; ++number) {
-        const BusOperation operation = spec.read.numbered(number).replying(spec.needed);
+        const BusOperation operation =
+            spec.needed > 0 ? spec.read.numbered(number).replying(spec.needed) : spec.read.numbered(number);
         const BusReply reply = page.call(operation, spec.request(key, number));
         if (!page.check(reply, operation))
             return false;
@@ -80,8 +82,8 @@ std::function<void(DevicePage &, ThreadTableWidget *, int)> listEditor(bool broa
     return [broadcastTypes](DevicePage &page, ThreadTableWidget *table, int list) {
         runEditor<EditFunctionDlg>(page, table, [list, broadcastTypes](EditFunctionDlg &editor) {
             editor.keyNo = list;
-            editor.writeOpcode = 0xDC2D;
-            editor.recordLength = 9;
+            editor.writeOpcode = KeyCommand::writeCode;
+            editor.recordLength = KeyCommand::recordLength;
             editor.allowBroadcast = broadcastTypes;
             editor.allowUPB = true;
         });
@@ -102,9 +104,7 @@ CommandList::Description description()
     CommandList::Description rf;
     // The reply repeats the command number in its second byte, not the list
     // before it: only the answer for the number asked counts.
-    rf.read = BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B};
-    rf.read.echoLength = 1;
-    rf.read.echoAt = 1;
+    rf.read = KeyCommand::readOfList(QStringLiteral("Get %1th Command"));
     rf.request = listRequest;
     rf.openEditor = listEditor(false);
     return rf;
@@ -119,13 +119,10 @@ CommandList::Description description()
     CommandList::Description keys;
     // Both request bytes come back; a command that does not come is one
     // message for the whole list.
-    keys.read = BusOperation{BusOperation::Reads, QStringLiteral("Refresh Command"), 0xDC2B, {}, 2};
+    keys.read = KeyCommand::read(QStringLiteral("Refresh Command"));
     keys.request = listRequest;
-    // After the echo: type, subnet, device, parameters 1 to 4.
-    constexpr int afterEcho = 7;
-    keys.needed = afterEcho;
     keys.appendRow = [](ThreadTableWidget *table, const QByteArray &content, int number, int) {
-        const QByteArray record = QByteArray(1, char(number)) + content.left(afterEcho);
+        const QByteArray record = QByteArray(1, char(number)) + content.left(KeyCommand::afterEcho);
         appendCommandRow(table, reinterpret_cast<const uchar *>(record.constData()), 0, false, QString());
     };
     keys.openEditor = listEditor(true);

@@ -31,9 +31,9 @@ public:
         // default reads the 8-byte record (number, type, subnet, device,
         // parameters 1 to 4) at recordOffset.
         std::function<void(ThreadTableWidget *table, const QByteArray &content, int number, int deviceType)> appendRow;
-        // The record each reply carries after its echo and status: the read
-        // is measured by it.
-        int needed = 9;
+        // The record each reply carries after its echo and status, where the
+        // read does not declare it itself: the read is measured by it.
+        int needed = 0;
         // Opens the editor on the table for list key (GUI thread).
         std::function<void(DevicePage &page, ThreadTableWidget *table, int key)> openEditor;
     };

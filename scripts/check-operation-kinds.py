@@ -16,6 +16,9 @@ every send of the program's sources.
   bus table for a long frame) must give that kind.
 - A descriptor whose code the check cannot read fails unless it is named
   below with the codes it sends.
+- Each operation (code and leading bytes) is declared by descriptors of one
+  file, its family's; a code that another family uses with a record of its
+  own meaning is named below with each family's file.
 
 Run from anywhere; exits 1 and lists what it finds. With --list it prints
 every send it read.
@@ -97,6 +100,101 @@ HANDED_CODES = {
 HANDED_LEADS = {
     ('widgets/airconditioner.cpp', 'sendControl'): b'\x01\x01',   # the first protocol's control
     ('widgets/airconditioner.cpp', 'readGroupStatus'): b'\x00\x01',
+}
+# Where each operation (code and leading bytes) is declared: once, where its
+# family's records are. A code another family uses with records of its own
+# meaning is named here with each family's file.
+OWN_MEANINGS = {
+    (0xDC2B, ''): {
+        'pages/keycommand.h': 'the key command tables, a 9-byte record per command',
+        'pages/zigbeecommandread.cpp': 'the Zigbee generation, pages of 8-byte records',
+        'pages/energy/energymeteroperations.h': 'the gateway meters, [meter, logic, command] and a 10-byte record',
+    },
+}
+# Operations still declared in several files, to be brought each to its
+# family's place: no other file may declare them too.
+NOT_YET_ONE = {
+    (0x012E, ''): {'pages/security/securityoperations.h', 'pages/security/securitytabpage.cpp'},
+    (0x1900, ''): {'pages/ac/acops.h', 'pages/climate/floorheatoperations.h', 'pages/zigbee/dialogs/gatewayacdialog.cpp'},
+    (0x1902, ''): {'pages/ac/acops.h', 'pages/climate/floorheatoperations.h', 'pages/zigbee/dialogs/gatewayacdialog.cpp'},
+    (0x1934, ''): {'pages/general/musicpanelpage.cpp', 'pages/misc/remotecontroloperations.h', 'pages/panel/panelops.h'},
+    (0x1936, ''): {'pages/general/musicpanelpage.cpp', 'pages/misc/remotecontroloperations.h', 'pages/panel/panelops.h'},
+    (0x1940, ''): {'pages/climate/floorheatoperations.h', 'pages/misc/remotecontroloperations.h'},
+    (0x1942, ''): {'pages/climate/floorheatoperations.h', 'pages/misc/remotecontroloperations.h'},
+    (0x201C, '06'): {'pages/general/serverblock.h', 'pages/ipport/devicestatuspage.cpp'},
+    (0x2024, ''): {'pages/logic/logicoperations.h', 'pages/zigbee/dialogs/gatewaydevicedialog.cpp'},
+    (0x2024, '06'): {'pages/general/blocks/outputoperations.h', 'pages/general/paneloperations.h', 'pages/general/universaldimmerpage.cpp', 'pages/ipport/devicestatuspage.cpp'},
+    (0x2024, '07'): {'pages/general/blocks/outputoperations.h', 'pages/general/paneloperations.h', 'pages/general/universaldimmerpage.cpp'},
+    (0x2024, '08'): {'appeditor/networkmodule.h', 'pages/general/serverblock.h'},
+    (0x2024, '09'): {'appeditor/networkmodule.h', 'pages/general/serverblock.h'},
+    (0x2024, '0A'): {'pages/general/blocks/outputoperations.h', 'pages/general/generaloperations.h', 'pages/general/universaldimmerpage.cpp'},
+    (0x2024, '0B'): {'pages/general/blocks/outputoperations.h', 'pages/general/generaloperations.h', 'pages/general/universaldimmerpage.cpp'},
+    (0x2024, '0C'): {'pages/channel/channeloperations.h', 'pages/digitaloutput/digitaloutputoperations.h'},
+    (0x2024, '0D'): {'pages/channel/channeloperations.h', 'pages/digitaloutput/digitaloutputoperations.h'},
+    (0x2024, '16'): {'pages/climate/appliancepage.cpp', 'pages/logic/logicoperations.h'},
+    (0x2024, '17'): {'pages/climate/appliancepage.cpp', 'pages/logic/logicoperations.h'},
+    (0x2024, '24'): {'pages/digitaloutput/digitaloutputoperations.h', 'pages/other/othertemplate3.h'},
+    (0x2024, '25'): {'pages/digitaloutput/digitaloutputoperations.h', 'pages/other/othertemplate3.h'},
+    (0x2024, '56'): {'pages/ac/acops.h', 'pages/combination/combinationoperations.h'},
+    (0x2024, '77'): {'pages/zigbee/converteroperations.cpp', 'pages/zigbee/dialogs/disbanddialog.cpp'},
+    (0x2024, '7A'): {'pages/zigbee/converteroperations.cpp', 'pages/zigbee/gatewayoperations.cpp'},
+    (0x2024, '7B'): {'pages/zigbee/converteroperations.cpp', 'pages/zigbee/gatewayoperations.cpp'},
+    (0x2024, '81'): {'pages/general/serialgatewaypage.cpp', 'pages/security/securityoperations.h'},
+    (0x2024, '82'): {'pages/general/serialgatewaypage.cpp', 'pages/security/securityoperations.h'},
+    (0x2024, '96'): {'pages/general/switchgeneralpages.h', 'pages/zigbee/dialogs/converterdevicedialogs.cpp'},
+    (0x2024, '98'): {'pages/ac/acops.h', 'pages/ipport/devicestatuspage.cpp'},
+    (0x2024, '99'): {'pages/ac/acops.h', 'pages/ipport/devicestatuspage.cpp'},
+    (0x2024, '9E'): {'pages/general/lcdpanelgeneralpage.cpp', 'pages/general/paneloperations.h', 'pages/key/moodsextratemplates.cpp'},
+    (0x2024, '9F'): {'pages/general/lcdpanelgeneralpage.cpp', 'pages/general/paneloperations.h'},
+    (0x2024, 'BC01'): {'appeditor/networkmodule.h', 'pages/general/serverblock.h'},
+    (0x2024, 'BD01'): {'appeditor/networkmodule.h', 'pages/general/serverblock.h'},
+    (0xA103, ''): {'pages/ac/acops.h', 'pages/combination/combinationoperations.h'},
+    (0xA109, ''): {'pages/channel/channeloperations.h', 'pages/digitaloutput/digitaloutputoperations.h', 'pages/general/blocks/outputoperations.h'},
+    (0xA10B, ''): {'pages/channel/channeloperations.h', 'pages/digitaloutput/digitaloutputoperations.h', 'pages/general/blocks/outputoperations.h'},
+    (0xA10D, ''): {'pages/digitaloutput/digitaloutputoperations.h', 'pages/energy/energyrecords.h', 'pages/lightschedule/schedulecodec.h'},
+    (0xA126, ''): {'pages/misc/remotecontroloperations.h', 'pages/panel/panelops.h'},
+    (0xA128, ''): {'pages/misc/remotecontroloperations.h', 'pages/panel/panelops.h'},
+    (0xA12E, ''): {'pages/ac/acops.h', 'pages/climate/floorheatoperations.h'},
+    (0xA130, ''): {'pages/ac/acops.h', 'pages/climate/floorheatoperations.h'},
+    (0xA136, ''): {'pages/general/lcdpanelgeneralpage.cpp', 'pages/general/paneloperations.h', 'pages/general/touchscreenpage.cpp', 'pages/other/doorpanelpage.h'},
+    (0xA138, ''): {'pages/general/lcdpanelgeneralpage.cpp', 'pages/general/paneloperations.h', 'pages/general/touchscreenpage.cpp', 'pages/other/doorpanelpage.h'},
+    (0xA13A, ''): {'pages/ac/acops.h', 'pages/other/othertemplate2.h'},
+    (0xA13C, ''): {'pages/ac/acops.h', 'pages/other/othertemplate2.h'},
+    (0xA162, ''): {'pages/misc/rgbsetting.h', 'pages/utility/temperatureoperations.h'},
+    (0xD906, ''): {'pages/ir/irreadycodes.h', 'pages/ir/irslotoperations.h'},
+    (0xDA00, ''): {'pages/energy/energymeteroperations.h', 'pages/general/generaloperations.h', 'pages/utility/timeoperations.h', 'pages/utility/watermetertemplate0.h'},
+    (0xDA02, ''): {'pages/general/generaloperations.h', 'pages/utility/timeoperations.h'},
+    (0xDA04, ''): {'pages/general/generaloperations.h', 'pages/utility/timeoperations.h'},
+    (0xDA06, ''): {'pages/general/generaloperations.h', 'pages/utility/timeoperations.h'},
+    (0xDA40, ''): {'pages/general/generaloperations.h', 'pages/utility/timeoperations.h'},
+    (0xDA42, ''): {'pages/general/generaloperations.h', 'pages/utility/timeoperations.h'},
+    (0xDB08, ''): {'pages/digitalinput/digitalinputoperations.h', 'pages/logic/logicoperations.h'},
+    (0xDB0A, ''): {'pages/digitalinput/digitalinputoperations.h', 'pages/logic/logicoperations.h'},
+    (0xDC23, ''): {'pages/combination/combinationoperations.h', 'pages/general/blocks/outputoperations.h'},
+    (0xDC25, ''): {'pages/combination/combinationoperations.h', 'pages/general/blocks/outputoperations.h'},
+    (0xE004, ''): {'pages/digitaloutput/digitaloutputoperations.h', 'pages/key/keyoperations.h', 'pages/lightschedule/schedulecodec.h'},
+    (0xE010, ''): {'pages/general/lcdpanelgeneralpage.cpp', 'pages/general/paneloperations.h', 'pages/general/sensoroperations.h', 'pages/general/touchscreenpage.cpp'},
+    (0xE012, ''): {'pages/general/lcdpanelgeneralpage.cpp', 'pages/general/paneloperations.h', 'pages/general/sensoroperations.h', 'pages/general/touchscreenpage.cpp'},
+    (0xE01C, ''): {'pages/logic/logicoperations.h', 'pages/zigbee/dialogs/converterdevicedialogs.cpp'},
+    (0xE0E4, ''): {'pages/ac/acops.h', 'pages/general/sensoroperations.h'},
+    (0xE0E6, ''): {'pages/ac/acops.h', 'pages/general/sensoroperations.h'},
+    (0xE0E8, ''): {'pages/ac/acops.h', 'pages/climate/floorheatoperations.h'},
+    (0xE0EA, ''): {'pages/ac/acops.h', 'pages/climate/floorheatoperations.h'},
+    (0xE0F8, ''): {'pages/ac/acops.h', 'pages/climate/floorheatoperations.h', 'pages/energy/energymeteroperations.h', 'pages/utility/temperatureoperations.h'},
+    (0xE0FA, ''): {'pages/ac/acops.h', 'pages/utility/temperatureoperations.h'},
+    (0xE120, ''): {'pages/ac/acops.h', 'pages/utility/temperatureoperations.h', 'pages/zigbee/dialogs/gatewayacdialog.cpp'},
+    (0xE122, ''): {'pages/ac/acops.h', 'pages/zigbee/dialogs/gatewayacdialog.cpp'},
+    (0xE124, ''): {'pages/ac/acops.h', 'pages/zigbee/dialogs/gatewayacdialog.cpp'},
+    (0xE126, ''): {'pages/ac/acops.h', 'pages/zigbee/dialogs/gatewayacdialog.cpp'},
+    (0xE3E7, '00'): {'pages/ac/acops.h', 'pages/general/sensoroperations.h'},
+    (0xE3F4, ''): {'pages/digitaloutput/digitaloutputoperations.h', 'pages/other/othertemplate3.h'},
+    (0xE3F6, ''): {'pages/digitaloutput/digitaloutputoperations.h', 'pages/other/othertemplate3.h'},
+    (0xF00A, ''): {'pages/channel/channeloperations.h', 'pages/gateway/dali/daliops.h'},
+    (0xF00C, ''): {'pages/channel/channeloperations.h', 'pages/gateway/dali/daliops.h'},
+    (0xF00E, ''): {'pages/channel/channeloperations.h', 'pages/general/blocks/outputoperations.h', 'pages/lightschedule/schedulecodec.h', 'pages/misc/publicsceneoperations.h'},
+    (0xF010, ''): {'pages/channel/channeloperations.h', 'pages/gateway/dali/daliops.h', 'pages/general/blocks/outputoperations.h'},
+    (0xF024, ''): {'pages/gateway/dali/daliops.h', 'pages/scene/sceneoperations.h'},
+    (0xF026, ''): {'pages/gateway/dali/daliops.h', 'pages/scene/sceneoperations.h'},
 }
 # The descriptors' own sends, which declare each descriptor's kind: callDevice,
 # and the radar's tunnelled commands (each a read or write of its own).
@@ -381,6 +479,8 @@ def main():
     frames = read_table('gatewayFrames')
     problems = []
     uses = []
+    # The descriptors' (file, code, leading bytes), for where each is declared.
+    declared = []
     row_writes = []
     handed = []
     raws = []
@@ -439,6 +539,7 @@ def main():
             for code in codes:
                 for sub in subs:
                     uses.append((where(m.start()), m.group(1), code, sub))
+                    declared.append((path, code, sub))
 
         for name, (code, sub_at, leads) in HELPERS.items():
             for m in re.finditer(r'(?<![\w.>])(?:\w+::)*' + name + r'\(\s*' + ACCESS + r'\s*,', text):
@@ -609,6 +710,20 @@ def main():
             # for bytes it does not name: its leading bytes need a line.
             problems.append('%s: 0x%04X %s is a read whose leading bytes only the line "%s" (a write the sender may '
                             'declare a read) takes' % (place, code, (sub or b'').hex().upper(), line[1]))
+
+    places = {}
+    for path, code, sub in declared:
+        places.setdefault((code, '?' if sub is None else sub.hex().upper()), set()).add(path)
+    if os.environ.get('OPERATION_PLACES_DUMP'):
+        for (code, lead), paths in sorted(places.items()):
+            if len(paths) > 1:
+                print('    (0x%04X, %r): {%s},' % (code, lead, ', '.join(repr(p) for p in sorted(paths))))
+        return 0
+    for (code, lead), paths in sorted(places.items()):
+        allowed = set(OWN_MEANINGS.get((code, lead), {})) | NOT_YET_ONE.get((code, lead), set())
+        if len(paths) > 1 and not paths <= allowed:
+            problems.append('0x%04X %s is declared in %s: an operation is declared once, where its family\'s '
+                            'records are' % (code, lead or '(no leading bytes)', ', '.join(sorted(paths - allowed))))
 
     for problem in sorted(set(problems)):
         print(problem)

@@ -12,8 +12,7 @@ const BusOperation writeTypes{BusOperation::Writes, "Save Type", 0xD207, {}, 0, 
 const BusOperation readModes{BusOperation::Reads, "Get Digital Input Mode", 0xD230, {}, 0, 0};
 const BusOperation writeModes{BusOperation::Writes, "Save Mode", 0xD232, {}, 0, 0};
 // Per contact: [input index, contact flag], repeated in the reply before its
-// 20 bytes of comment or its delay; the text reads "%dth".
-const quint16 readComment = 0xD210;
+// 20 bytes of comment (readContactComment) or its delay; the text reads "%dth".
 const quint16 writeComment = 0xD220;
 const quint16 readDelay = 0xD218;
 const quint16 writeDelay = 0xD20C;

@@ -353,9 +353,7 @@ bool DigitalInputPage::readInputs()
         const bool mechanical = type == mechanicalSwitch;
         for (int contact = 0; contact < (mechanical ? 2 : 1); ++contact) {
             const QByteArray key{QByteArray(1, char(input)) + char(mechanical && contact == 1 ? 0 : 1)};
-            // The input and contact repeated, then all 20 bytes of the comment.
-            BusOperation comment =
-                BusOperation{BusOperation::Reads, QString(), DigitalInputOps::readComment, {}, 0, 0}.replying(2 + 20);
+            BusOperation comment = DigitalInputOps::readContactComment;
             comment.timeoutOverride = QString::asprintf("Get %dth Digital Input Comment (Time Out)!", input + 1);
             comment.failedOverride = QString::asprintf("Failed To Get %dth Digital Input Comment!", input + 1);
             const BusReply text = call(comment, key);

@@ -32,10 +32,7 @@ const BusOperation writeColours{BusOperation::Writes, QStringLiteral("Save Back 
 const BusOperation readDisplay{BusOperation::Reads, QStringLiteral("Get LED Luminance Setting"), 0xE010, {}, 0, 0, 3, 2000, -1, QString(),
                                QStringLiteral("Failed To LED Luminance Setting (Time Out)!")};
 const BusOperation writeDisplay{BusOperation::Writes, QStringLiteral("Save LED Luminance Setting"), 0xE012, {}, 0, 0};
-// [0x21] echoed, then a page number per byte.
-const BusOperation readMainPictures =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Main Picture"), 0xA146, QByteArray(1, 0x21), 1}.lengthJudgedBy(
-        QStringLiteral("as many pages as the reply holds, a byte each"));
+using PanelPictureOps::readMainPictures;
 
 // The colour record: the theme, whether it is used (the read brings the
 // theme in use there), then main background, main line, a third slot

@@ -2,6 +2,8 @@
 
 #include "busoperation.h"
 #include "field.h"
+#include "keycommand.h"
+#include "panelpictureops.h"
 
 // The bus operations of the key pages, once. The command reads name the
 // record their reply carries after the echo.
@@ -27,17 +29,14 @@ inline const BusOperation readKeyCommand =
 constexpr quint16 writeKeyCommandCode = 0xE002;
 // [page]; the page, then the picture numbers, two bytes each, high byte
 // first, as many as the device sends.
-inline const BusOperation readKeyPictures =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Key Picture"), 0xA146, {}, 1}.lengthJudgedBy(
-        QStringLiteral("the numbers that came: as many pictures as the device sends"));
+inline const BusOperation readKeyPictures = PanelPictureOps::readTable(QStringLiteral("Get Key Picture"))
+                                                .lengthJudgedBy(QStringLiteral("the numbers that came: as many "
+                                                                               "pictures as the device sends"));
 
-// The IR receiver's commands: [key, command number], both echoed, then the
-// rest of the 9-byte record (type, subnet, device, Prm1..Prm4).
-constexpr int receiverCommandRecordLength = 9;
-inline const BusOperation readReceiverCommand =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2}
-        .replying(receiverCommandRecordLength - 2);
-constexpr quint16 writeReceiverCommandCode = 0xDC2D;
+// The IR receiver keeps its commands in the shared key command table.
+constexpr int receiverCommandRecordLength = KeyCommand::recordLength;
+inline const BusOperation readReceiverCommand = KeyCommand::read(QStringLiteral("Get %1th Command"));
+constexpr quint16 writeReceiverCommandCode = KeyCommand::writeCode;
 
 // The sensor receiver, keys and commands by index from 0. Comment [index]:
 // the index, then 20 bytes; mode [index]: the index, then the mode (the

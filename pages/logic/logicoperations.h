@@ -1,6 +1,9 @@
 #pragma once
 
 #include "busoperation.h"
+#include "keycommand.h"
+#include "sensoroperations.h"
+#include "zigbeecommandread.h"
 
 // The bus operations of the logic pages and their set-function dialogs.
 // Operation 0x2024 carries a sub-command (and, for one block, the block's
@@ -27,20 +30,17 @@ const BusOperation readInputComment =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Digital Input %1 Comment"), 0xDB0A, QByteArray(), 0, -1}
         .replying(20);
 const BusOperation saveInputComment{BusOperation::Writes, QStringLiteral("Save Digital Input %1 Comment"), 0xDB08, QByteArray(), 0, 1};
-// The reply is the command record itself, without a status byte.
-const BusOperation readCommand =
-    BusOperation{BusOperation::Reads, QStringLiteral("Refresh Command"), 0xDC2B, QByteArray(), 2, -1}.replying(7);
-constexpr quint16 writeCommand = 0xDC2D;
+// A block's commands, in the key command table.
+const BusOperation readCommand = KeyCommand::read(QStringLiteral("Refresh Command"));
+constexpr quint16 writeCommand = KeyCommand::writeCode;
 
 // Set-function dialogs: the state bytes of every sensor function, and one
 // switch at a time (every reply check but the one on our own address).
 const BusOperation readSensorStatus{BusOperation::Reads, QStringLiteral("Get Sensor Status"), 0xD994, QByteArray(), 0, -1};
 const BusOperation saveSensorSwitch{BusOperation::Writes, QStringLiteral("Save Sensor Status"), 0xE01C, QByteArray(), 2, -1, 3, 1000, -3};
 
-// Commands of the Zigbee generation, a page at a time:
-// [block - 1, page] -> [0xF8, block - 1, page, pages, n, n records of 8 bytes].
-const BusOperation readCommandPage =
-    BusOperation{BusOperation::Reads, QStringLiteral("Refresh Command"), 0xDC2B, QByteArray(), 0, 0}.countingItems(3, 4, 8);
+// Commands of the Zigbee generation, a page at a time ([block - 1, page]).
+const BusOperation readCommandPage = ZigbeeCommandRead::operation(QStringLiteral("Refresh Command"));
 
 } // namespace LogicOps
 
@@ -80,8 +80,8 @@ const BusOperation saveLux{BusOperation::Writes, QStringLiteral("Save LUX Meter"
 // [index] -> bytes 1 to 4: upper bound, lower bound.
 const BusOperation readLux =
     BusOperation{BusOperation::Reads, QStringLiteral("Get LUX Meter"), 0xD990, QByteArray(), 0, -1}.replying(5);
-const BusOperation readBrightness =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Room Brightness"), 0xD992, QByteArray(), 0, -1}.replying(2);
+// The sensor's own brightness read.
+inline const BusOperation &readBrightness = SensorOps::readRoomBrightnessShort;
 // [index] -> inputs 1 and 2, in range, motion, flags A and B, running time.
 const BusOperation readStatus =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Condition Status"), 0xDB00, QByteArray(), 0, -1}.replying(8);

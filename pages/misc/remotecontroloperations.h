@@ -1,17 +1,15 @@
 #pragma once
 
 #include "busoperation.h"
+#include "keycommand.h"
 
 // The bus operations of the remote-control pages, once.
 namespace RemoteControlOperations {
 
-// [key, command number]; the reply is the 9-byte record (key, number, type,
-// subnet, device, Prm1..Prm4), whose first two bytes repeat the request.
-// Written by the command-table editor.
-constexpr int commandRecordLength = 9;
-inline const BusOperation readCommand =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2}.replying(commandRecordLength - 2);
-constexpr quint16 writeCommandCode = 0xDC2D;
+// The remote keys' commands, in the key command table.
+constexpr int commandRecordLength = KeyCommand::recordLength;
+inline const BusOperation readCommand = KeyCommand::read(QStringLiteral("Get %1th Command"));
+constexpr quint16 writeCommandCode = KeyCommand::writeCode;
 
 // The music zone: subnet, device and (where the device has it) the audio
 // player model; the music status is one byte. Their reads carry no status.

@@ -466,7 +466,6 @@ CommandList::Description MusicPage::commandListOf(MusicPage &page)
     commands.read = MusicOps::readCommand;
     commands.count = MusicOps::commandsPerKey;
     commands.request = [](int key, int number) { return QByteArray(1, char(key)) + char(number); };
-    commands.needed = MusicOps::commandBytes;
     // The reply repeats key and number; the row shows the number asked.
     commands.appendRow = [](ThreadTableWidget *table, const QByteArray &content, int number, int) {
         const QByteArray row = QByteArray(1, char(number)) + content.left(MusicOps::commandBytes);

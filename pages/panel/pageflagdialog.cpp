@@ -1,5 +1,6 @@
 #include "pageflagdialog.h"
 
+#include "panelpictureops.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 
@@ -15,14 +16,13 @@ constexpr int colourLcdPanel = 9010;
 BusOperation readOf(const PageFlagSpec &spec)
 {
     // The reply carries every flag, one byte each (as many as the panel has).
-    return BusOperation{BusOperation::Reads, QStringLiteral("Get ") + QLatin1String(spec.title), 0xA146,
-                        QByteArray(1, spec.subCommand), 1}
+    return PanelPictureOps::readTable(QStringLiteral("Get ") + QLatin1String(spec.title), spec.subCommand)
         .replying(spec.captions.size());
 }
 
 BusOperation saveOf(const PageFlagSpec &spec)
 {
-    return BusOperation{BusOperation::Writes, QStringLiteral("Save ") + QLatin1String(spec.title), 0xA148, QByteArray(1, spec.subCommand), 0, 0};
+    return PanelPictureOps::writeTable(QStringLiteral("Save ") + QLatin1String(spec.title), QByteArray(1, spec.subCommand), 0);
 }
 
 } // namespace

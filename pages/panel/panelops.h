@@ -2,6 +2,8 @@
 
 #include "busoperation.h"
 #include "field.h"
+#include "keycommand.h"
+#include "panelpictureops.h"
 
 #include <QVector>
 
@@ -31,19 +33,17 @@ inline const BusOperation saveStatus{BusOperation::Writes, QStringLiteral("Save 
 // (the page declares the record by it).
 inline const BusOperation readZoneAddress{BusOperation::Reads, QStringLiteral("Get Music Zone Address Setting"), 0x1934};
 inline const BusOperation saveZoneAddress{BusOperation::Writes, QStringLiteral("Save Music Zone Address"), 0x1936, {}, 0, 0};
-// A command reply after its echo: type, subnet, device, Prm1 to Prm4.
-constexpr int commandBytes = 7;
-// [key, command number], both echoed; type, subnet, device, Prm1 to Prm4.
-inline const BusOperation readCommand =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2}.replying(commandBytes);
-constexpr quint16 writeCommandCode = 0xDC2D;
-constexpr int commandRecordLength = 9;
+// The remote keys' commands, in the key command table.
+constexpr int commandBytes = KeyCommand::afterEcho;
+inline const BusOperation readCommand = KeyCommand::read(QStringLiteral("Get %1th Command"));
+constexpr quint16 writeCommandCode = KeyCommand::writeCode;
+constexpr int commandRecordLength = KeyCommand::recordLength;
 constexpr int commandsPerKey = 8;
 // [6], echoed; one picture number per music key, 16 bits, high byte first.
 constexpr char musicKeyPictures = 0x06;
-inline const BusOperation readKeyPictures =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Key Picture"), 0xA146, QByteArray(1, musicKeyPictures), 1}
-        .lengthJudgedBy(QStringLiteral("as many pictures as the reply holds, two bytes each"));
+inline const BusOperation readKeyPictures = PanelPictureOps::readTable(QStringLiteral("Get Key Picture"), musicKeyPictures)
+                                                .lengthJudgedBy(QStringLiteral("as many pictures as the reply "
+                                                                               "holds, two bytes each"));
 
 const Field statusEnabled = Field::flag(0);
 const Field playerSubnet = Field::u8(0).range(1, 255);

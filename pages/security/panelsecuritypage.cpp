@@ -195,8 +195,7 @@ bool SecurityTemplate0::readKeyCommands()
     WholeListRows rows(commandTableWidget);
     for (int number = 1; number <= 8; ++number) {
         // A command record: its type, target and four parameters.
-        BusOperation read =
-            BusOperation{BusOperation::Reads, QString(), PanelSecurityOps::readKeyCommand, {}, 2, -1}.replying(7);
+        BusOperation read = PanelSecurityOps::readKeyCommand;
         read.timeoutOverride = QString::asprintf("Get %dth Command (Time Out)!", number);
         BusReply reply = call(read, QByteArray(1, char(key)) + char(number));
         if (!reply.ok()) {
@@ -204,7 +203,7 @@ bool SecurityTemplate0::readKeyCommands()
                 reply = BusReply(BusReply::NoReply);
             return check(reply, read);
         }
-        const QByteArray record = QByteArray(1, char(number)) + reply.content().left(7);
+        const QByteArray record = QByteArray(1, char(number)) + reply.content().left(KeyCommand::afterEcho);
         appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 0, false, QString());
     }
     QMetaObject::invokeMethod(this, [this, key] {

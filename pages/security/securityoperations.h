@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "commandtableoperations.h"
+#include "keycommand.h"
 
 // The security module's operations (device type 3049), and the panels' that
 // operate one. Every request of the module's tabs starts with the area number;
@@ -77,6 +78,7 @@ const RowWrite saveBypass{0x0130, 0, true, QStringLiteral("Save Current Command 
 namespace PanelSecurityOps {
 const BusOperation readAddress{BusOperation::Reads, "Get Security Address Setting", 0x2024, QByteArray(1, char(0x92)), 1, 0};
 const BusOperation writeAddress{BusOperation::Writes, "Save Security Address Setting", 0x2024, QByteArray(1, char(0x93)), 1, 0};
-const quint16 readKeyCommand = 0xDC2B;
-const quint16 writeKeyCommand = 0xDC2D;
+// The keys' commands, in the key command table.
+inline const BusOperation readKeyCommand = KeyCommand::read(QString());
+const quint16 writeKeyCommand = KeyCommand::writeCode;
 } // namespace PanelSecurityOps

@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "mydialog.h"
+#include "panelpictureops.h"
 #include "pageflagdialog.h"
 
 #include <QStringList>
@@ -11,35 +12,6 @@ class QListWidget;
 class QLabel;
 class ThreadCheckBox;
 class ThreadLabel;
-
-// The picture tables of a bus touch screen, once: 0xA146 reads and 0xA148
-// writes the table named by the first content byte (0x21 the main pictures,
-// 0x23 the page locks, see PageFlagDialog); a read's reply repeats that byte.
-namespace PanelPictureOps {
-constexpr char mainPictures = 0x21;
-inline const BusOperation saveMainPictures{BusOperation::Writes, QStringLiteral("Save Main Picture"), 0xA148, QByteArray(1, mainPictures), 0, 0};
-
-// The image setting pages' table of key pictures (the OFF and the ON picture
-// number of each key, high byte first): read by group (the content byte is
-// the group, from 1, and is echoed), or one key with 0x00 and its index
-// (both echoed); 0xA148 with 0x00, the index and the two numbers writes one.
-constexpr char keyPictures = 0x00;
-// A group holds as many keys as the panel's layout has in a group: its
-// reader declares the record (four bytes a key), and a reader that does not
-// is refused before anything is sent.
-inline const BusOperation readKeyPictureGroup{BusOperation::Reads, QStringLiteral("Get Image"), 0xA146, {}, 1, -1};
-inline const BusOperation readKeyPictures =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Key Image"), 0xA146, {}, 2, -1, 3, 2000, -1,
-                 QStringLiteral("Read Image (Time Out)!"), QStringLiteral("Failed To Read Image!")}
-        .replying(4);
-inline const BusOperation writeKeyPictures{BusOperation::Writes, QStringLiteral("Write Image"), 0xA148, {}, 0, -1};
-// The pictures themselves move in chunks, stop and wait; any reply of the
-// right picture kind counts.
-inline const BusOperation readPictureChunk =
-    BusOperation{BusOperation::Reads, QStringLiteral("Get Picture"), 0xA132, {}, 0, -1}.lengthJudgedBy(
-        QStringLiteral("the chunk's size byte"));
-inline const BusOperation writePictureChunk{BusOperation::Writes, QStringLiteral("Write Picture"), 0xA134, {}, 0, -1};
-} // namespace PanelPictureOps
 
 namespace MainPictures {
 // The built-in main pictures and their kind names.

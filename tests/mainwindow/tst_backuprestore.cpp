@@ -533,9 +533,10 @@ private slots:
 
     // A confirmed Stop once the restore has begun writing ends it at once:
     // the write waiting for its answer is cut, never tried again, and the
-    // restore names the blocks the device has not confirmed, that one on
-    // (an answer coming after the Stop changes nothing); a Stop before
-    // anything was written ends the restore and says so.
+    // restore says that it went without the device's answer (it may have
+    // taken it) and names the blocks that never went (an answer coming
+    // after the Stop changes nothing); a Stop before anything was written
+    // ends the restore and says so.
     void stoppedRestoreSaysWhatIsNotWritten_data()
     {
         QTest::addColumn<int>("blocks");
@@ -544,14 +545,21 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("written");
         QTest::newRow("reading the type") << 3 << 0x000E << 0 << "Restore Stopped: Nothing Has Been Written!" << 0;
-        QTest::newRow("writing the count") << 3 << 0xDC16 << 0
-                                           << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!" << 0;
-        QTest::newRow("writing block 2") << 3 << 0xDC1A << 2
-                                         << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!" << 2;
-        QTest::newRow("writing the last block") << 3 << 0xDC1A << 3
-                                                << "Restore Stopped: The [3] Flash Data Has Not Been Written!" << 3;
-        QTest::newRow("writing the count of none") << 0 << 0xDC16 << 0
-                                                   << "Restore Stopped: TotalQTY Has Not Been Written!" << 0;
+        QTest::newRow("writing the count")
+            << 3 << 0xDC16 << 0
+            << "Restore Stopped: TotalQTY Has Been Sent, The Device Has Not Confirmed It; The [1] To [3] Flash Data "
+               "Have Not Been Written!"
+            << 0;
+        QTest::newRow("writing block 2")
+            << 3 << 0xDC1A << 2
+            << "Restore Stopped: The [2] Flash Data Has Been Sent, The Device Has Not Confirmed It; The [3] Flash "
+               "Data Has Not Been Written!"
+            << 2;
+        QTest::newRow("writing the last block")
+            << 3 << 0xDC1A << 3 << "Restore Stopped: The [3] Flash Data Has Been Sent, The Device Has Not Confirmed It!"
+            << 3;
+        QTest::newRow("writing the count of none")
+            << 0 << 0xDC16 << 0 << "Restore Stopped: TotalQTY Has Been Sent, The Device Has Not Confirmed It!" << 0;
     }
 
     void stoppedRestoreSaysWhatIsNotWritten()
@@ -608,7 +616,9 @@ private slots:
         QVERIFY(!dialog.isThreadRunning());
         QTest::qWait(20);
         // Named by the dialog it came from, now gone.
-        QCOMPARE(messages(below), QStringList{"Device Restore: Restore Stopped: The [1] To [5] Flash Data Have Not Been Written!"});
+        QCOMPARE(messages(below), QStringList{"Device Restore: Restore Stopped: The [1] Flash Data Has Been Sent, The Device "
+                                                 "Has Not Confirmed It; The [2] To [5] Flash Data Have Not Been "
+                                                 "Written!"});
         QCOMPARE(bus.target.sim.requestCount(0xDC16), 1);
         for (const QByteArray &request : bus.target.sim.requests()) {
             if ((uchar(request.at(21)) << 8 | uchar(request.at(22))) == 0xDC1A)

@@ -87,7 +87,17 @@ class TestMainWindowGateway : public QObject
     }
 
     // Where a Stop finds the upgrade.
-    enum StopAt { ChunkAwaited, StreamedAnswerAwaited, Streaming, PrepareAwaited, DaemonChunkAwaited, DaemonUpgraded };
+    enum StopAt {
+        ChunkAwaited,
+        StreamedAnswerAwaited,
+        Streaming,
+        PrepareAwaited,
+        DaemonChunkAwaited,
+        DaemonUpgraded,
+        FirmwareUpgraded,           // in the pause after a firmware that does not restart the gateway
+        RestartingFirmwareUpgraded, // in the pause after one that does, before its reset
+        ResetAwaited                // its reset sent, unanswered
+    };
 
     // Sets up gateway and dialog for stopAt and starts the upgrade; returns
     // once the job has got there.
@@ -124,10 +134,24 @@ class TestMainWindowGateway : public QObject
             gateway.silentFromChunk = stopAt == DaemonChunkAwaited ? 0 : -1;
             dialog.settleMs = 20000;
             break;
+        case FirmwareUpgraded:
+        case RestartingFirmwareUpgraded:
+            f.firmwareAck = true;
+            dialog.settleMs = 20000;
+            break;
+        case ResetAwaited:
+            f.firmwareAck = true;
+            gateway.resetAnswered = false;
+            dialog.settleMs = 0;
+            dialog.resetTimeoutMs = 20000;
+            break;
         }
         QVERIFY(BusPeer::deliver(statusFrame(f)));
         dialog.gatewayTable->selectRow(0);
-        dialog.pathLabel->setText(writeFile(QStringLiteral("fw.so"), pattern(size)));
+        // A file of version 1.13 or later restarts the gateway application.
+        const bool restarting = stopAt == RestartingFirmwareUpgraded || stopAt == ResetAwaited;
+        const QString name = restarting ? QStringLiteral("fwV1.13.so") : QStringLiteral("fw.so");
+        dialog.pathLabel->setText(writeFile(name, pattern(size)));
         dialog.pushButtonUpgrade_clicked();
         QVERIFY(dialog.isThreadRunning());
         const auto there = [&] {
@@ -144,6 +168,12 @@ class TestMainWindowGateway : public QObject
                 return !subs.isEmpty() && subs.last() == (stopAt == PrepareAwaited ? 1 : 4);
             case DaemonUpgraded:
                 return dialog.statusLabel->text().contains(QLatin1String("The daemon has been successfully upgraded."));
+            case FirmwareUpgraded:
+            case RestartingFirmwareUpgraded:
+                // The gateway's last progress frame: the file's program is upgraded.
+                return dialog.progressBar->value() == 100;
+            case ResetAwaited:
+                return gateway.resets == 1;
             }
             return false;
         };
@@ -606,6 +636,16 @@ private slots:
         QTest::newRow("daemon upgraded, firmware not begun")
             << int(DaemonUpgraded)
             << "Upgrade Stopped: The Daemon Has Been Upgraded, The Firmware File Has Not Been Sent!";
+        QTest::newRow("firmware upgraded, not restarting")
+            << int(FirmwareUpgraded)
+            << "Upgrade Stopped: The firmware has been successfully upgraded and needs to be powered off and on again "
+               "to take effect.";
+        QTest::newRow("firmware upgraded, its restart not begun")
+            << int(RestartingFirmwareUpgraded)
+            << "Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been Restarted!";
+        QTest::newRow("firmware upgraded, its reset unanswered")
+            << int(ResetAwaited)
+            << "Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Confirmed Its Restart!";
     }
 
     // Stop during the upgrade ends it at once, frees the buttons, and says

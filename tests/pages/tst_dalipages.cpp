@@ -123,6 +123,12 @@ struct Group0Probe : DaliGroupTemplate0
     using DaliGroupTemplate0::spinBoxAddress;
 };
 
+// A job of the control page that makes one exchange of the caller's.
+struct ExchangeProbe : DaliControlDlg
+{
+    using DevicePage::addJob;
+};
+
 struct Group1Probe : DaliGroupTemplate1
 {
     using DaliGroupTemplate1::checkBoxGroup;
@@ -466,6 +472,47 @@ private slots:
         QVERIFY(open(parameters, type));
         QCOMPARE(!sent(device, 0x2004, hex("02 01")).isEmpty(), gatewayPath);
         QCOMPARE(sent(device, 0x2000).size(), gatewayPath ? 0 : 1);
+    }
+
+    // An exchange that may finish later is judged as every other call: a
+    // read that declares no record goes nowhere and says it failed, on a
+    // room controller (acknowledged first) as on any gateway; a measured
+    // one goes once and its later reply is taken.
+    void anExchangeIsJudgedAsEveryCall_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("measured");
+        QTest::newRow("room controller, measured") << 33102 << true;
+        QTest::newRow("room controller, no record declared") << 33102 << false;
+        QTest::newRow("at once, no record declared") << 7081 << false;
+    }
+
+    void anExchangeIsJudgedAsEveryCall()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, measured);
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        const Dali::Caps caps = Dali::caps(type, 1.0f);
+        gateway(caps.deferred)->addDevice(2, 0, 0x010203);
+        ExchangeProbe page;
+        QVERIFY(open(page, type));
+        BusOperation kinds = Dali::Ops::channelKinds(caps, QStringLiteral("Detect Address"));
+        if (!measured) {
+            kinds.replyDeclared = false;
+            kinds.replyCountAt = -1;
+        }
+        bool answered = false;
+        page.addJob(99, [&] {
+            answered = page.check(Dali::exchange(&page, kinds, caps, QByteArray(), QByteArray(1, char(0xFF))), kinds);
+        });
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QVERIFY(page.startJob(99));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2004, hex("08")).size(), measured ? 1 : 0);
+        QCOMPARE(answered, measured);
+        if (!measured)
+            QCOMPARE(messages(said), QStringList{"Failed To Detect Address!"});
     }
 
     // A line-wide button pressed while the page reads its device is pressed

@@ -256,11 +256,13 @@ BusReply Dali::exchange(DevicePage *page, const BusOperation &operation, const C
     if (!caps.deferred)
         return page->call(operation, data);
     // The first reply is the acknowledgement; the record the operation
-    // declares is the later one's.
+    // declares is the later one's. A read that declares none is still
+    // refused before anything goes.
     BusOperation acknowledging = operation;
     acknowledging.replyCountAt = -1;
     acknowledging.replyShortest = -1;
-    BusReply first = page->call(acknowledging.replying(ack.size()), data);
+    acknowledging.replyLength = ack.size();
+    BusReply first = page->call(acknowledging, data);
     if (!first.ok())
         return first;
     if (!first.content().startsWith(ack))
@@ -274,20 +276,10 @@ BusReply Dali::exchange(DevicePage *page, const BusOperation &operation, const C
         const qint64 left = waits().deferredMs - clock.elapsed();
         if (left <= 0 || !busSocket.waitReply(int(left), -1))
             return BusReply(BroadcastSocket::stopRequested() ? BusReply::Cancelled : BusReply::NoReply);
-        QByteArray content = busSocket.replyContent();
+        const QByteArray content = busSocket.replyContent();
         if (content.isEmpty() || uchar(content.at(0)) != sub)
             continue;
-        content.remove(0, operation.echoLength);
-        if (operation.statusOffset >= 0) {
-            if (content.size() <= operation.statusOffset)
-                return BusReply(BusReply::TooShort);
-            if (uchar(content.at(operation.statusOffset)) != Bus::replyOk)
-                return BusReply(BusReply::Refused, content);
-            content.remove(operation.statusOffset, 1);
-        }
-        if (!operation.carriesRecord(content))
-            return BusReply(BusReply::TooShort, content);
-        return BusReply(BusReply::Ok, content.leftJustified(operation.replyLength, '\0'));
+        return operation.judge(content);
     }
 }
 

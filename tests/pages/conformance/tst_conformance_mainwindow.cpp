@@ -1433,31 +1433,33 @@ private slots:
     }
 
     // A restore of N blocks stopped while the device has the count, or
-    // block n, unanswered: the restore names the blocks the device has not
-    // confirmed, n to N (the count: every block, or the count itself when
-    // there are none), never a success; nothing after the one in flight
-    // is sent. Closed instead (its question answered Yes), it ends as the
-    // Stop does, and the main window it was opened over says so.
+    // block n, unanswered: the restore says that this write went without
+    // the device's answer and names the blocks that never went, n + 1 to N
+    // (the count: every block), never a success; nothing after the one in
+    // flight is sent. Closed instead (its question answered Yes), it ends
+    // as the Stop does, and the main window it was opened over says so.
     void restoreStopped_data()
     {
         QTest::addColumn<int>("blocks");
         QTest::addColumn<int>("held");   // 0: the count, n: block n
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("none, the count") << 0 << 0 << "Restore Stopped: TotalQTY Has Not Been Written!" << false;
-        QTest::newRow("one, the count") << 1 << 0 << "Restore Stopped: The [1] Flash Data Has Not Been Written!" << false;
-        QTest::newRow("one, block 1") << 1 << 1 << "Restore Stopped: The [1] Flash Data Has Not Been Written!" << false;
-        QTest::newRow("three, the count") << 3 << 0
-                                          << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!" << false;
+        const QString count = QStringLiteral("Restore Stopped: TotalQTY Has Been Sent, The Device Has Not Confirmed It");
+        const QString block = QStringLiteral("Restore Stopped: The [%1] Flash Data Has Been Sent, The Device Has Not "
+                                             "Confirmed It");
+        QTest::newRow("none, the count") << 0 << 0 << count + "!" << false;
+        QTest::newRow("one, the count") << 1 << 0 << count + "; The [1] Flash Data Has Not Been Written!" << false;
+        QTest::newRow("one, block 1") << 1 << 1 << block.arg(1) + "!" << false;
+        QTest::newRow("three, the count") << 3 << 0 << count + "; The [1] To [3] Flash Data Have Not Been Written!"
+                                          << false;
         QTest::newRow("three, block 1") << 3 << 1
-                                        << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!" << false;
-        QTest::newRow("three, block 2") << 3 << 2
-                                        << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!" << false;
-        QTest::newRow("three, block 3") << 3 << 3 << "Restore Stopped: The [3] Flash Data Has Not Been Written!" << false;
-        QTest::newRow("three, block 2, closed")
-            << 3 << 2 << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!" << true;
-        QTest::newRow("none, the count, closed") << 0 << 0 << "Restore Stopped: TotalQTY Has Not Been Written!"
-                                                 << true;
+                                        << block.arg(1) + "; The [2] To [3] Flash Data Have Not Been Written!" << false;
+        QTest::newRow("three, block 2") << 3 << 2 << block.arg(2) + "; The [3] Flash Data Has Not Been Written!"
+                                        << false;
+        QTest::newRow("three, block 3") << 3 << 3 << block.arg(3) + "!" << false;
+        QTest::newRow("three, block 2, closed") << 3 << 2 << block.arg(2) + "; The [3] Flash Data Has Not Been Written!"
+                                                << true;
+        QTest::newRow("none, the count, closed") << 0 << 0 << count + "!" << true;
     }
 
     void restoreStopped()
