@@ -9,6 +9,11 @@ class QWidget;
 // also on a table the page leaves usable for picks during the job; only a
 // cell's own editor still opens there. One filter on the application sees
 // these events for every page.
+//
+// No press, release, double-click, wheel turn, context menu or key of a
+// disabled widget (held for a job, inside a block being read or whose read
+// failed, or disabled by its page) reaches the widget's own handlers or any
+// filter on it: the same filter stops it first.
 namespace JobActionGuard {
 
 // Starts the filter, once (GUI thread; every MyDialog asks as it is made).
