@@ -45,18 +45,26 @@ bool editsInPlace(QAbstractItemView *view, QWidget *widget, QEvent *event)
     return index.isValid() && (index.flags() & Qt::ItemIsEditable);
 }
 
+const char *const pressUnlocksName = "pressUnlocks";
+
 // An input of a disabled widget, which nothing of a page may act on.
-bool heldInput(const QObject *watched, const QEvent *event)
+bool heldInput(QObject *watched, const QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        if (watched->property(pressUnlocksName).toBool()) {
+            MyDialog *page = JobActionGuard::pageOf(static_cast<QWidget *>(watched));
+            if (page && !page->isThreadRunning())
+                return false;
+        }
+        Q_FALLTHROUGH();
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return watched->isWidgetType() && !static_cast<const QWidget *>(watched)->isEnabled();
+        return watched->isWidgetType() && !static_cast<QWidget *>(watched)->isEnabled();
     default:
         return false;
     }
@@ -226,6 +234,11 @@ void JobActionGuard::watch()
         return;
     guard = new Guard(qApp);
     qApp->installEventFilter(guard);
+}
+
+void JobActionGuard::pressUnlocks(QWidget *field)
+{
+    field->setProperty(pressUnlocksName, true);
 }
 
 MyDialog *JobActionGuard::pageOf(QWidget *widget)

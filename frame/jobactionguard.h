@@ -21,5 +21,9 @@ void watch();
 // The page an input on widget belongs to: the nearest MyDialog at or above it
 // in its window; null when there is none.
 MyDialog *pageOf(QWidget *widget);
+// A field its page disables as locked, a press on which asks to unlock it:
+// that press still reaches the page's filter while no job of the page runs
+// (its other inputs stay held).
+void pressUnlocks(QWidget *field);
 
 } // namespace JobActionGuard
