@@ -50,6 +50,8 @@ const char *const pressUnlocksName = "pressUnlocks";
 // An input of a disabled widget, which nothing of a page may act on.
 bool heldInput(QObject *watched, const QEvent *event)
 {
+    if (!watched->isWidgetType())
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (watched->property(pressUnlocksName).toBool()) {
@@ -64,7 +66,7 @@ bool heldInput(QObject *watched, const QEvent *event)
     case QEvent::ContextMenu:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return watched->isWidgetType() && !static_cast<QWidget *>(watched)->isEnabled();
+        return !static_cast<QWidget *>(watched)->isEnabled();
     default:
         return false;
     }
