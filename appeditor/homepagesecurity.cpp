@@ -8,6 +8,7 @@
 #include "formpieces.h"
 #include "globals.h"
 #include "homepagelist.h"
+#include "jobactionguard.h"
 #include "projectrows.h"
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
@@ -57,8 +58,11 @@ PageHomepageSecurity::PageHomepageSecurity(QWidget *parent) : ProjectDialog(pare
     grid->addWidget(sensorList, 5, 0, 1, 3);
     grid->setRowStretch(5, 1);
 
-    for (QtMaterialLineEdit *field : {lineEditSubnetId, lineEditDeviceId, lineEditZone})
+    // A press on a locked (disabled) field asks for the PIN.
+    for (QtMaterialLineEdit *field : {lineEditSubnetId, lineEditDeviceId, lineEditZone}) {
         field->installEventFilter(this);
+        JobActionGuard::pressUnlocks(field);
+    }
     connect(pushButtonChangePassword, &QAbstractButton::clicked, this,
             &PageHomepageSecurity::pushButtonChangePassword_clicked);
     connect(pushButtonChangePassword, &QAbstractButton::pressed, this,

@@ -116,8 +116,10 @@ ManagerItem *PageSettingRoomManager::roomTileAt(const QPoint &globalPosition) co
     QWidget *child = panel->childAt(panel->mapFromGlobal(globalPosition));
     for (; child && child != panel; child = child->parentWidget()) {
         auto *tile = qobject_cast<ManagerItem *>(child);
+        // This filter hears a press wherever it lands: a disabled tile
+        // is neither dragged nor dropped on.
         if (tile && tile->type() == ManagerItem::Room)
-            return tile;
+            return tile->isEnabled() ? tile : nullptr;
     }
     return nullptr;
 }

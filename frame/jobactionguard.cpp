@@ -45,6 +45,33 @@ bool editsInPlace(QAbstractItemView *view, QWidget *widget, QEvent *event)
     return index.isValid() && (index.flags() & Qt::ItemIsEditable);
 }
 
+const char *const pressUnlocksName = "pressUnlocks";
+
+// An input of a disabled widget, which nothing of a page may act on.
+bool heldInput(QObject *watched, const QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (watched->property(pressUnlocksName).toBool()) {
+            MyDialog *page = JobActionGuard::pageOf(static_cast<QWidget *>(watched));
+            if (page && !page->isThreadRunning())
+                return false;
+        }
+        Q_FALLTHROUGH();
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return !static_cast<QWidget *>(watched)->isEnabled();
+    default:
+        return false;
+    }
+}
+
 class Guard : public QObject
 {
 public:
@@ -54,10 +81,30 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::FocusOut || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
+        if (type == QEvent::FocusOut)
             return keepsPress(watched, event);
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && keepsPress(watched, event))
+            return true;
         if (type == QEvent::KeyPress && keepsKeyPress(watched, event))
             return true;
+        if (refusedDuringJob(watched, event))
+            return true;
+        if (heldInput(watched, event)) {
+            // Left unaccepted, it goes on to the parents as Qt sends on what
+            // a disabled widget refuses: only the held one's own handlers
+            // and filters never see it.
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // A double-click, Enter on a table or a context menu inside a page
+    // whose job runs: refused as a held button is, and said.
+    static bool refusedDuringJob(QObject *watched, QEvent *event)
+    {
+        const QEvent::Type type = event->type();
         if (type != QEvent::MouseButtonDblClick && type != QEvent::ContextMenu && type != QEvent::KeyPress)
             return false;
         if (!watched->isWidgetType())
@@ -76,12 +123,11 @@ protected:
         if (!page || !page->isThreadRunning())
             return false;
         event->accept();
-        // Refused as a held button is, and said: no action ends in silence.
+        // No action ends in silence.
         emit page->signalsMessage(MyDialog::workingPleaseWait(), InfoFailure);
         return true;
     }
 
-private:
     struct FocusMove
     {
         QPointer<QAbstractButton> button;
@@ -190,6 +236,11 @@ void JobActionGuard::watch()
         return;
     guard = new Guard(qApp);
     qApp->installEventFilter(guard);
+}
+
+void JobActionGuard::pressUnlocks(QWidget *field)
+{
+    field->setProperty(pressUnlocksName, true);
 }
 
 MyDialog *JobActionGuard::pageOf(QWidget *widget)

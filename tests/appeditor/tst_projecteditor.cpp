@@ -992,6 +992,14 @@ private slots:
         QStringList opened;
         logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged),
                           this, [&opened](QString id, QString, QString prm1, QString) { opened << id + QLatin1Char(' ') + prm1; });
+        // A disabled tile takes no press: no drag starts from it.
+        one->setEnabled(false);
+        QTest::mousePress(one, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(four, Qt::LeftButton, {}, QPoint(20, 20));
+        QApplication::processEvents();
+        QCOMPARE(sql(QStringLiteral("select id,room_id from tbl_project_room order by id")),
+                 QStringLiteral("1|1\n2|2\n4|4\n6|0\n7|3"));
+        one->setEnabled(true);
         QTest::mousePress(one, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseRelease(four, Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_COMPARE(sql(QStringLiteral("select id,room_id from tbl_project_room order by id")),

@@ -16,6 +16,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWheelEvent>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -226,6 +229,63 @@ public:
     QListWidget *rows;
     int picked = 0;
     int goes = 0;
+};
+
+// A page whose picture label acts on what reaches its filter (as a page's
+// clickable picture does), inside a group job 8 reads into itself and that
+// counts what Qt sends on to it.
+class LabelPage : public DevicePage
+{
+public:
+    struct Group : QGroupBox
+    {
+        using QGroupBox::QGroupBox;
+        bool event(QEvent *event) override
+        {
+            if (isInput(event->type()))
+                reached << event->type();
+            // Taken here: the page's own menu stays shut.
+            if (event->type() == QEvent::ContextMenu) {
+                event->accept();
+                return true;
+            }
+            return QGroupBox::event(event);
+        }
+        QList<QEvent::Type> reached;
+    };
+
+    LabelPage()
+        : group(new Group(QStringLiteral("Pictures"), this))
+        , label(new QLabel(QStringLiteral("Picture"), group))
+    {
+        (new QVBoxLayout(this))->addWidget(group);
+        (new QVBoxLayout(group))->addWidget(label);
+        label->setMinimumSize(80, 40);
+        label->setFocusPolicy(Qt::StrongFocus);
+        label->installEventFilter(this);
+        holdInJob(8, group);
+        addJob(8, [this] {
+            const BusOperation read =
+                BusOperation{BusOperation::Reads, QStringLiteral("Get Probe"), 0x1238, {}, 0, 0, 1, 300000}.replying(0);
+            check(call(read), read);
+        });
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("M"), QString());
+    }
+    static bool isInput(QEvent::Type type)
+    {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+               || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel || type == QEvent::ContextMenu
+               || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == label && isInput(event->type()))
+            acted << event->type();
+        return DevicePage::eventFilter(watched, event);
+    }
+    Group *group;
+    QLabel *label;
+    QList<QEvent::Type> acted;
 };
 
 bool waitIdle(MyDialog *page)
@@ -999,6 +1059,77 @@ private slots:
         for (const QList<QVariant> &message : qAsConst(spoken))
             texts << message.at(0).toString();
         QCOMPARE(texts, said);
+    }
+
+    // An input of a disabled widget reaches none of its filters: held for
+    // its group's read, disabled inside a disabled group or by itself. It
+    // goes on to the enabled parent, as Qt sends on what a disabled widget
+    // refuses; the label enabled again, the filter hears it.
+    void aDisabledWidgetsInputReachesNoFilter_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("input");
+        const QStringList inputs{"press", "release", "double-click", "wheel", "context menu", "key", "key release"};
+        for (const char *held : {"read of its group", "label disabled", "enabled"}) {
+            for (const QString &input : inputs)
+                QTest::addRow("%s, %s", held, qPrintable(input)) << QString::fromLatin1(held) << input;
+        }
+    }
+
+    void aDisabledWidgetsInputReachesNoFilter()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, input);
+        device->setReply(0x1238, QByteArray(1, char(0xF8)));
+        device->holdOperation(0x1238);
+        LabelPage page;
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        if (held == QLatin1String("read of its group")) {
+            QVERIFY(page.startJob(8));
+            QTRY_COMPARE(device->heldCount(), 1);
+        } else if (held == QLatin1String("label disabled")) {
+            page.label->setEnabled(false);
+        }
+        QLabel *label = page.label;
+        const QPoint at = label->rect().center();
+        QEvent::Type type = QEvent::None;
+        if (input == QLatin1String("press")) {
+            type = QEvent::MouseButtonPress;
+            QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, at);
+        } else if (input == QLatin1String("release")) {
+            type = QEvent::MouseButtonRelease;
+            QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, at);
+        } else if (input == QLatin1String("double-click")) {
+            type = QEvent::MouseButtonDblClick;
+            QTest::mouseDClick(label, Qt::LeftButton, Qt::NoModifier, at);
+        } else if (input == QLatin1String("wheel")) {
+            type = QEvent::Wheel;
+            QWheelEvent wheel(at, label->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            // As the window system sends it (QTest's way): Qt sends on only
+            // a spontaneous turn.
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(label, &wheel);
+        } else if (input == QLatin1String("context menu")) {
+            type = QEvent::ContextMenu;
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, label->mapToGlobal(at));
+            QApplication::sendEvent(label, &menu);
+        } else if (input == QLatin1String("key")) {
+            type = QEvent::KeyPress;
+            QTest::keyPress(label, Qt::Key_A);
+        } else {
+            type = QEvent::KeyRelease;
+            QTest::keyRelease(label, Qt::Key_A);
+        }
+        const bool enabled = held == QLatin1String("enabled");
+        QCOMPARE(page.acted.contains(type), enabled);
+        if (held == QLatin1String("label disabled"))
+            QVERIFY(page.group->reached.contains(type));
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&page));
     }
 
     void fixedSizeFollowsTheFont_data()

@@ -14,6 +14,7 @@
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
+#include "threadwidgets.h"
 #include "userprompt.h"
 
 #include <QDir>
@@ -21,8 +22,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -95,6 +98,35 @@ QPushButton *cellButton(QWidget *cell, const QString &text)
             return button;
     }
     return nullptr;
+}
+
+// A real press and release on a picture label, as the user makes them; a
+// gallery it opens is closed unpicked. Whether one opened.
+bool pressOpensGallery(QWidget *label)
+{
+    auto opened = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [opened] {
+        if (auto *gallery = qobject_cast<ImageGalleryDlg *>(QApplication::activeModalWidget())) {
+            *opened = true;
+            gallery->reject();
+        }
+    });
+    const QPoint at = label->rect().center();
+    QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    return *opened;
+}
+
+// The key-picture table of one group as the panel answers it: the group
+// byte, then an OFF and an ON number per key; key 1 of group 1 holds OFF
+// 31 and ON 41.
+QByteArray groupTable(const QByteArray &request, int keys)
+{
+    QByteArray reply = request.left(1) + QByteArray(4 * keys, '\0');
+    if (request.at(0) == 1)
+        reply.replace(1, 4, hex("00 1f 00 29"));
+    return reply;
 }
 
 } // namespace
@@ -423,6 +455,89 @@ private slots:
         QCOMPARE(messages(said), QStringList({DevicePage::notReadYet}));
         QVERIFY(sent(device, 0xA134).isEmpty());
         QVERIFY(sent(device, 0xA148).isEmpty());
+    }
+
+    // A picture label takes no press while its numbers are being read, nor
+    // after their read failed (it shows no picture then, and its Write
+    // sends nothing); once the read has landed, the cell shows what its
+    // Write sends. On the 64 x 64 page key 1 is in group 1 of five, on the
+    // 75 x 75 page in its one group of twelve keys.
+    void aPictureTakesNoPressDuringOrAfterAFailedRead_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("road");
+        QTest::newRow("five groups, group 2 on its way") << 0 << "group 2 held";
+        QTest::newRow("one group, on its way") << 1 << "group 1 held";
+        QTest::newRow("five groups, group 3 silent") << 0 << "group 3 silent";
+        QTest::newRow("one group, a byte short") << 1 << "short";
+        QTest::newRow("five groups, the cell's own read silent") << 0 << "cell read silent";
+        QTest::newRow("one group, the cell's own read silent") << 1 << "cell read silent";
+        QTest::newRow("five groups, read well") << 0 << "read well";
+    }
+
+    void aPictureTakesNoPressDuringOrAfterAFailedRead()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, road);
+        std::unique_ptr<ImageSettingPage> page;
+        if (layout == 0)
+            page = std::make_unique<ImageSettingTemplate0>();
+        else
+            page = std::make_unique<ImageSettingTemplate1>();
+        open(*page);
+        const int keys = layout == 0 ? 6 : 12;
+        device->setResponder(0xA146, [keys, road](const QByteArray &datagram) {
+            const QByteArray request = contentOf(datagram);
+            // The cell's own read of key 1: OFF 31, ON 41.
+            if (request.size() > 1)
+                return request.left(2) + hex("00 1f 00 29");
+            const QByteArray table = groupTable(request, keys);
+            return road == QLatin1String("short") ? table.left(table.size() - 1) : table;
+        });
+        LightIconCtrl *cell = page->iconCell(0);
+        QVERIFY(cell);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        const bool held = road.endsWith(QLatin1String("held"));
+        if (held) {
+            const char group = layout == 0 ? 2 : 1;
+            device->setHoldWhen([group](const QByteArray &request) {
+                const QByteArray content = contentOf(request);
+                return content.size() == 1 && content.at(0) == group;
+            });
+        }
+        if (road == QLatin1String("group 3 silent"))
+            device->setSilentWhen(0xA146, [](const QByteArray &content) { return content == hex("03"); });
+        page->refresh();
+        if (held) {
+            QTRY_COMPARE(device->heldCount(), 1);
+            QVERIFY(page->isThreadRunning());
+            QVERIFY(!pressOpensGallery(cell->onCell()));
+            QVERIFY(!pressOpensGallery(cell->offCell()));
+            device->setHoldWhen(nullptr);
+            device->releaseHeld();
+        }
+        QVERIFY(waitIdle(page.get()));
+        if (road == QLatin1String("cell read silent")) {
+            device->setSilentWhen(0xA146, [](const QByteArray &content) { return content.size() > 1; });
+            said.clear();
+            QTest::mouseClick(cellButton(cell, QStringLiteral("Read")), Qt::LeftButton);
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList({"Read Image (Time Out)!"}));
+        }
+        const bool failed = !held && road != QLatin1String("read well");
+        QCOMPARE(pressOpensGallery(cell->onCell()), !failed);
+        QCOMPARE(pressOpensGallery(cell->offCell()), !failed);
+        QCOMPARE(cell->onCell()->pixmap(Qt::ReturnByValue).isNull(), failed);
+        QCOMPARE(cell->offCell()->pixmap(Qt::ReturnByValue).isNull(), failed);
+        QCOMPARE(cell->accessibleDescription(), failed ? QStringLiteral("ON picture not read, OFF picture not read")
+                                                       : QStringLiteral("ON picture 41, OFF picture 31"));
+        device->clearRequests();
+        said.clear();
+        QTest::mouseClick(cellButton(cell, QStringLiteral("Write")), Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList({failed ? DevicePage::notReadYet : QStringLiteral("Success!")}));
+        QCOMPARE(sent(device, 0xA148),
+                 failed ? QList<QByteArray>() : QList<QByteArray>({hex("00 00 00 1f 00 29")}));
     }
 
     void cellReadFetchesTheKeysOwnPictures()

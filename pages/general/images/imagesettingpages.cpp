@@ -182,11 +182,11 @@ void ImageSettingPage::clearFields()
 {
     flagNOONList.clear();
     flagNOOFFList.clear();
-    // The cells keep their pictures, but a Write waits for the numbers of
-    // this read: a failed one leaves none to send.
+    // A Write waits for the numbers of this read: a failed one (the
+    // firmware's included) leaves none to send, nor a picture or a pick.
     for (int i = 0; i < cells.size(); ++i) {
         if (LightIconCtrl *cell = iconCell(i))
-            cell->forgetNumbers();
+            cell->showReadFailed();
     }
 }
 
@@ -285,8 +285,14 @@ bool ImageSettingPage::readAllImages()
         BusOperation operation = PanelPictureOps::readKeyPictureGroup.replying(4 * layout.keysPerGroup);
         operation.subCommand = QByteArray(1, char(group));
         const BusReply reply = call(operation);
-        if (!check(reply, operation))
+        if (!check(reply, operation)) {
+            // The cells show no table but a whole one.
+            for (int i = 0; i < cellCount(); ++i) {
+                if (LightIconCtrl *cell = iconCell(i))
+                    cell->showReadFailed();
+            }
             return false;
+        }
         for (int k = 0; k < layout.keysPerGroup; ++k) {
             ++key;
             const int off = u16(reply.content(), 4 * k);
@@ -331,6 +337,17 @@ bool ImageSettingPage::readCellImage()
     LightIconCtrl *cell = iconCell(i);
     if (!cell)
         return false;
+    if (!readIconCell(*cell)) {
+        cell->showReadFailed();
+        return false;
+    }
+    return true;
+}
+
+bool ImageSettingPage::readIconCell(LightIconCtrl &cell)
+{
+    const int i = imageIndex;
+    const auto send = [this](const BusOperation &operation, const QByteArray &data) { return call(operation, data); };
     // The off and the on picture's numbers.
     BusOperation operation = PanelPictureOps::readKeyPictures.replying(4);
     operation.subCommand = QByteArray(1, PanelPictureOps::keyPictures) + char(i);
@@ -357,11 +374,11 @@ bool ImageSettingPage::readCellImage()
         int length = 0;
         if (!PanelPictureTransfer::readImageData(send, 2, own, buffer.data(), int(buffer.size()), length))
             return false;
-        cell->byteToImageOf16(buffer.data(), length, side, side, isOn ? 0 : 1);
+        cell.byteToImageOf16(buffer.data(), length, side, side, isOn ? 0 : 1);
         (isOn ? flagNOONList : flagNOOFFList)[i] = QString::number(own);
     }
-    cell->setImageNO(i + 1);
-    cell->setFlagNO(flagNOONList.at(i).toInt(), flagNOOFFList.at(i).toInt());
+    cell.setImageNO(i + 1);
+    cell.setFlagNO(flagNOONList.at(i).toInt(), flagNOOFFList.at(i).toInt());
     return true;
 }
 

@@ -72,6 +72,8 @@ private:
     void clearImageCache();
     bool readAllImages();
     bool readCellImage();
+    // The cell's numbers and its own pictures; a failed read shows none.
+    bool readIconCell(LightIconCtrl &cell);
     bool writeCellImage();
     void runCellJob();
     void cacheBuiltInIcon(int number, int imageNO, bool off);

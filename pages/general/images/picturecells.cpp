@@ -138,6 +138,24 @@ void LightIconCtrl::setFlagNO(int on, int off)
     flagNOOFF = off;
     knownOn = knownOff = true;
     describeNumbers();
+    takePicks(true);
+}
+
+void LightIconCtrl::showReadFailed()
+{
+    forgetNumbers();
+    showPicture(onLabel, QImage());
+    showPicture(offLabel, QImage());
+    takePicks(false);
+}
+
+void LightIconCtrl::takePicks(bool take)
+{
+    // The numbers may be set by a job.
+    ThreadWidgetCall::post(this, [this, take] {
+        for (ThreadLabel *label : {onLabel, offLabel})
+            label->QWidget::setEnabled(take);
+    });
 }
 
 void LightIconCtrl::forgetNumbers()

@@ -66,6 +66,8 @@ public:
     LightIconCtrl(int imageNO, int width, int height, int galleryMode, QWidget *parent = nullptr);
 
     void setImageNO(int number);
+    // The numbers a read brought (or a choice of both): the pictures take
+    // picks again.
     void setFlagNO(int on, int off);
     int flagOn() const { return flagNOON; }
     int flagOff() const { return flagNOOFF; }
@@ -73,6 +75,9 @@ public:
     bool numbersKnown() const { return knownOn && knownOff; }
     // A re-read starts: what the device holds is not known until it lands.
     void forgetNumbers();
+    // The read of the cell's numbers failed (any thread): it shows no
+    // picture and takes no pick until a read lands.
+    void showReadFailed();
 
     // imageType 0 the ON picture, any other the OFF picture.
     int imageToByteOf16(uchar *data, int len, int width, int height, int imageType) const;
@@ -95,6 +100,7 @@ private:
     // The accessible description: the ON and OFF picture numbers the cell
     // holds, or that a number is not read yet.
     void describeNumbers();
+    void takePicks(bool take);
 
     int flagNOON = 0;
     int flagNOOFF = 0;

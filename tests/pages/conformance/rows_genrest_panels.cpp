@@ -103,11 +103,12 @@ Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup,
     Save entry = save(group, {write(0xA148, bytes("0000"), 0).range(0, 4)});
     entry.button = QStringLiteral("Write");
     // Another icon chosen for key 1 (as the gallery would), then its own;
-    // a cell that takes no input (its table held) opens no gallery.
+    // a picture that takes no press (its table held, its read failed)
+    // opens no gallery.
     auto was = std::make_shared<QPair<int, int>>();
     entry.edit = [was](QWidget *box, bool back) {
         auto *cell = box->findChild<LightIconCtrl *>();
-        if (!cell || !cell->isEnabled())
+        if (!cell || !cell->onCell()->isEnabled())
             return;
         if (!back)
             *was = qMakePair(cell->flagOn(), cell->flagOff());
