@@ -112,10 +112,10 @@ AreaSetupFrame::AreaSetupFrame(const char *className, QWidget *parent)
             connect(push, &QPushButton::clicked, this, slot);
         return push;
     };
-    button(middle, tr(">>"), &AreaSetupFrame::pushButtonRight_clicked);
-    button(middle, tr("<<"), &AreaSetupFrame::pushButtonLeft_clicked);
-    button(middle, tr("Select All <-"), &AreaSetupFrame::pushButtonChannelWaitingSelectAll_clicked);
-    button(middle, tr("Delete All <-"), &AreaSetupFrame::pushButtonChannelWaitingDeleteAll_clicked);
+    channelInputs << waiting << current << button(middle, tr(">>"), &AreaSetupFrame::pushButtonRight_clicked)
+                  << button(middle, tr("<<"), &AreaSetupFrame::pushButtonLeft_clicked)
+                  << button(middle, tr("Select All <-"), &AreaSetupFrame::pushButtonChannelWaitingSelectAll_clicked)
+                  << button(middle, tr("Delete All <-"), &AreaSetupFrame::pushButtonChannelWaitingDeleteAll_clicked);
     button(middle, tr("Create New Area"), &AreaSetupFrame::pushButtonAreaCreate_clicked);
     middle->addStretch(1);
     grid->addLayout(middle, 1, 1);
@@ -129,8 +129,8 @@ AreaSetupFrame::AreaSetupFrame(const char *className, QWidget *parent)
     (new QVBoxLayout(selectGroup))->addWidget(selector);
     right->addWidget(selectGroup);
     button(right, tr("Clear All"), &AreaSetupFrame::pushButtonClearAll_clicked);
-    button(right, tr("Select All <-"), &AreaSetupFrame::pushButtonChannelInCurrentAreaSelectAll_clicked);
-    button(right, tr("Delete All <-"), &AreaSetupFrame::pushButtonChannelInCurrentAreaDeleteAll_clicked);
+    channelInputs << button(right, tr("Select All <-"), &AreaSetupFrame::pushButtonChannelInCurrentAreaSelectAll_clicked)
+                  << button(right, tr("Delete All <-"), &AreaSetupFrame::pushButtonChannelInCurrentAreaDeleteAll_clicked);
     button(right, tr("Save"), &AreaSetupFrame::pushButtonOk_clicked);
     connect(button(right, tr("Exit"), nullptr), &QPushButton::clicked, this, &QWidget::close);
     right->addStretch(1);
@@ -526,7 +526,9 @@ void AreaSetupDlg::saveAccepted()
 
 ZigbeeAreaSetupDlg::ZigbeeAreaSetupDlg(QWidget *parent)
     : AreaSetupFrame("ZigbeeAreaSetupDlg", parent)
+    , areaRead(this, DevicePage::notReadYet)
 {
+    areaRead.showIn(channelInputs);
     auto *note = new QLabel(this);
     note->setTextFormat(Qt::RichText);
     note->setText(QStringLiteral("<p align=\"left\"><img src=\"%1\" width=\"24\" height=\"24\"><font color=\"red\">%2"
@@ -575,6 +577,9 @@ AreaSetupFrame::Channel ZigbeeAreaSetupDlg::channel(const QString &entry) const
 QVector<AreaSetupFrame::Channel> ZigbeeAreaSetupDlg::channelsIn(int area) const
 {
     QVector<Channel> shown;
+    // Which channels wait is known only with the area's own list.
+    if (held == 0)
+        return shown;
     if (area > 0) {
         for (const QString &entry : inArea)
             shown << channel(entry);
@@ -625,15 +630,17 @@ void ZigbeeAreaSetupDlg::clearAll()
 
 void ZigbeeAreaSetupDlg::areaChosen(int area)
 {
-    if (area == held)
-        return;
-    inArea.clear();
-    // An area beyond those the gateway reported is new and empty.
-    if (area > selectorRows()) {
-        held = area;
+    if (area != held) {
+        inArea.clear();
+        // An area beyond those the gateway reported is new and empty.
+        held = area > selectorRows() ? area : 0;
+    }
+    if (held == area) {
+        areaRead.landed();
+        areaRead.apply();
         return;
     }
-    held = 0;
+    areaRead.forget();
     readArea(area);
 }
 
@@ -661,6 +668,7 @@ void ZigbeeAreaSetupDlg::runOwnJob(int number)
         emit signalsMessage(reply.message(SceneOps::readAreaChannelConfig), InfoFailure);
         return;
     }
+    areaRead.landed();
     QMetaObject::invokeMethod(
         this,
         [this, area, read] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "dialogread.h"
 #include "mydialog.h"
 
 #include <QStringList>
@@ -112,6 +113,8 @@ protected:
     void addNote(QLabel *note);
 
     ThreadComboBox *selector;
+    // The two channel lists and the buttons that mark and move in them.
+    QVector<QWidget *> channelInputs;
 
 private:
     QVector<int> checkedNumbers(const QListWidget *list) const;
@@ -210,4 +213,6 @@ private:
     QStringList inArea;
     int held = 0;          // the area inArea belongs to, 0 while unknown
     int readingArea = 0;   // the job's
+    // The chosen area's channels: the lists take no input until they came.
+    DialogRead areaRead;
 };

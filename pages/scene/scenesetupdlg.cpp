@@ -43,6 +43,7 @@ MultiListCtrl *listTable(QWidget *parent, const QStringList &headers)
 SceneSetupDlg::SceneSetupDlg(QWidget *parent, bool isDimmer)
     : MyDialog(parent)
     , dimmer(isDimmer)
+    , scenesRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
 {
     setObjectName(QString::fromLatin1(isDimmer ? "SceneDimmerSetupDlg" : "SceneSetupDlg"));
     setWindowTitle(tr("Scene Setup"));
@@ -99,6 +100,7 @@ SceneSetupDlg::SceneSetupDlg(QWidget *parent, bool isDimmer)
     connect(onSite, &QCheckBox::toggled, this, &SceneSetupDlg::checkBoxOnSiteRunScene_toggled);
     connect(saveButton, &QPushButton::clicked, this, &SceneSetupDlg::pushButtonOk_clicked);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    scenesRead.showIn({sceneTable, channelTable, syncTime, syncValue, onSite});
 }
 
 SceneDimmerSetupDlg::SceneDimmerSetupDlg(QWidget *parent)
@@ -255,6 +257,7 @@ void SceneSetupDlg::refresh()
     if (isThreadRunning())
         return;
     closeCellEditors();
+    scenesRead.forget();
     startDialogJob(1);
 }
 
@@ -271,15 +274,8 @@ void SceneSetupDlg::run()
 
 void SceneSetupDlg::readAllScenes()
 {
-    // What an earlier read brought is no read of this one: a scene whose
-    // reply now fails is not saved.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            for (SceneSetupRecord &record : sceneRecords)
-                record.read = false;
-        },
-        Qt::QueuedConnection);
+    // What an earlier read brought is no read of this one.
+    scenesRead.failed();
     // A reply must reach the highest channel of the area.
     int highest = 0;
     for (int c : qAsConst(in.channels))
@@ -291,6 +287,14 @@ void SceneSetupDlg::readAllScenes()
         if (!reply.ok()) {
             if (reply.state() != BusReply::Cancelled)
                 emit signalsMessage(reply.message(read), InfoFailure);
+            // The current scene's values are not known as read now.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    for (int r = 0; r < channelTable->QTableWidget::rowCount(); ++r)
+                        setCell(channelTable, r, 2, QString());
+                },
+                Qt::QueuedConnection);
             return;
         }
         const QByteArray wire = reply.content().mid(2, 255);
@@ -298,10 +302,8 @@ void SceneSetupDlg::readAllScenes()
         QMetaObject::invokeMethod(
             this,
             [this, scene, wire, current] {
-                if (SceneSetupRecord *record = recordOf(scene)) {
+                if (SceneSetupRecord *record = recordOf(scene))
                     record->channelValues.replace(0, wire.size(), wire);
-                    record->read = true;
-                }
                 if (!current)
                     return;
                 for (int r = 0; r < channelTable->QTableWidget::rowCount() && r < wire.size(); ++r) {
@@ -312,6 +314,7 @@ void SceneSetupDlg::readAllScenes()
             },
             Qt::QueuedConnection);
     }
+    scenesRead.landed();
 }
 
 void SceneSetupDlg::showCurrentScene()
@@ -436,6 +439,9 @@ void SceneSetupDlg::cellWidgetScrollBarValueChanged(int column, int value)
 void SceneSetupDlg::pushButtonOk_clicked()
 {
     closeCellEditors();
+    // A scene whose values never came in whole would go out as zeros.
+    if (scenesRead.refusesSave())
+        return;
     if (!dataChanged) {
         emit signalsMessage(nothingToSave(), InfoTip);
         return;
@@ -460,12 +466,6 @@ void SceneSetupDlg::save()
         return;
     for (int row = 0; row < in.scenes.size(); ++row) {
         SceneSetupRecord *record = recordOf(in.scenes.at(row));
-        // A scene whose values never came in whole would go out as zeros.
-        if (record && record->changed && !record->read) {
-            emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"),
-                                InfoFailure);
-            return;
-        }
         if (record && record->changed) {
             QByteArray content = byteList({char(areaNo), char(record->sceneNo), char(record->runningTime >> 8),
                                char(record->runningTime & 0xFF)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogread.h"
 #include "mydialog.h"
 
 #include <QByteArray>
@@ -21,8 +22,6 @@ struct SceneSetupRecord
     // Channel k at k - 1, as the device keeps it (a level in percent even
     // where the dialog shows 0-255).
     QByteArray channelValues = QByteArray(255, '\0');
-    // Its values came in whole: only then may its writes go out.
-    bool read = false;
 };
 
 // Running times and channel values of every scene of an area: the values of
@@ -119,6 +118,9 @@ private:
     QCheckBox *syncValue;
     QCheckBox *onSite;
     ThreadLabel *values[6];
+    // Every scene's values: the tables and boxes take no input until all
+    // came whole, and no scene is saved over a read that did not.
+    DialogRead scenesRead;
 };
 
 class SceneDimmerSetupDlg : public SceneSetupDlg

@@ -255,6 +255,7 @@ void SequenceAddDlg::change()
 
 SequenceDeleteDlg::SequenceDeleteDlg(QWidget *parent)
     : SequenceSlotDialog("SequenceDeleteDlg", tr("Delete Sequence"), parent)
+    , listRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
 {
     slotCountLabel = addValue(tr("Sequence Number:"), 1, 2);
     auto *box = new QGroupBox(tr("Select Sequence To Delete"), this);
@@ -274,6 +275,7 @@ SequenceDeleteDlg::SequenceDeleteDlg(QWidget *parent)
     connect(all, &QPushButton::clicked, this, &SequenceDeleteDlg::pushButtonSelectAll_clicked);
     connect(none, &QPushButton::clicked, this, &SequenceDeleteDlg::pushButtonSelectNone_clicked);
     connect(saveButton, &QPushButton::clicked, this, &SequenceDeleteDlg::pushButtonOk_clicked);
+    listRead.showIn({sequenceTable, all, none});
 }
 
 void SequenceDeleteDlg::clearShown()
@@ -289,6 +291,7 @@ void SequenceDeleteDlg::refresh()
     if (isThreadRunning())
         return;
     clearShown();
+    listRead.forget();
     startDialogJob(1);
 }
 
@@ -321,11 +324,9 @@ void SequenceDeleteDlg::pushButtonSelectNone_clicked()
 
 void SequenceDeleteDlg::pushButtonOk_clicked()
 {
-    const int rows = sequenceTable->QTableWidget::rowCount();
-    if (rows == 0 || rows != TextNumbers::leadingInt(slotCountLabel->text())) {
-        emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
+    if (listRead.refusesSave())
         return;
-    }
+    const int rows = sequenceTable->QTableWidget::rowCount();
     QVector<bool> checked;
     for (int row = 0; row < rows; ++row) {
         const QTableWidgetItem *box = sequenceTable->QTableWidget::item(row, 0);
@@ -351,6 +352,7 @@ void SequenceDeleteDlg::pushButtonOk_clicked()
 
 bool SequenceDeleteDlg::readSequenceList()
 {
+    listRead.failed();
     int count = 0;
     QVector<int> used;
     if (!readSlots(count, used))
@@ -381,7 +383,10 @@ bool SequenceDeleteDlg::readSequenceList()
             sequenceTable->QTableWidget::setItem(row, 2, new QTableWidgetItem(inUse ? tr("Useable") : tr("Free")));
         });
     }
-    return rows.keep();
+    if (!rows.keep())
+        return false;
+    listRead.landed();
+    return true;
 }
 
 void SequenceDeleteDlg::readShown()

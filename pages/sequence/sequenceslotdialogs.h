@@ -127,4 +127,7 @@ private:
         bool used;
     };
     QVector<Pending> pending;   // taken at Save, the last slot first
+    // The table and its mark buttons: no input before the count and every
+    // comment came whole; no Save over a list never read.
+    DialogRead listRead;
 };

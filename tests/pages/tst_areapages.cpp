@@ -1066,6 +1066,65 @@ private slots:
         QCOMPARE(texts(dialog.currentList()), (QStringList{"5", "9"}));
     }
 
+    // Area 2 chosen with its channel list a byte short (channel 9 missing)
+    // or the gateway silent: both lists show nothing and take no press, the
+    // move and mark buttons take no click, and the Save says the area was
+    // not read, sending nothing. Read whole, channel 7 pressed and moved
+    // goes out after area 2's 5 and 9. Both lists once stayed live over the
+    // failed read.
+    void zigbeeListsTakeNoInputOverAFailedAreaRead_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // null: silent
+        QTest::addColumn<QStringList>("waiting");
+        QTest::addColumn<QStringList>("inArea");
+        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("read") << hex("f702f800020509") << QStringList{"8", "12"} << QStringList{"5", "9", "7"}
+                              << QStringList{"f7 03 03 02 03 05 09 07"} << "Success!";
+        QTest::newRow("a byte short") << hex("f702f8000205") << QStringList() << QStringList() << QStringList()
+                                      << notRead;
+        QTest::newRow("silent") << QByteArray() << QStringList() << QStringList() << QStringList() << notRead;
+    }
+
+    void zigbeeListsTakeNoInputOverAFailedAreaRead()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, waiting);
+        QFETCH(QStringList, inArea);
+        QFETCH(QStringList, saved);
+        QFETCH(QString, said);
+        zigbeeGateway();
+        auto page = readPage<AreaTemplate1>(1, 2, 0x80B5);
+        QVERIFY(page);
+        if (answer.isNull())
+            device->setSilentWhen(0x2024, [](const QByteArray &content) { return content.startsWith(hex("f70202")); });
+        else
+            gatewayAnswers.insert(hex("f70202"), answer);
+        GatewaySetup setup(*page);
+        ZigbeeAreaSetupDlg &dialog = setup.dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        PageFixture::pick(dialog.areaSelector(), 1);
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.currentAreaNumber(), 2);
+        QListWidget *list = dialog.waitingList();
+        if (list->count() > 0) {
+            const QRect seven = list->visualItemRect(list->item(0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, seven.center());
+        }
+        for (const QString &text : {QStringLiteral(">>"), QStringLiteral("<<"), QStringLiteral("Select All <-")})
+            PageFixture::clickShown(&dialog, text);
+        QCOMPARE(texts(dialog.waitingList()), waiting);
+        QCOMPARE(texts(dialog.currentList()), inArea);
+        for (QListWidget *shown : {dialog.waitingList(), dialog.currentList()})
+            QCOMPARE(shown->isEnabled(), !inArea.isEmpty());
+        QSignalSpy told(&dialog, &MyDialog::signalsMessage);
+        QVERIFY(PageFixture::clickShown(&dialog, QStringLiteral("Save")));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(told), QStringList{said});
+        QCOMPARE(gatewaySaves(), saved);
+    }
+
     // While area 2's channels are on their way, area 3 chosen stays on hold:
     // the combo and the area number stay on area 2 and nothing of area 3 is
     // asked. Once area 2's channels came, area 3 (channel 12) is read and

@@ -999,6 +999,71 @@ private slots:
         }
     }
 
+    // The relay scene setup over scene 1's values read whole (channel 1 on,
+    // 2 off), a byte short or silent: over a failed read neither table opens
+    // an editor on a click, the two boxes take no click, the channel values
+    // show nothing, and the Save says the values were not read, sending
+    // nothing. All of them once stayed live over a failed read.
+    void setupTakesNoInputOverAFailedRead_data()
+    {
+        QTest::addColumn<QByteArray>("values"); // null: silent
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("read") << hex("5a00") << QStringList{"On", "Off"} << QStringList{MyDialog::nothingToSave()};
+        QTest::newRow("a byte short") << hex("5a") << QStringList{"", ""}
+                                      << QStringList{"Failed To Get 1th Scene Channel Status!", notRead};
+        QTest::newRow("silent") << QByteArray() << QStringList{"", ""}
+                                << QStringList{"Get 1th Scene Channel Status (Time Out)!", notRead};
+    }
+
+    void setupTakesNoInputOverAFailedRead()
+    {
+        QFETCH(QByteArray, values);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, words);
+        module(428);
+        auto page = readPage<SceneTemplate0>(428);
+        QVERIFY(page);
+        if (values.isNull())
+            device->setBehaviour(0x0000, B::Silent);
+        else
+            device->setResponder(0x0000, [values](const QByteArray &d) { return body(d).left(2) + hex("0000") + values; });
+        SceneSetupDlg dialog(page.get());
+        dialog.setDeviceContext(1, 2, 428, QString(), QString(), QString());
+        auto *scenes = new ThreadTableWidget(1, 3, &dialog);
+        scenes->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        scenes->setItem(0, 2, new QTableWidgetItem(QStringLiteral("0:1")));
+        auto *channels = new ThreadTableWidget(2, 3, &dialog);
+        channels->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        channels->setItem(1, 0, new QTableWidgetItem(QStringLiteral("2")));
+        channels->setItem(0, 2, new QTableWidgetItem(QStringLiteral("Off")));
+        channels->setItem(1, 2, new QTableWidgetItem(QStringLiteral("On")));
+        dialog.pageSceneTable = scenes;
+        dialog.pageChannelTable = channels;
+        dialog.areaNo = 1;
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.sceneEditRow = 0;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const bool read = words.size() == 1;
+        QCOMPARE(PageFixture::column(dialog.channelList(), 2), shown);
+        PageFixture::clickCell(dialog.sceneList(), 0, 0);
+        PageFixture::clickCell(dialog.channelList(), 1, 0);
+        QCOMPARE(dialog.sceneList()->cellWidget(0, 2) != nullptr, read);
+        QCOMPARE(dialog.channelList()->cellWidget(1, 2) != nullptr, read);
+        for (QCheckBox *box : {dialog.syncTimeBox(), dialog.syncValueBox()}) {
+            PageFixture::clickBox(box);
+            QCOMPARE(box->isChecked(), read);
+        }
+        device->clearRequests();
+        QVERIFY(PageFixture::clickShown(&dialog, QStringLiteral("Save")));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), words);
+        QCOMPARE(device->requestCount(0x0008), 0);
+    }
+
     // The scene values the page shows reach the area's last channel: a reply
     // one value short of it (channel 2 of area 1, channel 3 of area 2) is a
     // failed read, said; the channel table shows none of its channels (they
@@ -1034,7 +1099,9 @@ private slots:
         QCOMPARE(messages(told), QStringList{notRead});
     }
 
-    // An area with more channel rows than one scene write carries is refused.
+    // An area with more channel rows than one scene write carries: a reply
+    // cannot carry its values either (240 of 241 come), so the read fails,
+    // and the Save says it was not read, sending nothing.
     void overLongSceneRefused()
     {
         ThreadTableWidget scenes(1, 3);
@@ -1043,20 +1110,19 @@ private slots:
         ThreadTableWidget channels(241, 3);
         for (int r = 0; r < 241; ++r)
             channels.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-        device->setBehaviour(0x0000, B::Silent);
+        device->setResponder(0x0000,
+                             [](const QByteArray &d) { return body(d).left(2) + hex("0001") + QByteArray(240, '\0'); });
         SceneSetupDlg dialog;
         dialog.setDeviceContext(1, 2, 600, QString(), QString(), QString());
         dialog.pageSceneTable = &scenes;
         dialog.pageChannelTable = &channels;
         dialog.areaNo = 1;
-        dialog.initDevice();
-        dialog.threadStop();
-        click(dialog.sceneList(), 0);
-        typeTime(dialog.sceneList(), 0, 2, QStringLiteral("0:2"));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
-        QCOMPARE(messages(said), QStringList{"Too many channels in the area to save a scene (at most 240)!"});
+        QCOMPARE(messages(said), (QStringList{"Failed To Get 1th Scene Channel Status!", notRead}));
         QCOMPARE(device->requestCount(0x0008), 0);
     }
 

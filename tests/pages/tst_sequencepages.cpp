@@ -968,18 +968,10 @@ private slots:
         QFETCH(QStringList, words);
         device->setReply(0xF067, hex("010a3f00"));
         device->setReply(0xF070, hex("14"));
-        if (failing != 0 && reply.isNull())
-            device->setBehaviour(failing, SimDevice::Behaviour::Silent);
-        else if (failing != 0)
-            device->setReply(failing, reply);
+        fail(failing, reply);
         SequenceAddDlg dialog;
-        dialog.setDeviceContext(1, 2, 32, QString(), QString(), QString());
-        dialog.areaNo = 1;
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        dialog.initDevice();
-        QVERIFY(waitIdle(&dialog));
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(openSlotDialog(dialog));
         QTest::mouseClick(dialog.inputEdit, Qt::LeftButton);
         QTest::keyClicks(dialog.inputEdit, QStringLiteral("2"));
         QCOMPARE(dialog.inputEdit->text(), typed);
@@ -1036,7 +1028,84 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xF072), (QStringList{"01 03", "01 02"}));
     }
 
+    // The delete dialog's table and its Select All and Select None take
+    // input only over the list read whole (N = 3, slots 1 and 3 in use):
+    // with the slot count a byte short or silent, or slot 3's comment
+    // silent, they take none and the Save says the list was not read,
+    // deleting nothing. Read whole, All, None, then slot 3's row clicked
+    // deletes slot 3 alone.
+    void deleteListTakesNoInputOverAFailedRead_data()
+    {
+        QTest::addColumn<quint16>("failing");
+        QTest::addColumn<QByteArray>("reply"); // null: silent
+        QTest::addColumn<QStringList>("deleted");
+        QTest::addColumn<QStringList>("words");
+        const QString notRead = "Data have not been read yet,it can not be modified,Please read again!";
+        QTest::newRow("read") << quint16(0) << QByteArray() << QStringList{"01 03"} << QStringList{"Success!"};
+        QTest::newRow("count a byte short") << quint16(0xF067) << hex("0103") << QStringList()
+                                            << QStringList{"Get sequence in current area (Time Out)!", notRead};
+        QTest::newRow("count silent") << quint16(0xF067) << QByteArray() << QStringList()
+                                      << QStringList{"Get sequence in current area (Time Out)!", notRead};
+        QTest::newRow("slot 3's comment silent") << quint16(0xF028) << QByteArray() << QStringList()
+                                                 << QStringList{"Get 3th Sequence (Time Out)!", notRead};
+    }
+
+    void deleteListTakesNoInputOverAFailedRead()
+    {
+        QFETCH(quint16, failing);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, deleted);
+        QFETCH(QStringList, words);
+        device->setReply(0xF067, hex("010305"));
+        if (failing == 0xF028)
+            device->setSilentWhen(0xF028, [](const QByteArray &content) { return content == hex("0103"); });
+        else
+            fail(failing, reply);
+        SequenceDeleteDlg dialog;
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        QVERIFY(openSlotDialog(dialog));
+        const bool read = failing == 0;
+        QCOMPARE(dialog.sequenceTable->QTableWidget::rowCount(), read ? 3 : 0);
+        for (const QString &text : {QStringLiteral("Select All"), QStringLiteral("Select None")}) {
+            QPushButton *button = nullptr;
+            for (QPushButton *shown : dialog.findChildren<QPushButton *>())
+                button = shown->text() == text ? shown : button;
+            QVERIFY(button);
+            QCOMPARE(button->isEnabled(), read);
+            QVERIFY(PageFixture::clickShown(&dialog, text));
+        }
+        QCOMPARE(dialog.sequenceTable->isEnabled(), read);
+        if (read)
+            PageFixture::clickCell(dialog.sequenceTable, 2, 1);
+        device->clearRequests();
+        QVERIFY(PageFixture::clickShown(&dialog, QStringLiteral("Save")));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), words);
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF072), deleted);
+    }
+
 private:
+    // operation answered with reply, or silent for a null reply; 0: none fails.
+    void fail(quint16 operation, const QByteArray &reply)
+    {
+        if (operation != 0 && reply.isNull())
+            device->setBehaviour(operation, SimDevice::Behaviour::Silent);
+        else if (operation != 0)
+            device->setReply(operation, reply);
+    }
+
+    // An add or delete dialog of area 1, read as it opens and shown.
+    static bool openSlotDialog(SequenceSlotDialog &dialog)
+    {
+        dialog.setDeviceContext(1, 2, 32, QString(), QString(), QString());
+        dialog.areaNo = 1;
+        dialog.initDevice();
+        if (!waitIdle(&dialog))
+            return false;
+        dialog.show();
+        return QTest::qWaitForWindowExposed(&dialog);
+    }
+
     // The RGBW dimmer serves `served` steps of "Sequence 2" (index 1), each
     // enabled with colour 78, 39, 19 (percent), brightness 80, 1000 and 500 ms.
     void rgbw(const char *firmware, int served, const QByteArray &cycles = hex("40080102030405060708"))
