@@ -2,6 +2,7 @@
 
 #include "editlistctrl.h"
 #include "mydialog.h"
+#include "rowclickguard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -53,6 +54,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (RowClickGuard::refuses(watched, event))
+            return true;
         const QEvent::Type type = event->type();
         if (type == QEvent::FocusOut || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
             return keepsPress(watched, event);

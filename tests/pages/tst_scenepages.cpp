@@ -542,6 +542,33 @@ private slots:
         QCOMPARE(opened, QStringList());
     }
 
+    // A channel row clicked while a scene's channels are read is refused
+    // with words, once: no channel is chosen, then or once the read ended.
+    void aChannelRowClickedDuringAReadSaysWhy()
+    {
+        device->setResponder(0x0000, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + hex("0000") + QByteArray(1, char(r.at(1) * 10)) + hex("002532");
+        });
+        auto page = readPage<SceneTemplate1>(600);
+        QVERIFY(page);
+        page->resize(1400, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(page->channelTable->QTableWidget::rowCount() > 1);
+        const QString channelShown = page->currentChannelLabel->text();
+        device->setReplyDelay(300);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        click(page->sceneTable, 1);
+        QVERIFY(page->isThreadRunning());
+        QVERIFY(page->channelTable->QTableWidget::rowCount() > 1);
+        PageFixture::clickCell(page->channelTable, 1, 0);
+        QCOMPARE(messages(said), QStringList{PageFixture::working});
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{PageFixture::working});
+        QCOMPARE(page->currentChannelLabel->text(), channelShown);
+    }
+
     // A value 50 on the 0-255 scale shows 128; 37 shows 94 (94.35).
     void dmxLevelsOnTheWideScale()
     {
