@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QVector>
 
-class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -107,7 +106,7 @@ protected:
     virtual void runOwnJob(int number) { Q_UNUSED(number) }
 
     void refreshChannelLists();
-    void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
     // Below everything else.
     void addNote(QLabel *note);
 
