@@ -457,6 +457,15 @@ void MyDialog::reject()
     QDialog::reject();
 }
 
+void MyDialog::closeEvent(QCloseEvent *event)
+{
+    if (!isVisible() && isWindow() && !threadRunning && closeKeptForChanges()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
 bool MyDialog::closeWaitsForJob(QCloseEvent *event)
 {
     if (!threadRunning)

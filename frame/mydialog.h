@@ -323,6 +323,9 @@ protected:
     // the dialog goes.
     bool closeEndsUpgrade(QCloseEvent *event, const std::function<QString()> &stop);
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A dialog not shown is asked about its changes too, though no reject
+    // comes for it.
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Escape on a page inside another window is that window's key; Enter
     // presses no button but a focused one.
