@@ -39,6 +39,7 @@
 #include <QSqlRecord>
 #include <QUdpSocket>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -1108,6 +1109,36 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{"01 02 01 00"});
         QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{"00 03 09 04"});
+    }
+
+    // Escape from the combo of a changed row asks as the close button does:
+    // Yes saves and keeps the dialog, No closes it with nothing sent.
+    void resumeEscapeAsks_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+
+    void resumeEscapeAsks()
+    {
+        QFETCH(bool, yes);
+        SceneResumeDlg dialog;
+        QVERIFY(openResume(dialog, hex("000201000000"), hex("070309040000"), 4, 12));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        click(dialog.table(), 0);
+        choose(dialog.table(), 0, 1, 1);
+        PageFixture::answerAll(yes ? QMessageBox::Yes : QMessageBox::No);
+        // Every other case is answered Yes.
+        const auto answerYesAgain = qScopeGuard([] { PageFixture::answerAll(QMessageBox::Yes); });
+        QWidget *combo = dialog.table()->cellWidget(0, 1);
+        QVERIFY(combo);
+        QTest::keyClick(combo, Qt::Key_Escape);
+        QCOMPARE(PageFixture::askedTexts(), QStringList{"The data has been changed,do you want to save it?"});
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.isVisible(), yes);
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF053), yes ? QStringList{"01 02 01 00"} : QStringList());
     }
 
     // A resume read that failed leaves no rows: the Save says they were not
