@@ -256,10 +256,14 @@ void EditIRAndOthersDlg::closeEvent(QCloseEvent *event)
 {
     if (closeWaitsForJob(event))
         return;
-    if (isModified() && TableDialogFrame::saveWantedOnClose(this, "EditIRAndOthersDlg")) {
-        pushButtonOk_clicked();
-        event->ignore();
-        return;
-    }
+    // Its reject asks about the changes (closeKeptForChanges).
     MyDialog::closeEvent(event);
+}
+
+bool EditIRAndOthersDlg::closeKeptForChanges()
+{
+    if (!isModified() || !TableDialogFrame::saveWantedOnClose(this, "EditIRAndOthersDlg"))
+        return false;
+    pushButtonOk_clicked();
+    return true;
 }

@@ -42,6 +42,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
 
 private:
     enum { readJob = 1, saveJob = 2 };

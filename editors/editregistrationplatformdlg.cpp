@@ -461,15 +461,19 @@ void EditRegistrationPlatformDlg::closeEvent(QCloseEvent *event)
 {
     if (closeWaitsForJob(event))
         return;
-    if (isModified() && TableDialogFrame::saveWantedOnClose(this, "EditRegistrationPlatformDlg")) {
-        // The switch first; unsaved account input is asked about again at
-        // the next close.
-        if (securityVerifyBox->isChecked() != verifyShown)
-            pushButtonSecurityVerify_clicked();
-        else
-            pushButtonAccount_clicked();
-        event->ignore();
-        return;
-    }
+    // Its reject asks about the changes (closeKeptForChanges).
     MyDialog::closeEvent(event);
+}
+
+bool EditRegistrationPlatformDlg::closeKeptForChanges()
+{
+    if (!isModified() || !TableDialogFrame::saveWantedOnClose(this, "EditRegistrationPlatformDlg"))
+        return false;
+    // The switch first; unsaved account input is asked about again at
+    // the next close.
+    if (securityVerifyBox->isChecked() != verifyShown)
+        pushButtonSecurityVerify_clicked();
+    else
+        pushButtonAccount_clicked();
+    return true;
 }

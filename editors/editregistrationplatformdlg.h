@@ -82,6 +82,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
 
 private:
     // The token editor holds six decimal digits; else the message is shown.

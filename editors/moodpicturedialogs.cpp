@@ -142,12 +142,16 @@ void MoodPictureDialog::closeEvent(QCloseEvent *event)
 {
     if (closeWaitsForJob(event))
         return;
-    if (changed && TableDialogFrame::saveWantedOnClose(this, metaObject()->className())) {
-        pushButtonOk_clicked();
-        event->ignore();
-        return;
-    }
+    // Its reject asks about the changes (closeKeptForChanges).
     MyDialog::closeEvent(event);
+}
+
+bool MoodPictureDialog::closeKeptForChanges()
+{
+    if (!changed || !TableDialogFrame::saveWantedOnClose(this, metaObject()->className()))
+        return false;
+    pushButtonOk_clicked();
+    return true;
 }
 
 // ---- EditOrvelMoodPictureDlg ---------------------------------------------

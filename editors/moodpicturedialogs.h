@@ -37,6 +37,7 @@ protected:
     MoodPictureDialog(const QString &objectName, MoodPictureGrid *ctrl, QWidget *parent);
     void showDevice();
     void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
     // Before the pictures: false when the save must end (said).
     virtual bool saveBefore() { return true; }
     // Taken on the GUI thread when Save is pressed.

@@ -463,12 +463,16 @@ void TableDialogFrame::closeEvent(QCloseEvent *event)
 {
     if (closeWaitsForJob(event))
         return;
-    if (isChanged() && saveWantedOnClose(this, context)) {
-        pushButtonOk_clicked();
-        event->ignore();
-        return;
-    }
+    // The dialog's reject asks about the changes.
     MyDialog::closeEvent(event);
+}
+
+bool TableDialogFrame::closeKeptForChanges()
+{
+    if (!isChanged() || !saveWantedOnClose(this, context))
+        return false;
+    pushButtonOk_clicked();
+    return true;
 }
 
 TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write, const QByteArray &content,

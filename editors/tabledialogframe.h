@@ -212,6 +212,8 @@ protected:
     // loaded whole from the opener).
     void clearChanges(int row);
     void closeEvent(QCloseEvent *event) override;
+    // Changed values: the question, Yes saving them with the dialog kept.
+    bool closeKeptForChanges() override;
 
     // One request of content to the dialog's device; Ok, NoReply, Refused or
     // Cancelled (any thread that may wait on the bus).

@@ -2,6 +2,7 @@
 
 #include "editlistctrl.h"
 #include "mydialog.h"
+#include "rowclickguard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -80,6 +81,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (RowClickGuard::refuses(watched, event))
+            return true;
         const QEvent::Type type = event->type();
         if (type == QEvent::FocusOut)
             return keepsPress(watched, event);

@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 
@@ -76,7 +77,10 @@ MyDialog::MyDialog(QWidget *parent)
         if (!rejectAfterJob)
             return;
         rejectAfterJob = false;
-        closeAfterItsJob([this] { reject(); });
+        closeAfterItsJob([this] {
+            QScopedValueRollback<bool> asked(closingAsAsked, true);
+            reject();
+        });
     });
 }
 
@@ -448,7 +452,18 @@ void MyDialog::reject()
         rejectAfterJob = true;
         return;
     }
+    if (!closingAsAsked && closeKeptForChanges())
+        return;
     QDialog::reject();
+}
+
+void MyDialog::closeEvent(QCloseEvent *event)
+{
+    if (!isVisible() && isWindow() && !threadRunning && closeKeptForChanges()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 bool MyDialog::closeWaitsForJob(QCloseEvent *event)

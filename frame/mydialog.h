@@ -307,6 +307,12 @@ protected:
     // A job that words its own end when stopped (a restore naming the blocks
     // it did not write) gets no general "interrupted" line beside it.
     virtual bool saysWhatItsStopLeft() const { return false; }
+    // A dialog whose changed values a close would lose asks about them here,
+    // whatever closes it (its close button, Exit, Escape, the window's close:
+    // all come through reject): true when it stays open (the user wants them
+    // saved, and the save has begun). Not asked for a close the user asked
+    // while a job ran: that close is made once the job has ended.
+    virtual bool closeKeptForChanges() { return false; }
     // For a closeEvent that asks about unsaved edits: while the job runs the
     // close waits for it, as Escape does, and asks nothing over a running
     // save. True when it waits (the event is ignored).
@@ -317,6 +323,9 @@ protected:
     // the dialog goes.
     bool closeEndsUpgrade(QCloseEvent *event, const std::function<QString()> &stop);
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A dialog not shown is asked about its changes too, though no reject
+    // comes for it.
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Escape on a page inside another window is that window's key; Enter
     // presses no button but a focused one.
@@ -345,6 +354,8 @@ private:
     mutable QStringList notSent;
     // A close asked while the job ran, made when it ends.
     bool rejectAfterJob = false;
+    // That close is being made: the user asked it, nothing is asked again.
+    bool closingAsAsked = false;
     // Set by noteSaveSent (worker thread until the job is joined).
     mutable std::atomic<bool> saveSent{false};
     bool jobWroteWhenEnded = false;

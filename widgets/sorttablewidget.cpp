@@ -134,6 +134,17 @@ void SortTableWidget::mousePressEvent(QMouseEvent *event)
     QTableWidget::mousePressEvent(event);
 }
 
+QModelIndex SortTableWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex moved = QTableWidget::moveCursor(cursorAction, modifiers);
+    if (cursorAction != MoveNext && cursorAction != MovePrevious)
+        return moved;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || moved.row() != current.row())
+        return current;
+    return moved;
+}
+
 void SortTableWidget::setCellText(int row, int column, const QString &text)
 {
     if (QTableWidgetItem *cell = QTableWidget::item(row, column))

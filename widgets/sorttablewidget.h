@@ -37,6 +37,10 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Tab and Backtab step through the cells of the current row and stop at
+    // its ends (the focus then leaves the table): a row is made current by
+    // the user's pick alone, never by stepping past the end of the one shown.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
     bool sortable = true;
     QTimer sortOffTimer;

@@ -15,7 +15,6 @@
 #include "userprompt.h"
 #include "utilities.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -405,14 +404,12 @@ void AreaSetupFrame::setBusy(bool busy)
     selector->setEnabled(!busy);
 }
 
-void AreaSetupFrame::closeEvent(QCloseEvent *event)
+bool AreaSetupFrame::closeKeptForChanges()
 {
-    if (hasChanges() && TableDialogFrame::saveWantedOnClose(this, "AreaSetupDlg")) {
-        pushButtonOk_clicked();
-        event->ignore();
-        return;
-    }
-    MyDialog::closeEvent(event);
+    if (!hasChanges() || !TableDialogFrame::saveWantedOnClose(this, "AreaSetupDlg"))
+        return false;
+    pushButtonOk_clicked();
+    return true;
 }
 
 // The module's map.

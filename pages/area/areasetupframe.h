@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QVector>
 
-class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -108,7 +107,7 @@ protected:
     virtual void runOwnJob(int number) { Q_UNUSED(number) }
 
     void refreshChannelLists();
-    void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
     // Below everything else.
     void addNote(QLabel *note);
 

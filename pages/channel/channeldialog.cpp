@@ -9,7 +9,6 @@
 #include "utilities.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -194,17 +193,14 @@ void ChannelDialog::onGuiThread(std::function<void()> fn)
     QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
 }
 
-void ChannelDialog::closeEvent(QCloseEvent *event)
+bool ChannelDialog::closeKeptForChanges()
 {
-    if (changed || table->holdsTyping()) {
-        const auto answer = UserPrompt::warning(this, QStringLiteral("warning"),
-                                                tr("The data has been changed,do you want to save it?"),
-                                                QMessageBox::Yes | QMessageBox::No);
-        if (answer == QMessageBox::Yes) {
-            pushButtonOk_clicked();
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    if (!changed && !table->holdsTyping())
+        return false;
+    if (UserPrompt::warning(this, QStringLiteral("warning"), tr("The data has been changed,do you want to save it?"),
+                           QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    pushButtonOk_clicked();
+    return true;
 }

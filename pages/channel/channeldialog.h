@@ -57,7 +57,7 @@ public slots:
     virtual void pushButtonOk_clicked();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
 
     // Adds a row above the table (a dialog's own inputs) or a button before Save.
     void addInputRow(QLayout *row);

@@ -410,10 +410,17 @@ void LogicTopoPinSetupDlg::comboBoxChange(int index)
 
 void LogicTopoPinSetupDlg::closeEvent(QCloseEvent *event)
 {
-    if (!isThreadRunning() && isPinModified() && askToSave()) {
-        startSave(1);
+    if (!isThreadRunning() && closeKeptForChanges()) {
         event->ignore();
         return;
     }
     event->accept();
+}
+
+bool LogicTopoPinSetupDlg::closeKeptForChanges()
+{
+    if (!isPinModified() || !askToSave())
+        return false;
+    startSave(1);
+    return true;
 }

@@ -45,6 +45,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
 
     QLabel *values[6];
     QComboBox *comboBoxRelation;

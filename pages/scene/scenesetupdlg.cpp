@@ -16,7 +16,6 @@
 #include "utilities.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -561,12 +560,10 @@ void SceneSetupDlg::runScene(bool end)
         emit signalsMessage(operation.failedText(), InfoFailure);
 }
 
-void SceneSetupDlg::closeEvent(QCloseEvent *event)
+bool SceneSetupDlg::closeKeptForChanges()
 {
-    if (dataChanged && TableDialogFrame::saveWantedOnClose(this, "SceneSetupDlg")) {
-        pushButtonOk_clicked();
-        event->ignore();
-        return;
-    }
-    MyDialog::closeEvent(event);
+    if (!dataChanged || !TableDialogFrame::saveWantedOnClose(this, "SceneSetupDlg"))
+        return false;
+    pushButtonOk_clicked();
+    return true;
 }

@@ -76,7 +76,7 @@ public slots:
     void cellWidgetTimeCtrlValueChanged(int column, QString value);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
 
 private:
     // What a job needs, taken on the GUI thread when it starts.

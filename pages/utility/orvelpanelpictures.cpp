@@ -434,15 +434,20 @@ void OrvelPagesShowDlg::closeEvent(QCloseEvent *event)
     // A running save is let end first; its question would come over it.
     if (closeWaitsForJob(event))
         return;
-    if (pictureChanged
-        && UserPrompt::warning(this, tr("warning"), tr("The data has been changed,do you want to save it?"),
-                               QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes) {
-        pushButtonOk_clicked();
-        event->ignore();
-        return;
-    }
+    // Its reject asks about the changes (closeKeptForChanges).
     MyDialog::closeEvent(event);
+}
+
+bool OrvelPagesShowDlg::closeKeptForChanges()
+{
+    if (!pictureChanged)
+        return false;
+    if (UserPrompt::warning(this, tr("warning"), tr("The data has been changed,do you want to save it?"),
+                           QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    pushButtonOk_clicked();
+    return true;
 }
 
 // ---- OrvelPagesLockDlg ------------------------------------------------------

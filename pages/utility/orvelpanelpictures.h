@@ -126,6 +126,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
 
 private:
     void startWrite(int number);

@@ -341,6 +341,63 @@ private slots:
         QCOMPARE(asked, 1);
     }
 
+    // Escape over a changed dialog asks as its close button does: Yes saves
+    // and keeps the dialog, No closes it with nothing sent. Escape comes on
+    // the table once a comment typed is committed, and from a combo left
+    // open over the row.
+    void escapeAsksAsTheCloseButton_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<quint16>("write");
+        QTest::newRow("comment, Yes") << "comment" << true << quint16(0xE006);
+        QTest::newRow("comment, No") << "comment" << false << quint16(0xE006);
+        QTest::newRow("dimming and LED, Yes") << "dimming" << true << quint16(0xE132);
+        QTest::newRow("dimming and LED, No") << "dimming" << false << quint16(0xE132);
+    }
+
+    void escapeAsksAsTheCloseButton()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, yes);
+        QFETCH(quint16, write);
+        PageFixture::answerAll(yes ? QMessageBox::Yes : QMessageBox::No);
+        device->setReply(0xE130, QByteArray(2, '\0'));
+        device->setReply(0xE134, QByteArray(2, '\0'));
+        EditCommentDlg comment;
+        EditDimmingAndLedDlg dimming;
+        TableDialogFrame *shown = &comment;
+        QWidget *escaped = nullptr;
+        if (dialog == QLatin1String("comment")) {
+            setUpComment(comment, 1, {"One"});
+            comment.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&comment));
+            typeComment(comment, 0, QStringLiteral("New"));
+            QTest::keyClick(comment.table()->cellWidget(0, 1), Qt::Key_Return);
+            escaped = comment.table();
+        } else {
+            shown = &dimming;
+            dimming.setDeviceContext(1, 2, 600, QString(), QStringLiteral("Panel"), QString());
+            dimming.keyTable = keys(&dimming, 1, {"", ""});
+            dimming.initDevice();
+            QVERIFY(PageFixture::waitIdle(&dimming));
+            dimming.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dimming));
+            clickRow(&dimming, 0);
+            auto *led = qobject_cast<QComboBox *>(dimming.table()->cellWidget(0, 1));
+            QVERIFY(led);
+            PageFixture::pick(led, 1 - led->currentIndex());
+            escaped = led;
+        }
+        QApplication::setActiveWindow(shown);
+        escaped->setFocus();
+        QTest::keyClick(escaped, Qt::Key_Escape);
+        QCOMPARE(PageFixture::askedTexts(), QStringList{"The data has been changed,do you want to save it?"});
+        QVERIFY(PageFixture::waitIdle(shown));
+        QCOMPARE(shown->isVisible(), yes);
+        QCOMPARE(sent(device, write).size(), yes ? 1 : 0);
+    }
+
     // Closed by its window while its save runs, the dialog waits for the
     // save as after Escape, and asks nothing over it.
     void closingDuringASaveWaits()

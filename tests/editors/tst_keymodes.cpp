@@ -455,10 +455,19 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xE322), QStringList{hex("01 00 01 00")});
     }
 
-    // Each dialog asks on closing with unsaved picks only; Yes saves and
-    // keeps it open, No closes without a write.
+    // Each dialog asks on closing with unsaved picks only, closed by its
+    // window or by Escape from the combo picked; Yes saves and keeps it
+    // open, No closes without a write.
+    void closePrompts_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("closed") << false;
+        QTest::newRow("Escape in the combo") << true;
+    }
+
     void closePrompts()
     {
+        QFETCH(bool, escape);
         int asked = 0;
         QMessageBox::StandardButton reply = QMessageBox::Yes;
         UserPrompt::setResponder([&](const UserPrompt::Request &request) {
@@ -495,7 +504,14 @@ private slots:
                 QCOMPARE(asked, 0);
                 dialog->show();
                 pick(dialog, 1, column, dialogPick.second);
-                QCOMPARE(dialog->close(), answer == QMessageBox::No);
+                if (escape) {
+                    auto *combo = qobject_cast<QComboBox *>(dialog->table()->cellWidget(1, column));
+                    QVERIFY(combo);
+                    QTest::keyClick(combo, Qt::Key_Escape);
+                    QCOMPARE(dialog->isVisible(), answer == QMessageBox::Yes);
+                } else {
+                    QCOMPARE(dialog->close(), answer == QMessageBox::No);
+                }
                 QCOMPARE(asked, 1);
                 QVERIFY(PageFixture::waitIdle(dialog));
                 QCOMPARE(dialog->isChanged(), answer == QMessageBox::No);

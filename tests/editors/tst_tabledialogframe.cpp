@@ -8,11 +8,13 @@
 #include "simdevice.h"
 #include "tabledialogframe.h"
 #include "testenv.h"
+#include "userprompt.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -116,6 +118,7 @@ public:
     }
 
     void click(int row) { commandTableWidgetItemClicked(table()->item(row, 0)); }
+    QPushButton *exitButton() const { return pushButtonExit; }
 
     void pick(int row, int index)
     {
@@ -211,6 +214,7 @@ private slots:
 
     void cleanup()
     {
+        UserPrompt::clearResponder();
         delete device;
         busSocket.closeSockets();
     }
@@ -575,6 +579,56 @@ private slots:
         }
         QCOMPARE(PageFixture::messages(said), QStringList(QVector<QString>(written.size(), "Success!").toList()));
         QCOMPARE(writes(device), written);
+    }
+
+    // Every road out of a changed dialog asks "The data has been changed,do
+    // you want to save it?", as its close button does: Yes saves the change
+    // and keeps the dialog; No closes it and nothing is sent. Escape reaches
+    // the dialog from a combo editor left open and from the table itself.
+    void everyRoadOutAsks_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("yes");
+        for (const char *road : {"window close", "Exit", "Escape in the combo", "Escape on the table"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, Yes").arg(QLatin1String(road))))
+                << QString::fromLatin1(road) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, No").arg(QLatin1String(road))))
+                << QString::fromLatin1(road) << false;
+        }
+    }
+
+    void everyRoadOutAsks()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, yes);
+        PageFixture::answerAll(yes ? QMessageBox::Yes : QMessageBox::No);
+        ModeTable dialog(ModeTable::EachRow);
+        dialog.picked = true;
+        dialog.srcTable = modes(&dialog, {"1", "2", "3"});
+        dialog.load();
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.pick(1, 3);
+        auto *combo = qobject_cast<QComboBox *>(dialog.table()->cellWidget(1, 1));
+        QVERIFY(combo);
+        QVERIFY(dialog.isChanged());
+        if (road == QLatin1String("window close")) {
+            dialog.close();
+        } else if (road == QLatin1String("Exit")) {
+            QTest::mouseClick(dialog.exitButton(), Qt::LeftButton);
+        } else if (road == QLatin1String("Escape in the combo")) {
+            combo->setFocus();
+            QVERIFY(combo->hasFocus());
+            QTest::keyClick(combo, Qt::Key_Escape);
+        } else {
+            dialog.table()->setFocus();
+            QTest::keyClick(dialog.table(), Qt::Key_Escape);
+        }
+        QCOMPARE(PageFixture::askedTexts(), QStringList{"The data has been changed,do you want to save it?"});
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(dialog.isVisible(), yes);
+        QCOMPARE(writes(device), yes ? QStringList{"04"} : QStringList());
     }
 
     // Filled again, "General" shows the rows of this filling once: its

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -313,6 +314,34 @@ private slots:
         QCOMPARE(sent(device, 0xDA2A).last(), hex("09") + QByteArray("Corridor light switc"));
         QCOMPARE(dialog.tableRecord.pinCommentText[1], QStringLiteral("Corridor light switc"));
         QVERIFY(!dialog.isPinModified());
+    }
+
+    // Escape over a changed pin asks as the window's close does: Yes saves
+    // and keeps the dialog, No closes it unsaved.
+    void setupDialogEscapeAsks_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+
+    void setupDialogEscapeAsks()
+    {
+        QFETCH(bool, yes);
+        SetupProbe dialog;
+        openSetup(dialog, QStringLiteral("Delay(S):10"), {hex("01 03 00 00 00 00 00 00")});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        typeInto(dialog.spinBoxHour, QStringLiteral("1"));
+        QVERIFY(dialog.isPinModified());
+        PageFixture::answerAll(yes ? QMessageBox::Yes : QMessageBox::No);
+        const auto noAnswers = qScopeGuard([] { UserPrompt::clearResponder(); });
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(PageFixture::askedTexts(),
+                 QStringList{"Input pin NO.1.The data has been changed,save the modification or not?"});
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.isVisible(), yes);
+        QCOMPARE(dialog.saved, yes);
     }
 
     // The window closed while its save waits for the comment's answer (slow

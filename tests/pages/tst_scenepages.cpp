@@ -39,6 +39,7 @@
 #include <QSqlRecord>
 #include <QUdpSocket>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -540,6 +541,33 @@ private slots:
         QCOMPARE(messages(said), QStringList{PageFixture::working});
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(opened, QStringList());
+    }
+
+    // A channel row clicked while a scene's channels are read is refused
+    // with words, once: no channel is chosen, then or once the read ended.
+    void aChannelRowClickedDuringAReadSaysWhy()
+    {
+        device->setResponder(0x0000, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + hex("0000") + QByteArray(1, char(r.at(1) * 10)) + hex("002532");
+        });
+        auto page = readPage<SceneTemplate1>(600);
+        QVERIFY(page);
+        page->resize(1400, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(page->channelTable->QTableWidget::rowCount() > 1);
+        const QString channelShown = page->currentChannelLabel->text();
+        device->setReplyDelay(300);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        click(page->sceneTable, 1);
+        QVERIFY(page->isThreadRunning());
+        QVERIFY(page->channelTable->QTableWidget::rowCount() > 1);
+        PageFixture::clickCell(page->channelTable, 1, 0);
+        QCOMPARE(messages(said), QStringList{PageFixture::working});
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{PageFixture::working});
+        QCOMPARE(page->currentChannelLabel->text(), channelShown);
     }
 
     // A value 50 on the 0-255 scale shows 128; 37 shows 94 (94.35).
@@ -1147,6 +1175,36 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{"01 02 01 00"});
         QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{"00 03 09 04"});
+    }
+
+    // Escape from the combo of a changed row asks as the close button does:
+    // Yes saves and keeps the dialog, No closes it with nothing sent.
+    void resumeEscapeAsks_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+
+    void resumeEscapeAsks()
+    {
+        QFETCH(bool, yes);
+        SceneResumeDlg dialog;
+        QVERIFY(openResume(dialog, hex("000201000000"), hex("070309040000"), 4, 12));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        click(dialog.table(), 0);
+        choose(dialog.table(), 0, 1, 1);
+        PageFixture::answerAll(yes ? QMessageBox::Yes : QMessageBox::No);
+        // Every other case is answered Yes.
+        const auto answerYesAgain = qScopeGuard([] { PageFixture::answerAll(QMessageBox::Yes); });
+        QWidget *combo = dialog.table()->cellWidget(0, 1);
+        QVERIFY(combo);
+        QTest::keyClick(combo, Qt::Key_Escape);
+        QCOMPARE(PageFixture::askedTexts(), QStringList{"The data has been changed,do you want to save it?"});
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.isVisible(), yes);
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF053), yes ? QStringList{"01 02 01 00"} : QStringList());
     }
 
     // A resume read that failed leaves no rows: the Save says they were not

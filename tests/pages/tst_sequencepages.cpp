@@ -676,6 +676,26 @@ private slots:
         QCOMPARE(opened, onSteps ? QStringLiteral("StepSetupDlg") : QStringLiteral("SequenceSetupDlg"));
     }
 
+    // A step row clicked while sequence 1's steps are read is refused with
+    // words, once: the row shown stays, and the read goes on to step 20.
+    void aStepRowClickedDuringTheStepReadSaysWhy()
+    {
+        auto page = readingSequenceOne();
+        QVERIFY(page);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        const QString stepShown = page->currentStepLabel->text();
+        const int rowShown = page->stepTable->currentRow();
+        PageFixture::clickCell(page->stepTable, 2, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(messages(said), QStringList{PageFixture::working});
+        QCOMPARE(page->stepTable->currentRow(), rowShown);
+        device->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{PageFixture::working});
+        QCOMPARE(page->currentStepLabel->text(), stepShown);
+        QCOMPARE(rows(page->stepTable).size(), 20);
+    }
+
     // Sequence 2's second step silent: its steps are not shown and the same
     // row clicked again, the device answering now, reads them.
     void aSequenceWhoseReadFailedIsReadWhenPickedAgain()

@@ -138,6 +138,14 @@ struct Reports
     QStringList log;
 };
 
+// The dialog shown as the active window, where the keys go.
+bool showActive(QDialog &dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
 // What a user does to an editor without meaning a new value: the first
 // field's value stepped away and back, or its last character taken out and
 // typed again.
@@ -492,9 +500,7 @@ private slots:
         TableInDialog<MultiListCtrl> shown(3, 4);
         MultiListCtrl *list = shown.list;
         list->setColumnEditor(3, 0, 0, 255, QString(), 8, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
-        shown.dialog.show();
-        QApplication::setActiveWindow(&shown.dialog);
-        QVERIFY(QTest::qWaitForWindowActive(&shown.dialog));
+        QVERIFY(showActive(shown.dialog));
         list->setCurrentCell(1, 3);
         list->createCellEditor(1, 3, kind);
         QWidget *editor = list->cellWidget(1, 3);
@@ -507,6 +513,61 @@ private slots:
         QCOMPARE(list->currentRow(), 1);
         QCOMPARE(list->currentColumn(), 3);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    }
+
+    // Tab and Backtab from a row's editors step through its cells and stop
+    // at the row's ends: the row stays current, its editors stay open over
+    // it and no other row gets one; nothing wraps from the last row to the
+    // first. A row without editors keeps its row the same way.
+    void tabKeepsTheRow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("editors");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab from the last editor") << 1 << 3 << true << int(Qt::Key_Tab);
+        QTest::newRow("Tab from the last row's last editor") << 2 << 3 << true << int(Qt::Key_Tab);
+        QTest::newRow("Backtab from the first editor") << 1 << 1 << true << int(Qt::Key_Backtab);
+        QTest::newRow("Backtab from the first row's first editor") << 0 << 1 << true << int(Qt::Key_Backtab);
+        QTest::newRow("Tab from the last cell, no editors") << 1 << 3 << false << int(Qt::Key_Tab);
+        QTest::newRow("Backtab from the first cell, no editors") << 1 << 0 << false << int(Qt::Key_Backtab);
+    }
+
+    void tabKeepsTheRow()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, editors);
+        QFETCH(int, key);
+        TableInDialog<MultiListCtrl> shown(3, 4);
+        MultiListCtrl *list = shown.list;
+        list->setColumnEditor(2, 0, 0, 255, QString(), 8, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+        QVERIFY(showActive(shown.dialog));
+        list->setCurrentCell(row, column);
+        if (editors) {
+            list->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
+            list->addComboItems(1, {QStringLiteral("a"), QStringLiteral("b")});
+            list->createCellEditor(row, 2, MultiListCtrl::LineEditEditor);
+            list->createCellEditor(row, 3, MultiListCtrl::ComboBoxEditor);
+            list->addComboItems(3, {QStringLiteral("c"), QStringLiteral("d")});
+            list->cellWidget(row, column)->setFocus();
+        } else {
+            list->setFocus();
+        }
+        QCOMPARE(list->currentRow(), row);
+        // Past the row's end, and once more from wherever the focus went.
+        for (int press = 0; press < 2; ++press) {
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QTest::keyClick(focused, Qt::Key(key));
+            QCoreApplication::processEvents();
+            QCOMPARE(list->currentRow(), row);
+        }
+        for (int other = 0; other < 3; ++other) {
+            for (int cell = 1; cell < 4; ++cell)
+                QCOMPARE(list->cellWidget(other, cell) != nullptr, editors && other == row);
+        }
+        QCOMPARE(list->editingRow(), editors ? row : -1);
     }
 
     void kindZeroAndRepeats()

@@ -306,14 +306,19 @@ void DaliHMLDlg::closeEvent(QCloseEvent *event)
     // A running save is let end first; its question would come over it.
     if (closeWaitsForJob(event))
         return;
-    if (dataChanged
-        && UserPrompt::question(this, tr("warning"), tr("The data has been changed,do you want to save it?"))
-               == QMessageBox::Yes) {
-        pushButtonOk_clicked();
-        event->ignore();
-        return;
-    }
+    // Its reject asks about the changes (closeKeptForChanges).
     DevicePage::closeEvent(event);
+}
+
+bool DaliHMLDlg::closeKeptForChanges()
+{
+    if (!dataChanged)
+        return false;
+    if (UserPrompt::question(this, tr("warning"), tr("The data has been changed,do you want to save it?"))
+        != QMessageBox::Yes)
+        return false;
+    pushButtonOk_clicked();
+    return true;
 }
 
 void DaliHMLDlg::contextMenuEvent(QContextMenuEvent *event)

@@ -47,6 +47,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void captureInputs(int job) override;
 

@@ -14,7 +14,6 @@
 #include "zigbeecommandread.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -466,14 +465,12 @@ bool ZigbeeRemoteKeyDlg::saveCommands()
     return true;
 }
 
-void ZigbeeRemoteKeyDlg::closeEvent(QCloseEvent *event)
+bool ZigbeeRemoteKeyDlg::closeKeptForChanges()
 {
-    if (KeyCommandTable::saveWanted(commands, this, "ZigbeeRemoteKeyDlg")) {
-        pushButtonOk_clicked();
-        event->ignore();
-        return;
-    }
-    MyDialog::closeEvent(event);
+    if (!KeyCommandTable::saveWanted(commands, this, "ZigbeeRemoteKeyDlg"))
+        return false;
+    pushButtonOk_clicked();
+    return true;
 }
 
 unsigned execRemoteKeyDialog(QWidget *parent, const ZigbeeDialogContext &context, ConverterKeyRecord &record)

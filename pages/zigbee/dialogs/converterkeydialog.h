@@ -13,7 +13,6 @@
 #include <atomic>
 
 class QButtonGroup;
-class QCloseEvent;
 class QPushButton;
 class QRadioButton;
 class ThreadLineEdit;
@@ -71,7 +70,7 @@ public slots:
     void pushButtonOk_clicked();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
 
 private:
     enum Job { ReadJob = 1, KeySaveJob = 2, SaveAllJob = 3 };

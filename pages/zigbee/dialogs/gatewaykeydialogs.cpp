@@ -8,7 +8,6 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -196,12 +195,10 @@ bool KezSceneSwitchDlg::saved(const PendingSave &)
     return true;
 }
 
-void KezSceneSwitchDlg::closeEvent(QCloseEvent *event)
+bool KezSceneSwitchDlg::closeKeptForChanges()
 {
-    if (KeyCommandTable::saveWanted(commands, this, "KezSceneSwitchDlg")) {
-        pushButtonOk_clicked();
-        event->ignore();
-        return;
-    }
-    GatewayDeviceDialog::closeEvent(event);
+    if (!KeyCommandTable::saveWanted(commands, this, "KezSceneSwitchDlg"))
+        return false;
+    pushButtonOk_clicked();
+    return true;
 }

@@ -6,7 +6,6 @@
 #include <QVector>
 #include <atomic>
 
-class QCloseEvent;
 class ThreadCheckBox;
 class ThreadTableWidget;
 class ZigbeeEditFunctionDlg;
@@ -60,7 +59,7 @@ protected:
     QByteArray tailBytes(int kind) override;
     bool saved(const PendingSave &sent) override;
     void runJob(int number) override;
-    void closeEvent(QCloseEvent *event) override;
+    bool closeKeptForChanges() override;
 
 private:
     static constexpr int readJob = 1;

@@ -154,7 +154,8 @@ std::function<bool(QWidget *)> answerSettingDialog(std::shared_ptr<DialogEdit> e
             }
         }
         PageFixture::waitIdle(dialog);
-        dialog->reject();
+        // Left as the Save left it, asking nothing about changes kept.
+        dialog->done(QDialog::Rejected);
         return true;
     };
 }

@@ -232,7 +232,8 @@ Save rowDialogSave(const Row &r, const QString &editGroup, const QString &button
         }
         dialog->pushButtonOk_clicked();
         PageFixture::waitIdle(dialog);
-        dialog->reject();
+        // Left as the Save left it, asking nothing about changes kept.
+        dialog->done(QDialog::Rejected);
         return true;
     };
     return out;

@@ -307,7 +307,8 @@ std::function<QStringList(MyDialog *, int)> savingUntouched()
             }
             for (const QList<QVariant> &one : qAsConst(spoken))
                 said << one.value(0).toString();
-            dialog->reject();
+            // Left as the Save left it, asking nothing about changes kept.
+            dialog->done(QDialog::Rejected);
         });
         poll.start(5);
         emit table->itemDoubleClicked(item);
