@@ -100,15 +100,26 @@ void Runner::blockReadFailed()
     // value read than never read.
     const QMap<QString, QString> atRest = FailedState::editorsOf(shown.get(), besides);
     QVERIFY(readAll(shown.get(), row));
-    QStringList filled;
-    for (const QString &place : FailedState::filledByKey(atRest, FailedState::editorsOf(shown.get(), besides))) {
+    // A group standing inside it is another block's (one placed there).
+    const auto ofBlock = [&](const QString &place) {
         QWidget *editor = FailedState::editorAt(shown.get(), place);
-        // A group standing inside it is another block's (one placed there).
         QWidget *nearest = editor ? editor->parentWidget() : nullptr;
         while (nearest && nearest != box && !qobject_cast<QGroupBox *>(nearest))
             nearest = nearest->parentWidget();
-        if (editor && nearest == box)
+        return editor && nearest == box;
+    };
+    const QMap<QString, QString> asRead = FailedState::editorsOf(shown.get(), besides);
+    QStringList filled;
+    for (const QString &place : FailedState::filledByKey(atRest, asRead)) {
+        if (ofBlock(place))
             filled << place;
+    }
+    // Every input of the block, whether the two records fill it apart or
+    // not: over a failed read none takes input.
+    QStringList inputs;
+    for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
+        if (ofBlock(it.key()))
+            inputs << it.key();
     }
     // A group other reads fill too: which editor is whose is not told
     // apart, so the group's reads of the same road (job 1, or the same
@@ -192,9 +203,9 @@ void Runner::blockReadFailed()
     if (!radios.isEmpty())
         faults << QStringLiteral("radios still ticked as read, never read clear: %1")
                       .arg(radios.join(QStringLiteral(", ")));
-    const QStringList live = FailedState::takingInput(shown.get(), filled, besides);
+    const QStringList live = FailedState::takingInput(shown.get(), inputs, besides);
     if (!live.isEmpty())
-        faults << QStringLiteral("editors its record fills take input over the failed read: %1")
+        faults << QStringLiteral("inputs of its block take input over the failed read: %1")
                       .arg(live.join(QStringLiteral(", ")));
     // Each Save of the record, edited as the user would: it sends nothing of
     // it (a Save of several records may send those read well).
