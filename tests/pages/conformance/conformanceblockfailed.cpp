@@ -99,7 +99,6 @@ void Runner::blockReadFailed()
     // The editors of the block's group its record fills: they hold another
     // value read than never read.
     const QMap<QString, QString> atRest = FailedState::editorsOf(shown.get(), besides);
-    QVERIFY(readAll(shown.get(), row));
     // A group standing inside it is another block's (one placed there).
     const auto ofBlock = [&](const QString &place) {
         QWidget *editor = FailedState::editorAt(shown.get(), place);
@@ -108,17 +107,25 @@ void Runner::blockReadFailed()
             nearest = nearest->parentWidget();
         return editor && nearest == box;
     };
+    // The inputs of the block the page leaves to the user before any read
+    // (a pick of its own, a tick of how to save): not the record's.
+    QSet<QString> ownInputs;
+    for (auto it = atRest.cbegin(); it != atRest.cend(); ++it) {
+        if (ofBlock(it.key()) && !FailedState::takingInput(shown.get(), {it.key()}, besides).isEmpty())
+            ownInputs << it.key();
+    }
+    QVERIFY(readAll(shown.get(), row));
     const QMap<QString, QString> asRead = FailedState::editorsOf(shown.get(), besides);
     QStringList filled;
     for (const QString &place : FailedState::filledByKey(atRest, asRead)) {
         if (ofBlock(place))
             filled << place;
     }
-    // Every input of the block, whether the two records fill it apart or
-    // not: over a failed read none takes input.
+    // Every input of the block but the page's own, whether the two records
+    // fill it apart or not: over a failed read none takes input.
     QStringList inputs;
     for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
-        if (ofBlock(it.key()))
+        if (ofBlock(it.key()) && (filled.contains(it.key()) || !ownInputs.contains(it.key())))
             inputs << it.key();
     }
     // A group other reads fill too: which editor is whose is not told

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -109,6 +110,17 @@ public:
                     Qt::QueuedConnection);
             });
         }
+        if (fault == Fault::InputLiveOverFailedRead) {
+            // How often the delay repeats: the page's, taken once read.
+            repeats = new QSpinBox(delay->group());
+            repeats->setRange(0, 9);
+            repeats->setEnabled(false);
+            delay->grid()->addWidget(new QLabel(QStringLiteral("Repeats:"), delay->group()), 9, 0);
+            delay->grid()->addWidget(repeats, 9, 1);
+            delay->onShown([this](const QByteArray &) {
+                QMetaObject::invokeMethod(repeats, [this] { repeats->setEnabled(true); }, Qt::QueuedConnection);
+            });
+        }
         if (fault == Fault::SaveDroppedSilently)
             addJob(5, [] {});
 
@@ -191,6 +203,7 @@ public:
     Block *level = nullptr;
     QLineEdit *seconds = nullptr;
     QTableWidget *listed = nullptr;
+    QSpinBox *repeats = nullptr;
     bool pickedInJob = false;
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
@@ -211,6 +224,7 @@ QString pageName(Fault fault)
     case Fault::HighlightMovedByEdit: return QStringLiteral("PlantedHighlightMovedByEdit");
     case Fault::DeviceRepickReadsNothing: return QStringLiteral("PlantedDeviceRepickReadsNothing");
     case Fault::KeyedTextKept: return QStringLiteral("PlantedKeyedTextKept");
+    case Fault::InputLiveOverFailedRead: return QStringLiteral("PlantedInputLiveOverFailedRead");
     }
     return QString();
 }
@@ -226,7 +240,8 @@ QVector<Fault> faults()
             Fault::SaveDroppedSilently,
             Fault::HighlightMovedByEdit,
             Fault::DeviceRepickReadsNothing,
-            Fault::KeyedTextKept};
+            Fault::KeyedTextKept,
+            Fault::InputLiveOverFailedRead};
 }
 
 void declareOperations()
