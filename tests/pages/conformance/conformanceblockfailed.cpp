@@ -91,43 +91,6 @@ void Runner::blockReadFailed()
     const QString step = QStringLiteral("P6 block read failed");
     pendingClass = page;
     pending = QStringLiteral("P6");
-    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
-    QVERIFY(shown);
-    QWidget *box = Parts::groupNamed(shown.get(), again.group);
-    QVERIFY2(box, qPrintable(again.group));
-    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
-    // The editors of the block's group its record fills: they hold another
-    // value read than never read.
-    const QMap<QString, QString> atRest = FailedState::editorsOf(shown.get(), besides);
-    // A group standing inside it is another block's (one placed there).
-    const auto ofBlock = [&](const QString &place) {
-        QWidget *editor = FailedState::editorAt(shown.get(), place);
-        QWidget *nearest = editor ? editor->parentWidget() : nullptr;
-        while (nearest && nearest != box && !qobject_cast<QGroupBox *>(nearest))
-            nearest = nearest->parentWidget();
-        return editor && nearest == box;
-    };
-    // The inputs of the block the page leaves to the user before any read
-    // (a pick of its own, a tick of how to save): not the record's.
-    QSet<QString> ownInputs;
-    for (auto it = atRest.cbegin(); it != atRest.cend(); ++it) {
-        if (ofBlock(it.key()) && !FailedState::takingInput(shown.get(), {it.key()}, besides).isEmpty())
-            ownInputs << it.key();
-    }
-    QVERIFY(readAll(shown.get(), row));
-    const QMap<QString, QString> asRead = FailedState::editorsOf(shown.get(), besides);
-    QStringList filled;
-    for (const QString &place : FailedState::filledByKey(atRest, asRead)) {
-        if (ofBlock(place))
-            filled << place;
-    }
-    // Every input of the block but the page's own, whether the two records
-    // fill it apart or not: over a failed read none takes input.
-    QStringList inputs;
-    for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
-        if (ofBlock(it.key()) && (filled.contains(it.key()) || !ownInputs.contains(it.key())))
-            inputs << it.key();
-    }
     // A group other reads fill too: which editor is whose is not told
     // apart, so the group's reads of the same road (job 1, or the same
     // button) fail together, and every editor the group's records fill is
@@ -145,8 +108,66 @@ void Runner::blockReadFailed()
                                     .arg(together.size() + 1));
         return;
     }
-    if (filled.isEmpty()) {
-        notCompared(page, step, QStringLiteral("no editor of %1 holds another value read than never read")
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    QWidget *box = Parts::groupNamed(shown.get(), again.group);
+    QVERIFY2(box, qPrintable(again.group));
+    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+    // The editors of the block's group its record fills: they hold another
+    // value read than never read.
+    // A dialog reads as it opens: it is emptied as never read by a read that
+    // stops at its frame.
+    const bool readOpening = device->requestsFor(2, again.operation) > 0;
+    if (readOpening)
+        device->stopAtFrame(true);
+    for (int refresh = 0; readOpening && refresh < 2; ++refresh) {
+        shown->refresh();
+        PageFixture::waitIdle(shown.get());
+    }
+    const QMap<QString, QString> atRest = FailedState::editorsOf(shown.get(), besides);
+    // A group standing inside it is another block's (one placed there); a
+    // group of no read is a part of the block's own (its fan speeds, its
+    // modes).
+    QSet<QString> groupsRead;
+    for (const Read &one : row.reads + row.pickReads)
+        groupsRead << one.group;
+    const auto ofBlock = [&](const QString &place) {
+        QWidget *editor = FailedState::editorAt(shown.get(), place);
+        QWidget *nearest = editor ? editor->parentWidget() : nullptr;
+        while (nearest && nearest != box) {
+            auto *group = qobject_cast<QGroupBox *>(nearest);
+            if (group && groupsRead.contains(group->title()))
+                break;
+            nearest = nearest->parentWidget();
+        }
+        return editor && nearest == box;
+    };
+    // The inputs of the block the page leaves to the user before any read
+    // (a pick of its own, a tick of how to save): not the record's.
+    QSet<QString> ownInputs;
+    for (auto it = atRest.cbegin(); it != atRest.cend(); ++it) {
+        if (ofBlock(it.key()) && !FailedState::takingInput(shown.get(), {it.key()}, besides).isEmpty())
+            ownInputs << it.key();
+    }
+    if (readOpening)
+        device->stopAtFrame(false);
+    QVERIFY(readAll(shown.get(), row));
+    const QMap<QString, QString> asRead = FailedState::editorsOf(shown.get(), besides);
+    QStringList filled;
+    for (const QString &place : FailedState::filledByKey(atRest, asRead)) {
+        if (ofBlock(place))
+            filled << place;
+    }
+    // Every input of the block but the page's own, whether the two records
+    // fill it apart or not: over a failed read none takes input.
+    QStringList inputs;
+    for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
+        if (ofBlock(it.key()) && (filled.contains(it.key()) || !ownInputs.contains(it.key())))
+            inputs << it.key();
+    }
+    if (filled.isEmpty() && inputs.isEmpty()) {
+        notCompared(page, step, QStringLiteral("no editor of %1 holds another value read than never read, "
+                                               "nor takes input after the read alone")
                                     .arg(again.group));
         return;
     }
