@@ -13,7 +13,10 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QtTest>
 
@@ -57,7 +60,9 @@ void Runner::blockReadFailed_data()
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.reads.size(); ++i) {
             const Read &one = row.reads.at(i);
-            if (!row.spoils(i) || one.group.isEmpty() || !one.fieldsDeclared || one.fields.isEmpty() || one.bySave
+            // A read of no group: a dialog without groups, whose record the
+            // whole dialog shows.
+            if (!row.spoils(i) || !one.fieldsDeclared || one.fields.isEmpty() || one.bySave
                 || one.polled || one.early)
                 continue;
             const bool button = !one.button.isEmpty();
@@ -110,7 +115,7 @@ void Runner::blockReadFailed()
     }
     OpenPage shown = begin(row, p6Pattern, Opening::Unread);
     QVERIFY(shown);
-    QWidget *box = Parts::groupNamed(shown.get(), again.group);
+    QWidget *box = again.group.isEmpty() ? shown.get() : Parts::groupNamed(shown.get(), again.group);
     QVERIFY2(box, qPrintable(again.group));
     const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
     // The editors of the block's group its record fills: they hold another
@@ -269,6 +274,121 @@ void Runner::blockReadFailed()
                             .arg(readName(again), failingName(how), said.join(QStringLiteral(" | ")),
                                  faults.join(QStringLiteral("; ")))));
     steps[page][QStringLiteral("block-read-failed")] += judged + pressed;
+    pendingRecords = 1;
+}
+
+namespace {
+
+// The texts of the labels shown in box, by their place from the page.
+QMap<QString, QString> labelsIn(QWidget *page, QWidget *box)
+{
+    QMap<QString, QString> out;
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(page))
+            out.insert(FailedState::placeOf(label, page), label->text());
+    }
+    return out;
+}
+
+} // namespace
+
+void Runner::choicePickedOverFailedRead_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("read");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.reads.size(); ++i) {
+            const Read &one = row.reads.at(i);
+            if (!row.spoils(i) || one.group.isEmpty() || !one.fieldsDeclared || one.fields.isEmpty() || one.bySave
+                || one.polled || one.early || !one.button.isEmpty()
+                || !(one.shortest < 0 || one.length - 1 < one.shortest))
+                continue;
+            QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(readName(one))) << row.pageClass << i;
+        }
+    }
+}
+
+void Runner::choicePickedOverFailedRead()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, read);
+    const Row &row = rowNamed(page);
+    const Read &again = row.reads.at(read);
+    const QString step = QStringLiteral("P6 choice picked over a failed read");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    QWidget *box = Parts::groupNamed(shown.get(), again.group);
+    QVERIFY2(box, qPrintable(again.group));
+    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+    const QMap<QString, QString> unread = labelsIn(shown.get(), box);
+    QVERIFY(readAll(shown.get(), row));
+    // The read-outs: labels the read set.
+    const QMap<QString, QString> asRead = labelsIn(shown.get(), box);
+    QStringList readOuts;
+    for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
+        if (unread.contains(it.key()) && unread.value(it.key()) != it.value())
+            readOuts << it.key();
+    }
+    // The block's own choices the user may pick: radios standing clear.
+    QVector<QAbstractButton *> choices;
+    for (QAbstractButton *radio : box->findChildren<QAbstractButton *>()) {
+        if (radio->isCheckable() && radio->autoExclusive() && !radio->isChecked() && radio->isEnabled()
+            && radio->isVisibleTo(shown.get()) && !besides.contains(radio))
+            choices << radio;
+    }
+    if (readOuts.isEmpty() || choices.isEmpty()) {
+        notCompared(page, step, QStringLiteral("%1 shows no read-out beside a choice to pick").arg(again.group));
+        return;
+    }
+    QStringList faults;
+    int picked = 0;
+    for (QAbstractButton *choice : qAsConst(choices)) {
+        device->clear();
+        device->spoil(read, Spoil::CutByOne);
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        const QString text = choice->text();
+        const QMap<QString, QString> before = labelsIn(shown.get(), box);
+        const int othersBefore = device->requestsFor(2) - device->requestsFor(2, again.operation);
+        PageFixture::clickBox(choice);
+        PageFixture::waitIdle(shown.get());
+        const bool failedThere = device->spoiledAnswers() > 0;
+        // The pick read nothing else: no read-out may show a reading.
+        const bool alone = device->requestsFor(2) - device->requestsFor(2, again.operation) == othersBefore;
+        device->spoil(-1, Spoil::None);
+        if (!failedThere)
+            continue;
+        ++picked;
+        const QStringList said = PageFixture::messages(spy);
+        if (said.isEmpty() || said.contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("%1 picked, the failed read said %2")
+                          .arg(text, said.isEmpty() ? QStringLiteral("nothing") : said.join(QStringLiteral(" | ")));
+        const QMap<QString, QString> now = labelsIn(shown.get(), box);
+        // A reading shown at all when the pick read the record alone; else
+        // the reading shown before the pick left under the choice, its
+        // number unchanged (a reading read again is another number).
+        const auto number = [](const QString &shownText) {
+            return QString(shownText).remove(QRegularExpression(QStringLiteral("[^-0-9.]")));
+        };
+        for (const QString &place : qAsConst(readOuts)) {
+            const QString left = number(now.value(place));
+            if (now.contains(place) && now.value(place) != unread.value(place) && !left.isEmpty()
+                && (alone || left == number(before.value(place))))
+                faults << QStringLiteral("%1 picked, a read-out shows \"%2\" (before the pick: \"%3\"; never read: \"%4\")")
+                              .arg(text, now.value(place), before.value(place), unread.value(place));
+        }
+    }
+    if (picked == 0) {
+        notCompared(page, step, QStringLiteral("no choice of %1 reads it again").arg(again.group));
+        return;
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, step, readName(again)),
+             qPrintable(QStringLiteral("%1 read again by a choice picked, cut by one: %2")
+                            .arg(readName(again), faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("choice-picked-over-failed-read")] += picked;
     pendingRecords = 1;
 }
 
