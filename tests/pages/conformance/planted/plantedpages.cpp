@@ -4,10 +4,12 @@
 #include "operationkinds.h"
 #include "threadwidgets.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -121,6 +123,27 @@ public:
                 QMetaObject::invokeMethod(repeats, [this] { repeats->setEnabled(true); }, Qt::QueuedConnection);
             });
         }
+        if (fault == Fault::ReadingKeptUnderNewUnit) {
+            // The sound page empties the read-out with its block's failure;
+            // this one keeps what it showed.
+            reading = new QLabel(delay->group());
+            auto *minutes = new QRadioButton(QStringLiteral("min"), delay->group());
+            inSeconds = new QRadioButton(QStringLiteral("s"), delay->group());
+            minutes->setChecked(true);
+            auto *units = new QButtonGroup(delay->group());
+            units->addButton(minutes, 0);
+            units->addButton(inSeconds, 1);
+            delay->grid()->addWidget(reading, 9, 0);
+            delay->grid()->addWidget(minutes, 9, 1);
+            delay->grid()->addWidget(inSeconds, 10, 1);
+            delay->onShown([this](const QByteArray &record) {
+                const int minutesRead = uchar(record.at(0));
+                QMetaObject::invokeMethod(reading, [this, minutesRead] {
+                    reading->setText(QString::number(inSeconds->isChecked() ? 60 * minutesRead : minutesRead));
+                }, Qt::QueuedConnection);
+            });
+            DevicePage::declareSelector(units, [this] { return delay->isRead(); }, [this](int) { startJob(6); });
+        }
         if (fault == Fault::SaveDroppedSilently)
             addJob(5, [] {});
 
@@ -204,6 +227,8 @@ public:
     QLineEdit *seconds = nullptr;
     QTableWidget *listed = nullptr;
     QSpinBox *repeats = nullptr;
+    QLabel *reading = nullptr;
+    QRadioButton *inSeconds = nullptr;
     bool pickedInJob = false;
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
@@ -225,6 +250,7 @@ QString pageName(Fault fault)
     case Fault::DeviceRepickReadsNothing: return QStringLiteral("PlantedDeviceRepickReadsNothing");
     case Fault::KeyedTextKept: return QStringLiteral("PlantedKeyedTextKept");
     case Fault::InputLiveOverFailedRead: return QStringLiteral("PlantedInputLiveOverFailedRead");
+    case Fault::ReadingKeptUnderNewUnit: return QStringLiteral("PlantedReadingKeptUnderNewUnit");
     }
     return QString();
 }
@@ -241,7 +267,8 @@ QVector<Fault> faults()
             Fault::HighlightMovedByEdit,
             Fault::DeviceRepickReadsNothing,
             Fault::KeyedTextKept,
-            Fault::InputLiveOverFailedRead};
+            Fault::InputLiveOverFailedRead,
+            Fault::ReadingKeptUnderNewUnit};
 }
 
 void declareOperations()

@@ -42,6 +42,10 @@ enum class Fault {
     // A spin box of the delay block the record does not fill, given to the
     // user by a good read and left taking input over a failed one.
     InputLiveOverFailedRead,
+    // The delay shown in minutes or seconds by a unit of the page's own,
+    // its pick reading the delay again; a failed read leaves the delay
+    // shown under the new unit.
+    ReadingKeptUnderNewUnit,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

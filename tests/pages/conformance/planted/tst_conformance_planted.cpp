@@ -88,6 +88,7 @@ private slots:
             {Fault::BlockKeptOverFailedRead, "blockReadFailed", "editors its record fills still hold a value"},
             {Fault::TableKeptOverFailedRead, "blockReadFailed", "still hold a value and take input: cell"},
             {Fault::InputLiveOverFailedRead, "blockReadFailed", "inputs of its block take input over the failed read: spin"},
+            {Fault::ReadingKeptUnderNewUnit, "choicePickedOverFailedRead", "s picked, a read-out shows \"90\""},
             {Fault::ShortReplyShown, "shortReplies", "the reply cut short is not said as a failed read"},
             {Fault::SaveDroppedSilently, "roundTrip", "sent [], the read's"},
             // The channel the edit moved to is not read: the Save refuses
