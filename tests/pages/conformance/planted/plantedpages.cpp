@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPair>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -25,6 +26,17 @@ const quint16 getDelay = 0x3000;
 const quint16 saveDelay = 0x3002;
 const quint16 getLevel = 0x3010;
 const quint16 saveLevel = 0x3012;
+
+// The level record's shortest (the row's) and the fewest bytes the page
+// takes of it, where a fault takes too few; -1: none.
+QPair<int, int> takenShort(Fault fault)
+{
+    switch (fault) {
+    case Fault::BelowShortestShown: return {7, 6};
+    case Fault::HalfReplyShown: return {6, 5};
+    default: return {-1, -1};
+    }
+}
 
 // The page: its device combo, a channel combo whose pick reads the channel's
 // level (job 7), the level block keyed by it (Save: job 8) and a delay block
@@ -147,14 +159,17 @@ public:
         if (fault == Fault::SaveDroppedSilently)
             addJob(5, [] {});
 
-        level = &addBlock(Block(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), getLevel},
-                                {BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0}, 8)
-                              .keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
-                              .statusAfterKey()
-                              .readInJob(7)
-                              .field(QStringLiteral("Level:"), Field::u8(8))
-                              .field(QStringLiteral("Speed:"), Field::u8(9))
-                              .field(QStringLiteral("Name:"), Field::text(0, 8)));
+        Block levelBlock(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), getLevel},
+                         {BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0}, 8);
+        levelBlock.keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
+            .statusAfterKey()
+            .readInJob(7)
+            .field(QStringLiteral("Level:"), Field::u8(8))
+            .field(QStringLiteral("Speed:"), Field::u8(9))
+            .field(QStringLiteral("Name:"), Field::text(0, 8));
+        if (const int taken = takenShort(fault).second; taken >= 0)
+            levelBlock.length(10).atLeast(taken);
+        level = &addBlock(levelBlock);
         addJob(7, [this] { readBlock(*level); });
         if (fault == Fault::KeyedTextKept) {
             // The name of the record shown before is put back once another
@@ -251,6 +266,8 @@ QString pageName(Fault fault)
     case Fault::KeyedTextKept: return QStringLiteral("PlantedKeyedTextKept");
     case Fault::InputLiveOverFailedRead: return QStringLiteral("PlantedInputLiveOverFailedRead");
     case Fault::ReadingKeptUnderNewUnit: return QStringLiteral("PlantedReadingKeptUnderNewUnit");
+    case Fault::BelowShortestShown: return QStringLiteral("PlantedBelowShortestShown");
+    case Fault::HalfReplyShown: return QStringLiteral("PlantedHalfReplyShown");
     }
     return QString();
 }
@@ -268,7 +285,9 @@ QVector<Fault> faults()
             Fault::DeviceRepickReadsNothing,
             Fault::KeyedTextKept,
             Fault::InputLiveOverFailedRead,
-            Fault::ReadingKeptUnderNewUnit};
+            Fault::ReadingKeptUnderNewUnit,
+            Fault::BelowShortestShown,
+            Fault::HalfReplyShown};
 }
 
 void declareOperations()
@@ -294,6 +313,11 @@ Conformance::Row row(Fault fault)
     // Channel 2's, read by its pick.
     out.pickReads << read(getLevel, bytes("02"), 10, QStringLiteral("Level"), QStringLiteral("Failed To Get Level!"))
                          .showing({numberAt(8), numberAt(9), textAt(0, 8)});
+    // The level record may end short.
+    if (const int shortest = takenShort(fault).first; shortest >= 0) {
+        out.reads[1].mayBeShort(shortest);
+        out.pickReads[0].mayBeShort(shortest);
+    }
     out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)})
               << save(QStringLiteral("Level"), {write(saveLevel, bytes("01"), 1)});
     out.selectors << deviceCombo();

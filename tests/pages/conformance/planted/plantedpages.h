@@ -46,6 +46,13 @@ enum class Fault {
     // its pick reading the delay again; a failed read leaves the delay
     // shown under the new unit.
     ReadingKeptUnderNewUnit,
+    // The level record may come short down to seven bytes, but the page
+    // takes six (the block declared to take so few): a reply below its
+    // shortest is shown as read; a shorter one is refused.
+    BelowShortestShown,
+    // The same with the record's shortest at six bytes and five taken: a
+    // reply cut by half is shown.
+    HalfReplyShown,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

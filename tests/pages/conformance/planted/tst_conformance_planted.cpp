@@ -90,6 +90,8 @@ private slots:
             {Fault::InputLiveOverFailedRead, "blockReadFailed", "inputs of its block take input over the failed read: spin"},
             {Fault::ReadingKeptUnderNewUnit, "choicePickedOverFailedRead", "s picked, a read-out shows \"90\""},
             {Fault::ShortReplyShown, "shortReplies", "the reply cut short is not said as a failed read"},
+            {Fault::BelowShortestShown, "shortReplies", "3010/01 below its shortest) 'saysFailed"},
+            {Fault::HalfReplyShown, "shortReplies", "3010/01 cut by half) 'saysFailed"},
             {Fault::SaveDroppedSilently, "roundTrip", "sent [], the read's"},
             // The channel the edit moved to is not read: the Save refuses
             // while the screen shows values.
