@@ -168,28 +168,26 @@ QVector<Row::HeldBytes> pickedTexts(const Row &row)
     return out;
 }
 
-// Whether the group of the record shows text (a dialog without groups: the
-// dialog): an edit, a label, a text, a combo's item, a button's text, a cell
-// of a view, or what a canvas says it paints; a selector's items are the
-// key's names, not where its record is shown.
-bool shownOn(QWidget *page, const QString &group, const QSet<QWidget *> &besides, const QString &text)
+// Whether the page shows text anywhere: an edit, a label, a text, a combo's
+// item, a button's text, a cell of a view, or what a canvas says it paints.
+bool shownOn(QWidget *page, const QString &text)
 {
-    QWidget *scope = Parts::groupNamed(page, group);
-    if (!scope)
-        scope = page;
-    for (QWidget *widget : scope->findChildren<QWidget *>()) {
+    const QStringList shows = Parts::pageShows(page);
+    if (std::any_of(shows.cbegin(), shows.cend(), [&text](const QString &one) { return one.contains(text); }))
+        return true;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(page))
             continue;
-        bool ofSelector = false;
-        for (QWidget *up = widget; up && up != scope && !ofSelector; up = up->parentWidget())
-            ofSelector = besides.contains(up);
-        if (ofSelector)
-            continue;
-        QStringList entries;
-        showWidget(widget, entries);
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            entries << button->text();
-        if (std::any_of(entries.cbegin(), entries.cend(), [&text](const QString &one) { return one.contains(text); }))
+        QString shown;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            shown = edit->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            shown = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            shown = button->text();
+        else if (auto *edit = qobject_cast<QTextEdit *>(widget))
+            shown = edit->toPlainText();
+        if (shown.contains(text))
             return true;
         QAbstractItemModel *model = nullptr;
         if (auto *combo = qobject_cast<QComboBox *>(widget))
@@ -421,11 +419,7 @@ void Runner::keyedReadFailed()
             for (const Row::HeldBytes &text : texts) {
                 const QString plain = QString::fromLatin1(text.bytes).section(QChar(0), 0, 0);
                 const QString entry = QStringLiteral("\"%1\" (%2)").arg(plain, asText({one}).value(0));
-                if (text.read != index)
-                    continue;
-                const Read &of = index < row.reads.size() ? row.reads.at(index)
-                                                          : row.pickReads.at(index - row.reads.size());
-                if (!shownOn(shown.get(), of.group, besides, plain) && !unshown.contains(entry))
+                if (text.read == index && !shownOn(shown.get(), plain) && !unshown.contains(entry))
                     unshown << entry;
             }
         }

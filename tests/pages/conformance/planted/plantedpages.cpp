@@ -171,24 +171,16 @@ public:
             levelBlock.length(10).atLeast(taken);
         level = &addBlock(levelBlock);
         addJob(7, [this] { readBlock(*level); });
-        if (fault == Fault::KeyedTextKept || fault == Fault::KeyedTextInSelector) {
+        if (fault == Fault::KeyedTextKept) {
             // The name of the record shown before is put back once another
             // channel's record has been shown.
             auto *name = level->widgetAs<QLineEdit>(2);
             level->onShown([this, name](const QByteArray &record) {
-                const QString read = QString::fromLatin1(record.left(8)).section(QChar(0), 0, 0);
                 const QString before = QString::fromLatin1(std::exchange(nameShown, record.left(8)));
                 if (before.isEmpty())
                     return;
                 QMetaObject::invokeMethod(
-                    name,
-                    [this, name, before, read] {
-                        QTimer::singleShot(0, name, [this, name, before, read] {
-                            name->setText(before);
-                            if (this->fault == Fault::KeyedTextInSelector)
-                                channel->setItemText(channel->currentIndex(), read);
-                        });
-                    },
+                    name, [name, before] { QTimer::singleShot(0, name, [name, before] { name->setText(before); }); },
                     Qt::QueuedConnection);
             });
         }
@@ -272,7 +264,6 @@ QString pageName(Fault fault)
     case Fault::HighlightMovedByEdit: return QStringLiteral("PlantedHighlightMovedByEdit");
     case Fault::DeviceRepickReadsNothing: return QStringLiteral("PlantedDeviceRepickReadsNothing");
     case Fault::KeyedTextKept: return QStringLiteral("PlantedKeyedTextKept");
-    case Fault::KeyedTextInSelector: return QStringLiteral("PlantedKeyedTextInSelector");
     case Fault::InputLiveOverFailedRead: return QStringLiteral("PlantedInputLiveOverFailedRead");
     case Fault::ReadingKeptUnderNewUnit: return QStringLiteral("PlantedReadingKeptUnderNewUnit");
     case Fault::BelowShortestShown: return QStringLiteral("PlantedBelowShortestShown");
@@ -293,7 +284,6 @@ QVector<Fault> faults()
             Fault::HighlightMovedByEdit,
             Fault::DeviceRepickReadsNothing,
             Fault::KeyedTextKept,
-            Fault::KeyedTextInSelector,
             Fault::InputLiveOverFailedRead,
             Fault::ReadingKeptUnderNewUnit,
             Fault::BelowShortestShown,

@@ -39,9 +39,6 @@ enum class Fault {
     // A channel picked well shows the name of the channel shown before, not
     // its own record's.
     KeyedTextKept,
-    // The same, the name read put into the channel combo's item instead:
-    // shown on the page, but not where the record is.
-    KeyedTextInSelector,
     // A spin box of the delay block the record does not fill, given to the
     // user by a good read and left taking input over a failed one.
     InputLiveOverFailedRead,

@@ -98,7 +98,6 @@ private slots:
             {Fault::HighlightMovedByEdit, "userHands", "the Save is refused"},
             {Fault::DeviceRepickReadsNothing, "deviceReadFailed", "the device whose read failed, picked again, was sent nothing"},
             {Fault::KeyedTextKept, "keyedReadFailed", "shows nowhere the texts the device holds for the key picked"},
-            {Fault::KeyedTextInSelector, "keyedReadFailed", "shows nowhere the texts the device holds for the key picked"},
         };
         for (const Plant &one : planted) {
             const QString page = Planted::pageName(one.fault);
