@@ -301,8 +301,9 @@ void TemperatureBlock::emptyCalibration()
     forgetKept();
     if (slider) {
         slider->QSlider::setValue(slider->minimum());
-        sliderValue->QLabel::setText(QString::number(slider->minimum()));
-        // A slider always shows a value: it takes none until a read fills it.
+        // A slider always shows a value: it takes none until a read fills
+        // it, and the number beside it shows none.
+        sliderValue->QLabel::setText(QString());
         slider->QSlider::setEnabled(false);
     }
 }

@@ -78,6 +78,8 @@ SecurityTemplate0::SecurityTemplate0(QWidget *parent)
     address = &added;
     added.grid()->addWidget(new QLabel(tr("Security Device Comment:"), added.group()), 10, 0);
     added.grid()->addWidget(securityDeviceCombo, 10, 1);
+    // Its pick fills the address: no pick over an address not read.
+    keepEditorsUntilRead({securityDeviceCombo}, [this] { return address->isRead(); });
     outer->addWidget(added.group(), 1, 0);
 
     auto *commands = new QGroupBox(QString(), this);

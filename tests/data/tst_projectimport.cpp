@@ -629,6 +629,43 @@ private slots:
         QCOMPARE(workRows(notes), QStringList{"0"});
     }
 
+    // A working database of this release where a note cannot show its row
+    // is still the light it noted: its trigger dropped (a deletion since may
+    // have left the note to a later row), or a note without the mark. Such a
+    // note moves nothing, whichever of the two rules would let it: the
+    // light row stays as it is.
+    void aNoteThatCannotNameItsRowMovesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("notesLeft");
+        QTest::newRow("trigger dropped") << "trigger" << "0";
+        QTest::newRow("note without the mark") << "unmarked" << "1";
+    }
+
+    void aNoteThatCannotNameItsRowMovesNothing()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, notesLeft);
+        QVERIFY(HomepageLightNotes::ready());
+        run(workDatabase, QStringLiteral("insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,"
+                                         "device_id,channel,icon_name_of_light_on,icon_name_of_light_off,brightness,"
+                                         "rgb,room_id) values(1001,5001,0,'Hall',1,2,3,'on','off',30,0,0)"));
+        const QString notes = QStringLiteral("select count(*) from ") + zigbeeRowDevicesTable().name;
+        if (fault == QLatin1String("trigger")) {
+            QVERIFY(HomepageLightNotes::note(1, 2, QString(), 1001, true));
+            QCOMPARE(HomepageLightNotes::ofAddress(1, 2), QVector<qint64>{1001});
+            run(workDatabase, QStringLiteral("drop trigger tbl_project_light_homepage_note_goes"));
+        } else {
+            run(workDatabase, QStringLiteral("insert into ") + zigbeeRowDevicesTable().name
+                                  + QStringLiteral("(subnet_id,device_id,kind,device,row_id,number) "
+                                                   "values(1,2,16,'',1001,5001)"));
+        }
+        QCOMPARE(HomepageLightNotes::ofAddress(1, 2), QVector<qint64>());
+        QCOMPARE(workRows(notes), QStringList{notesLeft});
+        QCOMPARE(workRows(QStringLiteral("select id,light_id,light_remark,room_id from tbl_project_light")),
+                 QStringList{"1001|5001|Hall|0"});
+    }
+
     // Checked before anything is cleared: the working database, network
     // settings included, stays as it was.
     void fileThatIsNoProjectChangesNothing_data()

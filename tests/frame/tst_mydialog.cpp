@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -32,6 +33,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -719,7 +721,10 @@ private slots:
     {
         QFETCH(QString, wiring);
         QFETCH(bool, found);
-        const PickWatcher::Expected watched;
+        // Run alone by anUndeclaredPickFailsItsTest: nothing expected.
+        std::optional<PickWatcher::Expected> watched;
+        if (!qEnvironmentVariableIsSet("KEZ_PICKS_UNEXPECTED"))
+            watched.emplace();
         WiredPage page(wiring);
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         if (wiring.startsWith(QLatin1String("list"))) {
@@ -734,7 +739,33 @@ private slots:
         }
         QTRY_VERIFY(page.runs > 0);
         QVERIFY(waitIdle(&page));
-        QCOMPARE(watched.faults().size(), found ? 1 : 0);
+        if (watched)
+            QCOMPARE(watched->faults().size(), found ? 1 : 0);
+    }
+
+    // The watcher's own failing road: each wiring run in a program of its
+    // own with nothing expected. An undeclared pick that starts a job fails
+    // the test it happens in, saying why; a declared one passes.
+    void anUndeclaredPickFailsItsTest_data() { anUndeclaredPickStartingAJobIsFound_data(); }
+
+    void anUndeclaredPickFailsItsTest()
+    {
+        QFETCH(QString, wiring);
+        QFETCH(bool, found);
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KEZ_PICKS_UNEXPECTED"), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("anUndeclaredPickStartingAJobIsFound:") + wiring});
+        QVERIFY(run.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(run.readAll());
+        const bool failedThere =
+            out.contains(QStringLiteral("FAIL!  : TestMyDialog::anUndeclaredPickStartingAJobIsFound(") + wiring)
+            && out.contains(QStringLiteral("a pick that reads is declared to the dialog base (declareSelector)"));
+        QVERIFY2(failedThere == found, qPrintable(out));
+        QCOMPARE(run.exitCode(), found ? 1 : 0);
     }
 
     // A declared table's row 1 picked and read, then its row moved by

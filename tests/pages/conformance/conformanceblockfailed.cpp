@@ -13,7 +13,10 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QtTest>
 
@@ -57,7 +60,9 @@ void Runner::blockReadFailed_data()
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.reads.size(); ++i) {
             const Read &one = row.reads.at(i);
-            if (!row.spoils(i) || one.group.isEmpty() || !one.fieldsDeclared || one.fields.isEmpty() || one.bySave
+            // A read of no group: a dialog without groups, whose record the
+            // whole dialog shows.
+            if (!row.spoils(i) || !one.fieldsDeclared || one.fields.isEmpty() || one.bySave
                 || one.polled || one.early)
                 continue;
             const bool button = !one.button.isEmpty();
@@ -91,25 +96,6 @@ void Runner::blockReadFailed()
     const QString step = QStringLiteral("P6 block read failed");
     pendingClass = page;
     pending = QStringLiteral("P6");
-    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
-    QVERIFY(shown);
-    QWidget *box = Parts::groupNamed(shown.get(), again.group);
-    QVERIFY2(box, qPrintable(again.group));
-    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
-    // The editors of the block's group its record fills: they hold another
-    // value read than never read.
-    const QMap<QString, QString> atRest = FailedState::editorsOf(shown.get(), besides);
-    QVERIFY(readAll(shown.get(), row));
-    QStringList filled;
-    for (const QString &place : FailedState::filledByKey(atRest, FailedState::editorsOf(shown.get(), besides))) {
-        QWidget *editor = FailedState::editorAt(shown.get(), place);
-        // A group standing inside it is another block's (one placed there).
-        QWidget *nearest = editor ? editor->parentWidget() : nullptr;
-        while (nearest && nearest != box && !qobject_cast<QGroupBox *>(nearest))
-            nearest = nearest->parentWidget();
-        if (editor && nearest == box)
-            filled << place;
-    }
     // A group other reads fill too: which editor is whose is not told
     // apart, so the group's reads of the same road (job 1, or the same
     // button) fail together, and every editor the group's records fill is
@@ -127,8 +113,66 @@ void Runner::blockReadFailed()
                                     .arg(together.size() + 1));
         return;
     }
-    if (filled.isEmpty()) {
-        notCompared(page, step, QStringLiteral("no editor of %1 holds another value read than never read")
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    QWidget *box = again.group.isEmpty() ? shown.get() : Parts::groupNamed(shown.get(), again.group);
+    QVERIFY2(box, qPrintable(again.group));
+    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+    // The editors of the block's group its record fills: they hold another
+    // value read than never read.
+    // A dialog reads as it opens: it is emptied as never read by a read that
+    // stops at its frame.
+    const bool readOpening = device->requestsFor(2, again.operation) > 0;
+    if (readOpening)
+        device->stopAtFrame(true);
+    for (int refresh = 0; readOpening && refresh < 2; ++refresh) {
+        shown->refresh();
+        PageFixture::waitIdle(shown.get());
+    }
+    const QMap<QString, QString> atRest = FailedState::editorsOf(shown.get(), besides);
+    // A group standing inside it is another block's (one placed there); a
+    // group of no read is a part of the block's own (its fan speeds, its
+    // modes).
+    QSet<QString> groupsRead;
+    for (const Read &one : row.reads + row.pickReads)
+        groupsRead << one.group;
+    const auto ofBlock = [&](const QString &place) {
+        QWidget *editor = FailedState::editorAt(shown.get(), place);
+        QWidget *nearest = editor ? editor->parentWidget() : nullptr;
+        while (nearest && nearest != box) {
+            auto *group = qobject_cast<QGroupBox *>(nearest);
+            if (group && groupsRead.contains(group->title()))
+                break;
+            nearest = nearest->parentWidget();
+        }
+        return editor && nearest == box;
+    };
+    // The inputs of the block the page leaves to the user before any read
+    // (a pick of its own, a tick of how to save): not the record's.
+    QSet<QString> ownInputs;
+    for (auto it = atRest.cbegin(); it != atRest.cend(); ++it) {
+        if (ofBlock(it.key()) && !FailedState::takingInput(shown.get(), {it.key()}, besides).isEmpty())
+            ownInputs << it.key();
+    }
+    if (readOpening)
+        device->stopAtFrame(false);
+    QVERIFY(readAll(shown.get(), row));
+    const QMap<QString, QString> asRead = FailedState::editorsOf(shown.get(), besides);
+    QStringList filled;
+    for (const QString &place : FailedState::filledByKey(atRest, asRead)) {
+        if (ofBlock(place))
+            filled << place;
+    }
+    // Every input of the block but the page's own, whether the two records
+    // fill it apart or not: over a failed read none takes input.
+    QStringList inputs;
+    for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
+        if (ofBlock(it.key()) && (filled.contains(it.key()) || !ownInputs.contains(it.key())))
+            inputs << it.key();
+    }
+    if (filled.isEmpty() && inputs.isEmpty()) {
+        notCompared(page, step, QStringLiteral("no editor of %1 holds another value read than never read, "
+                                               "nor takes input after the read alone")
                                     .arg(again.group));
         return;
     }
@@ -192,9 +236,9 @@ void Runner::blockReadFailed()
     if (!radios.isEmpty())
         faults << QStringLiteral("radios still ticked as read, never read clear: %1")
                       .arg(radios.join(QStringLiteral(", ")));
-    const QStringList live = FailedState::takingInput(shown.get(), filled, besides);
+    const QStringList live = FailedState::takingInput(shown.get(), inputs, besides);
     if (!live.isEmpty())
-        faults << QStringLiteral("editors its record fills take input over the failed read: %1")
+        faults << QStringLiteral("inputs of its block take input over the failed read: %1")
                       .arg(live.join(QStringLiteral(", ")));
     // Each Save of the record, edited as the user would: it sends nothing of
     // it (a Save of several records may send those read well).
@@ -230,6 +274,121 @@ void Runner::blockReadFailed()
                             .arg(readName(again), failingName(how), said.join(QStringLiteral(" | ")),
                                  faults.join(QStringLiteral("; ")))));
     steps[page][QStringLiteral("block-read-failed")] += judged + pressed;
+    pendingRecords = 1;
+}
+
+namespace {
+
+// The texts of the labels shown in box, by their place from the page.
+QMap<QString, QString> labelsIn(QWidget *page, QWidget *box)
+{
+    QMap<QString, QString> out;
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(page))
+            out.insert(FailedState::placeOf(label, page), label->text());
+    }
+    return out;
+}
+
+} // namespace
+
+void Runner::choicePickedOverFailedRead_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("read");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.reads.size(); ++i) {
+            const Read &one = row.reads.at(i);
+            if (!row.spoils(i) || one.group.isEmpty() || !one.fieldsDeclared || one.fields.isEmpty() || one.bySave
+                || one.polled || one.early || !one.button.isEmpty()
+                || !(one.shortest < 0 || one.length - 1 < one.shortest))
+                continue;
+            QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(readName(one))) << row.pageClass << i;
+        }
+    }
+}
+
+void Runner::choicePickedOverFailedRead()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, read);
+    const Row &row = rowNamed(page);
+    const Read &again = row.reads.at(read);
+    const QString step = QStringLiteral("P6 choice picked over a failed read");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    QWidget *box = Parts::groupNamed(shown.get(), again.group);
+    QVERIFY2(box, qPrintable(again.group));
+    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+    const QMap<QString, QString> unread = labelsIn(shown.get(), box);
+    QVERIFY(readAll(shown.get(), row));
+    // The read-outs: labels the read set.
+    const QMap<QString, QString> asRead = labelsIn(shown.get(), box);
+    QStringList readOuts;
+    for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
+        if (unread.contains(it.key()) && unread.value(it.key()) != it.value())
+            readOuts << it.key();
+    }
+    // The block's own choices the user may pick: radios standing clear.
+    QVector<QAbstractButton *> choices;
+    for (QAbstractButton *radio : box->findChildren<QAbstractButton *>()) {
+        if (radio->isCheckable() && radio->autoExclusive() && !radio->isChecked() && radio->isEnabled()
+            && radio->isVisibleTo(shown.get()) && !besides.contains(radio))
+            choices << radio;
+    }
+    if (readOuts.isEmpty() || choices.isEmpty()) {
+        notCompared(page, step, QStringLiteral("%1 shows no read-out beside a choice to pick").arg(again.group));
+        return;
+    }
+    QStringList faults;
+    int picked = 0;
+    for (QAbstractButton *choice : qAsConst(choices)) {
+        device->clear();
+        device->spoil(read, Spoil::CutByOne);
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        const QString text = choice->text();
+        const QMap<QString, QString> before = labelsIn(shown.get(), box);
+        const int othersBefore = device->requestsFor(2) - device->requestsFor(2, again.operation);
+        PageFixture::clickBox(choice);
+        PageFixture::waitIdle(shown.get());
+        const bool failedThere = device->spoiledAnswers() > 0;
+        // The pick read nothing else: no read-out may show a reading.
+        const bool alone = device->requestsFor(2) - device->requestsFor(2, again.operation) == othersBefore;
+        device->spoil(-1, Spoil::None);
+        if (!failedThere)
+            continue;
+        ++picked;
+        const QStringList said = PageFixture::messages(spy);
+        if (said.isEmpty() || said.contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("%1 picked, the failed read said %2")
+                          .arg(text, said.isEmpty() ? QStringLiteral("nothing") : said.join(QStringLiteral(" | ")));
+        const QMap<QString, QString> now = labelsIn(shown.get(), box);
+        // A reading shown at all when the pick read the record alone; else
+        // the reading shown before the pick left under the choice, its
+        // number unchanged (a reading read again is another number).
+        const auto number = [](const QString &shownText) {
+            return QString(shownText).remove(QRegularExpression(QStringLiteral("[^-0-9.]")));
+        };
+        for (const QString &place : qAsConst(readOuts)) {
+            const QString left = number(now.value(place));
+            if (now.contains(place) && now.value(place) != unread.value(place) && !left.isEmpty()
+                && (alone || left == number(before.value(place))))
+                faults << QStringLiteral("%1 picked, a read-out shows \"%2\" (before the pick: \"%3\"; never read: \"%4\")")
+                              .arg(text, now.value(place), before.value(place), unread.value(place));
+        }
+    }
+    if (picked == 0) {
+        notCompared(page, step, QStringLiteral("no choice of %1 reads it again").arg(again.group));
+        return;
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, step, readName(again)),
+             qPrintable(QStringLiteral("%1 read again by a choice picked, cut by one: %2")
+                            .arg(readName(again), faults.join(QStringLiteral("; ")))));
+    steps[page][QStringLiteral("choice-picked-over-failed-read")] += picked;
     pendingRecords = 1;
 }
 

@@ -55,6 +55,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QValidator>
 #include <QtTest>
@@ -236,13 +237,29 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
         // A dialog it opens is answered as the row says, or else closed: a
         // question yes (UserPrompt), a form or file dialog unanswered.
         QTimer poll;
-        answerModals(poll, answer);
+        // A dialog of the page's it opens speaks for itself: its words are
+        // heard, and what it asks is its own.
+        QStringList dialogSaid;
+        QVector<QPointer<MyDialog>> opened;
+        answerModals(poll, [&](QWidget *modal) {
+            auto *dialog = qobject_cast<MyDialog *>(modal);
+            if (dialog && dialog != page && !opened.contains(dialog)) {
+                opened << dialog;
+                QObject::connect(dialog, &MyDialog::signalsMessage, &poll,
+                                 [&dialogSaid](const QString &text) { dialogSaid << text; });
+            }
+            return answer && answer(modal);
+        });
         const QList<QWidget *> windows = QApplication::topLevelWidgets();
         PageFixture::waitIdle(page);
         device->clear();
         QSignalSpy spy(page, &MyDialog::signalsMessage);
         button->click();
         PageFixture::waitIdle(page);
+        for (const QPointer<MyDialog> &dialog : qAsConst(opened)) {
+            if (dialog)
+                PageFixture::waitIdle(dialog);
+        }
         poll.stop();
         // A window it opened beside the page is closed.
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -261,8 +278,14 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
                 wrong << QString::asprintf("%04X ", one.operation) + QString::fromLatin1(one.content.toHex(' '));
         }
         // A button that reads by its words (Read, Refresh) may ask what the
-        // row does not name; it may write nothing.
-        if (!reads(button))
+        // row does not name; it may write nothing. So may a dialog it opens,
+        // which says how its own asking ended.
+        if (!opened.isEmpty() && !device->unknown().isEmpty()
+            && (dialogSaid.isEmpty() || dialogSaid.contains(QStringLiteral("Success!"))))
+            wrong << QStringLiteral("%1, asked by the dialog it opened, which said %2")
+                         .arg(device->unknown().join(QStringLiteral(", ")),
+                              dialogSaid.isEmpty() ? QStringLiteral("nothing") : dialogSaid.join(QStringLiteral(" | ")));
+        else if (!reads(button) && opened.isEmpty())
             wrong << device->unknown();
         const QString label = group + QLatin1Char('/') + text;
         // A writing button of the row whose reads came whole may write:

@@ -428,6 +428,11 @@ void Runner::roadsDuringJob()
             acted << road;
     };
     int reached = 0;
+    // A road refused must say why: the job's words, each time.
+    QStringList silent;
+    const auto waitSaid = [&said] {
+        return int(PageFixture::messages(said).count(QStringLiteral("Working...,please wait for moment!")));
+    };
     Parts::keysWait(false);
     for (QAbstractItemView *view : shown->findChildren<QAbstractItemView *>()) {
         const QAbstractItemModel *model = view->model();
@@ -437,10 +442,18 @@ void Runner::roadsDuringJob()
         const QRect cell = view->visualRect(model->index(0, 0));
         if (!cell.isValid())
             continue;
+        const int wordsBefore = waitSaid();
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        // A cell that edits in place during the job took the click: no refusal.
+        const QWidget *focus = QApplication::focusWidget();
+        const bool editing = focus && focus != view->viewport() && view->viewport()->isAncestorOf(focus);
         QTest::keyClick(view, Qt::Key_Return);
         QApplication::processEvents();
-        sentBy(QStringLiteral("a row of %1").arg(FailedState::placeOf(view, shown.get())));
+        const QString road = QStringLiteral("a row of %1").arg(FailedState::placeOf(view, shown.get()));
+        const int actedBefore = acted.size();
+        sentBy(road);
+        if (!editing && acted.size() == actedBefore && waitSaid() == wordsBefore)
+            silent << road;
         ++reached;
     }
     if (selector < 0 && shown->isThreadRunning()) {
@@ -455,11 +468,16 @@ void Runner::roadsDuringJob()
                 }
             });
             menus.start(10);
+            const int openedBefore = opened.size();
+            const int wordsBefore = waitSaid();
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, on->mapToGlobal(at));
             QApplication::sendEvent(on, &event);
             menus.stop();
             QApplication::processEvents();
+            const int actedBefore = acted.size();
             sentBy(road);
+            if (opened.size() == openedBefore && acted.size() == actedBefore && waitSaid() == wordsBefore)
+                silent << QStringLiteral("a right click on ") + road;
             ++reached;
         };
         for (QAbstractItemView *view : shown->findChildren<QAbstractItemView *>()) {
@@ -530,6 +548,8 @@ void Runner::roadsDuringJob()
         if (one.contains(QLatin1String("interrupted"), Qt::CaseInsensitive))
             faults << QStringLiteral("the job was cut: %1").arg(one);
     }
+    if (!silent.isEmpty())
+        faults << QStringLiteral("refused without a word: %1").arg(silent.join(QStringLiteral(", ")));
     if (!unheld.isEmpty())
         faults << QStringLiteral("a button that acts stood enabled while the job ran: %1")
                       .arg(unheld.join(QStringLiteral(", ")));

@@ -249,6 +249,11 @@ private slots:
     // input, its Save refused (conformanceblockfailed.cpp).
     void blockReadFailed_data();
     void blockReadFailed();
+    // A choice of the block's own (a unit) picked while the block's read
+    // fails: no read-out of it shows a reading, under either choice
+    // (conformanceblockfailed.cpp).
+    void choicePickedOverFailedRead_data();
+    void choicePickedOverFailedRead();
     // Every button and combo that changes editors without a bus exchange:
     // each Save after it sends what it sends once the user re-entered those
     // editors as shown (conformancefilled.cpp).

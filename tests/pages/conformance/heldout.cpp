@@ -183,12 +183,6 @@ const QHash<Key, Entry> &table()
                                "box's channel at 100 and 0 in turn; only an address change reads the lamp list "
                                "first, and nothing read goes out, as its description asks"),
                 {QStringLiteral("Please Input Device Address And Channel NO/Start Test")});
-        because(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeDeviceTemplate1"),
-                QStringLiteral("Channel Linking opens the channel linking dialog for the page's gateway, which "
-                               "reads the gateway's links itself (2024 8A), standing on no read of the page, as "
-                               "its description asks"),
-                {QStringLiteral("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device "
-                                "Status.)/Channel Linking")});
         for (const char *pageClass : {"MeterParameterTemplate0", "IPPortEnergyMeterParameterDlg"})
             because(QStringLiteral("P3 set back"), QString::fromLatin1(pageClass),
                     QStringLiteral("its tariff type editor offers \"NC\" and \"T1\" to \"T4\", as its description "

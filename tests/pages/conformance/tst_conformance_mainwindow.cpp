@@ -1529,15 +1529,25 @@ private slots:
     {
         QTest::addColumn<int>("held");   // 0: the count, n: block n
         QTest::addColumn<bool>("closed");
-        QTest::newRow("the count") << 0 << false;
-        QTest::newRow("block 2") << 2 << false;
-        QTest::newRow("block 2, closed") << 2 << true;
+        // The words of the Stop: which blocks went unread, and the file kept.
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the count") << 0 << false << "Backup Stopped: The Backup File Has Not Been Written!";
+        QTest::newRow("block 2") << 2 << false
+                                 << "Backup Stopped: The [2] To [3] Flash Data Have Not Been Read, The Backup File Has "
+                                    "Not Been Written!";
+        QTest::newRow("block 3") << 3 << false
+                                 << "Backup Stopped: The [3] Flash Data Has Not Been Read, The Backup File Has Not Been "
+                                    "Written!";
+        QTest::newRow("block 2, closed")
+            << 2 << true
+            << "Backup Stopped: The [2] To [3] Flash Data Have Not Been Read, The Backup File Has Not Been Written!";
     }
 
     void backupStopped()
     {
         QFETCH(int, held);
         QFETCH(bool, closed);
+        QFETCH(QString, message);
         begin("backup-stopped");
         MemoryDevice memory;
         SimDevice &device = memory.device;
@@ -1564,12 +1574,19 @@ private slots:
         bool ended = false;
         const QStringList words = memoryEndedWhileHeld(&MenuBackupDlg::pushButtonSaveAs_clicked, device, path, closed, ended);
         QVERIFY(ended);
-        QVERIFY2(!words.isEmpty() && !words.contains(QStringLiteral("Success!")),
-                 qPrintable(QStringLiteral("%1 while %2 was read, the backup said %3 %4")
-                                .arg(closed ? QStringLiteral("closed") : QStringLiteral("stopped"),
-                                     held == 0 ? QStringLiteral("the count") : QStringLiteral("block %1").arg(held),
-                                     words.isEmpty() ? QStringLiteral("nothing") : words.join(QStringLiteral(" | ")),
-                                     closed ? QStringLiteral("with the main window") : QStringLiteral("in the dialog"))));
+        // Said as the Stop it was, in the dialog or with the main window,
+        // never as the read it cut.
+        const bool asStopped = closed ? std::any_of(words.cbegin(), words.cend(),
+                                                    [&](const QString &text) { return text.endsWith(message); })
+                                      : words == QStringList{message};
+        QVERIFY2(asStopped, qPrintable(QStringLiteral("%1 while %2 was read, the backup said %3 %4")
+                                           .arg(closed ? QStringLiteral("closed") : QStringLiteral("stopped"),
+                                                held == 0 ? QStringLiteral("the count")
+                                                          : QStringLiteral("block %1").arg(held),
+                                                words.isEmpty() ? QStringLiteral("nothing")
+                                                                : words.join(QStringLiteral(" | ")),
+                                                closed ? QStringLiteral("with the main window")
+                                                       : QStringLiteral("in the dialog"))));
         QFile in(path);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.readAll(), earlier);

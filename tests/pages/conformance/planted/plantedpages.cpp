@@ -10,10 +10,14 @@
 #include <QCloseEvent>
 #include <QEvent>
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPair>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +32,17 @@ const quint16 getDelay = 0x3000;
 const quint16 saveDelay = 0x3002;
 const quint16 getLevel = 0x3010;
 const quint16 saveLevel = 0x3012;
+
+// The level record's shortest (the row's) and the fewest bytes the page
+// takes of it, where a fault takes too few; -1: none.
+QPair<int, int> takenShort(Fault fault)
+{
+    switch (fault) {
+    case Fault::BelowShortestShown: return {7, 6};
+    case Fault::HalfReplyShown: return {6, 5};
+    default: return {-1, -1};
+    }
+}
 
 // The page: its device combo, a channel combo whose pick reads the channel's
 // level (job 7), the level block keyed by it (Save: job 8) and a delay block
@@ -115,6 +130,38 @@ public:
                     Qt::QueuedConnection);
             });
         }
+        if (fault == Fault::InputLiveOverFailedRead) {
+            // How often the delay repeats: the page's, taken once read.
+            repeats = new QSpinBox(delay->group());
+            repeats->setRange(0, 9);
+            repeats->setEnabled(false);
+            delay->grid()->addWidget(new QLabel(QStringLiteral("Repeats:"), delay->group()), 9, 0);
+            delay->grid()->addWidget(repeats, 9, 1);
+            delay->onShown([this](const QByteArray &) {
+                QMetaObject::invokeMethod(repeats, [this] { repeats->setEnabled(true); }, Qt::QueuedConnection);
+            });
+        }
+        if (fault == Fault::ReadingKeptUnderNewUnit) {
+            // The sound page empties the read-out with its block's failure;
+            // this one keeps what it showed.
+            reading = new QLabel(delay->group());
+            auto *minutes = new QRadioButton(QStringLiteral("min"), delay->group());
+            inSeconds = new QRadioButton(QStringLiteral("s"), delay->group());
+            minutes->setChecked(true);
+            auto *units = new QButtonGroup(delay->group());
+            units->addButton(minutes, 0);
+            units->addButton(inSeconds, 1);
+            delay->grid()->addWidget(reading, 9, 0);
+            delay->grid()->addWidget(minutes, 9, 1);
+            delay->grid()->addWidget(inSeconds, 10, 1);
+            delay->onShown([this](const QByteArray &record) {
+                const int minutesRead = uchar(record.at(0));
+                QMetaObject::invokeMethod(reading, [this, minutesRead] {
+                    reading->setText(QString::number(inSeconds->isChecked() ? 60 * minutesRead : minutesRead));
+                }, Qt::QueuedConnection);
+            });
+            DevicePage::declareSelector(units, [this] { return delay->isRead(); }, [this](int) { startJob(6); });
+        }
         if (fault == Fault::SaveDroppedSilently)
             addJob(5, [] {});
         if (fault == Fault::PictureOpensWhileHeld) {
@@ -146,14 +193,17 @@ public:
             });
         }
 
-        level = &addBlock(Block(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), getLevel},
-                                {BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0}, 8)
-                              .keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
-                              .statusAfterKey()
-                              .readInJob(7)
-                              .field(QStringLiteral("Level:"), Field::u8(8))
-                              .field(QStringLiteral("Speed:"), Field::u8(9))
-                              .field(QStringLiteral("Name:"), Field::text(0, 8)));
+        Block levelBlock(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), getLevel},
+                         {BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0}, 8);
+        levelBlock.keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
+            .statusAfterKey()
+            .readInJob(7)
+            .field(QStringLiteral("Level:"), Field::u8(8))
+            .field(QStringLiteral("Speed:"), Field::u8(9))
+            .field(QStringLiteral("Name:"), Field::text(0, 8));
+        if (const int taken = takenShort(fault).second; taken >= 0)
+            levelBlock.length(10).atLeast(taken);
+        level = &addBlock(levelBlock);
         addJob(7, [this] { readBlock(*level); });
         if (fault == Fault::KeyedTextKept) {
             // The name of the record shown before is put back once another
@@ -246,6 +296,9 @@ public:
     QTableWidget *listed = nullptr;
     QLabel *picture = nullptr;
     bool editedByUser = false;
+    QSpinBox *repeats = nullptr;
+    QLabel *reading = nullptr;
+    QRadioButton *inSeconds = nullptr;
     bool pickedInJob = false;
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
@@ -270,6 +323,10 @@ QString pageName(Fault fault)
     case Fault::ShownOtherThanSaved: return QStringLiteral("PlantedShownOtherThanSaved");
     case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
     case Fault::EscapeClosesUnasked: return QStringLiteral("PlantedEscapeClosesUnasked");
+    case Fault::InputLiveOverFailedRead: return QStringLiteral("PlantedInputLiveOverFailedRead");
+    case Fault::ReadingKeptUnderNewUnit: return QStringLiteral("PlantedReadingKeptUnderNewUnit");
+    case Fault::BelowShortestShown: return QStringLiteral("PlantedBelowShortestShown");
+    case Fault::HalfReplyShown: return QStringLiteral("PlantedHalfReplyShown");
     }
     return QString();
 }
@@ -289,7 +346,11 @@ QVector<Fault> faults()
             Fault::PictureOpensWhileHeld,
             Fault::ShownOtherThanSaved,
             Fault::TabMovesRow,
-            Fault::EscapeClosesUnasked};
+            Fault::EscapeClosesUnasked,
+            Fault::InputLiveOverFailedRead,
+            Fault::ReadingKeptUnderNewUnit,
+            Fault::BelowShortestShown,
+            Fault::HalfReplyShown};
 }
 
 void declareOperations()
@@ -315,6 +376,11 @@ Conformance::Row row(Fault fault)
     // Channel 2's, read by its pick.
     out.pickReads << read(getLevel, bytes("02"), 10, QStringLiteral("Level"), QStringLiteral("Failed To Get Level!"))
                          .showing({numberAt(8), numberAt(9), textAt(0, 8)});
+    // The level record may end short.
+    if (const int shortest = takenShort(fault).first; shortest >= 0) {
+        out.reads[1].mayBeShort(shortest);
+        out.pickReads[0].mayBeShort(shortest);
+    }
     out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)})
               << save(QStringLiteral("Level"), {write(saveLevel, bytes("01"), 1)});
     out.selectors << deviceCombo();

@@ -52,6 +52,20 @@ enum class Fault {
     // The window's close over an edited delay asks whether to save it;
     // Escape closes it without a word.
     EscapeClosesUnasked,
+    // A spin box of the delay block the record does not fill, given to the
+    // user by a good read and left taking input over a failed one.
+    InputLiveOverFailedRead,
+    // The delay shown in minutes or seconds by a unit of the page's own,
+    // its pick reading the delay again; a failed read leaves the delay
+    // shown under the new unit.
+    ReadingKeptUnderNewUnit,
+    // The level record may come short down to seven bytes, but the page
+    // takes six (the block declared to take so few): a reply below its
+    // shortest is shown as read; a shorter one is refused.
+    BelowShortestShown,
+    // The same with the record's shortest at six bytes and five taken: a
+    // reply cut by half is shown.
+    HalfReplyShown,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

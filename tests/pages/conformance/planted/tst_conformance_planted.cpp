@@ -87,7 +87,11 @@ private slots:
             {Fault::PickDuringJobDropped, "pickDuringKeyedRead", "the picked key's reads never went"},
             {Fault::BlockKeptOverFailedRead, "blockReadFailed", "editors its record fills still hold a value"},
             {Fault::TableKeptOverFailedRead, "blockReadFailed", "still hold a value and take input: cell"},
+            {Fault::InputLiveOverFailedRead, "blockReadFailed", "inputs of its block take input over the failed read: spin"},
+            {Fault::ReadingKeptUnderNewUnit, "choicePickedOverFailedRead", "s picked, a read-out shows \"90\""},
             {Fault::ShortReplyShown, "shortReplies", "the reply cut short is not said as a failed read"},
+            {Fault::BelowShortestShown, "shortReplies", "3010/01 below its shortest) 'saysFailed"},
+            {Fault::HalfReplyShown, "shortReplies", "3010/01 cut by half) 'saysFailed"},
             {Fault::SaveDroppedSilently, "roundTrip", "sent [], the read's"},
             // The channel the edit moved to is not read: the Save refuses
             // while the screen shows values.
