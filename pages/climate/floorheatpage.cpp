@@ -102,8 +102,13 @@ FloorHeatPage::FloorHeatPage(const FloorHeatSpec &spec, QWidget *parent)
     addToleranceBlock();
     addParameterBlock();
     addSlaveBlock();
-    if (status)
-        addReadStep([this] { return readStatus(); });
+    if (status) {
+        // The control sends what it shows at a press: it takes none while
+        // its read waits, nor until its status was read well.
+        addReadStep([this] { return readStatus(); }, status);
+        holdInJob(memberSpec.jobs.heaterChanged, status);
+        keepEditorsUntilRead({status}, [this] { return statusReadWell == heater(); });
+    }
     const ReadStep readWell = [this] {
         heaterReadWell = int(jobHeater);
         return true;
@@ -553,6 +558,7 @@ void FloorHeatPage::applyTemperatureLimits()
 void FloorHeatPage::clearFields()
 {
     heaterReadWell = -1;
+    statusReadWell = -1;
     heldLimits[0] = heldLimits[1] = -1;
     nameEdit->setText(QString());
     roomCombo->setCurrentIndex(0);
@@ -639,12 +645,14 @@ bool FloorHeatPage::readStatus()
 {
     if (!status)
         return true;
+    statusReadWell = -1;
     if (!status->readSettings()) {
         // Nor does it show the heater shown before.
         status->resetStatus();
         report(QStringLiteral("Failed To Get FH Status!"));
         return false;
     }
+    statusReadWell = int(jobHeater);
     return true;
 }
 

@@ -141,4 +141,6 @@ private:
     // The heater whose reads all went well since the page or the heater
     // changed; -1: none. Its project row is saved only then.
     std::atomic<int> heaterReadWell{-1};
+    // The heater whose status was read well last; -1: none.
+    std::atomic<int> statusReadWell{-1};
 };

@@ -7,6 +7,7 @@
 #include "cppsqlite3db.h"
 #include "fhscheduletemplate0.h"
 #include "fieldeditor.h"
+#include "floorheater.h"
 #include "floorheattemplates.h"
 #include "globals.h"
 #include "pagefixture.h"
@@ -16,6 +17,7 @@
 #include "threadwidgets.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -755,6 +757,60 @@ private slots:
         QCOMPARE(messages(said), (QStringList{notRead, notRead, notRead, notRead}));
         QCOMPARE(device->requests().size(), 0);
         QCOMPARE(rows(table), asLeft);
+    }
+
+    // The status control's down, up and power pictures pressed while its
+    // read waits (job 1, a heater picked) and over its failed read: nothing
+    // it shows changes and nothing is sent; once read well a press sends.
+    void statusTakesNoPressWhileHeld_data()
+    {
+        QTest::addColumn<int>("how");   // 0: job 1 waits, 1: heater 2 picked waits, 2: its read failed
+        QTest::newRow("job 1 waits") << 0;
+        QTest::newRow("heater 2 waits") << 1;
+        QTest::newRow("its read failed") << 2;
+    }
+
+    void statusTakesNoPressWhileHeld()
+    {
+        QFETCH(int, how);
+        auto page = open(0, 32812, "2.40");
+        auto p = probe(page.get());
+        auto *control = page->findChild<FloorHeater *>();
+        QVERIFY(control);
+        auto *grid = qobject_cast<QGridLayout *>(control->layout());
+        QVERIFY(grid);
+        const auto at = [grid](int column) { return grid->itemAtPosition(1, column)->widget(); };
+        const auto setPoint = [&] { return static_cast<QLabel *>(at(2))->text(); };
+        if (how == 2) {
+            device->setResponder(0x1944, byContent([](const QByteArray &) { return hex("00 17 01"); }));
+            page->refresh();
+            QVERIFY(waitIdle(page.get()));
+        } else {
+            device->holdOperation(0x1944);
+            if (how == 0)
+                page->refresh();
+            else
+                PageFixture::pick(p->heaterCombo, 1);
+            QTRY_COMPARE(device->heldCount(), 1);
+        }
+        const int power = control->status.power;
+        const QString shown = setPoint();
+        device->clearRequests();
+        for (int column : {1, 3, 4})
+            QTest::mouseClick(at(column), Qt::LeftButton, Qt::NoModifier, at(column)->rect().center());
+        QCOMPARE(int(control->status.power), power);
+        QCOMPARE(setPoint(), shown);
+        if (how != 2) {
+            device->setHoldWhen(nullptr);
+            device->releaseHeld();
+        }
+        // Anything the presses sent has arrived by then.
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xE3D8).size(), 0);
+        if (how == 2)
+            return;
+        QTest::mouseClick(at(4), Qt::LeftButton, Qt::NoModifier, at(4)->rect().center());
+        QTRY_COMPARE(sent(device, 0xE3D8).size(), 1);
     }
 
     // The limits as the device holds them, and the pair rule on what each
