@@ -8943,6 +8943,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Read the Temperature Type before saving it!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The temperature type was saved, but the temperature range was not read!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LedColourBlock</name>
@@ -10737,15 +10741,31 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Restore Stopped: The [%1] Flash Data Has Not Been Written!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Restore Stopped: Nothing Has Been Written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The [%1] To [%2] Flash Data Have Not Been Written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The [%1] Flash Data Has Not Been Written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TotalQTY Has Been Sent, The Device Has Not Confirmed It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The [%1] Flash Data Has Been Sent, The Device Has Not Confirmed It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Stopped: %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Stopped: %1; %2!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17622,6 +17642,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Get Sensor Status (Time Out)!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetFunctionTemplate6</name>
@@ -18969,6 +18993,14 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
     <message>
         <source>Upgrading..., are you sure to end upgrade and exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The firmware has been successfully upgraded and needs to be powered off and on again to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Confirmed Its Restart!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8960,6 +8960,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Read the Temperature Type before saving it!</source>
         <translation>Διαβάστε τον τύπο θερμοκρασίας πριν τον αποθηκεύσετε!</translation>
     </message>
+    <message>
+        <source>The temperature type was saved, but the temperature range was not read!</source>
+        <translation>Ο τύπος θερμοκρασίας αποθηκεύτηκε, αλλά το εύρος θερμοκρασίας δεν διαβάστηκε!</translation>
+    </message>
 </context>
 <context>
     <name>LedColourBlock</name>
@@ -10754,16 +10758,32 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation>Η επαναφορά διακόπηκε: το TotalQTY δεν έχει εγγραφεί!</translation>
     </message>
     <message>
-        <source>Restore Stopped: The [%1] Flash Data Has Not Been Written!</source>
-        <translation>Η επαναφορά διακόπηκε: τα δεδομένα flash [%1] δεν έχουν εγγραφεί!</translation>
-    </message>
-    <message>
-        <source>Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!</source>
-        <translation>Η επαναφορά διακόπηκε: τα δεδομένα flash [%1] έως [%2] δεν έχουν εγγραφεί!</translation>
-    </message>
-    <message>
         <source>Restore Stopped: Nothing Has Been Written!</source>
         <translation>Η επαναφορά διακόπηκε: δεν έχει εγγραφεί τίποτα!</translation>
+    </message>
+    <message>
+        <source>The [%1] To [%2] Flash Data Have Not Been Written</source>
+        <translation>Τα δεδομένα flash [%1] έως [%2] δεν έχουν εγγραφεί</translation>
+    </message>
+    <message>
+        <source>The [%1] Flash Data Has Not Been Written</source>
+        <translation>Τα δεδομένα flash [%1] δεν έχουν εγγραφεί</translation>
+    </message>
+    <message>
+        <source>TotalQTY Has Been Sent, The Device Has Not Confirmed It</source>
+        <translation>Το TotalQTY στάλθηκε, η συσκευή δεν το έχει επιβεβαιώσει</translation>
+    </message>
+    <message>
+        <source>The [%1] Flash Data Has Been Sent, The Device Has Not Confirmed It</source>
+        <translation>Τα δεδομένα flash [%1] στάλθηκαν, η συσκευή δεν τα έχει επιβεβαιώσει</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: %1!</source>
+        <translation>Η επαναφορά διακόπηκε: %1!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: %1; %2!</source>
+        <translation>Η επαναφορά διακόπηκε: %1· %2!</translation>
     </message>
 </context>
 <context>
@@ -17675,6 +17695,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Get Sensor Status (Time Out)!</source>
         <translation>Λήψη κατάστασης αισθητήρα (Λήξη χρόνου)!</translation>
     </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη,δεν μπορούν να τροποποιηθούν,Διαβάστε ξανά!</translation>
+    </message>
 </context>
 <context>
     <name>SetFunctionTemplate6</name>
@@ -19037,6 +19061,14 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     <message>
         <source>Upgrading..., are you sure to end upgrade and exit?</source>
         <translation>Αναβάθμιση σε εξέλιξη..., είστε βέβαιοι ότι θέλετε να τερματίσετε την αναβάθμιση και να βγείτε;</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The firmware has been successfully upgraded and needs to be powered off and on again to take effect.</source>
+        <translation>Η αναβάθμιση διακόπηκε: το υλικολογισμικό αναβαθμίστηκε με επιτυχία και πρέπει να γίνει απενεργοποίηση και επανενεργοποίηση για να ισχύσει.</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Confirmed Its Restart!</source>
+        <translation>Η αναβάθμιση διακόπηκε: το υλικολογισμικό αναβαθμίστηκε, η πύλη δεν έχει επιβεβαιώσει την επανεκκίνησή της!</translation>
     </message>
 </context>
 <context>

@@ -8960,6 +8960,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Read the Temperature Type before saving it!</source>
         <translation>¡Lea el tipo de temperatura antes de guardarlo!</translation>
     </message>
+    <message>
+        <source>The temperature type was saved, but the temperature range was not read!</source>
+        <translation>Se ha guardado el tipo de temperatura, ¡pero no se ha leído el rango de temperatura!</translation>
+    </message>
 </context>
 <context>
     <name>LedColourBlock</name>
@@ -10754,16 +10758,32 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <translation>Restauración detenida: ¡no se ha escrito TotalQTY!</translation>
     </message>
     <message>
-        <source>Restore Stopped: The [%1] Flash Data Has Not Been Written!</source>
-        <translation>Restauración detenida: ¡no se han escrito los datos flash de [%1]!</translation>
-    </message>
-    <message>
-        <source>Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!</source>
-        <translation>Restauración detenida: ¡no se han escrito los datos flash de [%1] a [%2]!</translation>
-    </message>
-    <message>
         <source>Restore Stopped: Nothing Has Been Written!</source>
         <translation>Restauración detenida: ¡no se ha escrito nada!</translation>
+    </message>
+    <message>
+        <source>The [%1] To [%2] Flash Data Have Not Been Written</source>
+        <translation>No se han escrito los datos flash [%1] a [%2]</translation>
+    </message>
+    <message>
+        <source>The [%1] Flash Data Has Not Been Written</source>
+        <translation>No se han escrito los datos flash [%1]</translation>
+    </message>
+    <message>
+        <source>TotalQTY Has Been Sent, The Device Has Not Confirmed It</source>
+        <translation>Se ha enviado TotalQTY, el dispositivo no lo ha confirmado</translation>
+    </message>
+    <message>
+        <source>The [%1] Flash Data Has Been Sent, The Device Has Not Confirmed It</source>
+        <translation>Se han enviado los datos flash [%1], el dispositivo no los ha confirmado</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: %1!</source>
+        <translation>Restauración detenida: ¡%1!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: %1; %2!</source>
+        <translation>Restauración detenida: %1; ¡%2!</translation>
     </message>
 </context>
 <context>
@@ -17675,6 +17695,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>Get Sensor Status (Time Out)!</source>
         <translation>¡Obtener estado del sensor (tiempo agotado)!</translation>
     </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos todavía no se han leído y no se pueden modificar, ¡vuelva a leerlos!</translation>
+    </message>
 </context>
 <context>
     <name>SetFunctionTemplate6</name>
@@ -19037,6 +19061,14 @@ La hora de oración incorpora las cinco horas diarias de oración a la lógica d
     <message>
         <source>Upgrading..., are you sure to end upgrade and exit?</source>
         <translation>Actualización en curso..., ¿seguro que desea finalizar la actualización y salir?</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The firmware has been successfully upgraded and needs to be powered off and on again to take effect.</source>
+        <translation>Actualización detenida: el firmware se ha actualizado correctamente y es necesario apagarlo y volver a encenderlo para que surta efecto.</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Confirmed Its Restart!</source>
+        <translation>Actualización detenida: el firmware se ha actualizado, ¡la pasarela no ha confirmado su reinicio!</translation>
     </message>
 </context>
 <context>
