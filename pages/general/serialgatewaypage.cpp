@@ -290,7 +290,10 @@ Block &SerialGatewayPage::addPort(int which)
             modes[which]->QComboBox::addItem(item.text);
     }
     grid->addWidget(save, 0, 4, Qt::AlignRight);
-    grid->addWidget(addHelpIcon(rs232 ? rs232HelpText : rs485HelpText), 1, 4, Qt::AlignRight);
+    QLabel *help = addHelpIcon(rs232 ? rs232HelpText : rs485HelpText);
+    grid->addWidget(help, 1, 4, Qt::AlignRight);
+    // The help is the port's settings': held with them until they were read well.
+    keepEditorsUntilRead({help}, [&port] { return port.isRead(); });
     for (int column : {0, 2, 4})
         grid->setColumnStretch(column, 1);
     for (int column : {1, 3})
