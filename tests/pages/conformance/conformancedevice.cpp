@@ -380,6 +380,7 @@ void HarnessDevice::hold(const Write &write, const QByteArray &content, uchar to
             return;
         }
     }
+    const QByteArray before = kept;
     const int end = write.to < 0 ? kept.size() : write.to;
     int at = write.key.size();
     for (int i = write.from; i < end && at < content.size(); ++i) {
@@ -388,8 +389,11 @@ void HarnessDevice::hold(const Write &write, const QByteArray &content, uchar to
         kept[i] = content.at(at++);
     }
     // A run sent in another place is the device's value of its source.
-    for (const Write::Copy &copy : write.copied)
+    for (const Write::Copy &copy : write.copied) {
         kept.replace(copy.from, copy.length, kept.mid(copy.to, copy.length));
+        if (copy.standsIn)
+            kept.replace(copy.to, copy.length, before.mid(copy.to, copy.length));
+    }
 }
 
 int HarnessDevice::readOf(quint16 operation, const QByteArray &content) const

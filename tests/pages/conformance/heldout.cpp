@@ -232,6 +232,13 @@ const QHash<Key, Entry> &table()
                                    "record again: a read of the row's the step takes for the key shown's, with "
                                    "no read only a pick makes to fail"),
                     {QStringLiteral("scene list")});
+        // "Use" is no byte the device keeps for a theme: job 1 ticks it for the
+        // theme it followed to, the one in use, whatever the last Save sent.
+        held.insert(Key(QStringLiteral("GeneralTemplate19"), QStringLiteral("P5 shown after save\nBack Color Setting")),
+                    Entry{QStringLiteral("\"Use\" unticked goes out as 0 and stays unticked; a read again follows the "
+                                         "theme in use and ticks \"Use\" after every job 1, as its description asks, "
+                                         "whatever the Save sent"),
+                          {}, QStringLiteral("edited")});
         // Where a step's spoil is no failure to the page, or a combo no selector.
         held.insert(Key(QStringLiteral("GeneralPage"), QStringLiteral("P6 device read failed\ndevice combo")),
                     Entry{QStringLiteral("a comment reply cut short is read as a comment the device may send short, "
