@@ -432,6 +432,19 @@ const Write *HarnessDevice::writeOf(quint16 operation, const QByteArray &content
     return best;
 }
 
+const Write *HarnessDevice::typedTextOf(quint16 operation, const QByteArray &content) const
+{
+    const Write *best = nullptr;
+    for (const Save &save : row.saves) {
+        for (const Write &write : save.typedTexts) {
+            if (write.operation == operation && content.startsWith(write.key)
+                && (!best || write.key.size() > best->key.size()))
+                best = &write;
+        }
+    }
+    return best;
+}
+
 QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil how) const
 {
     const Read &read = readAt(index);
@@ -484,6 +497,10 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
             return write->answer(content);
         }
     } else {
+        // A text a Save sends only once typed: the device keeps it as any
+        // write, and the row's answers answer it.
+        if (const Write *typed = typedTextOf(operation, content))
+            hold(*typed, content, asked);
         index = readOf(operation, content);
     }
     for (const Row::Answer &other : row.answers) {
