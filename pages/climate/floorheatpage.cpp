@@ -205,8 +205,11 @@ void FloorHeatPage::addRangeBlocks()
         }
         holdLimits(record.mid(low, 2));
     });
-    declared.onSaved([this, low](const QByteArray &record) {
+    declared.onSaved([this, keypad, low](const QByteArray &record) {
         holdLimits(record.mid(low, 2));
+        // The status control reads this record's limits: it shows those sent.
+        if (status && !keypad)
+            status->showSavedLimits(uchar(record.at(low)), uchar(record.at(low + 1)));
         return true;
     });
     // A pair the sliders could not keep in order (a limit held past its

@@ -239,6 +239,13 @@ const QHash<Key, Entry> &table()
                                          "theme in use and ticks \"Use\" after every job 1, as its description asks, "
                                          "whatever the Save sent"),
                           {}, QStringLiteral("edited")});
+        // A method picked reads that method's prices: the edit picks it with
+        // the combo's signals held, so nothing the pick reads is shown.
+        held.insert(Key(QStringLiteral("EnergyMeterTemplate0"), QStringLiteral("P5 shown after save\nCalculation Method")),
+                    Entry{QStringLiteral("the edit sets the method with the combo's signals held, where the user's pick "
+                                         "reads its time prices: those stay unread after the Save, and a read again "
+                                         "reads them for the method saved"),
+                          {}, QStringLiteral("edited")});
         // Where a step's spoil is no failure to the page, or a combo no selector.
         held.insert(Key(QStringLiteral("GeneralPage"), QStringLiteral("P6 device read failed\ndevice combo")),
                     Entry{QStringLiteral("a comment reply cut short is read as a comment the device may send short, "
