@@ -207,8 +207,11 @@ void FloorHeatPage::addRangeBlocks()
     });
     declared.onSaved([this, keypad, low](const QByteArray &record) {
         holdLimits(record.mid(low, 2));
-        // The status control reads this record's limits: it shows those sent.
-        if (status && !keypad)
+        // The status control reads this record's limits, in the same form
+        // (its heater byte where it has one): it shows those sent.
+        const int zone = status ? status->channel() : -1;
+        const QByteArray sameForm = zone >= 1 ? QByteArray(1, char(zone)) : QByteArray();
+        if (status && !keypad && rangeBlock->key() == sameForm)
             status->showSavedLimits(uchar(record.at(low)), uchar(record.at(low + 1)));
         return true;
     });

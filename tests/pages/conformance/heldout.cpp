@@ -83,11 +83,6 @@ const QHash<Key, Entry> &table()
                 QStringLiteral("the protocol saved as DHCP also saved the DHCP service byte as on, as its "
                                "description asks: set back, that byte stays as saved"),
                 {QStringLiteral("LAN Interface")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate57"),
-                QStringLiteral("DHCP re-entered sets the DHCP service byte on, as its description asks; and the "
-                               "harness device keeps that byte (write byte 13) over the current address's first "
-                               "byte, so the Current IP label reads back changed"),
-                {QStringLiteral("LAN Interface")}, {Pattern::Ones, Pattern::Odd});
         because(QStringLiteral("P5 one edit"), QStringLiteral("SequenceTemplate1"),
                 QStringLiteral("the pattern's comment is no text: an edit sends the whole text as typed"),
                 {QStringLiteral("Select Devices")}, {Pattern::Odd});
