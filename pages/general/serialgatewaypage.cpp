@@ -253,13 +253,11 @@ Block &SerialGatewayPage::addPort(int which)
         port.onSaved([this](const QByteArray &record) {
             if (!rs232Saved(record))
                 return false;
-            showSaved(RS232, record);
             clearMarks(RS232, takenSerials[RS232]);
             return true;
         });
     else
         port.onSaved([this](const QByteArray &record) {
-            showSaved(RS485, record);
             clearMarks(RS485, takenSerials[RS485]);
             // The RS232 mode as the user chose it, when one is chosen.
             QByteArray rs232Record;
@@ -427,40 +425,15 @@ int SerialGatewayPage::brandCode(int index) const
     return index >= 0 && index < tables.brands.size() ? tables.brands.at(index).code : 0;
 }
 
-namespace {
-
-// An index outside a list is its first item.
-int parameterIndex(int combo, const QByteArray &record)
-{
-    const int counts[4] = {0, int(bauds.size()), int(parities.size()), int(stops.size())};
-    const int wire = PortRecord::settings[combo].decode(record).toInt();
-    return wire < counts[combo] ? wire : 0;
-}
-
-} // namespace
-
-// After a save the parameters show what was sent as a read of it shows
-// them, the shown mode's presets over them included: a value sent as the
-// device held it shows as such, not as the editor last showed it.
-void SerialGatewayPage::showSaved(int which, const QByteArray &record)
-{
-    whenShown([this, which, record] {
-        ThreadComboBox *const *combos = ports[which].combos;
-        for (int i = BaudCombo; i <= StopCombo; ++i)
-            combos[i]->QComboBox::setCurrentIndex(parameterIndex(i, record));
-        const int mode = combos[ModeCombo]->currentIndex();
-        if (which == RS232)
-            rs232ModeChanged(mode);
-        else
-            rs485ModeChanged(mode);
-    });
-}
-
 void SerialGatewayPage::showPort(int which, const QByteArray &record)
 {
     ThreadComboBox *const *combos = ports[which].combos;
-    for (int i = BaudCombo; i <= StopCombo; ++i)
-        combos[i]->setCurrentIndex(parameterIndex(i, record));
+    // An index outside a list is its first item.
+    const int counts[4] = {0, int(bauds.size()), int(parities.size()), int(stops.size())};
+    for (int i = BaudCombo; i <= StopCombo; ++i) {
+        const int wire = PortRecord::settings[i].decode(record).toInt();
+        combos[i]->setCurrentIndex(wire < counts[i] ? wire : 0);
+    }
     const QVector<Item> &items = which == RS232 ? tables.rs232Modes : tables.rs485Modes;
     const DeviceState device = target().state();
     int mode = indexOfCode(items, PortRecord::mode.decode(record).toInt());

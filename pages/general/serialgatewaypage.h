@@ -112,7 +112,6 @@ private:
     // project holds none for it or holds a room it no longer has.
     int zoneRoomIndex(int zoneIndex) const;
     void showPort(int which, const QByteArray &record);
-    void showSaved(int which, const QByteArray &record);
     void capturePort(int which, QByteArray &record);
     bool checkPort(int which);
     void updateItems(ThreadComboBox *combo, const QVector<Item> &items);

@@ -237,49 +237,6 @@ private slots:
         QCOMPARE(sent(device).first(), request);
     }
 
-    // The device holds parity "Odd" and "Stop Bit 1.5" under no mode, which
-    // shows its presets "None" and "Stop Bit 1". "Convert" picked keeps the
-    // presets shown, and the Save sends the parameters as the device holds
-    // them: afterwards the page shows what it sent, as a read of it does.
-    void rs232ShowsWhatItSent_data()
-    {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<int>("convert");
-        QTest::newRow("7") << "GeneralTemplate7" << 3;
-        QTest::newRow("8") << "GeneralTemplate8" << 3;
-        QTest::newRow("59") << "GeneralTemplate59" << 1;
-    }
-
-    void rs232ShowsWhatItSent()
-    {
-        QFETCH(QString, page);
-        QFETCH(int, convert);
-        rs232 = hex("00 00 05 02 02");
-        std::unique_ptr<SerialGatewayPage> read;
-        if (page == QLatin1String("GeneralTemplate7"))
-            read = readGateway("Kez V2.05");
-        else
-            read = readPage(page, "Kez V2.05");
-        QGroupBox *group = PageFixture::group(read.get(), QStringLiteral("RS232 Parameter"));
-        QVERIFY(group);
-        const QList<QComboBox *> combos = group->findChildren<QComboBox *>();
-        const auto shown = [&] {
-            QStringList texts;
-            for (QComboBox *combo : combos) {
-                if (combo != read->rs232Mode() && combo->isVisibleTo(read.get()))
-                    texts << combo->currentText();
-            }
-            return texts;
-        };
-        QCOMPARE(shown().mid(0, 3), (QStringList{"9600", "None", "Stop Bit 1"}));
-        PageFixture::pick(read->rs232Mode(), convert);
-        device->clearRequests();
-        button(read.get(), "RS232 Parameter")->click();
-        QVERIFY(waitIdle(read.get()));
-        QCOMPARE(sent(device).value(0), QStringLiteral("201C:0103050202"));
-        QCOMPARE(shown().mid(0, 3), (QStringList{"9600", "Odd", "Stop Bit 1.5"}));
-    }
-
     // RS485 values the editors cannot show: a brand no item names (12 on
     // 1.40, shown as the first item) and a waiting time past the edit's cap
     // (FF FF, shown as 20000). Left alone they go back as held; touched,
