@@ -531,7 +531,7 @@ void TableDialogFrame::copyBack(int row, const QStringList &texts, const QByteAr
     const bool tellOpener = savedOnEachRow;
     QMetaObject::invokeMethod(
         this,
-        [this, target, row, texts, record, tellOpener] {
+        [this, target, row, sent = texts, record, tellOpener] {
             if (tellOpener)
                 saved = true;
             if (row >= commandTableWidget->rowCount())
@@ -539,6 +539,11 @@ void TableDialogFrame::copyBack(int row, const QStringList &texts, const QByteAr
             // What was saved is what the device holds: the row's baseline,
             // here and in the opener's table.
             rowSaved(row);
+            const QStringList texts = savedTexts(sent, record);
+            for (int i = 0; i < texts.size(); ++i) {
+                if (texts.at(i) != sent.value(i))
+                    setCellText(row, i + 1, texts.at(i));
+            }
             clearChanges(row);
             if (row < baselineTexts.size())
                 baselineTexts[row] = texts;

@@ -169,6 +169,15 @@ protected:
     // what the row now holds is what the device holds (a dialog keeping the
     // bytes read takes the saved ones).
     virtual void rowSaved(int row) { Q_UNUSED(row) }
+    // GUI thread, with rowSaved: the row's texts (from column 1) as a read of
+    // the bytes sent shows them, where that differs from what the cells
+    // held at Save (a cell left alone whose meaning an edit beside it
+    // changed); the default keeps those.
+    virtual QStringList savedTexts(const QStringList &texts, const QByteArray &record) const
+    {
+        Q_UNUSED(record)
+        return texts;
+    }
     // GUI thread, at Save: why a changed row cannot be sent as it stands
     // (empty when it can); a refusal stops the save before anything is sent.
     virtual QString rowRefusal(int row) { Q_UNUSED(row) return {}; }

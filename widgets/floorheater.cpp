@@ -75,6 +75,7 @@ void FloorHeater::setTarget(int subnetId, int deviceId, int channel, int deviceT
 void FloorHeater::resetStatus()
 {
     status.clear();
+    shownRead = false;
     // Nothing read: it shows what it shows never read, no zone's value.
     updating = true;
     roomLabel->setText(tr("Room Temperature"));
@@ -99,6 +100,7 @@ bool FloorHeater::readSettings()
 {
     const Bus::DeclaredKind reads(Bus::Kind::Read);
     status.clear();
+    shownRead = false;
     // A negative zone is no zone; its commands would reach zone 0.
     if (zone < 0)
         return false;
@@ -133,7 +135,17 @@ bool FloorHeater::readSettings()
         return false;
     parseStatusBlock(reinterpret_cast<const uchar *>(reply.constData()) + blockAt);
     updateDisplay();
+    shownRead = true;
     return true;
+}
+
+void FloorHeater::showSavedLimits(int low, int high)
+{
+    if (!shownRead)
+        return;
+    status.heatLow = uchar(low);
+    status.heatHigh = uchar(high);
+    updateDisplay();
 }
 
 void FloorHeater::sendPanelControl(uchar item, uchar value)

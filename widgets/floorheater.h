@@ -42,6 +42,9 @@ public:
     void sendSetPoint();
     // Redraws from the record; callable from a job as well.
     void updateDisplay();
+    // The limits a save of the range record the control reads left in the
+    // device (a job's): shown, where the control shows a read.
+    void showSavedLimits(int low, int high);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -56,6 +59,8 @@ private:
     void parseStatusBlock(const uchar *block);
     void sendPanelControl(uchar item, uchar value);
 
+    // The control shows a read (none since its reset, or a read failed).
+    bool shownRead = false;
     int targetSubnet = 0;
     int targetDevice = 0;
     int zone = 0;

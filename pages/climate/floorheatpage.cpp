@@ -210,8 +210,14 @@ void FloorHeatPage::addRangeBlocks()
         }
         holdLimits(record.mid(low, 2));
     });
-    declared.onSaved([this, low](const QByteArray &record) {
+    declared.onSaved([this, keypad, low](const QByteArray &record) {
         holdLimits(record.mid(low, 2));
+        // The status control reads this record's limits, in the same form
+        // (its heater byte where it has one): it shows those sent.
+        const int zone = status ? status->channel() : -1;
+        const QByteArray sameForm = zone >= 1 ? QByteArray(1, char(zone)) : QByteArray();
+        if (status && !keypad && rangeBlock->key() == sameForm)
+            status->showSavedLimits(uchar(record.at(low)), uchar(record.at(low + 1)));
         return true;
     });
     // A pair the sliders could not keep in order (a limit held past its

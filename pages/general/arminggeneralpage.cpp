@@ -156,9 +156,11 @@ void ArmingGeneralPage::showSchedules()
         const int at = ArmingRecord::slotAt(disarming, r);
         ScheduleRow &row = schedules[r];
         row.enable->setChecked(ArmingRecord::enabled(at).decode(armingBytes).toInt() != 0);
-        // A time past 23:59 leaves the edit as it was; its bytes go back as held.
-        row.time->setTime(QTime(ArmingRecord::hour(at).decode(armingBytes).toInt(),
-                                ArmingRecord::minute(at).decode(armingBytes).toInt()));
+        // A time past 23:59 shows as a cleared edit, 00:00, not as what the
+        // row showed of the other half; its bytes go back as held.
+        const QTime time(ArmingRecord::hour(at).decode(armingBytes).toInt(),
+                         ArmingRecord::minute(at).decode(armingBytes).toInt());
+        row.time->setTime(time.isValid() ? time : QTime(0, 0));
         const int mode = ArmingRecord::mode(at).decode(armingBytes).toInt();
         if (!disarming) {
             const int index = mode == 4 ? 2 : mode == 8 ? 3 : mode == 2 ? 1 : 0;

@@ -43,11 +43,6 @@ void appendRow(ThreadTableWidget *table, const QStringList &cells, int rawColumn
     }
 }
 
-// The bus command a bus-to-serial master row holds, after its index.
-const Field switchKind = Field::u8(1);
-const Field switchNumber = Field::u8(2);
-const Field switchStatus = Field::u8(3);
-constexpr int universalSwitch = 0x58;
 
 // A bus command of a serial command: the key, then the 8-byte command record.
 constexpr int busRecordWidth = 8;
@@ -275,17 +270,9 @@ bool GatewayTablePage::decodeMaster(const QByteArray &content, QStringList *cell
                              formatText(shown.format), shown.text, endingText(shown.ending)};
         return true;
     }
-    if (content.size() < switchStatus.end())
+    if (content.size() < SwitchCommand::status.end())
         return false;
-    const int number = switchNumber.decode(content).toInt();
-    const int state = switchStatus.decode(content).toInt();
-    if (switchKind.decode(content).toInt() == universalSwitch) {
-        *cells = QStringList{QStringLiteral("Universal Switch"), QStringLiteral("%1(Switch NO.)").arg(number),
-                             QStringLiteral("%1(Switch Status)").arg(state == 0xFF ? QStringLiteral("On")
-                                                                                     : QStringLiteral("Off"))};
-    } else {
-        *cells = QStringList{QStringLiteral("Invalid Switch"), QString::number(number), QString::number(state)};
-    }
+    *cells = IPPortSBUSCommandDlg::commandTexts(content);
     return true;
 }
 
@@ -314,7 +301,7 @@ bool GatewayTablePage::readMasterRows(const Range &range)
         const QByteArray record = serialMaster()
                                       ? reply.content().left(serialToBus(type).recordLength)
                                             .leftJustified(serialToBus(type).recordLength, '\0')
-                                      : reply.content().left(switchStatus.end());
+                                      : reply.content().left(SwitchCommand::status.end());
         appendRow(masterTable, QStringList{QString::number(number), deviceText(comment.content().mid(commentText.offset(), commentText.width()))} + cells,
                   serialMaster() ? 4 : -1, raw, record, 1,
                   comment.content().left(commentText.end()));

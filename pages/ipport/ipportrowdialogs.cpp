@@ -303,6 +303,25 @@ IPPortSBUSCommandDlg::IPPortSBUSCommandDlg(QWidget *parent)
     setColumnWidths({80, 250, 200, 200});
 }
 
+QStringList IPPortSBUSCommandDlg::commandTexts(const QByteArray &record)
+{
+    const int number = SwitchCommand::number.decode(record).toInt();
+    const int state = SwitchCommand::status.decode(record).toInt();
+    if (SwitchCommand::kind.decode(record).toInt() == SwitchCommand::universalSwitch)
+        return {universalSwitch, QStringLiteral("%1(Switch NO.)").arg(number),
+                QStringLiteral("%1(Switch Status)").arg(state == 0xFF ? QStringLiteral("On") : QStringLiteral("Off"))};
+    return {QStringLiteral("Invalid Switch"), QString::number(number), QString::number(state)};
+}
+
+// A status left alone goes back as held under the kind picked: it then
+// shows as that kind reads it.
+QStringList IPPortSBUSCommandDlg::savedTexts(const QStringList &texts, const QByteArray &record) const
+{
+    if (record.size() < SwitchCommand::status.end() || texts.isEmpty())
+        return texts;
+    return texts.mid(0, 1) + commandTexts(record);
+}
+
 QByteArray IPPortSBUSCommandDlg::rowContent(int row)
 {
     // What the user left alone goes back as held (a kind other than the two

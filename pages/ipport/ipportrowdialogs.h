@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field.h"
 #include "serialstring.h"
 #include "tabledialogframe.h"
 
@@ -114,6 +115,14 @@ protected:
     QByteArray keysOf(int row) const override;
 };
 
+// The bus command a bus-to-serial master row holds, after its index.
+namespace SwitchCommand {
+inline const Field kind = Field::u8(1);
+inline const Field number = Field::u8(2);
+inline const Field status = Field::u8(3);
+constexpr int universalSwitch = 0x58;
+} // namespace SwitchCommand
+
 // The bus commands of a bus-to-serial table: a universal switch and its status.
 class IPPortSBUSCommandDlg : public GatewayRowDialog
 {
@@ -122,12 +131,17 @@ class IPPortSBUSCommandDlg : public GatewayRowDialog
 public:
     explicit IPPortSBUSCommandDlg(QWidget *parent = nullptr);
 
+    // A bus command's kind, switch number and status as the table shows
+    // them, from its record (index, kind, number, status).
+    static QStringList commandTexts(const QByteArray &record);
+
     QCheckBox *checkBoxSyncType;
     QCheckBox *checkBoxSyncPrm1;
     QCheckBox *checkBoxSyncPrm2;
 
 protected:
     QByteArray rowContent(int row) override;
+    QStringList savedTexts(const QStringList &texts, const QByteArray &record) const override;
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
     void comboPicked(int column, int index) override;

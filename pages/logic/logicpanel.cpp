@@ -1805,8 +1805,10 @@ void LogicPanel::saveComment()
     bool listed = false;
     if (!writeComment(in.commentBytes, listed))
         return;
+    // The row shows the bytes sent as a read of them would, not the
+    // editor's text (which may show less of them).
     if (listed)
-        logicTableWidget->setItem(blockRow, 1, cell(in.comment));
+        logicTableWidget->setItem(blockRow, 1, cell(fieldText(in.commentBytes)));
     // What was sent is held; a row that keeps its old comment shows, once
     // selected again, that comment as the row came.
     onGui([this, listed, number = block.number, bytes = in.commentBytes, serial = in.commentSerial] {

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTimeEdit>
 #include <QtTest>
 
 #include <map>
@@ -368,6 +369,38 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(0x0110).toHex(), content.toHex());
+    }
+
+    // A schedule whose time bytes are no time (FF FF, a slot never set)
+    // shows 00:00 as a read does, not the time the other half showed in the
+    // row; the bytes go back as held.
+    void unsetTimeShowsNoOtherSchedule_data()
+    {
+        QTest::addColumn<QByteArray>("schedules");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("disarming unset, arming 23:30")
+            << hex("00000001" "01171e04" "00000001" "00000000" "01ffff01" "00000000") << 1;
+        QTest::newRow("arming unset, disarming 23:30, shown back")
+            << hex("00000001" "01ffff04" "00000001" "00000000" "01171e01" "00000000") << 0;
+    }
+
+    void unsetTimeShowsNoOtherSchedule()
+    {
+        QFETCH(QByteArray, schedules);
+        QFETCH(int, mode);
+        replies[0x010E][0x01] = hex("01") + schedules;
+        auto page = readPage();
+        QWidget *group = button(page.get(), "Arming Setting")->parentWidget();
+        auto *modes = group->findChild<QComboBox *>();
+        const QList<QTimeEdit *> times = group->findChildren<QTimeEdit *>();
+        QCOMPARE(times.size(), 3);
+        PageFixture::pick(modes, 1 - mode);
+        PageFixture::pick(modes, mode);
+        QCOMPARE(times.at(1)->time().toString(QStringLiteral("HH:mm")), QStringLiteral("00:00"));
+        device->clearRequests();
+        button(page.get(), "Arming Setting")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(0x0110).toHex(), (hex("01") + schedules).toHex());
     }
 
     void screenshot()

@@ -860,9 +860,16 @@ private slots:
         QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "The temperature min can not be greater than the "
                                                                "temperature max,Please select temperature again!"
                                                              : "Success!"});
-        // What was saved is held: the labels still say it.
+        // What was saved is held: the labels still say it, and the status
+        // control, which reads the same limits, shows those sent.
         QCOMPARE(p->limitText(0), lowText);
         QCOMPARE(p->limitText(1), highText);
+        const QByteArray limits = saved.isEmpty() ? held : saved;
+        auto *control = page->findChild<FloorHeater *>();
+        QVERIFY(control);
+        QVERIFY2(control->accessibleDescription().endsWith(
+                     QStringLiteral("(%1 to %2)").arg(uchar(limits.at(0))).arg(uchar(limits.at(1)))),
+                 qPrintable(control->accessibleDescription()));
     }
 
     // The limits read again (a refresh) after the device's unit became °F:

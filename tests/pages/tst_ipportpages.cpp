@@ -878,6 +878,51 @@ private slots:
         QCOMPARE(sent(device, 0xE422), QList<QByteArray>{hex("01 00 08 09")});
     }
 
+    // A bus command's kind picked anew, its status left alone: the status
+    // goes back as held, and after the Save the page's row shows it as a
+    // read of the bytes sent does, under the kind picked.
+    void busCommandKindPickedShowsTheStatusAsSent_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("write");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("invalid to universal")
+            << hex("00 05 ee") << 1 << hex("00 58 05 ee")
+            << QStringList{"Universal Switch", "5(Switch NO.)", "Off(Switch Status)"};
+        QTest::newRow("universal to invalid")
+            << hex("58 07 ff") << 0 << hex("00 00 07 ff") << QStringList{"Invalid Switch", "7", "255"};
+    }
+
+    void busCommandKindPickedShowsTheStatusAsSent()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(int, kind);
+        QFETCH(QByteArray, write);
+        QFETCH(QStringList, shown);
+        IPPortSBUSToRS232Dlg page;
+        open(page, newerGateway);
+        device->setResponder(0xE420, [command](const QByteArray &r) { return hex("f8") + contentOf(r).left(1) + command; });
+        device->setResponder(0xE428, [](const QByteArray &r) { return commentReply(r); });
+        device->setResponder(0xE424, [](const QByteArray &) { return hex("f8 00 00 85 04 41 42 0d 0a"); });
+        device->setResponder(0xE422, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page.masterTo->setText(QStringLiteral("1"));
+        page.detailTo->setText(QStringLiteral("1"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        IPPortSBUSCommandDlg dialog(&page);
+        page.prepareMasterDialog(dialog);
+        MultiListCtrl *table = dialog.table();
+        emit table->itemClicked(table->item(0, 0));
+        PageFixture::pick(cellEditor<QComboBox>(table, 0, 2), kind);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE422), QList<QByteArray>{write});
+        QApplication::processEvents();
+        QTableWidget *rows = page.masterTable;
+        QCOMPARE((QStringList{rows->item(0, 2)->text(), rows->item(0, 3)->text(), rows->item(0, 4)->text()}), shown);
+    }
+
     // Serial strings read with delay code 12, which shows as "Invalid": the
     // first row's delay picked again as it shows goes out as the code of
     // "Invalid" (0); the second row, only its string typed, keeps its delay

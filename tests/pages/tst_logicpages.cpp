@@ -79,11 +79,12 @@ class TestLogicPages : public QObject
     LogicDevice logic;
     QString databasePath;
 
-    // The block comment's editor (showing "Hall") and its "Save", the list's second.
-    static QLineEdit *blockComment(const PageUnderTest &t)
+    // The block comment's editor (showing "Hall", or the start of the text
+    // given) and its "Save", the list's second.
+    static QLineEdit *blockComment(const PageUnderTest &t, const QString &startOf = QStringLiteral("Hall"))
     {
         for (QLineEdit *found : PageFixture::edits(t.page.get(), QStringLiteral("Logic"))) {
-            if (found->text() == QLatin1String("Hall"))
+            if (!found->text().isEmpty() && startOf.startsWith(found->text()))
                 return found;
         }
         return nullptr;
@@ -556,6 +557,40 @@ private slots:
             }
         }
         QCOMPARE(sentFields, fields);
+    }
+
+    // After a comment's Save the block's row shows what a read of the bytes
+    // sent shows, not the editor's text: here the editor holds less of a
+    // comment in another encoding than the row does.
+    void blockRowAfterCommentSave_data()
+    {
+        QTest::addColumn<QByteArray>("comment");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const QByteArray latin = hex("43 61 66 e9 20 4b fc 63 68 65 20 53 74 72 61 df 65 20 31 ff");
+        const QString latinShown = QStringLiteral("Caf\uFFFD K\uFFFDche Stra\uFFFDe 1");
+        QTest::newRow("left alone, in another encoding") << latin << QString() << latinShown;
+        QTest::newRow("typed") << latin << QStringLiteral("Hall") << QStringLiteral("Hall");
+    }
+
+    void blockRowAfterCommentSave()
+    {
+        QFETCH(QByteArray, comment);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        logic.comments[0] = comment;
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        const QString read = t.logicTable()->item(0, 1)->text();
+        QLineEdit *edit = blockComment(t, read);
+        QPushButton *saveComment = blockCommentSave(t);
+        QVERIFY(edit && saveComment);
+        if (!typed.isEmpty())
+            PageFixture::typeInto(edit, typed);
+        device->clearRequests();
+        saveComment->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QVERIFY(!sent(device, 0x2024, 0x17).isEmpty());
+        QCOMPARE(t.logicTable()->item(0, 1)->text(), shown);
     }
 
     // Leaving a changed block asks first: Yes saves it before the next block

@@ -380,6 +380,7 @@ void HarnessDevice::hold(const Write &write, const QByteArray &content, uchar to
             return;
         }
     }
+    const QByteArray before = kept;
     const int end = write.to < 0 ? kept.size() : write.to;
     int at = write.key.size();
     for (int i = write.from; i < end && at < content.size(); ++i) {
@@ -388,8 +389,11 @@ void HarnessDevice::hold(const Write &write, const QByteArray &content, uchar to
         kept[i] = content.at(at++);
     }
     // A run sent in another place is the device's value of its source.
-    for (const Write::Copy &copy : write.copied)
+    for (const Write::Copy &copy : write.copied) {
         kept.replace(copy.from, copy.length, kept.mid(copy.to, copy.length));
+        if (copy.standsIn)
+            kept.replace(copy.to, copy.length, before.mid(copy.to, copy.length));
+    }
 }
 
 int HarnessDevice::readOf(quint16 operation, const QByteArray &content) const
@@ -423,6 +427,19 @@ const Write *HarnessDevice::writeOf(quint16 operation, const QByteArray &content
                     && (!best || write.key.size() > best->key.size()))
                     best = &write;
             }
+        }
+    }
+    return best;
+}
+
+const Write *HarnessDevice::typedTextOf(quint16 operation, const QByteArray &content) const
+{
+    const Write *best = nullptr;
+    for (const Save &save : row.saves) {
+        for (const Write &write : save.typedTexts) {
+            if (write.operation == operation && content.startsWith(write.key)
+                && (!best || write.key.size() > best->key.size()))
+                best = &write;
         }
     }
     return best;
@@ -480,6 +497,10 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
             return write->answer(content);
         }
     } else {
+        // A text a Save sends only once typed: the device keeps it as any
+        // write, and the row's answers answer it.
+        if (const Write *typed = typedTextOf(operation, content))
+            hold(*typed, content, asked);
         index = readOf(operation, content);
     }
     for (const Row::Answer &other : row.answers) {

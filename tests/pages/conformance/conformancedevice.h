@@ -193,6 +193,7 @@ private:
     const Read &readAt(int index) const;
     int readOf(quint16 operation, const QByteArray &content) const;
     const Write *writeOf(quint16 operation, const QByteArray &content) const;
+    const Write *typedTextOf(quint16 operation, const QByteArray &content) const;
     void hold(const Write &write, const QByteArray &content, uchar toDevice);
 
     const Row &row;

@@ -569,6 +569,12 @@ void Runner::shownAfterSave()
         return;
     }
     PageFixture::waitIdle(shown.get());
+    // Set up again as the read again is: what the Save closed (a table
+    // row's editors) is opened again, what it left stays.
+    if (pressed.before) {
+        pressed.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+    }
     const QStringList afterSave = shownOnPage(shown.get());
     QVERIFY(readAll(shown.get(), row));
     if (pressed.before) {

@@ -321,6 +321,10 @@ struct Write
         int from;
         int to;
         int length;
+        // The run goes out where the write carries no byte of the record's
+        // own there (a write laid out shorter than its read): the device
+        // keeps the record's bytes at to as they were.
+        bool standsIn = false;
     };
     QVector<Copy> copied;
     // Bytes that go out with only these bits of the read (a mask whose other
@@ -362,6 +366,13 @@ struct Write
     Write &copies(int source, int target, int length)
     {
         copied << Copy{source, target, length};
+        return *this;
+    }
+    // The record's byte source goes out at target instead of the record's
+    // own byte there, which the write does not carry.
+    Write &sendsAt(int source, int target)
+    {
+        copied << Copy{source, target, 1, true};
         return *this;
     }
     Write &masks(int offset, uchar bits)

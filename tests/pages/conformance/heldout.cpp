@@ -83,11 +83,6 @@ const QHash<Key, Entry> &table()
                 QStringLiteral("the protocol saved as DHCP also saved the DHCP service byte as on, as its "
                                "description asks: set back, that byte stays as saved"),
                 {QStringLiteral("LAN Interface")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate57"),
-                QStringLiteral("DHCP re-entered sets the DHCP service byte on, as its description asks; and the "
-                               "harness device keeps that byte (write byte 13) over the current address's first "
-                               "byte, so the Current IP label reads back changed"),
-                {QStringLiteral("LAN Interface")}, {Pattern::Ones, Pattern::Odd});
         because(QStringLiteral("P5 one edit"), QStringLiteral("SequenceTemplate1"),
                 QStringLiteral("the pattern's comment is no text: an edit sends the whole text as typed"),
                 {QStringLiteral("Select Devices")}, {Pattern::Odd});
@@ -226,6 +221,20 @@ const QHash<Key, Entry> &table()
                                    "record again: a read of the row's the step takes for the key shown's, with "
                                    "no read only a pick makes to fail"),
                     {QStringLiteral("scene list")});
+        // "Use" is no byte the device keeps for a theme: job 1 ticks it for the
+        // theme it followed to, the one in use, whatever the last Save sent.
+        held.insert(Key(QStringLiteral("GeneralTemplate19"), QStringLiteral("P5 shown after save\nBack Color Setting")),
+                    Entry{QStringLiteral("\"Use\" unticked goes out as 0 and stays unticked; a read again follows the "
+                                         "theme in use and ticks \"Use\" after every job 1, as its description asks, "
+                                         "whatever the Save sent"),
+                          {}, QStringLiteral("edited")});
+        // A method picked reads that method's prices: the edit picks it with
+        // the combo's signals held, so nothing the pick reads is shown.
+        held.insert(Key(QStringLiteral("EnergyMeterTemplate0"), QStringLiteral("P5 shown after save\nCalculation Method")),
+                    Entry{QStringLiteral("the edit sets the method with the combo's signals held, where the user's pick "
+                                         "reads its time prices: those stay unread after the Save, and a read again "
+                                         "reads them for the method saved"),
+                          {}, QStringLiteral("edited")});
         // Where a step's spoil is no failure to the page, or a combo no selector.
         held.insert(Key(QStringLiteral("GeneralPage"), QStringLiteral("P6 device read failed\ndevice combo")),
                     Entry{QStringLiteral("a comment reply cut short is read as a comment the device may send short, "

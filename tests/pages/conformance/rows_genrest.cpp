@@ -212,8 +212,9 @@ QVector<Row> networkedGeneralRows()
         Row row = made("GeneralTemplate57", 32943);
         newerServer(row);
         row.reads << portRecord(0x08, 32, lanGroup, QStringLiteral("Failed To Get LAN Interface!"));
-        // Protocol and the three addresses, then the DHCP service flag.
-        row.saves << save(lanGroup, {write(0x201C, key(0x09), last(row)).copies(31, 13, 1).range(0, 14)});
+        // Protocol and the three addresses, then the DHCP service flag where
+        // the read has the current address.
+        row.saves << save(lanGroup, {write(0x201C, key(0x09), last(row)).sendsAt(31, 13).range(0, 14)});
         row.reads << portRecord(0xF0, 31, QStringLiteral("WAN Interface"), QStringLiteral("Failed To Get WAN Interface!"));
         row.saves << save(QStringLiteral("WAN Interface"), {write(0x201C, key(0xF1), last(row)).range(0, 13)});
         rows << row;

@@ -680,9 +680,11 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
                     f8 + bytes("00"))
                    .keyNotEchoed()
                    .showing(QVector<FieldAt>{choiceAt(0, 0xF8)} + securitySetting(1));
-    // A comment typed in the setting's box goes out before the setting.
-    Save saved = save(setting, {write(0xD220, QByteArray(), -1).askedFirst().answeredWith(f8),
-                                write(0x0126, bytes("00"), settingRead).answeredWith(f8)});
+    // A comment typed in the setting's box goes out before the setting,
+    // under the first contact's comment key.
+    Save saved = save(setting, {write(0x0126, bytes("00"), settingRead).answeredWith(f8)});
+    saved.typedTexts << write(0xD220, r.reads.at(1).key, 1);
+    r.answers << Row::Answer{0xD220, QByteArray(), f8};
     saved.buttonOutside = true;
     r.saves << saved;
     // The security function on (0xF8), which a homepage row needs.
@@ -726,9 +728,11 @@ Row motionSensorSecurityPage()
             << read(0xDB06, bytes("02"), 7, QStringLiteral("Trigger Condition"),
                     QStringLiteral("Failed To Get 1th Security Setting!"))
                    .showing(securitySetting(0));
-    // A comment typed in the setting's box goes out before the setting.
-    Save saved = save(setting, {write(0xDB08, QByteArray(), -1).askedFirst().answeredWith(bytes("00f8")),
-                                write(0xDB04, bytes("02"), 1).padded(1)});
+    // A comment typed in the setting's box goes out before the setting,
+    // the motion sensor's index after it.
+    Save saved = save(setting, {write(0xDB04, bytes("02"), 1).padded(1)});
+    saved.typedTexts << write(0xDB08, QByteArray(), 0).followedBy(bytes("02"));
+    r.answers << Row::Answer{0xDB08, QByteArray(), bytes("00f8")};
     saved.buttonOutside = true;
     r.saves << saved;
     // The security module's subnet and device IDs (setting bytes 1 and 2).
@@ -756,8 +760,11 @@ Row contactsAndMotionSecurityPage()
     r.reads << read(0xDB06, bytes("00"), 7, QStringLiteral("Trigger Condition"),
                     QStringLiteral("Failed To Get 1th Security Setting!"))
                    .showing(securitySetting(0));
-    Save saved = save(setting, {write(0xDB08, QByteArray(), -1).askedFirst().answeredWith(bytes("00f8")),
-                                write(0xDB04, bytes("00"), settingRead).padded(1)});
+    // A comment typed in the setting's box goes out before the setting, the
+    // first contact's index after it.
+    Save saved = save(setting, {write(0xDB04, bytes("00"), settingRead).padded(1)});
+    saved.typedTexts << write(0xDB08, QByteArray(), 0).followedBy(bytes("00"));
+    r.answers << Row::Answer{0xDB08, QByteArray(), bytes("00f8")};
     saved.buttonOutside = true;
     r.saves << saved;
     // Contact 2 clicked in the sensor table: its setting under its own index.
