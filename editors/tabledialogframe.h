@@ -145,6 +145,8 @@ protected:
     void appendReadRow(const QStringList &texts);
     // A combo editor in the row's cell holding items, the cell's text chosen.
     void openComboEditor(int row, int column, const QStringList &items);
+    // The words of a Save over a table or list never read whole.
+    QString notReadText() const;
 
     // What the dialog adds to the row life: a row was clicked (before its
     // editors open), its editors, and the edits the frame reports.
@@ -262,7 +264,6 @@ private:
     // Whether a Save may send the row: the row is neither edited nor
     // copied onto when not.
     bool rowMaySave(int row) const;
-    QString notReadText() const;
     void copyBack(int row, const QStringList &texts, const QByteArray &record);
     QString rowMessage(const QString &format, const QString &number) const;
     void saveEachRow();

@@ -14,6 +14,7 @@
 StepSetupDlg::StepSetupDlg(QWidget *parent)
     : TableDialogFrame("StepSetupDlg", tr("Step Setup"), {tr("Step NO."), tr("Scene NO."), tr("Step Time(mm:ss:ms)")},
                        parent)
+    , scenesRead(this, notReadText())
 {
     modifyBox->setTitle(tr("Modify Step Information"));
     syncScene = addSyncBox(tr("Synchronously Modify Scene NO"), 0, 0);
@@ -25,6 +26,7 @@ StepSetupDlg::StepSetupDlg(QWidget *parent)
     saveJob = 2;
     connect(commandTableWidget, &MultiListCtrl::cellWidgetTimeCtrlExValueChanged, this,
             &StepSetupDlg::cellWidgetTimeCtrlExValueChanged);
+    scenesRead.showIn({commandTableWidget, syncScene, syncTime});
 }
 
 StepSetupDlg::~StepSetupDlg()
@@ -56,6 +58,7 @@ void StepSetupDlg::refresh()
         return;
     closeEditedRow();
     sceneList.clear();
+    scenesRead.forget();
     setBusy(true);
     job = 1;
     startThread(true);
@@ -71,27 +74,23 @@ void StepSetupDlg::run()
 
 void StepSetupDlg::readSceneList()
 {
+    scenesRead.failed();
     QStringList items{QStringLiteral("Invalid")};
     for (int scene = 1; scene <= sceneCount; ++scene) {
         const BusReply reply = callDevice(SceneOps::readSceneComment, subnetId, deviceId, byteList({areaNo, scene}));
         if (!reply.ok()) {
             if (reply.state() != BusReply::Cancelled)
                 emit signalsMessage(QStringLiteral("Get %1th Scene Comment (Time Out)!").arg(scene), InfoFailure);
-            break;
+            return;
         }
         items << QStringLiteral("%1-%2").arg(scene).arg(ChannelComments::decode(reply.content()));
     }
     QMetaObject::invokeMethod(this, [this, items] { sceneList = items; }, Qt::QueuedConnection);
+    scenesRead.landed();
 }
 
 void StepSetupDlg::openRowEditors(int row)
 {
-    // Scenes are picked by name: not before every comment was read.
-    if (sceneList.size() <= sceneCount) {
-        closeEditedRow();
-        emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
-        return;
-    }
     commandTableWidget->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
     commandTableWidget->addComboItems(1, sceneList);
     commandTableWidget->selectComboItemByText(row, 1);
@@ -135,6 +134,11 @@ void StepSetupDlg::cellWidgetTimeCtrlExValueChanged(int column, QString value)
         }
     }
     markChanged();
+}
+
+QString StepSetupDlg::saveRefusal() const
+{
+    return scenesRead.isRead() ? QString() : notReadText();
 }
 
 bool StepSetupDlg::rowLeftAsRead(int row) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogread.h"
 #include "tabledialogframe.h"
 
 class QCheckBox;
@@ -42,6 +43,7 @@ protected:
     // A step the user changed nothing of is not written.
     bool rowLeftAsRead(int row) const override;
     QByteArray rowContent(int row) override;
+    QString saveRefusal() const override;
 
 private:
     void readSceneList();
@@ -49,4 +51,7 @@ private:
     QStringList sceneList;
     QCheckBox *syncScene;
     QCheckBox *syncTime;
+    // Scenes are picked by name: the table and its sync boxes take no input
+    // before every scene's comment came whole.
+    DialogRead scenesRead;
 };

@@ -84,8 +84,8 @@ OrvelMainPictureCtrl::OrvelMainPictureCtrl(QWidget *parent)
         cells[slot] = new ThreadLabel(this);
         cells[slot]->setFixedSize(80, 107);
         cells[slot]->setScaledContents(true);
-        cells[slot]->setPixmap(QPixmap(folder() + QStringLiteral("%1.jpg").arg(slot + 1)));
-        captions[slot] = new ThreadLabel(QString::number(slot + 1), this);
+        // Nothing shown before the panel's list came whole.
+        captions[slot] = new ThreadLabel(this);
         captions[slot]->setAlignment(Qt::AlignCenter);
         captions[slot]->setPalette(normal);
         // The control handles the mouse over its cells.
@@ -104,6 +104,12 @@ void OrvelMainPictureCtrl::setPictures(const QStringList &files, const QStringLi
     pictureNames = names;
     listShown = files.size() >= 9 && names.size() >= 9;
     if (!listShown) {
+        // No picture the panel may not hold is shown, nor a pick of one.
+        normalCaptions();
+        for (int slot = 0; slot < 9; ++slot) {
+            cells[slot]->setPixmap(QPixmap());
+            captions[slot]->setText(QString());
+        }
         UserPrompt::warning(this, tr("warning"),
                             tr("Data have not been read yet,it can not be modified,Please read again!"));
         return;
@@ -156,7 +162,8 @@ void OrvelMainPictureCtrl::replaceSlot(int slot, const QString &kind)
 bool OrvelMainPictureCtrl::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == this
+    // A held grid takes no press, not even one that only highlights.
+    if (watched == this && isEnabled()
         && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
             || type == QEvent::MouseButtonDblClick)) {
         // Only mouse events are taken as such.
@@ -300,6 +307,7 @@ void OrvelGalleryDlg::pushButtonOk_clicked()
 
 OrvelPagesShowDlg::OrvelPagesShowDlg(QWidget *parent)
     : MyDialog(parent)
+    , listRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
 {
     setObjectName(QStringLiteral("OrvelPagesShowDlg"));
     setWindowTitle(tr("Edit Main Picture"));
@@ -330,6 +338,7 @@ OrvelPagesShowDlg::OrvelPagesShowDlg(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &OrvelPagesShowDlg::pushButtonOk_clicked);
     connect(reset, &QPushButton::clicked, this, &OrvelPagesShowDlg::pushButtonReset_clicked);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    listRead.showIn({pictureControl});
 }
 
 QString OrvelPagesShowDlg::pictureKindName(int number)
@@ -350,6 +359,11 @@ void OrvelPagesShowDlg::loadMainPictures()
     for (const QString &file : mainPictures.mid(0, 9))
         mainPictureNames << pictureKindName(numberOf(file));
     pictureControl->setPictures(mainPictures, mainPictureNames);
+    if (pictureControl->holdsList())
+        listRead.landed();
+    else
+        listRead.failed();
+    listRead.apply();
 }
 
 void OrvelPagesShowDlg::dataChanged()
@@ -373,10 +387,8 @@ void OrvelPagesShowDlg::startWrite(int number)
         return;
     // Without a whole list from the panel there is nothing to write back: a
     // Reset would replace the panel's list with a few numbers.
-    if (!pictureControl->holdsList()) {
-        emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
+    if (listRead.refusesSave())
         return;
-    }
     // A Save with nothing changed sends nothing, and says so (Reset always writes).
     if (number == 1 && !pictureChanged) {
         emit signalsMessage(nothingToSave(), InfoTip);

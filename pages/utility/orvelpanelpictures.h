@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "dialogread.h"
 #include "mydialog.h"
 #include "panelpictureops.h"
 #include "pageflagdialog.h"
@@ -36,8 +37,8 @@ public:
     explicit OrvelMainPictureCtrl(QWidget *parent = nullptr);
 
     // Shows the first nine entries; shorter lists are refused with a warning
-    // and the grid keeps what it showed. A refused list takes no edits: the
-    // user would change pictures the grid does not show.
+    // and the grid shows nothing. A refused list takes no edits: the user
+    // would change pictures the panel may not hold.
     void setPictures(const QStringList &files, const QStringList &names);
     bool holdsList() const { return listShown; }
     QStringList pictures() const { return pictureFiles; }
@@ -134,6 +135,9 @@ private:
 
     QLabel *values[4];
     OrvelMainPictureCtrl *pictureControl;
+    // The grid takes no input over a list the panel did not give whole; no
+    // Save or Reset writes one.
+    DialogRead listRead;
     // Taken on the GUI thread when a job starts.
     QStringList pendingList;
 };

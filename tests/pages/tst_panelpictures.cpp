@@ -153,7 +153,7 @@ private slots:
         const QStringList eight = files({2, 2, 2, 2, 2, 2, 2, 2});
         control.setPictures(eight, namesOf(eight));
         QCOMPARE(UserPrompt::asked().size(), before + 1);
-        QCOMPARE(captions(control), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        QCOMPARE(captions(control), QVector<QString>(9).toList());
         // The refused list takes no edit: the grid never showed it.
         QSignalSpy changed(&control, &OrvelMainPictureCtrl::dataChanged);
         control.replaceSlot(0, QStringLiteral("AC"));
@@ -161,7 +161,7 @@ private slots:
         control.menuDelete();
         QCOMPARE(changed.count(), 0);
         QCOMPARE(control.pictures(), eight);
-        QCOMPARE(captions(control), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        QCOMPARE(captions(control), QVector<QString>(9).toList());
         const QStringList twelve = files({10, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
         control.setPictures(twelve, namesOf(twelve));
         QCOMPARE(captions(control).first(), QStringLiteral("Empty"));
@@ -271,6 +271,49 @@ private slots:
             QCOMPARE(messages(said), QStringList({notRead, notRead}));
             QVERIFY(!dialog.pictureSaved);
         }
+    }
+
+    // Over a list the panel did not give whole (eight pages, or none) the
+    // grid shows no picture and no caption, a press on a picture highlights
+    // none, and Save and Reset pressed say the list was not read and write
+    // nothing. The grid once showed the built-in order over it.
+    void mainPictureGridShowsNothingOverAShortList_data()
+    {
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("eight") << files({1, 2, 3, 4, 5, 6, 7, 8});
+        QTest::newRow("none") << QStringList();
+    }
+
+    void mainPictureGridShowsNothingOverAShortList()
+    {
+        QFETCH(QStringList, list);
+        device->setReply(0xA148, hex("f8"));
+        OrvelPagesShowDlg dialog;
+        dialog.setDeviceContext(1, 2, 0x802C, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        dialog.mainPictures = list;
+        dialog.loadMainPictures();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        OrvelMainPictureCtrl &grid = *dialog.control();
+        QCOMPARE(captions(grid), QVector<QString>(9).toList());
+        for (int slot = 0; slot < 9; ++slot) {
+            const QPixmap *shown = grid.pictureCell(slot)->pixmap();
+            QVERIFY(!shown || shown->isNull());
+        }
+        const QColor unpicked = grid.captionCell(0)->palette().color(QPalette::WindowText);
+        QTest::mousePress(&grid, Qt::LeftButton, {}, centre(grid, 0));
+        QTest::mouseRelease(&grid, Qt::LeftButton, {}, centre(grid, 1));
+        QCOMPARE(grid.captionCell(0)->palette().color(QPalette::WindowText), unpicked);
+        QCOMPARE(grid.captionCell(1)->palette().color(QPalette::WindowText), unpicked);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        for (const char *button : {"Save", "Reset"}) {
+            QVERIFY(PageFixture::clickShown(&dialog, QString::fromLatin1(button)));
+            QVERIFY(waitIdle(&dialog));
+        }
+        const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+        QCOMPARE(messages(said), QStringList({notRead, notRead}));
+        QVERIFY(device->requests().isEmpty());
+        QVERIFY(!dialog.pictureChanged && !dialog.pictureSaved);
     }
 
     void pagesLockDialog()

@@ -523,6 +523,49 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0x0016), QStringList{"01 01 02 03 02 5d"});
     }
 
+    // Scene 2's comment silent or its reply a byte short of its key: the
+    // step table and both sync boxes take no click, the Save pressed says the
+    // scenes were not read and no step is written. A row once answered a
+    // click with words of its own; the boxes took it.
+    void stepsTakeNoInputOverAFailedSceneRead_data()
+    {
+        QTest::addColumn<QByteArray>("reply"); // null: silent
+        QTest::newRow("silent") << QByteArray();
+        QTest::newRow("a byte short") << hex("01");
+    }
+
+    void stepsTakeNoInputOverAFailedSceneRead()
+    {
+        QFETCH(QByteArray, reply);
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        device->setResponder(0xF024, [reply](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.at(1) == 2 ? reply : r.left(2) + stored("Scene" + QByteArray::number(r.at(1)));
+        });
+        if (reply.isNull())
+            device->setSilentWhen(0xF024, [](const QByteArray &content) { return content == hex("0102"); });
+        StepSetupDlg dialog(page.get());
+        handSteps(dialog, *page);
+        dialog.show();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.loadStepTable();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Get 2th Scene Comment (Time Out)!"});
+        said.clear();
+        PageFixture::clickCell(dialog.table(), 1, 1);
+        QVERIFY(!dialog.table()->cellWidget(1, 1));
+        for (QCheckBox *box : {dialog.syncSceneBox(), dialog.syncTimeBox()}) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            QVERIFY(!box->isChecked());
+        }
+        device->clearRequests();
+        QVERIFY(PageFixture::clickShown(&dialog, QStringLiteral("Save")));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0016), QStringList());
+    }
+
     // Sequence 2 picked (three steps) and its second step's read silent: the
     // step table keeps no step of it, and "Step..." opens nothing on it.
     void aHalfReadSequenceHoldsNoStep()
