@@ -295,6 +295,18 @@ class TestAcPages : public QObject
         return PageFixture::button(page, group);
     }
 
+    // The group's Save clicked over a failed read: nothing of write goes, and
+    // no "Success!" is said.
+    void saveSendsNothing(MyDialog *page, const QString &group, int write)
+    {
+        QSignalSpy said(page, &MyDialog::signalsMessage);
+        device->clearRequests();
+        QTest::mouseClick(save(page, group), Qt::LeftButton);
+        QVERIFY(waitIdle(page));
+        QCOMPARE(sent(device, write).size(), 0);
+        QVERIFY(!messages(said).contains(QStringLiteral("Success!")));
+    }
+
     static QStringList shownGroups(QWidget *page)
     {
         QStringList titles;
@@ -2410,12 +2422,7 @@ private slots:
         QVERIFY(!page.modeButtons[0]->isChecked());
         PageFixture::clickBox(page.showRoomBox);
         QVERIFY(!page.showRoomBox->isChecked());
-        QSignalSpy said(&page, &MyDialog::signalsMessage);
-        device->clearRequests();
-        QTest::mouseClick(save(&page, QStringLiteral("Temperature Sensor Monitor Settings")), Qt::LeftButton);
-        QVERIFY(waitIdle(&page));
-        QCOMPARE(sent(device, 0x1915).size(), 0);
-        QVERIFY(!messages(said).contains(QStringLiteral("Success!")));
+        saveSendsNothing(&page, QStringLiteral("Temperature Sensor Monitor Settings"), 0x1915);
     }
 
     // A Stop during the sensor record's write names the switch's write too:
@@ -2562,12 +2569,7 @@ private slots:
             QTest::keyClick(slider, Qt::Key_Right);
             QCOMPARE(slider->value(), at);
         }
-        QSignalSpy said(&page, &MyDialog::signalsMessage);
-        device->clearRequests();
-        QTest::mouseClick(save(&page, QStringLiteral("Temperature Range")), Qt::LeftButton);
-        QVERIFY(waitIdle(&page));
-        QCOMPARE(sent(device, 0x1902).size(), 0);
-        QVERIFY(!messages(said).contains(QStringLiteral("Success!")));
+        saveSendsNothing(&page, QStringLiteral("Temperature Range"), 0x1902);
     }
 
     void rangeKeepsItsTrailingBytes()
