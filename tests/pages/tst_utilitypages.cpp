@@ -256,6 +256,27 @@ private slots:
         QCOMPARE(asked(device), QStringList({"EFFD", "E0F8"}));
     }
 
+    // The unit picked and its read a byte short: the reading read in the
+    // other unit is not left under the new one.
+    void temperatureReadingGoesOverAFailedRead()
+    {
+        device->setReply(0xE0F8, hex("01 ff ff 02 01"));
+        device->setReply(0xE3E7, hex("00 fb"));
+        Temperature0 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.temperatureLabel->text(), QStringLiteral("-5"));
+        device->setReply(0xE3E7, hex("00"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::clickBox(page.fahrenheit);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.fahrenheit->isChecked());
+        QCOMPARE(page.temperatureLabel->text(), QString());
+        QVERIFY(!messages(said).isEmpty());
+        QVERIFY(!messages(said).contains(QStringLiteral("Success!")));
+    }
+
     // Held as a flag of 5 and a calibration byte of 0xFF (245, past the
     // slider's 8): left alone the record goes back as held; re-entered as the
     // group shows it (the box ticked twice, the targets typed, the slider
