@@ -690,6 +690,8 @@ AirConditionerInfoPage1::AirConditionerInfoPage1(QWidget *parent)
     connect(save, &QPushButton::clicked, this, &AirConditionerInfoPage1::pushButtonOk_clicked);
     addReadStep([this] { return readTemperatureRange(); });
     addJob(2, [this] { saveTemperatureRange(); });
+    // A slider always stands somewhere: over a failed read it takes no input.
+    keepEditorsUntilRead({sliders.begin(), sliders.end()}, [this] { return rangeRead; });
 }
 
 void AirConditionerInfoPage1::applyTemperatureLimits()
@@ -909,6 +911,20 @@ SensorMonitorPage::SensorMonitorPage(const Form &declared, QWidget *parent)
     }
     if (showRoomBox)
         UserMark::watch(showRoomBox);
+    // The modes, sensors and switch take input only once both records came;
+    // the page's own rule then settles the first sensor box.
+    QVector<QWidget *> kept = AcMarks::widgetsOf(editors());
+    for (ThreadRadioButton *button : modeButtons) {
+        if (button && !kept.contains(button))
+            kept << button;
+    }
+    keepEditorsUntilRead(kept, [this] { return monitorRead && (!switchNeeded() || showRoomRead); },
+                         [this] { applyVisibility(); });
+}
+
+bool SensorMonitorPage::switchNeeded() const
+{
+    return form.showRoom && showRoomSupported(deviceState());
 }
 
 AcMarks::Editors SensorMonitorPage::entryEditors(int entry) const
@@ -1019,8 +1035,7 @@ Values SensorMonitorPage::entryOfWidgets(int entry) const
 
 void SensorMonitorPage::pushButtonOk_clicked()
 {
-    const bool switchNeeded = form.showRoom && showRoomSupported(deviceState());
-    const bool read = monitorRead && (!switchNeeded || showRoomRead);
+    const bool read = monitorRead && (!switchNeeded() || showRoomRead);
     if (saysNotRead(read))
         return;
     const int mode = checkedMode();

@@ -218,6 +218,8 @@ protected:
     virtual bool showRoomSupported(const DeviceState &) const { return false; }
     int checkedMode() const;
     bool channels() const { return form.channelsAlways || channelNumbers; }
+    // Whether the show-room switch is read and saved with the record.
+    bool switchNeeded() const;
 
 private:
     bool readMonitor();

@@ -125,6 +125,10 @@ AppliancePage::AppliancePage(const ApplianceSpec &declared, QWidget *parent)
     for (int i = 0; i < spec.settings.size(); ++i)
         addJob(spec.settings.at(i).job, [this, i] { sendSetting(i); });
     connect(this, &MyDialog::dlgChanged, this, &AppliancePage::setDlgChanged);
+    // The settings take input once a status read came whole; the power
+    // switch then settles which of the others it enables.
+    keepEditorsUntilRead(settingWidgets, [this] { return statusRead.load(); },
+                         [this] { setSettingsEnabled(powerValue() != 0); });
     takeDatagrams([this](const QByteArray &data, const QHostAddress &addr, ushort) { dataIsComming(data, addr); });
 }
 
@@ -135,6 +139,7 @@ AppliancePage::~AppliancePage()
 
 void AppliancePage::clearFields()
 {
+    statusRead = false;
     filling = true;
     for (ThreadLabel *label : qAsConst(readingLabels))
         label->setText(QString());
@@ -270,6 +275,7 @@ bool AppliancePage::readStatus()
         return false;
     const QByteArray record = reply.content();
     QMetaObject::invokeMethod(this, [this, record] { applyRecord(record); }, Qt::QueuedConnection);
+    statusRead = true;
     return true;
 }
 

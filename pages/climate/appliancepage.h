@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 class ThreadComboBox;
@@ -103,6 +104,8 @@ private:
     // Per setting, the value the page shows for the device (GUI thread).
     QVector<int> values;
     bool filling = false;
+    // Whether the last status read came whole (set by the job).
+    std::atomic<bool> statusRead{false};
     // Taken when a write starts.
     int jobValue = 0;
 };

@@ -152,6 +152,8 @@ void TemperatureTemplate0::captureInputs(int job)
 
 bool TemperatureTemplate0::readTemperature()
 {
+    // The reading shown may be in the unit left: a read that fails shows none.
+    temperatureLabel->setText(QString());
     BusReply reply = call(TemperatureOps::readTemperature);
     if (!check(reply, TemperatureOps::readTemperature))
         return false;

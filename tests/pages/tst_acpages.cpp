@@ -295,6 +295,18 @@ class TestAcPages : public QObject
         return PageFixture::button(page, group);
     }
 
+    // The group's Save clicked over a failed read: nothing of write goes, and
+    // no "Success!" is said.
+    void saveSendsNothing(MyDialog *page, const QString &group, int write)
+    {
+        QSignalSpy said(page, &MyDialog::signalsMessage);
+        device->clearRequests();
+        QTest::mouseClick(save(page, group), Qt::LeftButton);
+        QVERIFY(waitIdle(page));
+        QCOMPARE(sent(device, write).size(), 0);
+        QVERIFY(!messages(said).contains(QStringLiteral("Success!")));
+    }
+
     static QStringList shownGroups(QWidget *page)
     {
         QStringList titles;
@@ -2396,6 +2408,23 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0x2024, hex("c1")).value(0)), QStringLiteral("c1 01"));
     }
 
+    // The sensor record read a byte short: the modes and the switch take no
+    // clicks, and the Save sends nothing.
+    void monitorTakesNoInputOverAFailedRead()
+    {
+        AirConditionerInfoPage2 page;
+        readMonitor(page);
+        QVERIFY(page.modeButtons[3]->isChecked());
+        device->setReply(0x1913, hex("f8 01 03 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        PageFixture::clickBox(page.modeButtons[0]);
+        QVERIFY(!page.modeButtons[0]->isChecked());
+        PageFixture::clickBox(page.showRoomBox);
+        QVERIFY(!page.showRoomBox->isChecked());
+        saveSendsNothing(&page, QStringLiteral("Temperature Sensor Monitor Settings"), 0x1915);
+    }
+
     // A Stop during the sensor record's write names the switch's write too:
     // the switch goes only after the record.
     void stopDuringTheMonitorNamesTheSwitch()
@@ -2521,6 +2550,26 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
         QCOMPARE(device->requests().size(), 0);
+    }
+
+    // The unit read a byte short: no limit slider moves under the keys, and
+    // the Save sends nothing.
+    void rangeTakesNoInputOverAFailedUnitRead()
+    {
+        AirConditionerInfoPage1 page;
+        openRange(page, hex("14 1a 10 1e 12 1c 07 09"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.sliders[0]->value(), 20);
+        device->setReply(0xE0F8, hex("00 00 00 0a"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        for (ThreadSlider *slider : page.sliders) {
+            const int at = slider->value();
+            QTest::keyClick(slider, Qt::Key_Right);
+            QCOMPARE(slider->value(), at);
+        }
+        saveSendsNothing(&page, QStringLiteral("Temperature Range"), 0x1902);
     }
 
     void rangeKeepsItsTrailingBytes()

@@ -429,10 +429,25 @@ private slots:
         QCOMPARE(messages(spoken), said);
         QCOMPARE(shownSettings(*page), settings);
         QCOMPARE(shownReadings(*page), readings);
-        // The switch is never disabled; the other settings follow it.
-        QVERIFY(page->settingWidget(0)->isEnabled());
-        for (int i = 1; i < settings.size(); ++i)
-            QCOMPARE(page->settingWidget(i)->isEnabled(), enabled);
+        if (said.isEmpty()) {
+            // Read well, the switch takes input; the other settings follow it.
+            QVERIFY(page->settingWidget(0)->isEnabled());
+            for (int i = 1; i < settings.size(); ++i)
+                QCOMPARE(page->settingWidget(i)->isEnabled(), enabled);
+        } else {
+            // Over a failed read no setting takes input: a press on the
+            // switch and a key on each combo send nothing.
+            for (int i = 0; i < settings.size(); ++i) {
+                QWidget *widget = page->settingWidget(i);
+                QVERIFY2(!widget->isEnabled(), qPrintable(QString::number(i)));
+                if (qobject_cast<QComboBox *>(widget))
+                    QTest::keyClick(widget, Qt::Key_Down);
+                else
+                    QTest::mousePress(widget, Qt::LeftButton);
+                QVERIFY(waitIdle(page.get()));
+            }
+            QCOMPARE(shownSettings(*page), settings);
+        }
         if (!summary.isEmpty())
             QCOMPARE(page->summaryLabel()->text(), summary);
         // Showing a record sends nothing.

@@ -222,14 +222,21 @@ private slots:
 
     // ---- temperature ------------------------------------------------------
 
-    void temperatureBroadcastPage()
+    // The temperature page read: broadcast on to 255/255, calibration byte
+    // 2 in °F, a reading of -5 °C.
+    void readTemperaturePage(Temperature0 &page)
     {
         device->setReply(0xE0F8, hex("01 ff ff 02 01"));
         device->setReply(0xE3E7, hex("00 fb"));
-        Temperature0 page;
         openPage(page);
         page.refresh();
         QVERIFY(waitIdle(&page));
+    }
+
+    void temperatureBroadcastPage()
+    {
+        Temperature0 page;
+        readTemperaturePage(page);
         QCOMPARE(asked(device), QStringList({"EFFD", "E0F8", "E3E7"}));
         QVERIFY(page.broadcastBox->isChecked());
         QCOMPARE(page.targetSubnet->text() + "/" + page.targetDevice->text(), QStringLiteral("255/255"));
@@ -254,6 +261,23 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         QCOMPARE(asked(device), QStringList({"EFFD", "E0F8"}));
+    }
+
+    // The unit picked and its read a byte short: the reading read in the
+    // other unit is not left under the new one.
+    void temperatureReadingGoesOverAFailedRead()
+    {
+        Temperature0 page;
+        readTemperaturePage(page);
+        QCOMPARE(page.temperatureLabel->text(), QStringLiteral("-5"));
+        device->setReply(0xE3E7, hex("00"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::clickBox(page.fahrenheit);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.fahrenheit->isChecked());
+        QCOMPARE(page.temperatureLabel->text(), QString());
+        QVERIFY(!messages(said).isEmpty());
+        QVERIFY(!messages(said).contains(QStringLiteral("Success!")));
     }
 
     // Held as a flag of 5 and a calibration byte of 0xFF (245, past the
