@@ -41,6 +41,7 @@ EditIRAndOthersDlg::EditIRAndOthersDlg(QWidget *parent)
     , outsideBox(new ThreadCheckBox(tr("Enable Outside Receive")))
     , pushButtonOk(new QPushButton(tr("Save")))
     , pushButtonExit(new QPushButton(tr("Exit")))
+    , statusRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
 {
     setObjectName(QStringLiteral("EditIRAndOthersDlg"));
     setWindowTitle(tr("IR And Others"));
@@ -75,6 +76,8 @@ EditIRAndOthersDlg::EditIRAndOthersDlg(QWidget *parent)
 
     for (QWidget *editor : editors())
         UserMark::watch(editor);
+    // Held as whole groups: nothing in them is offered to edit.
+    statusRead.showIn({dimmingBox, remoteBox});
     connect(dimmingSlider, &QSlider::valueChanged, this, &EditIRAndOthersDlg::valueChanged);
     connect(pushButtonOk, &QPushButton::clicked, this, &EditIRAndOthersDlg::pushButtonOk_clicked);
     connect(pushButtonExit, &QPushButton::clicked, this, &QWidget::close);
@@ -146,7 +149,7 @@ void EditIRAndOthersDlg::refresh()
         return;
     showValues(Values());
     heldRecord.clear();
-    statusRead = false;
+    statusRead.forget();
     setBusy(true);
     job = readJob;
     startThread(true);
@@ -158,10 +161,8 @@ void EditIRAndOthersDlg::pushButtonOk_clicked()
         return;
     // Values never read are not written: the device's own would be lost,
     // the carried byte with them.
-    if (!statusRead) {
-        emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
+    if (statusRead.refusesSave())
         return;
-    }
     // Only what the user touched since the read or the last save goes out
     // as what its control shows; the rest as the device gave it.
     const Layout at = layout();
@@ -192,6 +193,7 @@ void EditIRAndOthersDlg::run()
 void EditIRAndOthersDlg::readStatus()
 {
     const Bus::DeclaredKind reads(Bus::Kind::Read);
+    statusRead.failed();
     if (!busSocket.sendAndWait(11, 0xE0E0, uchar(subnetId), uchar(deviceId), nullptr, 0, 0, 3, 2000, -1)) {
         if (!BroadcastSocket::stopRequested())
             emit signalsMessage(tr("Get IR And Others Status (Time Out)!"), InfoFailure);
@@ -214,9 +216,9 @@ void EditIRAndOthersDlg::readStatus()
         [this, values, record] {
             heldRecord = record;
             showValues(values);
-            statusRead = true;
         },
         Qt::QueuedConnection);
+    statusRead.landed();
 }
 
 void EditIRAndOthersDlg::saveStatus()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogread.h"
 #include "mydialog.h"
 
 #include <QVector>
@@ -79,7 +80,9 @@ private:
     QPushButton *pushButtonExit;
 
     bool longLayout = false;   // fixed at initDevice
-    bool statusRead = false;   // a save needs the device's values first
+    // A save needs the device's values first; till then the controls take
+    // no input.
+    DialogRead statusRead;
     // The record as last read or saved: a value left as shown goes back as
     // these bytes (a minimum past the slider's 50, a flag other than 1, the
     // long layout's carried byte).

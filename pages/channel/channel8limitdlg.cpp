@@ -14,6 +14,7 @@ constexpr int channel8 = 7;   // its index in the lists
 
 Channel8LimitDlg::Channel8LimitDlg(QWidget *parent)
     : DevicePage(parent)
+    , limitsRead(this, notReadYet)
 {
     setWindowTitle(tr("Channel 8 Limit"));
     setFixedSizeScaled(300, 80);
@@ -39,6 +40,7 @@ Channel8LimitDlg::Channel8LimitDlg(QWidget *parent)
     }
     connect(from, &QLineEdit::textEdited, this, [this] { fromEdited = true; });
     connect(to, &QLineEdit::textEdited, this, [this] { toEdited = true; });
+    limitsRead.showIn({from, to});
     connect(save, &QPushButton::clicked, this, &Channel8LimitDlg::pushButtonOk_clicked);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     addJob(1, [this] { readLimits(); });
@@ -61,6 +63,7 @@ void Channel8LimitDlg::refresh()
     highest.clear();
     fromEdited = false;
     toEdited = false;
+    limitsRead.forget();
     startJob(1);
 }
 
@@ -86,6 +89,7 @@ void Channel8LimitDlg::readLimits()
         ThreadLineEdit *field;
         const char *timeout;
     };
+    limitsRead.failed();
     for (const Read &read : {Read{ChannelOperations::readLowestLimits, from, "Get Lowest Limit(Time Out)!"},
                              Read{ChannelOperations::readHighestLimits, to, "Get Highest Limit(Time Out)!"}}) {
         BusReply reply = call(read.operation);
@@ -105,10 +109,13 @@ void Channel8LimitDlg::readLimits()
         QMetaObject::invokeMethod(
             this, [this, values, low] { (low ? lowest : highest) = values; }, Qt::QueuedConnection);
     }
+    limitsRead.landed();
 }
 
 void Channel8LimitDlg::pushButtonOk_clicked()
 {
+    if (limitsRead.refusesSave())
+        return;
     if (from->text().toInt() > to->text().toInt()) {
         emit signalsMessage(tr("The Lowest Limit Can Not Be More Than Highest Limit!"), InfoFailure);
         return;

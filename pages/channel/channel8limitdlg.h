@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicepage.h"
+#include "dialogread.h"
 
 class ThreadLineEdit;
 
@@ -41,4 +42,6 @@ private:
     // limit above 100 that it shows as 100.
     bool fromEdited = false;
     bool toEdited = false;
+    // Both lists read whole: till then the fields take no input.
+    DialogRead limitsRead;
 };

@@ -58,6 +58,7 @@ QString hslText(int level, int hue, int saturation)
 
 PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
     : DevicePage(parent)
+    , scenesRead(this, notReadYet)
 {
     nameTabPage("PublicSceneTemplate0");
     QGroupBox *select = buildDeviceSelector();
@@ -104,6 +105,7 @@ PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
     sceneTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int column = 0; column < 3; ++column)
         sceneTable->setColumnWidth(column, column == 0 ? 120 : column == 1 ? 200 : 100);
+    scenesRead.showIn({syncAction, syncState});
     sceneLayout->addWidget(syncAction);
     sceneLayout->addWidget(syncState);
     sceneLayout->addWidget(sceneTable, 1);
@@ -122,9 +124,9 @@ PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
     // Every scene comes with the device's read: a scene picked is shown from
     // it, or, while it did not come whole, read again with the device.
     declareSelector(
-        sceneCombo, [this] { return scenesRead; },
+        sceneCombo, [this] { return scenesRead.isRead(); },
         [this](int) {
-            if (scenesRead)
+            if (scenesRead.isRead())
                 slotsUpdateStatus();
             else
                 refresh();
@@ -161,7 +163,7 @@ void PublicSceneTemplate0::clearFields()
     sceneTable->setRowCount(0);
     channels.clear();
     records.clear();
-    scenesRead = false;
+    scenesRead.forget();
 }
 
 void PublicSceneTemplate0::captureInputs(int job)
@@ -227,6 +229,7 @@ bool PublicSceneTemplate0::readChannelInformation()
 
 bool PublicSceneTemplate0::readSceneInformation()
 {
+    scenesRead.failed();
     records.clear();
     for (const Batch &batch : batches(channels)) {
         const int length = wireLength(batch.kind);
@@ -242,7 +245,7 @@ bool PublicSceneTemplate0::readSceneInformation()
                 records << record;
         }
     }
-    scenesRead = true;
+    scenesRead.landed();
     emit signalsUpdateStatus();
     return true;
 }
@@ -433,7 +436,9 @@ void PublicSceneTemplate0::pushButtonChannelScene_clicked()
 {
     // A read that stopped part way leaves channels without their records:
     // nothing is written until a whole read has been shown.
-    if (channels.isEmpty() || records.isEmpty() || !scenesRead) {
+    if (scenesRead.refusesSave())
+        return;
+    if (channels.isEmpty() || records.isEmpty()) {
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }

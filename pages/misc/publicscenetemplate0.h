@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicepage.h"
+#include "dialogread.h"
 #include "publicscenerecord.h"
 
 class MultiListCtrl;
@@ -72,7 +73,9 @@ private:
 
     QVector<PublicScene::ChannelInfo> channels;
     QVector<PublicScene::Record> records;
-    bool scenesRead = false;
+    // Every channel's record read whole: till then the scene block's
+    // switches take no input.
+    DialogRead scenesRead;
     // What job 2 writes, taken when Save is pressed.
     QVector<PublicScene::ChannelInfo> savingChannels;
     QVector<PublicScene::Record> savingRecords;
