@@ -153,8 +153,11 @@ void TemperatureTemplate0::captureInputs(int job)
 bool TemperatureTemplate0::readTemperature()
 {
     BusReply reply = call(TemperatureOps::readTemperature);
-    if (!check(reply, TemperatureOps::readTemperature))
+    if (!check(reply, TemperatureOps::readTemperature)) {
+        // What it showed was read in the unit before: no reading now.
+        temperatureLabel->setText(QString());
         return false;
+    }
     const int celsiusValue = qint8(reply.content().at(0));
     temperatureLabel->setText(QString::number(showFahrenheit ? celsiusToFahrenheit(celsiusValue) : celsiusValue));
     return true;
