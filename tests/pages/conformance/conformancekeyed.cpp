@@ -571,9 +571,9 @@ void Runner::keyedReadFailed()
         // A Save that sent before the pick sends after a good pick too, its
         // edit made again: the pick read what the Save keeps (or the page
         // lets nothing go).
-        // A pick that asked the device nothing changes what the Saves send
-        // (it chose what the page holds), else it did nothing.
-        QVERIFY2(!pickAsked.isEmpty() || !undeclared.isEmpty() || after != before
+        // A radio choice that asked the device nothing changes what the
+        // Saves send (it chose what the page holds), else it did nothing.
+        QVERIFY2(!declaredGroupOf(widget) || !pickAsked.isEmpty() || !undeclared.isEmpty() || after != before
                      || std::all_of(before.cbegin(), before.cend(), [](const QStringList &one) { return one.isEmpty(); })
                      || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
                  qPrintable(QStringLiteral("%1 picked well asked nothing, and every Save sends as before the pick: "
@@ -750,12 +750,20 @@ void Runner::keyedReadFailed()
         device->spoilEveryRead(Spoil::CutByOne);
     }
     const int asked = device->requestCount();
+    Parts::keysWait(false);
     const bool took = pickItem(widget, picked.item);
+    Parts::keysWait(true);
+    // A request the job sent and went on without (a state asked of the
+    // device, answered by a report if ever) is no read of the pick.
+    waitForHeld(shown.get(), *device);
+    const bool waited = shown->isThreadRunning() && device->heldCount() > 0;
     PageFixture::waitIdle(shown.get());
     // A read the pick made that failed: one the silent device held, or one
     // of the row's it cut (its fixed answers come whole).
-    const bool read = failing == int(Failing::Silent) ? device->heldCount() > 0 || device->requestCount() > asked
-                                                       : !device->failedReads().isEmpty();
+    const bool read = failing == int(Failing::Silent)
+                          ? (device->heldCount() > 0 || device->requestCount() > asked)
+                                && (waited || !PageFixture::messages(spy).isEmpty())
+                          : !device->failedReads().isEmpty();
     // The groups whose records only a pick reads (the row's pick reads),
     // none of which the pick read well, hold nothing of the key picked; a
     // group read whole in job 1 (a list whose record the editor asks again)
@@ -984,8 +992,15 @@ void Runner::keyedReadFailed()
         notCompared(page, step, QStringLiteral("picked again: no read of the pick failed first"));
     } else if (pickStands) {
         device->clear();
+        QSignalSpy saidAgain(shown.get(), &MyDialog::signalsMessage);
         const bool again = pickAgain(widget, picked.item);
         PageFixture::waitIdle(shown.get());
+        // A page whose list over a failed read holds nothing to act on may
+        // refuse the pick, saying the list must be read again first.
+        const QStringList refusals = PageFixture::messages(saidAgain);
+        const bool refusedToReRead = std::any_of(refusals.cbegin(), refusals.cend(), [](const QString &one) {
+            return one.contains(QLatin1String("Please read again"));
+        });
         if (!again) {
             notCompared(page, step, QStringLiteral("picked again: the same item cannot be picked once more"));
         } else {
@@ -996,7 +1011,7 @@ void Runner::keyedReadFailed()
                 // request is one asked again.
                 readAgain = readAgain || failedAtPick.contains(index) || failedAtPick.isEmpty();
             }
-            if (!readAgain)
+            if (!readAgain && !refusedToReRead)
                 faults << QStringLiteral("the key whose read failed, picked again, read nothing (it asked [%1])")
                               .arg(asText(device->answeredInOrder()).join(QStringLiteral(", ")));
             QStringList otherwise;
