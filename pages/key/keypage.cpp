@@ -248,6 +248,9 @@ void KeyPage::clearFields()
     // The range as before any read: the last read's end is no value here.
     lineEditFrom->setText(QStringLiteral("1"));
     lineEditTo->setText(QStringLiteral("1"));
+    // No key read, no press kind to choose.
+    radioButtonSwitch->hide();
+    radioButtonDoubleClick->hide();
     keyTableWidget->setRowCount(0);
     commandTableWidget->setRowCount(0);
     keys.clear();

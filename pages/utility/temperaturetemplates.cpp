@@ -155,8 +155,11 @@ bool TemperatureTemplate0::readTemperature()
     // The reading shown may be in the unit left: a read that fails shows none.
     temperatureLabel->setText(QString());
     BusReply reply = call(TemperatureOps::readTemperature);
-    if (!check(reply, TemperatureOps::readTemperature))
+    if (!check(reply, TemperatureOps::readTemperature)) {
+        // What it showed was read in the unit before: no reading now.
+        temperatureLabel->setText(QString());
         return false;
+    }
     const int celsiusValue = qint8(reply.content().at(0));
     temperatureLabel->setText(QString::number(showFahrenheit ? celsiusToFahrenheit(celsiusValue) : celsiusValue));
     return true;

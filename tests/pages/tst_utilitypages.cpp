@@ -43,6 +43,7 @@ struct Temperature0 : TemperatureTemplate0
     using TemperatureTemplate0::broadcastBox;
     using TemperatureTemplate0::calibrationLabel;
     using TemperatureTemplate0::calibrationSlider;
+    using TemperatureTemplate0::celsius;
     using TemperatureTemplate0::fahrenheit;
     using TemperatureTemplate0::saveButton;
     using TemperatureTemplate0::targetDevice;
@@ -244,6 +245,15 @@ private slots:
         // The device's unit names the calibration; the reading follows the radios.
         QCOMPARE(page.calibrationLabel->text(), QStringLiteral("-8 °F"));
         QCOMPARE(page.temperatureLabel->text(), QStringLiteral("-5"));
+        page.fahrenheit->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.temperatureLabel->text(), QStringLiteral("23"));
+        // The other unit picked over a read that fails shows no reading.
+        device->setBehaviour(0xE3E7, SimDevice::Behaviour::Silent);
+        page.celsius->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.temperatureLabel->text(), QString());
+        device->setBehaviour(0xE3E7, SimDevice::Behaviour::Answer);
         page.fahrenheit->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.temperatureLabel->text(), QStringLiteral("23"));

@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace Conformance {
@@ -75,7 +77,9 @@ QVector<QPair<int, QString>> selectorsOfKind(const Row &row, const std::function
     }
     const QVector<QWidget *> registered = registeredIn(built.get());
     for (int i = 0; i < registered.size(); ++i) {
-        if (!named.contains(registered.at(i)) && kind(registered.at(i)))
+        const bool namedOne = std::any_of(named.cbegin(), named.cend(),
+                                          [&](QWidget *one) { return sameSelector(one, registered.at(i)); });
+        if (!namedOne && kind(registered.at(i)))
             out << qMakePair(-1 - i, QStringLiteral("registered %1 in \"%2\"").arg(i).arg(groupOf(registered.at(i))));
     }
     return out;

@@ -132,7 +132,7 @@ QSet<QWidget *> selectorsOf(MyDialog *page, const Row &row)
     }
     for (QWidget *one : registeredIn(page))
         out << one;
-    return out;
+    return withGroupsWhole(out);
 }
 
 // Whether a Save writes a record of one of groups: its own group's, or a
@@ -337,7 +337,12 @@ void Runner::keyedReadFailed()
         for (const Save &one : recordSaves(row)) {
             Save plain = one;
             plain.before = nullptr;
-            const bool edited = editGroupOf(shown, one, selectorsOf(shown, row));
+            const QStringList was = Parts::pageShows(shown);
+            bool edited = editGroupOf(shown, one, selectorsOf(shown, row));
+            // A row's own edit finds nothing to edit where the pick put
+            // other editors in its group (a picture kind for another).
+            if (one.edit)
+                edited = edited && Parts::pageShows(shown) != was;
             if (made)
                 *made << edited;
             QStringList out = asText(press(shown, plain));
@@ -351,6 +356,7 @@ void Runner::keyedReadFailed()
     QVector<QStringList> before;
     // What the good pick asked (the reads a row declares for it).
     QStringList pickAsked;
+    bool readsShownAgain = false;
     // The groups holding a record of the row's whose operation the good pick
     // never asked (a flag's comment read beside the condition record): the
     // pick keys a part of them alone.
@@ -404,7 +410,17 @@ void Runner::keyedReadFailed()
             askedByRead << QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
         device->clear();
         QSignalSpy goodSpy(shown.get(), &MyDialog::signalsMessage);
-        if (!pickItem(widget, picked.item)) {
+        // The pick's first request held a moment: what the editors show
+        // then the pick itself set, before any record came.
+        device->holdFromNow();
+        Parts::keysWait(false);
+        const bool took = pickItem(widget, picked.item);
+        Parts::keysWait(true);
+        waitForHeld(shown.get(), *device);
+        const QMap<QString, QString> statesPicked = FailedState::editorsOf(shown.get(), besides);
+        device->release();
+        if (!took) {
+            PageFixture::waitIdle(shown.get());
             held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 (%2)")
                                         .arg(picked.item)
                                         .arg(whyNoPick(shown.get(), widget, picked.item)));
@@ -429,6 +445,15 @@ void Runner::keyedReadFailed()
                                 .arg(picked.name, unshown.join(QStringLiteral(", ")))));
         statesTwo = FailedState::editorsOf(shown.get(), besides);
         filled = FailedState::filledByKey(statesOne, statesTwo);
+        // An editor the pick put as it shows under the key picked before its
+        // reads were answered (the command range of a press kind) shows the
+        // pick, not the key's record.
+        filled.erase(std::remove_if(filled.begin(), filled.end(),
+                                    [&](const QString &place) {
+                                        return statesPicked.contains(place)
+                                               && statesPicked.value(place) == statesTwo.value(place);
+                                    }),
+                     filled.end());
         alike = FailedState::alikeByKey(statesOne, statesTwo);
         // What a group shows under both keys is no value the pick keys (a
         // block beside the keyed one that the pick does not read).
@@ -531,7 +556,14 @@ void Runner::keyedReadFailed()
                 && !device->writeNamed(one.operation, one.content))
                 shownAgain << asText({one});
         }
-        QVERIFY2(pickRead || shownAgain.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+        // A radio group's choice that is no part of any request (a unit)
+        // reads the records shown again, to show them its way: those are
+        // its reads, failed below as every read is.
+        readsShownAgain = !pickRead && !pickAsked.isEmpty() && declaredGroupOf(widget)
+                          && std::all_of(pickAsked.cbegin(), pickAsked.cend(),
+                                         [&askedByRead](const QString &one) { return askedByRead.contains(one); });
+        QVERIFY2(pickRead || shownAgain.isEmpty() || readsShownAgain
+                     || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
                  qPrintable(QStringLiteral("%1 picked well read the key shown again (%2), none of its own reads")
                                 .arg(picked.name, shownAgain.join(QStringLiteral(", ")))));
         QVector<bool> editedAfter;
@@ -539,6 +571,14 @@ void Runner::keyedReadFailed()
         // A Save that sent before the pick sends after a good pick too, its
         // edit made again: the pick read what the Save keeps (or the page
         // lets nothing go).
+        // A radio choice that asked the device nothing changes what the
+        // Saves send (it chose what the page holds), else it did nothing.
+        QVERIFY2(!declaredGroupOf(widget) || !pickAsked.isEmpty() || !undeclared.isEmpty() || after != before
+                     || std::all_of(before.cbegin(), before.cend(), [](const QStringList &one) { return one.isEmpty(); })
+                     || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well asked nothing, and every Save sends as before the pick: "
+                                           "the pick did nothing")
+                                .arg(picked.name)));
         QStringList stopped;
         for (int i = 0; i < before.size(); ++i) {
             keyed << (!after.at(i).isEmpty() && after.at(i) != before.at(i));
@@ -710,12 +750,20 @@ void Runner::keyedReadFailed()
         device->spoilEveryRead(Spoil::CutByOne);
     }
     const int asked = device->requestCount();
+    Parts::keysWait(false);
     const bool took = pickItem(widget, picked.item);
+    Parts::keysWait(true);
+    // A request the job sent and went on without (a state asked of the
+    // device, answered by a report if ever) is no read of the pick.
+    waitForHeld(shown.get(), *device);
+    const bool waited = shown->isThreadRunning() && device->heldCount() > 0;
     PageFixture::waitIdle(shown.get());
     // A read the pick made that failed: one the silent device held, or one
     // of the row's it cut (its fixed answers come whole).
-    const bool read = failing == int(Failing::Silent) ? device->heldCount() > 0 || device->requestCount() > asked
-                                                       : !device->failedReads().isEmpty();
+    const bool read = failing == int(Failing::Silent)
+                          ? (device->heldCount() > 0 || device->requestCount() > asked)
+                                && (waited || !PageFixture::messages(spy).isEmpty())
+                          : !device->failedReads().isEmpty();
     // The groups whose records only a pick reads (the row's pick reads),
     // none of which the pick read well, hold nothing of the key picked; a
     // group read whole in job 1 (a list whose record the editor asks again)
@@ -924,7 +972,7 @@ void Runner::keyedReadFailed()
     }
     // A pick that keys a Save is read under its own key: the row declares
     // those reads, or no failed read of them is ever tried.
-    QVERIFY2(compared > 0 || !keyed.contains(true) || !row.pickReads.isEmpty()
+    QVERIFY2(compared > 0 || !keyed.contains(true) || !row.pickReads.isEmpty() || readsShownAgain
                  || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
              qPrintable(QStringLiteral("%1 keys a Save, but the row declares no read only a pick makes: declare the "
                                        "reads it asked (%2) among the row's pick reads")
@@ -944,8 +992,15 @@ void Runner::keyedReadFailed()
         notCompared(page, step, QStringLiteral("picked again: no read of the pick failed first"));
     } else if (pickStands) {
         device->clear();
+        QSignalSpy saidAgain(shown.get(), &MyDialog::signalsMessage);
         const bool again = pickAgain(widget, picked.item);
         PageFixture::waitIdle(shown.get());
+        // A page whose list over a failed read holds nothing to act on may
+        // refuse the pick, saying the list must be read again first.
+        const QStringList refusals = PageFixture::messages(saidAgain);
+        const bool refusedToReRead = std::any_of(refusals.cbegin(), refusals.cend(), [](const QString &one) {
+            return one.contains(QLatin1String("Please read again"));
+        });
         if (!again) {
             notCompared(page, step, QStringLiteral("picked again: the same item cannot be picked once more"));
         } else {
@@ -956,7 +1011,7 @@ void Runner::keyedReadFailed()
                 // request is one asked again.
                 readAgain = readAgain || failedAtPick.contains(index) || failedAtPick.isEmpty();
             }
-            if (!readAgain)
+            if (!readAgain && !refusedToReRead)
                 faults << QStringLiteral("the key whose read failed, picked again, read nothing (it asked [%1])")
                               .arg(asText(device->answeredInOrder()).join(QStringLiteral(", ")));
             QStringList otherwise;

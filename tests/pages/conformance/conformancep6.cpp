@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -43,6 +44,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -84,10 +87,65 @@ QStringList differing(const QStringList &was, const QStringList &now)
 
 QVector<QWidget *> registeredIn(QWidget *page)
 {
-    if (auto *devicePage = qobject_cast<DevicePage *>(page))
-        return devicePage->registeredSelectors();
     auto *dialog = qobject_cast<MyDialog *>(page);
-    return dialog ? dialog->declaredSelectors() : QVector<QWidget *>();
+    if (!dialog)
+        return {};
+    auto *devicePage = qobject_cast<DevicePage *>(page);
+    QVector<QWidget *> out = devicePage ? devicePage->registeredSelectors() : dialog->declaredSelectors();
+    // A group of radios declared stands for itself by its first button.
+    for (QButtonGroup *group : dialog->declaredButtonGroups()) {
+        if (!group->buttons().isEmpty())
+            out << group->buttons().first();
+    }
+    return out;
+}
+
+void clickChoice(QAbstractButton *button)
+{
+    // Where the button takes a click: its mark and text, not the room its
+    // layout stretched it over.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement element =
+        qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect;
+    QRect at = button->style()->subElementRect(element, &option, button);
+    if (!at.isValid() || !button->rect().intersects(at))
+        at = button->rect();
+    QApplication::setActiveWindow(button->window());
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at.intersected(button->rect()).center());
+}
+
+QButtonGroup *declaredGroupOf(const QWidget *widget)
+{
+    auto *button = qobject_cast<const QAbstractButton *>(widget);
+    if (!button || !button->group())
+        return nullptr;
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *dialog = qobject_cast<const MyDialog *>(up))
+            return dialog->declaredButtonGroups().contains(button->group()) ? button->group() : nullptr;
+    }
+    return nullptr;
+}
+
+bool sameSelector(const QWidget *one, const QWidget *other)
+{
+    if (one == other)
+        return one != nullptr;
+    QButtonGroup *group = declaredGroupOf(one);
+    return group && group == declaredGroupOf(other);
+}
+
+QSet<QWidget *> withGroupsWhole(const QSet<QWidget *> &selectors)
+{
+    QSet<QWidget *> out = selectors;
+    for (QWidget *one : selectors) {
+        if (QButtonGroup *group = declaredGroupOf(one)) {
+            for (QAbstractButton *button : group->buttons())
+                out << button;
+        }
+    }
+    return out;
 }
 
 // The selector a row names: the group's combos, then tables, then lists,
@@ -147,6 +205,8 @@ bool pickInPopup(QComboBox *combo, int item)
 // The item a selector shows picked, as pickItem counts them; -1: none.
 int selectedItem(QWidget *widget)
 {
+    if (QButtonGroup *group = declaredGroupOf(widget))
+        return group->checkedButton() ? group->buttons().indexOf(group->checkedButton()) : -1;
     if (auto *combo = qobject_cast<QComboBox *>(widget))
         return combo->currentIndex();
     if (auto *spin = qobject_cast<QSpinBox *>(widget))
@@ -203,6 +263,14 @@ bool pickItem(QWidget *widget, int item)
         QTest::keyClick(edit, Qt::Key_Return);
         return selectedItem(edit) == item;
     }
+    // A declared group's radio at the place item, clicked.
+    if (QButtonGroup *group = declaredGroupOf(widget)) {
+        QAbstractButton *button = group->buttons().value(item);
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return false;
+        clickChoice(button);
+        return true;
+    }
     // A radio or button that picks (monthly or annual): clicked.
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         if (item != 1)
@@ -254,7 +322,14 @@ QString whyNoPick(QWidget *page, QWidget *widget, int item)
     if (!widget->isEnabled())
         return QStringLiteral("disabled");
     int count = -1;
-    if (auto *combo = qobject_cast<QComboBox *>(widget))
+    if (QButtonGroup *group = declaredGroupOf(widget)) {
+        QAbstractButton *button = group->buttons().value(item);
+        if (button && !button->isVisibleTo(page))
+            return QStringLiteral("the page does not show its radio %1").arg(item);
+        if (button && !button->isEnabled())
+            return QStringLiteral("its radio %1 is disabled").arg(item);
+        count = group->buttons().size();
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget))
         count = combo->count();
     else if (auto *table = qobject_cast<QTableWidget *>(widget))
         count = table->rowCount();
@@ -687,9 +762,12 @@ QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row)
     QVector<QPair<int, QString>> out;
     const QVector<QWidget *> registered = registeredIn(shown);
     for (int i = 0; i < registered.size(); ++i) {
-        bool named = false;
+        // A radio group is one selector, however many of its buttons the
+        // page registers: taken at its first place.
+        bool named = std::any_of(registered.cbegin(), registered.cbegin() + i,
+                                 [&](QWidget *one) { return sameSelector(one, registered.at(i)); });
         for (const Selector &one : row.selectors)
-            named = named || selectorIn(shown, one) == registered.at(i);
+            named = named || sameSelector(selectorIn(shown, one), registered.at(i));
         if (!named)
             out << qMakePair(i, groupOf(registered.at(i)));
     }
@@ -702,7 +780,8 @@ QVector<QPair<int, QString>> registeredPicks(const Row &row, bool readingOnly)
     // A dialog as its page opens it, with the selectors it declares.
     std::unique_ptr<MyDialog> built(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
     for (const auto &own : built ? ownSelectors(built.get(), row) : QVector<QPair<int, QString>>()) {
-        if (readingOnly && !built->declaredSelectors().contains(registeredIn(built.get()).value(own.first)))
+        QWidget *widget = registeredIn(built.get()).value(own.first);
+        if (readingOnly && !built->declaredSelectors().contains(widget) && !declaredGroupOf(widget))
             continue;
         picks << qMakePair(-1 - own.first, QStringLiteral("registered %1 in \"%2\"").arg(own.first).arg(own.second));
     }
@@ -991,7 +1070,7 @@ QSet<QWidget *> selectorsOn(QWidget *page, const Row &row)
     }
     for (QWidget *one : P6::registeredIn(page))
         out << one;
-    return out;
+    return P6::withGroupsWhole(out);
 }
 
 } // namespace Parts

@@ -9,6 +9,7 @@
 
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
@@ -21,6 +22,8 @@ class AirConditionerInfoMainPlatform;
 class DeviceContext;
 class MainPlatform;
 class MyDialog;
+class QAbstractButton;
+class QButtonGroup;
 class QComboBox;
 class QWidget;
 
@@ -96,6 +99,15 @@ QStringList differing(const QStringList &was, const QStringList &now);
 // The selectors a page registers (a dialog on the dialog base: those it
 // declares).
 QVector<QWidget *> registeredIn(QWidget *page);
+// The group of radios a widget is a button of, where its page declares the
+// group a selector (its key: the button's place in the group); else null.
+QButtonGroup *declaredGroupOf(const QWidget *widget);
+// A radio or tick clicked where it takes the click, as the user clicks it.
+void clickChoice(QAbstractButton *button);
+// Whether two widgets are one selector: the same, or radios of one group.
+bool sameSelector(const QWidget *one, const QWidget *other);
+// selectors with every radio of each declared group among them.
+QSet<QWidget *> withGroupsWhole(const QSet<QWidget *> &selectors);
 // The selectors a page registers that no selector of its row names, each
 // with the group it stands in.
 QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row);

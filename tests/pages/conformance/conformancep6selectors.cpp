@@ -273,7 +273,12 @@ void Runner::pageSelectors()
     picked.group = group;
     picked.name = QStringLiteral("registered %1 in \"%2\"").arg(selector).arg(group);
     picked.registered = selector;
-    picked.refusedWhileBusy = true;
+    // A radio group's pick made during a job is kept and read after it, as
+    // the base keeps every selector's; the page's held selectors refuse it.
+    {
+        std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
+        picked.refusedWhileBusy = !(built && declaredGroupOf(registeredIn(built.get()).value(selector)));
+    }
     // Job 1 held after its group was read (its items stand), else after its
     // first read.
     QVector<int> jobOne;

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QListWidget>
@@ -49,6 +50,8 @@ int shownKeysRead(const Row &row, const QStringList &keyed)
 // Whether a selector holds the item pickItem counts.
 bool holdsItem(QWidget *widget, int item)
 {
+    if (QButtonGroup *group = declaredGroupOf(widget))
+        return item < group->buttons().size();
     if (auto *combo = qobject_cast<QComboBox *>(widget))
         return item < combo->count();
     if (auto *table = qobject_cast<QTableWidget *>(widget))

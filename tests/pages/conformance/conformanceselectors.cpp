@@ -1,6 +1,6 @@
 // Every selector found on the page itself: each combo, table, list, tool
-// button, spin box and line edit whose pick, click or number entered on the
-// page read at rest sends a read. Each one
+// button, spin box, line edit and radio whose pick, click or number entered
+// on the page read at rest sends a read (a radio: its group is declared). Each one
 // found is declared to the page base and judged by a step (a row names it,
 // or the page registers it; a dialog on the dialog base: declares it); each
 // selector declared is found sending a read.
@@ -20,12 +20,14 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Conformance {
@@ -34,9 +36,9 @@ using namespace P6;
 
 namespace {
 
-enum class Kind { Combo, View, ToolButton, Spin, Line };
+enum class Kind { Combo, View, ToolButton, Spin, Line, Radio };
 
-const QVector<Kind> kinds{Kind::Combo, Kind::View, Kind::ToolButton, Kind::Spin, Kind::Line};
+const QVector<Kind> kinds{Kind::Combo, Kind::View, Kind::ToolButton, Kind::Spin, Kind::Line, Kind::Radio};
 
 bool ofKind(QWidget *widget, Kind kind)
 {
@@ -51,6 +53,8 @@ bool ofKind(QWidget *widget, Kind kind)
         return qobject_cast<QAbstractSpinBox *>(widget);
     case Kind::Line:
         return qobject_cast<QLineEdit *>(widget);
+    case Kind::Radio:
+        return qobject_cast<QRadioButton *>(widget);
     }
     return false;
 }
@@ -225,7 +229,7 @@ void Runner::selectorsFound()
         for (const Kind kind : kinds) {
             const QList<QWidget *> widgets = widgetsOf(shown.get(), kind);
             for (int nth = 0; nth < widgets.size(); ++nth) {
-                if (declaring->declaredSelectors().contains(widgets.at(nth)))
+                if (declaring->declaredSelectors().contains(widgets.at(nth)) || declaredGroupOf(widgets.at(nth)))
                     declared.insert(qMakePair(int(kind), nth), nameOf(widgets.at(nth), shown.get()));
             }
         }
@@ -243,7 +247,8 @@ void Runner::selectorsFound()
             const QString name = nameOf(widget, shown.get());
             auto *button = qobject_cast<QToolButton *>(widget);
             auto *line = qobject_cast<QLineEdit *>(widget);
-            if ((button && button->isCheckable()) || (line && line->isReadOnly()))
+            auto *radio = qobject_cast<QRadioButton *>(widget);
+            if ((button && button->isCheckable()) || (line && line->isReadOnly()) || (radio && radio->isChecked()))
                 continue;
             if (!widget->isVisible() && !bringForward(widget, shown.get())) {
                 if (declared.contains(place))
@@ -326,6 +331,14 @@ void Runner::selectorsFound()
                     reads = readsAsked() > asked;
                 }
                 changed = !shown || line->text() != was;
+            } else if (radio) {
+                // Another choice clicked, as the user clicks it.
+                const int asked = readsAsked();
+                clickChoice(radio);
+                if (shown)
+                    QVERIFY(PageFixture::waitIdle(shown.get()));
+                reads = readsAsked() > asked;
+                changed = true;
             } else if (button) {
                 commands = true;
                 const int asked = readsAsked();
@@ -345,18 +358,21 @@ void Runner::selectorsFound()
             }
             if (reads) {
                 found << place;
-                if (devicePage && !declared.contains(place)) {
-                    const bool registered = devicePage->registeredSelectors().contains(widget);
+                if ((devicePage || radio) && !declared.contains(place)) {
+                    const bool registered = devicePage && devicePage->registeredSelectors().contains(widget);
                     faults << QStringLiteral("%1 reads on a pick but is not declared to the page base%2")
                                   .arg(name, registered ? QStringLiteral(" (registered only)") : QString());
                 }
                 bool named = false;
                 for (const Selector &one : row.selectors)
-                    named = named || selectorIn(shown.get(), one) == widget;
+                    named = named || sameSelector(selectorIn(shown.get(), one), widget);
                 // A dialog on the dialog base has no selectors registered
                 // beside those it declares. One registered is judged once a
                 // keyed-read case of it judged something.
-                const int own = registeredIn(shown.get()).indexOf(widget);
+                const QVector<QWidget *> registered = registeredIn(shown.get());
+                const auto ownAt = std::find_if(registered.cbegin(), registered.cend(),
+                                                [widget](QWidget *one) { return sameSelector(one, widget); });
+                const int own = ownAt == registered.cend() ? -1 : int(ownAt - registered.cbegin());
                 if (!named && own < 0)
                     faults << QStringLiteral("%1 reads on a pick and no step judges it (no row selector names it, "
                                              "the page registers it not)")
@@ -396,7 +412,7 @@ void Runner::selectorsFound()
              qPrintable(QStringLiteral("%1: %2").arg(page, faults.join(QStringLiteral("; ")))));
     if (found.isEmpty()) {
         notCompared(page, check,
-                    QStringLiteral("no combo, table, list, tool button, spin box or line edit reads on a pick (%1 tried)")
+                    QStringLiteral("no combo, table, list, tool button, spin box, line edit or radio reads on a pick (%1 tried)")
                         .arg(tried));
         pendingRecords = 0;
         return;

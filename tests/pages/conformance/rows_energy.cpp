@@ -124,6 +124,11 @@ void powerAndRecords(Row &r)
     r.selectors << channel;
     // The chart's month view picked: channel 1 holds no month records yet.
     r.answers << Row::Answer{0x2024, bytes("3200"), f8 + QByteArray(5, '\0')};
+    // "Annualy" clicked reads channel 1's month records.
+    r.pickReads << read(0x2024, bytes("3200"), 5, QStringLiteral("Chart"),
+                        QStringLiteral("Failed To Get Energy Consumption!"), f8)
+                       .list(4, 5, 7)
+                       .showingNothing();
     Save power = save(general, {write(0x2024, bytes("35"), r.reads.size() - 2).range(0, 9)});
     power.edit = firstRowCellEdit(1, {QStringLiteral("100"), QStringLiteral("200")});
     r.saves << power;

@@ -152,6 +152,16 @@ QVector<Row> keyPageRows()
     // for the rest.
     for (Row &r : rows) {
         Selector keyList{keys, QStringLiteral("key list"), 0, 1, -1};
+        if (r.pageClass == QLatin1String("KeySettingTemplate0")) {
+            // Key 1 in mode 10 "Dblclick And Single On/Off": "Switch" shows
+            // its command 1; "Double Click" picked reads commands 1 to 5 of
+            // the double click, bus numbers 50 to 54.
+            r.reads[0].withFixed(0, 10);
+            for (int n = 1; n <= 5; ++n)
+                r.pickReads << read(0xE000, QByteArray(1, char(1)) + char(49 + n), 7, commands,
+                                    QStringLiteral("Failed To Get %1th Command!").arg(n))
+                                   .showing(commandShown());
+        }
         if (r.pageClass == QLatin1String("KeySettingTemplate0") || r.pageClass == QLatin1String("LightTemplate1")) {
             // Key 2's command 1, read as key 1's.
             r.pickReads << underKey({r.reads.last()}, 0, 2);

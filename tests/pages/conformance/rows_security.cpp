@@ -166,8 +166,9 @@ QVector<Row> securityModuleRows()
         row.saves << save(defence, {acked(0x0122, key(1), 0).range(1)});
         // The 9th line's seconds after a panic (record byte 5, 19 s).
         row.shows << Shown{defence, QStringLiteral("edit 19")};
-        // Area 2's records, read as area 1's.
-        row.pickReads << underKey(row.reads, 0, 2);
+        // Area 2's records, read as area 1's; "10th Defence" (line code 2)
+        // picked reads its targets 1 to 8.
+        row.pickReads << underKey(row.reads, 0, 2) << underKey(row.reads, 1, 2, 1, 8);
         rows << row;
     }
     {
