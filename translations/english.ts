@@ -17805,10 +17805,6 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Current Sequence:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TemperatureBlock</name>

@@ -17858,10 +17858,6 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Current Sequence:</source>
         <translation>Τρέχουσα ακολουθία:</translation>
     </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation>Τα δεδομένα δεν έχουν αναγνωστεί ακόμη,δεν μπορούν να τροποποιηθούν,διαβάστε ξανά!</translation>
-    </message>
 </context>
 <context>
     <name>TemperatureBlock</name>

@@ -17858,10 +17858,6 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>Current Sequence:</source>
         <translation>Secuencia actual:</translation>
     </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation>Los datos aún no se han leído y no se pueden modificar, ¡vuelva a leerlos!</translation>
-    </message>
 </context>
 <context>
     <name>TemperatureBlock</name>
