@@ -155,7 +155,7 @@ private slots:
         QVERIFY(!dialog.isModified());
     }
 
-    // A read that fails leaves the reset values and refuses a save; a short
+    // A read that fails leaves the reset values, held, and refuses a save; a short
     // reply is a failed read; the save's own failures.
     void failures_data()
     {
@@ -202,7 +202,14 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), messages);
         QCOMPARE(device->requestCount(0xE0E2), saves);
-        QVERIFY(dialog.isModified());
+        // Over a failed read the controls take no input: the key moved
+        // nothing. After a good read the edit stays the user's.
+        QCOMPARE(dialog.isModified(), saves > 0);
+        if (saves == 0) {
+            QCOMPARE(dialog.slider()->value(), 0);
+            QVERIFY(!dialog.slider()->isEnabled());
+            QVERIFY(!dialog.insideReceive()->isEnabled());
+        }
     }
 
     // Closing asks only with changed values; Yes saves and keeps it open.
