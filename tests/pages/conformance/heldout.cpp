@@ -215,6 +215,11 @@ const QHash<Key, Entry> &table()
                                    "no dialog stands over a failed read of it; the step's dialog, kept open over the "
                                    "page's read again, shows the key it was opened with"),
                     {QStringLiteral("2024/7A5000")});
+        because(QStringLiteral("P6 block read failed"), QStringLiteral("ZigbeeCurtainDlg"),
+                QStringLiteral("the device list is the converter page's: the dialog is opened from a device it lists, "
+                               "so no dialog stands over a failed read of it; the step's dialog, kept open over the "
+                               "page's read again, shows the record it was opened with, and its Save refuses"),
+                {QStringLiteral("2024/7A1000")});
         for (const char *pageClass : {"SceneTemplate0", "SceneTemplate1"})
             because(QStringLiteral("P6 keyed read failed"), QString::fromLatin1(pageClass),
                     QStringLiteral("job 1 reads every scene of the area shown, and a scene picked reads its own "
