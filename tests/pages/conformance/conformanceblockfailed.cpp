@@ -323,7 +323,6 @@ void Runner::choicePickedOverFailedRead()
     QVERIFY(shown);
     QWidget *box = Parts::groupNamed(shown.get(), again.group);
     QVERIFY2(box, qPrintable(again.group));
-    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
     const QMap<QString, QString> unread = labelsIn(shown.get(), box);
     QVERIFY(readAll(shown.get(), row));
     // The read-outs: labels the read set.
@@ -333,11 +332,12 @@ void Runner::choicePickedOverFailedRead()
         if (unread.contains(it.key()) && unread.value(it.key()) != it.value())
             readOuts << it.key();
     }
-    // The block's own choices the user may pick: radios standing clear.
+    // The block's own choices the user may pick: radios standing clear,
+    // those of a group declared as a selector (a unit read again) too.
     QVector<QAbstractButton *> choices;
     for (QAbstractButton *radio : box->findChildren<QAbstractButton *>()) {
         if (radio->isCheckable() && radio->autoExclusive() && !radio->isChecked() && radio->isEnabled()
-            && radio->isVisibleTo(shown.get()) && !besides.contains(radio))
+            && radio->isVisibleTo(shown.get()))
             choices << radio;
     }
     if (readOuts.isEmpty() || choices.isEmpty()) {
