@@ -114,11 +114,12 @@ const QHash<Key, Entry> &table()
                 QStringLiteral("a price of the odd record just below zero shows -0.000; typed, that is -0, which every price editor "
                                "shows as 0.000"),
                 {QStringLiteral("Price")}, {Pattern::Odd});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate15"),
-                QStringLiteral("the odd remark's bytes name no characters: each shows as a replacement character, "
-                               "three bytes typed back, so the remark typed as shown goes out cut to its 20 bytes at a "
-                               "character boundary, and the row shows what went out, as a read of it would"),
-                {QStringLiteral("Logic #2")}, {Pattern::Odd});
+        for (int logic = 0; logic <= 26; ++logic)
+            because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate%1").arg(logic),
+                    QStringLiteral("the odd remark's bytes name no characters: each shows as a replacement character, "
+                                   "three bytes typed back, so the remark typed as shown goes out cut to its 20 bytes at a "
+                                   "character boundary, and the row shows what went out, as a read of it would"),
+                    {QStringLiteral("Logic #2")}, {Pattern::Odd});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("RadarConfigTemplate0"),
                 QStringLiteral("a slider at its partner's value takes no step toward it (the pair rule holds it back), so it is left "
                                "touched but not re-entered, and the next slider's Save sends its code too"),
