@@ -149,7 +149,8 @@ void CDravicDlg::resizeEvent(QResizeEvent *event)
 bool CDravicDlg::eventFilter(QObject *watched, QEvent *event)
 {
     // The list has taken the press by the time the button comes up.
-    if (watched == side->viewport() && event->type() == QEvent::MouseButtonRelease
+    // Dravic has no base filter holding a disabled list: ask here.
+    if (watched == side->viewport() && side->isEnabled() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         QMetaObject::invokeMethod(this, &CDravicDlg::OnClickSideList, Qt::QueuedConnection);
     return CResizeDialog::eventFilter(watched, event);

@@ -75,7 +75,7 @@ void CLogoDlg::paintEvent(QPaintEvent *)
 
 bool CLogoDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == title && event->type() == QEvent::MouseButtonRelease
+    if (watched == title && title->isEnabled() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         OnClickTitle();
         return true;
