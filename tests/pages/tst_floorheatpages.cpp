@@ -598,6 +598,60 @@ private slots:
         QCOMPARE(sent(device, 0x1942), QList<QByteArray>{hex("00") + parameterRecord()});
     }
 
+    // "FH NO:" shows the number byte read plus 1, and a Save sends what it
+    // shows less 1: left as read it goes back as read; a 0 typed, or left by
+    // emptying the edit, shows 1 once saved and goes out as 0. Typed and
+    // saved with the keys and the mouse, so the edit is left as the user
+    // leaves it.
+    void slaveNumberSavedAsShown_data()
+    {
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<QString>("typed"); // null: left as read
+        QTest::addColumn<QString>("shownRead");
+        QTest::addColumn<QString>("shownSaved");
+        QTest::addColumn<QByteArray>("sentNumber");
+        QTest::newRow("0 read, left") << hex("00") << QString() << "1" << "1" << hex("00");
+        QTest::newRow("2 read, left") << hex("02") << QString() << "3" << "3" << hex("02");
+        // 256 is past the edit's cap: it shows 255, the device keeps its byte.
+        QTest::newRow("0xff read, left") << hex("ff") << QString() << "255" << "255" << hex("ff");
+        QTest::newRow("0 typed") << hex("02") << "0" << "3" << "1" << hex("00");
+        QTest::newRow("emptied") << hex("02") << "" << "3" << "1" << hex("00");
+        QTest::newRow("1 typed") << hex("02") << "1" << "3" << "1" << hex("00");
+        QTest::newRow("300 typed") << hex("00") << "300" << "1" << "255" << hex("fe");
+    }
+
+    void slaveNumberSavedAsShown()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(QString, typed);
+        QFETCH(QString, shownRead);
+        QFETCH(QString, shownSaved);
+        QFETCH(QByteArray, sentNumber);
+        device->setResponder(0xE0E8, byContent([read](const QByteArray &request) {
+            return QByteArray(1, char(0xF8)) + request.left(1) + hex("01 05 06") + read;
+        }));
+        device->setReply(0xE0EA, hex("f8"));
+        FieldEditor::forgetStrayChanges();
+        auto page = open(1, 32876, "1.00");
+        QApplication::setActiveWindow(page.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        auto p = probe(page.get());
+        auto *number = p->slaveBlock->widgetAs<QLineEdit>(3);
+        QCOMPARE(number->text(), shownRead);
+        if (!typed.isNull()) {
+            QTest::mouseClick(number, Qt::LeftButton);
+            PageFixture::typeInto(number, typed);
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        QTest::mouseClick(p->slaveBlock->saveButton(), Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(sent(device, 0xE0EA), QList<QByteArray>{hex("65 01 05 06") + sentNumber});
+        QCOMPARE(number->text(), shownSaved);
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
+    }
+
     // Slave A read in job 1, then "B" picked: the pick reads slave B, its
     // fields show B's setting, and the Slave Save sends B's record to B; A
     // picked again is read again.
