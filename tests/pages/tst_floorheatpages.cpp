@@ -605,23 +605,49 @@ private slots:
     // leaves it.
     void slaveNumberSavedAsShown_data()
     {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("version");
         QTest::addColumn<QByteArray>("read");
         QTest::addColumn<QString>("typed"); // null: left as read
         QTest::addColumn<QString>("shownRead");
         QTest::addColumn<QString>("shownSaved");
         QTest::addColumn<QByteArray>("sentNumber");
-        QTest::newRow("0 read, left") << hex("00") << QString() << "1" << "1" << hex("00");
-        QTest::newRow("2 read, left") << hex("02") << QString() << "3" << "3" << hex("02");
-        // 256 is past the edit's cap: it shows 255, the device keeps its byte.
-        QTest::newRow("0xff read, left") << hex("ff") << QString() << "255" << "255" << hex("ff");
-        QTest::newRow("0 typed") << hex("02") << "0" << "3" << "1" << hex("00");
-        QTest::newRow("emptied") << hex("02") << "" << "3" << "1" << hex("00");
-        QTest::newRow("1 typed") << hex("02") << "1" << "3" << "1" << hex("00");
-        QTest::newRow("300 typed") << hex("00") << "300" << "1" << "255" << hex("fe");
+        struct Case
+        {
+            const char *name, *read;
+            QString typed;
+            const char *shownRead, *shownSaved, *sent;
+        };
+        const Case cases[] = {
+            {"0 read, left", "00", QString(), "1", "1", "00"},
+            {"2 read, left", "02", QString(), "3", "3", "02"},
+            // 256 is past the edit's cap: it shows 255, the device keeps its byte.
+            {"0xff read, left", "ff", QString(), "255", "255", "ff"},
+            {"0 typed", "02", QStringLiteral("0"), "3", "1", "00"},
+            {"emptied", "02", QStringLiteral(""), "3", "1", "00"},
+            {"1 typed", "02", QStringLiteral("1"), "3", "1", "00"},
+            {"300 typed", "00", QStringLiteral("300"), "1", "255", "fe"},
+        };
+        const struct
+        {
+            const char *name;
+            int member, type;
+            const char *version;
+        } pages[] = {{"9010", 0, 9010, "3.48"}, {"32876", 1, 32876, "1.00"}};
+        for (const auto &page : pages) {
+            for (const Case &c : cases)
+                QTest::addRow("%s %s", page.name, c.name)
+                    << page.member << page.type << QByteArray(page.version) << hex(c.read) << c.typed
+                    << QString::fromLatin1(c.shownRead) << QString::fromLatin1(c.shownSaved) << hex(c.sent);
+        }
     }
 
     void slaveNumberSavedAsShown()
     {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, version);
         QFETCH(QByteArray, read);
         QFETCH(QString, typed);
         QFETCH(QString, shownRead);
@@ -632,7 +658,7 @@ private slots:
         }));
         device->setReply(0xE0EA, hex("f8"));
         FieldEditor::forgetStrayChanges();
-        auto page = open(1, 32876, "1.00");
+        auto page = open(member, type, version.constData());
         QApplication::setActiveWindow(page.get());
         QVERIFY(QTest::qWaitForWindowActive(page.get()));
         auto p = probe(page.get());
