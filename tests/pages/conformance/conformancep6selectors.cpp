@@ -239,10 +239,9 @@ void Runner::pageSelectors_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<int>("during");
     for (const Row &row : qAsConst(suite.rows)) {
-        if (row.make)
-            continue;
-        // The page as built, before anything is read: what it registers.
-        std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
+        // The page as built, before anything is read: what it registers (a
+        // dialog as its page opens it).
+        std::unique_ptr<MyDialog> built(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
         if (!built)
             continue;
         for (const auto &own : ownSelectors(built.get(), row)) {
@@ -276,7 +275,7 @@ void Runner::pageSelectors()
     // A radio group's pick made during a job is kept and read after it, as
     // the base keeps every selector's; the page's held selectors refuse it.
     {
-        std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
+        std::unique_ptr<MyDialog> built(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
         picked.refusedWhileBusy = !(built && declaredGroupOf(registeredIn(built.get()).value(selector)));
     }
     // Job 1 held after its group was read (its items stand), else after its
