@@ -159,8 +159,14 @@ void Runner::selectorDuring(const Row &row, const Selector &picked, int during, 
             disabled = true;
         else {
             Parts::keysWait(false);
+            const int before = selectedItem(widget);
             const bool took = pickItem(widget, picked.item);
-            if (!took && !picked.refusedWhileBusy)
+            // A selector declared to the dialog base stays on the key read
+            // while the job runs: the base took the pick for after the job,
+            // and what the page then shows and saves is judged as any.
+            const bool kept = !took && selectedItem(widget) == before
+                && (shown->declaredSelectors().contains(widget) || declaredGroupOf(widget));
+            if (!took && !kept && !picked.refusedWhileBusy)
                 why = QStringLiteral("the selector holds no item %1 while the job runs").arg(picked.item);
             Parts::keysWait(true);
             QApplication::processEvents();

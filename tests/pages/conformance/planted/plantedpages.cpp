@@ -475,11 +475,8 @@ Conformance::Row row(Fault fault)
         out.selectors << Selector{QStringLiteral("Select Channel"), QStringLiteral("channel"), 0, 1, -1};
     // The channel combo that takes picks while a job runs, its pick put back
     // by the base and read after the job: job 1 held once the delay is read.
-    if (fault == Fault::KeptPickReadUnderOldKey) {
-        Selector kept{QStringLiteral("Select Channel"), QStringLiteral("channel"), 0, 1, 0};
-        kept.refusedWhileBusy = true;
-        out.selectors << kept;
-    }
+    if (fault == Fault::KeptPickReadUnderOldKey)
+        out.selectors << Selector{QStringLiteral("Select Channel"), QStringLiteral("channel"), 0, 1, 0};
     // The odd pattern's first two bytes: 5A and 7F.
     out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")}
               << Shown{QStringLiteral("Delay"), QStringLiteral("edit 127")};
