@@ -258,6 +258,7 @@ public:
                         startJob(7);
                 });
         } else if (fault == Fault::SelectorWiredByPage) {
+            // Held during jobs as a selector, its pick read by the page.
             addSelector(channel);
             connect(channel, QOverload<int>::of(&QComboBox::activated), this, [this] { startJob(7); });
         } else if (channelPickableInJobs(fault)) {
@@ -287,6 +288,7 @@ public:
             UserPrompt::exec(chooser);
             return true;
         }
+        // The list's own hold: while the job runs it takes no click or key.
         if (listed && fault == Fault::RowRefusedSilently && isThreadRunning()
             && ((watched == listed->viewport()
                  && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
@@ -319,6 +321,7 @@ public:
         DevicePage::setBusy(busy);
         if (!busy)
             return;
+        // The channel given back: a pick made now is kept by the base.
         if (channelPickableInJobs(fault))
             channel->setEnabled(true);
         // A Save pressed meanwhile would go once the job has ended.
