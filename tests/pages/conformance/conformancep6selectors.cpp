@@ -159,8 +159,14 @@ void Runner::selectorDuring(const Row &row, const Selector &picked, int during, 
             disabled = true;
         else {
             Parts::keysWait(false);
+            const int before = selectedItem(widget);
             const bool took = pickItem(widget, picked.item);
-            if (!took && !picked.refusedWhileBusy)
+            // A selector declared to the dialog base stays on the key read
+            // while the job runs: the base took the pick for after the job,
+            // and what the page then shows and saves is judged as any.
+            const bool kept = !took && selectedItem(widget) == before
+                && (shown->declaredSelectors().contains(widget) || declaredGroupOf(widget));
+            if (!took && !kept && !picked.refusedWhileBusy)
                 why = QStringLiteral("the selector holds no item %1 while the job runs").arg(picked.item);
             Parts::keysWait(true);
             QApplication::processEvents();
@@ -239,10 +245,9 @@ void Runner::pageSelectors_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<int>("during");
     for (const Row &row : qAsConst(suite.rows)) {
-        if (row.make)
-            continue;
-        // The page as built, before anything is read: what it registers.
-        std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
+        // The page as built, before anything is read: what it registers (a
+        // dialog as its page opens it).
+        std::unique_ptr<MyDialog> built(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
         if (!built)
             continue;
         for (const auto &own : ownSelectors(built.get(), row)) {
@@ -276,7 +281,7 @@ void Runner::pageSelectors()
     // A radio group's pick made during a job is kept and read after it, as
     // the base keeps every selector's; the page's held selectors refuse it.
     {
-        std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
+        std::unique_ptr<MyDialog> built(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
         picked.refusedWhileBusy = !(built && declaredGroupOf(registeredIn(built.get()).value(selector)));
     }
     // Job 1 held after its group was read (its items stand), else after its

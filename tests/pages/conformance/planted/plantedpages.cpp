@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <utility>
 
 namespace Planted {
@@ -42,6 +43,13 @@ QPair<int, int> takenShort(Fault fault)
     case Fault::HalfReplyShown: return {6, 5};
     default: return {-1, -1};
     }
+}
+
+// The channel combo is left to take picks while a job runs (the base keeps
+// them for after it).
+bool channelPickableInJobs(Fault fault)
+{
+    return fault == Fault::KeptPickReadUnderOldKey || fault == Fault::KeptPickDropped;
 }
 
 // The page: its device combo, a channel combo whose pick reads the channel's
@@ -192,10 +200,22 @@ public:
                 return true;
             });
         }
+        if (fault == Fault::RowRefusedSilently) {
+            // The delays the device kept before, listed; a row
+            // double-clicked shows its details.
+            listed = new QTableWidget(2, 2, delay->group());
+            listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            for (int r = 0; r < 2; ++r) {
+                for (int c = 0; c < 2; ++c)
+                    listed->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1.%2").arg(r + 1).arg(c + 1)));
+            }
+            delay->grid()->addWidget(listed, 9, 0, 1, 2);
+            qApp->installEventFilter(this);
+        }
 
         Block levelBlock(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), getLevel},
                          {BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0}, 8);
-        levelBlock.keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
+        levelBlock.keyedBy([this] { return QByteArray(1, char(levelKey() + 1)); })
             .statusAfterKey()
             .readInJob(7)
             .field(QStringLiteral("Level:"), Field::u8(8))
@@ -237,6 +257,23 @@ public:
                     if (!std::exchange(pickedInJob, false))
                         startJob(7);
                 });
+        } else if (fault == Fault::SelectorWiredByPage) {
+            // Held during jobs as a selector, its pick read by the page.
+            addSelector(channel);
+            connect(channel, QOverload<int>::of(&QComboBox::activated), this, [this] { startJob(7); });
+        } else if (channelPickableInJobs(fault)) {
+            connect(channel, QOverload<int>::of(&QComboBox::activated), this,
+                    [this] { pickedInJob = isThreadRunning(); });
+            DevicePage::declareSelector(
+                channel, [this] { return heldForShownKey(*level); },
+                [this](int key) {
+                    const bool inJob = std::exchange(pickedInJob, false);
+                    if (this->fault == Fault::KeptPickDropped && inJob)
+                        return;
+                    if (this->fault != Fault::KeptPickReadUnderOldKey || !inJob)
+                        channelRead = key;
+                    startJob(7);
+                });
         } else {
             declareSelector(channel, 7);
         }
@@ -251,6 +288,20 @@ public:
             UserPrompt::exec(chooser);
             return true;
         }
+        // The list's own hold: while the job runs it takes no click or key.
+        if (listed && fault == Fault::RowRefusedSilently && isThreadRunning()
+            && ((watched == listed->viewport()
+                 && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+                     || event->type() == QEvent::MouseButtonDblClick))
+                || (watched == listed && event->type() == QEvent::KeyPress)))
+            return true;
+        if (listed && fault == Fault::RowRefusedSilently && watched == listed->viewport()
+            && event->type() == QEvent::MouseButtonDblClick) {
+            QDialog details(this);
+            details.setWindowTitle(QStringLiteral("Delay Details"));
+            UserPrompt::exec(details);
+            return true;
+        }
         return DevicePage::eventFilter(watched, event);
     }
 
@@ -259,7 +310,29 @@ public:
         if (editedByUser)
             UserPrompt::question(this, QStringLiteral("Prompt"),
                                  QStringLiteral("The data has been changed,do you want to save it?"));
+        // Nothing left to read for a window that goes.
+        if (fault == Fault::WaitingSaveEndedByClose)
+            threadStop();
         DevicePage::closeEvent(event);
+    }
+
+    void setBusy(bool busy) override
+    {
+        DevicePage::setBusy(busy);
+        if (!busy)
+            return;
+        // The channel given back: a pick made now is kept by the base.
+        if (channelPickableInJobs(fault))
+            channel->setEnabled(true);
+        // A Save pressed meanwhile would go once the job has ended.
+        if (fault == Fault::SaveLiveDuringJob)
+            delay->saveButton()->setEnabled(true);
+    }
+
+    // The channel the level block is keyed by.
+    int levelKey() const
+    {
+        return fault == Fault::KeptPickReadUnderOldKey ? int(channelRead) : channel->currentIndex();
     }
 
     void placeGroup(QGroupBox *group, Column) override
@@ -300,6 +373,8 @@ public:
     QLabel *reading = nullptr;
     QRadioButton *inSeconds = nullptr;
     bool pickedInJob = false;
+    // The channel whose level the page reads (worker thread reads it).
+    std::atomic<int> channelRead{0};
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
 };
@@ -327,6 +402,12 @@ QString pageName(Fault fault)
     case Fault::ReadingKeptUnderNewUnit: return QStringLiteral("PlantedReadingKeptUnderNewUnit");
     case Fault::BelowShortestShown: return QStringLiteral("PlantedBelowShortestShown");
     case Fault::HalfReplyShown: return QStringLiteral("PlantedHalfReplyShown");
+    case Fault::SelectorWiredByPage: return QStringLiteral("PlantedSelectorWiredByPage");
+    case Fault::KeptPickReadUnderOldKey: return QStringLiteral("PlantedKeptPickReadUnderOldKey");
+    case Fault::KeptPickDropped: return QStringLiteral("PlantedKeptPickDropped");
+    case Fault::SaveLiveDuringJob: return QStringLiteral("PlantedSaveLiveDuringJob");
+    case Fault::RowRefusedSilently: return QStringLiteral("PlantedRowRefusedSilently");
+    case Fault::WaitingSaveEndedByClose: return QStringLiteral("PlantedWaitingSaveEndedByClose");
     }
     return QString();
 }
@@ -350,7 +431,14 @@ QVector<Fault> faults()
             Fault::InputLiveOverFailedRead,
             Fault::ReadingKeptUnderNewUnit,
             Fault::BelowShortestShown,
-            Fault::HalfReplyShown};
+            Fault::HalfReplyShown,
+            // selectorsFound, selectorsDuringJobs, pageSelectors, roadsDuringJob, waitingSave:
+            Fault::SelectorWiredByPage,
+            Fault::KeptPickReadUnderOldKey,
+            Fault::KeptPickDropped,
+            Fault::SaveLiveDuringJob,
+            Fault::RowRefusedSilently,
+            Fault::WaitingSaveEndedByClose};
 }
 
 void declareOperations()
@@ -388,6 +476,10 @@ Conformance::Row row(Fault fault)
     // its group.
     if (fault == Fault::PickDuringJobDropped)
         out.selectors << Selector{QStringLiteral("Select Channel"), QStringLiteral("channel"), 0, 1, -1};
+    // The channel combo that takes picks while a job runs, its pick put back
+    // by the base and read after the job: job 1 held once the delay is read.
+    if (fault == Fault::KeptPickReadUnderOldKey)
+        out.selectors << Selector{QStringLiteral("Select Channel"), QStringLiteral("channel"), 0, 1, 0};
     // The odd pattern's first two bytes: 5A and 7F.
     out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")}
               << Shown{QStringLiteral("Delay"), QStringLiteral("edit 127")};

@@ -66,6 +66,26 @@ enum class Fault {
     // The same with the record's shortest at six bytes and five taken: a
     // reply cut by half is shown.
     HalfReplyShown,
+    // selectorsFound (the census):
+    // The channel combo's pick wired to the level read by the page itself,
+    // the combo registered as a selector but not declared to the base.
+    SelectorWiredByPage,
+    // selectorsDuringJobs:
+    // The channel combo left to take picks while a job runs; the pick the
+    // base keeps for after the job is read under the channel read before.
+    KeptPickReadUnderOldKey,
+    // pageSelectors:
+    // The same combo, no row selector, whose kept pick the page drops.
+    KeptPickDropped,
+    // roadsDuringJob:
+    // The delay's Save given back by the page while its job runs.
+    SaveLiveDuringJob,
+    // A list of the delay block whose rows the page keeps from the user
+    // while its job runs by a filter of its own, saying nothing.
+    RowRefusedSilently,
+    // waitingSave:
+    // The window's close ends the page's job, a Save waiting its turn too.
+    WaitingSaveEndedByClose,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

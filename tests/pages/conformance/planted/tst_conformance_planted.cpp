@@ -102,6 +102,15 @@ private slots:
             {Fault::ShownOtherThanSaved, "shownAfterSave", "after the Save the page shows otherwise than read again"},
             {Fault::TabMovesRow, "rowEndAndEscape", "moved the current row to 2"},
             {Fault::EscapeClosesUnasked, "rowEndAndEscape", "Escape asked nothing"},
+            // selectorsFound, selectorsDuringJobs, pageSelectors, roadsDuringJob, waitingSave:
+            {Fault::SelectorWiredByPage, "selectorsFound", "reads on a pick but is not declared to the page base"},
+            {Fault::KeptPickReadUnderOldKey, "selectorsDuringJobs",
+             "picked while the job ran, the page ends showing another read than the pick at rest"},
+            {Fault::KeptPickDropped, "pageSelectors",
+             "picked while the job ran, the page ends showing another read than the pick at rest"},
+            {Fault::SaveLiveDuringJob, "roadsDuringJob", "a button that acts stood enabled while the job ran: \"Save\""},
+            {Fault::RowRefusedSilently, "roadsDuringJob", "refused without a word: a row of"},
+            {Fault::WaitingSaveEndedByClose, "waitingSave", "its window closed while its Save waits: its Save sent nothing"},
         };
         for (const Plant &one : planted) {
             const QString page = Planted::pageName(one.fault);
