@@ -385,6 +385,45 @@ QList<HarnessDevice::Sent> sentSince(const HarnessDevice &device, const Save &pr
     return out;
 }
 
+// The records of the number typed as the device holds them, as the Save's
+// writes send them untouched: each write's key and its read's with the byte
+// of the number read put to the number typed, where a pick's read holds
+// that number's record (an edit made under the number read is gone with
+// the pick that reads the typed one).
+QList<HarnessDevice::Sent> typedUntouched(const HarnessDevice &device, const Row &row, const Save &pressed,
+                                          const QString &read, const QString &typed)
+{
+    bool isRead = false;
+    bool isTyped = false;
+    const int from = read.toInt(&isRead);
+    const int to = typed.toInt(&isTyped);
+    if (!isRead || !isTyped || from < 0 || from > 255 || to < 0 || to > 255 || from == to)
+        return {};
+    const auto renumbered = [from, to](QByteArray key) {
+        const int at = key.lastIndexOf(char(from));
+        if (at < 0)
+            return QByteArray();
+        key[at] = char(to);
+        return key;
+    };
+    QList<HarnessDevice::Sent> out;
+    for (const Write &write : pressed.writes) {
+        if (write.mirrors < 0 || write.mirrors >= row.reads.size())
+            continue;
+        const Read &source = row.reads.at(write.mirrors);
+        const QByteArray key = renumbered(write.key);
+        const QByteArray readKey = renumbered(source.key);
+        const int typedRead = readKey.isEmpty() ? -1 : device.readIndexOf(source.operation, readKey);
+        if (key.isEmpty() || typedRead < row.reads.size())
+            continue;
+        Write typedWrite = write;
+        typedWrite.key = key;
+        typedWrite.mirrors = typedRead;
+        out << HarnessDevice::Sent{write.operation, device.expectedWrite(typedWrite)};
+    }
+    return out;
+}
+
 // The Save of a case: the row's, then those beside the selector's field.
 const Save &typedCaseSave(const Row &row, const Selector &picked, int save)
 {
@@ -608,6 +647,7 @@ void Runner::pressAfterTypedPick()
             policies << qMakePair(up, up->focusPolicy());
             up->setFocusPolicy(Qt::NoFocus);
         }
+        const QStringList untouched = asText(typedUntouched(*device, row, pressed, now.read, other));
         Parts::keysWait(false);
         QApplication::setActiveWindow(button->window());
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -667,8 +707,9 @@ void Runner::pressAfterTypedPick()
                 if (declaredWrite(pressed, before) == declared)
                     then << asText({before});
             }
-            if (!then.isEmpty() && !then.contains(asText({one}).value(0)))
-                astray << asText({one});
+            const QString text = asText({one}).value(0);
+            if (!then.isEmpty() && !then.contains(text) && !untouched.contains(text))
+                astray << text;
         }
         const QStringList under = underTheNumberRead(pressed, sentNow, now.read, other);
         if (!under.isEmpty())
@@ -676,8 +717,11 @@ void Runner::pressAfterTypedPick()
                                  .arg(under.join(QStringLiteral(", ")), now.read);
         if (!astray.isEmpty())
             faults << what
-                          + QStringLiteral(": it sent [%1]; after the pick at rest [%2]")
-                                .arg(astray.join(QStringLiteral(", ")), atRest.join(QStringLiteral(", ")));
+                          + QStringLiteral(": it sent [%1]; after the pick at rest [%2]%3")
+                                .arg(astray.join(QStringLiteral(", ")), atRest.join(QStringLiteral(", ")),
+                                     untouched.isEmpty() ? QString()
+                                                         : QStringLiteral(", untouched [%1]")
+                                                               .arg(untouched.join(QStringLiteral(", "))));
     }
     QVERIFY2(faults.isEmpty() || !checks(page, step, pressed.group), qPrintable(faults.join(QStringLiteral("; "))));
     steps[page][QStringLiteral("press-after-typed-pick")] += 1;

@@ -102,6 +102,10 @@ private slots:
             {Fault::ShownOtherThanSaved, "shownAfterSave", "after the Save the page shows otherwise than read again"},
             {Fault::TabMovesRow, "rowEndAndEscape", "moved the current row to 2"},
             {Fault::EscapeClosesUnasked, "rowEndAndEscape", "Escape asked nothing"},
+            // pressAfterTypedPick
+            {Fault::TypedSaveUnderRead, "pressAfterTypedPick", "under the number read (5)"},
+            {Fault::TypedSaveOnlyFirst, "pressAfterTypedPick",
+             "\"6\" typed into scene number and left, read well, \"Save\" of \"Scene\" clicked: it sent nothing"},
         };
         for (const Plant &one : planted) {
             const QString page = Planted::pageName(one.fault);
