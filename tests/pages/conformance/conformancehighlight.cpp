@@ -9,11 +9,12 @@
 //    and the Save still sends, or says why not. Never nothing in silence.
 //    The same pressed on a button that takes no focus (the number stays
 //    unpicked). What goes out is the typed number's records as the same
-//    Save sends them after the number picked at rest (its texts unlike the
-//    number read's), none under the number read, also under a key the row
-//    names no record for; and picked at rest, read well and edited, the Save
-//    goes. The Saves beside the field (a flag's comment Save) are pressed so
-//    too.
+//    Save sends them after the number picked at rest, or as the device holds
+//    them (an edit made before the pick was of the number read), its texts
+//    unlike the number read's; none under the number read, also under a key
+//    the row names no record for; and picked at rest, read well and edited,
+//    the Save goes. The Saves beside the field (a flag's comment Save) are
+//    pressed so too.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
