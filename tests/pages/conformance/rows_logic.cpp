@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace Conformance {
@@ -245,7 +246,11 @@ void flagNumberPicked(Row &r, const QString &condition)
         // The comment left as shown: its bytes go as the number's read.
         comment.edit = [](QWidget *, bool) {};
         number.saves << comment;
-        r.answers << Row::Answer{0xDB36, QByteArray(1, char(205)), bytes("F8")};
+        const bool answered = std::any_of(r.answers.cbegin(), r.answers.cend(), [](const Row::Answer &one) {
+            return one.operation == 0xDB36 && one.key == QByteArray(1, char(205));
+        });
+        if (!answered)
+            r.answers << Row::Answer{0xDB36, QByteArray(1, char(205)), bytes("F8")};
     }
     r.selectors << number;
     r.pickReads << read(0xDB34, QByteArray(1, char(205)), 20, condition, QStringLiteral("Failed To Get Flag Comment!"),
