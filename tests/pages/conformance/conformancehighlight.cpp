@@ -9,8 +9,12 @@
 //    and the Save still sends, or says why not. Never nothing in silence.
 //    The same pressed on a button that takes no focus (the number stays
 //    unpicked). What goes out is the typed number's records as the same
-//    Save sends them after the number picked at rest, none under the number
-//    read; and picked at rest, read well and edited, the Save goes.
+//    Save sends them after the number picked at rest, or as the device holds
+//    them (an edit made before the pick was of the number read), its texts
+//    unlike the number read's; none under the number read, also under a key
+//    the row names no record for; and picked at rest, read well and edited,
+//    the Save goes. The Saves beside the field (a flag's comment Save) are
+//    pressed so too.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -360,6 +364,99 @@ QStringList underTheNumberRead(const Save &pressed, const QList<HarnessDevice::S
     return out;
 }
 
+// What the device took of a Save since the counts given: the row's writes,
+// and the requests of the Save's operations under keys the row names for
+// none of its reads or writes (another number's record).
+QList<HarnessDevice::Sent> sentSince(const HarnessDevice &device, const Save &pressed, int writesFrom,
+                                     int answeredFrom)
+{
+    QList<HarnessDevice::Sent> out = device.writes().mid(writesFrom);
+    const auto same = [](const HarnessDevice::Sent &a, const HarnessDevice::Sent &b) {
+        return a.operation == b.operation && a.content == b.content;
+    };
+    for (const HarnessDevice::Sent &one : device.answeredInOrder().mid(answeredFrom)) {
+        const bool ofSave = std::any_of(pressed.writes.cbegin(), pressed.writes.cend(),
+                                        [&one](const Write &write) { return write.operation == one.operation; });
+        if (!ofSave || device.readIndexOf(one.operation, one.content) >= 0
+            || device.writeNamed(one.operation, one.content)
+            || std::any_of(out.cbegin(), out.cend(), [&](const HarnessDevice::Sent &sent) { return same(sent, one); }))
+            continue;
+        out << one;
+    }
+    return out;
+}
+
+// The records of the number typed as the device holds them, as the Save's
+// writes send them untouched: each write's key and its read's with the byte
+// of the number read put to the number typed, where a pick's read holds
+// that number's record (an edit made under the number read is gone with
+// the pick that reads the typed one).
+QList<HarnessDevice::Sent> typedUntouched(const HarnessDevice &device, const Row &row, const Save &pressed,
+                                          const QString &read, const QString &typed)
+{
+    bool isRead = false;
+    bool isTyped = false;
+    const int from = read.toInt(&isRead);
+    const int to = typed.toInt(&isTyped);
+    if (!isRead || !isTyped || from < 0 || from > 255 || to < 0 || to > 255 || from == to)
+        return {};
+    const auto renumbered = [from, to](QByteArray key) {
+        const int at = key.lastIndexOf(char(from));
+        if (at < 0)
+            return QByteArray();
+        key[at] = char(to);
+        return key;
+    };
+    QList<HarnessDevice::Sent> out;
+    for (const Write &write : pressed.writes) {
+        if (write.mirrors < 0 || write.mirrors >= row.reads.size())
+            continue;
+        const Read &source = row.reads.at(write.mirrors);
+        const QByteArray key = renumbered(write.key);
+        const QByteArray readKey = renumbered(source.key);
+        const int typedRead = readKey.isEmpty() ? -1 : device.readIndexOf(source.operation, readKey);
+        if (key.isEmpty() || typedRead < row.reads.size())
+            continue;
+        Write typedWrite = write;
+        typedWrite.key = key;
+        typedWrite.mirrors = typedRead;
+        out << HarnessDevice::Sent{write.operation, device.expectedWrite(typedWrite)};
+    }
+    return out;
+}
+
+// The Save of a case: the row's, then those beside the selector's field.
+const Save &typedCaseSave(const Row &row, const Selector &picked, int save)
+{
+    return save < row.saves.size() ? row.saves.at(save) : picked.saves.at(save - row.saves.size());
+}
+
+// A Save beside the field: the first button of its text in the nearest box
+// around the field that holds one.
+QPushButton *saveBeside(QWidget *field, const Save &pressed)
+{
+    for (QWidget *up = field ? field->parentWidget() : nullptr; up; up = up->isWindow() ? nullptr : up->parentWidget()) {
+        for (QPushButton *button : up->findChildren<QPushButton *>()) {
+            if (button->text() == pressed.button)
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+// The texts the pick reads bring stand apart from those read before, so a
+// Save sending the number read's text under the number typed is seen.
+void typedTextsApart(HarnessDevice &device, const Row &row)
+{
+    static const char apart[] = "Typed";
+    for (int i = 0; i < row.pickReads.size(); ++i) {
+        for (const FieldAt &field : row.pickReads.at(i).fields) {
+            for (int b = 0; field.text && b < qMin(field.width, 5); ++b)
+                device.setByte(row.reads.size() + i, field.offset + b, uchar(apart[b]));
+        }
+    }
+}
+
 } // namespace
 
 void Runner::pressAfterTypedPick_data()
@@ -374,6 +471,11 @@ void Runner::pressAfterTypedPick_data()
                 QTest::addRow("%s %s, then %s", qPrintable(row.pageClass), qPrintable(pick.second),
                               qPrintable(saveTag(row, save)))
                     << row.pageClass << pick.first << pick.second << save;
+            const QVector<Save> beside = pick.first >= 0 ? row.selectors.at(pick.first).saves : QVector<Save>();
+            for (int i = 0; i < beside.size(); ++i)
+                QTest::addRow("%s %s, then its %s", qPrintable(row.pageClass), qPrintable(pick.second),
+                              qPrintable(beside.at(i).button))
+                    << row.pageClass << pick.first << pick.second << int(row.saves.size()) + i;
         }
     }
 }
@@ -388,7 +490,8 @@ void Runner::pressAfterTypedPick()
     QFETCH(int, save);
     const Row &row = rowNamed(page);
     const Selector picked = selectorOfCase(row, selector, name);
-    const Save &pressed = row.saves.at(save);
+    const Save &pressed = typedCaseSave(row, picked, save);
+    const bool beside = save >= row.saves.size();
     const QString step = QStringLiteral("P6 press after a typed pick");
     pendingClass = page;
     pending = QStringLiteral("P6");
@@ -411,6 +514,7 @@ void Runner::pressAfterTypedPick()
         out.shown = readActive(row);
         if (!out.shown)
             return out;
+        typedTextsApart(*device, row);
         MyDialog *at = out.shown.get();
         if (pressed.before)
             pressed.before(at);
@@ -419,7 +523,7 @@ void Runner::pressAfterTypedPick()
             picked.before(at);
         PageFixture::waitIdle(at);
         QWidget *field = selectorIn(at, picked);
-        QPushButton *button = Parts::saveButton(at, pressed);
+        QPushButton *button = beside ? saveBeside(field, pressed) : Parts::saveButton(at, pressed);
         if (!field || !button || !field->isVisible() || !field->isEnabled() || !button->isVisible()
             || !button->isEnabled()) {
             notCompared(page, step, QStringLiteral("the field or the Save is not shown enabled after the read"));
@@ -496,7 +600,7 @@ void Runner::pressAfterTypedPick()
         QApplication::processEvents();
         PageFixture::waitIdle(rest.shown.get());
         modals.stop();
-        atRestSent = device->writes();
+        atRestSent = sentSince(*device, pressed, 0, 0);
         atRest = asText(atRestSent);
         restUnder = underTheNumberRead(pressed, atRestSent, rest.read, rest.other);
         restOther = rest.other;
@@ -544,6 +648,7 @@ void Runner::pressAfterTypedPick()
             policies << qMakePair(up, up->focusPolicy());
             up->setFocusPolicy(Qt::NoFocus);
         }
+        const QStringList untouched = asText(typedUntouched(*device, row, pressed, now.read, other));
         Parts::keysWait(false);
         QApplication::setActiveWindow(button->window());
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -553,12 +658,14 @@ void Runner::pressAfterTypedPick()
         // started: that read's own words are not the Save's.
         int saidBefore = readStarted ? -1 : 0;
         int writesBefore = 0;
+        int answeredBefore = 0;
         int askedBefore = 0;
         const QMetaObject::Connection readEnded = QObject::connect(at, &MyDialog::jobFinished, at, [&] {
             if (saidBefore >= 0)
                 return;
             saidBefore = said.count();
             writesBefore = device->writes().size();
+            answeredBefore = device->answeredInOrder().size();
             askedBefore = asked.size();
         });
         QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -583,7 +690,8 @@ void Runner::pressAfterTypedPick()
             faults << what + QStringLiteral(": the read its focus move started never ended");
             continue;
         }
-        const QStringList wrote = asText(device->writes().mid(writesBefore));
+        const QList<HarnessDevice::Sent> sentNow = sentSince(*device, pressed, writesBefore, answeredBefore);
+        const QStringList wrote = asText(sentNow);
         if (wrote.isEmpty() && messages.isEmpty() && asked.size() == askedBefore)
             faults << what
                           + QStringLiteral(": it sent nothing and said nothing%1 (asked [%2])")
@@ -593,7 +701,6 @@ void Runner::pressAfterTypedPick()
         // the typed number's, under that number (or it is not sent, and the
         // press says why).
         QStringList astray;
-        const QList<HarnessDevice::Sent> sentNow = device->writes().mid(writesBefore);
         for (const HarnessDevice::Sent &one : sentNow) {
             const int declared = declaredWrite(pressed, one);
             QStringList then;
@@ -601,8 +708,9 @@ void Runner::pressAfterTypedPick()
                 if (declaredWrite(pressed, before) == declared)
                     then << asText({before});
             }
-            if (!then.isEmpty() && !then.contains(asText({one}).value(0)))
-                astray << asText({one});
+            const QString text = asText({one}).value(0);
+            if (!then.isEmpty() && !then.contains(text) && !untouched.contains(text))
+                astray << text;
         }
         const QStringList under = underTheNumberRead(pressed, sentNow, now.read, other);
         if (!under.isEmpty())
@@ -610,8 +718,11 @@ void Runner::pressAfterTypedPick()
                                  .arg(under.join(QStringLiteral(", ")), now.read);
         if (!astray.isEmpty())
             faults << what
-                          + QStringLiteral(": it sent [%1]; after the pick at rest [%2]")
-                                .arg(astray.join(QStringLiteral(", ")), atRest.join(QStringLiteral(", ")));
+                          + QStringLiteral(": it sent [%1]; after the pick at rest [%2]%3")
+                                .arg(astray.join(QStringLiteral(", ")), atRest.join(QStringLiteral(", ")),
+                                     untouched.isEmpty() ? QString()
+                                                         : QStringLiteral(", untouched [%1]")
+                                                               .arg(untouched.join(QStringLiteral(", "))));
     }
     QVERIFY2(faults.isEmpty() || !checks(page, step, pressed.group), qPrintable(faults.join(QStringLiteral("; "))));
     steps[page][QStringLiteral("press-after-typed-pick")] += 1;

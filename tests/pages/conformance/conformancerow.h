@@ -583,6 +583,10 @@ struct Selector
     // Save, after which the page reads the key's records anew): taken over
     // failing reads, the key shown picked once more is read again.
     std::function<void(MyDialog *page)> readAgain;
+    // Saves that send the record the selector's number picks, beside the
+    // row's (a flag's own comment Save): found beside the selector's field,
+    // their button the first of their text in the field's own box.
+    QVector<Save> saves;
 };
 
 // A low and a high limit a Save keeps in order (a temperature range): bytes

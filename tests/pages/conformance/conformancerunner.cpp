@@ -316,12 +316,6 @@ void Runner::cleanupTestCase()
                 "address the user steps to is read before a Save can go (at once, or when the running job ends; "
                 "a failed read leaves no address read), so only a change made by code shows one (tst_dalipages "
                 "parameterPaths holds it)\n");
-    // The logic pages' guard of a flag number typed but not read.
-    std::printf("conformance logic guard not tried: a Save while a flag number is typed and its comment not read: "
-                "every press reaching a Save moves the focus off the number first (a click, Tab, Return, the "
-                "dialog's default button), which picks it, and the press waits for that read "
-                "(press-after-typed-pick), so only a click made by code meets one (tst_logicreadguard "
-                "aFlagNumberTypedButNotPickedGetsNoCommentOfAnother holds it)\n");
     // The table dialog frame's own guard of a row its opener never filled:
     // no row hands a table dialog such a row.
     std::printf("conformance frame guard not tried: a row a table dialog is handed unfilled (its editors and the "

@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace Conformance {
@@ -232,6 +233,25 @@ void flagNumberPicked(Row &r, const QString &condition)
                 tick->click();
         }
     };
+    // Flag A's "Save Comment" sends the comment of the number shown, as
+    // read, under that number; the device takes flag 205's.
+    int commentRead = -1;
+    for (int i = 0; i < r.reads.size() && commentRead < 0; ++i) {
+        if (r.reads.at(i).operation == 0xDB34 && r.reads.at(i).key == QByteArray(1, char(flagNumbers[0])))
+            commentRead = i;
+    }
+    if (commentRead >= 0) {
+        Save comment = save(condition, {write(0xDB36, QByteArray(1, char(flagNumbers[0])), commentRead)});
+        comment.button = QStringLiteral("Save Comment");
+        // The comment left as shown: its bytes go as the number's read.
+        comment.edit = [](QWidget *, bool) {};
+        number.saves << comment;
+        const bool answered = std::any_of(r.answers.cbegin(), r.answers.cend(), [](const Row::Answer &one) {
+            return one.operation == 0xDB36 && one.key == QByteArray(1, char(205));
+        });
+        if (!answered)
+            r.answers << Row::Answer{0xDB36, QByteArray(1, char(205)), bytes("F8")};
+    }
     r.selectors << number;
     r.pickReads << read(0xDB34, QByteArray(1, char(205)), 20, condition, QStringLiteral("Failed To Get Flag Comment!"),
                         bytes("F8"))

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QPair>
 #include <QRadioButton>
@@ -33,6 +34,17 @@ const quint16 getDelay = 0x3000;
 const quint16 saveDelay = 0x3002;
 const quint16 getLevel = 0x3010;
 const quint16 saveLevel = 0x3012;
+const quint16 getScene = 0x3020;
+const quint16 saveScene = 0x3022;
+// The scene the number field shows first (no other key of the page's).
+const int firstScene = 5;
+
+// The pages with the scene number field: the sound one and those of
+// pressAfterTypedPick.
+bool numbered(Fault fault)
+{
+    return fault == Fault::None || fault == Fault::TypedSaveUnderRead || fault == Fault::TypedSaveOnlyFirst;
+}
 
 // The level record's shortest (the row's) and the fewest bytes the page
 // takes of it, where a fault takes too few; -1: none.
@@ -277,7 +289,52 @@ public:
         } else {
             declareSelector(channel, 7);
         }
+        if (numbered(fault))
+            addScene();
         column->addStretch(1);
+    }
+
+    // A number field choosing the scene whose record the scene block reads
+    // (job 9) and saves (job 10).
+    void addScene()
+    {
+        auto *select = new QGroupBox(QStringLiteral("Select Scene"), this);
+        auto *selectGrid = new QGridLayout(select);
+        sceneNumber = new QLineEdit(QString::number(firstScene), select);
+        sceneNumber->setValidator(new QIntValidator(1, 99, sceneNumber));
+        selectGrid->addWidget(new QLabel(QStringLiteral("Scene:"), select), 0, 0);
+        selectGrid->addWidget(sceneNumber, 0, 1);
+        column->addWidget(select);
+        Block sceneBlock(QStringLiteral("Scene"), {BusOperation::Reads, QStringLiteral("Get Scene"), getScene},
+                         {BusOperation::Writes, QStringLiteral("Save Scene"), saveScene, {}, 0, 0}, 10);
+        sceneBlock
+            .keyedBy([this] {
+                const int number = fault == Fault::TypedSaveUnderRead ? scenePicked : sceneNumber->text().toInt();
+                return QByteArray(1, char(number));
+            })
+            .statusAfterKey()
+            .readInJob(9)
+            .field(QStringLiteral("Brightness:"), Field::u8(0))
+            .field(QStringLiteral("Fade:"), Field::u8(1));
+        if (fault == Fault::TypedSaveOnlyFirst) {
+            sceneBlock.guard([this] {
+                if (sceneNumber->text().toInt() == firstScene)
+                    return true;
+                emit signalsMessage(QStringLiteral("Failed To Save Scene!"), InfoFailure);
+                return false;
+            });
+        }
+        scene = &addBlock(sceneBlock);
+        addJob(9, [this] { readBlock(*scene); });
+        if (fault == Fault::TypedSaveUnderRead) {
+            DevicePage::declareSelector(sceneNumber, [this] { return heldForShownKey(*scene); },
+                                        [this](int number) {
+                                            scenePicked = number;
+                                            startJob(9);
+                                        });
+        } else {
+            declareSelector(sceneNumber, 9);
+        }
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -375,6 +432,10 @@ public:
     bool pickedInJob = false;
     // The channel whose level the page reads (worker thread reads it).
     std::atomic<int> channelRead{0};
+    QLineEdit *sceneNumber = nullptr;
+    Block *scene = nullptr;
+    // The scene number picked last.
+    int scenePicked = firstScene;
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
 };
@@ -408,6 +469,8 @@ QString pageName(Fault fault)
     case Fault::SaveLiveDuringJob: return QStringLiteral("PlantedSaveLiveDuringJob");
     case Fault::RowRefusedSilently: return QStringLiteral("PlantedRowRefusedSilently");
     case Fault::WaitingSaveEndedByClose: return QStringLiteral("PlantedWaitingSaveEndedByClose");
+    case Fault::TypedSaveUnderRead: return QStringLiteral("PlantedTypedSaveUnderRead");
+    case Fault::TypedSaveOnlyFirst: return QStringLiteral("PlantedTypedSaveOnlyFirst");
     }
     return QString();
 }
@@ -438,14 +501,17 @@ QVector<Fault> faults()
             Fault::KeptPickDropped,
             Fault::SaveLiveDuringJob,
             Fault::RowRefusedSilently,
-            Fault::WaitingSaveEndedByClose};
+            Fault::WaitingSaveEndedByClose,
+            // pressAfterTypedPick
+            Fault::TypedSaveUnderRead,
+            Fault::TypedSaveOnlyFirst};
 }
 
 void declareOperations()
 {
-    for (const quint16 code : {getDelay, getLevel})
+    for (const quint16 code : {getDelay, getLevel, getScene})
         Bus::declareForTests({code, "", Bus::Kind::Read});
-    for (const quint16 code : {saveDelay, saveLevel})
+    for (const quint16 code : {saveDelay, saveLevel, saveScene})
         Bus::declareForTests({code, "", Bus::Kind::Write});
 }
 
@@ -480,6 +546,21 @@ Conformance::Row row(Fault fault)
     // by the base and read after the job: job 1 held once the delay is read.
     if (fault == Fault::KeptPickReadUnderOldKey)
         out.selectors << Selector{QStringLiteral("Select Channel"), QStringLiteral("channel"), 0, 1, 0};
+    // Scene 5's brightness and fade, read in job 1; scene 6's by its number
+    // typed (the page's third selector, after the device and channel combos).
+    if (numbered(fault)) {
+        const int sceneRead = out.reads.size();
+        out.reads << read(getScene, QByteArray(1, char(firstScene)), 2, QStringLiteral("Scene"),
+                          QStringLiteral("Failed To Get Scene!"))
+                         .showing({numberAt(0), numberAt(1)});
+        out.pickReads << read(getScene, QByteArray(1, char(firstScene + 1)), 2, QStringLiteral("Scene"),
+                              QStringLiteral("Failed To Get Scene!"))
+                             .showing({numberAt(0), numberAt(1)});
+        out.saves << save(QStringLiteral("Scene"), {write(saveScene, QByteArray(1, char(firstScene)), sceneRead)});
+        Selector number{QStringLiteral("Select Scene"), QStringLiteral("scene number"), 0, firstScene, -1};
+        number.registered = 2;
+        out.selectors << number;
+    }
     // The odd pattern's first two bytes: 5A and 7F.
     out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")}
               << Shown{QStringLiteral("Delay"), QStringLiteral("edit 127")};

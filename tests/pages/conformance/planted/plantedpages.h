@@ -86,6 +86,14 @@ enum class Fault {
     // waitingSave:
     // The window's close ends the page's job, a Save waiting its turn too.
     WaitingSaveEndedByClose,
+    // pressAfterTypedPick: a scene number typed into the page's number field.
+    // The scene block is keyed by the number last picked, not the one the
+    // field shows: a Save pressed with a number typed and not left sends the
+    // scene read under its own number.
+    TypedSaveUnderRead,
+    // The scene Save is refused for every scene but the first one (5), its
+    // number typed and picked and its record read well.
+    TypedSaveOnlyFirst,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

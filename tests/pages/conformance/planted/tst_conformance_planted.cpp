@@ -111,6 +111,10 @@ private slots:
             {Fault::SaveLiveDuringJob, "roadsDuringJob", "a button that acts stood enabled while the job ran: \"Save\""},
             {Fault::RowRefusedSilently, "roadsDuringJob", "refused without a word: a row of"},
             {Fault::WaitingSaveEndedByClose, "waitingSave", "its window closed while its Save waits: its Save sent nothing"},
+            // pressAfterTypedPick
+            {Fault::TypedSaveUnderRead, "pressAfterTypedPick", "under the number read (5)"},
+            {Fault::TypedSaveOnlyFirst, "pressAfterTypedPick",
+             "\"6\" typed into scene number and left, read well, \"Save\" of \"Scene\" clicked: it sent nothing"},
         };
         for (const Plant &one : planted) {
             const QString page = Planted::pageName(one.fault);
