@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPair>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -224,6 +225,17 @@ public:
                 channel->setCurrentIndex(1 - channel->currentIndex());
             });
         }
+        if (fault == Fault::DialogMovesKey) {
+            auto *comment = new QPushButton(QStringLiteral("Comment"), level->group());
+            level->grid()->addWidget(comment, 9, 1);
+            connect(comment, &QPushButton::clicked, this, [this] {
+                QDialog dialog(this);
+                dialog.setWindowTitle(QStringLiteral("Channel Comment"));
+                UserPrompt::exec(dialog);
+                const SelectorFill fill(this);
+                channel->setCurrentIndex((channel->currentIndex() + 1) % channel->count());
+            });
+        }
         if (fault == Fault::RepickReadsNothing) {
             DevicePage::declareSelector(channel, [] { return true; }, [this](int) { startJob(7); });
         } else if (fault == Fault::PickDuringJobDropped) {
@@ -327,6 +339,8 @@ QString pageName(Fault fault)
     case Fault::ReadingKeptUnderNewUnit: return QStringLiteral("PlantedReadingKeptUnderNewUnit");
     case Fault::BelowShortestShown: return QStringLiteral("PlantedBelowShortestShown");
     case Fault::HalfReplyShown: return QStringLiteral("PlantedHalfReplyShown");
+    // highlightThroughEdits
+    case Fault::DialogMovesKey: return QStringLiteral("PlantedDialogMovesKey");
     }
     return QString();
 }
@@ -350,7 +364,9 @@ QVector<Fault> faults()
             Fault::InputLiveOverFailedRead,
             Fault::ReadingKeptUnderNewUnit,
             Fault::BelowShortestShown,
-            Fault::HalfReplyShown};
+            Fault::HalfReplyShown,
+            // highlightThroughEdits
+            Fault::DialogMovesKey};
 }
 
 void declareOperations()

@@ -66,6 +66,10 @@ enum class Fault {
     // The same with the record's shortest at six bytes and five taken: a
     // reply cut by half is shown.
     HalfReplyShown,
+    // highlightThroughEdits: the level's comment dialog, opened from the
+    // channel and closed, moves the channel combo to the next channel, no
+    // pick and no read.
+    DialogMovesKey,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

@@ -102,6 +102,11 @@ private slots:
             {Fault::ShownOtherThanSaved, "shownAfterSave", "after the Save the page shows otherwise than read again"},
             {Fault::TabMovesRow, "rowEndAndEscape", "moved the current row to 2"},
             {Fault::EscapeClosesUnasked, "rowEndAndEscape", "Escape asked nothing"},
+            // highlightThroughEdits
+            {Fault::HighlightMovedByEdit, "highlightThroughEdits",
+             "\"2\" of \"Level\" typed and left by a click elsewhere: item 0 is shown picked, not the key picked (1)"},
+            {Fault::DialogMovesKey, "highlightThroughEdits",
+             "after \"Comment\" clicked and what it opened closed: item 0 is shown picked, not the key picked (1)"},
         };
         for (const Plant &one : planted) {
             const QString page = Planted::pageName(one.fault);
