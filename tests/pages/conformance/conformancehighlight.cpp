@@ -23,6 +23,7 @@
 #include "pageregistry.h"
 
 #include <QAbstractSpinBox>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -147,6 +148,17 @@ QWidget *elsewhere(MyDialog *page, QWidget *view, const QSet<QWidget *> &selecto
             return field;
     }
     return nullptr;
+}
+
+// The page's job ended and what its end posted done (the base puts its
+// selectors back on the keys shown once the job's words have landed).
+void settled(MyDialog *page)
+{
+    for (int turn = 0; turn < 3; ++turn) {
+        PageFixture::waitIdle(page);
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
 }
 
 // Any selector the census knows: a key combo, a row view, a number field,
@@ -334,10 +346,44 @@ void Runner::highlightThroughEdits()
     closeWarnings(warnings);
     QStringList faults;
     int judged = 0;
+    QVector<QStringList> keysPicked(row.saves.size());
+    // (The selector judged is no value a Save's edit changes.)
+    QSet<QWidget *> besides = withGroupsWhole(selectors);
+    besides << view;
+    if (QButtonGroup *group = declaredGroupOf(view)) {
+        for (QAbstractButton *radio : group->buttons())
+            besides << radio;
+    }
+    // The selector's items listed anew (read again, one added or cleared)
+    // since the last judge.
+    int listedAnew = 0;
+    QAbstractItemModel *items = nullptr;
+    if (auto *combo = qobject_cast<QComboBox *>(view))
+        items = combo->model();
+    else if (auto *itemView = qobject_cast<QAbstractItemView *>(view))
+        items = itemView->model();
+    if (items) {
+        const auto anew = [&listedAnew] { ++listedAnew; };
+        for (const auto &changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            QObject::connect(items, changed, &warnings, anew);
+        QObject::connect(items, &QAbstractItemModel::modelReset, &warnings, anew);
+    }
     const auto judge = [&](const QString &after) {
         ++judged;
         if (!shown->isVisible())
             return false;
+        // A list made anew shows the page's key, or none picked (a range
+        // read again that lists none): the key judged from then on.
+        if (std::exchange(listedAnew, 0) > 0) {
+            const int now = selectedItem(view);
+            const int shownNow = declared ? shown->shownKey(view) : now;
+            if ((now == shownNow || now < 0) && now != key) {
+                key = now;
+                keyShown = shownNow;
+                // What the Saves sent under the old key compares nothing now.
+                keysPicked.fill(QStringList());
+            }
+        }
         const QString fault = highlightFault(view, shown.get(), key, keyShown);
         if (!fault.isEmpty())
             faults << QStringLiteral("after %1: %2, not the key picked (%3)").arg(after, fault).arg(key);
@@ -347,17 +393,30 @@ void Runner::highlightThroughEdits()
     // are the key picked's, which every later Save goes under too.
     QTimer modals;
     answerModals(modals, [](QWidget *) { return false; });
-    QVector<QStringList> keysPicked(row.saves.size());
     const auto clickSaves = [&](bool first) {
         for (int i = 0; i < row.saves.size(); ++i) {
             const Save &one = row.saves.at(i);
             QPushButton *button = Parts::saveButton(shown.get(), one);
             if (!button || !button->isVisible() || !button->isEnabled())
                 continue;
+            // Its group edited, so that it has something to send (not by the
+            // row's own edit: that may pick a row of the selector first).
+            if (QWidget *box = groupOfSave(shown.get(), one); box && !one.command) {
+                Edited state;
+                markTicked(box);
+                editFirst(box, state, 0, nullptr, besides);
+                PageFixture::waitIdle(shown.get());
+            }
             device->clear();
             clickOn(button);
             PageFixture::waitIdle(shown.get());
-            const QStringList keys = keysSent(one, device->writes());
+            // (A write under a key the device holds no record for goes
+            // unanswered: it went all the same.)
+            QList<HarnessDevice::Sent> went = device->writes();
+            for (const QString &stranger : device->unknown())
+                went << HarnessDevice::Sent{quint16(stranger.left(4).toUInt(nullptr, 16)),
+                                            QByteArray::fromHex(stranger.mid(5).toLatin1())};
+            const QStringList keys = keysSent(one, went);
             const QString after = QStringLiteral("\"%1\" of \"%2\" clicked").arg(one.button, one.group);
             if (!judge(after))
                 continue;
@@ -447,6 +506,23 @@ void Runner::highlightThroughEdits()
                   .arg(QString::fromLatin1(field ? field->metaObject()->className() : "field"), QString::number(i),
                        field ? groupOf(field) : QString(), road));
     }
+    // An arrow key on a declared view moves its row by no pick: the row goes
+    // back to the key shown, or is read as a pick (then the page shows it).
+    if (isRowView(view) && declared && key >= 0 && view->isEnabled() && shown->isVisible()) {
+        view->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(view, Qt::Key_Down);
+        QApplication::processEvents();
+        PageFixture::waitIdle(shown.get());
+        QApplication::processEvents();
+        ++judged;
+        const int now = selectedItem(view);
+        if (now != shown->shownKey(view))
+            faults << QStringLiteral("after Down on the view: row %1 is current, the page takes key %2 as shown")
+                          .arg(now)
+                          .arg(shown->shownKey(view));
+        if (now != key && (!pickItem(view, key) || !PageFixture::waitIdle(shown.get())))
+            faults << QStringLiteral("the row picked cannot be picked again after Down");
+    }
     // Each button of the page beside its Saves (a dialog opened from the
     // row and closed untouched, the rows read again). A dialog still
     // reading is stopped as the user stops it, then closed.
@@ -460,9 +536,7 @@ void Runner::highlightThroughEdits()
             continue;
         const QString text = button->text();
         clickOn(button);
-        PageFixture::waitIdle(shown.get());
-        QApplication::processEvents();
-        PageFixture::waitIdle(shown.get());
+        settled(shown.get());
         judge(QStringLiteral("\"%1\" clicked and what it opened closed").arg(text));
     }
     modals.stop();
@@ -494,23 +568,6 @@ void Runner::highlightThroughEdits()
                           .arg(picked.join(QStringLiteral(" | ")));
         key = now;
         keyShown = shownNow;
-    }
-    // An arrow key on a declared view moves its row by no pick: the row goes
-    // back to the key shown, or is read as a pick (then the page shows it).
-    if (isRowView(view) && declared && view->isEnabled() && shown->isVisible()) {
-        view->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(view, Qt::Key_Down);
-        QApplication::processEvents();
-        PageFixture::waitIdle(shown.get());
-        QApplication::processEvents();
-        ++judged;
-        const int now = selectedItem(view);
-        if (now != shown->shownKey(view))
-            faults << QStringLiteral("after Down on the view: row %1 is current, the page takes key %2 as shown")
-                          .arg(now)
-                          .arg(shown->shownKey(view));
-        if (now != key && (!pickItem(view, key) || !PageFixture::waitIdle(shown.get())))
-            faults << QStringLiteral("the row picked cannot be picked again after Down");
     }
     // Each Save clicked again: the next action goes to the key picked.
     answerModals(modals, [](QWidget *) { return false; });

@@ -206,6 +206,17 @@ public:
             levelBlock.length(10).atLeast(taken);
         level = &addBlock(levelBlock);
         addJob(7, [this] { readBlock(*level); });
+        if (fault == Fault::DialogMovesSavedKey) {
+            // The level's Save written by the page itself, under the channel
+            // shown moved by what the comment dialog's close left.
+            addJob(8, [this] {
+                const QByteArray key(1, char((channel->currentIndex() + keyShift) % 2 + 1));
+                const BusReply reply = call({BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0},
+                                            key + level->record());
+                if (!reply.ok())
+                    report(QStringLiteral("Failed To Save Level!"));
+            });
+        }
         if (fault == Fault::KeyedTextKept) {
             // The name of the record shown before is put back once another
             // channel's record has been shown.
@@ -225,13 +236,17 @@ public:
                 channel->setCurrentIndex(1 - channel->currentIndex());
             });
         }
-        if (fault == Fault::DialogMovesKey) {
+        if (fault == Fault::DialogMovesKey || fault == Fault::DialogMovesSavedKey) {
             auto *comment = new QPushButton(QStringLiteral("Comment"), level->group());
             level->grid()->addWidget(comment, 9, 1);
             connect(comment, &QPushButton::clicked, this, [this] {
                 QDialog dialog(this);
                 dialog.setWindowTitle(QStringLiteral("Channel Comment"));
                 UserPrompt::exec(dialog);
+                if (this->fault == Fault::DialogMovesSavedKey) {
+                    keyShift = 1;
+                    return;
+                }
                 const SelectorFill fill(this);
                 channel->setCurrentIndex((channel->currentIndex() + 1) % channel->count());
             });
@@ -312,6 +327,8 @@ public:
     QLabel *reading = nullptr;
     QRadioButton *inSeconds = nullptr;
     bool pickedInJob = false;
+    // Channels the level's key is moved by past the one picked.
+    int keyShift = 0;
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
 };
@@ -341,6 +358,7 @@ QString pageName(Fault fault)
     case Fault::HalfReplyShown: return QStringLiteral("PlantedHalfReplyShown");
     // highlightThroughEdits
     case Fault::DialogMovesKey: return QStringLiteral("PlantedDialogMovesKey");
+    case Fault::DialogMovesSavedKey: return QStringLiteral("PlantedDialogMovesSavedKey");
     }
     return QString();
 }
@@ -366,7 +384,8 @@ QVector<Fault> faults()
             Fault::BelowShortestShown,
             Fault::HalfReplyShown,
             // highlightThroughEdits
-            Fault::DialogMovesKey};
+            Fault::DialogMovesKey,
+            Fault::DialogMovesSavedKey};
 }
 
 void declareOperations()

@@ -70,6 +70,9 @@ enum class Fault {
     // channel and closed, moves the channel combo to the next channel, no
     // pick and no read.
     DialogMovesKey,
+    // highlightThroughEdits: the same dialog's close leaves the combo on the
+    // channel picked, but the level's Save then goes under the other one.
+    DialogMovesSavedKey,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).
