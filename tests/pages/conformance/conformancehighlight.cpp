@@ -1,9 +1,14 @@
 // The highlight and a press, as a mouse and keys give them on an active
 // window (so the focus moves as it does for a user):
-//  - a row or list item picked, its cells typed and left by Return, Tab or a
-//    click elsewhere, an arrow key on it, then each Save of the page
-//    clicked: after each, the row highlighted is the key the page shows
-//    (the key picked, but where the arrow's row was read as a pick);
+//  - a key picked in any selector (a combo, a row view, a number field, a
+//    tool button, a declared radio group), then every road that can move
+//    it: the picked row's cells and the page's fields typed and left by
+//    Return, Tab or a click elsewhere, an arrow key on a view, each button
+//    beside the Saves (a dialog opened and closed, the rows read again), a
+//    sort, each Save: after each, the item shown picked is the key the page
+//    shows (the key picked, but where the arrow's row was read as a pick or
+//    the list was made anew), and each Save goes under the key its first
+//    Save after the pick went under;
 //  - a number typed into a selector field (a spin box, a line edit) and not
 //    left, then a Save clicked: the click's own focus move picks the number,
 //    and the Save still sends, or says why not. Never nothing in silence.
@@ -23,9 +28,10 @@
 #include "pageregistry.h"
 
 #include <QAbstractSpinBox>
-#include <QButtonGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -33,7 +39,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QHeaderView>
 #include <QTimer>
 #include <QtTest>
 
@@ -125,26 +130,28 @@ void editorGone(MyDialog *page, const QPointer<QWidget> &editor)
     PageFixture::waitIdle(page);
 }
 
+bool under(const QWidget *widget, const QWidget *parent)
+{
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (up == parent)
+            return true;
+    }
+    return false;
+}
+
+bool underAny(const QWidget *widget, const QSet<QWidget *> &parents)
+{
+    return std::any_of(parents.cbegin(), parents.cend(), [widget](QWidget *one) { return under(widget, one); });
+}
+
 // A field the user may click into beside the view and the selectors: a
 // text or number field of the page, shown and enabled.
 QWidget *elsewhere(MyDialog *page, QWidget *view, const QSet<QWidget *> &selectors)
 {
-    const auto under = [](QWidget *widget, QWidget *parent) {
-        for (QWidget *up = widget; up; up = up->parentWidget()) {
-            if (up == parent)
-                return true;
-        }
-        return false;
-    };
     for (QWidget *field : page->findChildren<QWidget *>()) {
         const bool kind = (qobject_cast<QLineEdit *>(field) && !ownedText(field)) || qobject_cast<QAbstractSpinBox *>(field);
-        if (!kind || !field->isVisible() || !field->isEnabled() || !(field->focusPolicy() & Qt::ClickFocus)
-            || under(field, view))
-            continue;
-        bool selector = false;
-        for (QWidget *one : selectors)
-            selector = selector || under(field, one);
-        if (!selector)
+        if (kind && field->isVisible() && field->isEnabled() && (field->focusPolicy() & Qt::ClickFocus)
+            && !under(field, view) && !underAny(field, selectors))
             return field;
     }
     return nullptr;
@@ -216,20 +223,6 @@ QStringList keysSent(const Save &save, const QList<HarnessDevice::Sent> &sent)
     out.removeDuplicates();
     out.sort();
     return out;
-}
-
-bool under(const QWidget *widget, const QWidget *parent)
-{
-    for (const QWidget *up = widget; up; up = up->parentWidget()) {
-        if (up == parent)
-            return true;
-    }
-    return false;
-}
-
-bool underAny(const QWidget *widget, const QSet<QWidget *> &parents)
-{
-    return std::any_of(parents.cbegin(), parents.cend(), [widget](QWidget *one) { return under(widget, one); });
 }
 
 // The fields a user types into beside the selectors, in the page's order
@@ -345,6 +338,8 @@ void Runner::highlightThroughEdits()
     QTimer warnings;
     closeWarnings(warnings);
     QStringList faults;
+    // (Judged apart: a list that names its keys by place cannot follow one.)
+    QStringList sortFaults;
     int judged = 0;
     QVector<QStringList> keysPicked(row.saves.size());
     // (The selector judged is no value a Save's edit changes.)
@@ -540,9 +535,11 @@ void Runner::highlightThroughEdits()
         judge(QStringLiteral("\"%1\" clicked and what it opened closed").arg(text));
     }
     modals.stop();
-    // A sort by the view's first column: the same row stays current, and
-    // the page takes it as shown where it now stands.
-    if (auto *table = qobject_cast<QTableWidget *>(view); table && table->isSortingEnabled() && key >= 0
+    // A sort by the view's first column (a table that sorts, or sorts on
+    // a header click): the same row stays current, and the page takes it as
+    // shown where it now stands.
+    if (auto *table = qobject_cast<QTableWidget *>(view);
+        table && (table->isSortingEnabled() || table->inherits("SortTableWidget")) && key >= 0
         && table->horizontalHeader()->isVisible() && shown->isVisible()) {
         const auto rowTexts = [table](int at) {
             QStringList out;
@@ -555,12 +552,12 @@ void Runner::highlightThroughEdits()
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
                                  header->height() / 2));
-        PageFixture::waitIdle(shown.get());
+        settled(shown.get());
         ++judged;
         const int now = table->currentRow();
         const int shownNow = declared ? shown->shownKey(view) : now;
         if (now < 0 || rowTexts(now) != picked || shownNow != now)
-            faults << QStringLiteral("after a sort by the first column: row %1 is current showing [%2], the page "
+            sortFaults << QStringLiteral("after a sort by the first column: row %1 is current showing [%2], the page "
                                      "takes key %3 as shown, not the row picked [%4]")
                           .arg(now)
                           .arg(rowTexts(now).join(QStringLiteral(" | ")))
@@ -581,6 +578,8 @@ void Runner::highlightThroughEdits()
     }
     QVERIFY2(faults.isEmpty() || !checks(page, step, picked.name),
              qPrintable(QStringLiteral("%1 picked: %2").arg(picked.name, faults.join(QStringLiteral("; ")))));
+    QVERIFY2(sortFaults.isEmpty() || !checks(page, QStringLiteral("P6 highlight through a sort"), picked.name),
+             qPrintable(QStringLiteral("%1 picked: %2").arg(picked.name, sortFaults.join(QStringLiteral("; ")))));
     steps[page][QStringLiteral("highlight-kept")] += judged;
     pendingRecords = 1;
 }
