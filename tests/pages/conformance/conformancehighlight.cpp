@@ -1,9 +1,14 @@
 // The highlight and a press, as a mouse and keys give them on an active
 // window (so the focus moves as it does for a user):
-//  - a row or list item picked, its cells typed and left by Return, Tab or a
-//    click elsewhere, an arrow key on it, then each Save of the page
-//    clicked: after each, the row highlighted is the key the page shows
-//    (the key picked, but where the arrow's row was read as a pick);
+//  - a key picked in any selector (a combo, a row view, a number field, a
+//    tool button, a declared radio group), then every road that can move
+//    it: the picked row's cells and the page's fields typed and left by
+//    Return, Tab or a click elsewhere, an arrow key on a view, each button
+//    beside the Saves (a dialog opened and closed, the rows read again), a
+//    sort, each Save: after each, the item shown picked is the key the page
+//    shows (the key picked, but where the arrow's row was read as a pick or
+//    the list was made anew), and each Save goes under the key its first
+//    Save after the pick went under;
 //  - a number typed into a selector field (a spin box, a line edit) and not
 //    left, then a Save clicked: the click's own focus move picks the number,
 //    and the Save still sends, or says why not. Never nothing in silence.
@@ -28,13 +33,16 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -126,34 +134,55 @@ void editorGone(MyDialog *page, const QPointer<QWidget> &editor)
     PageFixture::waitIdle(page);
 }
 
+bool under(const QWidget *widget, const QWidget *parent)
+{
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (up == parent)
+            return true;
+    }
+    return false;
+}
+
+bool underAny(const QWidget *widget, const QSet<QWidget *> &parents)
+{
+    return std::any_of(parents.cbegin(), parents.cend(), [widget](QWidget *one) { return under(widget, one); });
+}
+
 // A field the user may click into beside the view and the selectors: a
 // text or number field of the page, shown and enabled.
 QWidget *elsewhere(MyDialog *page, QWidget *view, const QSet<QWidget *> &selectors)
 {
-    const auto under = [](QWidget *widget, QWidget *parent) {
-        for (QWidget *up = widget; up; up = up->parentWidget()) {
-            if (up == parent)
-                return true;
-        }
-        return false;
-    };
     for (QWidget *field : page->findChildren<QWidget *>()) {
         const bool kind = (qobject_cast<QLineEdit *>(field) && !ownedText(field)) || qobject_cast<QAbstractSpinBox *>(field);
-        if (!kind || !field->isVisible() || !field->isEnabled() || !(field->focusPolicy() & Qt::ClickFocus)
-            || under(field, view))
-            continue;
-        bool selector = false;
-        for (QWidget *one : selectors)
-            selector = selector || under(field, one);
-        if (!selector)
+        if (kind && field->isVisible() && field->isEnabled() && (field->focusPolicy() & Qt::ClickFocus)
+            && !under(field, view) && !underAny(field, selectors))
             return field;
     }
     return nullptr;
 }
 
-// The row a view highlights: its current row, where it is also the one
-// selected (or none is).
-QString highlightFault(QWidget *view, MyDialog *page, int key)
+// The page's job ended and what its end posted done (the base puts its
+// selectors back on the keys shown once the job's words have landed).
+void settled(MyDialog *page)
+{
+    for (int turn = 0; turn < 3; ++turn) {
+        PageFixture::waitIdle(page);
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+// Any selector the census knows: a key combo, a row view, a number field,
+// a tool button, a radio of a declared group.
+bool isSelectorKind(QWidget *widget)
+{
+    return isRowView(widget) || isNumberField(widget) || qobject_cast<QComboBox *>(widget)
+        || qobject_cast<QToolButton *>(widget) || declaredGroupOf(widget);
+}
+
+// The item a selector shows picked, and the key the page takes as shown
+// (a view: its current row, where it is also the one selected, or none is).
+QString highlightFault(QWidget *view, MyDialog *page, int key, int keyShown)
 {
     const int current = selectedItem(view);
     int selected = -1;
@@ -172,13 +201,86 @@ QString highlightFault(QWidget *view, MyDialog *page, int key)
     }
     QStringList faults;
     if (current != key)
-        faults << QStringLiteral("row %1 is current").arg(current);
+        faults << (isRowView(view) ? QStringLiteral("row %1 is current") : QStringLiteral("item %1 is shown picked"))
+                      .arg(current);
     if (others || (selected >= 0 && selected != key))
         faults << QStringLiteral("row %1 is selected").arg(selected);
-    const int shownKey = page->declaredSelectors().contains(view) ? page->shownKey(view) : key;
-    if (shownKey != key)
+    const int shownKey = page->declaredSelectors().contains(view) ? page->shownKey(view) : keyShown;
+    if (shownKey != keyShown)
         faults << QStringLiteral("the page takes key %1 as shown").arg(shownKey);
     return faults.join(QStringLiteral(", "));
+}
+
+// The keys the writes of a Save went under: each write's operation and the
+// bytes its declared write's key takes of it.
+QStringList keysSent(const Save &save, const QList<HarnessDevice::Sent> &sent)
+{
+    QStringList out;
+    for (const HarnessDevice::Sent &one : sent) {
+        const auto write = std::find_if(save.writes.cbegin(), save.writes.cend(), [&](const Write &declared) {
+            return declared.operation == one.operation && !declared.key.isEmpty();
+        });
+        if (write != save.writes.cend())
+            out << QString::asprintf("%04X ", one.operation)
+                       + QString::fromLatin1(one.content.left(write->key.size()).toHex(' '));
+    }
+    out.removeDuplicates();
+    out.sort();
+    return out;
+}
+
+// The fields a user types into beside the selectors, in the page's order
+// (at most a few: each is left by one road).
+QVector<QWidget *> fieldsBeside(MyDialog *page, QWidget *view, const QSet<QWidget *> &selectors)
+{
+    QVector<QWidget *> out;
+    for (QWidget *field : page->findChildren<QWidget *>()) {
+        const bool kind = (qobject_cast<QLineEdit *>(field) && !ownedText(field)
+                           && !qobject_cast<QAbstractSpinBox *>(field->parentWidget())
+                           && !qobject_cast<QComboBox *>(field->parentWidget()))
+            || qobject_cast<QAbstractSpinBox *>(field);
+        if (!kind || !field->isVisible() || !field->isEnabled() || !(field->focusPolicy() & Qt::ClickFocus)
+            || under(field, view) || underAny(field, selectors))
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(field); edit && edit->isReadOnly())
+            continue;
+        out << field;
+        if (out.size() == 6)
+            break;
+    }
+    return out;
+}
+
+// The page's buttons that are no Save or writing button of its row: those
+// that open its dialogs, read its rows again, copy or move a view's rows
+// (at most a few), none of the device selector's or a close.
+QVector<QPushButton *> roadButtons(MyDialog *page, const Row &row, const QSet<QWidget *> &selectors)
+{
+    QStringList taken{QStringLiteral("Close"), QStringLiteral("Exit"), QStringLiteral("Cancel"), QStringLiteral("OK")};
+    for (const Save &one : row.saves)
+        taken << one.button;
+    for (const Button &one : row.buttons)
+        taken << one.text;
+    for (const Unread &one : row.unread)
+        taken << one.text;
+    QSet<QWidget *> deviceGroups;
+    for (const Selector &one : row.selectors) {
+        if (!one.devices)
+            continue;
+        if (QWidget *combo = selectorIn(page, one); combo && combo->parentWidget() != page)
+            deviceGroups << combo->parentWidget();
+    }
+    QVector<QPushButton *> out;
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        const QString text = button->text().remove(QLatin1Char('&')).trimmed();
+        if (!button->isVisible() || !button->isEnabled() || text.isEmpty() || taken.contains(text)
+            || underAny(button, selectors) || underAny(button, deviceGroups))
+            continue;
+        out << button;
+        if (out.size() == 6)
+            break;
+    }
+    return out;
 }
 
 } // namespace
@@ -200,7 +302,7 @@ void Runner::highlightThroughEdits_data()
     QTest::addColumn<int>("selector");
     QTest::addColumn<QString>("name");
     for (const Row &row : qAsConst(suite.rows)) {
-        for (const auto &pick : selectorsOfKind(row, isRowView))
+        for (const auto &pick : selectorsOfKind(row, isSelectorKind))
             QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(pick.second))
                 << row.pageClass << pick.first << pick.second;
     }
@@ -224,30 +326,130 @@ void Runner::highlightThroughEdits()
     QVERIFY2(view, qPrintable(QStringLiteral("no selector %1").arg(picked.name)));
     if (picked.registered >= 0 && selectedItem(view) == picked.item)
         picked.item = 0;
+    const bool declared = shown->declaredSelectors().contains(view);
+    const int before = selectedItem(view);
     if (!view->isEnabled() || !pickItem(view, picked.item) || !PageFixture::waitIdle(shown.get())
-        || selectedItem(view) != picked.item) {
+        || (before >= 0 && selectedItem(view) != picked.item)) {
         notCompared(page, step, QStringLiteral("the selector takes no pick of item %1 at rest (%2)")
                                     .arg(picked.item)
                                     .arg(whyNoPick(shown.get(), view, picked.item)));
         return;
     }
-    const int key = picked.item;
+    // A button that picks shows no item: the key it made shown is judged.
+    int key = selectedItem(view);
+    int keyShown = declared ? shown->shownKey(view) : key;
     const QSet<QWidget *> selectors = Parts::selectorsOn(shown.get(), row);
     QTimer warnings;
     closeWarnings(warnings);
     QStringList faults;
+    // (Judged apart: a list that names its keys by place cannot follow one.)
+    QStringList sortFaults;
     int judged = 0;
+    QVector<QStringList> keysPicked(row.saves.size());
+    // (The selector judged is no value a Save's edit changes.)
+    QSet<QWidget *> besides = withGroupsWhole(selectors);
+    besides << view;
+    if (QButtonGroup *group = declaredGroupOf(view)) {
+        for (QAbstractButton *radio : group->buttons())
+            besides << radio;
+    }
+    // The selector's items listed anew (read again, one added or cleared)
+    // since the last judge.
+    int listedAnew = 0;
+    QAbstractItemModel *items = nullptr;
+    if (auto *combo = qobject_cast<QComboBox *>(view))
+        items = combo->model();
+    else if (auto *itemView = qobject_cast<QAbstractItemView *>(view))
+        items = itemView->model();
+    if (items) {
+        const auto anew = [&listedAnew] { ++listedAnew; };
+        for (const auto &changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            QObject::connect(items, changed, &warnings, anew);
+        QObject::connect(items, &QAbstractItemModel::modelReset, &warnings, anew);
+    }
     const auto judge = [&](const QString &after) {
         ++judged;
-        const QString fault = highlightFault(view, shown.get(), key);
+        if (!shown->isVisible())
+            return false;
+        // A list made anew shows the page's key, or none picked (a range
+        // read again that lists none): the key judged from then on.
+        if (std::exchange(listedAnew, 0) > 0) {
+            const int now = selectedItem(view);
+            const int shownNow = declared ? shown->shownKey(view) : now;
+            if ((now == shownNow || now < 0) && now != key) {
+                key = now;
+                keyShown = shownNow;
+                // What the Saves sent under the old key compares nothing now.
+                keysPicked.fill(QStringList());
+            }
+        }
+        const QString fault = highlightFault(view, shown.get(), key, keyShown);
         if (!fault.isEmpty())
             faults << QStringLiteral("after %1: %2, not the key picked (%3)").arg(after, fault).arg(key);
+        return fault.isEmpty();
     };
+    // Each Save of the page clicked at rest: the keys its writes go under
+    // are the key picked's, which every later Save goes under too.
+    QTimer modals;
+    answerModals(modals, [](QWidget *) { return false; });
+    const auto clickSaves = [&](bool first) {
+        for (int i = 0; i < row.saves.size(); ++i) {
+            const Save &one = row.saves.at(i);
+            QPushButton *button = Parts::saveButton(shown.get(), one);
+            if (!button || !button->isVisible() || !button->isEnabled())
+                continue;
+            // Its group edited, so that it has something to send (not by the
+            // row's own edit: that may pick a row of the selector first).
+            if (QWidget *box = groupOfSave(shown.get(), one); box && !one.command) {
+                Edited state;
+                markTicked(box);
+                editFirst(box, state, 0, nullptr, besides);
+                PageFixture::waitIdle(shown.get());
+            }
+            device->clear();
+            clickOn(button);
+            PageFixture::waitIdle(shown.get());
+            // (A write under a key the device holds no record for goes
+            // unanswered: it went all the same.)
+            QList<HarnessDevice::Sent> went = device->writes();
+            for (const QString &stranger : device->unknown())
+                went << HarnessDevice::Sent{quint16(stranger.left(4).toUInt(nullptr, 16)),
+                                            QByteArray::fromHex(stranger.mid(5).toLatin1())};
+            const QStringList keys = keysSent(one, went);
+            const QString after = QStringLiteral("\"%1\" of \"%2\" clicked").arg(one.button, one.group);
+            if (!judge(after))
+                continue;
+            if (first) {
+                keysPicked[i] = keys;
+                continue;
+            }
+            QStringList other;
+            for (const QString &sent : keys) {
+                if (!keysPicked.at(i).isEmpty() && !keysPicked.at(i).contains(sent))
+                    other << sent;
+            }
+            if (!other.isEmpty())
+                faults << QStringLiteral("after the roads, %1 sent under another key [%2], the key picked's went "
+                                         "under [%3]")
+                              .arg(after, other.join(QStringLiteral(", ")), keysPicked.at(i).join(QStringLiteral(", ")));
+        }
+    };
+    clickSaves(true);
+    modals.stop();
     // Each cell of the picked row that opens an editor, typed and left by
     // each road a user leaves it by.
+    const QStringList roads{QStringLiteral("Return"), QStringLiteral("Tab"), QStringLiteral("a click elsewhere")};
+    const auto leave = [&](QWidget *editor, const QString &road, QWidget *away) {
+        QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : editor;
+        if (road == roads.at(0))
+            QTest::keyClick(focused, Qt::Key_Return);
+        else if (road == roads.at(1))
+            QTest::keyClick(focused, Qt::Key_Tab);
+        else
+            clickOn(away);
+    };
     if (auto *table = qobject_cast<QTableWidget *>(view)) {
         QWidget *away = elsewhere(shown.get(), view, selectors);
-        const QStringList roads{QStringLiteral("Return"), QStringLiteral("Tab"), QStringLiteral("a click elsewhere")};
         for (int column = 0; column < table->columnCount(); ++column) {
             for (const QString &road : roads) {
                 if (road == roads.last() && !away)
@@ -266,25 +468,46 @@ void Runner::highlightThroughEdits()
                     if (!editOne(editor, state))
                         break;
                 }
-                if (editor && road == roads.at(0))
-                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor.data(),
-                                    Qt::Key_Return);
-                else if (editor && road == roads.at(1))
-                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor.data(),
-                                    Qt::Key_Tab);
-                else
-                    clickOn(away);
+                if (editor)
+                    leave(editor, road, away);
                 editorGone(shown.get(), editor);
                 judge(QStringLiteral("cell %1 typed and left by %2").arg(column).arg(road));
             }
         }
     }
+    // (A cell opened by a double-click leaves its button down, as no hand
+    // does: let go first, off the view.)
+    QTest::mouseRelease(shown.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    // Each field beside the selectors typed and left, by one road each.
+    const QVector<QWidget *> fields = fieldsBeside(shown.get(), view, selectors);
+    for (int i = 0; i < fields.size(); ++i) {
+        QPointer<QWidget> field = fields.at(i);
+        QWidget *away = fields.value(i + 1, fields.value(i - 1));
+        const QString road = roads.at(i % roads.size());
+        if (!field || !field->isVisible() || !field->isEnabled() || (road == roads.last() && !away))
+            continue;
+        clickOn(field);
+        if (auto *edit = qobject_cast<QLineEdit *>(field.data())) {
+            const QString other = otherText(edit);
+            if (other.isNull())
+                continue;
+            PageFixture::typeInto(edit, other);
+        } else {
+            Edited state;
+            if (!editOne(field, state))
+                continue;
+        }
+        if (field)
+            leave(field, road, away);
+        QApplication::processEvents();
+        PageFixture::waitIdle(shown.get());
+        judge(QStringLiteral("%1 \"%2\" of \"%3\" typed and left by %4")
+                  .arg(QString::fromLatin1(field ? field->metaObject()->className() : "field"), QString::number(i),
+                       field ? groupOf(field) : QString(), road));
+    }
     // An arrow key on a declared view moves its row by no pick: the row goes
     // back to the key shown, or is read as a pick (then the page shows it).
-    if (shown->declaredSelectors().contains(view) && view->isEnabled()) {
-        // (A cell opened by a double-click leaves its button down, as no
-        // hand does: let go first, off the view.)
-        QTest::mouseRelease(shown.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    if (isRowView(view) && declared && key >= 0 && view->isEnabled() && shown->isVisible()) {
         view->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(view, Qt::Key_Down);
         QApplication::processEvents();
@@ -299,17 +522,58 @@ void Runner::highlightThroughEdits()
         if (now != key && (!pickItem(view, key) || !PageFixture::waitIdle(shown.get())))
             faults << QStringLiteral("the row picked cannot be picked again after Down");
     }
-    // Each Save of the page clicked: the next action goes to the row picked.
-    QTimer modals;
-    answerModals(modals, [](QWidget *) { return false; });
-    for (const Save &one : row.saves) {
-        QPushButton *button = Parts::saveButton(shown.get(), one);
-        if (!button || !button->isVisible() || !button->isEnabled())
+    // Each button of the page beside its Saves (a dialog opened from the
+    // row and closed untouched, the rows read again). A dialog still
+    // reading is stopped as the user stops it, then closed.
+    answerModals(modals, [](QWidget *modal) {
+        if (auto *dialog = qobject_cast<MyDialog *>(modal); dialog && dialog->isThreadRunning())
+            dialog->stopByUser();
+        return false;
+    });
+    for (const QPointer<QPushButton> &button : roadButtons(shown.get(), row, selectors)) {
+        if (!button || !button->isVisible() || !button->isEnabled() || !shown->isVisible())
             continue;
+        const QString text = button->text();
         clickOn(button);
-        PageFixture::waitIdle(shown.get());
-        judge(QStringLiteral("\"%1\" of \"%2\" clicked").arg(one.button, one.group));
+        settled(shown.get());
+        judge(QStringLiteral("\"%1\" clicked and what it opened closed").arg(text));
     }
+    modals.stop();
+    // A sort by the view's first column (a table that sorts, or sorts on
+    // a header click): the same row stays current, and the page takes it as
+    // shown where it now stands.
+    if (auto *table = qobject_cast<QTableWidget *>(view);
+        table && (table->isSortingEnabled() || table->inherits("SortTableWidget")) && key >= 0
+        && table->horizontalHeader()->isVisible() && shown->isVisible()) {
+        const auto rowTexts = [table](int at) {
+            QStringList out;
+            for (int column = 0; column < table->columnCount(); ++column)
+                out << (table->item(at, column) ? table->item(at, column)->text() : QString());
+            return out;
+        };
+        const QStringList picked = rowTexts(key);
+        QHeaderView *header = table->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
+                                 header->height() / 2));
+        settled(shown.get());
+        ++judged;
+        const int now = table->currentRow();
+        const int shownNow = declared ? shown->shownKey(view) : now;
+        if (now < 0 || rowTexts(now) != picked || shownNow != now)
+            sortFaults << QStringLiteral("after a sort by the first column: row %1 is current showing [%2], the page "
+                                     "takes key %3 as shown, not the row picked [%4]")
+                          .arg(now)
+                          .arg(rowTexts(now).join(QStringLiteral(" | ")))
+                          .arg(shownNow)
+                          .arg(picked.join(QStringLiteral(" | ")));
+        key = now;
+        keyShown = shownNow;
+    }
+    // Each Save clicked again: the next action goes to the key picked.
+    answerModals(modals, [](QWidget *) { return false; });
+    if (shown->isVisible())
+        clickSaves(false);
     modals.stop();
     warnings.stop();
     if (judged == 0) {
@@ -318,6 +582,8 @@ void Runner::highlightThroughEdits()
     }
     QVERIFY2(faults.isEmpty() || !checks(page, step, picked.name),
              qPrintable(QStringLiteral("%1 picked: %2").arg(picked.name, faults.join(QStringLiteral("; ")))));
+    QVERIFY2(sortFaults.isEmpty() || !checks(page, QStringLiteral("P6 highlight through a sort"), picked.name),
+             qPrintable(QStringLiteral("%1 picked: %2").arg(picked.name, sortFaults.join(QStringLiteral("; ")))));
     steps[page][QStringLiteral("highlight-kept")] += judged;
     pendingRecords = 1;
 }

@@ -17,6 +17,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPair>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -237,6 +238,17 @@ public:
             levelBlock.length(10).atLeast(taken);
         level = &addBlock(levelBlock);
         addJob(7, [this] { readBlock(*level); });
+        if (fault == Fault::DialogMovesSavedKey) {
+            // The level's Save written by the page itself, under the channel
+            // shown moved by what the comment dialog's close left.
+            addJob(8, [this] {
+                const QByteArray key(1, char((channel->currentIndex() + keyShift) % 2 + 1));
+                const BusReply reply = call({BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0},
+                                            key + level->record());
+                if (!reply.ok())
+                    report(QStringLiteral("Failed To Save Level!"));
+            });
+        }
         if (fault == Fault::KeyedTextKept) {
             // The name of the record shown before is put back once another
             // channel's record has been shown.
@@ -254,6 +266,21 @@ public:
             connect(level->widgetAs<QLineEdit>(0), &QLineEdit::editingFinished, this, [this] {
                 const SelectorFill fill(this);
                 channel->setCurrentIndex(1 - channel->currentIndex());
+            });
+        }
+        if (fault == Fault::DialogMovesKey || fault == Fault::DialogMovesSavedKey) {
+            auto *comment = new QPushButton(QStringLiteral("Comment"), level->group());
+            level->grid()->addWidget(comment, 9, 1);
+            connect(comment, &QPushButton::clicked, this, [this] {
+                QDialog dialog(this);
+                dialog.setWindowTitle(QStringLiteral("Channel Comment"));
+                UserPrompt::exec(dialog);
+                if (this->fault == Fault::DialogMovesSavedKey) {
+                    keyShift = 1;
+                    return;
+                }
+                const SelectorFill fill(this);
+                channel->setCurrentIndex((channel->currentIndex() + 1) % channel->count());
             });
         }
         if (fault == Fault::RepickReadsNothing) {
@@ -436,6 +463,8 @@ public:
     Block *scene = nullptr;
     // The scene number picked last.
     int scenePicked = firstScene;
+    // Channels the level's key is moved by past the one picked.
+    int keyShift = 0;
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
 };
@@ -471,6 +500,9 @@ QString pageName(Fault fault)
     case Fault::WaitingSaveEndedByClose: return QStringLiteral("PlantedWaitingSaveEndedByClose");
     case Fault::TypedSaveUnderRead: return QStringLiteral("PlantedTypedSaveUnderRead");
     case Fault::TypedSaveOnlyFirst: return QStringLiteral("PlantedTypedSaveOnlyFirst");
+    // highlightThroughEdits
+    case Fault::DialogMovesKey: return QStringLiteral("PlantedDialogMovesKey");
+    case Fault::DialogMovesSavedKey: return QStringLiteral("PlantedDialogMovesSavedKey");
     }
     return QString();
 }
@@ -504,7 +536,10 @@ QVector<Fault> faults()
             Fault::WaitingSaveEndedByClose,
             // pressAfterTypedPick
             Fault::TypedSaveUnderRead,
-            Fault::TypedSaveOnlyFirst};
+            Fault::TypedSaveOnlyFirst,
+            // highlightThroughEdits
+            Fault::DialogMovesKey,
+            Fault::DialogMovesSavedKey};
 }
 
 void declareOperations()

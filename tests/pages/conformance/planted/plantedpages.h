@@ -94,6 +94,13 @@ enum class Fault {
     // The scene Save is refused for every scene but the first one (5), its
     // number typed and picked and its record read well.
     TypedSaveOnlyFirst,
+    // highlightThroughEdits: the level's comment dialog, opened from the
+    // channel and closed, moves the channel combo to the next channel, no
+    // pick and no read.
+    DialogMovesKey,
+    // highlightThroughEdits: the same dialog's close leaves the combo on the
+    // channel picked, but the level's Save then goes under the other one.
+    DialogMovesSavedKey,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

@@ -115,6 +115,14 @@ private slots:
             {Fault::TypedSaveUnderRead, "pressAfterTypedPick", "under the number read (5)"},
             {Fault::TypedSaveOnlyFirst, "pressAfterTypedPick",
              "\"6\" typed into scene number and left, read well, \"Save\" of \"Scene\" clicked: it sent nothing"},
+            // highlightThroughEdits
+            {Fault::HighlightMovedByEdit, "highlightThroughEdits",
+             "\"2\" of \"Level\" typed and left by a click elsewhere: item 0 is shown picked, not the key picked (1)"},
+            {Fault::DialogMovesKey, "highlightThroughEdits",
+             "after \"Comment\" clicked and what it opened closed: item 0 is shown picked, not the key picked (1)"},
+            {Fault::DialogMovesSavedKey, "highlightThroughEdits",
+             "after the roads, \"Save\" of \"Level\" clicked sent under another key [3012 01], the key picked's "
+             "went under [3012 02]"},
         };
         for (const Plant &one : planted) {
             const QString page = Planted::pageName(one.fault);
