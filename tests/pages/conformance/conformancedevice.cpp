@@ -73,6 +73,7 @@ QString spoilName(Spoil spoil)
     case Spoil::OnlyForeign: return QStringLiteral("only from another address");
     case Spoil::Garbage: return QStringLiteral("one byte of garbage");
     case Spoil::AnotherKeysReply: return QStringLiteral("another key's reply");
+    case Spoil::CountMinusOne: return QStringLiteral("count - 1");
     }
     return QString();
 }
@@ -459,6 +460,10 @@ QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil ho
         if (read.countOffset >= 0)
             body[read.countOffset] = char(uchar(body.at(read.countOffset)) + 1);
         break;
+    case Spoil::CountMinusOne:
+        if (read.countOffset >= 0)
+            body[read.countOffset] = char(uchar(body.at(read.countOffset)) - 1);
+        break;
     case Spoil::Garbage:
         return (read.echoed ? read.key : QByteArray())
                + QByteArray(1, read.lead.isEmpty() || read.lead.at(0) != 0 ? char(0x00) : char(0xFF));
@@ -540,7 +545,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     // is a whole reply of it, no failed read.
     const auto cutStaysWhole = [this, index, &asked](Spoil how) {
         const Read &one = readAt(index);
-        if (one.shortest < 0 || how == Spoil::AnotherKeysReply || how == Spoil::CountPlusOne || how == Spoil::Garbage)
+        if (one.shortest < 0 || how == Spoil::AnotherKeysReply || how == Spoil::CountPlusOne
+            || how == Spoil::CountMinusOne || how == Spoil::Garbage)
             return false;
         const QByteArray cut = replyFor(index, record(index, asked), how);
         const QByteArray whole = replyFor(index, record(index, asked), Spoil::None);

@@ -35,6 +35,7 @@ enum class Spoil {
     OnlyForeign,          // a reply from another device and none of its own
     Garbage,              // one byte of garbage where its status stands, nothing after
     AnotherKeysReply,     // the same read's reply under the row's first key, none of its own
+    CountMinusOne,        // a list naming one item fewer than it was asked for, whole for those it names
 };
 QString spoilName(Spoil spoil);
 

@@ -71,7 +71,7 @@ namespace {
 // Cut to nothing first: what the group then shows is what every other
 // failure of the read must show.
 const QVector<Spoil> shortSpoils{Spoil::CutToNothing, Spoil::CutByOne, Spoil::CutByHalf, Spoil::CountPlusOne,
-                                 Spoil::BelowShortest};
+                                 Spoil::BelowShortest, Spoil::CountMinusOne};
 
 // The first record of the list read belongs to: the earliest read of its
 // operation under another key among the reads of its group right before it
@@ -119,6 +119,8 @@ void Runner::shortReplies_data()
             for (Spoil spoil : row.spoils(i) ? shortSpoils : QVector<Spoil>()) {
                 if (spoil == Spoil::CountPlusOne && read.countOffset < 0)
                     continue;
+                if (spoil == Spoil::CountMinusOne && (read.countOffset < 0 || !read.countedBefore))
+                    continue;
                 // A read that may come short is also cut right below its
                 // shortest, where the other cuts leave it whole enough.
                 if (spoil == Spoil::BelowShortest
@@ -129,7 +131,8 @@ void Runner::shortReplies_data()
                                  : spoil == Spoil::CutToNothing ? 0
                                  : spoil == Spoil::BelowShortest ? read.shortest - 1
                                                                : read.length;
-                if (spoil != Spoil::CountPlusOne && read.shortest >= 0 && left >= read.shortest
+                if (spoil != Spoil::CountPlusOne && spoil != Spoil::CountMinusOne && read.shortest >= 0
+                    && left >= read.shortest
                     && (read.wholeFailed.isEmpty() || left >= read.length))
                     continue;
                 QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(read)),

@@ -19,6 +19,7 @@
 #include "runnershared.h"
 
 #include "mydialog.h"
+#include "tabledialogframe.h"
 #include "pagefixture.h"
 #include "userprompt.h"
 
@@ -738,11 +739,25 @@ void Runner::rowEndAndEscape()
             notCompared(page, escapeCheck, QStringLiteral("no edit of %1 could be made").arg(first.group));
             return;
         }
+        // A table dialog tells whether it holds the edit as a change: closed
+        // over one without a word, the edit is lost whichever road closes it.
+        const auto *table = qobject_cast<const TableDialogFrame *>(closed.get());
+        const bool changed = table && table->isChanged();
         int count = UserPrompt::asked().size();
         closed->window()->close();
         PageFixture::waitIdle(closed.get());
         const QStringList byClose = askedSince(count);
+        const bool closedSilently = byClose.isEmpty() && !closed->isVisible();
         closed.reset();
+        if (changed && closedSilently) {
+            QVERIFY2(!checks(page, escapeCheck, first.group),
+                     qPrintable(QStringLiteral("over an edit of %1, which the dialog holds as changed, its close asked "
+                                               "nothing and the window closed")
+                                    .arg(first.group)));
+            steps[page][QStringLiteral("row-end-and-escape")] += 1;
+            pendingRecords = 1;
+            return;
+        }
         if (byClose.isEmpty()) {
             notCompared(page, escapeCheck, QStringLiteral("its close over an edit asks nothing"));
             return;

@@ -131,6 +131,9 @@ struct Read
     int countOffset = -1;
     int first = 0;
     int itemSize = 1;
+    // The list must name as many items as a read before it counted: one
+    // item fewer is no whole list.
+    bool countedBefore = false;
     // A reply of at least this many record bytes is a good read (a text the
     // page lets come short); -1: the whole record is needed.
     int shortest = -1;
@@ -252,6 +255,11 @@ struct Read
     Read &keyNotEchoed()
     {
         echoed = false;
+        return *this;
+    }
+    Read &countedByAnEarlierRead()
+    {
+        countedBefore = true;
         return *this;
     }
     Read &guardingSaves()

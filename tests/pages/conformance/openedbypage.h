@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -95,9 +96,20 @@ public:
         openingPage->refresh();
         PageFixture::waitIdle(openingPage.get());
         bool handed = false;
+        QString otherOpened;
         QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
-            auto *opened = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed, &otherOpened] {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *opened = qobject_cast<Dialog *>(modal);
+            // Another dialog of the pages in its place would wait for the
+            // user for ever: closed, and the opening fails.
+            auto *other = qobject_cast<MyDialog *>(modal);
+            if (!opened && other && other != this && other != openingPage.get()) {
+                poll.stop();
+                otherOpened = QString::fromLatin1(other->metaObject()->className());
+                other->reject();
+                return;
+            }
             if (!opened || opened == this)
                 return;
             poll.stop();
@@ -113,6 +125,11 @@ public:
             open(openingPage.get());
         }
         poll.stop();
+        if (!otherOpened.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("%1 opened %2 where %3 was asked for")
+                                        .arg(QString::fromLatin1(openingPage->metaObject()->className()), otherOpened,
+                                             QString::fromLatin1(Dialog::staticMetaObject.className()))),
+                         __FILE__, __LINE__);
         // A page that opened no dialog (its read failed) leaves the user no
         // dialog to press anything in: this one stands disabled until a
         // later opening hands it a record again.

@@ -185,11 +185,13 @@ Row emitterPage(const EmitterPage &page)
                    .withFixed(2, 0)
                    .showingNothing();
     // The count names slot numbers, each carried here with the next
-    // position behind the last: two bytes for the one number.
+    // position behind the last: two bytes for the one number. It names
+    // every slot 0xD914 counted.
     r.reads << read(0xD916, bytes("0001"), 6, slotTable, QStringLiteral("Failed To Get IR List!"))
                    .withFixed(0, 0xF8)
                    .withFixed(4, 1)
                    .list(3, 4, 2)
+                   .countedByAnEarlierRead()
                    .keyNotEchoed()
                    .showingNothing();
     // The slot's comment, its first ten bytes then the next ten, behind the
