@@ -94,6 +94,13 @@ enum class Fault {
     // The scene Save is refused for every scene but the first one (5), its
     // number typed and picked and its record read well.
     TypedSaveOnlyFirst,
+    // foreignReplies: the level block takes the channel byte its reply
+    // leads with as a byte of its record: a reply under another channel is
+    // shown as the channel's own, no failure said.
+    ForeignKeyShown,
+    // The same, the page checking the channel the reply names itself: it
+    // says the read failed and shows the record all the same.
+    ForeignKeySaidButShown,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

@@ -115,6 +115,9 @@ private slots:
             {Fault::TypedSaveUnderRead, "pressAfterTypedPick", "under the number read (5)"},
             {Fault::TypedSaveOnlyFirst, "pressAfterTypedPick",
              "\"6\" typed into scene number and left, read well, \"Save\" of \"Scene\" clicked: it sent nothing"},
+            // foreignReplies
+            {Fault::ForeignKeyShown, "foreignReplies", "the reply under another key was not said as the read's failure"},
+            {Fault::ForeignKeySaidButShown, "foreignReplies", "the reply under another key shows otherwise than a failed read"},
         };
         for (const Plant &one : planted) {
             const QString page = Planted::pageName(one.fault);
