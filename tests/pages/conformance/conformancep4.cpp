@@ -142,7 +142,19 @@ void Runner::foreignReplies()
     QVERIFY2(read >= 0 || device->noticesSpoiled() > 0, "no notice was sent");
     if (read >= 0 && Spoil(spoil) == Spoil::UnderAnotherKey && row.reads.at(read).otherKeyRefuses) {
         // The reply for another key fails the read, as the device refused it.
-        QVERIFY2(said.contains(row.reads.at(read).failed), qPrintable(said.join(" | ")));
+        QVERIFY2(said.contains(row.reads.at(read).failed),
+                 qPrintable(QStringLiteral("the reply under another key was not said as the read's failure (\"%1\"); said: %2")
+                                .arg(row.reads.at(read).failed, said.join(QStringLiteral(" | ")))));
+        // Nor shows anything of the other key's record: the page stands as
+        // when that read came with nothing.
+        const QStringList refused = shownOnPage(shown.get());
+        shown.reset();
+        device->spoil(read, Spoil::CutToNothing);
+        OpenPage cut = open(row);
+        QVERIFY(readAll(cut.get(), row));
+        QVERIFY2(refused == shownOnPage(cut.get()),
+                 qPrintable(QStringLiteral("the reply under another key shows otherwise than a failed read: ")
+                                + refused.join(QStringLiteral(" | "))));
         pendingRecords = 1;
         return;
     }

@@ -228,12 +228,18 @@ public:
 
         Block levelBlock(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), getLevel},
                          {BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0}, 8);
-        levelBlock.keyedBy([this] { return QByteArray(1, char(levelKey() + 1)); })
+        // The foreign-key faults: the channel byte the reply leads with taken
+        // as a byte of the record, not as the key it names.
+        const bool keyInRecord = fault == Fault::ForeignKeyShown || fault == Fault::ForeignKeySaidButShown;
+        const int at = keyInRecord ? 1 : 0;
+        levelBlock.keyedBy([this] { return QByteArray(1, char(levelKey() + 1)); }, !keyInRecord)
             .statusAfterKey()
             .readInJob(7)
-            .field(QStringLiteral("Level:"), Field::u8(8))
-            .field(QStringLiteral("Speed:"), Field::u8(9))
-            .field(QStringLiteral("Name:"), Field::text(0, 8));
+            .field(QStringLiteral("Level:"), Field::u8(8 + at))
+            .field(QStringLiteral("Speed:"), Field::u8(9 + at))
+            .field(QStringLiteral("Name:"), Field::text(at, 8));
+        if (keyInRecord)
+            levelBlock.writeFrom(1);
         if (const int taken = takenShort(fault).second; taken >= 0)
             levelBlock.length(10).atLeast(taken);
         level = &addBlock(levelBlock);
@@ -247,6 +253,12 @@ public:
                                             key + level->record());
                 if (!reply.ok())
                     report(QStringLiteral("Failed To Save Level!"));
+            });
+        }
+        if (fault == Fault::ForeignKeySaidButShown) {
+            level->onShown([this](const QByteArray &record) {
+                if (!record.startsWith(level->key()))
+                    emit signalsMessage(QStringLiteral("Failed To Get Level!"), InfoFailure);
             });
         }
         if (fault == Fault::KeyedTextKept) {
@@ -503,6 +515,8 @@ QString pageName(Fault fault)
     // highlightThroughEdits
     case Fault::DialogMovesKey: return QStringLiteral("PlantedDialogMovesKey");
     case Fault::DialogMovesSavedKey: return QStringLiteral("PlantedDialogMovesSavedKey");
+    case Fault::ForeignKeyShown: return QStringLiteral("PlantedForeignKeyShown");
+    case Fault::ForeignKeySaidButShown: return QStringLiteral("PlantedForeignKeySaidButShown");
     }
     return QString();
 }
@@ -539,7 +553,10 @@ QVector<Fault> faults()
             Fault::TypedSaveOnlyFirst,
             // highlightThroughEdits
             Fault::DialogMovesKey,
-            Fault::DialogMovesSavedKey};
+            Fault::DialogMovesSavedKey,
+            // foreignReplies
+            Fault::ForeignKeyShown,
+            Fault::ForeignKeySaidButShown};
 }
 
 void declareOperations()
@@ -557,13 +574,17 @@ Conformance::Row row(Fault fault)
     out.pageClass = pageName(fault);
     out.type = 600;
     out.make = [fault] { return new PlantedPage(fault); };
-    // The delay's minutes and steps; channel 1's level, speed and name.
+    // The delay's minutes and steps; channel 1's level, speed and name. A
+    // keyed block takes the first reply and checks the key it names: one
+    // under another key fails its read.
     out.reads << read(getDelay, QByteArray(), 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
                      .showing({numberAt(0), numberAt(1)})
               << read(getLevel, bytes("01"), 10, QStringLiteral("Level"), QStringLiteral("Failed To Get Level!"))
+                     .refusesOtherKey()
                      .showing({numberAt(8), numberAt(9), textAt(0, 8)});
     // Channel 2's, read by its pick.
     out.pickReads << read(getLevel, bytes("02"), 10, QStringLiteral("Level"), QStringLiteral("Failed To Get Level!"))
+                         .refusesOtherKey()
                          .showing({numberAt(8), numberAt(9), textAt(0, 8)});
     // The level record may end short.
     if (const int shortest = takenShort(fault).first; shortest >= 0) {
@@ -587,9 +608,11 @@ Conformance::Row row(Fault fault)
         const int sceneRead = out.reads.size();
         out.reads << read(getScene, QByteArray(1, char(firstScene)), 2, QStringLiteral("Scene"),
                           QStringLiteral("Failed To Get Scene!"))
+                         .refusesOtherKey()
                          .showing({numberAt(0), numberAt(1)});
         out.pickReads << read(getScene, QByteArray(1, char(firstScene + 1)), 2, QStringLiteral("Scene"),
                               QStringLiteral("Failed To Get Scene!"))
+                             .refusesOtherKey()
                              .showing({numberAt(0), numberAt(1)});
         out.saves << save(QStringLiteral("Scene"), {write(saveScene, QByteArray(1, char(firstScene)), sceneRead)});
         Selector number{QStringLiteral("Select Scene"), QStringLiteral("scene number"), 0, firstScene, -1};

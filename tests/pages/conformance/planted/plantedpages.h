@@ -101,6 +101,13 @@ enum class Fault {
     // highlightThroughEdits: the same dialog's close leaves the combo on the
     // channel picked, but the level's Save then goes under the other one.
     DialogMovesSavedKey,
+    // foreignReplies: the level block takes the channel byte its reply
+    // leads with as a byte of its record: a reply under another channel is
+    // shown as the channel's own, no failure said.
+    ForeignKeyShown,
+    // The same, the page checking the channel the reply names itself: it
+    // says the read failed and shows the record all the same.
+    ForeignKeySaidButShown,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

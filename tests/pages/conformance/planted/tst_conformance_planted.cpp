@@ -123,6 +123,9 @@ private slots:
             {Fault::DialogMovesSavedKey, "highlightThroughEdits",
              "after the roads, \"Save\" of \"Level\" clicked sent under another key [3012 01], the key picked's "
              "went under [3012 02]"},
+            // foreignReplies
+            {Fault::ForeignKeyShown, "foreignReplies", "the reply under another key was not said as the read's failure"},
+            {Fault::ForeignKeySaidButShown, "foreignReplies", "the reply under another key shows otherwise than a failed read"},
         };
         for (const Plant &one : planted) {
             const QString page = Planted::pageName(one.fault);
