@@ -109,6 +109,9 @@ void SecurityTabPage::setActions(const QVector<Action> &declared, int firstIcon)
     previewTableWidget->setIconSize(QSize(48, 48));
     previewTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewTableWidget->horizontalHeader()->setStretchLastSection(true);
+    // A row stands for its action by its place in the tab's order (the pick
+    // and the list read are kept by row), so the preview keeps that order.
+    previewTableWidget->setSortable(false);
     for (int row = 0; row < actions.size(); ++row) {
         if (actions.at(row).icon == 0)
             actions[row].icon = firstIcon + row;

@@ -17,11 +17,13 @@
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "workingschema.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -441,6 +443,108 @@ private slots:
         pick();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(device->requests().size(), 0);
+    }
+
+    // A press on the preview's header: the actions keep the tab's order
+    // (the table warns that it does not sort), the action picked stays
+    // highlighted and is the one whose list is shown, and a later click on
+    // a row reads the action that row names.
+    void previewHeaderPressKeepsOrder_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<int>("pickedCode");
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<int>("laterCode");
+        QTest::newRow("basic") << "basic" << 0x024C
+                               << QStringList{"BUZZER ON",   "BUZZER OFF", "EXIT NUZZER 5S LATER",
+                                              "ALARM BUZZER ON", "ALARM BUZZER OFF", "SIREN ON",
+                                              "SIREN OFF",   "FIRE SIREN ON", "FIRE SIREN OFF"}
+                               << 2 << 4 << "SIREN ON" << 8;
+        QTest::newRow("arming") << "arming" << 0x0268
+                                << QStringList{"VACATION ARM", "AWAY ARM", "NIGHT ARM", "NIGHT_G ARM", "DAY ARM",
+                                               "DISARM ARM",   "ERROE ARM"}
+                                << 1 << 2 << "DAY ARM" << 5;
+        QTest::newRow("alarm") << "alarm" << 0x026C
+                               << QStringList{"VACATION ALARM", "AWAY ALARM",  "NIGHT ALARM",     "NIGHT_G ALARM",
+                                              "DAY ALARM",      "SIREN ALARM", "POWER ALARM",     "TEMPE ALARM",
+                                              "FIRE ALARM",     "GAS ALARM",   "PANIC ALARM",     "EMERGENCY ALARM",
+                                              "CURREN ALARM",   "ALARM RESET"}
+                               << 8 << 9 << "PANIC ALARM" << 11;
+    }
+
+    void previewHeaderPressKeepsOrder()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, operation);
+        QFETCH(QStringList, names);
+        QFETCH(int, picked);
+        QFETCH(int, pickedCode);
+        QFETCH(QString, later);
+        QFETCH(int, laterCode);
+        std::unique_ptr<SecurityTabPage> page;
+        if (tab == "basic") {
+            echoing(device, 0x0248, 1, bytes("01") + "Hall" + QByteArray(16, char(0xFF)));
+            echoing(device, 0x0250, 1, bytes("01 3c 1e 28 05 01"));
+            commands(device, 0x024C, 3);
+            page = open<SecurityBasicDlg>();
+        } else if (tab == "arming") {
+            armingModule(device, {});
+            page = open<SecurityArmingDlg>();
+        } else {
+            commands(device, 0x026C, 3);
+            page = open<SecurityAlarmDlg>();
+        }
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        ThreadTableWidget *preview = page->previewTableWidget;
+        const auto column = [preview] {
+            QStringList texts;
+            for (int row = 0; row < preview->QTableWidget::rowCount(); ++row)
+                texts << rowTexts(preview, row).value(0);
+            return texts;
+        };
+        const auto clickRow = [preview](int row) {
+            QTableWidgetItem *item = preview->QTableWidget::item(row, 0);
+            preview->scrollToItem(item);
+            QTest::mouseClick(preview->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              preview->visualItemRect(item).center());
+        };
+        const auto actionsRead = [this, operation] {
+            QSet<QString> read;
+            for (const QString &request : sent(device, quint16(operation)))
+                read << request.mid(3, 2);
+            return read;
+        };
+        QCOMPARE(column(), names);
+        clickRow(picked);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->shownAction(), pickedCode);
+
+        QStringList warned;
+        UserPrompt::setResponder([&warned](const UserPrompt::Request &request) {
+            warned << request.text;
+            return UserPrompt::Answer{QMessageBox::Ok, QString()};
+        });
+        QHeaderView *header = preview->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2));
+        QTRY_VERIFY(!preview->isSortingEnabled());
+        UserPrompt::clearResponder();
+        QCOMPARE(column(), names);
+        QCOMPARE(preview->currentRow(), picked);
+        QCOMPARE(page->shownKey(preview), picked);
+        QCOMPARE(page->shownAction(), pickedCode);
+        QCOMPARE(warned, QStringList{"The tableWidget doesn't support sorting!"});
+
+        device->clearRequests();
+        clickRow(int(column().indexOf(later)));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rowTexts(preview, preview->currentRow()).value(0), later);
+        QCOMPARE(page->shownAction(), laterCode);
+        QCOMPARE(actionsRead(), QSet<QString>{QString::asprintf("%02x", unsigned(laterCode))});
     }
 
     // Alarm: a pick in the preview reads that type's range; "ALARM RESET" in

@@ -204,20 +204,6 @@ const QHash<Key, Entry> &table()
                                    "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
                                    "description asks"),
                     {QStringLiteral("Security Setting")}, {Pattern::Odd});
-        // A header press sorts every list of the program, and these lists
-        // stand for their keys by place: the base puts the highlight back on
-        // the place shown, now another entry's.
-        using List = QPair<const char *, const char *>;
-        for (const List &list :
-             {List("SecurityBasicDlg", "registered 2 in \"\""), List("ZigbeeSecurityBasicDlg", "registered 2 in \"\""),
-              List("SecurityArmingDlg", "registered 2 in \"Different types of arming can set different goals,each "
-                                        "type can be set up to 32 targets.\"")})
-            because(QStringLiteral("P6 highlight through a sort"), QString::fromLatin1(list.first),
-                    QStringLiteral("its modes are listed in the device's order and named by their place in it: a "
-                                   "header press sorts them by name, the place shown then lists another mode, and "
-                                   "whether such a list sorts (or its key follows the entry) is the lists' design, "
-                                   "not one page's"),
-                    {QString::fromLatin1(list.second)});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate55"),
                 QStringLiteral("the mode combo fills nothing: it shows the record's disarming slots in the same "
                                "rows (a view of other bytes read), and those rows' mode boxes, re-entered as shown, "
