@@ -158,20 +158,26 @@ struct KeyedText
     Row::HeldBytes first{-1, 0, {}};
 };
 
-// The row's read whose record a pick read reads under another key: the same
-// operation into the same group, its text field at the same place.
+// The row's read whose record a pick read reads under another key: the one
+// read of the same operation into the same group with its text field at
+// the same place (-1: none, or several, such as two flags' comments, of
+// which the pick keys one).
 int keyedRead(const Row &row, const Read &pick, const FieldAt &field)
 {
+    int found = -1;
     for (int j = 0; j < row.reads.size(); ++j) {
         const Read &one = row.reads.at(j);
         if (one.operation != pick.operation || one.group != pick.group || !one.fieldsDeclared || one.fieldsPerItem)
             continue;
         if (std::any_of(one.fields.cbegin(), one.fields.cend(), [&field](const FieldAt &at) {
                 return at.text && at.offset == field.offset && at.width == field.width;
-            }))
-            return j;
+            })) {
+            if (found >= 0)
+                return -1;
+            found = j;
+        }
     }
-    return -1;
+    return found;
 }
 
 // The plain text each pick read's record carries in each text it declares
@@ -521,39 +527,55 @@ void Runner::keyedReadFailed()
         QVERIFY(PageFixture::waitIdle(shown.get()));
         // The picked key's record is what its editors show: each text the
         // pick read, as the device holds it for that key.
-        // Where the first key's text stood outside the selectors, the key
-        // picked shows its own there (not in a selector's item while the
-        // field keeps the first key's); a text the page shows only in a
-        // list (its selectors' names) is looked for anywhere.
         QStringList unshown;
+        QVector<QString> askedFor(texts.size());
         for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
             const int index = device->readIndexOf(one.operation, one.content);
             for (int t = 0; t < texts.size(); ++t) {
-                const Row::HeldBytes &text = texts.at(t).picked;
-                const QString plain = plainOf(text);
-                if (text.read != index)
+                if (texts.at(t).picked.read != index || !askedFor.at(t).isEmpty())
                     continue;
-                QStringList where;
-                for (const QPointer<QWidget> &widget : textShownIn.at(t)) {
-                    if (widget && widget->isVisibleTo(shown.get()) && !holdsText(oneValueShown(widget), plain))
-                        where << QStringLiteral("%1 shows \"%2\"")
-                                     .arg(FailedState::placeOf(widget, shown.get()), oneValueShown(widget));
-                }
-                const bool seen = textShownIn.at(t).isEmpty() ? shownOn(shown.get(), plain) : where.isEmpty();
-                const QString entry = QStringLiteral("\"%1\" (%2)%3")
-                                          .arg(plain, asText({one}).value(0),
-                                               where.isEmpty() ? QString()
-                                                               : QStringLiteral(" where the first key's \"%1\" stood: %2")
-                                                                     .arg(plainOf(texts.at(t).first),
-                                                                          where.join(QStringLiteral(", "))));
-                if (!seen && !unshown.contains(entry))
-                    unshown << entry;
+                askedFor[t] = asText({one}).value(0);
+                const QString plain = plainOf(texts.at(t).picked);
+                if (!shownOn(shown.get(), plain))
+                    unshown << QStringLiteral("\"%1\" (%2)").arg(plain, askedFor.at(t));
             }
         }
         QVERIFY2(unshown.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
-                 qPrintable(QStringLiteral("%1 picked well does not show the texts the device holds for the key "
-                                           "picked where the page shows that field: %2")
+                 qPrintable(QStringLiteral("%1 picked well shows nowhere the texts the device holds for the key "
+                                           "picked: %2")
                                 .arg(picked.name, unshown.join(QStringLiteral(", ")))));
+        // And where the first key's text stood outside the selectors (the
+        // field's own editor or label), a text the pick read for that field
+        // stands now: not the first key's kept there while the key picked
+        // shows in a selector's item.
+        QStringList misplaced;
+        for (int t = 0; t < texts.size(); ++t) {
+            const Row::HeldBytes &first = texts.at(t).first;
+            if (askedFor.at(t).isEmpty() || first.read < 0)
+                continue;
+            QStringList ofField;
+            for (int u = 0; u < texts.size(); ++u) {
+                if (!askedFor.at(u).isEmpty() && texts.at(u).first.read == first.read
+                    && texts.at(u).first.offset == first.offset)
+                    ofField << plainOf(texts.at(u).picked);
+            }
+            for (const QPointer<QWidget> &widget : textShownIn.at(t)) {
+                if (!widget || !widget->isVisibleTo(shown.get()))
+                    continue;
+                const QString now = oneValueShown(widget);
+                const QString entry = QStringLiteral("%1 shows \"%2\" where the first key's \"%3\" stood (the key "
+                                                     "picked's: %4)")
+                                          .arg(FailedState::placeOf(widget, shown.get()), now, plainOf(first),
+                                               ofField.join(QStringLiteral(" or ")));
+                if (std::none_of(ofField.cbegin(), ofField.cend(), [&now](const QString &one) { return holdsText(now, one); })
+                    && !misplaced.contains(entry))
+                    misplaced << entry;
+            }
+        }
+        QVERIFY2(misplaced.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well does not show the key picked's texts where the page shows "
+                                           "their field: %2")
+                                .arg(picked.name, misplaced.join(QStringLiteral("; ")))));
         statesTwo = FailedState::editorsOf(shown.get(), besides);
         filled = FailedState::filledByKey(statesOne, statesTwo);
         // An editor the pick put as it shows under the key picked before its
