@@ -114,11 +114,13 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
             // reply without them fails that read, the list stands.
             // Scene 2's values are shown once it is picked in the list: its
             // status, read in job 1 as every scene's, is also what the pick
-            // reads for it, and so the pick's own read, to fail after job 1.
+            // reads for it into the channels' list, and so the pick's own
+            // read, to fail after job 1.
             const bool picked = area == 1 && scene == 2;
             for (int c = 0; picked && c < channels; ++c)
                 status << numberAt(2 + c);
-            Read values = read(0x0000, key, 2 + channels, scenes, failed).mayBeShort(2).showing(status);
+            // Picked, it fills the channels' list.
+            Read values = read(0x0000, key, 2 + channels, picked ? current : scenes, failed).mayBeShort(2).showing(status);
             if (area == 1 && scene == 1)
                 values.wholeFor(QStringLiteral("Failed To Get 1th Scene Channel Status!"));
             (area == 1 ? r.reads : r.pickReads) << read(0xF024, key, 20, scenes, failed).mayBeShort(0).showing({textAt(0, 20)});
