@@ -76,10 +76,14 @@ ScenePage::ScenePage(const char *className, bool module, const QString &channelG
     columns->addLayout(middle, 4);
     columns->addLayout(right, 1);
 
-    // The area shown is read again while its scenes are not; a scene row
+    // The area shown is read again while its scenes are not, or the
+    // channels of its scene shown are not (its job reads both); a scene row
     // while its channels are not. An area picked during a job wins over a
     // scene picked then: that scene belongs to the area left.
-    declareAreaSelector([this] { return scenesReadArea == areaNumber(); },
+    declareAreaSelector([this] {
+                            return scenesReadArea == areaNumber()
+                                   && (!sceneChosen() || channelsReadRow == currentSceneRow);
+                        },
                         [this](int) { pushButtonConfirm_clicked(); });
     declareSelector(
         sceneTable, [this] { return currentSceneRow; }, [this] { return channelsReadRow == currentSceneRow; },

@@ -26,7 +26,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -148,12 +150,44 @@ bool writesAny(const Row &row, const Save &one, const QStringList &groups)
     return false;
 }
 
+// A text field of a pick read and the same field of the row's read it
+// keys (the record shown under the first key; read -1: none declared).
+struct KeyedText
+{
+    Row::HeldBytes picked;
+    Row::HeldBytes first{-1, 0, {}};
+};
+
+// The row's read whose record a pick read reads under another key: the one
+// read of the same operation into the same group with its text field at
+// the same place (-1: none, or several, such as two flags' comments, of
+// which the pick keys one).
+int keyedRead(const Row &row, const Read &pick, const FieldAt &field)
+{
+    int found = -1;
+    for (int j = 0; j < row.reads.size(); ++j) {
+        const Read &one = row.reads.at(j);
+        if (one.operation != pick.operation || one.group != pick.group || !one.fieldsDeclared || one.fieldsPerItem)
+            continue;
+        if (std::any_of(one.fields.cbegin(), one.fields.cend(), [&field](const FieldAt &at) {
+                return at.text && at.offset == field.offset && at.width == field.width;
+            })) {
+            if (found >= 0)
+                return -1;
+            found = j;
+        }
+    }
+    return found;
+}
+
 // The plain text each pick read's record carries in each text it declares
 // (the device's record for the key picked), so that the page is seen to
-// show the picked key's text, not the one it showed before.
-QVector<Row::HeldBytes> pickedTexts(const Row &row)
+// show the picked key's text, not the one it showed before; and the text
+// the same field carries under the first key, so that where the page shows
+// the field is known by where that one stood.
+QVector<KeyedText> pickedTexts(const Row &row)
 {
-    QVector<Row::HeldBytes> out;
+    QVector<KeyedText> out;
     for (int i = 0; i < row.pickReads.size(); ++i) {
         const Read &one = row.pickReads.at(i);
         const int index = int(row.reads.size()) + i;
@@ -161,11 +195,55 @@ QVector<Row::HeldBytes> pickedTexts(const Row &row)
         if (!one.fieldsDeclared || one.fieldsPerItem)
             continue;
         for (const FieldAt &field : one.fields) {
-            if (field.text && !field.keepsAfterNul && field.width >= plain.size())
-                out << Row::HeldBytes{index, field.offset, plain.leftJustified(field.width, '\0')};
+            if (!field.text || field.keepsAfterNul || field.width < plain.size())
+                continue;
+            KeyedText text;
+            text.picked = Row::HeldBytes{index, field.offset, plain.leftJustified(field.width, '\0')};
+            const int first = keyedRead(row, one, field);
+            const QByteArray was = QStringLiteral("Was %1").arg(first).toLatin1();
+            if (first >= 0 && field.width >= was.size())
+                text.first = Row::HeldBytes{first, field.offset, was.leftJustified(field.width, '\0')};
+            out << text;
         }
     }
     return out;
+}
+
+// The bytes pickedTexts has the device hold.
+QVector<Row::HeldBytes> heldOf(const QVector<KeyedText> &texts)
+{
+    QVector<Row::HeldBytes> out;
+    for (const KeyedText &one : texts) {
+        out << one.picked;
+        if (one.first.read >= 0 && std::none_of(out.cbegin(), out.cend(), [&one](const Row::HeldBytes &held) {
+                return held.read == one.first.read && held.offset == one.first.offset;
+            }))
+            out << one.first;
+    }
+    return out;
+}
+
+QString plainOf(const Row::HeldBytes &text)
+{
+    return QString::fromLatin1(text.bytes).section(QChar(0), 0, 0);
+}
+
+// What a widget shows as one value: an edit's, a label's, a button's or a
+// text's text, a combo's current item (a list shows many keys' at once, and
+// is none).
+QString oneValueShown(QWidget *widget)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return edit->text();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *edit = qobject_cast<QTextEdit *>(widget))
+        return edit->toPlainText();
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->currentText();
+    return QString();
 }
 
 // Whether the page shows text anywhere: an edit, a label, a text, a combo's
@@ -178,16 +256,7 @@ bool shownOn(QWidget *page, const QString &text)
     for (QWidget *widget : page->findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(page))
             continue;
-        QString shown;
-        if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            shown = edit->text();
-        else if (auto *label = qobject_cast<QLabel *>(widget))
-            shown = label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            shown = button->text();
-        else if (auto *edit = qobject_cast<QTextEdit *>(widget))
-            shown = edit->toPlainText();
-        if (shown.contains(text))
+        if (oneValueShown(widget).contains(text))
             return true;
         QAbstractItemModel *model = nullptr;
         if (auto *combo = qobject_cast<QComboBox *>(widget))
@@ -202,6 +271,29 @@ bool shownOn(QWidget *page, const QString &text)
         }
     }
     return false;
+}
+
+// Whether shown holds text whole ("Key 1" is not in "Key 12").
+bool holdsText(const QString &shown, const QString &text)
+{
+    return shown.contains(QRegularExpression(QRegularExpression::escape(text) + QStringLiteral("(?!\\d)")));
+}
+
+// The widgets showing text as their one value, the page's selectors and
+// what stands in them aside: where the page shows the field that holds it.
+QVector<QPointer<QWidget>> fieldShowing(QWidget *page, const QString &text, const QSet<QWidget *> &besides)
+{
+    QVector<QPointer<QWidget>> out;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(page))
+            continue;
+        bool aside = false;
+        for (QWidget *up = widget; up && up != page && !aside; up = up->parentWidget())
+            aside = besides.contains(up);
+        if (!aside && holdsText(oneValueShown(widget), text))
+            out << widget;
+    }
+    return out;
 }
 
 } // namespace
@@ -305,11 +397,11 @@ void Runner::keyedReadFailed()
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
     // A page read with the two keys told apart in every choice and tick.
-    const QVector<Row::HeldBytes> texts = pickedTexts(row);
+    const QVector<KeyedText> texts = pickedTexts(row);
     const auto beginApart = [this, &row, &texts] {
         OpenPage opened = begin(row, p6Pattern, Opening::Unread, true);
         FailedState::keysApart(*device, row);
-        device->setBytes(texts);
+        device->setBytes(heldOf(texts));
         // After the page's opening emptied the project's tables.
         if (row.firstKeyOnHomepage)
             row.firstKeyOnHomepage();
@@ -404,6 +496,12 @@ void Runner::keyedReadFailed()
         }
         pageOne = valuesIn(shown.get(), besides);
         const QMap<QString, QString> statesOne = FailedState::editorsOf(shown.get(), besides);
+        // Where the first key's record put each text: the field's own
+        // widgets, which the key picked fills with its text in turn.
+        QVector<QVector<QPointer<QWidget>>> textShownIn;
+        for (const KeyedText &text : texts)
+            textShownIn << (text.first.read >= 0 ? fieldShowing(shown.get(), plainOf(text.first), besides)
+                                                 : QVector<QPointer<QWidget>>());
         // What the page's own reads asked of each read of the row.
         QSet<QString> askedByRead;
         for (const HarnessDevice::Sent &one : device->answeredInOrder())
@@ -430,19 +528,54 @@ void Runner::keyedReadFailed()
         // The picked key's record is what its editors show: each text the
         // pick read, as the device holds it for that key.
         QStringList unshown;
+        QVector<QString> askedFor(texts.size());
         for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
             const int index = device->readIndexOf(one.operation, one.content);
-            for (const Row::HeldBytes &text : texts) {
-                const QString plain = QString::fromLatin1(text.bytes).section(QChar(0), 0, 0);
-                const QString entry = QStringLiteral("\"%1\" (%2)").arg(plain, asText({one}).value(0));
-                if (text.read == index && !shownOn(shown.get(), plain) && !unshown.contains(entry))
-                    unshown << entry;
+            for (int t = 0; t < texts.size(); ++t) {
+                if (texts.at(t).picked.read != index || !askedFor.at(t).isEmpty())
+                    continue;
+                askedFor[t] = asText({one}).value(0);
+                const QString plain = plainOf(texts.at(t).picked);
+                if (!shownOn(shown.get(), plain))
+                    unshown << QStringLiteral("\"%1\" (%2)").arg(plain, askedFor.at(t));
             }
         }
         QVERIFY2(unshown.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
                  qPrintable(QStringLiteral("%1 picked well shows nowhere the texts the device holds for the key "
                                            "picked: %2")
                                 .arg(picked.name, unshown.join(QStringLiteral(", ")))));
+        // And where the first key's text stood outside the selectors (the
+        // field's own editor or label), a text the pick read for that field
+        // stands now: not the first key's kept there while the key picked
+        // shows in a selector's item.
+        QStringList misplaced;
+        for (int t = 0; t < texts.size(); ++t) {
+            const Row::HeldBytes &first = texts.at(t).first;
+            if (askedFor.at(t).isEmpty() || first.read < 0)
+                continue;
+            QStringList ofField;
+            for (int u = 0; u < texts.size(); ++u) {
+                if (!askedFor.at(u).isEmpty() && texts.at(u).first.read == first.read
+                    && texts.at(u).first.offset == first.offset)
+                    ofField << plainOf(texts.at(u).picked);
+            }
+            for (const QPointer<QWidget> &widget : textShownIn.at(t)) {
+                if (!widget || !widget->isVisibleTo(shown.get()))
+                    continue;
+                const QString now = oneValueShown(widget);
+                const QString entry = QStringLiteral("%1 shows \"%2\" where the first key's \"%3\" stood (the key "
+                                                     "picked's: %4)")
+                                          .arg(FailedState::placeOf(widget, shown.get()), now, plainOf(first),
+                                               ofField.join(QStringLiteral(" or ")));
+                if (std::none_of(ofField.cbegin(), ofField.cend(), [&now](const QString &one) { return holdsText(now, one); })
+                    && !misplaced.contains(entry))
+                    misplaced << entry;
+            }
+        }
+        QVERIFY2(misplaced.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well does not show the key picked's texts where the page shows "
+                                           "their field: %2")
+                                .arg(picked.name, misplaced.join(QStringLiteral("; ")))));
         statesTwo = FailedState::editorsOf(shown.get(), besides);
         filled = FailedState::filledByKey(statesOne, statesTwo);
         // An editor the pick put as it shows under the key picked before its

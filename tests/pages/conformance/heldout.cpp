@@ -226,12 +226,6 @@ const QHash<Key, Entry> &table()
                                "so no dialog stands over a failed read of it; the step's dialog, kept open over the "
                                "page's read again, shows the record it was opened with, and its Save refuses"),
                 {QStringLiteral("2024/7A1000")});
-        for (const char *pageClass : {"SceneTemplate0", "SceneTemplate1"})
-            because(QStringLiteral("P6 keyed read failed"), QString::fromLatin1(pageClass),
-                    QStringLiteral("job 1 reads every scene of the area shown, and a scene picked reads its own "
-                                   "record again: a read of the row's the step takes for the key shown's, with "
-                                   "no read only a pick makes to fail"),
-                    {QStringLiteral("scene list")});
         // "Use" is no byte the device keeps for a theme: job 1 ticks it for the
         // theme it followed to, the one in use, whatever the last Save sent.
         held.insert(Key(QStringLiteral("GeneralTemplate19"), QStringLiteral("P5 shown after save\nBack Color Setting")),

@@ -345,7 +345,14 @@ QVector<Row> areasceneRows()
     {
         // Opened by the DMX controller's scene page, where its Save keeps the
         // project's scenes of the area in step. Its good save says nothing.
-        Row r = commentDialog<SceneCommentDlg>("SceneCommentDlg", dmxScenePage(), QStringLiteral("Modify Scene Comment"),
+        // The page as its job 1 reads it: scene 2's values, which its row
+        // declares as the scene list's pick read, among its reads.
+        Row page = dmxScenePage();
+        for (const Read &one : qAsConst(page.pickReads)) {
+            if (one.operation == 0x0000 && one.key == bytes("0102"))
+                page.reads << one;
+        }
+        Row r = commentDialog<SceneCommentDlg>("SceneCommentDlg", page, QStringLiteral("Modify Scene Comment"),
                                                0xF024, 0xF026, [](SceneCommentDlg &self) { self.initDevice(); },
                                                {areaComment, {0xF024, QByteArray(), {textAt(0, 20)}}});
         r.saves.first().silentSuccess = true;

@@ -162,12 +162,28 @@ QVector<Row> keyPageRows()
                                     QStringLiteral("Failed To Get %1th Command!").arg(n))
                                    .showing(commandShown());
         }
-        if (r.pageClass == QLatin1String("KeySettingTemplate0") || r.pageClass == QLatin1String("LightTemplate1")) {
-            // Key 2's command 1, read as key 1's.
-            r.pickReads << underKey({r.reads.last()}, 0, 2);
-        } else if (r.pageClass != QLatin1String("IRReceiverTemplate1")) {
-            continue;
+        // The key list the page registers reads the second key's command 1
+        // (the receiver by index: index 1), read as the first key's: the
+        // keyed cases of every page compare what that pick read.
+        const Read &command = r.reads.last();
+        if (r.pageClass == QLatin1String("IRReceiverTemplate1"))
+            r.pickReads << underKey({command}, 1, 1);
+        else
+            r.pickReads << underKey({command}, 0, uchar(command.key.at(0) + 1));
+        // Its key 2 stands in a mode of several commands: a pick reads its
+        // commands 1 to 5. The mood tab combo reads the first key of the
+        // second tab.
+        if (r.pageClass == QLatin1String("MoodsExtraTemplate1")) {
+            for (int n = 2; n <= 5; ++n)
+                r.pickReads << underKey(underKey({command}, 0, uchar(command.key.at(0) + 1)), 1, uchar(n));
+            r.pickReads << underKey({command}, 0, uchar(command.key.at(0) + 9));
         }
+        // The picture page combo reads the pictures of page 2.
+        if (r.pageClass == QLatin1String("LightTemplate0"))
+            r.pickReads << underKey({r.reads.first()}, 0, 2);
+        if (r.pageClass != QLatin1String("KeySettingTemplate0") && r.pageClass != QLatin1String("LightTemplate1")
+            && r.pageClass != QLatin1String("IRReceiverTemplate1"))
+            continue;
         r.selectors << keyList;
     }
     return rows;

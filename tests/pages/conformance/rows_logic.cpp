@@ -220,42 +220,45 @@ void guardUpToTheCommands(Row &r, quint16 operation)
     }
 }
 
-// Flag A's number typed as 205 (its tick set first: the number takes
-// input only then), the page's selector after the block list: the comment
-// of flag 205 is read beside it.
+// Flag A's number typed as 205 and flag B's as 206 (each tick set first:
+// the number takes input only then), the page's selectors after the block
+// list: the comment of the flag typed is read beside it.
 void flagNumberPicked(Row &r, const QString &condition)
 {
-    Selector number{condition, QStringLiteral("flag A's number"), 0, 204, -1};
-    number.registered = 1;
-    number.before = [](MyDialog *page) {
-        for (QCheckBox *tick : page->findChildren<QCheckBox *>()) {
-            if (tick->text() == QLatin1String("Flag A") && tick->isEnabled() && !tick->isChecked())
-                tick->click();
+    for (int which = 0; which < 2; ++which) {
+        const QString flag = which == 0 ? QStringLiteral("Flag A") : QStringLiteral("Flag B");
+        Selector number{condition, QStringLiteral("flag %1's number").arg(which == 0 ? 'A' : 'B'), 0, 204 + which, -1};
+        number.registered = 1 + which;
+        number.before = [flag](MyDialog *page) {
+            for (QCheckBox *tick : page->findChildren<QCheckBox *>()) {
+                if (tick->text() == flag && tick->isEnabled() && !tick->isChecked())
+                    tick->click();
+            }
+        };
+        // Flag A's "Save Comment" sends the comment of the number shown, as
+        // read, under that number; the device takes flag 205's.
+        int commentRead = -1;
+        for (int i = 0; which == 0 && i < r.reads.size() && commentRead < 0; ++i) {
+            if (r.reads.at(i).operation == 0xDB34 && r.reads.at(i).key == QByteArray(1, char(flagNumbers[0])))
+                commentRead = i;
         }
-    };
-    // Flag A's "Save Comment" sends the comment of the number shown, as
-    // read, under that number; the device takes flag 205's.
-    int commentRead = -1;
-    for (int i = 0; i < r.reads.size() && commentRead < 0; ++i) {
-        if (r.reads.at(i).operation == 0xDB34 && r.reads.at(i).key == QByteArray(1, char(flagNumbers[0])))
-            commentRead = i;
+        if (commentRead >= 0) {
+            Save comment = save(condition, {write(0xDB36, QByteArray(1, char(flagNumbers[0])), commentRead)});
+            comment.button = QStringLiteral("Save Comment");
+            // The comment left as shown: its bytes go as the number's read.
+            comment.edit = [](QWidget *, bool) {};
+            number.saves << comment;
+            const bool answered = std::any_of(r.answers.cbegin(), r.answers.cend(), [](const Row::Answer &one) {
+                return one.operation == 0xDB36 && one.key == QByteArray(1, char(205));
+            });
+            if (!answered)
+                r.answers << Row::Answer{0xDB36, QByteArray(1, char(205)), bytes("F8")};
+        }
+        r.selectors << number;
+        r.pickReads << read(0xDB34, QByteArray(1, char(205 + which)), 20, condition,
+                            QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"))
+                           .showing({textAt(0, 20)});
     }
-    if (commentRead >= 0) {
-        Save comment = save(condition, {write(0xDB36, QByteArray(1, char(flagNumbers[0])), commentRead)});
-        comment.button = QStringLiteral("Save Comment");
-        // The comment left as shown: its bytes go as the number's read.
-        comment.edit = [](QWidget *, bool) {};
-        number.saves << comment;
-        const bool answered = std::any_of(r.answers.cbegin(), r.answers.cend(), [](const Row::Answer &one) {
-            return one.operation == 0xDB36 && one.key == QByteArray(1, char(205));
-        });
-        if (!answered)
-            r.answers << Row::Answer{0xDB36, QByteArray(1, char(205)), bytes("F8")};
-    }
-    r.selectors << number;
-    r.pickReads << read(0xDB34, QByteArray(1, char(205)), 20, condition, QStringLiteral("Failed To Get Flag Comment!"),
-                        bytes("F8"))
-                       .showing({textAt(0, 20)});
 }
 
 } // namespace

@@ -112,11 +112,19 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
                 status << numberAt(2 + c);
             // The current scene's values reach the area's last channel: a
             // reply without them fails that read, the list stands.
-            Read values = read(0x0000, key, 2 + channels, scenes, failed).mayBeShort(2).showing(status);
+            // Scene 2's values are shown once it is picked in the list: its
+            // status, read in job 1 as every scene's, is also what the pick
+            // reads for it into the channels' list, and so the pick's own
+            // read, to fail after job 1.
+            const bool picked = area == 1 && scene == 2;
+            for (int c = 0; picked && c < channels; ++c)
+                status << numberAt(2 + c);
+            // Picked, it fills the channels' list.
+            Read values = read(0x0000, key, 2 + channels, picked ? current : scenes, failed).mayBeShort(2).showing(status);
             if (area == 1 && scene == 1)
                 values.wholeFor(QStringLiteral("Failed To Get 1th Scene Channel Status!"));
-            (area == 1 ? r.reads : r.pickReads)
-                << read(0xF024, key, 20, scenes, failed).mayBeShort(0).showing({textAt(0, 20)}) << values;
+            (area == 1 ? r.reads : r.pickReads) << read(0xF024, key, 20, scenes, failed).mayBeShort(0).showing({textAt(0, 20)});
+            (area == 1 && !picked ? r.reads : r.pickReads) << values;
         }
     }
     for (int c = 1; c <= channels; ++c)

@@ -148,6 +148,8 @@ QVector<Row> securityModuleRows()
         commands(row, 0x026C, key(1, 1), list);
         // The first target's subnet (record byte 1) and device (byte 2).
         row.shows << Shown{list, QStringLiteral("127")} << Shown{list, QStringLiteral("164")};
+        // Area 2's targets, read as area 1's; the second alarm type's.
+        row.pickReads << underKey(row.reads, 0, 2) << underKey(row.reads, 1, 2);
         rows << row;
     }
     {
@@ -254,6 +256,9 @@ QVector<Row> securityModuleRows()
         // first On command's subnet (reply byte 6, record 5) and device (56).
         row.shows << Shown{list, QStringLiteral("238:19:56")} << Shown{list, QStringLiteral("19")}
                   << Shown{list, QStringLiteral("56")};
+        // Area 2's periods and On list, read as area 1's; the second
+        // period's On list; the first period's Off list.
+        row.pickReads << underKey(row.reads, 0, 2) << underKey(row.reads, 1, 2, 8, 8) << underKey(row.reads, 2, 1, 8, 8);
         rows << row;
     }
     return rows;

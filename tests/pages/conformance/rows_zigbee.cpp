@@ -710,6 +710,8 @@ QVector<Row> zigbeeSecurityRows()
         // and the count: 164 first.
         row.shows << Shown{areas, QStringLiteral("164")} << Shown{areas, QStringLiteral("201")}
                   << Shown{channels, QStringLiteral("164")};
+        // Area 2 picked reads its channels, as area 1's.
+        row.pickReads << underKey({row.reads.last()}, 2, 2);
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(ownDevice(page));
@@ -771,6 +773,12 @@ QVector<Row> zigbeeSecurityRows()
         // Scene 2 of the scene list, area 2 of the area combo.
         row.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1}
                       << Selector{areas, QStringLiteral("area combo"), 0, 1, -1};
+        // Scene 2 picked reads each channel's entry in it; area 2 its scenes'
+        // comments, its channels and their entries in its scene 1, as area 1's.
+        const QVector<Read> entries = row.reads.mid(row.reads.size() - 3);
+        const QVector<Read> sceneComments = readsOf(row.reads, 0xF024);
+        row.pickReads << underKey(entries, 3, 2) << underKey(sceneComments, 0, 2)
+                      << underKey({row.reads.at(row.reads.size() - 4)}, 2, 2) << underKey(entries, 4, 2);
         // The app editor's areas and scenes of the gateway and another
         // device, which its read leaves as they are.
         row.projectTables = QStringList{QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")};
