@@ -10,8 +10,8 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QPersistentModelIndex>
 #include <QListWidget>
+#include <QPersistentModelIndex>
 #include <QSpinBox>
 #include <QTableWidget>
 

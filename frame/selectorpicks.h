@@ -27,7 +27,9 @@ class QWidget;
 // row moved by anything else outside a job (a focus move, an editor
 // closing, rows inserted, removed or sorted, a reset, code that is no fill)
 // goes back to the key shown, as does one moved while a job ran once it has
-// ended: the row highlighted is always the one the dialog acts on.
+// ended (a view whose dialog follows its entry, followEntry, stays on the
+// entry its rows' reordering moved): the row highlighted is always the one
+// the dialog acts on.
 class SelectorPicks
 {
 public:
