@@ -282,6 +282,14 @@ protected:
     // click in column picks its row; a click elsewhere is the start of an
     // edit, no pick.
     void pickInColumn(QWidget *selector, int column) { picks->pickInColumn(selector, column); }
+    // A declared view (its key shown the dialog's own row) whose rows a
+    // header press sorts: the dialog follows the entry it shows, moved(row)
+    // telling it the row that entry now stands on, so the row highlighted,
+    // the key shown and what a Save addresses stay that one entry.
+    void followEntry(QWidget *selector, std::function<void(int row)> moved)
+    {
+        picks->followEntry(selector, std::move(moved));
+    }
     SelectorPicks &selectorPicks() { return *picks; }
     // The tables setBusy holds until the dialog is no longer busy.
     const QVector<QPointer<QWidget>> &tablesHeldWhileBusy() const { return heldTables; }

@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPersistentModelIndex>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -37,6 +38,12 @@ struct SelectorPicks::Picked
     // What watches a view's row; let go with the selector's declaration.
     std::vector<QMetaObject::Connection> rowWatches;
     QPointer<QObject> pressWatch;
+
+    // The dialog's word where the entry shown went when rows were
+    // reordered; none: the row goes back to the key shown.
+    std::function<void(int row)> follow;
+    // The entry shown, held across a reordering of the rows.
+    QPersistentModelIndex followed;
 
     bool picksIn(int column) const { return pickColumn < 0 || pickColumn == column; }
 
@@ -203,6 +210,10 @@ void SelectorPicks::watchRow(Picked &picked, QAbstractItemView *view)
         picked.rowWatches.push_back(
             QObject::connect(selection, &QItemSelectionModel::currentRowChanged, owner, moved));
     if (QAbstractItemModel *model = view->model()) {
+        picked.rowWatches.push_back(QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, owner,
+                                                     [this, view] { layoutAboutToChange(view); }));
+        picked.rowWatches.push_back(
+            QObject::connect(model, &QAbstractItemModel::layoutChanged, owner, [this, view] { layoutChanged(view); }));
         picked.rowWatches.push_back(QObject::connect(model, &QAbstractItemModel::rowsInserted, owner, moved));
         picked.rowWatches.push_back(QObject::connect(model, &QAbstractItemModel::rowsRemoved, owner, moved));
         picked.rowWatches.push_back(QObject::connect(model, &QAbstractItemModel::rowsMoved, owner, moved));
@@ -223,6 +234,28 @@ void SelectorPicks::rowMoved(QAbstractItemView *view)
         return;
     picked->strayRow = true;
     postRowCheck(view);
+}
+
+void SelectorPicks::layoutAboutToChange(QAbstractItemView *view)
+{
+    Picked *picked = pickedFor(view);
+    if (!picked || !picked->follow || filling || owner->isThreadRunning() || !view->model())
+        return;
+    const int shown = shownOf(*picked);
+    const bool listed = shown >= 0 && shown < view->model()->rowCount(view->rootIndex());
+    picked->followed = listed ? QPersistentModelIndex(view->model()->index(shown, 0, view->rootIndex()))
+                              : QPersistentModelIndex();
+}
+
+void SelectorPicks::layoutChanged(QAbstractItemView *view)
+{
+    Picked *picked = pickedFor(view);
+    if (!picked || !picked->followed.isValid())
+        return;
+    const int row = picked->followed.row();
+    picked->followed = QPersistentModelIndex();
+    if (row != shownOf(*picked))
+        picked->follow(row);
 }
 
 void SelectorPicks::postRowCheck(QWidget *view)
@@ -253,6 +286,12 @@ void SelectorPicks::setChanges(QWidget *selector, Changes changes)
 {
     if (Picked *picked = pickedFor(selector))
         picked->changes = changes;
+}
+
+void SelectorPicks::followEntry(QWidget *selector, std::function<void(int row)> moved)
+{
+    if (Picked *picked = pickedFor(selector))
+        picked->follow = std::move(moved);
 }
 
 void SelectorPicks::pickInColumn(QWidget *selector, int column)

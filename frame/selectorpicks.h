@@ -27,7 +27,9 @@ class QWidget;
 // row moved by anything else outside a job (a focus move, an editor
 // closing, rows inserted, removed or sorted, a reset, code that is no fill)
 // goes back to the key shown, as does one moved while a job ran once it has
-// ended: the row highlighted is always the one the dialog acts on.
+// ended (a view whose dialog follows its entry, followEntry, stays on the
+// entry its rows' reordering moved): the row highlighted is always the one
+// the dialog acts on.
 class SelectorPicks
 {
 public:
@@ -49,6 +51,10 @@ public:
     bool isDeclared(const QObject *selector) const { return pickedFor(selector); }
     void setChanges(QWidget *selector, Changes changes);
     void pickInColumn(QWidget *selector, int column);
+    // A declared view whose key shown is the dialog's own row: when its rows
+    // are reordered outside a job (a header press sorting them), moved(row)
+    // gives the row the entry shown now stands on, and the view stays on it.
+    void followEntry(QWidget *selector, std::function<void(int row)> moved);
     QVector<QWidget *> declared() const;
     QVector<QButtonGroup *> declaredGroups() const;
     int shownKey(const QObject *selector) const;
@@ -77,6 +83,8 @@ private:
     void showKey(QObject *selector, int key);
     void watchRow(Picked &picked, QAbstractItemView *view);
     void rowMoved(QAbstractItemView *view);
+    void layoutAboutToChange(QAbstractItemView *view);
+    void layoutChanged(QAbstractItemView *view);
     // Puts a view whose row strayed back on the key shown, once the event
     // that moved it has ended.
     void postRowCheck(QWidget *view);

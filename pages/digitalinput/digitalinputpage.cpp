@@ -158,6 +158,9 @@ DigitalInputPage::DigitalInputPage(const Variant &declared, QWidget *parent)
     const int widths[] = {150, 150, 100, 100, 150};
     for (int column = 0; column < 5; ++column)
         digitalInputTableWidget->setColumnWidth(column, widths[column]);
+    // An input stands by its place (the row picked, the commands read, the
+    // dialogs opened from it are kept by row), so the list keeps its order.
+    digitalInputTableWidget->setSortable(false);
 
     auto *middle = new QVBoxLayout;
     auto *status = new QGroupBox(tr("Status"), this);

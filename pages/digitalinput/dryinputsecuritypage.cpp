@@ -94,6 +94,9 @@ DryInputSecurityPage::DryInputSecurityPage(const Variant &declared, QWidget *par
     sensorTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sensorTableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     sensorTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A contact stands by its place (the row picked and its setting read are
+    // kept by row), so the list keeps its order.
+    sensorTableWidget->setSortable(false);
     if (variant.statusBox) {
         auto *statusBox = new QGroupBox(tr("Status Of Dry Contact"), this);
         auto *statusGrid = new QGridLayout(statusBox);

@@ -199,6 +199,9 @@ QGroupBox *LogicPanel::buildLogicList()
             return shown != 0 && conditionReadNumber == shown && commandsReadNumber == shown;
         },
         [this](int row) { selectBlock(row); });
+    // A header press sorts the list: the block shown is the entry, wherever
+    // it now stands.
+    host.followEntry(logicTableWidget, [this](int row) { selectedLogicRow = row; });
     connect(pushButtonLogicStatus, &QPushButton::clicked, this, &LogicPanel::pushButtonLogicStatus_clicked);
     connect(pushButtonComment, &QPushButton::clicked, this, &LogicPanel::pushButtonComment_clicked);
     return box;

@@ -93,6 +93,22 @@ class TestDigitalInputPages : public QObject
         said = messages(saved);
     }
 
+    // The command editor opened from the page, command 1 saved as "Invalid
+    // Switch" and the editor closed: what the editor said.
+    QStringList saveFirstCommandAsInvalid(DigitalInputPage *page)
+    {
+        device->setReply(0xD21E, bytes("f8"));
+        QStringList editorSaid;
+        QTimer::singleShot(0, page, [&] {
+            auto *dialog = page->findChild<DigitalInputCommandDlg *>();
+            QVERIFY(dialog);
+            saveFirstAsInvalid(dialog, editorSaid);
+            dialog->close();
+        });
+        page->pushButtonCommand_clicked();
+        return editorSaid;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -357,20 +373,38 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(page->currentStatusLabel->text(), QStringLiteral("Apagado"));
         QCOMPARE(sent(device, 0xD21C), (QStringList{"00 00 00", "00 00 01", "00 00 02", "00 00 03", "00 00 04"}));
-        device->setReply(0xD21E, bytes("f8"));
-        QStringList editorSaid;
-        QTimer::singleShot(0, page.get(), [&] {
-            auto *dialog = page->findChild<DigitalInputCommandDlg *>();
-            QVERIFY(dialog);
-            saveFirstAsInvalid(dialog, editorSaid);
-            dialog->close();
-        });
-        page->pushButtonCommand_clicked();
-        QCOMPARE(editorSaid, QStringList{"Success!"});
+        QCOMPARE(saveFirstCommandAsInvalid(page.get()), QStringList{"Success!"});
         // Input index 0, the Off contact (0), command 1 (index 0); then the
         // command: type 03 (Invalid Switch, as the user picked it), 1/40,
         // parameters 01 05 00 00 as read.
         QCOMPARE(sent(device, 0xD21E), QStringList{"00 00 00 03 01 28 01 05 00 00"});
+    }
+
+    // The contacts stand by their place: each header press says the list
+    // does not sort and leaves its order, and the commands saved are those
+    // of the contact picked.
+    void headerPressesKeepTheContactPicked()
+    {
+        auto page = open(true, 118);
+        QVERIFY(page);
+        ThreadTableWidget *list = page->digitalInputTableWidget;
+        PageFixture::clickCell(list, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        const auto column0 = [list] {
+            QStringList texts;
+            for (int row = 0; row < list->rowCount(); ++row)
+                texts << list->QTableWidget::item(row, 0)->text();
+            return texts;
+        };
+        const QStringList shown = column0();
+        const QString refused = QStringLiteral("The tableWidget doesn't support sorting!");
+        QCOMPARE(PageFixture::pressHeader(list, 0, 2), (QStringList{refused, refused}));
+        QCOMPARE(column0(), shown);
+        QCOMPARE(list->currentRow(), 1);
+        device->clearRequests();
+        QCOMPARE(saveFirstCommandAsInvalid(page.get()), QStringList{"Success!"});
+        // Input index 0 and the Off contact (0) of the second row, command 1.
+        QCOMPARE(sent(device, 0xD21E).value(0).left(8), QStringLiteral("00 00 00"));
     }
 
     // The contacts are read one per request: input 2's comment silent, the

@@ -265,6 +265,29 @@ private slots:
         QCOMPARE(sent(device, 0xD220), QStringList{"05 00 " + hexOf("Back door") + QString(" 00").repeated(11)});
     }
 
+    // The contacts stand by their place: each header press says the list
+    // does not sort and leaves its order, and the Save of the contact picked
+    // goes under its number.
+    void headerPressesKeepTheContactPicked()
+    {
+        auto page = open<DryInputSecurityTemplate0>(118);
+        QVERIFY(page);
+        ThreadTableWidget *list = page->sensorTableWidget;
+        PageFixture::clickCell(list, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        const QString refused = QStringLiteral("The tableWidget doesn't support sorting!");
+        QCOMPARE(PageFixture::pressHeader(list, 0, 2), (QStringList{refused, refused}));
+        for (int row = 0; row < list->rowCount(); ++row)
+            QCOMPARE(list->QTableWidget::item(row, 0)->text(), QString::number(row + 1));
+        QCOMPARE(list->currentRow(), 1);
+        device->clearRequests();
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x0126).size(), 1);
+        QVERIFY2(sent(device, 0x0126).value(0).startsWith(QLatin1String("01 ")),
+                 qPrintable(sent(device, 0x0126).value(0)));
+    }
+
     // The homepage row as the app editor leaves it (id and sensor number not
     // the lowest free, its condition, icon and remark, also a kind other
     // than a dry-contact zone) stays byte for byte through a read and an

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QGroupBox>
+#include <QApplication>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSignalSpy>
@@ -688,6 +689,39 @@ private slots:
                 order << c.left(2);
         }
         QCOMPARE(order, (QList<QByteArray>{hex("13 00"), hex("12 02")}));
+    }
+
+    // A header press sorts the block list: the block picked stays the row
+    // highlighted, the block shown and the one its Save goes to, wherever
+    // its row now stands.
+    void sortKeepsTheBlockPicked_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::newRow("ascending") << 1;
+        QTest::newRow("ascending, then descending") << 2;
+    }
+
+    void sortKeepsTheBlockPicked()
+    {
+        QFETCH(int, presses);
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        ThreadTableWidget *list = t.logicTable();
+        QVERIFY(list->rowCount() > 3);
+        QVERIFY(clickRow(t, 1));
+        for (int press = 0; press < presses; ++press) {
+            PageFixture::clickHeader(list, 0);
+            QVERIFY(waitIdle(t.page.get()));
+            QApplication::processEvents();
+        }
+        // Descending, block 2 stands elsewhere than the second row.
+        QCOMPARE(list->currentRow() != 1, presses == 2);
+        QCOMPARE(list->item(list->currentRow(), 0)->text(), QStringLiteral("2"));
+        QCOMPARE(t.page->shownKey(list), list->currentRow());
+        device->clearRequests();
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(sent(device, 0x2024, 0x13).size(), 1);
+        QCOMPARE(sent(device, 0x2024, 0x13).value(0).left(2).toHex(' '), QByteArray("13 01"));
     }
 
     // A block picked whose condition read fails shows none of the commands

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -562,6 +563,28 @@ QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, c
 void PageFixture::clickCell(QTableWidget *table, int row, int column)
 {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(table, row, column));
+}
+
+void PageFixture::clickHeader(QTableWidget *table, int column)
+{
+    QHeaderView *header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                             header->height() / 2));
+}
+
+QStringList PageFixture::pressHeader(QTableWidget *table, int column, int presses)
+{
+    UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Ok, {}}; });
+    for (int press = 0; press < presses; ++press) {
+        clickHeader(table, column);
+        QApplication::processEvents();
+    }
+    QStringList said;
+    for (const UserPrompt::Request &request : UserPrompt::asked())
+        said << request.text;
+    UserPrompt::clearResponder();
+    return said;
 }
 
 void PageFixture::stepCellTime(QTableWidget *table, int row, int column, int field, int value)

@@ -167,6 +167,11 @@ QLineEdit *typeIntoCell(QTableWidget *table, int row, int column, const QString 
 QLineEdit *openCellEditor(QTableWidget *table, int row, int column);
 // A person's click on a cell.
 void clickCell(QTableWidget *table, int row, int column);
+// A person's click on a column's header (a sortable list sorts by it).
+void clickHeader(QTableWidget *table, int column);
+// The header clicked presses times, each box it opens answered OK (a
+// responder set before is cleared): the texts of the boxes, in order.
+QStringList pressHeader(QTableWidget *table, int column, int presses);
 // A person stepping one field of the open time editor over a cell to value.
 void stepCellTime(QTableWidget *table, int row, int column, int field, int value);
 

@@ -551,24 +551,29 @@ void Runner::highlightThroughEdits()
                 out << (table->item(at, column) ? table->item(at, column)->text() : QString());
             return out;
         };
-        const QStringList picked = rowTexts(key);
-        QHeaderView *header = table->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
-                                 header->height() / 2));
-        settled(shown.get());
-        ++judged;
-        const int now = table->currentRow();
-        const int shownNow = declared ? shown->shownKey(view) : now;
-        if (now < 0 || rowTexts(now) != picked || shownNow != now)
-            sortFaults << QStringLiteral("after a sort by the first column: row %1 is current showing [%2], the page "
-                                     "takes key %3 as shown, not the row picked [%4]")
-                          .arg(now)
-                          .arg(rowTexts(now).join(QStringLiteral(" | ")))
-                          .arg(shownNow)
-                          .arg(picked.join(QStringLiteral(" | ")));
-        key = now;
-        keyShown = shownNow;
+        // Twice: a list already in order moves nothing on the first press,
+        // the second reverses it.
+        for (int press = 0; press < 2; ++press) {
+            const QStringList picked = rowTexts(key);
+            QHeaderView *header = table->horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
+                                     header->height() / 2));
+            settled(shown.get());
+            ++judged;
+            const int now = table->currentRow();
+            const int shownNow = declared ? shown->shownKey(view) : now;
+            if (now < 0 || rowTexts(now) != picked || shownNow != now)
+                sortFaults << QStringLiteral("after a%1 sort by the first column: row %2 is current showing [%3], "
+                                             "the page takes key %4 as shown, not the row picked [%5]")
+                                  .arg(press ? QStringLiteral(" second (reversed)") : QString())
+                                  .arg(now)
+                                  .arg(rowTexts(now).join(QStringLiteral(" | ")))
+                                  .arg(shownNow)
+                                  .arg(picked.join(QStringLiteral(" | ")));
+            key = now;
+            keyShown = shownNow;
+        }
     }
     // Each Save clicked again: the next action goes to the key picked.
     answerModals(modals, [](QWidget *) { return false; });
