@@ -408,6 +408,9 @@ SecurityVacationDlg::SecurityVacationDlg(QWidget *parent)
     periodTableWidget->setColumnWidth(1, 150);
     periodTableWidget->setColumnWidth(2, 150);
     periodTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A period is its row's place: sorted, a row would show one period while
+    // its commands and Saves went to another.
+    periodTableWidget->setSortable(false);
     onList->setChecked(true);
     auto *lists = new QButtonGroup(this);
     lists->addButton(onList, 0);
