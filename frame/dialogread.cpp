@@ -1,16 +1,24 @@
 #include "dialogread.h"
 
 #include "mydialog.h"
+#include "mymainwindow.h"
 
 #include <utility>
 
 DialogRead::DialogRead(MyDialog *dialog, const QString &refusal)
-    : owner(dialog)
+    : say([dialog](const QString &text) { emit dialog->signalsMessage(text, InfoFailure); })
     , refusalText(refusal)
 {
     // Right after the job's own release of what it held: a read that did not
     // come whole leaves nothing taking input, not even for an event's time.
     jobEnds = QObject::connect(dialog, &MyDialog::jobFinished, dialog, [this] { apply(); }, Qt::DirectConnection);
+}
+
+DialogRead::DialogRead(MyMainWindow *window, const QString &refusal)
+    : say([window](const QString &text) { emit window->signalsMessage(text, InfoFailure); })
+    , refusalText(refusal)
+{
+    jobEnds = QObject::connect(window, &MyMainWindow::jobFinished, window, [this] { apply(); }, Qt::DirectConnection);
 }
 
 DialogRead::~DialogRead()
@@ -36,7 +44,7 @@ bool DialogRead::refusesSave() const
 {
     if (whole)
         return false;
-    emit owner->signalsMessage(refusalText, InfoFailure);
+    say(refusalText);
     return true;
 }
 

@@ -9,9 +9,10 @@
 #include <functional>
 
 class MyDialog;
+class MyMainWindow;
 
-// A record a dialog reads itself, outside a page's blocks, and the editors
-// that show it. As a page's block, its editors take no input until the read
+// A record a dialog or a window reads itself, outside a page's blocks, and
+// the editors that show it. As a page's block, its editors take no input until the read
 // came whole: not while it is asked again, not over a failed read (the
 // dialog empties them); they are given back as the job that read it whole
 // has ended. A Save of it before a good read is refused with the dialog's
@@ -20,6 +21,7 @@ class DialogRead
 {
 public:
     DialogRead(MyDialog *dialog, const QString &refusal);
+    DialogRead(MyMainWindow *window, const QString &refusal);
     ~DialogRead();
     DialogRead(const DialogRead &) = delete;
     DialogRead &operator=(const DialogRead &) = delete;
@@ -42,7 +44,8 @@ public:
     void apply();
 
 private:
-    MyDialog *owner;
+    // Says the refusal on the owner's message bar.
+    std::function<void(const QString &)> say;
     QString refusalText;
     std::atomic<bool> whole{false};
     QVector<QPointer<QWidget>> editors;
