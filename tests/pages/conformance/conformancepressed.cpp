@@ -18,6 +18,7 @@
 #include "runnerparts.h"
 #include "runnershared.h"
 
+#include "devicepage.h"
 #include "mydialog.h"
 #include "tabledialogframe.h"
 #include "pagefixture.h"
@@ -55,7 +56,7 @@ namespace {
 const QString pressedCheck = QStringLiteral("P5 pressed while held");
 const QString shownCheck = QStringLiteral("P5 shown after save");
 
-enum class Holding { DuringRead, OverFailedRead };
+enum class Holding { DuringRead, OverFailedRead, OverSilentRead };
 
 bool isInput(const QWidget *widget)
 {
@@ -197,6 +198,27 @@ void wheel(QWidget *widget, int steps)
     QApplication::sendEvent(widget, &turn);
 }
 
+// The mouse moved across the widget, buttons held so.
+void moveOver(QWidget *widget, Qt::MouseButtons buttons)
+{
+    const QPoint from = widget->rect().center();
+    for (const QPoint &by : {QPoint(0, 0), QPoint(6, 2), QPoint(14, 5), QPoint(24, 9)}) {
+        const QPoint at = from + by;
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+}
+
+// A press, the mouse moved with the button held past the drag distance, a
+// release where it went.
+void drag(QWidget *widget)
+{
+    const QPoint from = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+    moveOver(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, from + QPoint(24, 9));
+}
+
 // Every gesture on each widget reached, each noted by what opened after it;
 // the first after which what shows changed goes to changedBy (a group of
 // few widgets: shows tells what it shows).
@@ -219,6 +241,8 @@ void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, cons
              QContextMenuEvent menu(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
              QApplication::sendEvent(w, &menu);
          }},
+        {"a drag", [](QWidget *w) { drag(w); }},
+        {"a mouse move", [](QWidget *w) { moveOver(w, Qt::NoButton); }},
         {"a wheel turn down", [](QWidget *w) { wheel(w, -1); }},
         {"a wheel turn up", [](QWidget *w) { wheel(w, 1); }},
         {"Space", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Space); }},
@@ -252,23 +276,28 @@ bool activeWindow(MyDialog *page)
     return QTest::qWaitForWindowActive(window);
 }
 
-// The row's reads that fill a group, first of each group and road (job 1
-// or a read button), that the device may fail.
-QVector<int> firstReadsOfGroups(const Row &row)
+// The row's reads that fill what the user sees (a group, or the whole
+// window where it has none) and that the device may fail: each with
+// whether it is the first of its group and road (job 1 or a read button).
+QVector<QPair<int, bool>> readsOfGroups(const Row &row)
 {
-    QVector<int> out;
+    QVector<QPair<int, bool>> out;
     QSet<QString> seen;
     for (int i = 0; i < row.reads.size(); ++i) {
         const Read &one = row.reads.at(i);
-        if (one.group.isEmpty() || !row.spoils(i) || one.bySave || one.polled || one.early)
+        if (!row.spoils(i) || one.bySave || one.polled || one.early)
             continue;
         const QString road = one.group + QLatin1Char('\n') + one.button;
-        if (seen.contains(road))
-            continue;
+        out << qMakePair(i, !seen.contains(road));
         seen << road;
-        out << i;
     }
     return out;
+}
+
+// What a read fills: its group, or the whole window where it has none.
+QWidget *boxOf(QWidget *page, const QString &group)
+{
+    return group.isEmpty() ? page : Parts::groupNamed(page, group);
 }
 
 bool mirrors(const Save &one, int read)
@@ -284,13 +313,19 @@ void Runner::pressedWhileHeld_data()
     QTest::addColumn<int>("read");
     QTest::addColumn<int>("holding");
     for (const Row &row : qAsConst(suite.rows)) {
-        for (const int i : firstReadsOfGroups(row)) {
+        for (const auto &[i, first] : readsOfGroups(row)) {
             const Read &one = row.reads.at(i);
             QTest::addRow("%s %s, during its read", qPrintable(row.pageClass), qPrintable(readName(one)))
                 << row.pageClass << i << int(Holding::DuringRead);
             if (one.shortest < 0 || one.length - 1 < one.shortest)
                 QTest::addRow("%s %s, over its failed read", qPrintable(row.pageClass), qPrintable(readName(one)))
                     << row.pageClass << i << int(Holding::OverFailedRead);
+            // The device gone silent: the page's wait runs out (once a
+            // group and road, as its wait is long).
+            if (first)
+                QTest::addRow("%s %s, over its read left unanswered", qPrintable(row.pageClass),
+                              qPrintable(readName(one)))
+                    << row.pageClass << i << int(Holding::OverSilentRead);
         }
     }
 }
@@ -344,7 +379,7 @@ void Runner::pressedWhileHeld()
     const int place = device->placeOfRead(read);
     if (inJobOne)
         QVERIFY(readAll(rest.get(), row));
-    QWidget *restBox = Parts::groupNamed(rest.get(), block.group);
+    QWidget *restBox = boxOf(rest.get(), block.group);
     if (!restBox || place < 0) {
         notCompared(page, pressedCheck, QStringLiteral("%1 is no group of its own read by a request of its own")
                                             .arg(block.group));
@@ -363,7 +398,7 @@ void Runner::pressedWhileHeld()
     QStringList faults;
     int reachedCount = 0;
     const auto hands = [&](const QString &when) {
-        QWidget *box = Parts::groupNamed(shown.get(), block.group);
+        QWidget *box = boxOf(shown.get(), block.group);
         if (!box)
             return;
         const QVector<QPointer<QWidget>> reached = reachedIn(box, besides);
@@ -371,7 +406,7 @@ void Runner::pressedWhileHeld()
         // What the group shows once painted (a painted widget tells what it
         // painted last), in no order (a layout may reorder its widgets).
         const auto shownNow = [&] {
-            QWidget *group = Parts::groupNamed(shown.get(), block.group);
+            QWidget *group = boxOf(shown.get(), block.group);
             if (!group)
                 return QStringList();
             group->grab();
@@ -413,9 +448,8 @@ void Runner::pressedWhileHeld()
             faults << QStringLiteral("%1 the hands wrote [%2]").arg(when, asText(device->writes()).join(QStringLiteral(", ")));
     };
 
-    if (how == Holding::DuringRead) {
-        if (!inJobOne)
-            QVERIFY(readAll(shown.get(), row));
+    // The block read again, its request held unanswered (true once it is).
+    const auto holdingItsRequest = [&] {
         device->forgetHeard();
         device->holdAfterRequests(place);
         if (inJobOne)
@@ -427,7 +461,13 @@ void Runner::pressedWhileHeld()
         while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
             QTest::qWait(2);
         QApplication::processEvents();
-        const bool held = device->heldCount() > 0 && shown->isThreadRunning();
+        return device->heldCount() > 0;
+    };
+
+    if (how == Holding::DuringRead) {
+        if (!inJobOne)
+            QVERIFY(readAll(shown.get(), row));
+        const bool held = holdingItsRequest() && shown->isThreadRunning();
         if (held)
             hands(QStringLiteral("while its read waited,"));
         device->release();
@@ -440,7 +480,7 @@ void Runner::pressedWhileHeld()
             QVERIFY(readAll(shown.get(), row));
         // Once the reply landed the group is as read at rest, and its
         // untouched Saves send what they send then.
-        QWidget *box = Parts::groupNamed(shown.get(), block.group);
+        QWidget *box = boxOf(shown.get(), block.group);
         QStringList landed = box ? shownIn(box) : QStringList();
         landed.sort();
         if (landed != restShows)
@@ -451,6 +491,20 @@ void Runner::pressedWhileHeld()
         if (saved != restSaved)
             faults << QStringLiteral("afterwards its Saves sent %1; after a read at rest %2")
                           .arg(saved.join(QStringLiteral("; ")), restSaved.join(QStringLiteral("; ")));
+    } else if (how == Holding::OverSilentRead) {
+        QVERIFY(readAll(shown.get(), row));
+        device->clear();
+        const bool held = holdingItsRequest();
+        // What was held and what still comes go unanswered: the wait runs out.
+        device->dropHeld();
+        PageFixture::waitIdle(shown.get());
+        device->release();
+        PageFixture::waitIdle(shown.get());
+        if (!held) {
+            notCompared(page, pressedCheck, QStringLiteral("the page never asked %1 again").arg(readName(block)));
+            return;
+        }
+        hands(QStringLiteral("over its read left unanswered,"));
     } else {
         QVERIFY(readAll(shown.get(), row));
         device->clear();
@@ -478,6 +532,12 @@ void Runner::pressedWhileHeld()
             return;
         }
         hands(QStringLiteral("over its failed read,"));
+    }
+    // Nothing reached, nothing judged: no pass.
+    if (faults.isEmpty() && reachedCount == 0) {
+        notCompared(page, pressedCheck, QStringLiteral("no widget of %1 is held or shows without taking input")
+                                            .arg(block.group.isEmpty() ? QStringLiteral("the window") : block.group));
+        return;
     }
     QVERIFY2(faults.isEmpty() || !checks(page, pressedCheck, block.group),
              qPrintable(QStringLiteral("%1 (%2 widgets reached): %3")
@@ -630,6 +690,41 @@ QWidget *keyboardOn(QWidget *window)
     return focus && focus->window() == window ? focus : window;
 }
 
+// The dialogs whose close over an edit asks nothing by design, and why
+// (empty: the dialog's roads are judged).
+QString closeAsksNothing(const QString &pageClass)
+{
+    static const QMap<QString, QString> plain{};
+    return plain.value(pageClass);
+}
+
+// A cell's editor opened as the user opens it (a click, then a
+// double-click): the widget that then has the keyboard inside the table with
+// the row current, or null (none opened, or the cell opened a window of the
+// page's instead, closed again at once: opened).
+QWidget *editorAt(MyDialog *page, QTableWidget *table, int row, int column, bool *opened)
+{
+    table->scrollTo(table->model()->index(row, column));
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    if (!cell.isValid())
+        return nullptr;
+    QApplication::setActiveWindow(table->window());
+    OpenedWatch watch(page);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    PageFixture::waitIdle(page);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    PageFixture::waitIdle(page);
+    watch.look();
+    if (!watch.opens.isEmpty() || !page->isVisible()) {
+        *opened = true;
+        return nullptr;
+    }
+    QWidget *editor = QApplication::focusWidget();
+    if (!editor || editor == table || !table->isAncestorOf(editor) || table->currentRow() != row)
+        return nullptr;
+    return editor;
+}
+
 } // namespace
 
 void Runner::rowEndAndEscape_data()
@@ -660,62 +755,61 @@ void Runner::rowEndAndEscape()
         OpenPage shown = readActive(row);
         QVERIFY(shown);
         const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+        // From the editor of a row's last cell that opens one Tab, from its
+        // first Backtab: neither moves the current row (the first row's and
+        // the last's, whose neighbour would be wrapped to).
+        struct Key
+        {
+            Qt::Key key;
+            const char *name;
+            const char *end;
+            bool fromRight;
+        };
+        const Key keys[] = {{Qt::Key_Tab, "Tab", "last", true}, {Qt::Key_Backtab, "Backtab", "first", false}};
         for (QTableWidget *table : shown->findChildren<QTableWidget *>()) {
-            if (!table->isVisible() || !table->isEnabled() || table->rowCount() < 2 || table->columnCount() < 1)
+            if (!table->isVisible() || !table->isEnabled() || table->rowCount() < 2 || table->columnCount() < 1
+                || besides.contains(table))
                 continue;
-            // The first row and the last (whose next would wrap to the first).
             for (const int at : {0, table->rowCount() - 1}) {
-                if (!table->isVisible() || at >= table->rowCount())
-                    break;
-                int column = table->columnCount() - 1;
-                while (column > 0 && table->isColumnHidden(column))
-                    --column;
-                table->scrollTo(table->model()->index(at, column));
-                const QRect cell = table->visualRect(table->model()->index(at, column));
-                if (!cell.isValid())
-                    continue;
-                QApplication::setActiveWindow(table->window());
-                // A row that opens a dialog of the page's (closed again at
-                // once) has no editor of its own there.
-                QStringList opened;
-                {
-                    OpenedWatch watch(shown.get());
-                    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                for (const Key &key : keys) {
+                    if (!shown->isVisible() || !table->isVisible() || at >= table->rowCount())
+                        break;
+                    bool dialogs = false;
+                    QWidget *editor = nullptr;
+                    int column = -1;
+                    for (int i = 0; i < table->columnCount() && !editor && !dialogs; ++i) {
+                        column = key.fromRight ? table->columnCount() - 1 - i : i;
+                        if (!table->isColumnHidden(column))
+                            editor = editorAt(shown.get(), table, at, column, &dialogs);
+                    }
+                    if (!editor)
+                        continue;
+                    ++judged;
+                    QTest::keyClick(editor, key.key);
+                    QApplication::processEvents();
                     PageFixture::waitIdle(shown.get());
-                    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-                    PageFixture::waitIdle(shown.get());
-                    watch.look();
-                    opened = watch.opens;
+                    if (table->currentRow() != at)
+                        faults << QStringLiteral("%1 from the editor of row %2's %3 cell that opens one (column %4, "
+                                                 "%5 in %6) moved the current row to %7")
+                                      .arg(QLatin1String(key.name))
+                                      .arg(at + 1)
+                                      .arg(QLatin1String(key.end))
+                                      .arg(column + 1)
+                                      .arg(QString::fromLatin1(editor->metaObject()->className()),
+                                           QString::fromLatin1(table->metaObject()->className()))
+                                      .arg(table->currentRow() + 1);
+                    // Leave an editor still open as the user would, by Escape
+                    // (on the table itself it would close the window).
+                    QWidget *open = QApplication::focusWidget();
+                    if (open && open != table && table->isAncestorOf(open)) {
+                        QTest::keyClick(open, Qt::Key_Escape);
+                        PageFixture::waitIdle(shown.get());
+                    }
                 }
-                if (!opened.isEmpty() || !shown->isVisible())
-                    continue;
-                QWidget *editor = QApplication::focusWidget();
-                // An editor over the row's last cell, or the row's own.
-                if (!editor || editor == table || !table->isAncestorOf(editor) || besides.contains(table))
-                    continue;
-                const int picked = table->currentRow();
-                if (picked != at)
-                    continue;
-                ++judged;
-                QTest::keyClick(editor, Qt::Key_Tab);
-                QApplication::processEvents();
-                PageFixture::waitIdle(shown.get());
-                if (table->currentRow() != at)
-                    faults << QStringLiteral("Tab from the editor of row %1's last cell (%2 in %3) moved the current "
-                                             "row to %4")
-                                  .arg(at + 1)
-                                  .arg(QString::fromLatin1(editor->metaObject()->className()),
-                                       QString::fromLatin1(table->metaObject()->className()))
-                                  .arg(table->currentRow() + 1);
-                // Leave the cell as the user would, by Escape on what has the keyboard.
-                QTest::keyClick(keyboardOn(table->window()), Qt::Key_Escape);
-                PageFixture::waitIdle(shown.get());
-                if (!shown->isVisible())
-                    break;
             }
         }
         if (!judged) {
-            notCompared(page, rowEndCheck, QStringLiteral("no table row opens an editor over its last cell"));
+            notCompared(page, rowEndCheck, QStringLiteral("no table row opens an editor over a cell"));
             return;
         }
         QVERIFY2(faults.isEmpty() || !checks(page, rowEndCheck),
@@ -743,6 +837,10 @@ void Runner::rowEndAndEscape()
         // over one without a word, the edit is lost whichever road closes it.
         const auto *table = qobject_cast<const TableDialogFrame *>(closed.get());
         const bool changed = table && table->isChanged();
+        // A dialog (a window no device page, or one a page or another
+        // window opens): its edit is its own, which no other window keeps.
+        const bool dialog = !qobject_cast<const DevicePage *>(closed.get())
+                            || closed->property("conformanceOpener").isValid() || closed->parentWidget();
         int count = UserPrompt::asked().size();
         closed->window()->close();
         PageFixture::waitIdle(closed.get());
@@ -755,6 +853,55 @@ void Runner::rowEndAndEscape()
                                                "nothing and the window closed")
                                     .arg(first.group)));
             steps[page][QStringLiteral("row-end-and-escape")] += 1;
+            pendingRecords = 1;
+            return;
+        }
+        if (byClose.isEmpty() && dialog && !closeAsksNothing(page).isEmpty()) {
+            notCompared(page, escapeCheck, closeAsksNothing(page));
+            return;
+        }
+        if (byClose.isEmpty() && dialog) {
+            // Every road closing it over the edit keeps the edit (the window
+            // stays, or the edit was sent) or asks.
+            QStringList lost;
+            const auto road = [&](const QString &name, const std::function<bool(MyDialog *)> &take) {
+                OpenPage over;
+                if (!edited(over))
+                    return;
+                device->clear();
+                const int asked = UserPrompt::asked().size();
+                if (!take(over.get()))
+                    return;
+                PageFixture::waitIdle(over.get());
+                ++judged;
+                if (askedSince(asked).isEmpty() && !over->isVisible() && device->writes().isEmpty())
+                    lost << name;
+            };
+            road(QStringLiteral("the window's close"), [](MyDialog *over) { return over->window()->close() || true; });
+            road(QStringLiteral("Escape"), [](MyDialog *over) {
+                QTest::keyClick(keyboardOn(over->window()), Qt::Key_Escape);
+                QApplication::processEvents();
+                // An editor open over a cell takes the first Escape.
+                if (over->isVisible())
+                    QTest::keyClick(keyboardOn(over->window()), Qt::Key_Escape);
+                return true;
+            });
+            for (const QString &text : {QStringLiteral("Exit"), QStringLiteral("Close"), QStringLiteral("Cancel")}) {
+                road(QStringLiteral("\"%1\" clicked").arg(text), [text](MyDialog *over) {
+                    for (QPushButton *button : over->window()->findChildren<QPushButton *>()) {
+                        if (button->isVisible() && button->isEnabled() && button->text() == text) {
+                            button->click();
+                            return true;
+                        }
+                    }
+                    return false;
+                });
+            }
+            QVERIFY2(lost.isEmpty() || !checks(page, escapeCheck, first.group),
+                     qPrintable(QStringLiteral("over an edit of %1 the dialog closed unasked, the edit neither kept nor "
+                                               "sent, by %2")
+                                    .arg(first.group, lost.join(QStringLiteral(", ")))));
+            steps[page][QStringLiteral("row-end-and-escape")] += judged;
             pendingRecords = 1;
             return;
         }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPair>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,6 +66,63 @@ bool channelPickableInJobs(Fault fault)
     return fault == Fault::KeptPickReadUnderOldKey || fault == Fault::KeptPickDropped;
 }
 
+// What the watched picture of a fault acts on (None: no such picture), and
+// what it does then.
+struct Watched
+{
+    QEvent::Type type = QEvent::None;
+    // A mouse move: with a button held (a drag) or none.
+    bool dragged = false;
+    enum Act { Opens, Turns, Writes } act = Opens;
+};
+
+Watched watchedPicture(Fault fault)
+{
+    switch (fault) {
+    case Fault::PictureOpensOnDoubleClick: return {QEvent::MouseButtonDblClick};
+    case Fault::PictureOpensOnContextMenu: return {QEvent::ContextMenu};
+    case Fault::PictureOpensOnWheel: return {QEvent::Wheel};
+    case Fault::PictureOpensOnKey: return {QEvent::KeyPress};
+    case Fault::PictureOpensOnDrag: return {QEvent::MouseMove, true};
+    case Fault::PictureOpensOnMouseMove: return {QEvent::MouseMove, false};
+    case Fault::PictureTurnsWhileHeld: return {QEvent::Wheel, false, Watched::Turns};
+    case Fault::PicturePressWrites: return {QEvent::MouseButtonPress, false, Watched::Writes};
+    default: return {};
+    }
+}
+
+// A table whose cell editing keeps the row at one end of it and at the
+// other moves on as Qt's own does.
+class RowEndTable : public QTableWidget
+{
+public:
+    // tabMoves: Tab from a row's last editor moves on, else Backtab from
+    // its first does.
+    RowEndTable(bool tabMoves, QWidget *parent)
+        : QTableWidget(2, 3, parent), moving(tabMoves ? MoveNext : MovePrevious)
+    {
+    }
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        const QModelIndex moved = QTableWidget::moveCursor(action, modifiers);
+        if ((action == MoveNext || action == MovePrevious) && action != moving && moved.row() != currentIndex().row())
+            return currentIndex();
+        return moved;
+    }
+
+private:
+    const CursorAction moving;
+};
+
+// The window a dialog of the planted pages is opened over.
+QWidget *opener()
+{
+    static QWidget *window = new QWidget;
+    return window;
+}
+
 // The page: its device combo, a channel combo whose pick reads the channel's
 // level (job 7), the level block keyed by it (Save: job 8) and a delay block
 // of no key (Save: job 5, its own Read: job 6).
@@ -74,6 +132,8 @@ public:
     explicit PlantedPage(Fault fault)
         : fault(fault)
     {
+        if (fault == Fault::DialogClosesUnasked)
+            setParent(opener(), windowFlags());
         setObjectName(pageName(fault));
         resize(500, 400);
         column = new QVBoxLayout(this);
@@ -185,18 +245,29 @@ public:
         }
         if (fault == Fault::SaveDroppedSilently)
             addJob(5, [] {});
-        if (fault == Fault::PictureOpensWhileHeld) {
+        if (fault == Fault::PictureOpensWhileHeld || watchedPicture(fault).type != QEvent::None) {
             picture = new QLabel(QStringLiteral("(picture)"), delay->group());
             picture->setMinimumSize(40, 20);
             delay->grid()->addWidget(picture, 9, 0, 1, 2);
             qApp->installEventFilter(this);
         }
-        if (fault == Fault::TabMovesRow) {
-            // Qt's own cell editing: Tab ends the edit and goes to the next cell.
-            listed = new QTableWidget(2, 2, delay->group());
+        if (fault == Fault::PicturePressWrites) {
+            addJob(11, [this] {
+                call({BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, QByteArray(2, '\0'));
+            });
+        }
+        if (fault == Fault::TabMovesRow || fault == Fault::BacktabMovesRow) {
+            // A row's cells edited in turn: one of its two ends moves on
+            // to the neighbouring row.
+            listed = new RowEndTable(fault == Fault::TabMovesRow, delay->group());
             for (int r = 0; r < 2; ++r) {
-                for (int c = 0; c < 2; ++c)
-                    listed->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1.%2").arg(r + 1).arg(c + 1)));
+                for (int c = 0; c < 3; ++c) {
+                    auto *item = new QTableWidgetItem(QStringLiteral("%1.%2").arg(r + 1).arg(c + 1));
+                    // Tab's row: its first cell opens no editor; Backtab's: its last.
+                    if (c == (fault == Fault::TabMovesRow ? 0 : 2))
+                        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                    listed->setItem(r, c, item);
+                }
             }
             delay->grid()->addWidget(listed, 9, 0, 1, 2);
         }
@@ -378,10 +449,27 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (picture && watched == picture && event->type() == QEvent::MouseButtonPress) {
+        if (picture && watched == picture && event->type() == QEvent::MouseButtonPress
+            && fault == Fault::PictureOpensWhileHeld) {
             QDialog chooser(this);
             chooser.setWindowTitle(QStringLiteral("Choose Picture"));
             UserPrompt::exec(chooser);
+            return true;
+        }
+        if (picture && watched == picture && event->type() == watchedPicture(fault).type) {
+            const Watched how = watchedPicture(fault);
+            const auto *mouse = dynamic_cast<const QMouseEvent *>(event);
+            if (how.type == QEvent::MouseMove && mouse && bool(mouse->buttons()) != how.dragged)
+                return DevicePage::eventFilter(watched, event);
+            if (how.act == Watched::Opens) {
+                QDialog chooser(this);
+                chooser.setWindowTitle(QStringLiteral("Choose Picture"));
+                UserPrompt::exec(chooser);
+            } else if (how.act == Watched::Turns) {
+                picture->setText(QStringLiteral("(picture %1)").arg(++turned));
+            } else {
+                startJob(11);
+            }
             return true;
         }
         // The list's own hold: while the job runs it takes no click or key.
@@ -479,6 +567,8 @@ public:
     int keyShift = 0;
     // The name of the record shown last (worker thread).
     QByteArray nameShown;
+    // The pictures a wheel turned past.
+    int turned = 0;
 };
 
 } // namespace
@@ -517,6 +607,16 @@ QString pageName(Fault fault)
     case Fault::DialogMovesSavedKey: return QStringLiteral("PlantedDialogMovesSavedKey");
     case Fault::ForeignKeyShown: return QStringLiteral("PlantedForeignKeyShown");
     case Fault::ForeignKeySaidButShown: return QStringLiteral("PlantedForeignKeySaidButShown");
+    case Fault::PictureOpensOnDoubleClick: return QStringLiteral("PlantedPictureOpensOnDoubleClick");
+    case Fault::PictureOpensOnContextMenu: return QStringLiteral("PlantedPictureOpensOnContextMenu");
+    case Fault::PictureOpensOnWheel: return QStringLiteral("PlantedPictureOpensOnWheel");
+    case Fault::PictureOpensOnKey: return QStringLiteral("PlantedPictureOpensOnKey");
+    case Fault::PictureOpensOnDrag: return QStringLiteral("PlantedPictureOpensOnDrag");
+    case Fault::PictureOpensOnMouseMove: return QStringLiteral("PlantedPictureOpensOnMouseMove");
+    case Fault::PictureTurnsWhileHeld: return QStringLiteral("PlantedPictureTurnsWhileHeld");
+    case Fault::PicturePressWrites: return QStringLiteral("PlantedPicturePressWrites");
+    case Fault::BacktabMovesRow: return QStringLiteral("PlantedBacktabMovesRow");
+    case Fault::DialogClosesUnasked: return QStringLiteral("PlantedDialogClosesUnasked");
     }
     return QString();
 }
@@ -556,7 +656,19 @@ QVector<Fault> faults()
             Fault::DialogMovesSavedKey,
             // foreignReplies
             Fault::ForeignKeyShown,
-            Fault::ForeignKeySaidButShown};
+            Fault::ForeignKeySaidButShown,
+            // pressedWhileHeld by gesture, what shows, what is sent
+            Fault::PictureOpensOnDoubleClick,
+            Fault::PictureOpensOnContextMenu,
+            Fault::PictureOpensOnWheel,
+            Fault::PictureOpensOnKey,
+            Fault::PictureOpensOnDrag,
+            Fault::PictureOpensOnMouseMove,
+            Fault::PictureTurnsWhileHeld,
+            Fault::PicturePressWrites,
+            // rowEndAndEscape
+            Fault::BacktabMovesRow,
+            Fault::DialogClosesUnasked};
 }
 
 void declareOperations()

@@ -108,6 +108,27 @@ enum class Fault {
     // The same, the page checking the channel the reply names itself: it
     // says the read failed and shows the record all the same.
     ForeignKeySaidButShown,
+    // pressedWhileHeld, each gesture on its own: a picture of the delay
+    // block, watched by a filter of the page's on the whole application
+    // (ahead of every hold), opens its chooser on a double-click, a context
+    // menu, a wheel turn, a key, a drag or a mouse move over it.
+    PictureOpensOnDoubleClick,
+    PictureOpensOnContextMenu,
+    PictureOpensOnWheel,
+    PictureOpensOnKey,
+    PictureOpensOnDrag,
+    PictureOpensOnMouseMove,
+    // The same picture turned by a wheel turn (the next picture shown), and
+    // one whose press sends the delay.
+    PictureTurnsWhileHeld,
+    PicturePressWrites,
+    // rowEndAndEscape: a table in the delay block whose editor, left by Tab
+    // from the row's last cell that opens one, keeps the row, and left by
+    // Backtab from its first moves to the row before.
+    BacktabMovesRow,
+    // A dialog (a window of its opener's) whose close, Escape and Exit
+    // close it over an edit without a word: the edit is lost.
+    DialogClosesUnasked,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

@@ -143,6 +143,48 @@ private slots:
             QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false << QString();
     }
 
+    // The held hands, gesture by gesture, and the rows' ends and closes:
+    // each check of the two steps failed by its own words.
+    void eachWindowCheckFailsItsPlantedPage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("because");
+        using Planted::Fault;
+        const struct
+        {
+            Fault fault;
+            const char *step;
+            const char *because;
+        } planted[] = {
+            {Fault::PictureOpensOnDoubleClick, "pressedWhileHeld", "\"Choose Picture\" after a double-click on QLabel"},
+            {Fault::PictureOpensOnContextMenu, "pressedWhileHeld", "\"Choose Picture\" after a context menu on QLabel"},
+            {Fault::PictureOpensOnWheel, "pressedWhileHeld", "\"Choose Picture\" after a wheel turn down on QLabel"},
+            {Fault::PictureOpensOnKey, "pressedWhileHeld", "\"Choose Picture\" after Space on QLabel"},
+            {Fault::PictureOpensOnDrag, "pressedWhileHeld", "\"Choose Picture\" after a drag on QLabel"},
+            {Fault::PictureOpensOnMouseMove, "pressedWhileHeld", "\"Choose Picture\" after a mouse move on QLabel"},
+            {Fault::PictureTurnsWhileHeld, "pressedWhileHeld",
+             "the group changed after a wheel turn down on QLabel: [label (picture)] became [label (picture 2)]"},
+            {Fault::PicturePressWrites, "pressedWhileHeld", "the hands wrote [3002 00 00]"},
+            {Fault::TabMovesRow, "rowEndAndEscape", "Tab from the editor of row 1's last cell that opens one (column 3"},
+            {Fault::BacktabMovesRow, "rowEndAndEscape",
+             "Backtab from the editor of row 2's first cell that opens one (column 1, QExpandingLineEdit in "
+             "QTableWidget) moved the current row to 1"},
+            {Fault::DialogClosesUnasked, "rowEndAndEscape",
+             "over an edit of Delay the dialog closed unasked, the edit neither kept nor sent, by the window's close, "
+             "Escape"},
+        };
+        for (const auto &one : planted) {
+            const QString page = Planted::pageName(one.fault);
+            QTest::newRow(qPrintable(page + QLatin1Char(' ') + QLatin1String(one.step) + QLatin1Char(' ')
+                                     + QLatin1String(one.because).left(20)))
+                << page << QString::fromLatin1(one.step) << true << QString::fromLatin1(one.because);
+        }
+    }
+
+    void eachWindowCheckFailsItsPlantedPage() { eachStepFailsItsPlantedPage(); }
+
     void eachStepFailsItsPlantedPage()
     {
         QFETCH(QString, page);
