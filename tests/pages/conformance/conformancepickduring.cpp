@@ -433,6 +433,7 @@ void Runner::roadsDuringJob()
     int reached = 0;
     // A road refused must say why: the job's words, each time.
     QStringList silent;
+    QStringList clickedSilently;
     const auto waitSaid = [&said] {
         return int(PageFixture::messages(said).count(QStringLiteral("Working...,please wait for moment!")));
     };
@@ -445,6 +446,21 @@ void Runner::roadsDuringJob()
         const QRect cell = view->visualRect(model->index(0, 0));
         if (!cell.isValid())
             continue;
+        // A row of a table no selector clicked alone: the base refuses it
+        // with the job's words (or a cell edits in place).
+        if (view->isEnabled() && !isSelector(view)) {
+            const int wordsBeforeClick = waitSaid();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            QApplication::processEvents();
+            const QWidget *editor = QApplication::focusWidget();
+            const bool editsInPlace = editor && editor != view->viewport() && view->viewport()->isAncestorOf(editor);
+            const QString road = QStringLiteral("a click on a row of %1").arg(FailedState::placeOf(view, shown.get()));
+            const int actedBefore = acted.size();
+            sentBy(road);
+            if (!editsInPlace && acted.size() == actedBefore && waitSaid() == wordsBeforeClick)
+                clickedSilently << road;
+            ++reached;
+        }
         const int wordsBefore = waitSaid();
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         // A cell that edits in place during the job took the click: no refusal.
@@ -553,6 +569,9 @@ void Runner::roadsDuringJob()
     }
     if (!silent.isEmpty())
         faults << QStringLiteral("refused without a word: %1").arg(silent.join(QStringLiteral(", ")));
+    if (!clickedSilently.isEmpty())
+        faults << QStringLiteral("a row clicked was refused without the job's words: %1")
+                      .arg(clickedSilently.join(QStringLiteral(", ")));
     if (!unheld.isEmpty())
         faults << QStringLiteral("a button that acts stood enabled while the job ran: %1")
                       .arg(unheld.join(QStringLiteral(", ")));

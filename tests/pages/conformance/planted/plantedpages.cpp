@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPair>
 #include <QPushButton>
@@ -296,6 +297,16 @@ public:
             delay->grid()->addWidget(listed, 9, 0, 1, 2);
             qApp->installEventFilter(this);
         }
+        if (fault == Fault::RowClickRefusedSilently) {
+            // The delays kept before as a list beside the blocks, which no
+            // job holds (the base's row guard answers its clicks).
+            auto *group = new QGroupBox(QStringLiteral("History"), this);
+            history = new QListWidget(group);
+            history->addItems({QStringLiteral("1"), QStringLiteral("2")});
+            (new QVBoxLayout(group))->addWidget(history);
+            column->addWidget(group);
+            qApp->installEventFilter(this);
+        }
 
         Block levelBlock(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), getLevel},
                          {BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, 0}, 8);
@@ -479,6 +490,16 @@ public:
                      || event->type() == QEvent::MouseButtonDblClick))
                 || (watched == listed && event->type() == QEvent::KeyPress)))
             return true;
+        // Its hold of a row's click: a double-click refused with the job's
+        // words, a click without a word.
+        if (history && isThreadRunning() && watched == history->viewport()) {
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                emit signalsMessage(workingPleaseWait(), InfoFailure);
+                return true;
+            }
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+                return true;
+        }
         if (listed && fault == Fault::RowRefusedSilently && watched == listed->viewport()
             && event->type() == QEvent::MouseButtonDblClick) {
             QDialog details(this);
@@ -551,6 +572,7 @@ public:
     Block *level = nullptr;
     QLineEdit *seconds = nullptr;
     QTableWidget *listed = nullptr;
+    QListWidget *history = nullptr;
     QLabel *picture = nullptr;
     bool editedByUser = false;
     QSpinBox *repeats = nullptr;
@@ -617,6 +639,7 @@ QString pageName(Fault fault)
     case Fault::PicturePressWrites: return QStringLiteral("PlantedPicturePressWrites");
     case Fault::BacktabMovesRow: return QStringLiteral("PlantedBacktabMovesRow");
     case Fault::DialogClosesUnasked: return QStringLiteral("PlantedDialogClosesUnasked");
+    case Fault::RowClickRefusedSilently: return QStringLiteral("PlantedRowClickRefusedSilently");
     }
     return QString();
 }
@@ -668,7 +691,9 @@ QVector<Fault> faults()
             Fault::PicturePressWrites,
             // rowEndAndEscape
             Fault::BacktabMovesRow,
-            Fault::DialogClosesUnasked};
+            Fault::DialogClosesUnasked,
+            // roadsDuringJob
+            Fault::RowClickRefusedSilently};
 }
 
 void declareOperations()

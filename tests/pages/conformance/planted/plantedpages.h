@@ -129,6 +129,10 @@ enum class Fault {
     // A dialog (a window of its opener's) whose close, Escape and Exit
     // close it over an edit without a word: the edit is lost.
     DialogClosesUnasked,
+    // roadsDuringJob: the list of RowRefusedSilently, whose own hold
+    // refuses a row's double-click with the job's words and its click
+    // without one.
+    RowClickRefusedSilently,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

@@ -174,6 +174,8 @@ private slots:
             {Fault::DialogClosesUnasked, "rowEndAndEscape",
              "over an edit of Delay the dialog closed unasked, the edit neither kept nor sent, by the window's close, "
              "Escape"},
+            {Fault::RowClickRefusedSilently, "roadsDuringJob",
+             "a row clicked was refused without the job's words: a click on a row of"},
         };
         for (const auto &one : planted) {
             const QString page = Planted::pageName(one.fault);
