@@ -31,7 +31,10 @@ namespace {
 // How the read again fails: no reply at all (a button's read only: the
 // page's Refresh would stop at its first read), a reply a byte short,
 // another device's reply and none of its own, a wrong reply code.
-enum class Failing { Silent, Short, OtherDevice, WrongCode };
+// ShortAlone: a read of a group several reads fill, a byte short while the
+// others of its road come whole; SilentAlone: unanswered (one that may come
+// as short as it likes).
+enum class Failing { Silent, Short, OtherDevice, WrongCode, ShortAlone, SilentAlone };
 
 QString failingName(Failing how)
 {
@@ -40,6 +43,8 @@ QString failingName(Failing how)
     case Failing::Short: return QStringLiteral("short");
     case Failing::OtherDevice: return QStringLiteral("another device's reply");
     case Failing::WrongCode: return QStringLiteral("a wrong reply code");
+    case Failing::ShortAlone: return QStringLiteral("short alone");
+    case Failing::SilentAlone: return QStringLiteral("silent alone");
     }
     return QString();
 }
@@ -75,6 +80,20 @@ void Runner::blockReadFailed_data()
                 ways << Failing::OtherDevice;
             if (!one.lead.isEmpty())
                 ways << Failing::WrongCode;
+            // A group other reads of its road fill too: this one failing alone.
+            const bool shared = std::any_of(row.reads.cbegin(), row.reads.cend(), [&](const Read &other) {
+                return &other != &one && other.group == one.group && other.button == one.button && !other.bySave
+                       && !other.polled;
+            });
+            // (Silent: the last such read of its road alone, as its wait is long.)
+            const bool lastSilent = std::none_of(row.reads.cbegin() + i + 1, row.reads.cend(), [&](const Read &other) {
+                return other.group == one.group && other.button == one.button && !other.bySave && !other.polled
+                       && !(other.shortest < 0 || other.length - 1 < other.shortest);
+            });
+            if (shared && (one.shortest < 0 || one.length - 1 < one.shortest))
+                ways << Failing::ShortAlone;
+            else if (shared && lastSilent)
+                ways << Failing::SilentAlone;
             for (const Failing how : qAsConst(ways))
                 QTest::addRow("%s %s, %s", qPrintable(row.pageClass), qPrintable(readName(one)),
                               qPrintable(failingName(how)))
@@ -106,6 +125,9 @@ void Runner::blockReadFailed()
         if (other != read && one.group == again.group && one.button == again.button && !one.bySave && !one.polled)
             together << other;
     }
+    const bool alone = how == Failing::ShortAlone || how == Failing::SilentAlone;
+    if (alone)
+        together.clear();
     // (Each group of several reads is judged once, at its first read.)
     if (!together.isEmpty() && together.first() < read) {
         notCompared(page, step, QStringLiteral("%1 is filled by %2 reads, judged failing together at its first")
@@ -157,17 +179,34 @@ void Runner::blockReadFailed()
     if (readOpening)
         device->stopAtFrame(false);
     QVERIFY(readAll(shown.get(), row));
-    const QMap<QString, QString> asRead = FailedState::editorsOf(shown.get(), besides);
+    QMap<QString, QString> asRead = FailedState::editorsOf(shown.get(), besides);
     QStringList filled;
-    for (const QString &place : FailedState::filledByKey(atRest, asRead)) {
-        if (ofBlock(place))
-            filled << place;
+    if (alone) {
+        // What this read fills alone: the editors that change with its
+        // record's bytes while the others' stay.
+        const QByteArray bytes = patterned(p6Pattern, again.length);
+        for (int offset = 0; offset < bytes.size(); ++offset)
+            device->setByte(read, offset, uchar(bytes.at(offset)) ^ 0x21);
+        QVERIFY(readAll(shown.get(), row));
+        const QMap<QString, QString> shifted = FailedState::editorsOf(shown.get(), besides);
+        for (const QString &place : FailedState::filledByKey(asRead, shifted)) {
+            if (ofBlock(place))
+                filled << place;
+        }
+        asRead = shifted;
+    } else {
+        for (const QString &place : FailedState::filledByKey(atRest, asRead)) {
+            if (ofBlock(place))
+                filled << place;
+        }
     }
     // Every input of the block but the page's own, whether the two records
     // fill it apart or not: over a failed read none takes input.
     QStringList inputs;
+    // (Failing alone, the block's ticks of how to save too: its record
+    // stands in part.)
     for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
-        if (ofBlock(it.key()) && (filled.contains(it.key()) || !ownInputs.contains(it.key())))
+        if (ofBlock(it.key()) && (filled.contains(it.key()) || alone || !ownInputs.contains(it.key())))
             inputs << it.key();
     }
     if (filled.isEmpty() && inputs.isEmpty()) {
@@ -180,11 +219,13 @@ void Runner::blockReadFailed()
     QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
     switch (how) {
     case Failing::Silent: device->silenceFromNow(); break;
-    case Failing::Short: device->spoil(read, Spoil::CutByOne); break;
+    case Failing::SilentAlone: device->silenceRead(read); break;
+    case Failing::Short:
+    case Failing::ShortAlone: device->spoil(read, Spoil::CutByOne); break;
     case Failing::OtherDevice: device->spoil(read, Spoil::OnlyForeign); break;
     case Failing::WrongCode: device->spoil(read, Spoil::Garbage); break;
     }
-    if (how != Failing::Silent)
+    if (how != Failing::Silent && how != Failing::SilentAlone)
         device->spoilAlso(together);
     if (again.button.isEmpty()) {
         // The group's own Read or Refresh where it has one: the page's Read
@@ -203,7 +244,8 @@ void Runner::blockReadFailed()
     }
     // The read spoiled was asked and failed: answered spoiled, or left
     // unanswered.
-    const bool failedThere = how == Failing::Silent ? device->failedReads().contains(read) : device->spoiledAnswers() > 0;
+    const bool silent = how == Failing::Silent || how == Failing::SilentAlone;
+    const bool failedThere = silent ? device->failedReads().contains(read) : device->spoiledAnswers() > 0;
     device->dropHeld();
     device->release();
     device->spoil(-1, Spoil::None);

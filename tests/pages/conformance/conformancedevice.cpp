@@ -246,6 +246,19 @@ void HarnessDevice::failPickReads(bool silent, Spoil how)
     });
 }
 
+void HarnessDevice::silenceRead(int read)
+{
+    failed.clear();
+    holdingAfter = -1;
+    passedHold = true;
+    device->setHoldWhen([this, read](const QByteArray &request) {
+        if (readOf(operationOf(request), contentOf(request)) != read)
+            return false;
+        failed << read;
+        return true;
+    });
+}
+
 void HarnessDevice::holdWrites()
 {
     holdingAfter = -1;

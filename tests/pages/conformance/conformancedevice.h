@@ -72,6 +72,9 @@ public:
     // unanswered (silent), or answered so (how: CutByOne, AnotherKeysReply);
     // the rest as held. Counted in failedReads.
     void failPickReads(bool silent, Spoil how = Spoil::None);
+    // This read of the row alone goes unanswered from now on, the rest as
+    // held, until release() (counted in failedReads).
+    void silenceRead(int read);
     // The reads spoilEveryRead spoiled or silenceFromNow left unanswered
     // since it was called, as the row's reads and then its pick reads count
     // them.

@@ -18,7 +18,6 @@
 #include "runnerparts.h"
 #include "runnershared.h"
 
-#include "devicepage.h"
 #include "mydialog.h"
 #include "tabledialogframe.h"
 #include "pagefixture.h"
@@ -837,10 +836,9 @@ void Runner::rowEndAndEscape()
         // over one without a word, the edit is lost whichever road closes it.
         const auto *table = qobject_cast<const TableDialogFrame *>(closed.get());
         const bool changed = table && table->isChanged();
-        // A dialog (a window no device page, or one a page or another
-        // window opens): its edit is its own, which no other window keeps.
-        const bool dialog = !qobject_cast<const DevicePage *>(closed.get())
-                            || closed->property("conformanceOpener").isValid() || closed->parentWidget();
+        // A dialog (a window of its own, no tab of a device window): its
+        // edit is its own, which no other window keeps.
+        const bool dialog = closed->window() == closed.get();
         int count = UserPrompt::asked().size();
         closed->window()->close();
         PageFixture::waitIdle(closed.get());

@@ -239,6 +239,16 @@ Row lockTested(Row r)
     return r;
 }
 
+// The second kind's model identifier, with its terminator, in the record.
+Row withSecondKindModel(Row r)
+{
+    Read &detail = r.reads.last();
+    const QByteArray model = QByteArray("RH-4DL02R-LDF8") + '\0';
+    for (int i = 0; i < model.size(); ++i)
+        detail.withFixed(modelAt + i, uchar(model.at(i)));
+    return r;
+}
+
 // The door lock of the second kind: model code 1203 with its model
 // identifier, on a gateway of type 0x80B5.
 Row secondLockRow()
@@ -254,12 +264,17 @@ Row secondLockRow()
         lock->startEdit->setDateTime(start);
         lock->endEdit->setDateTime(start.addDays(30));
     };
-    Read &detail = r.reads.last();
-    // The second kind's model identifier, with its terminator.
-    const QByteArray model = QByteArray("RH-4DL02R-LDF8") + '\0';
-    for (int i = 0; i < model.size(); ++i)
-        detail.withFixed(modelAt + i, uchar(model.at(i)));
-    return r;
+    return withSecondKindModel(r);
+}
+
+// A door lock of the second kind's model on a gateway of type 0x80AF, whose
+// firmware settles the kind: the second from 1.32 on, the first below.
+Row lockOnOlderGateway(Row r, const char *firmware)
+{
+    r.pageClass += QStringLiteral(" on 0x80AF at ") + QLatin1String(firmware);
+    r.type = 0x80AF;
+    r.firmware = QByteArray("Kez V") + firmware;
+    return withSecondKindModel(r);
 }
 
 // The curtain, read with the power-management and lighting lists (none
@@ -354,6 +369,9 @@ QVector<Row> gatewayDeviceDialogRows()
                       sensor,
                       lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),
                       secondLockRow(),
+                      lockOnOlderGateway(lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),
+                                         "1.31"),
+                      lockOnOlderGateway(secondLockRow(), "1.32"),
                       curtainRow()};
     // Each Save of the frame sends the comment and number of the press.
     for (Row &r : rows)

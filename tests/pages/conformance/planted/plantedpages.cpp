@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPair>
@@ -117,13 +118,6 @@ private:
     const CursorAction moving;
 };
 
-// The window a dialog of the planted pages is opened over.
-QWidget *opener()
-{
-    static QWidget *window = new QWidget;
-    return window;
-}
-
 // The page: its device combo, a channel combo whose pick reads the channel's
 // level (job 7), the level block keyed by it (Save: job 8) and a delay block
 // of no key (Save: job 5, its own Read: job 6).
@@ -133,8 +127,6 @@ public:
     explicit PlantedPage(Fault fault)
         : fault(fault)
     {
-        if (fault == Fault::DialogClosesUnasked)
-            setParent(opener(), windowFlags());
         setObjectName(pageName(fault));
         resize(500, 400);
         column = new QVBoxLayout(this);
@@ -272,9 +264,9 @@ public:
             }
             delay->grid()->addWidget(listed, 9, 0, 1, 2);
         }
-        if (fault == Fault::EscapeClosesUnasked) {
-            if (auto *minutes = delay->widgetAs<QLineEdit>(0))
-                connect(minutes, &QLineEdit::textEdited, this, [this] { editedByUser = true; });
+        for (int field = 0; field < 2; ++field) {
+            if (auto *edit = delay->widgetAs<QLineEdit>(field))
+                connect(edit, &QLineEdit::textEdited, this, [this] { editedByUser = true; });
         }
         if (fault == Fault::ShownOtherThanSaved) {
             delay->onSaved([this](const QByteArray &record) {
@@ -510,9 +502,24 @@ public:
         return DevicePage::eventFilter(watched, event);
     }
 
+    // Whatever closes the window over an edited delay asks about it (but
+    // where a fault closes it unasked).
+    bool closeKeptForChanges() override
+    {
+        if (!editedByUser || fault == Fault::EscapeClosesUnasked || fault == Fault::DialogClosesUnasked)
+            return false;
+        editedByUser = false;
+        if (UserPrompt::question(this, QStringLiteral("Prompt"),
+                                 QStringLiteral("The data has been changed,do you want to save it?"))
+            != QMessageBox::Yes)
+            return false;
+        delay->saveButton()->click();
+        return true;
+    }
+
     void closeEvent(QCloseEvent *event) override
     {
-        if (editedByUser)
+        if (editedByUser && fault == Fault::EscapeClosesUnasked)
             UserPrompt::question(this, QStringLiteral("Prompt"),
                                  QStringLiteral("The data has been changed,do you want to save it?"));
         // Nothing left to read for a window that goes.

@@ -126,8 +126,8 @@ enum class Fault {
     // from the row's last cell that opens one, keeps the row, and left by
     // Backtab from its first moves to the row before.
     BacktabMovesRow,
-    // A dialog (a window of its opener's) whose close, Escape and Exit
-    // close it over an edit without a word: the edit is lost.
+    // A dialog (a window of its own) whose close and Escape close it over
+    // an edit without a word: the edit is lost.
     DialogClosesUnasked,
     // roadsDuringJob: the list of RowRefusedSilently, whose own hold
     // refuses a row's double-click with the job's words and its click
