@@ -700,6 +700,10 @@ private slots:
             rowControl = dialog->roomCombo;
             return dialog;
         }
+        if (kind == QLatin1String("lock")) {
+            rowControl = nullptr;
+            return open<KezSecurityLockDlg>(deviceRecord<SecurityRecord>(3, "1203"));
+        }
         auto dialog = open<KezSecuritySensorDlg>(deviceRecord<SecurityRecord>(3, "1205"));
         rowControl = dialog->homepageCheck;
         return dialog;
@@ -842,6 +846,13 @@ private slots:
             << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,channel,room_id,condition,sensor_remark) "
                "values(5,4,1,2,3,0,7,'Door'),(6,8,1,2,3,0,0,'Door')"
             << "" << "tbl_project_sensor rows 5, 6" << "5|0|Door|7\n6|0|Door|0";
+        // A lock offers no homepage, but its rows follow its zone as the
+        // sensor's do: which one moves cannot be told either.
+        QTest::newRow("door lock, two homepage tiles")
+            << "lock"
+            << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,channel,room_id,condition,sensor_remark) "
+               "values(5,4,1,2,3,0,7,'Door'),(6,8,1,2,3,0,0,'Door')"
+            << "" << "tbl_project_sensor rows 5, 6" << "5|0|Door|7\n6|0|Door|0";
         QTest::newRow("AC") << "ac"
                             << "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,"
                                "device_id,channel,room_id,function) values(5,0,'Living AC',1,2,3,1,'7'),"
@@ -892,7 +903,7 @@ private slots:
                                   ? "select id||'|'||room_id||'|'||light_remark||'|'||brightness from tbl_project_light"
                               : kind == QLatin1String("curtain")
                                   ? "select id||'|'||room_id||'|'||curtain_remark||'|'||icon_name from tbl_project_curtain"
-                              : kind == QLatin1String("sensor")
+                              : kind == QLatin1String("sensor") || kind == QLatin1String("lock")
                                   ? "select id||'|'||room_id||'|'||sensor_remark||'|'||condition from tbl_project_sensor"
                                   : "select id||'|'||room_id||'|'||remark||'|'||function from tbl_project_air_conditioner";
         QCOMPARE(sql(table + QStringLiteral(" order by id")), rows);
