@@ -49,6 +49,8 @@ QIcon paletteIcon(int tool, bool hot)
 
 LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
     : MyMainWindow(parent)
+    , commentRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
+    , diagramRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
 {
     setObjectName(QStringLiteral("LogicTopoMainPlatform"));
     setWindowTitle(tr("Modify Logic Diagram"));
@@ -124,6 +126,8 @@ LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
             &LogicTopoMainPlatform::pushButtonModifyComment_clicked);
     connect(logicCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &LogicTopoMainPlatform::comboBoxChange);
+    connect(logicCombo, QOverload<int>::of(&QComboBox::activated), this,
+            &LogicTopoMainPlatform::comboBoxActivated);
     connect(canvas, &QWidget::customContextMenuRequested, this,
             &LogicTopoMainPlatform::customContextMenuRequested);
     connect(canvas, &LogicTopoCtrl::onMenuModify, this, [] {});
@@ -135,6 +139,13 @@ LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
         // Queued: the job's last messages and updates land first.
         QMetaObject::invokeMethod(this, [this] { closeAfterSaveEnded(); }, Qt::QueuedConnection);
     });
+
+    // Nothing is read yet: held until the first read comes whole.
+    commentRead.showIn({commentEdit, modifyCommentButton});
+    QVector<QWidget *> diagramEditors{canvas, saveButton};
+    for (QPushButton *tool : palette)
+        diagramEditors << tool;
+    diagramRead.showIn(diagramEditors);
 }
 
 LogicTopoMainPlatform::~LogicTopoMainPlatform()
@@ -179,6 +190,8 @@ void LogicTopoMainPlatform::startJob(int number)
     jobLogicNo = logicCombo->currentIndex() + 1;
     jobComment = commentEdit->text();
     jobCanvas = canvas->canvasSize();
+    if (number == 1)
+        readLogicNo = jobLogicNo;
     setBusy(true);
     job = number;
     jobSaid.clear();
@@ -224,15 +237,25 @@ void LogicTopoMainPlatform::run()
     switch (job) {
     case 1: {
         if (!packed.list.isEmpty()) {
-            if (!bus.writeDiagram(packed))
+            if (!bus.writeDiagram(packed)) {
+                // The edits stay on the canvas over the read they were made
+                // on, for the next save under their own number.
+                if (jobKeepsDiagram)
+                    diagramRead.landed();
                 return;
+            }
             QMetaObject::invokeMethod(this, clearFlags, Qt::QueuedConnection);
             QMetaObject::invokeMethod(canvas, &LogicTopoCtrl::clearTables, Qt::QueuedConnection);
         }
+        // A comment that did not come (said) leaves its field empty; the
+        // diagram of the same number is read all the same.
         QString comment;
-        if (!bus.readLogicComment(jobLogicNo, comment))
+        if (bus.readLogicComment(jobLogicNo, comment)) {
+            commentEdit->setText(comment);
+            commentRead.landed();
+        } else if (BroadcastSocket::stopRequested()) {
             return;
-        commentEdit->setText(comment);
+        }
         const int logic = jobLogicNo;
         QMetaObject::invokeMethod(this, [self, logic] {
             if (self)
@@ -247,6 +270,7 @@ void LogicTopoMainPlatform::run()
             if (shown)
                 shown->setTables(tables);
         }, Qt::QueuedConnection);
+        diagramRead.landed();
         break;
     }
     case 2:
@@ -293,6 +317,11 @@ void LogicTopoMainPlatform::refresh()
     progressBar->QProgressBar::setVisible(false);
     if (packed.list.isEmpty())
         canvas->clearTables();
+    // Nothing of the last read stands for this one until it has come whole.
+    jobKeepsDiagram = diagramRead.isRead();
+    commentRead.forget();
+    diagramRead.forget();
+    commentEdit->setText(QString());
     startJob(1);
 }
 
@@ -308,21 +337,39 @@ void LogicTopoMainPlatform::comboBoxChange(int index)
     refresh();
 }
 
+void LogicTopoMainPlatform::comboBoxActivated(int index)
+{
+    if (!armed || index < 0)
+        return;
+    const int logic = index + 1;
+    if (isThreadRunning()) {
+        // The number being read needs no second read; another one (or the
+        // one shown, while a save runs) is read once the job has ended.
+        if (job != 1 || logic != readLogicNo)
+            pickWaits = true;
+        return;
+    }
+    // The number shown is read again while any of its reads did not come whole.
+    if (logic == readLogicNo && diagramLogicNo == logic && commentRead.isRead() && diagramRead.isRead())
+        return;
+    refresh();
+}
+
 void LogicTopoMainPlatform::pushButtonLogic_clicked()
 {
+    if (pressWaitsForJob() || diagramRead.refusesSave())
+        return;
     if (!diagramChanged()) {
         emit signalsMessage(tr("No need to save the data!"), InfoFailure);
         return;
     }
-    if (pressWaitsForJob())
-        return;
     packed = LogicDiagramTransfer::packDiagram(diagramLogicNo, canvas->tables());
     startJob(2);
 }
 
 void LogicTopoMainPlatform::pushButtonModifyComment_clicked()
 {
-    if (pressWaitsForJob())
+    if (pressWaitsForJob() || commentRead.refusesSave())
         return;
     startJob(3);
 }
@@ -361,6 +408,15 @@ bool LogicTopoMainPlatform::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease
         || type == QEvent::MouseButtonDblClick) {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        // A held canvas (its read failed or runs) takes nothing, a drag's
+        // moves neither; during a save the tables it writes are not edited.
+        if (!canvas->isEnabled() || isThreadRunning()) {
+            dragIndex = -1;
+            if (canvas->isEnabled() && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease
+                && mouse->button() == Qt::LeftButton)
+                pressWaitsForJob();
+            return MyMainWindow::eventFilter(watched, event);
+        }
         const QPoint point = mouse->localPos().toPoint();
         const int under = canvas->tableAt(point);
         if (type == QEvent::MouseButtonPress && mouse->buttons() == Qt::LeftButton) {
@@ -396,7 +452,7 @@ void LogicTopoMainPlatform::customContextMenuRequested(const QPoint &position)
 {
     const int under = canvas->tableAt(position);
     // The tables a job reads or writes take no edit meanwhile.
-    if (under < 0 || pressWaitsForJob())
+    if (under < 0 || !canvas->isEnabled() || pressWaitsForJob())
         return;
     selectedIndex = under;
     delete tableMenu;
