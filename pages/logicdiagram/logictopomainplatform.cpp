@@ -126,8 +126,9 @@ LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
             &LogicTopoMainPlatform::pushButtonModifyComment_clicked);
     connect(logicCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &LogicTopoMainPlatform::comboBoxChange);
-    connect(logicCombo, QOverload<int>::of(&QComboBox::activated), this,
-            &LogicTopoMainPlatform::comboBoxActivated);
+    // The item chosen from the list also when it is the one shown: read
+    // again after its read failed.
+    connect(logicCombo, QOverload<int>::of(&QComboBox::activated), this, &LogicTopoMainPlatform::comboBoxChange);
     connect(canvas, &QWidget::customContextMenuRequested, this,
             &LogicTopoMainPlatform::customContextMenuRequested);
     connect(canvas, &LogicTopoCtrl::onMenuModify, this, [] {});
@@ -329,30 +330,18 @@ void LogicTopoMainPlatform::comboBoxChange(int index)
 {
     if (!armed || index < 0)
         return;
-    // A logic picked during a job is read once it has ended.
-    if (isThreadRunning()) {
-        pickWaits = true;
-        return;
-    }
-    refresh();
-}
-
-void LogicTopoMainPlatform::comboBoxActivated(int index)
-{
-    if (!armed || index < 0)
-        return;
     const int logic = index + 1;
+    // The number read last, whole: nothing new to read.
+    const bool readWell = logic == readLogicNo && diagramLogicNo == logic && commentRead.isRead()
+                          && diagramRead.isRead();
     if (isThreadRunning()) {
-        // The number being read needs no second read; another one (or the
-        // one shown, while a save runs) is read once the job has ended.
-        if (job != 1 || logic != readLogicNo)
-            pickWaits = true;
+        // The number being read, or the one read well, needs no read after
+        // the job; another one is read once it has ended.
+        pickWaits = !(logic == readLogicNo && (job == 1 || readWell));
         return;
     }
-    // The number shown is read again while any of its reads did not come whole.
-    if (logic == readLogicNo && diagramLogicNo == logic && commentRead.isRead() && diagramRead.isRead())
-        return;
-    refresh();
+    if (!readWell)
+        refresh();
 }
 
 void LogicTopoMainPlatform::pushButtonLogic_clicked()

@@ -42,9 +42,9 @@ public slots:
     void pushButtonLogic_clicked();
     void pushButtonModifyComment_clicked();
     void pushButtonLogicType_clicked();
+    // The chooser's item changed or chosen (also the one shown): read
+    // unless it is the one being read or the one read last whole.
     void comboBoxChange(int index);
-    // The chooser's item the user chose, also the one it shows.
-    void comboBoxActivated(int index);
     void customContextMenuRequested(const QPoint &position);
     void onMenuModifyCommand();
     void onMenuPinSetup();
@@ -84,9 +84,6 @@ private:
     // The change prompt; Yes packs the diagram for the next write.
     void askToSave();
     void startJob(int number);
-    // The chooser's logic number asked again: read unless it is the one
-    // being read, or the one read last whole.
-    void pickLogic(int index);
     void setTool(int tool);
     void placeTable(const QPoint &point);
     bool selectionValid() const;
