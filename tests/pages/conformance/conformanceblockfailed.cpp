@@ -203,10 +203,11 @@ void Runner::blockReadFailed()
     // Every input of the block but the page's own, whether the two records
     // fill it apart or not: over a failed read none takes input.
     QStringList inputs;
-    // (Failing alone, the block's ticks of how to save too: its record
-    // stands in part.)
+    // (The last of a group's reads unanswered alone, the block's ticks of
+    // how to save too: its record stands in part.)
     for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
-        if (ofBlock(it.key()) && (filled.contains(it.key()) || alone || !ownInputs.contains(it.key())))
+        if (ofBlock(it.key())
+            && (filled.contains(it.key()) || how == Failing::SilentAlone || !ownInputs.contains(it.key())))
             inputs << it.key();
     }
     if (filled.isEmpty() && inputs.isEmpty()) {

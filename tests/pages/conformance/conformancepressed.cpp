@@ -222,7 +222,7 @@ void drag(QWidget *widget)
 // the first after which what shows changed goes to changedBy (a group of
 // few widgets: shows tells what it shows).
 void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, const std::function<QStringList()> &shows,
-             QString *changedBy)
+             QString *changedBy, bool withMoves)
 {
     const bool eachTold = reached.size() <= 40;
     const QStringList atStart = eachTold ? shows() : QStringList();
@@ -254,6 +254,9 @@ void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, cons
         for (const Gesture &gesture : gestures) {
             if (!widget || !widget->isVisible())
                 break;
+            const bool moves = qstrcmp(gesture.name, "a drag") == 0 || qstrcmp(gesture.name, "a mouse move") == 0;
+            if (moves && !withMoves)
+                continue;
             QApplication::setActiveWindow(widget->window());
             watch.pageMenu = false;
             watch.cause = QStringLiteral("%1 on %2").arg(QLatin1String(gesture.name), nameOf(widget));
@@ -423,7 +426,12 @@ void Runner::pressedWhileHeld()
         Parts::keysWait(false);
         {
             OpenedWatch watch(shown.get());
-            handsOn(reached, watch, shownNow, &changedBy);
+            // (While a reply waits, no drag or move: their time would run
+            // out the page's wait for it.)
+            handsOn(reached, watch, shownNow, &changedBy, how != Holding::DuringRead);
+            // What a gesture started is let end (not while a reply waits).
+            if (how != Holding::DuringRead)
+                PageFixture::waitIdle(shown.get());
             QApplication::processEvents();
             watch.cause.clear();
             watch.look();
