@@ -315,6 +315,7 @@ void Runner::pressedWhileHeld_data()
     QTest::addColumn<int>("read");
     QTest::addColumn<int>("holding");
     for (const Row &row : qAsConst(suite.rows)) {
+        QSet<QString> silenced;
         for (const auto &[i, first] : readsOfGroups(row)) {
             const Read &one = row.reads.at(i);
             // Held while its reply waits: the first of its group and road
@@ -326,12 +327,15 @@ void Runner::pressedWhileHeld_data()
             if (one.shortest < 0 || one.length - 1 < one.shortest)
                 QTest::addRow("%s %s, over its failed read", qPrintable(row.pageClass), qPrintable(readName(one)))
                     << row.pageClass << i << int(Holding::OverFailedRead);
-            // The device gone silent: the page's wait runs out (once a
-            // group and road, as its wait is long).
-            if (first)
+            // The device gone silent: the page's wait runs out (at the
+            // first read of each road, job 1 or a read button, as the wait
+            // is long).
+            if (first && !silenced.contains(one.button)) {
+                silenced << one.button;
                 QTest::addRow("%s %s, over its read left unanswered", qPrintable(row.pageClass),
                               qPrintable(readName(one)))
                     << row.pageClass << i << int(Holding::OverSilentRead);
+            }
         }
     }
 }
