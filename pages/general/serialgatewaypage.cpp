@@ -298,25 +298,29 @@ Block &SerialGatewayPage::addPort(int which)
         grid->setColumnStretch(column, 1);
     for (int column : {1, 3})
         grid->setColumnStretch(column, 2);
-    // The parameters as shown before a mode's rule presets them (connected
-    // first, so it runs before the rule).
-    connect(modes[which], QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, which] {
-        for (int i = BaudCombo; i <= StopCombo; ++i)
+    // The parameters as shown before a mode's rule presets them, and whether
+    // the mode left showed its own presets there (connected first, so it
+    // runs before the rule).
+    connect(modes[which], QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, which](int index) {
+        for (int i = BaudCombo; i <= StopCombo; ++i) {
             shownBefore[which][i] = ports[which].combos[i]->currentIndex();
+            presetBefore[which][i] = presetOf(which, modeShown[which], i) >= 0;
+        }
+        modeShown[which] = index;
     });
     connect(modes[which], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             rs232 ? &SerialGatewayPage::rs232ModeChanged : &SerialGatewayPage::rs485ModeChanged);
     for (ThreadComboBox *combo : built.combos)
         UserMark::watch(combo);
     // What the mode the user picked changed of the parameters is the user's
-    // choice too; a parameter it leaves as shown stays as it was.
-    connect(modes[which], QOverload<int>::of(&QComboBox::activated), this, [this, which](int index) {
-        if (!presetsParameters(which, index))
-            return;
+    // choice too, and so is a preset of the mode left that stays shown; a
+    // parameter the device's byte shows and the pick leaves stays as it was.
+    connect(modes[which], QOverload<int>::of(&QComboBox::activated), this, [this, which] {
         for (int i = BaudCombo; i <= StopCombo; ++i) {
-            if (ports[which].combos[i]->currentIndex() != shownBefore[which][i])
+            if (ports[which].combos[i]->currentIndex() != shownBefore[which][i] || presetBefore[which][i])
                 UserMark::mark(ports[which].combos[i]);
             shownBefore[which][i] = ports[which].combos[i]->currentIndex();
+            presetBefore[which][i] = presetOf(which, modeShown[which], i) >= 0;
         }
     });
     if (rs232)
@@ -370,6 +374,16 @@ bool SerialGatewayPage::presetsParameters(int which, int mode) const
     return mode == jablotron || mode == dynalite;
 }
 
+int SerialGatewayPage::presetOf(int which, int mode, int combo) const
+{
+    if (combo == ModeCombo || !presetsParameters(which, mode))
+        return -1;
+    if (combo == BaudCombo)
+        return which == RS232 ? tables.rs232Rules.at(mode).baud : baud9600;
+    // No parity, one stop bit.
+    return combo == ParityCombo ? 0 : 1;
+}
+
 QVector<QWidget *> SerialGatewayPage::portEditors(int which) const
 {
     QVector<QWidget *> editors;
@@ -394,8 +408,10 @@ void SerialGatewayPage::clearMarks(int which, const QVector<quint64> &serials)
     // Once the job's shows have landed; an edit typed since serials were
     // taken stays (all are cleared when serials is empty: a read).
     whenShown([this, which, serials] {
-        for (int i = BaudCombo; i <= StopCombo; ++i)
+        for (int i = BaudCombo; i <= StopCombo; ++i) {
             shownBefore[which][i] = ports[which].combos[i]->currentIndex();
+            presetBefore[which][i] = presetOf(which, modeShown[which], i) >= 0;
+        }
         const QVector<QWidget *> editors = portEditors(which);
         for (int i = 0; i < editors.size(); ++i) {
             if (serials.isEmpty())
@@ -513,10 +529,14 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
         return false;
     };
     ThreadComboBox *const *combos = ports[which].combos;
+    const int modeShown = combos[ModeCombo]->currentIndex();
     for (int i = ModeCombo; i <= StopCombo; ++i) {
         const Field &field = PortRecord::settings[i];
         const int index = combos[i]->currentIndex();
-        if (untouched(field, {combos[i]}))
+        // A parameter the mode shown sets itself goes out as its combo shows
+        // it, touched or not: the device's own byte is no longer on screen.
+        const bool preset = presetOf(which, modeShown, i) >= 0;
+        if (!preset && untouched(field, {combos[i]}))
             continue;
         if (i == ModeCombo)
             field.encode(sent, which == RS232 ? rs232Code(index) : rs485Code(index));
@@ -714,12 +734,7 @@ void SerialGatewayPage::rs232ModeChanged(int index)
     for (int i = BaudCombo; i <= StopCombo; ++i)
         combos[i]->QComboBox::setEnabled(rule.userParameters);
     // No mode shown (nothing read): nothing preset, the parameters stay empty.
-    if (index >= 0 && !rule.userParameters) {
-        if (rule.baud >= 0)
-            combos[BaudCombo]->QComboBox::setCurrentIndex(rule.baud);
-        combos[ParityCombo]->QComboBox::setCurrentIndex(0);
-        combos[StopCombo]->QComboBox::setCurrentIndex(1);
-    }
+    presetParameters(RS232, index);
     for (QWidget *widget : zoneRow) {
         if (widget)
             widget->setVisible(index == tables.amplifierIndex);
@@ -748,10 +763,15 @@ void SerialGatewayPage::rs485ModeChanged(int index)
     ThreadComboBox *const *combos = ports[RS485].combos;
     for (int i = BaudCombo; i <= StopCombo; ++i)
         combos[i]->QComboBox::setEnabled(!fixed);
-    if (index == jablotron || index == dynalite) {
-        combos[BaudCombo]->QComboBox::setCurrentIndex(baud9600);
-        combos[ParityCombo]->QComboBox::setCurrentIndex(0);
-        combos[StopCombo]->QComboBox::setCurrentIndex(1);
+    presetParameters(RS485, index);
+}
+
+void SerialGatewayPage::presetParameters(int which, int mode)
+{
+    for (int i = BaudCombo; i <= StopCombo; ++i) {
+        const int preset = presetOf(which, mode, i);
+        if (preset >= 0)
+            ports[which].combos[i]->QComboBox::setCurrentIndex(preset);
     }
 }
 

@@ -233,14 +233,6 @@ const QHash<Key, Entry> &table()
                                          "theme in use and ticks \"Use\" after every job 1, as its description asks, "
                                          "whatever the Save sent"),
                           {}, QStringLiteral("edited")});
-        // The fill's parameter bytes name no baud rate, parity or stop bit:
-        // what a combo shows for such a byte is no value the device holds.
-        for (const char *pageClass : {"GeneralTemplate7", "GeneralTemplate8", "GeneralTemplate59"})
-            held.insert(Key(QString::fromLatin1(pageClass), QStringLiteral("P5 shown after save\nRS232 Parameter")),
-                        Entry{QStringLiteral("the record's baud, parity and stop bytes the step fills name no choice: "
-                                             "after the Save the mode's presets stay shown over them, a read again "
-                                             "shows the first choice; the bytes go back as held either way"),
-                              {}, QStringLiteral("edited")});
         // A method picked reads that method's prices: the edit picks it with
         // the combo's signals held, so nothing the pick reads is shown.
         held.insert(Key(QStringLiteral("EnergyMeterTemplate0"), QStringLiteral("P5 shown after save\nCalculation Method")),
