@@ -232,14 +232,13 @@ void ImageSettingPage::readWriteImage(int type, int imageNO, int flagNOON, int f
     if (imageNO <= 0 || imageNO > cellCount() || pressWaitsForJob(sender()))
         return;
     const int index = imageNO - 1;
-    if (!layout.monoIcons && !iconsShown) {
+    if (layout.monoIcons || !iconsShown) {
         const CommentPictureCtrl *cell = pictureCell(index);
         if (type != 0 && (!cell || !cell->shownRead())) {
             emit signalsMessage(notReadYet, InfoFailure);
             return;
         }
-    }
-    if (!layout.monoIcons && iconsShown) {
+    } else {
         LightIconCtrl *cell = iconCell(index);
         if (type != 0 && (!cell || !cell->numbersKnown())) {
             emit signalsMessage(notReadYet, InfoFailure);
