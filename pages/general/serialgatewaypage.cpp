@@ -292,8 +292,6 @@ Block &SerialGatewayPage::addPort(int which)
     grid->addWidget(save, 0, 4, Qt::AlignRight);
     QLabel *help = addHelpIcon(rs232 ? rs232HelpText : rs485HelpText);
     grid->addWidget(help, 1, 4, Qt::AlignRight);
-    // The help is the port's settings': held with them until they were read well.
-    keepEditorsUntilRead({help}, [&port] { return port.isRead(); });
     for (int column : {0, 2, 4})
         grid->setColumnStretch(column, 1);
     for (int column : {1, 3})
@@ -323,8 +321,10 @@ Block &SerialGatewayPage::addPort(int which)
             presetBefore[which][i] = presetOf(which, modeShown[which], i) >= 0;
         }
     });
-    if (rs232)
+    if (rs232) {
+        holdPortUntilRead(which, port, help);
         return port;
+    }
 
     waiting = new ThreadLineEdit(built.group);
     limitEdit(waiting, 20000, 2, QStringLiteral("2"));
@@ -364,7 +364,22 @@ Block &SerialGatewayPage::addPort(int which)
         connect(radio, &QRadioButton::clicked, this, &SerialGatewayPage::radioButtonACBrand_clicked);
     for (QWidget *editor : portEditors(RS485))
         UserMark::watch(editor);
+    holdPortUntilRead(which, port, help);
     return port;
+}
+
+void SerialGatewayPage::holdPortUntilRead(int which, const Block &port, QWidget *help)
+{
+    // The port's editors and its help take no input until its record was
+    // read well; given back, the mode's rule settles which are enabled.
+    keepEditorsUntilRead(portEditors(which) << help, [&port] { return port.isRead(); }, [this, which] {
+        if (which == RS232) {
+            rs232ModeChanged(modes[RS232]->currentIndex());
+        } else {
+            rs485ModeChanged(modes[RS485]->currentIndex());
+            radioButtonACBrand_clicked();
+        }
+    });
 }
 
 bool SerialGatewayPage::presetsParameters(int which, int mode) const

@@ -141,6 +141,7 @@ private:
     Block *blocks[4] = {};   // RS232, (none), RS485, console
     // Whether the mode the user picked fixes the port's parameters.
     bool presetsParameters(int which, int mode) const;
+    void holdPortUntilRead(int which, const Block &port, QWidget *help);
     // The index a mode sets a parameter combo to itself, or -1 where the
     // parameter stays as shown.
     int presetOf(int which, int mode, int combo) const;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -329,6 +330,59 @@ private slots:
                 went << parameters.at(i)->itemText(uchar(record.at(2 + i)));
             QCOMPARE(went, before);
             QCOMPARE(showing(), before);
+        }
+    }
+
+    // A port read well in a mode of the user's parameters, then read again
+    // with its reply cut short: none of its editors takes input (its Mode
+    // combo included, and the RS485 parameters a port of no mode enables),
+    // and read well again they are as its mode has them.
+    void aPortReadAgainShortTakesNoInput_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("cut");
+        QTest::newRow("59 RS232 Convert") << "GeneralTemplate59" << "RS232 Parameter" << hex("00 03 05 00 01") << hex("00 03 05");
+        QTest::newRow("8 RS485 Modbus-Master")
+            << "GeneralTemplate8" << "RS485 Parameter" << hex("02 05 05 00 01 01 2c 00") << hex("02 05 05");
+    }
+
+    void aPortReadAgainShortTakesNoInput()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, port);
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, cut);
+        const bool rs232Port = port == QLatin1String("RS232 Parameter");
+        QByteArray &answered = rs232Port ? rs232 : rs485;
+        answered = reply;
+        auto read = readPage(page, "Kez V2.05");
+        QGroupBox *group = PageFixture::group(read.get(), port);
+        const auto live = [group] {
+            QStringList out;
+            for (QWidget *editor : group->findChildren<QWidget *>()) {
+                if ((qobject_cast<QComboBox *>(editor) || qobject_cast<QLineEdit *>(editor)
+                     || qobject_cast<QRadioButton *>(editor))
+                    && editor->isVisibleTo(group) && editor->isEnabled())
+                    out << editor->metaObject()->className();
+            }
+            return out;
+        };
+        QVERIFY(!live().isEmpty());
+        answered = cut;
+        read->refresh();
+        QVERIFY(waitIdle(read.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(live(), QStringList());
+        answered = reply;
+        read->refresh();
+        QVERIFY(waitIdle(read.get()));
+        QCoreApplication::processEvents();
+        // Convert and Modbus-Master leave the parameters to the user.
+        for (QComboBox *combo : group->findChildren<QComboBox *>()) {
+            if (combo->isVisibleTo(group))
+                QVERIFY2(combo->isEnabled(), qPrintable(combo->itemText(0)));
         }
     }
 
