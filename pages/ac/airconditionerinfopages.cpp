@@ -682,6 +682,10 @@ AirConditionerInfoPage1::AirConditionerInfoPage1(QWidget *parent)
             rows->addWidget(labels[index], end, 2);
             connect(sliders[index], &QSlider::valueChanged, this, &AirConditionerInfoPage1::valueChanged);
             UserMark::watch(sliders[index]);
+            // A key or wheel at the slider's end moves nothing but marks it:
+            // from then on the label shows what the slider holds, which goes.
+            connect(sliders[index], &QAbstractSlider::actionTriggered, this,
+                    [this, index] { showLimit(index); }, Qt::QueuedConnection);
         }
         rows->setRowStretch(2, 1);
         grid->addWidget(box, pair + 1, 0);
@@ -707,7 +711,7 @@ void AirConditionerInfoPage1::applyTemperatureLimits()
 int AirConditionerInfoPage1::limitValue(size_t index) const
 {
     if (UserMark::isMarked(sliders[index]))
-        return moved[index];
+        return sliders[index]->value();
     return rangeRecord.size() > int(index) ? uchar(rangeRecord.at(int(index))) : sliders[index]->value();
 }
 
@@ -732,7 +736,6 @@ void AirConditionerInfoPage1::valueChanged(int value)
             const QSignalBlocker quiet(slider);
             slider->QSlider::setValue(kept);
         }
-        moved[index] = slider->value();
     }
     showLimit(index);
 }
