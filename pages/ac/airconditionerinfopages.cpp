@@ -682,10 +682,7 @@ AirConditionerInfoPage1::AirConditionerInfoPage1(QWidget *parent)
             rows->addWidget(labels[index], end, 2);
             connect(sliders[index], &QSlider::valueChanged, this, &AirConditionerInfoPage1::valueChanged);
             UserMark::watch(sliders[index]);
-            // A key or wheel at the slider's end moves nothing but marks it:
-            // from then on the label shows what the slider holds, which goes.
-            connect(sliders[index], &QAbstractSlider::actionTriggered, this,
-                    [this, index] { showLimit(index); }, Qt::QueuedConnection);
+            UserMark::afterAction(sliders[index], this, [this, index] { showLimit(index); });
         }
         rows->setRowStretch(2, 1);
         grid->addWidget(box, pair + 1, 0);

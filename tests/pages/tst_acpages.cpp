@@ -2689,9 +2689,7 @@ private slots:
         QTest::addColumn<QString>("saved");
         const QByteArray celsius = hex("3c 56 32 5f 3b 8c ab cd");
         const QString coolLow60 = QStringLiteral("00 3c 56 32 5f 3b 8c ab cd");
-        for (const auto &key : {std::make_pair("Right", Qt::Key_Right), std::make_pair("Up", Qt::Key_Up),
-                                std::make_pair("PageUp", Qt::Key_PageUp), std::make_pair("End", Qt::Key_End),
-                                std::make_pair("wheel", Qt::Key(0))})
+        for (const auto &key : PageFixture::keysPastEnd(true))
             QTest::addRow("%s at cool low's maximum 60 C", key.first)
                 << char(0) << celsius << 0 << int(key.second) << "60 \u00B0C" << coolLow60;
         // Held one past the slider's reach: touched, the slider's end goes.
@@ -2700,16 +2698,13 @@ private slots:
                                                         << "00 3c 56 32 5f 3b 8c ab cd";
         const QByteArray fahrenheit = hex("20 50 20 56 40 8c ab cd");
         const QString asRead = QStringLiteral("00 20 50 20 56 40 8c ab cd");
-        for (const auto &key : {std::make_pair("Left", Qt::Key_Left), std::make_pair("Down", Qt::Key_Down),
-                                std::make_pair("PageDown", Qt::Key_PageDown), std::make_pair("Home", Qt::Key_Home),
-                                std::make_pair("wheel", Qt::Key(0))}) {
+        for (const auto &key : PageFixture::keysPastEnd(false)) {
             QTest::addRow("%s at cool low's minimum 32 F", key.first)
                 << char(1) << fahrenheit << 0 << int(key.second) << "32 \u00B0F" << asRead;
             QTest::addRow("%s at heat low's minimum 32 F", key.first)
                 << char(1) << fahrenheit << 2 << int(key.second) << "32 \u00B0F" << asRead;
         }
-        for (const auto &key : {std::make_pair("Right", Qt::Key_Right), std::make_pair("End", Qt::Key_End),
-                                std::make_pair("wheel", Qt::Key(0))})
+        for (const auto &key : PageFixture::keysPastEnd(true))
             QTest::addRow("%s at auto high's maximum 140 F", key.first)
                 << char(1) << fahrenheit << 5 << int(key.second) << "140 \u00B0F" << asRead;
     }
@@ -2729,19 +2724,9 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         ThreadSlider *end = page.sliders[size_t(slider)];
-        const bool atMaximum = end->value() == end->maximum();
-        QVERIFY(atMaximum || end->value() == end->minimum());
+        QVERIFY(end->value() == end->maximum() || end->value() == end->minimum());
         const int held = end->value();
-        QApplication::setActiveWindow(&page);
-        end->setFocus();
-        if (key) {
-            QTest::keyClick(end, Qt::Key(key));
-        } else {
-            const QPoint at = end->rect().center();
-            QWheelEvent turn(at, end->mapToGlobal(at), QPoint(), QPoint(0, atMaximum ? 120 : -120), Qt::NoButton,
-                             Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(end, &turn);
-        }
+        PageFixture::pressSlider(end, Qt::Key(key));
         QCOMPARE(end->value(), held);
         QVERIFY(UserMark::isMarked(end));
         QTRY_COMPARE(page.labels[size_t(slider)]->text(), label);
