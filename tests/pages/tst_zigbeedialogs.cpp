@@ -2307,6 +2307,58 @@ private slots:
         QCOMPARE(gateway->requestCount(0x1902), 0);
     }
 
+    // A key or a wheel turn at a limit slider's end over a limit held past
+    // it (cool low 16 °F below 32, auto high 150 °F above 140): the slider is
+    // touched, so its label and the Save say what it holds, also after.
+    void acLimitTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<QByteArray>("limits");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        for (const bool maximum : {true, false}) {
+            for (const auto &key : PageFixture::keysPastEnd(maximum)) {
+                if (maximum)
+                    QTest::addRow("%s at auto high 140 over 150", key.first)
+                        << hex("104d115a12960708") << 5 << int(key.second) << "140 °F"
+                        << hex("02104d115a128c0708");
+                else
+                    QTest::addRow("%s at cool low 32 over 16", key.first)
+                        << hex("104d115a125f0708") << 0 << int(key.second) << "32 °F"
+                        << hex("02204d115a125f0708");
+            }
+        }
+    }
+
+    void acLimitTouchedAtItsEnd()
+    {
+        QFETCH(QByteArray, limits);
+        QFETCH(int, slider);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        serveAc(QString(), limits);
+        KezTemperatureAirConditionerDlg dialog;
+        QVERIFY(showFanAc(dialog));
+        ThreadSlider *end = dialog.limitSliders[slider];
+        QVERIFY(dialog.limitLabels[slider]->text() != shown);
+        const int at = end->value();
+        gateway->clearRequests();
+        PageFixture::pressSlider(end, Qt::Key(key));
+        QCOMPARE(end->value(), at);
+        QTRY_COMPARE(dialog.limitLabels[slider]->text(), shown);
+        dialog.pushButtonTemperatureRange_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QByteArray sentRange;
+        for (const QByteArray &d : gateway->requests()) {
+            if ((uchar(d.at(21)) << 8 | uchar(d.at(22))) == 0x1902)
+                sentRange = d.mid(25, uchar(d.at(16)) - 11);
+        }
+        QCOMPARE(sentRange, saved);
+        QCOMPARE(dialog.limitLabels[slider]->text(), shown);
+    }
+
     // The pair rule is the user's: a range read with its low limit above its
     // high one shows as the device holds it, and goes back so untouched.
     void acPairLeavesTheReadAlone()
