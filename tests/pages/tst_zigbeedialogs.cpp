@@ -681,6 +681,36 @@ private slots:
         QCOMPARE(sent.last().mid(4, 1) + sent.last().mid(26), hex("00") + tail);
     }
 
+    // A level held past the slider (150 %): a key or a wheel turn at the
+    // slider's end touches it, so its label and the Save say the 100 it holds.
+    void curtainLevelTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<int>("key");
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::newRow(key.first) << int(key.second);
+    }
+
+    void curtainLevelTouchedAtItsEnd()
+    {
+        QFETCH(int, key);
+        CurtainRecord record = deviceRecord<CurtainRecord>(3);
+        record.level = 150;
+        auto dialog = open<KezCurtainDlg>(record);
+        QCOMPARE(dialog->levelSlider->value(), 100);
+        QCOMPARE(dialog->levelText->text(), QStringLiteral("150%"));
+        PageFixture::pressSlider(dialog->levelSlider, Qt::Key(key));
+        QCOMPARE(dialog->levelSlider->value(), 100);
+        QTRY_COMPARE(dialog->levelText->text(), QStringLiteral("100%"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.last().mid(26, 1), hex("64"));
+        QCOMPARE(dialog->levelText->text(), QStringLiteral("100%"));
+    }
+
     // A dialog of the kind for the device of number 3, and the control of its
     // project row (a room combo, or the homepage tick).
     std::unique_ptr<GatewayDeviceDialog> openWithRow(const QString &kind, QWidget *&rowControl)
