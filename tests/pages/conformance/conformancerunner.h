@@ -208,6 +208,15 @@ private slots:
     void pressedWhileHeld();
     void shownAfterSave_data();
     void shownAfterSave();
+    // What each widget of a Save's group shows after the user's roads over
+    // its number cells, sliders, spin boxes and preset picks is what the
+    // bytes its Save sent read back as (conformanceshownsent.cpp).
+    void shownAsSent_data();
+    void shownAsSent();
+    // A Save whose writes the device refuses says so in words: never
+    // "Success!", and no project row changes (conformanceshownsent.cpp).
+    void refusedSave_data();
+    void refusedSave();
     // Tab from the editor of a table row's last cell keeps the row; Escape
     // over an edit asks what the window's close asks.
     void rowEndAndEscape_data();
