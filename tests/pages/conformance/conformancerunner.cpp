@@ -528,6 +528,18 @@ QPushButton *Parts::saveButton(QWidget *page, const Save &save)
     return button;
 }
 
+void Parts::answerWhileSaving(QTimer &poll, const Save &save)
+{
+    if (!save.answer)
+        return;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &save] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && save.answer(modal))
+            poll.stop();
+    });
+    poll.start(10);
+}
+
 QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said,
                                          const std::function<void()> &during)
 {
@@ -546,14 +558,7 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
     // A dialog the Save opens is answered once it runs; polled, since it
     // runs modally inside the click.
     QTimer poll;
-    if (save.answer) {
-        connect(&poll, &QTimer::timeout, &poll, [&poll, &save] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && save.answer(modal))
-                poll.stop();
-        });
-        poll.start(10);
-    }
+    Parts::answerWhileSaving(poll, save);
     button->click();
     if (during)
         during();

@@ -382,6 +382,13 @@ private:
     // P5: a synchronised box ticked, its copy of a pick sent as the same
     // picks made by hand.
     void syncedCopies(const Row &row, const Save &pressed);
+    // P5: a command Save's kinds, each picked in its group (a table's
+    // kind cell, else its first choice) and saved: what the page then
+    // shows is what it shows read again (conformanceshownsent.cpp).
+    void commandKindsShown(const Row &row, const Save &pressed);
+    // The Save clicked as a hand clicks it (taking the focus from an open
+    // editor): what it sent; said gets its words.
+    QList<HarnessDevice::Sent> clickSave(MyDialog *page, const Save &save, QStringList *said);
     // P5: each edit saved reads back as the group showed it at the Save.
     void readsBackAsShown(const Row &row, const Save &pressed);
     // Writes as the device reads them back once it kept them: the bytes of

@@ -176,6 +176,17 @@ QStringList kindsShown(QWidget *group, QWidget *page)
     return out;
 }
 
+// The tables of a group a user edits: shown, enabled, with rows, no selector.
+QVector<QTableWidget *> tablesIn(QWidget *group, QWidget *page, const QSet<QWidget *> &besides)
+{
+    QVector<QTableWidget *> out;
+    for (QTableWidget *table : group ? group->findChildren<QTableWidget *>() : QList<QTableWidget *>()) {
+        if (shownOn(table, page) && table->isEnabled() && table->rowCount() > 0 && !besides.contains(table))
+            out << table;
+    }
+    return out;
+}
+
 // A number shown in a cell (a unit may follow it, "5(Second)").
 bool numberCell(const QString &text)
 {
@@ -269,31 +280,7 @@ void Runner::shownAsSent()
         QStringList faults;
         int judged = 0;
         int refused = 0;
-        // The Save clicked as a hand clicks it (a click that takes the focus
-        // from an open editor): what it sent and said.
-        const auto click = [&](QStringList *said) {
-            PageFixture::waitIdle(shown.get());
-            device->clear();
-            QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
-            QPushButton *button = Parts::saveButton(shown.get(), pressed);
-            if (!button)
-                return QList<HarnessDevice::Sent>();
-            QTimer poll;
-            if (pressed.answer) {
-                connect(&poll, &QTimer::timeout, &poll, [&poll, &pressed] {
-                    QWidget *modal = QApplication::activeModalWidget();
-                    if (modal && pressed.answer(modal))
-                        poll.stop();
-                });
-                poll.start(10);
-            }
-            QApplication::setActiveWindow(button->window());
-            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-            PageFixture::waitIdle(shown.get());
-            poll.stop();
-            *said = PageFixture::messages(spy);
-            return device->writes();
-        };
+        const auto click = [&](QStringList *said) { return clickSave(shown.get(), pressed, said); };
         // The page read again over what the device now holds.
         const auto readAgain = [&] {
             if (!readAll(shown.get(), row))
@@ -335,7 +322,7 @@ void Runner::shownAsSent()
             }
             if (!readAgain())
                 return false;
-            const QStringList back = without(shows(group(), shown.get()), unseen);
+            const QStringList back = without(shows(group(), shown.get(), nullptr, QPoint(-1, -1), &unseen), unseen);
             ++judged;
             const QString atClick = takenAtClick ? QString() : differences(without(before, unseen), back);
             const QString afterSave = differences(without(after, unseen), back);
@@ -364,14 +351,7 @@ void Runner::shownAsSent()
                                     {"the Save clicked with the editor open", 3}};
         // The group's tables, found again after each road (a read may
         // build a table anew).
-        const auto tablesNow = [&] {
-            QVector<QTableWidget *> out;
-            for (QTableWidget *table : group() ? group()->findChildren<QTableWidget *>() : QList<QTableWidget *>()) {
-                if (shownOn(table, shown.get()) && table->isEnabled() && table->rowCount() > 0 && !besides.contains(table))
-                    out << table;
-            }
-            return out;
-        };
+        const auto tablesNow = [&] { return tablesIn(group(), shown.get(), besides); };
         // The number columns, as the first row shows them before any editor opens.
         QVector<QPair<int, int>> numberColumns;
         const QVector<QTableWidget *> atRest = tablesNow();
@@ -599,6 +579,141 @@ void Runner::shownAsSent()
     });
 }
 
+QList<HarnessDevice::Sent> Runner::clickSave(MyDialog *page, const Save &save, QStringList *said)
+{
+    PageFixture::waitIdle(page);
+    device->clear();
+    QSignalSpy spy(page, &MyDialog::signalsMessage);
+    QPushButton *button = Parts::saveButton(page, save);
+    if (!button)
+        return {};
+    QTimer poll;
+    Parts::answerWhileSaving(poll, save);
+    QApplication::setActiveWindow(button->window());
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    PageFixture::waitIdle(page);
+    poll.stop();
+    *said = PageFixture::messages(spy);
+    return device->writes();
+}
+
+void Runner::commandKindsShown(const Row &row, const Save &pressed)
+{
+    const QString check = QStringLiteral("P5 shown after save");
+    if (!checks(row.pageClass, check, pressed.group))
+        return;
+    OpenPage shown = begin(row, p6Pattern, Opening::Read);
+    QVERIFY(shown);
+    const auto setUp = [&] {
+        if (pressed.before) {
+            pressed.before(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
+    };
+    setUp();
+    const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+    const auto group = [&] { return groupOfSave(shown.get(), pressed); };
+    if (!group()) {
+        notCompared(row.pageClass, check, QStringLiteral("no group %1 shown").arg(pressed.group));
+        return;
+    }
+    // Where the kind is picked: the first cell of the first row of the
+    // group's tables whose editor is a choice, else the group's first choice.
+    QPoint cell(-1, -1);
+    int tableAt = -1;
+    int kinds = 0;
+    const auto tables = [&] { return tablesIn(group(), shown.get(), besides); };
+    for (int t = 0; t < tables().size() && tableAt < 0; ++t) {
+        QTableWidget *table = tables().at(t);
+        for (int column = 0; column < table->columnCount() && tableAt < 0; ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            if (auto *combo = qobject_cast<QComboBox *>(openCell(table, 0, column, shown.get()))) {
+                if (combo->isEnabled() && combo->count() > 1) {
+                    tableAt = t;
+                    cell = QPoint(column, 0);
+                    kinds = combo->count();
+                }
+            }
+        }
+    }
+    const auto groupCombo = [&]() -> QComboBox * {
+        for (QComboBox *combo : group() ? group()->findChildren<QComboBox *>() : QList<QComboBox *>()) {
+            if (shownOn(combo, shown.get()) && combo->isEnabled() && combo->count() > 1 && !besides.contains(combo)
+                && !tableOver(combo, group()))
+                return combo;
+        }
+        return nullptr;
+    };
+    if (tableAt < 0) {
+        QVERIFY(readAll(shown.get(), row));
+        setUp();
+        if (!pressed.command) {
+            notCompared(row.pageClass, check, QStringLiteral("no table row of %1 picks a kind").arg(pressed.group));
+            return;
+        }
+        if (QComboBox *combo = groupCombo())
+            kinds = combo->count();
+    }
+    QStringList faults;
+    int judged = 0;
+    const auto judgeSave = [&](const QString &road) {
+        QStringList said;
+        const QList<HarnessDevice::Sent> wrote = clickSave(shown.get(), pressed, &said);
+        if (wrote.isEmpty() || !savedWell(pressed, said) || asText(asHeld(row, wrote)) != asText(wrote)) {
+            QVERIFY(readAll(shown.get(), row));
+            setUp();
+            return;
+        }
+        QApplication::processEvents();
+        QStringList unseen;
+        const QStringList after = shows(group(), shown.get(), nullptr, QPoint(-1, -1), &unseen);
+        QVERIFY(readAll(shown.get(), row));
+        setUp();
+        const QStringList back = without(shows(group(), shown.get(), nullptr, QPoint(-1, -1), &unseen), unseen);
+        ++judged;
+        const QString differ = differences(without(after, unseen), back);
+        if (!differ.isEmpty())
+            faults << QStringLiteral("%1, saved [%2]: after the Save the page shows otherwise than read again: %3")
+                          .arg(road, asText(wrote).join(QStringLiteral(", ")), differ);
+    };
+    if (!kinds) {
+        // No kind to pick: the group's own edit.
+        if (!editGroupOf(shown.get(), pressed, besides)) {
+            notCompared(row.pageClass, check, QStringLiteral("no kind to pick and no edit of %1 could be made").arg(pressed.group));
+            return;
+        }
+        judgeSave(QStringLiteral("its group edited"));
+    }
+    for (int kind = 0; kind < qMin(kinds, 12); ++kind) {
+        QComboBox *combo = nullptr;
+        if (tableAt >= 0) {
+            QTableWidget *table = tables().value(tableAt);
+            if (!table)
+                break;
+            combo = qobject_cast<QComboBox *>(openCell(table, cell.y(), cell.x(), shown.get()));
+        } else {
+            combo = groupCombo();
+        }
+        if (!combo || !combo->isEnabled() || kind >= combo->count())
+            break;
+        const QString name = combo->itemText(kind);
+        pick(combo, kind);
+        PageFixture::waitIdle(shown.get());
+        if (QWidget *focused = QApplication::focusWidget())
+            QTest::keyClick(focused, Qt::Key_Return);
+        PageFixture::waitIdle(shown.get());
+        judgeSave(QStringLiteral("\"%1\" picked").arg(name));
+    }
+    if (!judged) {
+        notCompared(row.pageClass, check, QStringLiteral("no kind picked was saved well"));
+        return;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 of %2: %3").arg(check, pressed.group, faults.mid(0, 3).join(QStringLiteral("; ")))));
+    steps[row.pageClass][QStringLiteral("shown-after-save")] += judged;
+    pendingRecords = judged;
+}
+
 namespace {
 
 const QString refusedCheck = QStringLiteral("P5 refused save told");
@@ -629,22 +744,42 @@ void Runner::refusedSave_data()
 void Runner::refusedSave()
 {
     onSaveCase(QStringLiteral("P5"), refusedCheck, [this](const Row &row, const Save &pressed, const QString &step) {
-        if (row.seedProject)
-            row.seedProject();
         OpenPage shown = begin(row, p6Pattern, Opening::Read);
         QVERIFY(shown);
-        if (pressed.before) {
-            pressed.before(shown.get());
+        // Set up for the Save, with an edit of its group so that a Save of
+        // changed records has one to send.
+        const auto edited = [&] {
+            if (pressed.before) {
+                pressed.before(shown.get());
+                PageFixture::waitIdle(shown.get());
+            }
+            if (!pressed.command)
+                editGroupOf(shown.get(), pressed, Parts::selectorsOn(shown.get(), row));
             PageFixture::waitIdle(shown.get());
-        }
-        // An edit of its group, so that a Save of changed records has one to send.
-        if (!pressed.command)
-            editGroupOf(shown.get(), pressed, Parts::selectorsOn(shown.get(), row));
-        PageFixture::waitIdle(shown.get());
+        };
+        edited();
         QStringList tables = row.projectTables;
         for (const QString &table : projectTablesWrittenBy(row.pageClass)) {
             if (!tables.contains(table))
                 tables << table;
+        }
+        // Whether the page reads a status from the Save's replies: answered
+        // with no status byte, it tells no success (the reply is short).
+        {
+            Save plain = pressed;
+            plain.before = nullptr;
+            QStringList said;
+            device->answerWritesBare(true);
+            const QList<HarnessDevice::Sent> wrote = press(shown.get(), plain, &said);
+            device->answerWritesBare(false);
+            if (!wrote.isEmpty() && said.contains(QStringLiteral("Success!"))) {
+                notCompared(row.pageClass, refusedCheck,
+                            QStringLiteral("its writes' replies are read for no status byte (one without any is a success)"));
+                return;
+            }
+            // The page as the bare replies left it: read again, edited again.
+            QVERIFY(readAll(shown.get(), row));
+            edited();
         }
         const QStringList rowsBefore = rowsOf(tables);
         const int askedBefore = UserPrompt::asked().size();

@@ -33,6 +33,10 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,11 +67,90 @@
 
 namespace Conformance {
 
+namespace {
+
+// A picture by what it paints, not by the pixmap object that holds it (the
+// same picture loaded again is another pixmap, and shows the same).
+QString pictureOf(const QPixmap &pixmap)
+{
+    if (pixmap.isNull())
+        return QString();
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    return QStringLiteral("%1x%2 %3")
+        .arg(image.width())
+        .arg(image.height())
+        .arg(qHashBits(image.constBits(), size_t(image.sizeInBytes())), 8, 16, QLatin1Char('0'));
+}
+
+QString pictureOf(const QIcon &icon)
+{
+    return icon.isNull() ? QString() : pictureOf(icon.pixmap(QSize(32, 32)));
+}
+
+// The colours a page gave a widget of its own (a palette or a style sheet
+// set on it): a status told by colour alone.
+void colourOf(const QWidget *widget, QStringList &out)
+{
+    if (widget->testAttribute(Qt::WA_SetPalette)) {
+        const QPalette &palette = widget->palette();
+        out << QStringLiteral("colour %1 on %2")
+                   .arg(palette.color(QPalette::Active, widget->foregroundRole()).name(QColor::HexArgb),
+                        palette.color(QPalette::Active, widget->backgroundRole()).name(QColor::HexArgb));
+    }
+    if (!widget->styleSheet().isEmpty())
+        out << QStringLiteral("style ") + widget->styleSheet();
+}
+
+// What a view's item shows beside its text: its tick, picture and colours.
+QString itemMarks(const QModelIndex &index)
+{
+    QStringList marks;
+    const QVariant tick = index.data(Qt::CheckStateRole);
+    if (tick.isValid())
+        marks << QStringLiteral("tick %1").arg(tick.toInt());
+    const QVariant decoration = index.data(Qt::DecorationRole);
+    if (decoration.canConvert<QIcon>() && !decoration.value<QIcon>().isNull())
+        marks << QStringLiteral("picture ") + pictureOf(decoration.value<QIcon>());
+    else if (decoration.canConvert<QPixmap>() && !decoration.value<QPixmap>().isNull())
+        marks << QStringLiteral("picture ") + pictureOf(decoration.value<QPixmap>());
+    for (const int role : {int(Qt::ForegroundRole), int(Qt::BackgroundRole)}) {
+        const QVariant brush = index.data(role);
+        if (brush.canConvert<QBrush>() && brush.value<QBrush>().style() != Qt::NoBrush)
+            marks << QStringLiteral("%1 %2").arg(role == Qt::ForegroundRole ? "ink" : "fill",
+                                                 brush.value<QBrush>().color().name(QColor::HexArgb));
+    }
+    return marks.isEmpty() ? QString() : QStringLiteral(" [") + marks.join(QLatin1Char(' ')) + QLatin1Char(']');
+}
+
+// Which row of a view the user sees highlighted: its current row and the
+// rows selected.
+QString highlightOf(const QAbstractItemView *view)
+{
+    QStringList rows;
+    if (view->selectionModel()) {
+        for (const QModelIndex &index : view->selectionModel()->selectedRows())
+            rows << QString::number(index.row() + 1);
+    }
+    std::sort(rows.begin(), rows.end());
+    return QStringLiteral("highlight %1 selected %2").arg(view->currentIndex().row() + 1).arg(rows.join(QLatin1Char(',')));
+}
+
+} // namespace
+
 void showWidget(QWidget *widget, QStringList &out)
 {
     // Scroll bars come and go with a table's size, not with what it shows.
-    if (qobject_cast<QPushButton *>(widget) || qobject_cast<QScrollBar *>(widget))
+    if (qobject_cast<QScrollBar *>(widget))
         return;
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        // A button shows no value by its text; its picture and colour may.
+        if (!button->icon().isNull())
+            out << QStringLiteral("button picture ") + pictureOf(button->icon());
+        colourOf(button, out);
+        if (button->isCheckable())
+            out << QStringLiteral("button tick %1").arg(button->isChecked());
+        return;
+    }
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         out << QStringLiteral("edit ") + edit->text();
     else if (auto *text = qobject_cast<QTextEdit *>(widget))
@@ -80,7 +163,9 @@ void showWidget(QWidget *widget, QStringList &out)
             out << list->item(i)->text()
                        + (list->item(i)->flags() & Qt::ItemIsUserCheckable
                               ? QStringLiteral(" %1").arg(int(list->item(i)->checkState()))
-                              : QString());
+                              : QString())
+                       + itemMarks(list->model()->index(i, 0));
+        out << highlightOf(list);
     }
     else if (auto *combo = qobject_cast<QComboBox *>(widget))
         out << QStringLiteral("combo %1 %2").arg(combo->currentIndex()).arg(combo->currentText());
@@ -89,24 +174,33 @@ void showWidget(QWidget *widget, QStringList &out)
         // Which of a set of radios is picked, by its text.
         if (box->autoExclusive() && box->isChecked())
             out << QStringLiteral("picked ") + box->text();
+        if (!box->icon().isNull())
+            out << QStringLiteral("picture ") + pictureOf(box->icon());
     }
     else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
         out << QStringLiteral("spin ") + spin->text();
     else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
         out << QStringLiteral("slider %1").arg(slider->value());
-    else if (auto *label = qobject_cast<QLabel *>(widget))
+    else if (auto *label = qobject_cast<QLabel *>(widget)) {
         out << QStringLiteral("label ") + label->text();
+        const QString picture = pictureOf(label->pixmap(Qt::ReturnByValue));
+        if (!picture.isEmpty())
+            out << QStringLiteral("picture ") + picture;
+    }
     else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
         out << QStringLiteral("rows %1").arg(table->rowCount());
         for (int r = 0; r < table->rowCount(); ++r) {
             for (int c = 0; c < table->columnCount(); ++c)
-                out << (table->item(r, c) ? table->item(r, c)->text() : QString());
+                out << (table->item(r, c) ? table->item(r, c)->text() + itemMarks(table->model()->index(r, c)) : QString());
         }
+        out << highlightOf(table);
     }
     // A painted widget (a diagram, a chart, a control) says what it
     // paints from in its accessible description.
     else if (!widget->accessibleDescription().isEmpty())
         out << QStringLiteral("painted ") + widget->accessibleDescription();
+    if (qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget))
+        colourOf(widget, out);
 }
 
 QStringList shownIn(QWidget *group)
