@@ -381,7 +381,9 @@ void Runner::pressedWhileHeld()
             if (!group)
                 return QStringList();
             group->grab();
-            QStringList out = shownIn(group);
+            // Pictures, ticks, colours and the highlight too: a press that
+            // flips a switch's picture changes what the group shows.
+            QStringList out = shownIn(group) + markedIn(group);
             out.sort();
             return out;
         };

@@ -37,6 +37,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QItemSelectionModel>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -140,17 +141,8 @@ QString highlightOf(const QAbstractItemView *view)
 void showWidget(QWidget *widget, QStringList &out)
 {
     // Scroll bars come and go with a table's size, not with what it shows.
-    if (qobject_cast<QScrollBar *>(widget))
+    if (qobject_cast<QPushButton *>(widget) || qobject_cast<QScrollBar *>(widget))
         return;
-    if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        // A button shows no value by its text; its picture and colour may.
-        if (!button->icon().isNull())
-            out << QStringLiteral("button picture ") + pictureOf(button->icon());
-        colourOf(button, out);
-        if (button->isCheckable())
-            out << QStringLiteral("button tick %1").arg(button->isChecked());
-        return;
-    }
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         out << QStringLiteral("edit ") + edit->text();
     else if (auto *text = qobject_cast<QTextEdit *>(widget))
@@ -163,9 +155,7 @@ void showWidget(QWidget *widget, QStringList &out)
             out << list->item(i)->text()
                        + (list->item(i)->flags() & Qt::ItemIsUserCheckable
                               ? QStringLiteral(" %1").arg(int(list->item(i)->checkState()))
-                              : QString())
-                       + itemMarks(list->model()->index(i, 0));
-        out << highlightOf(list);
+                              : QString());
     }
     else if (auto *combo = qobject_cast<QComboBox *>(widget))
         out << QStringLiteral("combo %1 %2").arg(combo->currentIndex()).arg(combo->currentText());
@@ -174,33 +164,61 @@ void showWidget(QWidget *widget, QStringList &out)
         // Which of a set of radios is picked, by its text.
         if (box->autoExclusive() && box->isChecked())
             out << QStringLiteral("picked ") + box->text();
-        if (!box->icon().isNull())
-            out << QStringLiteral("picture ") + pictureOf(box->icon());
     }
     else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
         out << QStringLiteral("spin ") + spin->text();
     else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
         out << QStringLiteral("slider %1").arg(slider->value());
-    else if (auto *label = qobject_cast<QLabel *>(widget)) {
+    else if (auto *label = qobject_cast<QLabel *>(widget))
         out << QStringLiteral("label ") + label->text();
-        const QString picture = pictureOf(label->pixmap(Qt::ReturnByValue));
-        if (!picture.isEmpty())
-            out << QStringLiteral("picture ") + picture;
-    }
     else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
         out << QStringLiteral("rows %1").arg(table->rowCount());
         for (int r = 0; r < table->rowCount(); ++r) {
             for (int c = 0; c < table->columnCount(); ++c)
-                out << (table->item(r, c) ? table->item(r, c)->text() + itemMarks(table->model()->index(r, c)) : QString());
+                out << (table->item(r, c) ? table->item(r, c)->text() : QString());
         }
-        out << highlightOf(table);
     }
     // A painted widget (a diagram, a chart, a control) says what it
     // paints from in its accessible description.
     else if (!widget->accessibleDescription().isEmpty())
         out << QStringLiteral("painted ") + widget->accessibleDescription();
-    if (qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget))
-        colourOf(widget, out);
+}
+
+void markWidget(QWidget *widget, QStringList &out)
+{
+    if (qobject_cast<QScrollBar *>(widget))
+        return;
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (!button->icon().isNull())
+            out << QStringLiteral("picture ") + pictureOf(button->icon());
+        if (qobject_cast<QPushButton *>(widget) && button->isCheckable())
+            out << QStringLiteral("button tick %1").arg(button->isChecked());
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        const QString picture = pictureOf(label->pixmap(Qt::ReturnByValue));
+        if (!picture.isEmpty())
+            out << QStringLiteral("picture ") + picture;
+    }
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model()) {
+        const QAbstractItemModel *model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            for (int c = 0; c < model->columnCount(root); ++c) {
+                const QString marks = itemMarks(model->index(r, c, root));
+                if (!marks.isEmpty())
+                    out << QStringLiteral("item %1,%2%3").arg(r + 1).arg(c + 1).arg(marks);
+            }
+        }
+        out << highlightOf(view);
+    }
+    colourOf(widget, out);
+}
+
+QStringList markedIn(QWidget *group)
+{
+    QStringList out;
+    for (QWidget *widget : group ? group->findChildren<QWidget *>() : QList<QWidget *>())
+        markWidget(widget, out);
+    return out;
 }
 
 QStringList shownIn(QWidget *group)
