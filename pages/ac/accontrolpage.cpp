@@ -428,6 +428,11 @@ QGroupBox *AcControlPage::buildBroadcastGroup()
     calibrationSlider->setFocusPolicy(Qt::StrongFocus);
     calibrationLabel->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     connect(calibrationSlider, &QSlider::valueChanged, this, &AcControlPage::valueChanged);
+    // A key or wheel turn at the slider's end moves nothing, but the value
+    // that goes is now the slider's: the label says so, no longer the value
+    // read past the slider's reach.
+    connect(calibrationSlider, &QAbstractSlider::actionTriggered, this,
+            [this] { showCalibration(calibrationSlider->value()); }, Qt::QueuedConnection);
     broadcastBox = new ThreadCheckBox(tr("Enable Temperature Broadcast"), group);
     grid->addWidget(broadcastBox, row, 0, 1, 2);
     if (row == 0)
