@@ -20,6 +20,7 @@
 #include "runnershared.h"
 
 #include "editlistctrl.h"
+#include "multilistctrl.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "userprompt.h"
@@ -271,6 +272,12 @@ void Runner::shownAsSent()
             }
         };
         setUp(shown.get());
+        // A dialog a road opens (a cell that opens its record's dialog) is
+        // closed as the user closes it; the case's own window is left.
+        QTimer guard;
+        answerModals(guard, [&](QWidget *modal) {
+            return (shown && modal == shown->window()) || (pressed.answer && pressed.answer(modal));
+        });
         const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
         const auto group = [&] { return groupOfSave(shown.get(), pressed); };
         if (!group()) {
@@ -318,6 +325,11 @@ void Runner::shownAsSent()
             }
             if (asText(asHeld(row, wrote)) != asText(wrote)) {
                 notCompared(row.pageClass, sentCheck, QStringLiteral("the Save wrote bytes the device holds fixed"));
+                return readAgain();
+            }
+            // A dialog's Save that hands its record to its opener sends nothing.
+            if (wrote.isEmpty()) {
+                notCompared(row.pageClass, sentCheck, QStringLiteral("a Save that went well sent nothing"));
                 return readAgain();
             }
             if (!readAgain())
@@ -611,6 +623,10 @@ void Runner::commandKindsShown(const Row &row, const Save &pressed)
         }
     };
     setUp();
+    QTimer guard;
+    answerModals(guard, [&](QWidget *modal) {
+        return (shown && modal == shown->window()) || (pressed.answer && pressed.answer(modal));
+    });
     const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
     const auto group = [&] { return groupOfSave(shown.get(), pressed); };
     if (!group()) {
@@ -625,6 +641,9 @@ void Runner::commandKindsShown(const Row &row, const Save &pressed)
     const auto tables = [&] { return tablesIn(group(), shown.get(), besides); };
     for (int t = 0; t < tables().size() && tableAt < 0; ++t) {
         QTableWidget *table = tables().at(t);
+        // A command table: its row's editors open on a click.
+        if (!qobject_cast<MultiListCtrl *>(table))
+            continue;
         for (int column = 0; column < table->columnCount() && tableAt < 0; ++column) {
             if (table->isColumnHidden(column))
                 continue;
