@@ -115,6 +115,9 @@ AcControlPage::AcControlPage(const AcPageSpec &declared, QWidget *parent)
         keepEditorsUntilRead(kept, std::move(readWell));
     };
     keepUntilRead(enableEditors(), [this] { return enableRead.ok; });
+    // The control's pictures switch the AC: over a failed status read they
+    // take no press.
+    keepEditorsUntilRead({acWidget}, [this] { return widgetRead; });
     if (spec.hasTypeSetting)
         keepUntilRead(typeEditors(), [this] { return typeRead.ok; }, typeButtons);
     if (spec.hasBroadcastSetting)
@@ -619,6 +622,7 @@ void AcControlPage::clearFields()
     if (temperatureLabel)
         temperatureLabel->setText(QString());
     acWidget->resetStatus();
+    widgetRead = false;
 }
 
 void AcControlPage::refresh()
@@ -1117,7 +1121,8 @@ bool AcControlPage::readWidgetStatus()
     }
     const Target &device = target();
     acWidget->setTarget(device.subnetId, device.deviceId, inputs.acIndex, device.deviceType, 0);
-    if (acWidget->readStatus())
+    widgetRead = acWidget->readStatus();
+    if (widgetRead)
         return true;
     report(QStringLiteral("Failed To Get AC Status!"));
     return false;
