@@ -791,7 +791,7 @@ void Runner::refusedSave()
             device->answerWritesBare(true);
             const QList<HarnessDevice::Sent> wrote = press(shown.get(), plain, &said);
             device->answerWritesBare(false);
-            if (!wrote.isEmpty() && said.contains(QStringLiteral("Success!"))) {
+            if (!wrote.isEmpty() && savedWell(plain, said)) {
                 notCompared(row.pageClass, refusedCheck,
                             QStringLiteral("its writes' replies are read for no status byte (one without any is a success)"));
                 return;
@@ -818,7 +818,8 @@ void Runner::refusedSave()
         if (said.contains(QStringLiteral("Success!")))
             faults << QStringLiteral("it said \"Success!\"");
         else if (said.isEmpty())
-            faults << QStringLiteral("it said nothing");
+            faults << (pressed.silentSuccess ? QStringLiteral("it said nothing, as its good Save does")
+                                             : QStringLiteral("it said nothing"));
         const QStringList rowsAfter = rowsOf(tables);
         if (rowsAfter != rowsBefore) {
             QStringList gone = rowsBefore;
