@@ -1291,6 +1291,30 @@ private slots:
         QVERIFY(waitIdle(&page));
     }
 
+    // What a page keeps itself until read (keepEditorsUntilRead) is held as
+    // a dialog's read is: read again short, the label is held already as the
+    // job's end is said, before anything queued after it runs; read whole
+    // again, it is given back.
+    void aKeptEditorIsHeldAsTheJobThatFailedEnds()
+    {
+        device->setReply(0x1238, QByteArray::fromHex("f80101"));
+        LabelPage page;
+        page.show();
+        QVERIFY(page.startJob(9));
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.label->isEnabled());
+        QList<bool> enabledAtEnd;
+        connect(&page, &MyDialog::jobFinished, this, [&] { enabledAtEnd << page.label->isEnabled(); });
+        device->setReply(0x1238, QByteArray::fromHex("f801"));
+        QVERIFY(page.startJob(9));
+        QVERIFY(waitIdle(&page));
+        device->setReply(0x1238, QByteArray::fromHex("f80101"));
+        QVERIFY(page.startJob(9));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(enabledAtEnd, (QList<bool>{false, true}));
+        QVERIFY(page.label->isEnabled());
+    }
+
     void fixedSizeFollowsTheFont_data()
     {
         QTest::addColumn<QString>("points");
