@@ -9795,6 +9795,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Without any available position!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogicTopoPinDateDlg</name>

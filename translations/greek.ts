@@ -9812,6 +9812,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Without any available position!</source>
         <translation>Δεν υπάρχει διαθέσιμη θέση!</translation>
     </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη,δεν μπορούν να τροποποιηθούν,Διαβάστε ξανά!</translation>
+    </message>
 </context>
 <context>
     <name>LogicTopoPinDateDlg</name>

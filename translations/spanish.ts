@@ -9812,6 +9812,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Without any available position!</source>
         <translation>¡No hay ninguna posición disponible!</translation>
     </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos todavía no se han leído y no se pueden modificar, ¡vuelva a leerlos!</translation>
+    </message>
 </context>
 <context>
     <name>LogicTopoPinDateDlg</name>
