@@ -5407,6 +5407,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Test</source>
         <translation>Δοκιμή</translation>
     </message>
+    <message>
+        <source>sensor</source>
+        <translation>αισθητήρας</translation>
+    </message>
 </context>
 <context>
     <name>GatewayTablePage</name>
@@ -9394,6 +9398,14 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>The logic was saved, but not the flag comment: the comment shown was read for another flag number! Not Sent: %1</source>
         <translation>Η λογική αποθηκεύτηκε, αλλά όχι το σχόλιο της σημαίας: το σχόλιο που εμφανίζεται διαβάστηκε για άλλον αριθμό σημαίας! Δεν στάλθηκε: %1</translation>
+    </message>
+    <message>
+        <source>Flag NO.%1</source>
+        <translation>Σημαία αρ. %1</translation>
+    </message>
+    <message>
+        <source>Flag NO.%1 &quot;%2&quot;</source>
+        <translation>Σημαία αρ. %1 &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

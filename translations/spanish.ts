@@ -5407,6 +5407,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Test</source>
         <translation>Probar</translation>
     </message>
+    <message>
+        <source>sensor</source>
+        <translation>sensor</translation>
+    </message>
 </context>
 <context>
     <name>GatewayTablePage</name>
@@ -9394,6 +9398,14 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>The logic was saved, but not the flag comment: the comment shown was read for another flag number! Not Sent: %1</source>
         <translation>La lógica se ha guardado, pero no el comentario del indicador: ¡el comentario mostrado se leyó para otro número de indicador! No enviado: %1</translation>
+    </message>
+    <message>
+        <source>Flag NO.%1</source>
+        <translation>Indicador n.º %1</translation>
+    </message>
+    <message>
+        <source>Flag NO.%1 &quot;%2&quot;</source>
+        <translation>Indicador n.º %1 &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
