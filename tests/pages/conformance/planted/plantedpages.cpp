@@ -310,6 +310,8 @@ public:
             if (auto *edit = delay->widgetAs<QLineEdit>(field))
                 connect(edit, &QLineEdit::textEdited, this, [this] { editedByUser = true; });
         }
+        // The edit goes with its Save: nothing is left to ask about.
+        connect(delay->saveButton(), &QPushButton::clicked, this, [this] { editedByUser = false; });
         if (fault == Fault::ShownOtherThanSaved) {
             delay->onSaved([this](const QByteArray &record) {
                 auto *steps = delay->widgetAs<QLineEdit>(1);
