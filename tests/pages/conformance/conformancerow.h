@@ -511,6 +511,16 @@ struct Save
     // Answers a modal dialog the Save opens (an unlock password): called with
     // each modal widget that shows while the Save runs until it returns true.
     std::function<bool(QWidget *modal)> answer;
+    // A widget of the group that shows no value of the Save's records but
+    // the answer to a request the page makes beside them (a link test's
+    // status line, asked after a read and after a good Save): not weighed
+    // against what the Save sends.
+    std::function<bool(const QWidget *widget)> showsStatus;
+    // Its edits show decimal numbers in a format a kind picked beside them
+    // chooses as a value is written in ("0" under one kind, "0.0" under
+    // another), which a pick alone leaves as it stands: an edit is weighed
+    // by the number it shows, not by its digits.
+    bool decimalsByValue = false;
 };
 
 // A value the page shows for the odd pattern, written out from the page's

@@ -244,6 +244,12 @@ Row gatewayPage()
             environment << choiceAt(kind) << numberAt(kind + 4) << numberAt(kind + 8);
     }
     r.reads[condition].showing(environment);
+    // A sensor row's values are written in the format of the kind shown
+    // beside them; a kind picked changes only the unit.
+    for (Save &save : r.saves) {
+        if (save.group == QLatin1String("Edit Condition"))
+            save.decimalsByValue = true;
+    }
     QVector<FieldAt> live{numberAt(0, 2), numberAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6, 4),
                           choiceAt(10), choiceAt(11), choiceAt(12), choiceAt(13)};
     for (int kind = 14; kind < 34; kind += 5)
