@@ -307,6 +307,16 @@ struct Read
         bySave = true;
         return *this;
     }
+    // The device answers this read from the record of read `recordOf` of
+    // the row (-1: its own): one record it gives in two forms (a short form
+    // without the heater byte and the heater's own), so a write to either
+    // is read back by both. The records are of one length.
+    int recordOf = -1;
+    Read &sameRecordAs(int read)
+    {
+        recordOf = read;
+        return *this;
+    }
 };
 
 // One write of a Save: its operation and the key bytes it leads with; when
