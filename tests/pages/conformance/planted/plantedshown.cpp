@@ -1,0 +1,201 @@
+#include "plantedshown.h"
+
+#include "devicepage.h"
+#include "multilistctrl.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace PlantedShown {
+
+namespace {
+
+// The planted pages' delay operations (declared by Planted::declareOperations).
+const quint16 getDelay = 0x3000;
+const quint16 saveDelay = 0x3002;
+
+// The page: its device combo and a delay block of no key (minutes and
+// steps; Save: job 5), with what its fault adds to the block.
+class ShownPage : public DevicePage
+{
+public:
+    explicit ShownPage(Fault fault)
+        : fault(fault)
+    {
+        setObjectName(pageName(fault));
+        resize(500, 400);
+        column = new QVBoxLayout(this);
+        column->addWidget(buildDeviceSelector());
+        Block delayBlock(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), getDelay},
+                         {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, 5);
+        delayBlock.field(QStringLiteral("Delay (min):"), Field::u8(0))
+            .field(QStringLiteral("Steps:"), fault == Fault::SpinLabelKept
+                                                 ? Field::u8(1).range(0, 10).shownAs(EditorKind::Spin)
+                                                 : Field::u8(1));
+        if (fault == Fault::CellKeepsLetters) {
+            // The cell's number is what goes for the steps.
+            delayBlock.onCapture([this](QByteArray &record) {
+                if (cells && record.size() > 1)
+                    record[1] = char(cells->cellValue(0, 0).toInt());
+            });
+        }
+        delay = &addBlock(delayBlock);
+        if (fault == Fault::CellKeepsLetters)
+            addCells();
+        if (fault == Fault::SpinLabelKept) {
+            auto *spin = delay->widgetAs<QSpinBox>(1);
+            copied = new QLabel(delay->group());
+            delay->grid()->addWidget(copied, 9, 0, 1, 2);
+            if (spin)
+                connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), copied,
+                        [this](int value) { copied->setText(QString::number(value)); });
+            delay->onShown([this](const QByteArray &record) {
+                const QString text = QString::number(uchar(record.at(1)));
+                QMetaObject::invokeMethod(copied, [this, text] { copied->setText(text); }, Qt::QueuedConnection);
+            });
+        }
+        if (fault == Fault::TickFlipsWhileHeld || fault == Fault::HighlightMovesWhileHeld) {
+            listed = new QTableWidget(2, 1, delay->group());
+            listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            for (int r = 0; r < 2; ++r) {
+                auto *item = new QTableWidgetItem(QStringLiteral("Delay %1").arg(r + 1));
+                if (fault == Fault::TickFlipsWhileHeld)
+                    item->setCheckState(Qt::Unchecked);
+                listed->setItem(r, 0, item);
+            }
+            delay->grid()->addWidget(listed, 9, 0, 1, 2);
+            qApp->installEventFilter(this);
+        }
+        if (fault == Fault::ColourFlipsWhileHeld) {
+            lamp = new QLabel(QStringLiteral("Delay"), delay->group());
+            lamp->setMinimumSize(40, 20);
+            delay->grid()->addWidget(lamp, 9, 0, 1, 2);
+            qApp->installEventFilter(this);
+        }
+        column->addStretch(1);
+    }
+
+    // The steps listed in a cell whose editor takes any text (a text column
+    // of at most three bytes: the page's own rule, not a number's).
+    void addCells()
+    {
+        cells = new MultiListCtrl(2);
+        cells->setParent(delay->group());
+        cells->setColumnCount(2);
+        cells->setRowCount(2);
+        cells->setColumnEditor(0, 0, 0, 0, QString(), 3, QString(), 0, 0, 0, 0, 0, 0, 0);
+        for (int r = 0; r < 2; ++r) {
+            cells->setItem(r, 0, new QTableWidgetItem(QStringLiteral("0")));
+            cells->setItem(r, 1, new QTableWidgetItem(QStringLiteral("Steps")));
+        }
+        connect(cells, &QTableWidget::itemClicked, cells, [this](QTableWidgetItem *item) {
+            if (item->column() == 0)
+                cells->createCellEditor(item->row(), 0, MultiListCtrl::LineEditEditor);
+        });
+        delay->grid()->addWidget(cells, 9, 0, 1, 2);
+        delay->onShown([this](const QByteArray &record) {
+            const QString text = QString::number(uchar(record.at(1)));
+            QMetaObject::invokeMethod(cells, [this, text] {
+                cells->closeOpenEditors();
+                for (int r = 0; r < 2; ++r)
+                    cells->item(r, 0)->setText(text);
+                cells->clearEdited();
+            }, Qt::QueuedConnection);
+        });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return DevicePage::eventFilter(watched, event);
+        if (listed && watched == listed->viewport() && fault == Fault::TickFlipsWhileHeld) {
+            QTableWidgetItem *first = listed->item(0, 0);
+            first->setCheckState(first->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            return true;
+        }
+        if (listed && watched == listed->viewport() && fault == Fault::HighlightMovesWhileHeld) {
+            listed->setCurrentCell(listed->currentRow() == 1 ? 0 : 1, 0);
+            return true;
+        }
+        if (lamp && watched == lamp) {
+            lit = !lit;
+            QPalette palette = lamp->palette();
+            palette.setColor(lamp->foregroundRole(), lit ? Qt::green : Qt::red);
+            lamp->setPalette(palette);
+            return true;
+        }
+        return DevicePage::eventFilter(watched, event);
+    }
+
+    void placeGroup(QGroupBox *group, Column) override
+    {
+        if (column)
+            column->addWidget(group);
+        group->show();
+    }
+
+    const Fault fault;
+    QVBoxLayout *column = nullptr;
+    Block *delay = nullptr;
+    MultiListCtrl *cells = nullptr;
+    QLabel *copied = nullptr;
+    QTableWidget *listed = nullptr;
+    QLabel *lamp = nullptr;
+    bool lit = false;
+};
+
+} // namespace
+
+QString pageName(Fault fault)
+{
+    switch (fault) {
+    case Fault::CellKeepsLetters: return QStringLiteral("PlantedCellKeepsLetters");
+    case Fault::SpinLabelKept: return QStringLiteral("PlantedSpinLabelKept");
+    case Fault::TickFlipsWhileHeld: return QStringLiteral("PlantedTickFlipsWhileHeld");
+    case Fault::ColourFlipsWhileHeld: return QStringLiteral("PlantedColourFlipsWhileHeld");
+    case Fault::HighlightMovesWhileHeld: return QStringLiteral("PlantedHighlightMovesWhileHeld");
+    }
+    return QString();
+}
+
+QVector<Fault> faults()
+{
+    return {Fault::CellKeepsLetters, Fault::SpinLabelKept, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
+            Fault::HighlightMovesWhileHeld};
+}
+
+QVector<Case> cases()
+{
+    return {
+        {Fault::CellKeepsLetters, "shownAsSent",
+         "the group showed [cell 1,1 Q2"},
+        {Fault::SpinLabelKept, "shownAsSent", "the group showed [label 127] where the bytes read back show [label 10]"},
+        {Fault::TickFlipsWhileHeld, "pressedWhileHeld", "] became [item 1,1 [tick 2]"},
+        {Fault::ColourFlipsWhileHeld, "pressedWhileHeld", "] became [colour #ff00ff00"},
+        {Fault::HighlightMovesWhileHeld, "pressedWhileHeld", "became [highlight 2 selected"},
+    };
+}
+
+Conformance::Row row(Fault fault)
+{
+    using namespace Conformance;
+    Row out;
+    out.pageClass = pageName(fault);
+    out.type = 600;
+    out.make = [fault] { return new ShownPage(fault); };
+    out.reads << read(getDelay, QByteArray(), 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
+                     .showing({numberAt(0), numberAt(1)});
+    out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)});
+    out.selectors << deviceCombo();
+    // The odd pattern's first two bytes: 5A and 7F.
+    out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")};
+    return out;
+}
+
+} // namespace PlantedShown

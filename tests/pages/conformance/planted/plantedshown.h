@@ -1,0 +1,46 @@
+#pragma once
+
+#include "conformancerow.h"
+
+#include <QString>
+#include <QVector>
+
+// Small pages for the steps that compare what a group shows with what its
+// Save sends and with what a press while held leaves: each with one fault
+// that one check of one step exists for.
+namespace PlantedShown {
+
+enum class Fault {
+    // shownAsSent: a table of the delay block whose number cell takes any
+    // text by a rule of the page's own (a text column); the Save sends the
+    // number the page makes of it ("Q2" goes as 0), the cell keeps "Q2".
+    CellKeepsLetters,
+    // shownAsSent: the steps on a spin box of 0 to 10, beside a label that
+    // shows the steps as the record brought them and follows the spin box's
+    // moves alone: a key at the spin box's end leaves the label on the
+    // record's 127 while the Save sends 10.
+    SpinLabelKept,
+    // pressedWhileHeld: a filter of the page's on the whole application
+    // acts on a press in the delay block whatever its read is doing, and
+    // changes only one kind of showing: an item's tick, a label's colours,
+    // or a list's highlighted row.
+    TickFlipsWhileHeld,
+    ColourFlipsWhileHeld,
+    HighlightMovesWhileHeld,
+};
+
+struct Case
+{
+    Fault fault;
+    const char *step;
+    // The words of the check that fails it.
+    const char *because;
+};
+
+QString pageName(Fault fault);
+QVector<Fault> faults();
+// Each page, the step that runs over it and that check's words.
+QVector<Case> cases();
+Conformance::Row row(Fault fault);
+
+} // namespace PlantedShown
