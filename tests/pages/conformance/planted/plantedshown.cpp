@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -55,6 +56,9 @@ public:
             if (spin)
                 connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), copied,
                         [this](int value) { copied->setText(QString::number(value)); });
+            // The steps stepped by the keys, counted by the page itself.
+            if (spin)
+                spin->installEventFilter(this);
             delay->onShown([this](const QByteArray &record) {
                 const QString text = QString::number(uchar(record.at(1)));
                 QMetaObject::invokeMethod(copied, [this, text] { copied->setText(text); }, Qt::QueuedConnection);
@@ -70,6 +74,9 @@ public:
                 listed->setItem(r, 0, item);
             }
             delay->grid()->addWidget(listed, 9, 0, 1, 2);
+            // Held as the block's own editors are: only a filter of the
+            // page's goes around the hold.
+            keepEditorsUntilRead({listed}, [this] { return delay->isRead(); });
             qApp->installEventFilter(this);
         }
         if (fault == Fault::ColourFlipsWhileHeld) {
@@ -99,6 +106,7 @@ public:
                 cells->createCellEditor(item->row(), 0, MultiListCtrl::LineEditEditor);
         });
         delay->grid()->addWidget(cells, 9, 0, 1, 2);
+        keepEditorsUntilRead({cells}, [this] { return delay->isRead(); });
         delay->onShown([this](const QByteArray &record) {
             const QString text = QString::number(uchar(record.at(1)));
             QMetaObject::invokeMethod(cells, [this, text] {
@@ -112,21 +120,27 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (copied && event->type() == QEvent::KeyPress && watched == delay->widget(1)) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            const int by = key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : key == Qt::Key_PageUp ? 10
+                                                                          : key == Qt::Key_PageDown ? -10 : 0;
+            if (by)
+                copied->setText(QString::number(copied->text().toInt() + by));
+        }
         if (event->type() != QEvent::MouseButtonPress)
             return DevicePage::eventFilter(watched, event);
-        if (listed && watched == listed->viewport() && fault == Fault::TickFlipsWhileHeld) {
+        if (listed && (watched == listed || watched == listed->viewport()) && fault == Fault::TickFlipsWhileHeld) {
             QTableWidgetItem *first = listed->item(0, 0);
-            first->setCheckState(first->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            first->setCheckState(Qt::Checked);
             return true;
         }
-        if (listed && watched == listed->viewport() && fault == Fault::HighlightMovesWhileHeld) {
-            listed->setCurrentCell(listed->currentRow() == 1 ? 0 : 1, 0);
+        if (listed && (watched == listed || watched == listed->viewport()) && fault == Fault::HighlightMovesWhileHeld) {
+            listed->setCurrentCell(1, 0);
             return true;
         }
         if (lamp && watched == lamp) {
-            lit = !lit;
             QPalette palette = lamp->palette();
-            palette.setColor(lamp->foregroundRole(), lit ? Qt::green : Qt::red);
+            palette.setColor(lamp->foregroundRole(), Qt::green);
             lamp->setPalette(palette);
             return true;
         }
@@ -147,7 +161,6 @@ public:
     QLabel *copied = nullptr;
     QTableWidget *listed = nullptr;
     QLabel *lamp = nullptr;
-    bool lit = false;
 };
 
 } // namespace
@@ -175,10 +188,10 @@ QVector<Case> cases()
     return {
         {Fault::CellKeepsLetters, "shownAsSent",
          "the group showed [cell 1,1 Q2"},
-        {Fault::SpinLabelKept, "shownAsSent", "the group showed [label 127] where the bytes read back show [label 10]"},
+        {Fault::SpinLabelKept, "shownAsSent", "the group showed [label 21] where the bytes read back show [label 10]"},
         {Fault::TickFlipsWhileHeld, "pressedWhileHeld", "] became [item 1,1 [tick 2]"},
         {Fault::ColourFlipsWhileHeld, "pressedWhileHeld", "] became [colour #ff00ff00"},
-        {Fault::HighlightMovesWhileHeld, "pressedWhileHeld", "became [highlight 2 selected"},
+        {Fault::HighlightMovesWhileHeld, "pressedWhileHeld", "] became [highlight 2 selected 2"},
     };
 }
 

@@ -16,9 +16,9 @@ enum class Fault {
     // number the page makes of it ("Q2" goes as 0), the cell keeps "Q2".
     CellKeepsLetters,
     // shownAsSent: the steps on a spin box of 0 to 10, beside a label that
-    // shows the steps as the record brought them and follows the spin box's
-    // moves alone: a key at the spin box's end leaves the label on the
-    // record's 127 while the Save sends 10.
+    // shows the steps as the record brought them and counts the keys that
+    // step them by the page's own rule: a key past the spin box's end moves
+    // the label while the spin box and its Save stay at the end.
     SpinLabelKept,
     // pressedWhileHeld: a filter of the page's on the whole application
     // acts on a press in the delay block whatever its read is doing, and
