@@ -1,14 +1,17 @@
 #include "plantedshown.h"
 
 #include "devicepage.h"
+#include "fieldeditor.h"
 #include "multilistctrl.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -35,6 +38,9 @@ public:
         column->addWidget(buildDeviceSelector());
         Block delayBlock(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), getDelay},
                          {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, 5);
+        if (fault == Fault::PresetShownHeldSent)
+            delayBlock.field(QStringLiteral("Mode:"), Field::u8(2).choices({{0, QStringLiteral("Manual")},
+                                                                           {1, QStringLiteral("Preset")}}));
         delayBlock.field(QStringLiteral("Delay (min):"), Field::u8(0))
             .field(QStringLiteral("Steps:"), fault == Fault::SpinLabelKept
                                                  ? Field::u8(1).range(0, 10).shownAs(EditorKind::Spin)
@@ -64,6 +70,8 @@ public:
                 QMetaObject::invokeMethod(copied, [this, text] { copied->setText(text); }, Qt::QueuedConnection);
             });
         }
+        if (fault == Fault::PresetShownHeldSent)
+            addPreset();
         if (fault == Fault::TickFlipsWhileHeld || fault == Fault::HighlightMovesWhileHeld) {
             listed = new QTableWidget(2, 1, delay->group());
             listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -86,6 +94,25 @@ public:
             qApp->installEventFilter(this);
         }
         column->addStretch(1);
+    }
+
+    // The preset mode's steps, shown over the steps field whenever the mode
+    // shows "Preset": picked, or read so.
+    void addPreset()
+    {
+        auto *mode = delay->widgetAs<QComboBox>(0);
+        FieldEditor *steps = delay->editor(2);
+        if (!mode || !steps)
+            return;
+        // Shown as a read shows it: the editor is left untouched.
+        const auto preset = [mode, steps] {
+            if (mode->currentText() == QLatin1String("Preset"))
+                steps->show(3);
+        };
+        connect(mode, QOverload<int>::of(&QComboBox::activated), mode, preset);
+        delay->onShown([mode, preset](const QByteArray &) {
+            QMetaObject::invokeMethod(mode, preset, Qt::QueuedConnection);
+        });
     }
 
     // The steps listed in a cell whose editor takes any text (a text column
@@ -170,6 +197,7 @@ QString pageName(Fault fault)
     switch (fault) {
     case Fault::CellKeepsLetters: return QStringLiteral("PlantedCellKeepsLetters");
     case Fault::SpinLabelKept: return QStringLiteral("PlantedSpinLabelKept");
+    case Fault::PresetShownHeldSent: return QStringLiteral("PlantedPresetShownHeldSent");
     case Fault::TickFlipsWhileHeld: return QStringLiteral("PlantedTickFlipsWhileHeld");
     case Fault::ColourFlipsWhileHeld: return QStringLiteral("PlantedColourFlipsWhileHeld");
     case Fault::HighlightMovesWhileHeld: return QStringLiteral("PlantedHighlightMovesWhileHeld");
@@ -179,7 +207,7 @@ QString pageName(Fault fault)
 
 QVector<Fault> faults()
 {
-    return {Fault::CellKeepsLetters, Fault::SpinLabelKept, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
+    return {Fault::CellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
             Fault::HighlightMovesWhileHeld};
 }
 
@@ -189,6 +217,7 @@ QVector<Case> cases()
         {Fault::CellKeepsLetters, "shownAsSent",
          "the group showed [cell 1,1 Q2"},
         {Fault::SpinLabelKept, "shownAsSent", "the group showed [label 21] where the bytes read back show [label 10]"},
+        {Fault::PresetShownHeldSent, "shownAsSent", "under \"Preset\" picked, field 2 of"},
         {Fault::TickFlipsWhileHeld, "pressedWhileHeld", "] became [item 1,1 [tick 2]"},
         {Fault::ColourFlipsWhileHeld, "pressedWhileHeld", "] became [colour #ff00ff00"},
         {Fault::HighlightMovesWhileHeld, "pressedWhileHeld", "] became [highlight 2 selected 2"},
@@ -202,8 +231,11 @@ Conformance::Row row(Fault fault)
     out.pageClass = pageName(fault);
     out.type = 600;
     out.make = [fault] { return new ShownPage(fault); };
-    out.reads << read(getDelay, QByteArray(), 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
-                     .showing({numberAt(0), numberAt(1)});
+    // The preset page's record carries the mode after the minutes and steps.
+    const bool moded = fault == Fault::PresetShownHeldSent;
+    out.reads << read(getDelay, QByteArray(), moded ? 3 : 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
+                     .showing(moded ? QVector<FieldAt>{numberAt(0), numberAt(1), choiceAt(2)}
+                                    : QVector<FieldAt>{numberAt(0), numberAt(1)});
     out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)});
     out.selectors << deviceCombo();
     // The odd pattern's first two bytes: 5A and 7F.

@@ -20,6 +20,10 @@ enum class Fault {
     // step them by the page's own rule: a key past the spin box's end moves
     // the label while the spin box and its Save stay at the end.
     SpinLabelKept,
+    // shownAsSent: a mode of the delay ("Preset") shows steps of its own
+    // (3) over whatever the record holds, put in as a read's fill (no touch):
+    // the Save sends the steps the device held, which the group never shows.
+    PresetShownHeldSent,
     // pressedWhileHeld: a filter of the page's on the whole application
     // acts on a press in the delay block whatever its read is doing, and
     // changes only one kind of showing: an item's tick, a label's colours,
