@@ -52,9 +52,22 @@ public:
                     record[1] = char(cells->cellValue(0, 0).toInt());
             });
         }
+        if (fault == Fault::StatusKeptAfterSave) {
+            // The kind picked in the row goes as the third byte.
+            delayBlock.length(3);
+            delayBlock.onCapture([this](QByteArray &record) {
+                cells->closeOpenEditors();
+                // A kind the row cannot name goes as it was read.
+                const int kind = kinds().indexOf(cells->cellValue(0, 0));
+                if (record.size() > 2 && kind >= 0)
+                    record[2] = char(kind);
+            });
+        }
         delay = &addBlock(delayBlock);
         if (fault == Fault::CellKeepsLetters)
             addCells();
+        if (fault == Fault::StatusKeptAfterSave)
+            addKindRow();
         if (fault == Fault::SpinLabelKept) {
             auto *spin = delay->widgetAs<QSpinBox>(1);
             copied = new QLabel(delay->group());
@@ -112,6 +125,39 @@ public:
         connect(mode, QOverload<int>::of(&QComboBox::activated), mode, preset);
         delay->onShown([mode, preset](const QByteArray &) {
             QMetaObject::invokeMethod(mode, preset, Qt::QueuedConnection);
+        });
+    }
+
+    static QStringList kinds() { return {QStringLiteral("Off"), QStringLiteral("On"), QStringLiteral("Toggle")}; }
+
+    // The delay's kind, picked in the row's first cell, and its status
+    // beside it, worded from the kind read only.
+    void addKindRow()
+    {
+        cells = new MultiListCtrl(2);
+        cells->setParent(delay->group());
+        cells->setColumnCount(2);
+        cells->setRowCount(1);
+        cells->setItem(0, 0, new QTableWidgetItem(kinds().at(0)));
+        cells->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Closed")));
+        connect(cells, &QTableWidget::itemClicked, cells, [this](QTableWidgetItem *item) {
+            if (item->column() != 0)
+                return;
+            cells->createCellEditor(item->row(), 0, MultiListCtrl::ComboBoxEditor);
+            cells->addComboItems(0, kinds());
+            cells->selectComboItemByText(item->row(), 0);
+        });
+        delay->grid()->addWidget(cells, 9, 0, 1, 2);
+        keepEditorsUntilRead({cells}, [this] { return delay->isRead(); });
+        delay->onShown([this](const QByteArray &record) {
+            const int kind = record.size() > 2 ? uchar(record.at(2)) : -1;
+            const QStringList words{QStringLiteral("Closed"), QStringLiteral("Open"), QStringLiteral("Toggling")};
+            QMetaObject::invokeMethod(cells, [this, kind, words] {
+                cells->closeOpenEditors();
+                cells->item(0, 0)->setText(kinds().value(kind, QStringLiteral("?")));
+                cells->item(0, 1)->setText(words.value(kind, QStringLiteral("Unknown")));
+                cells->clearEdited();
+            }, Qt::QueuedConnection);
         });
     }
 
@@ -198,6 +244,7 @@ QString pageName(Fault fault)
     case Fault::CellKeepsLetters: return QStringLiteral("PlantedCellKeepsLetters");
     case Fault::SpinLabelKept: return QStringLiteral("PlantedSpinLabelKept");
     case Fault::PresetShownHeldSent: return QStringLiteral("PlantedPresetShownHeldSent");
+    case Fault::StatusKeptAfterSave: return QStringLiteral("PlantedStatusKeptAfterSave");
     case Fault::TickFlipsWhileHeld: return QStringLiteral("PlantedTickFlipsWhileHeld");
     case Fault::ColourFlipsWhileHeld: return QStringLiteral("PlantedColourFlipsWhileHeld");
     case Fault::HighlightMovesWhileHeld: return QStringLiteral("PlantedHighlightMovesWhileHeld");
@@ -207,7 +254,8 @@ QString pageName(Fault fault)
 
 QVector<Fault> faults()
 {
-    return {Fault::CellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
+    return {Fault::CellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::StatusKeptAfterSave,
+            Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
             Fault::HighlightMovesWhileHeld};
 }
 
@@ -218,6 +266,8 @@ QVector<Case> cases()
          "the group showed [cell 1,1 Q2"},
         {Fault::SpinLabelKept, "shownAsSent", "the group showed [label 21] where the bytes read back show [label 10]"},
         {Fault::PresetShownHeldSent, "shownAsSent", "under \"Preset\" picked, field 2 of"},
+        {Fault::StatusKeptAfterSave, "shownAfterSave",
+         "after the Save the page shows otherwise than read again: [cell 1,2 "},
         {Fault::TickFlipsWhileHeld, "pressedWhileHeld", "] became [item 1,1 [tick 2]"},
         {Fault::ColourFlipsWhileHeld, "pressedWhileHeld", "] became [colour #ff00ff00"},
         {Fault::HighlightMovesWhileHeld, "pressedWhileHeld", "] became [highlight 2 selected 2"},
@@ -231,8 +281,8 @@ Conformance::Row row(Fault fault)
     out.pageClass = pageName(fault);
     out.type = 600;
     out.make = [fault] { return new ShownPage(fault); };
-    // The preset page's record carries the mode after the minutes and steps.
-    const bool moded = fault == Fault::PresetShownHeldSent;
+    // The preset and kind pages' records carry a third byte.
+    const bool moded = fault == Fault::PresetShownHeldSent || fault == Fault::StatusKeptAfterSave;
     out.reads << read(getDelay, QByteArray(), moded ? 3 : 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
                      .showing(moded ? QVector<FieldAt>{numberAt(0), numberAt(1), choiceAt(2)}
                                     : QVector<FieldAt>{numberAt(0), numberAt(1)});

@@ -24,6 +24,10 @@ enum class Fault {
     // (3) over whatever the record holds, put in as a read's fill (no touch):
     // the Save sends the steps the device held, which the group never shows.
     PresetShownHeldSent,
+    // shownAfterSave, each kind picked: a table row of the delay block picks
+    // the delay's kind (a third byte) beside a status the page words from
+    // the kind read; a Save leaves the old status beside the kind it sent.
+    StatusKeptAfterSave,
     // pressedWhileHeld: a filter of the page's on the whole application
     // acts on a press in the delay block whatever its read is doing, and
     // changes only one kind of showing: an item's tick, a label's colours,
