@@ -2,6 +2,7 @@
 
 #include "devicepage.h"
 #include "fieldeditor.h"
+#include "editlistctrl.h"
 #include "multilistctrl.h"
 
 #include <QApplication>
@@ -45,11 +46,11 @@ public:
             .field(QStringLiteral("Steps:"), fault == Fault::SpinLabelKept
                                                  ? Field::u8(1).range(0, 10).shownAs(EditorKind::Spin)
                                                  : Field::u8(1));
-        if (fault == Fault::CellKeepsLetters) {
+        if (fault == Fault::CellKeepsLetters || fault == Fault::EditCellKeepsLetters) {
             // The cell's number is what goes for the steps.
             delayBlock.onCapture([this](QByteArray &record) {
-                if (cells && record.size() > 1)
-                    record[1] = char(cells->cellValue(0, 0).toInt());
+                if (listed && listed->item(0, 0) && record.size() > 1)
+                    record[1] = char(listed->item(0, 0)->text().toInt());
             });
         }
         if (fault == Fault::StatusKeptAfterSave) {
@@ -64,7 +65,7 @@ public:
             });
         }
         delay = &addBlock(delayBlock);
-        if (fault == Fault::CellKeepsLetters)
+        if (fault == Fault::CellKeepsLetters || fault == Fault::EditCellKeepsLetters)
             addCells();
         if (fault == Fault::StatusKeptAfterSave)
             addKindRow();
@@ -165,28 +166,41 @@ public:
     // of at most three bytes: the page's own rule, not a number's).
     void addCells()
     {
-        cells = new MultiListCtrl(2);
-        cells->setParent(delay->group());
-        cells->setColumnCount(2);
-        cells->setRowCount(2);
-        cells->setColumnEditor(0, 0, 0, 0, QString(), 3, QString(), 0, 0, 0, 0, 0, 0, 0);
-        for (int r = 0; r < 2; ++r) {
-            cells->setItem(r, 0, new QTableWidgetItem(QStringLiteral("0")));
-            cells->setItem(r, 1, new QTableWidgetItem(QStringLiteral("Steps")));
+        if (fault == Fault::EditCellKeepsLetters) {
+            auto *edits = new EditListCtrl(2);
+            edits->setColumnEditor(0, 0, 0, 0, 3, 0, 0);
+            listed = edits;
+        } else {
+            cells = new MultiListCtrl(2);
+            cells->setColumnEditor(0, 0, 0, 0, QString(), 3, QString(), 0, 0, 0, 0, 0, 0, 0);
+            connect(cells, &QTableWidget::itemClicked, cells, [this](QTableWidgetItem *item) {
+                if (item->column() == 0)
+                    cells->createCellEditor(item->row(), 0, MultiListCtrl::LineEditEditor);
+            });
+            listed = cells;
         }
-        connect(cells, &QTableWidget::itemClicked, cells, [this](QTableWidgetItem *item) {
-            if (item->column() == 0)
-                cells->createCellEditor(item->row(), 0, MultiListCtrl::LineEditEditor);
-        });
-        delay->grid()->addWidget(cells, 9, 0, 1, 2);
-        keepEditorsUntilRead({cells}, [this] { return delay->isRead(); });
+        listed->setParent(delay->group());
+        listed->setColumnCount(2);
+        listed->setRowCount(2);
+        for (int r = 0; r < 2; ++r) {
+            listed->setItem(r, 0, new QTableWidgetItem(QStringLiteral("0")));
+            listed->setItem(r, 1, new QTableWidgetItem(QStringLiteral("Steps")));
+        }
+        delay->grid()->addWidget(listed, 9, 0, 1, 2);
+        keepEditorsUntilRead({listed}, [this] { return delay->isRead(); });
         delay->onShown([this](const QByteArray &record) {
             const QString text = QString::number(uchar(record.at(1)));
-            QMetaObject::invokeMethod(cells, [this, text] {
-                cells->closeOpenEditors();
+            QMetaObject::invokeMethod(listed, [this, text] {
+                if (cells)
+                    cells->closeOpenEditors();
+                if (auto *edits = qobject_cast<EditListCtrl *>(listed))
+                    edits->closeEditors();
                 for (int r = 0; r < 2; ++r)
-                    cells->item(r, 0)->setText(text);
-                cells->clearEdited();
+                    listed->item(r, 0)->setText(text);
+                if (cells)
+                    cells->clearEdited();
+                if (auto *edits = qobject_cast<EditListCtrl *>(listed))
+                    edits->clearEdited();
             }, Qt::QueuedConnection);
         });
     }
@@ -242,6 +256,7 @@ QString pageName(Fault fault)
 {
     switch (fault) {
     case Fault::CellKeepsLetters: return QStringLiteral("PlantedCellKeepsLetters");
+    case Fault::EditCellKeepsLetters: return QStringLiteral("PlantedEditCellKeepsLetters");
     case Fault::SpinLabelKept: return QStringLiteral("PlantedSpinLabelKept");
     case Fault::PresetShownHeldSent: return QStringLiteral("PlantedPresetShownHeldSent");
     case Fault::StatusKeptAfterSave: return QStringLiteral("PlantedStatusKeptAfterSave");
@@ -254,7 +269,7 @@ QString pageName(Fault fault)
 
 QVector<Fault> faults()
 {
-    return {Fault::CellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::StatusKeptAfterSave,
+    return {Fault::CellKeepsLetters, Fault::EditCellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::StatusKeptAfterSave,
             Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
             Fault::HighlightMovesWhileHeld};
 }
@@ -264,6 +279,7 @@ QVector<Case> cases()
     return {
         {Fault::CellKeepsLetters, "shownAsSent",
          "the group showed [cell 1,1 Q2"},
+        {Fault::EditCellKeepsLetters, "shownAsSent", "the group showed [cell 1,1 Q2"},
         {Fault::SpinLabelKept, "shownAsSent", "the group showed [label 21] where the bytes read back show [label 10]"},
         {Fault::PresetShownHeldSent, "shownAsSent", "under \"Preset\" picked, field 2 of"},
         {Fault::StatusKeptAfterSave, "shownAfterSave",

@@ -15,6 +15,8 @@ enum class Fault {
     // text by a rule of the page's own (a text column); the Save sends the
     // number the page makes of it ("Q2" goes as 0), the cell keeps "Q2".
     CellKeepsLetters,
+    // The same in an EditListCtrl.
+    EditCellKeepsLetters,
     // shownAsSent: the steps on a spin box of 0 to 10, beside a label that
     // shows the steps as the record brought them and counts the keys that
     // step them by the page's own rule: a key past the spin box's end moves
