@@ -15,6 +15,7 @@
 #include "referencetables.h"
 #include "scrollbar.h"
 #include "simdevice.h"
+#include "tableindialog.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "timectrl.h"
@@ -1035,16 +1036,7 @@ private slots:
         PageFixture::clickCell(t, 0, 0);
         auto *editor = qobject_cast<QLineEdit *>(t->cellWidget(0, column));
         QVERIFY(editor);
-        editor->setFocus();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, typed);
-        if (ending == QLatin1String("Return"))
-            QTest::keyClick(editor, Qt::Key_Return);
-        else if (ending == QLatin1String("Tab"))
-            QTest::keyClick(editor, Qt::Key_Tab);
-        else if (ending == QLatin1String("row"))
-            PageFixture::clickCell(t, 1, 0);
+        typeAndEnd(editor, t, typed, ending, 1);
         QSignalSpy said(d.get(), &MyDialog::signalsMessage);
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(waitIdle(d.get()));

@@ -51,9 +51,10 @@ inline QStringList editEndings()
 }
 
 // Real keys over the editor's whole text (a null typed: none), then the
-// edit ended as ending says (a click on row 2); a Save ending is the
-// caller's click on its Save.
-inline void typeAndEnd(QLineEdit *editor, QTableWidget *table, const QString &typed, const QString &ending)
+// edit ended as ending says ("row": a click on otherRow); a Save ending is
+// the caller's click on its Save.
+inline void typeAndEnd(QLineEdit *editor, QTableWidget *table, const QString &typed, const QString &ending,
+                       int otherRow = 2)
 {
     editor->setFocus();
     if (!typed.isNull()) {
@@ -66,5 +67,5 @@ inline void typeAndEnd(QLineEdit *editor, QTableWidget *table, const QString &ty
     else if (ending == QLatin1String("Tab"))
         QTest::keyClick(editor, Qt::Key_Tab);
     else if (ending == QLatin1String("row"))
-        PageFixture::clickCell(table, 2, 0);
+        PageFixture::clickCell(table, otherRow, 0);
 }
