@@ -5398,6 +5398,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Test</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GatewayTablePage</name>
@@ -9378,6 +9382,14 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The logic was saved, but not the flag comment: the comment shown was read for another flag number! Not Sent: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Flag NO.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag NO.%1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogicParts</name>
@@ -9793,6 +9805,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Without any available position!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5407,6 +5407,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Test</source>
         <translation>Δοκιμή</translation>
     </message>
+    <message>
+        <source>sensor</source>
+        <translation>αισθητήρας</translation>
+    </message>
 </context>
 <context>
     <name>GatewayTablePage</name>
@@ -9395,6 +9399,14 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The logic was saved, but not the flag comment: the comment shown was read for another flag number! Not Sent: %1</source>
         <translation>Η λογική αποθηκεύτηκε, αλλά όχι το σχόλιο της σημαίας: το σχόλιο που εμφανίζεται διαβάστηκε για άλλον αριθμό σημαίας! Δεν στάλθηκε: %1</translation>
     </message>
+    <message>
+        <source>Flag NO.%1</source>
+        <translation>Σημαία αρ. %1</translation>
+    </message>
+    <message>
+        <source>Flag NO.%1 &quot;%2&quot;</source>
+        <translation>Σημαία αρ. %1 &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>LogicParts</name>
@@ -9811,6 +9823,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Without any available position!</source>
         <translation>Δεν υπάρχει διαθέσιμη θέση!</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη,δεν μπορούν να τροποποιηθούν,Διαβάστε ξανά!</translation>
     </message>
 </context>
 <context>

@@ -5407,6 +5407,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Test</source>
         <translation>Probar</translation>
     </message>
+    <message>
+        <source>sensor</source>
+        <translation>sensor</translation>
+    </message>
 </context>
 <context>
     <name>GatewayTablePage</name>
@@ -9395,6 +9399,14 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>The logic was saved, but not the flag comment: the comment shown was read for another flag number! Not Sent: %1</source>
         <translation>La lógica se ha guardado, pero no el comentario del indicador: ¡el comentario mostrado se leyó para otro número de indicador! No enviado: %1</translation>
     </message>
+    <message>
+        <source>Flag NO.%1</source>
+        <translation>Indicador n.º %1</translation>
+    </message>
+    <message>
+        <source>Flag NO.%1 &quot;%2&quot;</source>
+        <translation>Indicador n.º %1 &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>LogicParts</name>
@@ -9811,6 +9823,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>Without any available position!</source>
         <translation>¡No hay ninguna posición disponible!</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos todavía no se han leído y no se pueden modificar, ¡vuelva a leerlos!</translation>
     </message>
 </context>
 <context>

@@ -351,15 +351,9 @@ void AcWidgetBase::takeStatusBlock(const uchar *block, int subnet, int device, i
 {
     parseStatusBlock(block);
     // The unit's live status, in its row of the project when it has one.
-    const ProjectRow row = airConditionerRow(subnet, device, channel)
-                               .live(QStringLiteral("status"), status.power)
-                               .live(QStringLiteral("mode"), status.mode)
-                               .live(QStringLiteral("speed"), status.fanSpeed)
-                               .live(QStringLiteral("current_cool_temperature"), status.coolSetPoint)
-                               .live(QStringLiteral("current_heat_temperature"), status.heatSetPoint)
-                               .live(QStringLiteral("current_auto_temperature"), status.autoSetPoint)
-                               .live(QStringLiteral("current_dry_temperature"), status.drySetPoint)
-                               .live(QStringLiteral("room_temperature"), status.roomTemperature);
+    ProjectRow row = airConditionerRow(subnet, device, channel);
+    for (const ProjectRow::Column &column : acStatusColumns(status))
+        row.live(column.first, column.second);
     ProjectRowWriter::write([&] { return ProjectRowWriter::updateLive(row); });
     updateDisplay();
 }

@@ -30,6 +30,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidgetItem>
 
 #include <algorithm>
@@ -1579,6 +1581,20 @@ QList<ProjectRow> LogicPanel::flagKeys() const
     return keys;
 }
 
+namespace {
+
+// Who a flag's row is, for the user: its number and the app's name of it.
+QString flagOwner(const QSqlRecord &row)
+{
+    const int number = row.value(QStringLiteral("universal_switch_no")).toInt();
+    const QString remark = row.value(QStringLiteral("remark")).toString();
+    if (remark.isEmpty())
+        return LogicPanel::tr("Flag NO.%1").arg(number);
+    return LogicPanel::tr("Flag NO.%1 \"%2\"").arg(QString::number(number), remark);
+}
+
+} // namespace
+
 bool LogicPanel::registerFlagSwitches(bool valid, FlagSave save)
 {
     // A member without flags has no rows in the project.
@@ -1644,9 +1660,23 @@ bool LogicPanel::registerFlagSwitches(bool valid, FlagSave save)
         if (onFlagA(which))
             continue;
         ProjectThing at = ProjectThing::of(rowOf(numbers[which]));
-        // A row that stood at the number it moves to gives it up.
-        if (renumbered && !traded)
-            at.removable();
+        // The flag's row goes with it. A row standing at the number it moves
+        // to is another flag's (another block's, or the other flag's that
+        // stays): it gives its place up to this one, and the Save says so.
+        if (renumbered && !traded) {
+            const ProjectRow standing = rowOf(numbers[which]);
+            QSqlQuery room = workDatabase.execQuery(QStringLiteral("select room_id from ") + standing.table
+                                                        + standing.where(),
+                                                    standing.whereValues());
+            if (room.next())
+                cause.places(ProjectThing::of(rowOf(helds[which])),
+                             ProjectPlace(standing.table, room.value(0).toInt())
+                                 .kind(QStringLiteral("subnet_id"), subnet)
+                                 .kind(QStringLiteral("device_id"), device)
+                                 .kind(QStringLiteral("universal_switch_no"), numbers[which])
+                                 .kind(QStringLiteral("type"), universalSwitchType)
+                                 .describedBy(flagOwner));
+        }
         if (roomEdited(which))
             at.changes(QStringLiteral("room_id"));
         if (remarkEdited(which))
@@ -1701,6 +1731,9 @@ bool LogicPanel::registerFlagSwitches(bool valid, FlagSave save)
         host.report(ProjectRowWriter::failureText(tr("The logic was saved, but the project could not be updated!")));
         return false;
     }
+    const QString gaveUp = ProjectRowWriter::takeGivenUp();
+    if (!gaveUp.isEmpty())
+        host.report(gaveUp, InfoTip);
     if (movedRoom > 0)
         onGui([this, movedRoom] { selectRoom(1, movedRoom); });
     return true;

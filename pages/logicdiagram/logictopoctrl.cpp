@@ -248,8 +248,9 @@ void LogicTopoCtrl::repaint()
 
 bool LogicTopoCtrl::eventFilter(QObject *watched, QEvent *event)
 {
-    // The clicks land on the viewport; the event still goes on.
-    if (watched == viewport() && event->type() == QEvent::MouseButtonDblClick)
+    // The clicks land on the viewport; the event still goes on. A held
+    // canvas takes none.
+    if (watched == viewport() && isEnabled() && event->type() == QEvent::MouseButtonDblClick)
         emit onMenuModify();
     return QGraphicsView::eventFilter(watched, event);
 }

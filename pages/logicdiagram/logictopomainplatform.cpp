@@ -49,6 +49,8 @@ QIcon paletteIcon(int tool, bool hot)
 
 LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
     : MyMainWindow(parent)
+    , commentRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
+    , diagramRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
 {
     setObjectName(QStringLiteral("LogicTopoMainPlatform"));
     setWindowTitle(tr("Modify Logic Diagram"));
@@ -124,6 +126,9 @@ LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
             &LogicTopoMainPlatform::pushButtonModifyComment_clicked);
     connect(logicCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &LogicTopoMainPlatform::comboBoxChange);
+    // The item chosen from the list also when it is the one shown: read
+    // again after its read failed.
+    connect(logicCombo, QOverload<int>::of(&QComboBox::activated), this, &LogicTopoMainPlatform::comboBoxChange);
     connect(canvas, &QWidget::customContextMenuRequested, this,
             &LogicTopoMainPlatform::customContextMenuRequested);
     connect(canvas, &LogicTopoCtrl::onMenuModify, this, [] {});
@@ -135,6 +140,13 @@ LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
         // Queued: the job's last messages and updates land first.
         QMetaObject::invokeMethod(this, [this] { closeAfterSaveEnded(); }, Qt::QueuedConnection);
     });
+
+    // Nothing is read yet: held until the first read comes whole.
+    commentRead.showIn({commentEdit, modifyCommentButton});
+    QVector<QWidget *> diagramEditors{canvas, saveButton};
+    for (QPushButton *tool : palette)
+        diagramEditors << tool;
+    diagramRead.showIn(diagramEditors);
 }
 
 LogicTopoMainPlatform::~LogicTopoMainPlatform()
@@ -179,6 +191,8 @@ void LogicTopoMainPlatform::startJob(int number)
     jobLogicNo = logicCombo->currentIndex() + 1;
     jobComment = commentEdit->text();
     jobCanvas = canvas->canvasSize();
+    if (number == 1)
+        readLogicNo = jobLogicNo;
     setBusy(true);
     job = number;
     jobSaid.clear();
@@ -224,15 +238,25 @@ void LogicTopoMainPlatform::run()
     switch (job) {
     case 1: {
         if (!packed.list.isEmpty()) {
-            if (!bus.writeDiagram(packed))
+            if (!bus.writeDiagram(packed)) {
+                // The edits stay on the canvas over the read they were made
+                // on, for the next save under their own number.
+                if (jobKeepsDiagram)
+                    diagramRead.landed();
                 return;
+            }
             QMetaObject::invokeMethod(this, clearFlags, Qt::QueuedConnection);
             QMetaObject::invokeMethod(canvas, &LogicTopoCtrl::clearTables, Qt::QueuedConnection);
         }
+        // A comment that did not come (said) leaves its field empty; the
+        // diagram of the same number is read all the same.
         QString comment;
-        if (!bus.readLogicComment(jobLogicNo, comment))
+        if (bus.readLogicComment(jobLogicNo, comment)) {
+            commentEdit->setText(comment);
+            commentRead.landed();
+        } else if (BroadcastSocket::stopRequested()) {
             return;
-        commentEdit->setText(comment);
+        }
         const int logic = jobLogicNo;
         QMetaObject::invokeMethod(this, [self, logic] {
             if (self)
@@ -247,6 +271,7 @@ void LogicTopoMainPlatform::run()
             if (shown)
                 shown->setTables(tables);
         }, Qt::QueuedConnection);
+        diagramRead.landed();
         break;
     }
     case 2:
@@ -293,6 +318,11 @@ void LogicTopoMainPlatform::refresh()
     progressBar->QProgressBar::setVisible(false);
     if (packed.list.isEmpty())
         canvas->clearTables();
+    // Nothing of the last read stands for this one until it has come whole.
+    jobKeepsDiagram = diagramRead.isRead();
+    commentRead.forget();
+    diagramRead.forget();
+    commentEdit->setText(QString());
     startJob(1);
 }
 
@@ -300,29 +330,35 @@ void LogicTopoMainPlatform::comboBoxChange(int index)
 {
     if (!armed || index < 0)
         return;
-    // A logic picked during a job is read once it has ended.
+    const int logic = index + 1;
+    // The number read last, whole: nothing new to read.
+    const bool readWell = logic == readLogicNo && diagramLogicNo == logic && commentRead.isRead()
+                          && diagramRead.isRead();
     if (isThreadRunning()) {
-        pickWaits = true;
+        // The number being read, or the one read well, needs no read after
+        // the job; another one is read once it has ended.
+        pickWaits = !(logic == readLogicNo && (job == 1 || readWell));
         return;
     }
-    refresh();
+    if (!readWell)
+        refresh();
 }
 
 void LogicTopoMainPlatform::pushButtonLogic_clicked()
 {
+    if (pressWaitsForJob() || diagramRead.refusesSave())
+        return;
     if (!diagramChanged()) {
         emit signalsMessage(tr("No need to save the data!"), InfoFailure);
         return;
     }
-    if (pressWaitsForJob())
-        return;
     packed = LogicDiagramTransfer::packDiagram(diagramLogicNo, canvas->tables());
     startJob(2);
 }
 
 void LogicTopoMainPlatform::pushButtonModifyComment_clicked()
 {
-    if (pressWaitsForJob())
+    if (pressWaitsForJob() || commentRead.refusesSave())
         return;
     startJob(3);
 }
@@ -361,6 +397,15 @@ bool LogicTopoMainPlatform::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease
         || type == QEvent::MouseButtonDblClick) {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        // A held canvas (its read failed or runs) takes nothing, a drag's
+        // moves neither; during a save the tables it writes are not edited.
+        if (!canvas->isEnabled() || isThreadRunning()) {
+            dragIndex = -1;
+            if (canvas->isEnabled() && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease
+                && mouse->button() == Qt::LeftButton)
+                pressWaitsForJob();
+            return MyMainWindow::eventFilter(watched, event);
+        }
         const QPoint point = mouse->localPos().toPoint();
         const int under = canvas->tableAt(point);
         if (type == QEvent::MouseButtonPress && mouse->buttons() == Qt::LeftButton) {
@@ -396,7 +441,7 @@ void LogicTopoMainPlatform::customContextMenuRequested(const QPoint &position)
 {
     const int under = canvas->tableAt(position);
     // The tables a job reads or writes take no edit meanwhile.
-    if (under < 0 || pressWaitsForJob())
+    if (under < 0 || !canvas->isEnabled() || pressWaitsForJob())
         return;
     selectedIndex = under;
     delete tableMenu;

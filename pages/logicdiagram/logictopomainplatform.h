@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogread.h"
 #include "logicdiagramtransfer.h"
 #include "mymainwindow.h"
 
@@ -41,6 +42,8 @@ public slots:
     void pushButtonLogic_clicked();
     void pushButtonModifyComment_clicked();
     void pushButtonLogicType_clicked();
+    // The chooser's item changed or chosen (also the one shown): read
+    // unless it is the one being read or the one read last whole.
     void comboBoxChange(int index);
     void customContextMenuRequested(const QPoint &position);
     void onMenuModifyCommand();
@@ -90,6 +93,17 @@ private:
     // The running job writes to the device (a diagram or its comment).
     bool jobWrites() const;
     void closeAfterSaveEnded();
+
+    // What the reads fill: over a failed read, and while it is read, the
+    // comment field and its button, the canvas, the palette and the save
+    // take nothing and show nothing; the chooser stays free.
+    DialogRead commentRead;
+    DialogRead diagramRead;
+    // The logic number job 1 read last (or reads).
+    int readLogicNo = 0;
+    // The diagram on the canvas was read whole before this job 1: a write
+    // of its edits before the read that fails leaves it as it was.
+    bool jobKeepsDiagram = false;
 
     bool armed = false;
     // A logic was picked while a job ran: it is read once the job has ended.

@@ -751,7 +751,7 @@ int airConditionerRoom(int subnetId, int deviceId, int channel)
 bool saveAirConditioner(const AirConditionerRow &row)
 {
     ProjectRow put = deviceRow(RowKind::AirConditioner, row);
-    withAcStart(put, row.status, row.deviceType);
+    withAcStart(put, row.status, row.deviceType, row.known);
     const ProjectRow atOldNumber = rowAt(BusAddress{row.subnetId, row.deviceId}, RowKind::AirConditioner, row.oldNumber);
     const QString place = QStringLiteral("air_conditioner_no");
     QStringList changed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acprojectrow.h"
 #include "acstatus.h"
 
 #include "deviceliststore.h"
@@ -94,6 +95,8 @@ struct AirConditionerRow : DeviceRow
 {
     AcStatus status;
     int deviceType = 0;
+    // What of status was read (AcKnown): a new row takes that alone.
+    unsigned known = AcKnownAll;
 };
 bool saveAirConditioner(const AirConditionerRow &row);
 // What a read or save of the unit changes in its row: the unit's own

@@ -979,7 +979,8 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
 
-        // Flag A to 205: its row moves there, what stood at 205 goes; the
+        // Flag A to 205: its row moves there, and the row of another flag
+        // that stood at 205 gives its place up, which the Save says; the
         // comment read for 205 goes back under it.
         const int renumbered[] = {1, 205, 1};
         LogicSim::enter(t.flag(0), renumbered);
@@ -993,7 +994,63 @@ private slots:
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
         QCOMPARE(flagRowsById(databasePath), QStringLiteral("11|7|Door|205|4"));
-        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Flag NO.205 \"Porch\" gave up the room Kitchen.", "Success!",
+                                              "Success!"}));
+    }
+
+    // LogicTemplate10's flag A retyped from 210 to 230 and saved: its own
+    // row (its id, the app editor's name and columns) follows it there,
+    // taking the room the flag shows. A row that stood at 230 in a room is
+    // another flag's, of another block: it gives its place up to flag A's,
+    // and the Save names it beside its "Success!" (it once went without a
+    // word). The homepage tile of 230 is another place and stays, and so do
+    // another device's rows.
+    void retypedFlagNamesTheRowItDisplaces_data()
+    {
+        QTest::addColumn<QString>("standing");   // the row seeded at 230 in a room, none: empty
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("rows");
+        const QString kept = QStringLiteral("13|9|Porch tile|1|2|230|6|0\n14|10|Other|1|9|230|6|4\n");
+        QTest::newRow("another block's flag at 230")
+            << "(12,8,'Porch',1,2,230,6,4)"
+            << QStringList{"Flag NO.230 \"Porch\" gave up the room Kitchen.", "Success!"}
+            << "11|7|Door|1|2|230|6|3\n" + kept;
+        QTest::newRow("unnamed, in flag A's room")
+            << "(12,8,'',1,2,230,6,3)" << QStringList{"Flag NO.230 gave up the room Hall.", "Success!"}
+            << "11|7|Door|1|2|230|6|3\n" + kept;
+        QTest::newRow("none at 230") << "" << QStringList{"Success!"} << "11|7|Door|1|2|230|6|3\n" + kept;
+    }
+
+    void retypedFlagNamesTheRowItDisplaces()
+    {
+        QFETCH(QString, standing);
+        QFETCH(QStringList, said);
+        QFETCH(QString, rows);
+        QVERIFY(seedFlagRows(QStringLiteral("(11,7,'Door',1,2,210,6,3),(13,9,'Porch tile',1,2,230,6,0),"
+                                            "(14,10,'Other',1,9,230,6,4)")
+                             + (standing.isEmpty() ? QString() : QLatin1Char(',') + standing)));
+        // Block 1: valid, flag A 210 ("Door") on.
+        logic.records[0] = hex("13 00 00 01 01 00 80 08 01 00 00 00 00 00 00 00 00 00 d2 01 00 00 00 00 00 00 00"
+                               " 00 00 00");
+        logic.flagComments.insert(210, QByteArray("Door").leftJustified(20, '\0'));
+        logic.flagComments.insert(230, QByteArray("Porch").leftJustified(20, '\0'));
+        const QString all = QStringLiteral("select * from tbl_project_universal_switch order by id");
+        const QString seeded = TestEnv::sqliteSays(databasePath, all);
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate10"));
+        QCOMPARE(t.flag(0)->number->text(), QStringLiteral("210"));
+        QCOMPARE(t.flag(0)->room->currentText(), QStringLiteral("Hall"));
+        QCOMPARE(TestEnv::sqliteSays(databasePath, all), seeded);
+        const int retyped[] = {1, 230, 1};
+        LogicSim::enter(t.flag(0), retyped);
+        QCOMPARE(t.flag(0)->comment->text(), QStringLiteral("Porch"));
+        device->clearRequests();
+        QSignalSpy told(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(sent(device, 0x2024, 0x13).value(0).mid(18, 2), hex("e6 01"));
+        QCOMPARE(messages(told), said);
+        QCOMPARE(TestEnv::sqliteSays(databasePath, all), rows.trimmed());
+        QCOMPARE(TestEnv::takeRefusals(), QStringList());
     }
 
     // The remark is the app editor's name of the flag's row: a Save keeps it

@@ -700,6 +700,10 @@ private slots:
             rowControl = dialog->roomCombo;
             return dialog;
         }
+        if (kind == QLatin1String("lock")) {
+            rowControl = nullptr;
+            return open<KezSecurityLockDlg>(deviceRecord<SecurityRecord>(3, "1203"));
+        }
         auto dialog = open<KezSecuritySensorDlg>(deviceRecord<SecurityRecord>(3, "1205"));
         rowControl = dialog->homepageCheck;
         return dialog;
@@ -842,6 +846,13 @@ private slots:
             << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,channel,room_id,condition,sensor_remark) "
                "values(5,4,1,2,3,0,7,'Door'),(6,8,1,2,3,0,0,'Door')"
             << "" << "tbl_project_sensor rows 5, 6" << "5|0|Door|7\n6|0|Door|0";
+        // A lock offers no homepage, but its rows follow its zone as the
+        // sensor's do: which one moves cannot be told either.
+        QTest::newRow("door lock, two homepage tiles")
+            << "lock"
+            << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,channel,room_id,condition,sensor_remark) "
+               "values(5,4,1,2,3,0,7,'Door'),(6,8,1,2,3,0,0,'Door')"
+            << "" << "tbl_project_sensor rows 5, 6" << "5|0|Door|7\n6|0|Door|0";
         QTest::newRow("AC") << "ac"
                             << "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,"
                                "device_id,channel,room_id,function) values(5,0,'Living AC',1,2,3,1,'7'),"
@@ -892,7 +903,7 @@ private slots:
                                   ? "select id||'|'||room_id||'|'||light_remark||'|'||brightness from tbl_project_light"
                               : kind == QLatin1String("curtain")
                                   ? "select id||'|'||room_id||'|'||curtain_remark||'|'||icon_name from tbl_project_curtain"
-                              : kind == QLatin1String("sensor")
+                              : kind == QLatin1String("sensor") || kind == QLatin1String("lock")
                                   ? "select id||'|'||room_id||'|'||sensor_remark||'|'||condition from tbl_project_sensor"
                                   : "select id||'|'||room_id||'|'||remark||'|'||function from tbl_project_air_conditioner";
         QCOMPARE(sql(table + QStringLiteral(" order by id")), rows);
@@ -1616,6 +1627,66 @@ private slots:
         }
     }
 
+    // A security device's zone 4 -> 6 saved: its rows as the app editor left
+    // them (a room row and a homepage tile) move to zone 6 with their ids
+    // and every other column, the plain zone (1206) and both lock kinds
+    // alike; another gateway's row of zone 4 stays. A delete of the device
+    // then takes them from zone 6. The locks once left theirs at 4 under
+    // "Success!", and the delete found none.
+    void zoneSaveMovesItsRows_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("zone 1206") << "zone";
+        QTest::newRow("lock") << "lock";
+        QTest::newRow("lock of the second kind") << "second lock";
+    }
+
+    void zoneSaveMovesItsRows()
+    {
+        QFETCH(QString, dialog);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,sensor_type,"
+            "condition,icon_name) values(8013,2,73,1,2,4,'Front door',3,4,'sensor_02'),"
+            "(8014,0,74,1,2,4,'Door tile',3,5,'sensor_06'),(8015,1,75,1,9,4,'Other gateway',3,0,'sensor_01')")));
+        const QString all = QStringLiteral("select * from tbl_project_sensor order by id");
+        QCOMPARE(sql(all), QStringLiteral("8013|2|73|1|2|4|Front door|3|4|sensor_02\n"
+                                          "8014|0|74|1|2|4|Door tile|3|5|sensor_06\n"
+                                          "8015|1|75|1|9|4|Other gateway|3|0|sensor_01"));
+        SecurityRecord record;
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        if (dialog == "zone") {
+            record = deviceRecord<SecurityRecord>(4, "1206");
+            opened = open<KezSecurityDlg>(record);
+        } else if (dialog == "lock") {
+            record = deviceRecord<SecurityRecord>(4, "1203");
+            opened = open<KezSecurityLockDlg>(record);
+        } else {
+            record = deviceRecord<SecurityRecord>(4, "1203", "RH-4DL02R-LDF8");
+            opened = open<KezSecurityLockHarvaneDlg>(record);
+        }
+        PageFixture::typeInto(opened->numberEdit, QStringLiteral("6"));
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        opened->pushButtonOk_clicked();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>{hex("7c120123") + lamp20 + hex("06")});
+        QCOMPARE(sql(all), QStringLiteral("8013|2|73|1|2|6|Front door|3|4|sensor_02\n"
+                                          "8014|0|74|1|2|6|Door tile|3|5|sensor_06\n"
+                                          "8015|1|75|1|9|4|Other gateway|3|0|sensor_01"));
+        // A Save with nothing touched leaves them byte for byte.
+        const QString moved = sql(all);
+        said.clear();
+        opened->pushButtonOk_clicked();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sql(all), moved);
+        // The device deleted: its rows go from the zone it holds now.
+        ZigbeeProjectRows::Deletes deleted;
+        deleted.add(ZigbeeProjectRows::RowKind::Sensor, 6, projectDeviceKey(record));
+        QVERIFY(deleted.remove(BusAddress{gatewaySubnet, gatewayDevice}));
+        QCOMPARE(sql(all), QStringLiteral("8015|1|75|1|9|4|Other gateway|3|0|sensor_01"));
+    }
+
     // The sensor's setting goes back as read until a control of it is touched.
     void sensorSetting_data()
     {
@@ -2087,6 +2158,78 @@ private slots:
         QCOMPARE(sql("select id||'|'||air_conditioner_no||'|'||remark||'|'||current_temperature||'|'||"
                      "room_temperature_type||'|'||room_id from tbl_project_air_conditioner where channel=3"),
                  QStringLiteral("5|1|Living AC|23|1|2"));
+    }
+
+    // The AC put in a room over a read that stopped: its new row takes what
+    // was read (°F 2, Auto only "1_0_0_0_0_0_0_0", limits 77_90_95 and
+    // 16_17_18, status on, mode 1, fan 2, cool 72, room 71 ...) and leaves
+    // each column never read empty; it once took zeros for them (°C, no
+    // function, limits of 0) as if the unit held them. The columns the Part
+    // fixes (type 0, no set point, room type 0, the gateway's type, no
+    // version) and the room, place, remark and number are the Save's.
+    void acRoomSaveOverAFailedRead_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("row");
+        // unit|function|high|low|status|mode|speed|cool|room|heat|auto|dry
+        const QString status = QStringLiteral("1|1|2|72|71|76|70|74");
+        const QString read = QStringLiteral("2|1_0_0_0_0_0_0_0|77_90_95|16_17_18|");
+        QTest::newRow("all read") << "" << "" << read + status;
+        QTest::newRow("unit short") << "e120" << "Failed To Get AC Temperature Type!" << QString(11, '|');
+        QTest::newRow("control of another AC")
+            << "e124" << "Failed To Get AirConditioner Control Setting!" << "2" + QString(11, '|');
+        QTest::newRow("range refused")
+            << "1900" << "Failed To Get Temperature Range Value!" << "2|1_0_0_0_0_0_0_0" + QString(10, '|');
+        QTest::newRow("status refused") << "e0ec" << "Failed To Get AC Status!" << read + QString(7, '|');
+    }
+
+    void acRoomSaveOverAFailedRead()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, said);
+        QFETCH(QString, row);
+        serveAc(failing);
+        // The unit's reply without its byte.
+        if (failing == QLatin1String("e120"))
+            gateway->setResponder(0xE120, [](const QByteArray &) { return QByteArray(); });
+        KezTemperatureAirConditionerDlg dialog;
+        QSignalSpy spoken(&dialog, &MyDialog::signalsMessage);
+        QVERIFY(showFanAc(dialog));
+        QCOMPARE(messages(spoken), said.isEmpty() ? QStringList() : QStringList{said});
+        QCOMPARE(sql("select count(*) from tbl_project_air_conditioner"), QStringLiteral("0"));
+        PageFixture::pick(dialog.roomCombo, dialog.roomCombo->findText(QStringLiteral("Kitchen")));
+        spoken.clear();
+        dialog.pushButtonAC_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spoken), QStringList{"Success!"});
+        QCOMPARE(sql("select ifnull(temperature_unit,'')||'|'||ifnull(function,'')||'|'||ifnull(high_limit,'')||'|'||"
+                     "ifnull(low_limit,'')||'|'||ifnull(status,'')||'|'||ifnull(mode,'')||'|'||ifnull(speed,'')||'|'||"
+                     "ifnull(current_cool_temperature,'')||'|'||ifnull(room_temperature,'')||'|'||"
+                     "ifnull(current_heat_temperature,'')||'|'||ifnull(current_auto_temperature,'')||'|'||"
+                     "ifnull(current_dry_temperature,'') from tbl_project_air_conditioner"),
+                 row);
+        QCOMPARE(sql("select air_conditioner_no||'|'||air_conditioner_type||'|'||remark||'|'||subnet_id||'|'||"
+                     "device_id||'|'||channel||'|'||current_temperature||'|'||room_temperature_type||'|'||"
+                     "original_type||'|'||version||'|'||room_id from tbl_project_air_conditioner"),
+                 QStringLiteral("0|0|Lamp|1|2|3|0|0|%1||2").arg(gatewayType));
+        // The row as the app editor leaves it, moved to the Hall over the
+        // same read: the room alone changes (its place there is 0 too).
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "update tbl_project_air_conditioner set id=41,air_conditioner_type=3,remark='Living AC',status=0,mode=4,"
+            "speed=3,current_temperature=23,current_cool_temperature=25,current_heat_temperature=19,"
+            "current_auto_temperature=22,current_dry_temperature=24,temperature_unit=0,function='0_1_1_1_1_1_1_1',"
+            "high_limit='30_30_30',low_limit='16_16_16',room_temperature=21,room_temperature_type=1,version='v2'")));
+        const QString all = QStringLiteral("select * from tbl_project_air_conditioner");
+        const QString asEdited = sql(all);
+        QCOMPARE(asEdited, QStringLiteral("41|0|3|Living AC|1|2|3|0|4|3|23|25|19|22|24|0|0_1_1_1_1_1_1_1|30_30_30|"
+                                          "16_16_16|21|1|%1|v2|2").arg(gatewayType));
+        PageFixture::pick(dialog.roomCombo, dialog.roomCombo->findText(QStringLiteral("Hall")));
+        spoken.clear();
+        dialog.pushButtonAC_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spoken), QStringList{"Success!"});
+        QCOMPARE(sql(all), asEdited.left(asEdited.size() - 1) + QLatin1Char('1'));
     }
 
     // A room the app editor made while the dialog was open, with the AC

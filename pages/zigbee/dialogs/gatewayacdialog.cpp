@@ -1,5 +1,6 @@
 #include "gatewayacdialog.h"
 
+#include "acprojectrow.h"
 #include "airconditioner.h"
 #include "broadcastsocket.h"
 #include "bytelist.h"
@@ -371,6 +372,10 @@ bool KezTemperatureAirConditionerDlg::acceptSave(int)
     pendingRoom = room;
     roomPicked.take();
     jobStatus = acWidget->status;
+    // A new row takes only what was read: over a failed read the widget
+    // holds no unit, flags, limits or status of the device's.
+    pendingKnown = (unitRead.isRead() ? AcKnownUnit : 0) | (controlRead.isRead() ? AcKnownFunction : 0)
+                   | (rangeRead.isRead() ? AcKnownLimits : 0) | (statusShown ? AcKnownStatus : 0);
     return true;
 }
 
@@ -380,6 +385,7 @@ bool KezTemperatureAirConditionerDlg::saved(const PendingSave &sent)
     row.roomPicked = roomPicked.picked();
     row.status = jobStatus;
     row.deviceType = deviceType;
+    row.known = pendingKnown;
     const int number = sent.number;
     QMetaObject::invokeMethod(
         acWidget, [this, number] { acWidget->setTarget(subnetId, deviceId, number); }, Qt::QueuedConnection);

@@ -122,6 +122,7 @@ private:
     bool statusShown = false;     // GUI thread: the widget shows a status read
     int pendingUnit = 0;
     int pendingRoom = -1;
+    unsigned pendingKnown = 0;    // AcKnown: what of jobStatus was read, as the room Save started
     QByteArray pendingFlags;
     QByteArray pendingLimits;
 };

@@ -5,6 +5,7 @@
 #include "globals.h"
 #include "queryhelpers.h"
 #include "threadwidgets.h"
+#include "zigbeeprojectrows.h"
 
 #include <QButtonGroup>
 #include <QDateTimeEdit>
@@ -105,6 +106,15 @@ void GatewayLockDialog::runJob(int number)
 {
     if (number == 2)
         runAction();
+}
+
+bool GatewayLockDialog::saved(const PendingSave &sent)
+{
+    // No room is offered: the rows stand where the app editor put them, and
+    // move with the zone the device took.
+    auto row = projectRow<ZigbeeProjectRows::SensorRow>(sent, -1);
+    row.iconName = ZigbeeProjectRows::zoneIconName(record.typeNumber(), record.modelText());
+    return rowsWritten(ZigbeeProjectRows::saveHomepageSensor(row), tr("sensor"));
 }
 
 QByteArray GatewayLockDialog::command(int action, const QByteArray &parameters) const

@@ -10,7 +10,9 @@ class ThreadTextEdit;
 // What both door-lock dialogs share: the frame, an action list, a Test
 // button that sends the chosen action with the gateway's lock command
 // [0xF0, zone, action, parameters] as job 2 (for the zone the record holds,
-// not the edit's), and a status box for the lock's reports.
+// not the edit's), and a status box for the lock's reports. Its Save keeps
+// the lock's project rows as the security dialog does (the app editor's
+// sensor rows follow its zone and an edited comment; it offers no homepage).
 class GatewayLockDialog : public GatewayRecordDialog<GatewayDeviceDialog, SecurityRecord>
 {
     Q_OBJECT
@@ -35,6 +37,11 @@ protected:
     // Worker thread, job 2.
     virtual void runAction() = 0;
     void runJob(int number) override;
+    std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int) const override
+    {
+        return ZigbeeProjectRows::RowKind::Sensor;
+    }
+    bool saved(const PendingSave &sent) override;
     // The lock command of the record's zone.
     QByteArray command(int action, const QByteArray &parameters = QByteArray()) const;
 
