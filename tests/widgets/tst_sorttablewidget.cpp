@@ -300,6 +300,28 @@ private slots:
         QCOMPARE(table.selectedRows(), QList<int>{endRow});
     }
 
+    // A table of several selected rows (the device list): Shift with the
+    // keys still widens the selection while each row reached is picked.
+    void shiftWidensTheSelectionOfAnExtendedTable()
+    {
+        ProbeTable table(0, 2);
+        fillColumn(table, 0, {"a", "b", "c", "d", "e"});
+        table.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.setFocus();
+        table.setCurrentCell(0, 0);
+        QList<int> clicked;
+        connect(&table, &QTableWidget::itemClicked, this, [&](QTableWidgetItem *item) { clicked << item->row(); });
+        QTest::keyClick(&table, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&table, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(clicked, (QList<int>{1, 2}));
+        QCOMPARE(table.currentRow(), 2);
+        QList<int> selected = table.selectedRows();
+        std::sort(selected.begin(), selected.end());
+        QCOMPARE(selected, (QList<int>{0, 1, 2}));
+    }
+
     // A dialog's declared table reads the row each key picks, whichever
     // table of the program's it is, and a key whose row is no pick (outside
     // the column that picks) leaves the row read where it was.
