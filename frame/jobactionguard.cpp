@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -63,6 +64,7 @@ bool heldInput(QObject *watched, const QEvent *event)
         Q_FALLTHROUGH();
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::KeyPress:
@@ -91,6 +93,8 @@ protected:
         if (type == QEvent::KeyPress && keepsKeyPress(watched, event))
             return true;
         if (refusedDuringJob(watched, event))
+            return true;
+        if (dropRefused(watched, event))
             return true;
         if (heldInput(watched, event)) {
             // Left unaccepted, it goes on to the parents as Qt sends on what
@@ -128,6 +132,36 @@ private:
         event->accept();
         // No action ends in silence.
         emit page->signalsMessage(MyDialog::workingPleaseWait(), InfoFailure);
+        return true;
+    }
+
+    // A drag over a widget or a drop on it. Qt hands them to the nearest
+    // widget under the point that takes drops (often the whole dialog): what
+    // lies under the point is what the user aims at. A drop during its
+    // page's job is refused, and said, as any action then; a drag or drop
+    // over a held widget does nothing.
+    static bool dropRefused(QObject *watched, QEvent *event)
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        auto *drop = static_cast<QDropEvent *>(event);
+        MyDialog *page = JobActionGuard::pageOf(widget);
+        if (widget->isEnabled() && page && page->isThreadRunning()) {
+            // Entering and moving go on, so the drop comes and hears why.
+            if (type != QEvent::Drop)
+                return false;
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+            emit page->signalsMessage(MyDialog::workingPleaseWait(), InfoFailure);
+            return true;
+        }
+        const QWidget *under = widget->childAt(drop->pos());
+        if (widget->isEnabled() && (!under || under->isEnabled()))
+            return false;
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->ignore();
         return true;
     }
 

@@ -10,10 +10,13 @@ class QWidget;
 // cell's own editor still opens there. One filter on the application sees
 // these events for every page.
 //
-// No press, release, double-click, wheel turn, context menu or key of a
-// disabled widget (held for a job, inside a block being read or whose read
-// failed, or disabled by its page) reaches the widget's own handlers or any
-// filter on it: the same filter stops it first.
+// No press, release, double-click, mouse move, wheel turn, context menu or
+// key of a disabled widget (held for a job, inside a block being read or
+// whose read failed, or disabled by its page) reaches the widget's own
+// handlers or any filter on it: the same filter stops it first. Nor does a
+// drag or drop over one, also where Qt hands it to an enabled widget
+// around it; and a drop during a page's job is refused with the words any
+// action then hears.
 namespace JobActionGuard {
 
 // Starts the filter, once (GUI thread; every MyDialog asks as it is made).

@@ -23,7 +23,6 @@
 #include <QThread>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 
@@ -77,10 +76,9 @@ MyDialog::MyDialog(QWidget *parent)
         if (!rejectAfterJob)
             return;
         rejectAfterJob = false;
-        closeAfterItsJob([this] {
-            QScopedValueRollback<bool> asked(closingAsAsked, true);
-            reject();
-        });
+        // Asked now as a close asked at rest is: what the job left unsaved
+        // (a Save refused, a read that came in) is never closed over unasked.
+        closeAfterItsJob([this] { reject(); });
     });
 }
 
@@ -452,7 +450,7 @@ void MyDialog::reject()
         rejectAfterJob = true;
         return;
     }
-    if (!closingAsAsked && closeKeptForChanges())
+    if (closeKeptForChanges())
         return;
     QDialog::reject();
 }

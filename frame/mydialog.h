@@ -318,8 +318,8 @@ protected:
     // A dialog whose changed values a close would lose asks about them here,
     // whatever closes it (its close button, Exit, Escape, the window's close:
     // all come through reject): true when it stays open (the user wants them
-    // saved, and the save has begun). Not asked for a close the user asked
-    // while a job ran: that close is made once the job has ended.
+    // saved, and the save has begun). A close the user asked while a job ran
+    // waits for the job and is asked here once it has ended.
     virtual bool closeKeptForChanges() { return false; }
     // For a closeEvent that asks about unsaved edits: while the job runs the
     // close waits for it, as Escape does, and asks nothing over a running
@@ -362,8 +362,6 @@ private:
     mutable QStringList notSent;
     // A close asked while the job ran, made when it ends.
     bool rejectAfterJob = false;
-    // That close is being made: the user asked it, nothing is asked again.
-    bool closingAsAsked = false;
     // Set by noteSaveSent (worker thread until the job is joined).
     mutable std::atomic<bool> saveSent{false};
     bool jobWroteWhenEnded = false;

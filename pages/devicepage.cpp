@@ -43,6 +43,11 @@ DevicePage::DevicePage(QWidget *parent)
             else
                 placed.emptied = true;
         }
+        // What the page keeps itself is held again at once, as a dialog's
+        // read is: nothing over a read that did not come whole takes input
+        // between the job's release and the words landing.
+        if (!destroying)
+            applyKeptEditors();
         // Once the job's words have landed: whether it read whole (the base
         // takes a pick made meanwhile after this).
         const int ended = job;
@@ -63,6 +68,7 @@ DevicePage::DevicePage(QWidget *parent)
 
 DevicePage::~DevicePage()
 {
+    destroying = true;
     threadStop();
 }
 
@@ -463,42 +469,15 @@ void DevicePage::showUnread(Block &block)
 void DevicePage::keepEditorsUntilRead(const QVector<QWidget *> &editors, std::function<bool()> readWell,
                                       std::function<void()> given)
 {
-    KeptEditors kept;
-    for (QWidget *editor : editors)
-        kept.editors << editor;
-    kept.readWell = std::move(readWell);
-    kept.given = std::move(given);
-    keptEditors << kept;
+    auto hold = std::make_unique<ReadHold>(std::move(readWell));
+    hold->keep(editors, std::move(given));
+    keptEditors.push_back(std::move(hold));
 }
 
 void DevicePage::applyKeptEditors()
 {
-    for (KeptEditors &kept : keptEditors) {
-        if (kept.readWell()) {
-            const QVector<QPointer<QWidget>> disabled = std::exchange(kept.disabled, {});
-            for (const QPointer<QWidget> &editor : disabled) {
-                if (editor)
-                    editor->setEnabled(true);
-            }
-            if (!disabled.isEmpty() && kept.given)
-                kept.given();
-            continue;
-        }
-        for (const QPointer<QWidget> &editor : qAsConst(kept.editors)) {
-            if (!editor)
-                continue;
-            // Disabled for it already: the end of a job may have given a
-            // button back meanwhile. One the page disabled itself stays the page's.
-            if (kept.disabled.contains(editor)) {
-                editor->setEnabled(false);
-                continue;
-            }
-            if (editor->testAttribute(Qt::WA_ForceDisabled))
-                continue;
-            editor->setEnabled(false);
-            kept.disabled << editor;
-        }
-    }
+    for (const std::unique_ptr<ReadHold> &hold : keptEditors)
+        hold->apply();
 }
 
 void DevicePage::releaseAllEditors()

@@ -4,6 +4,7 @@
 #include "busoperation.h"
 #include "mydialog.h"
 #include "projectrowwriter.h"
+#include "readhold.h"
 
 #include <QHash>
 #include <QList>
@@ -230,6 +231,10 @@ protected:
     // were given back: the page settles which of them its own state enables.
     void keepEditorsUntilRead(const QVector<QWidget *> &editors, std::function<bool()> readWell,
                               std::function<void()> given = nullptr);
+    // GUI thread: the kept editors held or given back now, where what a
+    // readWell looks at changed outside a job (a key picked that was or was
+    // not read).
+    void applyKeptEditors();
     // Empties every block (GUI thread, no job running): none counts as read.
     void clearBlocks();
     // GUI thread, no job running: block holds and shows nothing until it is
@@ -262,16 +267,10 @@ private:
     // GUI thread: block holds nothing: its editors are emptied and take no
     // input until a good read.
     void showUnread(Block &block);
-    void applyKeptEditors();
-    struct KeptEditors
-    {
-        QVector<QPointer<QWidget>> editors;
-        std::function<bool()> readWell;
-        std::function<void()> given;
-        // The editors disabled for it, given back once read well.
-        QVector<QPointer<QWidget>> disabled;
-    };
-    QVector<KeptEditors> keptEditors;
+    // What keepEditorsUntilRead keeps, one hold each, in the order kept.
+    std::vector<std::unique_ptr<ReadHold>> keptEditors;
+    // The page is going: what its subclass read with is gone too.
+    bool destroying = false;
     // Selectors of blocks read well during the running job, still disabled
     // from their emptying: given back as the job ends (block, field index).
     QVector<QPair<Block *, int>> selectorsEmptied;

@@ -182,4 +182,15 @@ void clearIf(QWidget *widget, quint64 taken)
         clear(widget);
 }
 
+void afterAction(QAbstractSlider *slider, QObject *context, std::function<void()> shown)
+{
+    QObject::connect(
+        slider, &QAbstractSlider::actionTriggered, context,
+        [shown = std::move(shown)](int action) {
+            if (action != QAbstractSlider::SliderNoAction)
+                shown();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace UserMark

@@ -2,6 +2,10 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
+class QAbstractSlider;
+class QObject;
 class QWidget;
 
 // Whether the user changed an editor with their own hands (typed, picked,
@@ -28,5 +32,12 @@ void mark(QWidget *widget);
 void clear(QWidget *widget);
 // Clears the mark only when no edit came after serial was taken.
 void clearIf(QWidget *widget, quint64 serial);
+
+// A key, a wheel turn or a press at a slider's end marks the slider but
+// moves nothing, so no valueChanged tells the label beside it that the value
+// going out is now what the slider holds, no longer a held one past its
+// reach. shown runs after each action of the user's on slider, once the
+// action has moved what it moves (in context's thread).
+void afterAction(QAbstractSlider *slider, QObject *context, std::function<void()> shown);
 
 } // namespace UserMark

@@ -115,6 +115,9 @@ AcControlPage::AcControlPage(const AcPageSpec &declared, QWidget *parent)
         keepEditorsUntilRead(kept, std::move(readWell));
     };
     keepUntilRead(enableEditors(), [this] { return enableRead.ok; });
+    // The control's pictures switch the AC: over a failed status read they
+    // take no press.
+    keepEditorsUntilRead({acWidget}, [this] { return widgetRead; });
     if (spec.hasTypeSetting)
         keepUntilRead(typeEditors(), [this] { return typeRead.ok; }, typeButtons);
     if (spec.hasBroadcastSetting)
@@ -428,6 +431,11 @@ QGroupBox *AcControlPage::buildBroadcastGroup()
     calibrationSlider->setFocusPolicy(Qt::StrongFocus);
     calibrationLabel->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     connect(calibrationSlider, &QSlider::valueChanged, this, &AcControlPage::valueChanged);
+    // A key or wheel turn at the slider's end moves nothing, but the value
+    // that goes is now the slider's: the label says so, no longer the value
+    // read past the slider's reach.
+    connect(calibrationSlider, &QAbstractSlider::actionTriggered, this,
+            [this] { showCalibration(calibrationSlider->value()); }, Qt::QueuedConnection);
     broadcastBox = new ThreadCheckBox(tr("Enable Temperature Broadcast"), group);
     grid->addWidget(broadcastBox, row, 0, 1, 2);
     if (row == 0)
@@ -614,6 +622,7 @@ void AcControlPage::clearFields()
     if (temperatureLabel)
         temperatureLabel->setText(QString());
     acWidget->resetStatus();
+    widgetRead = false;
 }
 
 void AcControlPage::refresh()
@@ -1112,7 +1121,8 @@ bool AcControlPage::readWidgetStatus()
     }
     const Target &device = target();
     acWidget->setTarget(device.subnetId, device.deviceId, inputs.acIndex, device.deviceType, 0);
-    if (acWidget->readStatus())
+    widgetRead = acWidget->readStatus();
+    if (widgetRead)
         return true;
     report(QStringLiteral("Failed To Get AC Status!"));
     return false;

@@ -226,6 +226,8 @@ private:
     AcProjectRecord projectRow(int index) const;
 
     ReadState enableRead, typeRead, broadcastRead, thermostatRead, slaveRead;
+    // The AC's live status came whole: its control takes presses only then.
+    bool widgetRead = false;
     // The AC whose whole chain was read last; -1 while none (GUI thread).
     int chainReadAc = -1;
     // The AC and control whose commands were read whole last; -1 while none

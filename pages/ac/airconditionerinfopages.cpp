@@ -682,6 +682,7 @@ AirConditionerInfoPage1::AirConditionerInfoPage1(QWidget *parent)
             rows->addWidget(labels[index], end, 2);
             connect(sliders[index], &QSlider::valueChanged, this, &AirConditionerInfoPage1::valueChanged);
             UserMark::watch(sliders[index]);
+            UserMark::afterAction(sliders[index], this, [this, index] { showLimit(index); });
         }
         rows->setRowStretch(2, 1);
         grid->addWidget(box, pair + 1, 0);
@@ -707,7 +708,7 @@ void AirConditionerInfoPage1::applyTemperatureLimits()
 int AirConditionerInfoPage1::limitValue(size_t index) const
 {
     if (UserMark::isMarked(sliders[index]))
-        return moved[index];
+        return sliders[index]->value();
     return rangeRecord.size() > int(index) ? uchar(rangeRecord.at(int(index))) : sliders[index]->value();
 }
 
@@ -732,7 +733,6 @@ void AirConditionerInfoPage1::valueChanged(int value)
             const QSignalBlocker quiet(slider);
             slider->QSlider::setValue(kept);
         }
-        moved[index] = slider->value();
     }
     showLimit(index);
 }

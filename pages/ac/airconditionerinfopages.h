@@ -166,7 +166,8 @@ private:
     void saveTemperatureRange();
 
     // What a limit stands for: its byte as held while the user left its
-    // slider alone (also one past the slider's reach), else the slider's.
+    // slider alone (also one past the slider's reach), else what the slider
+    // holds.
     int limitValue(size_t index) const;
     void showLimit(size_t index);
 
@@ -177,8 +178,6 @@ private:
     // The six limits as the device holds them (read or last saved); an
     // untouched limit goes back as its byte (GUI thread).
     QByteArray rangeRecord;
-    // What each limit the user moved stands for.
-    std::array<int, 6> moved{};
 };
 
 // The sensor-monitor frame of "Temperature Sensor Monitor Settings" and

@@ -134,8 +134,9 @@ ChannelTestDlg::ChannelTestDlg(QWidget *parent)
     addJob(2, [this] { startTest(); });
     addJob(3, [this] { readComment(); });
     addJob(4, [this] { modifyComment(); });
+    // The comment shown is the channel's only once read for it.
+    keepEditorsUntilRead({comment}, [this] { return commentsRead.contains(channel->value()); });
     connect(channel, QOverload<int>::of(&QSpinBox::valueChanged), this, &ChannelTestDlg::settleCommentField);
-    connect(this, &MyDialog::jobFinished, this, &ChannelTestDlg::settleCommentField);
     settleCommentField();
 }
 
@@ -240,7 +241,7 @@ void ChannelTestDlg::forgetLamps()
 
 void ChannelTestDlg::settleCommentField()
 {
-    comment->setEnabled(commentsRead.contains(channel->value()));
+    applyKeptEditors();
 }
 
 void ChannelTestDlg::install(const QVector<Lamp> &lamps)

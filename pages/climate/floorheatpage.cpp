@@ -212,11 +212,12 @@ void FloorHeatPage::addRangeBlocks()
     });
     declared.onSaved([this, keypad, low](const QByteArray &record) {
         holdLimits(record.mid(low, 2));
-        // The status control reads this record's limits, in the same form
-        // (its heater byte where it has one): it shows those sent.
-        const int zone = status ? status->channel() : -1;
-        const QByteArray sameForm = zone >= 1 ? QByteArray(1, char(zone)) : QByteArray();
-        if (status && !keypad && rangeBlock->key() == sameForm)
+        // The status control reads the limits of its own heater (the first
+        // in the short form, which the page may save with its heater byte 0):
+        // a Save of that heater's record shows those sent there.
+        const QByteArray key = rangeBlock->key();
+        const int saved = key.isEmpty() ? 0 : uchar(key.at(0));
+        if (status && !keypad && saved == status->channel())
             status->showSavedLimits(uchar(record.at(low)), uchar(record.at(low + 1)));
         return true;
     });

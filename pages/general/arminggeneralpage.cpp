@@ -86,13 +86,9 @@ ArmingGeneralPage::ArmingGeneralPage(QWidget *parent)
     connect(armingSave, &QPushButton::clicked, this, &ArmingGeneralPage::pushButtonArmingSetting_clicked);
     connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ArmingGeneralPage::modeChanged);
     addReadStep([this] { return readArming(); });
-    // The schedules read whole take input again once the job has ended.
-    connect(this, &MyDialog::jobFinished, this, [this] {
-        if (!armingRead)
-            return;
-        for (QWidget *editor : rowEditors())
-            editor->setEnabled(true);
-    });
+    // Until the schedules come whole their editors take no input: the
+    // times and modes they show are no device's.
+    keepEditorsUntilRead(rowEditors(), [this] { return armingRead; });
     addJob(5, [this] { saveArming(); });
 
     addBlock(Block(tr("Voltage Parameters"), ConverterOperations::readVoltages)
@@ -114,10 +110,6 @@ void ArmingGeneralPage::clearFields()
         for (ThreadCheckBox *bit : row.modeBits)
             bit->setChecked(false);
     }
-    // Until the schedules come whole their editors take no input: the
-    // times and modes they show are no device's.
-    for (QWidget *editor : rowEditors())
-        editor->setEnabled(false);
 }
 
 void ArmingGeneralPage::captureInputs(int job)

@@ -100,6 +100,11 @@ GeneralTemplate52::GeneralTemplate52(QWidget *parent)
     volumeValue->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     volume->grid()->addWidget(volumeValue, 1, 2);
     connect(slider, &QSlider::valueChanged, this, [this](int value) { volumeValue->QLabel::setText(QString::number(value)); });
+    // Touched at its end, the slider's value goes, no longer the number as it came.
+    UserMark::afterAction(slider, this, [this, slider] {
+        if (UserMark::isMarked(slider))
+            volumeValue->QLabel::setText(QString::number(slider->value()));
+    });
     for (QAbstractButton *button : volume->widget(0)->findChildren<QAbstractButton *>())
         connect(button, &QAbstractButton::toggled, this, [this] { showVolumeRow(); });
 }

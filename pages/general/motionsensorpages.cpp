@@ -4,6 +4,7 @@
 #include "homepagebox.h"
 #include "sensoroperations.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QCoreApplication>
@@ -251,6 +252,11 @@ GeneralTemplate47::GeneralTemplate47(QWidget *parent)
     grid->setRowStretch(1, 1);
     connect(slider, &QSlider::valueChanged, percent,
             [percent](int value) { percent->QLabel::setText(QStringLiteral("%1%").arg(value)); });
+    // Touched at its end, the slider's value goes, no longer the byte as it came.
+    UserMark::afterAction(slider, percent, [percent, slider] {
+        if (UserMark::isMarked(slider))
+            percent->QLabel::setText(QStringLiteral("%1%").arg(slider->value()));
+    });
     // The label shows the byte as it came, though the slider holds it to 50 to 150.
     noise->onShown([percent](const QByteArray &record) {
         percent->setText(QStringLiteral("%1%").arg(Field::u8(0).decode(record).toInt()));

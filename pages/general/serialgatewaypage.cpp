@@ -292,35 +292,39 @@ Block &SerialGatewayPage::addPort(int which)
     grid->addWidget(save, 0, 4, Qt::AlignRight);
     QLabel *help = addHelpIcon(rs232 ? rs232HelpText : rs485HelpText);
     grid->addWidget(help, 1, 4, Qt::AlignRight);
-    // The help is the port's settings': held with them until they were read well.
-    keepEditorsUntilRead({help}, [&port] { return port.isRead(); });
     for (int column : {0, 2, 4})
         grid->setColumnStretch(column, 1);
     for (int column : {1, 3})
         grid->setColumnStretch(column, 2);
-    // The parameters as shown before a mode's rule presets them (connected
-    // first, so it runs before the rule).
-    connect(modes[which], QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, which] {
-        for (int i = BaudCombo; i <= StopCombo; ++i)
+    // The parameters as shown before a mode's rule presets them, and whether
+    // the mode left showed its own presets there (connected first, so it
+    // runs before the rule).
+    connect(modes[which], QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, which](int index) {
+        for (int i = BaudCombo; i <= StopCombo; ++i) {
             shownBefore[which][i] = ports[which].combos[i]->currentIndex();
+            presetBefore[which][i] = presetOf(which, modeShown[which], i) >= 0;
+        }
+        modeShown[which] = index;
     });
     connect(modes[which], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             rs232 ? &SerialGatewayPage::rs232ModeChanged : &SerialGatewayPage::rs485ModeChanged);
     for (ThreadComboBox *combo : built.combos)
         UserMark::watch(combo);
     // What the mode the user picked changed of the parameters is the user's
-    // choice too; a parameter it leaves as shown stays as it was.
-    connect(modes[which], QOverload<int>::of(&QComboBox::activated), this, [this, which](int index) {
-        if (!presetsParameters(which, index))
-            return;
+    // choice too, and so is a preset of the mode left that stays shown; a
+    // parameter the device's byte shows and the pick leaves stays as it was.
+    connect(modes[which], QOverload<int>::of(&QComboBox::activated), this, [this, which] {
         for (int i = BaudCombo; i <= StopCombo; ++i) {
-            if (ports[which].combos[i]->currentIndex() != shownBefore[which][i])
+            if (ports[which].combos[i]->currentIndex() != shownBefore[which][i] || presetBefore[which][i])
                 UserMark::mark(ports[which].combos[i]);
             shownBefore[which][i] = ports[which].combos[i]->currentIndex();
+            presetBefore[which][i] = presetOf(which, modeShown[which], i) >= 0;
         }
     });
-    if (rs232)
+    if (rs232) {
+        holdPortUntilRead(which, port, help);
         return port;
+    }
 
     waiting = new ThreadLineEdit(built.group);
     limitEdit(waiting, 20000, 2, QStringLiteral("2"));
@@ -360,7 +364,22 @@ Block &SerialGatewayPage::addPort(int which)
         connect(radio, &QRadioButton::clicked, this, &SerialGatewayPage::radioButtonACBrand_clicked);
     for (QWidget *editor : portEditors(RS485))
         UserMark::watch(editor);
+    holdPortUntilRead(which, port, help);
     return port;
+}
+
+void SerialGatewayPage::holdPortUntilRead(int which, const Block &port, QWidget *help)
+{
+    // The port's editors and its help take no input until its record was
+    // read well; given back, the mode's rule settles which are enabled.
+    keepEditorsUntilRead(portEditors(which) << help, [&port] { return port.isRead(); }, [this, which] {
+        if (which == RS232) {
+            rs232ModeChanged(modes[RS232]->currentIndex());
+        } else {
+            rs485ModeChanged(modes[RS485]->currentIndex());
+            radioButtonACBrand_clicked();
+        }
+    });
 }
 
 bool SerialGatewayPage::presetsParameters(int which, int mode) const
@@ -368,6 +387,16 @@ bool SerialGatewayPage::presetsParameters(int which, int mode) const
     if (which == RS232)
         return mode >= 0 && mode < tables.rs232Rules.size() && !tables.rs232Rules.at(mode).userParameters;
     return mode == jablotron || mode == dynalite;
+}
+
+int SerialGatewayPage::presetOf(int which, int mode, int combo) const
+{
+    if (combo == ModeCombo || !presetsParameters(which, mode))
+        return -1;
+    if (combo == BaudCombo)
+        return which == RS232 ? tables.rs232Rules.at(mode).baud : baud9600;
+    // No parity, one stop bit.
+    return combo == ParityCombo ? 0 : 1;
 }
 
 QVector<QWidget *> SerialGatewayPage::portEditors(int which) const
@@ -394,8 +423,10 @@ void SerialGatewayPage::clearMarks(int which, const QVector<quint64> &serials)
     // Once the job's shows have landed; an edit typed since serials were
     // taken stays (all are cleared when serials is empty: a read).
     whenShown([this, which, serials] {
-        for (int i = BaudCombo; i <= StopCombo; ++i)
+        for (int i = BaudCombo; i <= StopCombo; ++i) {
             shownBefore[which][i] = ports[which].combos[i]->currentIndex();
+            presetBefore[which][i] = presetOf(which, modeShown[which], i) >= 0;
+        }
         const QVector<QWidget *> editors = portEditors(which);
         for (int i = 0; i < editors.size(); ++i) {
             if (serials.isEmpty())
@@ -513,10 +544,14 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
         return false;
     };
     ThreadComboBox *const *combos = ports[which].combos;
+    const int modeShown = combos[ModeCombo]->currentIndex();
     for (int i = ModeCombo; i <= StopCombo; ++i) {
         const Field &field = PortRecord::settings[i];
         const int index = combos[i]->currentIndex();
-        if (untouched(field, {combos[i]}))
+        // A parameter the mode shown sets itself goes out as its combo shows
+        // it, touched or not: the device's own byte is no longer on screen.
+        const bool preset = presetOf(which, modeShown, i) >= 0;
+        if (!preset && untouched(field, {combos[i]}))
             continue;
         if (i == ModeCombo)
             field.encode(sent, which == RS232 ? rs232Code(index) : rs485Code(index));
@@ -714,12 +749,7 @@ void SerialGatewayPage::rs232ModeChanged(int index)
     for (int i = BaudCombo; i <= StopCombo; ++i)
         combos[i]->QComboBox::setEnabled(rule.userParameters);
     // No mode shown (nothing read): nothing preset, the parameters stay empty.
-    if (index >= 0 && !rule.userParameters) {
-        if (rule.baud >= 0)
-            combos[BaudCombo]->QComboBox::setCurrentIndex(rule.baud);
-        combos[ParityCombo]->QComboBox::setCurrentIndex(0);
-        combos[StopCombo]->QComboBox::setCurrentIndex(1);
-    }
+    presetParameters(RS232, index);
     for (QWidget *widget : zoneRow) {
         if (widget)
             widget->setVisible(index == tables.amplifierIndex);
@@ -748,10 +778,15 @@ void SerialGatewayPage::rs485ModeChanged(int index)
     ThreadComboBox *const *combos = ports[RS485].combos;
     for (int i = BaudCombo; i <= StopCombo; ++i)
         combos[i]->QComboBox::setEnabled(!fixed);
-    if (index == jablotron || index == dynalite) {
-        combos[BaudCombo]->QComboBox::setCurrentIndex(baud9600);
-        combos[ParityCombo]->QComboBox::setCurrentIndex(0);
-        combos[StopCombo]->QComboBox::setCurrentIndex(1);
+    presetParameters(RS485, index);
+}
+
+void SerialGatewayPage::presetParameters(int which, int mode)
+{
+    for (int i = BaudCombo; i <= StopCombo; ++i) {
+        const int preset = presetOf(which, mode, i);
+        if (preset >= 0)
+            ports[which].combos[i]->QComboBox::setCurrentIndex(preset);
     }
 }
 

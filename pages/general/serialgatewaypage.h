@@ -141,12 +141,21 @@ private:
     Block *blocks[4] = {};   // RS232, (none), RS485, console
     // Whether the mode the user picked fixes the port's parameters.
     bool presetsParameters(int which, int mode) const;
+    void holdPortUntilRead(int which, const Block &port, QWidget *help);
+    // The index a mode sets a parameter combo to itself, or -1 where the
+    // parameter stays as shown.
+    int presetOf(int which, int mode, int combo) const;
+    // Shows what mode sets of a port's parameters.
+    void presetParameters(int which, int mode);
     // The editors of a port's record and the users' marks on them.
     QVector<QWidget *> portEditors(int which) const;
     QVector<quint64> markSerials(int which) const;
     void clearMarks(int which, const QVector<quint64> &serials);
     // A port's parameters as shown before the mode last changed.
     int shownBefore[2][4] = {};
+    // Whether what they showed then was the shown mode's preset, and that mode.
+    bool presetBefore[2][4] = {};
+    int modeShown[2] = {-1, -1};
     // Taken when a save starts: the marks it sends.
     QVector<quint64> takenSerials[2];
     // Taken when a job starts.

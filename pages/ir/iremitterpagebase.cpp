@@ -331,8 +331,15 @@ void IREmitterPageBase::startSlotJob(int job)
 
 void IREmitterPageBase::pushButtonIRNORead_clicked()
 {
-    if (dataRead())
-        startSlotJob(ReadJob);
+    // The button that reads reads again what failed: the list, or the whole
+    // device when its read did not come whole (the list in it, or the
+    // firmware).
+    if (pressWaitsForJob(sender()))
+        return;
+    if (deviceReadWell())
+        startJob(ReadJob);
+    else
+        refresh();
 }
 
 void IREmitterPageBase::pushButtonFreeSpace_clicked()

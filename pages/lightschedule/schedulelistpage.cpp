@@ -164,6 +164,12 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
             [this](int value) { brightnessLabel->setText(QString::asprintf("%d%%", value)); });
     connect(temperatureSlider, &QSlider::valueChanged, this,
             [this](int value) { temperatureLabel->setText(kelvinText(kelvinFromPosition(value))); });
+    // Touched at its end, the colour temperature is what the slider holds,
+    // no longer the kelvin read past its reach.
+    UserMark::afterAction(temperatureSlider, this, [this] {
+        if (UserMark::isMarked(temperatureSlider))
+            temperatureLabel->setText(kelvinText(kelvinFromPosition(temperatureSlider->value())));
+    });
     connect(scheduleTable, &QTableWidget::itemClicked, this, &ScheduleListPage::scheduleTableWidgetItemClicked);
     // The menu deletes the schedule shown, not the row under the cursor.
     scheduleTable->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -269,17 +269,19 @@ void SequenceTemplate1::pickColour(const QColor &colour)
 {
     if (!colour.isValid())
         return;
-    colorRed = uchar(colour.red());
-    colorGreen = uchar(colour.green());
-    colorBlue = uchar(colour.blue());
     colourFromDevice = false;
     setSwatch(colour);
+}
+
+QColor SequenceTemplate1::swatchColour() const
+{
+    return colourSwatch->palette().color(QPalette::Window);
 }
 
 bool SequenceTemplate1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress)
-        pickColour(UserPrompt::colour(QColor(colorRed, colorGreen, colorBlue), this));
+        pickColour(UserPrompt::colour(swatchColour(), this));
     return DevicePage::eventFilter(watched, event);
 }
 
@@ -334,7 +336,6 @@ void SequenceTemplate1::clearEditor()
     enableBox->QCheckBox::setChecked(false);
     brightnessSlider->QSlider::setValue(0);
     valueChanged(0);
-    colorRed = colorGreen = colorBlue = 0;
     colourFromDevice = false;
     setSwatch(Qt::black);
     stepTimeEdit->QLineEdit::clear();
@@ -386,10 +387,7 @@ void SequenceTemplate1::showCurrentStep()
         enableBox->QCheckBox::setChecked(record.flags & 0x80);
         brightnessSlider->QSlider::setValue(shown[3]);
         valueChanged(shown[3]);
-        colorRed = uchar(shown[0]);
-        colorGreen = uchar(shown[1]);
-        colorBlue = uchar(shown[2]);
-        setSwatch(QColor(colorRed, colorGreen, colorBlue));
+        setSwatch(QColor(uchar(shown[0]), uchar(shown[1]), uchar(shown[2])));
         // The device's own colour bytes, until the user picks a colour.
         colourFromDevice = true;
         deviceColour[0] = record.red;
@@ -425,15 +423,17 @@ void SequenceTemplate1::captureInputs(int job)
         in.stepNo = TextNumbers::leadingInt(cellOf(stepTable, currentStepRow, 0));
     in.edited.sequence = in.sequence;
     in.edited.flags = enableBox->isChecked() ? 0x80 : 0x00;
-    in.edited.red = colourFromDevice ? deviceColour[0] : percentOf(colorRed);
-    in.edited.green = colourFromDevice ? deviceColour[1] : percentOf(colorGreen);
-    in.edited.blue = colourFromDevice ? deviceColour[2] : percentOf(colorBlue);
+    // The colour the swatch shows, or the device's own bytes until one is picked.
+    const QColor shown = swatchColour();
+    in.edited.red = colourFromDevice ? deviceColour[0] : percentOf(uchar(shown.red()));
+    in.edited.green = colourFromDevice ? deviceColour[1] : percentOf(uchar(shown.green()));
+    in.edited.blue = colourFromDevice ? deviceColour[2] : percentOf(uchar(shown.blue()));
     in.edited.brightness = brightnessSlider->value();
     in.stepText = stepTimeEdit->text();
     in.fadeText = fadeTimeEdit->text();
     in.edited.stepTime = TextNumbers::leadingInt(in.stepText) & 0xFFFF;
     in.edited.fadeTime = TextNumbers::leadingInt(in.fadeText) & 0xFFFF;
-    in.status = statusText(colorRed, colorGreen, colorBlue, in.edited.brightness);
+    in.status = statusText(uchar(shown.red()), uchar(shown.green()), uchar(shown.blue()), in.edited.brightness);
 }
 
 bool SequenceTemplate1::readSequenceComment()

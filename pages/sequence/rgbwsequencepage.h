@@ -73,9 +73,6 @@ public:
     QVector<SequenceStep> stepList;
     int currentStepRow = -1;
     uchar cycleCounts[8] = {};
-    uchar colorRed = 0;
-    uchar colorGreen = 0;
-    uchar colorBlue = 0;
 
     // The user's colour choice (the colour dialog; tests call it directly).
     void pickColour(const QColor &colour);
@@ -122,6 +119,8 @@ private:
     void clearEditor();
     void showCurrentStep();
     void setSwatch(const QColor &colour);
+    // The step's colour is what the swatch shows: the page keeps no copy.
+    QColor swatchColour() const;
     bool readSequenceComment();
     bool readCycleCounts();
     bool readSteps();

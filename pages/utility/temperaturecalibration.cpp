@@ -4,6 +4,7 @@
 #include "temperatureoperations.h"
 #include "temperaturetemplates.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QCheckBox>
@@ -115,6 +116,11 @@ QVector<ThreadLabel *> attach(Block &added, const Form &form)
         }
         QObject::connect(slider, &QSlider::valueChanged, label, [label, reported](int value) {
             label->QLabel::setText(TemperatureRecords::calibrationText(value, *reported));
+        });
+        // Touched at its end, the slider's value goes, no longer the one as it came.
+        UserMark::afterAction(slider, label, [label, slider, reported] {
+            if (UserMark::isMarked(slider))
+                label->QLabel::setText(TemperatureRecords::calibrationText(slider->value(), *reported));
         });
         labels << label;
         sliders << slider;

@@ -1082,6 +1082,61 @@ private slots:
         QCOMPARE(sent(device, 0xE416), QStringList{"00 00 59 07 09 03 ff ff ff"});
     }
 
+    // Escape during a held Save, with the focus left on a combo the Save
+    // holds: the dialog stays open while the Save runs. The Save refused,
+    // the changes stand, and the dialog asks then as its close button does:
+    // No closes it with nothing more sent, Yes saves again and keeps it.
+    void escapeDuringAHeldSaveAsksOnceItEnded_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+
+    void escapeDuringAHeldSaveAsksOnceItEnded()
+    {
+        QFETCH(bool, yes);
+        auto table = sourceTable({lighting});
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=4 length=10 status=1"), 600, 1.0f);
+        d->srcTable = table.get();
+        d->initDevice();
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        auto *subnet = qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 2));
+        QVERIFY(subnet);
+        PageFixture::typeInto(subnet, QStringLiteral("3"));
+        // The command editor's type combo, which the Save holds (the row's
+        // own editors close as it starts).
+        QComboBox *combo = nullptr;
+        for (QComboBox *shown : d->findChild<EasyCommandCtrl *>()->findChildren<QComboBox *>()) {
+            if (shown->isVisible() && shown->currentText() == QLatin1String("Single Channel Lighting"))
+                combo = shown;
+        }
+        QVERIFY(combo);
+        combo->setFocus();
+        QVERIFY(combo->hasFocus());
+        PageFixture::answerAll(yes ? QMessageBox::Yes : QMessageBox::No);
+        device->setReply(0xE002, QByteArray::fromHex("f5"));
+        device->holdOperation(0xE002);
+        d->pushButtonOk_clicked();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(!combo->isEnabled());
+        QVERIFY(combo->hasFocus());
+        QTest::keyClick(combo, Qt::Key_Escape);
+        QTest::qWait(50);
+        QVERIFY(d->isVisible());
+        QCOMPARE(PageFixture::askedTexts(), QStringList());
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QTRY_COMPARE(PageFixture::askedTexts(), QStringList{"The data has been changed,do you want to save it?"});
+        QVERIFY(waitIdle(d.get()));
+        QTest::qWait(50);
+        QCOMPARE(d->isVisible(), yes);
+        QCOMPARE(sent(device, 0xE002).size(), yes ? 2 : 1);
+    }
+
     // The Zigbee table goes whole, as page 0 of 1 under its entry, records led
     // by NO. - 1; only a success status copies it back, and a later close
     // after a failure still asks.

@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QWheelEvent>
 #include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QLineEdit>
@@ -271,18 +274,53 @@ public:
                 BusOperation{BusOperation::Reads, QStringLiteral("Get Probe"), 0x1238, {}, 0, 0, 1, 300000}.replying(0);
             check(call(read), read);
         });
+        // The label shows a record of its own, which job 9 reads: two bytes.
+        keepEditorsUntilRead({label}, [this] { return !labelReadFailed; });
+        addJob(9, [this] {
+            const BusOperation read =
+                BusOperation{BusOperation::Reads, QStringLiteral("Get Picture"), 0x1238, {}, 0, 0, 1, 2000}.replying(2);
+            labelReadFailed = !check(call(read), read);
+        });
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("M"), QString());
+        setAcceptDrops(true);
+        label->setAcceptDrops(true);
     }
     static bool isInput(QEvent::Type type)
     {
         return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
                || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel || type == QEvent::ContextMenu
-               || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+               || type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::MouseMove
+               || type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
     }
+    // The page takes a file dropped anywhere on it, as the upgrade dialogs do.
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        pageActed << event->type();
+        event->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent *event) override
+    {
+        pageActed << event->type();
+        event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent *event) override
+    {
+        pageActed << event->type();
+        event->acceptProposedAction();
+    }
+    std::atomic<bool> labelReadFailed{false};
+    QList<QEvent::Type> pageActed;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == label && isInput(event->type()))
+        if (watched == label && isInput(event->type())) {
             acted << event->type();
+            // A picture taking a file dropped on it.
+            if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove
+                || event->type() == QEvent::Drop) {
+                static_cast<QDropEvent *>(event)->acceptProposedAction();
+                return true;
+            }
+        }
         return DevicePage::eventFilter(watched, event);
     }
     Group *group;
@@ -348,6 +386,40 @@ class TestMyDialog : public QObject
     Q_OBJECT
 
     SimDevice *device = nullptr;
+
+    // Rows of each state the label is held in by each input.
+    static void heldByInput(std::initializer_list<const char *> states, const QStringList &inputs)
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("input");
+        for (const char *held : states) {
+            for (const QString &input : inputs)
+                QTest::addRow("%s, %s", held, qPrintable(input)) << QString::fromLatin1(held) << input;
+        }
+    }
+
+    // The label page shown with its label as held says: "read of its group"
+    // (job 8 runs, holding its group), "failed read" (job 9 read the label's
+    // record short), "label disabled" (by the page) or "enabled".
+    bool holdLabel(LabelPage &page, const QString &held)
+    {
+        device->setReply(0x1238, QByteArray(1, char(0xF8)));
+        device->holdOperation(0x1238);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        if (!QTest::qWaitForWindowActive(&page))
+            return false;
+        if (held == QLatin1String("read of its group")) {
+            return page.startJob(8) && QTest::qWaitFor([this] { return device->heldCount() == 1; });
+        } else if (held == QLatin1String("failed read")) {
+            // One byte of two: the label's read fails.
+            device->setHoldWhen(nullptr);
+            return page.startJob(9) && waitIdle(&page) && QTest::qWaitFor([&page] { return !page.label->isEnabled(); });
+        } else if (held == QLatin1String("label disabled")) {
+            page.label->setEnabled(false);
+        }
+        return true;
+    }
 
 private slots:
     void initTestCase()
@@ -1100,29 +1172,16 @@ private slots:
     {
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("input");
-        const QStringList inputs{"press", "release", "double-click", "wheel", "context menu", "key", "key release"};
-        for (const char *held : {"read of its group", "label disabled", "enabled"}) {
-            for (const QString &input : inputs)
-                QTest::addRow("%s, %s", held, qPrintable(input)) << QString::fromLatin1(held) << input;
-        }
+        heldByInput({"read of its group", "label disabled", "enabled"},
+                    {"press", "release", "double-click", "wheel", "context menu", "key", "key release"});
     }
 
     void aDisabledWidgetsInputReachesNoFilter()
     {
         QFETCH(QString, held);
         QFETCH(QString, input);
-        device->setReply(0x1238, QByteArray(1, char(0xF8)));
-        device->holdOperation(0x1238);
         LabelPage page;
-        page.show();
-        QApplication::setActiveWindow(&page);
-        QVERIFY(QTest::qWaitForWindowActive(&page));
-        if (held == QLatin1String("read of its group")) {
-            QVERIFY(page.startJob(8));
-            QTRY_COMPARE(device->heldCount(), 1);
-        } else if (held == QLatin1String("label disabled")) {
-            page.label->setEnabled(false);
-        }
+        QVERIFY(holdLabel(page, held));
         QLabel *label = page.label;
         const QPoint at = label->rect().center();
         QEvent::Type type = QEvent::None;
@@ -1161,6 +1220,99 @@ private slots:
         device->setHoldWhen(nullptr);
         device->releaseHeld();
         QVERIFY(waitIdle(&page));
+    }
+
+    // A mouse move, a drag or a drop of a held widget (held by its page's
+    // job, or by its own read that failed) reaches no handler or filter of
+    // it, nor the page that takes drops around it: a drag over it is not
+    // taken, a drop does nothing. A drop during the job is refused with the
+    // words every action then hears. An enabled label takes them all.
+    void aHeldWidgetsMovesDragsAndDropsReachNothing_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("input");
+        heldByInput({"read of its group", "failed read", "enabled"},
+                    {"mouse move", "drag enter", "drop", "drag enter on the page over it", "drop on the page over it"});
+    }
+
+    void aHeldWidgetsMovesDragsAndDropsReachNothing()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, input);
+        LabelPage page;
+        QVERIFY(holdLabel(page, held));
+        QLabel *label = page.label;
+        QVERIFY(label->isEnabled() == (held == QLatin1String("enabled")));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        const QPoint at = label->rect().center();
+        const bool onPage = input.endsWith(QLatin1String("on the page over it"));
+        QWidget *target = onPage ? static_cast<QWidget *>(&page) : label;
+        const QPoint point = onPage ? label->mapTo(&page, at) : at;
+        QMimeData file;
+        file.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/image.bin"))});
+        QEvent::Type type = QEvent::None;
+        bool taken = false;
+        if (input == QLatin1String("mouse move")) {
+            type = QEvent::MouseMove;
+            QMouseEvent move(QEvent::MouseMove, point, label->mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+        } else {
+            // As a drag brings it: entering picks the widget that takes the
+            // drag, and a drop goes to that one.
+            QDragEnterEvent enter(point, Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            taken = enter.isAccepted() && enter.dropAction() != Qt::IgnoreAction;
+            type = QEvent::DragEnter;
+            if (input.startsWith(QLatin1String("drop"))) {
+                type = QEvent::Drop;
+                QDropEvent drop(point, Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(target, &drop);
+                taken = drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+            } else {
+                QDragLeaveEvent leave;
+                QApplication::sendEvent(target, &leave);
+            }
+        }
+        const bool enabled = held == QLatin1String("enabled");
+        const bool inJob = held == QLatin1String("read of its group");
+        QCOMPARE((onPage ? page.pageActed : page.acted).contains(type), enabled || (inJob && onPage && type != QEvent::Drop));
+        // Over the held label, Qt hands a drag on to the page around it:
+        // during the job the page takes it, so that the drop comes to be
+        // refused with words; over a failed read nothing takes it.
+        const bool drag = type == QEvent::DragEnter;
+        if (type != QEvent::MouseMove)
+            QCOMPARE(taken, enabled || (inJob && drag));
+        QCOMPARE(page.pageActed.contains(QEvent::Drop), enabled && type == QEvent::Drop && onPage);
+        // Said only where a drop came during the job: never in silence.
+        QCOMPARE(PageFixture::messages(said).contains(MyDialog::workingPleaseWait()), inJob && type == QEvent::Drop);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&page));
+    }
+
+    // What a page keeps itself until read (keepEditorsUntilRead) is held as
+    // a dialog's read is: read again short, the label is held already as the
+    // job's end is said, before anything queued after it runs; read whole
+    // again, it is given back.
+    void aKeptEditorIsHeldAsTheJobThatFailedEnds()
+    {
+        device->setReply(0x1238, QByteArray::fromHex("f80101"));
+        LabelPage page;
+        page.show();
+        QVERIFY(page.startJob(9));
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.label->isEnabled());
+        QList<bool> enabledAtEnd;
+        connect(&page, &MyDialog::jobFinished, this, [&] { enabledAtEnd << page.label->isEnabled(); });
+        device->setReply(0x1238, QByteArray::fromHex("f801"));
+        QVERIFY(page.startJob(9));
+        QVERIFY(waitIdle(&page));
+        device->setReply(0x1238, QByteArray::fromHex("f80101"));
+        QVERIFY(page.startJob(9));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(enabledAtEnd, (QList<bool>{false, true}));
+        QVERIFY(page.label->isEnabled());
     }
 
     void fixedSizeFollowsTheFont_data()

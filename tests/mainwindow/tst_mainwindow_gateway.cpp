@@ -20,6 +20,9 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -709,6 +712,32 @@ private slots:
             dialog.pushButtonStop_clicked();
             QCOMPARE(messages(spy), QStringList{stopped});
         }
+    }
+
+    // A file dropped while the upgrade runs is refused with the words every
+    // action during a job hears: the path and status shown stay those of
+    // the upgrade being sent.
+    void aDropDuringTheUpgradeChangesNothing()
+    {
+        SimGateway gateway;
+        ZigbeeGatewayDlg dialog;
+        dialog.show();
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        upgradeUntil(ChunkAwaited, gateway, dialog);
+        if (QTest::currentTestFailed())
+            return;
+        const QString sending = dialog.pathLabel->text();
+        const QString status = dialog.statusLabel->text();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(writeFile(QStringLiteral("other.so"), pattern(4)))});
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &enter);
+        QDropEvent drop(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &drop);
+        QCOMPARE(dialog.pathLabel->text(), sending);
+        QCOMPARE(dialog.statusLabel->text(), status);
+        QVERIFY(messages(spy).contains(QStringLiteral("Working...,please wait for moment!")));
+        dialog.pushButtonStop_clicked();
     }
 
     // The file dialog starts in the folder of the last chosen file.

@@ -2675,6 +2675,71 @@ private slots:
         }
     }
 
+    // A key or a wheel turn at a limit slider's end moves nothing but marks
+    // the slider: the limit then goes out as what the slider holds, and the
+    // label shows it before and after the Save (9010 at 3.50: 0 to 60 °C,
+    // 32 to 140 °F).
+    void rangeKeyAtTheSlidersEndSendsWhatItHolds_data()
+    {
+        QTest::addColumn<char>("unit");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("key");   // 0: a wheel turn toward the end
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("saved");
+        const QByteArray celsius = hex("3c 56 32 5f 3b 8c ab cd");
+        const QString coolLow60 = QStringLiteral("00 3c 56 32 5f 3b 8c ab cd");
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::addRow("%s at cool low's maximum 60 C", key.first)
+                << char(0) << celsius << 0 << int(key.second) << "60 \u00B0C" << coolLow60;
+        // Held one past the slider's reach: touched, the slider's end goes.
+        QTest::newRow("Right at cool low held at 61 C") << char(0) << hex("3d 56 32 5f 3b 8c ab cd") << 0
+                                                        << int(Qt::Key_Right) << "60 \u00B0C"
+                                                        << "00 3c 56 32 5f 3b 8c ab cd";
+        const QByteArray fahrenheit = hex("20 50 20 56 40 8c ab cd");
+        const QString asRead = QStringLiteral("00 20 50 20 56 40 8c ab cd");
+        for (const auto &key : PageFixture::keysPastEnd(false)) {
+            QTest::addRow("%s at cool low's minimum 32 F", key.first)
+                << char(1) << fahrenheit << 0 << int(key.second) << "32 \u00B0F" << asRead;
+            QTest::addRow("%s at heat low's minimum 32 F", key.first)
+                << char(1) << fahrenheit << 2 << int(key.second) << "32 \u00B0F" << asRead;
+        }
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::addRow("%s at auto high's maximum 140 F", key.first)
+                << char(1) << fahrenheit << 5 << int(key.second) << "140 \u00B0F" << asRead;
+    }
+
+    void rangeKeyAtTheSlidersEndSendsWhatItHolds()
+    {
+        QFETCH(char, unit);
+        QFETCH(QByteArray, record);
+        QFETCH(int, slider);
+        QFETCH(int, key);
+        QFETCH(QString, label);
+        QFETCH(QString, saved);
+        AirConditionerInfoPage1 page;
+        openRange(page, record);
+        device->setReply(0xEFFD, QByteArray("Kez V3.50"));
+        device->setReply(0xE0F8, hex("00 00 00 0a") + unit);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        ThreadSlider *end = page.sliders[size_t(slider)];
+        QVERIFY(end->value() == end->maximum() || end->value() == end->minimum());
+        const int held = end->value();
+        PageFixture::pressSlider(end, Qt::Key(key));
+        QCOMPARE(end->value(), held);
+        QVERIFY(UserMark::isMarked(end));
+        QTRY_COMPARE(page.labels[size_t(slider)]->text(), label);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x1902).value(0)), saved);
+        // After the Save the slider and its label show what went.
+        QCOMPARE(end->value(), held);
+        QCOMPARE(page.labels[size_t(slider)]->text(), label);
+    }
+
     // The AC's address and the slave's panel are devices on the bus: a number
     // typed above 254 (255 reaches every device) is refused; one the device
     // holds goes back as read.

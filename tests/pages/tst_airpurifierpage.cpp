@@ -12,7 +12,9 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+#include <QDragEnterEvent>
 #include <QEventLoop>
+#include <QMimeData>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
@@ -158,6 +160,42 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(spoken), QStringList{said});
         QCOMPARE(device->requestCount(0xA154), 0);
+    }
+
+    // A file dropped on the page while its upgrade job runs is refused with
+    // the words every action during a job hears, and the path shown stays
+    // the one being sent; at rest the same drop is taken.
+    void aDropDuringTheUpgradeChangesNothing()
+    {
+        const QString other = files.filePath(QStringLiteral("other.bin"));
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+        auto page = openPage();
+        choose(*page, firmware);
+        device->holdOperation(0xA154);
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), "OTA Upgrade", "Upgrade")->click();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(other)});
+        const auto dropOnPage = [&] {
+            const QPoint at = page->pathLabel()->mapTo(page.get(), page->pathLabel()->rect().center());
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(page.get(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(page.get(), &drop);
+        };
+        dropOnPage();
+        QCOMPARE(page->pathLabel()->text(), firmware);
+        QVERIFY(messages(spoken).contains(QStringLiteral("Working...,please wait for moment!")));
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        dropOnPage();
+        QCOMPARE(page->pathLabel()->text(), other);
     }
 
     // The device is told where to fetch; the file goes to it once; a second

@@ -1713,6 +1713,48 @@ private slots:
         QCOMPARE(sent(device, 0x2004, hex("05")), QList<QByteArray>{hex("05 05") + levels});
     }
 
+    // A key or a wheel turn at a scene slider's end moves nothing, but the
+    // scene is touched: it goes out as the level its slider shows (arcs 1 and
+    // 2 show 0 %, which is arc 0), not as the arc level read.
+    void sceneLevelTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("saved");
+        for (const int held : {1, 2}) {
+            for (const auto &key : PageFixture::keysPastEnd(false))
+                QTest::addRow("%s at 0 %% over arc %d", key.first, held) << held << int(key.second) << 0;
+        }
+    }
+
+    void sceneLevelTouchedAtItsEnd()
+    {
+        QFETCH(int, held);
+        QFETCH(int, key);
+        QFETCH(int, saved);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 0, 5);
+        line->slot[4].scenes[1] = char(held);
+        device->setReply(0xEFFD, firmwareText(1.5f));
+        SceneProbe page;
+        QVERIFY(open(page, 7080));
+        page.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&page));
+        ThreadSlider *slider = widgetsOf<ThreadSlider>(page.subPage(0)).at(1);
+        const int at = slider->value();
+        QVERIFY(at == slider->minimum() || at == slider->maximum());
+        PageFixture::pressSlider(slider, Qt::Key(key));
+        QCOMPARE(slider->value(), at);
+        QByteArray levels = QByteArray(16, char(0xFF));
+        levels[1] = char(saved);
+        // What the key set off has run.
+        QCoreApplication::processEvents();
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2004, hex("05")), QList<QByteArray>{hex("05 05") + levels});
+        QCOMPARE(slider->value(), at);
+    }
+
     void colourScenesRoundTrip_data()
     {
         QTest::addColumn<int>("type");
@@ -1762,6 +1804,39 @@ private slots:
         QCOMPARE(blocks.at(0), hex("0D 05 00") + char(kind) + first + second + line->slot[4].records[2]
                                    + line->slot[4].records[3]);
         QVERIFY(sent(device, 0xF026).isEmpty());
+    }
+
+    // The RGBW power-on level held as 150 % shows at its slider's 100: a key
+    // or a wheel turn there touches it, so it goes out as the 100 shown.
+    void colourLevelTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<int>("key");
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::newRow(key.first) << int(key.second);
+    }
+
+    void colourLevelTouchedAtItsEnd()
+    {
+        QFETCH(int, key);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 3, 5);
+        line->slot[4].settings = hex("96 01 02 03 04 FF FF FF FF FF");
+        device->setReply(0xEFFD, firmwareText(3.06f));
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7081));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QCOMPARE(scenes.shownSubPage(), 4);
+        ThreadSlider *powerOn = widgetsOf<ThreadSlider>(scenes.subPage(4)).at(0);
+        QCOMPARE(powerOn->value(), 100);
+        PageFixture::pressSlider(powerOn, Qt::Key(key));
+        QCOMPARE(powerOn->value(), 100);
+        // What the key set off has run.
+        QCoreApplication::processEvents();
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2004, hex("0f")),
+                 QList<QByteArray>{hex("0f 05 03 80") + hex("64 01 02 03 04 FF FF FF FF FF")});
     }
 
     // A read of the address that fails leaves nothing of the last one: the

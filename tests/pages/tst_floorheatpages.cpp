@@ -952,6 +952,48 @@ private slots:
                  qPrintable(control->accessibleDescription()));
     }
 
+    // A channel-form device's first heater: the status control reads its
+    // limits in the short form, the range Save goes with the heater byte 0.
+    // After a Save of 20..27 the control spans 20..27, and its up picture
+    // stops the set point at 27.
+    void statusSpansTheRangeSaved()
+    {
+        device->setResponder(0xA13E, byContent([](const QByteArray &request) {
+            return request.left(1) + hex("f8 12 1e 01 00");
+        }));
+        auto page = open(0, 9010, "3.50");
+        auto p = probe(page.get());
+        QCOMPARE(p->heaterCombo->currentIndex(), 0);
+        auto *control = page->findChild<FloorHeater *>();
+        QVERIFY(control);
+        QVERIFY2(control->accessibleDescription().endsWith(QStringLiteral("(18 to 30)")),
+                 qPrintable(control->accessibleDescription()));
+        // The high limit first: the low one cannot pass it.
+        PageFixture::slideTo(p->slider(1), 27);
+        PageFixture::slideTo(p->slider(0), 20);
+        QCOMPARE(p->limitText(0), QStringLiteral("20 °C"));
+        QCOMPARE(p->limitText(1), QStringLiteral("27 °C"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        QPushButton *save = p->rangeBlock->saveButton();
+        QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center());
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA140), QList<QByteArray>{hex("00 14 1b 01 00")});
+        QVERIFY2(control->accessibleDescription().endsWith(QStringLiteral("(20 to 27)")),
+                 qPrintable(control->accessibleDescription()));
+        // The set point (21) stepped up nine times stops at the high limit sent.
+        auto *grid = qobject_cast<QGridLayout *>(control->layout());
+        QVERIFY(grid);
+        QWidget *up = grid->itemAtPosition(1, 3)->widget();
+        device->clearRequests();
+        for (int press = 0; press < 9; ++press)
+            QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, up->rect().center());
+        QCOMPARE(int(control->status.heatSetPoint), 27);
+        QTRY_COMPARE(sent(device, 0xE3D8).size(), 6);
+        QCOMPARE(uchar(sent(device, 0xE3D8).last().at(1)), uchar(27));
+    }
+
     // The limits read again (a refresh) after the device's unit became °F:
     // the unit's range moves them as the read does, the page sets none of
     // them itself.

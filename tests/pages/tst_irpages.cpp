@@ -41,6 +41,7 @@ struct Probe : IREmitterTemplate0
     using IREmitterTemplate0::comboBoxRemoteCode;
     using IREmitterTemplate0::comboBoxRemoteDevice;
     using IREmitterTemplate0::irEmitterTableWidget;
+    using IREmitterTemplate0::pushButtonIRNORead;
     using IREmitterTemplate0::labelDisableCount;
     using IREmitterTemplate0::labelEnableCount;
     using IREmitterTemplate0::labelFreeSpace;
@@ -272,6 +273,48 @@ private slots:
         const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
         QCOMPARE(messages(spy), (QStringList{notRead, notRead, notRead}));
         QCOMPARE(sent(device, 0xD904).size() + sent(device, 0xD9E0).size() + sent(device, 0xD912).size(), 0);
+    }
+
+    // The slot list short three times as the page is read ("Failed To Get
+    // IR List!", no rows): the page's own Read, clicked, reads the list
+    // again and shows it, as it does after a list that failed on its own.
+    void readAfterAShortList_data()
+    {
+        QTest::addColumn<bool>("inTheDevicesRead");
+        QTest::newRow("the list of the device's read") << true;
+        QTest::newRow("the list of a Read") << false;
+    }
+
+    void readAfterAShortList()
+    {
+        QFETCH(bool, inTheDevicesRead);
+        serveSlots(device, {0, 2});
+        Probe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        // Three slots counted, two listed.
+        if (inTheDevicesRead)
+            device->setReply(0xD914, hex("f8 03 40"));
+        QVERIFY(openAndRead(page, QStringLiteral("1"), QStringLiteral("3")));
+        if (!inTheDevicesRead) {
+            QCOMPARE(page.irEmitterTableWidget->rowCount(), 3);
+            device->setReply(0xD914, hex("f8 03 40"));
+            device->clearRequests();
+            QTest::mouseClick(page.pushButtonIRNORead, Qt::LeftButton);
+            QVERIFY(waitIdle(&page));
+        }
+        QCOMPARE(sent(device, 0xD916).size(), 3);
+        QCOMPARE(page.irEmitterTableWidget->rowCount(), 0);
+        QCOMPARE(messages(spy), QStringList{"Failed To Get IR List!"});
+        serveSlots(device, {0, 2});
+        device->clearRequests();
+        spy.clear();
+        QTest::mouseClick(page.pushButtonIRNORead, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xD914).size(), 1);
+        QCOMPARE(sent(device, 0xD916), QList<QByteArray>{hex("40 02")});
+        QCOMPARE(PageFixture::rows(page.irEmitterTableWidget),
+                 (QList<QStringList>{{"1", "c0", "Enable"}, {"2", "", "Disable"}, {"3", "c2", "Enable"}}));
+        QVERIFY(messages(spy).isEmpty());
     }
 
     // Upload from the library, delete one and all, send, free space.

@@ -379,6 +379,34 @@ private slots:
         QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("a10128")});
     }
 
+    // A key or a wheel turn at the volume slider's end over a volume past
+    // it (150): the slider is touched, so the number beside it and the save
+    // say what it holds, 100, also after the save.
+    void volumeTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<int>("key");
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::newRow(key.first) << int(key.second);
+    }
+
+    void volumeTouchedAtItsEnd()
+    {
+        QFETCH(int, key);
+        replies[0xA0] = [](const QByteArray &) { return hex("a0f8 00 96"); };
+        device->setReply(0xEFFD, QByteArray("Kez V1.05"));
+        auto page = readPlayer();
+        auto *slider = page->volumeBlock().widgetAs<QSlider>(1);
+        QCOMPARE(page->volumeText(), QStringLiteral("150"));
+        PageFixture::pressSlider(slider, Qt::Key(key));
+        QCOMPARE(slider->value(), 100);
+        QTRY_COMPARE(page->volumeText(), QStringLiteral("100"));
+        device->clearRequests();
+        page->volumeBlock().saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("a1 00 64")});
+        QCOMPARE(page->volumeText(), QStringLiteral("100"));
+    }
+
     // The saves' own wording of a missing reply.
     void playerSaveTimeOuts_data()
     {

@@ -1052,6 +1052,34 @@ private slots:
         QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + head + modified});
     }
 
+    // A key or a wheel turn at the colour temperature slider's warm end over
+    // a byte past it (150, read as 800 K): the slider is touched, so the label
+    // and Modify say what it holds, 2700 K (byte 100), also after the Modify.
+    void daliTemperatureTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<int>("key");
+        for (const auto &key : PageFixture::keysPastEnd(false))
+            QTest::newRow(key.first) << int(key.second);
+    }
+
+    void daliTemperatureTouchedAtItsEnd()
+    {
+        QFETCH(int, key);
+        const QByteArray head = hex("00 00 01 01 00 00 01");
+        answerList(0x1BA9, {head + hex("50 96 ff ff ff")}, 8, 12);
+        auto page = openList<LightScheduleTemplate8>(0x1BA9);
+        auto shown = ListAccess::of(page.get());
+        QVERIFY(shown->temperatureForm->isChecked());
+        QCOMPARE(shown->temperatureLabel->text(), QStringLiteral("800(Kelvin)"));
+        PageFixture::pressSlider(shown->temperatureSlider, Qt::Key(key));
+        QCOMPARE(shown->temperatureSlider->value(), 0);
+        QTRY_COMPARE(shown->temperatureLabel->text(), QStringLiteral("2700(Kelvin)"));
+        device->clearRequests();
+        QCOMPARE(press(shown->modifyButton, page.get()), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + head + hex("50 64 ff ff ff")});
+        QCOMPARE(shown->temperatureLabel->text(), QStringLiteral("2700(Kelvin)"));
+    }
+
     void daliAddTakesThePickedColourAndTheLevel()
     {
         // Schedules 1 and 3 of channel 2; the device holds up to 8 a channel.

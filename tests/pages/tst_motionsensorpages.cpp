@@ -465,6 +465,57 @@ private slots:
         QCOMPARE(sent(device), QStringList{"2018:041e"});
     }
 
+    // A key or a wheel turn at the noise slider's end over a byte past it:
+    // the slider is touched, so the label shows, and the save sends, what the
+    // slider holds (50 to 150 %), and the label keeps it after the save.
+    void noiseTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("saved");
+        for (const bool maximum : {true, false}) {
+            for (const auto &key : PageFixture::keysPastEnd(maximum))
+                QTest::addRow("%s at %s", key.first, maximum ? "150 over 200" : "50 over 30")
+                    << (maximum ? 200 : 30) << int(key.second) << (maximum ? "150%" : "50%")
+                    << (maximum ? "2018:0496" : "2018:0432");
+        }
+    }
+
+    void noiseTouchedAtItsEnd()
+    {
+        QFETCH(int, held);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(QString, saved);
+        device->setResponder(0x2018, [held](const QByteArray &request) {
+            switch (uchar(request.at(25))) {
+            case 0x01: return hex("01f878");
+            case 0x03: return hex("03f8") + QByteArray(1, char(held));
+            default: return QByteArray(1, request.at(25)) + hex("f8");
+            }
+        });
+        auto page = readPage(QStringLiteral("GeneralTemplate47"), 33076);
+        QGroupBox *noise = group(page.get(), QStringLiteral("Noise"));
+        auto *slider = noise->findChild<QSlider *>();
+        const auto labelled = [noise](const QString &text) {
+            for (QLabel *label : noise->findChildren<QLabel *>()) {
+                if (label->text() == text)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(labelled(QStringLiteral("%1%").arg(held)));
+        const int at = slider->value();
+        PageFixture::pressSlider(slider, Qt::Key(key));
+        QCOMPARE(slider->value(), at);
+        QTRY_VERIFY(labelled(shown));
+        button(page.get(), QStringLiteral("Noise"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device), QStringList{saved});
+        QVERIFY(labelled(shown));
+    }
+
     // The monitor window: closed below 1.12 on type 32802, open from 1.12;
     // its closing reads the broadcast setting again, and nothing else.
     void monitorWindow_data()

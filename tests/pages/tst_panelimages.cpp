@@ -540,6 +540,62 @@ private slots:
                  failed ? QList<QByteArray>() : QList<QByteArray>({hex("00 00 00 1f 00 29")}));
     }
 
+    // The comment pictures of the 75 x 75 page, their view picked with a
+    // click after a good read: a press imports a file, the Write sends the
+    // cached picture (800 bytes, five chunks). Over a failed read, the
+    // device's or the cell's own, the cell shows nothing, a press opens no
+    // file dialog and its Write refuses with nothing sent.
+    void commentPictureHeldOverAFailedRead_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("read well") << "read well";
+        QTest::newRow("the tab read again, its firmware silent") << "firmware silent";
+        QTest::newRow("the cell's own read silent") << "cell read silent";
+    }
+
+    void commentPictureHeldOverAFailedRead()
+    {
+        QFETCH(QString, road);
+        ImageSettingTemplate1 page;
+        open(page);
+        device->setResponder(0xA146, [](const QByteArray &datagram) { return groupTable(contentOf(datagram), 12); });
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QTest::mouseClick(page.findChildren<QRadioButton *>().at(1), Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(!page.lightingIconsShown());
+        CommentPictureCtrl *cell = page.pictureCell(0);
+        QVERIFY(cell);
+        QVERIFY(filled(160, 40, qRgb(0, 0, 0)).save(cacheFile(Bw, 1), "BMP"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        if (road == QLatin1String("firmware silent")) {
+            device->setBehaviour(0xEFFD, SimDevice::Behaviour::Silent);
+            page.refresh();
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(messages(said), QStringList({"Get Firmware Version (Time Out)!"}));
+        } else if (road == QLatin1String("cell read silent")) {
+            device->setBehaviour(0xA132, SimDevice::Behaviour::Silent);
+            QTest::mouseClick(cellButton(cell, QStringLiteral("Read")), Qt::LeftButton);
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(messages(said), QStringList({"Failed To Read Image!"}));
+        }
+        QCoreApplication::processEvents();
+        const bool failed = road != QLatin1String("read well");
+        QCOMPARE(cell->pictureCell()->pixmap(Qt::ReturnByValue).isNull(), failed);
+        QCOMPARE(cell->pictureCell()->isEnabled(), !failed);
+        const int asked = UserPrompt::asked().size();
+        const QPoint at = cell->pictureCell()->rect().center();
+        QTest::mousePress(cell->pictureCell(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(cell->pictureCell(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(UserPrompt::asked().size() - asked, failed ? 0 : 1);
+        device->clearRequests();
+        said.clear();
+        QTest::mouseClick(cellButton(cell, QStringLiteral("Write")), Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({failed ? DevicePage::notReadYet : QStringLiteral("Success!")}));
+        QCOMPARE(sent(device, 0xA134).size(), failed ? 0 : 5);
+    }
+
     void cellReadFetchesTheKeysOwnPictures()
     {
         ImageSettingTemplate0 page;

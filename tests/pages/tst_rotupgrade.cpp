@@ -18,7 +18,10 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+#include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
@@ -266,6 +269,50 @@ private slots:
         QCOMPARE(messages(said), QStringList{message});
         QCOMPARE(dlg->statusText(), message);
         QVERIFY(!QFile::exists(backupFile));
+    }
+
+    // A file dropped on the dialog while its restore runs is refused with the
+    // words every action during a job hears: the restore path, the status
+    // and the image's information stay those of the restore being sent.
+    void aDropDuringTheRestoreChangesNothing()
+    {
+        panel.acknowledge = [](int k) { return k == 3 ? 0 : k; };
+        const QString sending = file(QStringLiteral("sending.bin"), peers::restoreImage(160, 0, 0x0123));
+        const QString dropped = file(QStringLiteral("dropped.bin"), peers::restoreImage(64, 0, 0x0124));
+        auto dlg = dialog(sending, 1);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        QLineEdit *restorePath = nullptr;
+        for (QLineEdit *edit : dlg->findChildren<QLineEdit *>()) {
+            if (edit->text() == sending)
+                restorePath = edit;
+        }
+        QVERIFY(restorePath);
+        QSignalSpy said(dlg.get(), &MyDialog::signalsMessage);
+        dlg->sendButton()->click();
+        QVERIFY(QTest::qWaitFor([&] { return asked().contains(QStringLiteral("w3")); }, 10000));
+        const QString status = dlg->statusText();
+        const QString type = dlg->labelText(2);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(dropped)});
+        const QPoint at = restorePath->mapTo(dlg.get(), restorePath->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dlg.get(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dlg.get(), &drop);
+        QCOMPARE(restorePath->text(), sending);
+        QCOMPARE(dlg->statusText(), status);
+        QCOMPARE(dlg->labelText(2), type);
+        QVERIFY(messages(said).contains(QStringLiteral("Working...,please wait for moment!")));
+        QVERIFY(dlg->isThreadRunning());
+        dlg->pushButtonStop_clicked();
+        QVERIFY(!dlg->isThreadRunning());
+        // At rest the same drop is taken.
+        QDragEnterEvent again(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dlg.get(), &again);
+        QDropEvent taken(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dlg.get(), &taken);
+        QCOMPARE(restorePath->text(), dropped);
     }
 
     // Closing while the transfer runs asks, as the gateway upgrade does:

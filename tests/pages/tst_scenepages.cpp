@@ -1207,6 +1207,52 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xF053), yes ? QStringList{"01 02 01 00"} : QStringList());
     }
 
+    // A close asked while the dialog reads what it shows (Escape on the held
+    // table or on the dialog, the window's close) waits for the
+    // read: the dialog stays open with its rows coming in, then closes,
+    // asking nothing over what the user never changed, and writes nothing.
+    void resumeCloseDuringItsReadWaits_data()
+    {
+        QTest::addColumn<QString>("road");
+        for (const char *road : {"Escape on the table", "Escape on the dialog", "window close"})
+            QTest::newRow(road) << QString::fromLatin1(road);
+    }
+
+    void resumeCloseDuringItsReadWaits()
+    {
+        QFETCH(QString, road);
+        SceneResumeDlg dialog;
+        device->setReply(0xF051, hex("0002"));
+        device->setReply(0xF055, hex("0703"));
+        device->holdOperation(0xF051);
+        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("MD"), QString());
+        dialog.totalAreasText = QStringLiteral("2");
+        dialog.sceneCount = 12;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.initDevice();
+        QTRY_COMPARE(device->heldCount(), 1);
+        if (road == QLatin1String("Escape on the table")) {
+            QVERIFY(!dialog.table()->isEnabled());
+            QTest::keyClick(dialog.table(), Qt::Key_Escape);
+        } else if (road == QLatin1String("Escape on the dialog")) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            dialog.close();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.isThreadRunning());
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&dialog));
+        QTRY_VERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.table()->rowCount(), 2);
+        QCOMPARE(PageFixture::askedTexts(), QStringList());
+        QCOMPARE(device->requestCount(0xF053) + device->requestCount(0xF057), 0);
+    }
+
     // A resume read that failed leaves no rows: the Save says they were not
     // read, and sends nothing.
     void resumeSaveOverAFailedRead_data()

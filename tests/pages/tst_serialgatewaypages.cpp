@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -206,12 +207,13 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<QString>("request");
-        // The mode picked as it was read leaves the device's baud rate as it
-        // came; a mode picked anew sends the baud rate it fixes.
+        // The video matrix and the amplifier fix 115200 baud (index 9): the
+        // page shows it over the device's 9600, and the Save sends it, the
+        // mode picked as it was read or anew.
         QTest::newRow("8: 6 is the video matrix, index 4 sends 6")
-            << "GeneralTemplate8" << 6 << "HDBASET VIDEO MATRIX" << 4 << "201C:0106050001";
+            << "GeneralTemplate8" << 6 << "HDBASET VIDEO MATRIX" << 4 << "201C:0106090001";
         QTest::newRow("8: 9 is the amplifier, index 5 sends 9")
-            << "GeneralTemplate8" << 9 << "4ZONE AMPLIFIER" << 5 << "201C:0109050001";
+            << "GeneralTemplate8" << 9 << "4ZONE AMPLIFIER" << 5 << "201C:0109090001";
         QTest::newRow("8: the video matrix chosen sends its baud rate")
             << "GeneralTemplate8" << 3 << "Convert" << 4 << "201C:0106090001";
         QTest::newRow("8: 10 is no mode here") << "GeneralTemplate8" << 10 << "Invalid" << 3 << "201C:0103050001";
@@ -235,6 +237,153 @@ private slots:
         button(read.get(), "RS232 Parameter")->click();
         QVERIFY(waitIdle(read.get()));
         QCOMPARE(sent(device).first(), request);
+    }
+
+    // A mode that fixes its port's parameters shows them over what the
+    // device holds (115200, Even, Stop Bit 1.5 here), its combos disabled;
+    // every Save sends what they show: untouched, after a Save, and with
+    // the mode picked away and back. Steps: "mode N" picks the port's mode,
+    // "save" presses its Save; each Save's record is checked.
+    void presetsShownAreSent_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("request");
+        const QStringList at9600{"9600", "None", "Stop Bit 1"};
+        const QStringList at115200{"115200", "None", "Stop Bit 1"};
+        const QString rs232 = QStringLiteral("RS232 Parameter");
+        const QString rs485 = QStringLiteral("RS485 Parameter");
+        // CoolMaster (code 2) fixes 9600 baud, no parity, one stop bit.
+        QTest::newRow("8: CoolMaster untouched, saved twice")
+            << "GeneralTemplate8" << rs232 << hex("00 02 09 01 02") << at9600 << QStringList{"save", "save"}
+            << "201C:0102050001";
+        QTest::newRow("8: CoolMaster, Convert picked and CoolMaster again")
+            << "GeneralTemplate8" << rs232 << hex("00 02 09 01 02") << at9600 << QStringList{"mode 3", "mode 2", "save"}
+            << "201C:0102050001";
+        QTest::newRow("8: CoolMaster, UPB picked and CoolMaster again")
+            << "GeneralTemplate8" << rs232 << hex("00 02 09 01 02") << at9600 << QStringList{"mode 1", "mode 2", "save"}
+            << "201C:0102050001";
+        // Convert leaves the parameters to the user: what the preset left shows and goes.
+        QTest::newRow("8: CoolMaster, then Convert")
+            << "GeneralTemplate8" << rs232 << hex("00 02 09 01 02") << at9600 << QStringList{"mode 3", "save"}
+            << "201C:0103050001";
+        QTest::newRow("7: the video matrix untouched")
+            << "GeneralTemplate7" << rs232 << hex("00 06 03 01 02") << at115200 << QStringList{"save", "save"}
+            << "201C:0106090001";
+        QTest::newRow("59: C-Bus untouched")
+            << "GeneralTemplate59" << rs232 << hex("00 0a 09 01 02") << at9600 << QStringList{"save"}
+            << "201C:010a050001";
+        // Jablotron (code 7) fixes the RS485 port's 9600, no parity, one stop bit.
+        QTest::newRow("8: RS485 Jablotron untouched")
+            << "GeneralTemplate8" << rs485 << hex("02 07 09 01 02 01 2c 05") << at9600 << QStringList{"save", "save"}
+            << "201C:0307050001012c05";
+        QTest::newRow("8: RS485 Jablotron, Convert picked and Jablotron again")
+            << "GeneralTemplate8" << rs485 << hex("02 07 09 01 02 01 2c 05") << at9600
+            << QStringList{"mode 1", "mode 4", "save"} << "201C:0307050001012c05";
+    }
+
+    void presetsShownAreSent()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, port);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, request);
+        const bool rs232Port = port == QLatin1String("RS232 Parameter");
+        (rs232Port ? rs232 : rs485) = reply;
+        const std::unique_ptr<SerialGatewayPage> read =
+            page == QLatin1String("GeneralTemplate7") ? readGateway("Kez V2.05") : readPage(page, "Kez V2.05");
+        QComboBox *mode = rs232Port ? read->rs232Mode() : read->rs485Mode();
+        // The baud, parity and stop combos: those of the port's group after its mode.
+        QList<QComboBox *> parameters = PageFixture::group(read.get(), port)->findChildren<QComboBox *>();
+        parameters = parameters.mid(parameters.indexOf(mode) + 1, 3);
+        const auto showing = [&parameters] {
+            QStringList texts;
+            for (const QComboBox *combo : parameters)
+                texts << combo->currentText();
+            return texts;
+        };
+        QCOMPARE(showing(), shown);
+        for (const QComboBox *combo : parameters)
+            QVERIFY(!combo->isEnabled());
+        QSignalSpy said(read.get(), &MyDialog::signalsMessage);
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("mode"))) {
+                PageFixture::pick(mode, step.section(QLatin1Char(' '), 1).toInt());
+                continue;
+            }
+            const QStringList before = showing();
+            said.clear();
+            device->clearRequests();
+            QTest::mouseClick(button(read.get(), port), Qt::LeftButton);
+            QVERIFY(waitIdle(read.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(sent(device).value(0), request);
+            // What was shown is what went, and stays shown.
+            const QByteArray record = QByteArray::fromHex(sent(device).value(0).section(QLatin1Char(':'), 1).toLatin1());
+            QStringList went;
+            for (int i = 0; i < 3; ++i)
+                went << parameters.at(i)->itemText(uchar(record.at(2 + i)));
+            QCOMPARE(went, before);
+            QCOMPARE(showing(), before);
+        }
+    }
+
+    // A port read well in a mode of the user's parameters, then read again
+    // with its reply cut short: none of its editors takes input (its Mode
+    // combo included, and the RS485 parameters a port of no mode enables),
+    // and read well again they are as its mode has them.
+    void aPortReadAgainShortTakesNoInput_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("cut");
+        QTest::newRow("59 RS232 Convert") << "GeneralTemplate59" << "RS232 Parameter" << hex("00 03 05 00 01") << hex("00 03 05");
+        QTest::newRow("8 RS485 Modbus-Master")
+            << "GeneralTemplate8" << "RS485 Parameter" << hex("02 05 05 00 01 01 2c 00") << hex("02 05 05");
+    }
+
+    void aPortReadAgainShortTakesNoInput()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, port);
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, cut);
+        const bool rs232Port = port == QLatin1String("RS232 Parameter");
+        QByteArray &answered = rs232Port ? rs232 : rs485;
+        answered = reply;
+        auto read = readPage(page, "Kez V2.05");
+        QGroupBox *group = PageFixture::group(read.get(), port);
+        const auto live = [group] {
+            QStringList out;
+            for (QWidget *editor : group->findChildren<QWidget *>()) {
+                if ((qobject_cast<QComboBox *>(editor) || qobject_cast<QLineEdit *>(editor)
+                     || qobject_cast<QRadioButton *>(editor))
+                    && editor->isVisibleTo(group) && editor->isEnabled())
+                    out << editor->metaObject()->className();
+            }
+            return out;
+        };
+        QVERIFY(!live().isEmpty());
+        answered = cut;
+        read->refresh();
+        QVERIFY(waitIdle(read.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(live(), QStringList());
+        answered = reply;
+        read->refresh();
+        QVERIFY(waitIdle(read.get()));
+        QCoreApplication::processEvents();
+        // Convert and Modbus-Master leave the parameters to the user.
+        for (QComboBox *combo : group->findChildren<QComboBox *>()) {
+            if (combo->isVisibleTo(group))
+                QVERIFY2(combo->isEnabled(), qPrintable(combo->itemText(0)));
+        }
     }
 
     // RS485 values the editors cannot show: a brand no item names (12 on

@@ -334,6 +334,46 @@ private slots:
         QCOMPARE(sent(device, 0xE0FA).value(2), hex("01 ff ff 12 00"));
     }
 
+    // A key or a wheel turn at the calibration slider's end over a byte past
+    // it (245 or -10 °C against -8 to 8): the slider is touched, so its label
+    // and the save say what it holds, also after the save.
+    void temperatureCalibrationTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        for (const bool maximum : {true, false}) {
+            for (const auto &key : PageFixture::keysPastEnd(maximum))
+                QTest::addRow("%s at %s", key.first, maximum ? "8 over 245" : "-8 over -10")
+                    << hex(maximum ? "01 ff ff ff 00" : "01 ff ff 00 00") << int(key.second)
+                    << (maximum ? "8 °C" : "-8 °C") << hex(maximum ? "01 ff ff 12 00" : "01 ff ff 02 00");
+        }
+    }
+
+    void temperatureCalibrationTouchedAtItsEnd()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        device->setReply(0xE0F8, record);
+        device->setReply(0xE3E7, hex("00 1a"));
+        Temperature0 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.calibrationLabel->text() != shown);
+        const int at = page.calibrationSlider->value();
+        PageFixture::pressSlider(page.calibrationSlider, Qt::Key(key));
+        QCOMPARE(page.calibrationSlider->value(), at);
+        QTRY_COMPARE(page.calibrationLabel->text(), shown);
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xE0FA).value(0), saved);
+        QCOMPARE(page.calibrationLabel->text(), shown);
+    }
+
     void temperatureLogicPage()
     {
         answerAsTemperatureLogic();

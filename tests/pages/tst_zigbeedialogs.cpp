@@ -681,6 +681,36 @@ private slots:
         QCOMPARE(sent.last().mid(4, 1) + sent.last().mid(26), hex("00") + tail);
     }
 
+    // A level held past the slider (150 %): a key or a wheel turn at the
+    // slider's end touches it, so its label and the Save say the 100 it holds.
+    void curtainLevelTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<int>("key");
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::newRow(key.first) << int(key.second);
+    }
+
+    void curtainLevelTouchedAtItsEnd()
+    {
+        QFETCH(int, key);
+        CurtainRecord record = deviceRecord<CurtainRecord>(3);
+        record.level = 150;
+        auto dialog = open<KezCurtainDlg>(record);
+        QCOMPARE(dialog->levelSlider->value(), 100);
+        QCOMPARE(dialog->levelText->text(), QStringLiteral("150%"));
+        PageFixture::pressSlider(dialog->levelSlider, Qt::Key(key));
+        QCOMPARE(dialog->levelSlider->value(), 100);
+        QTRY_COMPARE(dialog->levelText->text(), QStringLiteral("100%"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.last().mid(26, 1), hex("64"));
+        QCOMPARE(dialog->levelText->text(), QStringLiteral("100%"));
+    }
+
     // A dialog of the kind for the device of number 3, and the control of its
     // project row (a room combo, or the homepage tick).
     std::unique_ptr<GatewayDeviceDialog> openWithRow(const QString &kind, QWidget *&rowControl)
@@ -2448,6 +2478,58 @@ private slots:
         QCOMPARE(messages(said), QStringList{"The temperature min can not be greater than the temperature max,Please "
                                              "select temperature again!"});
         QCOMPARE(gateway->requestCount(0x1902), 0);
+    }
+
+    // A key or a wheel turn at a limit slider's end over a limit held past
+    // it (cool low 16 °F below 32, auto high 150 °F above 140): the slider is
+    // touched, so its label and the Save say what it holds, also after.
+    void acLimitTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<QByteArray>("limits");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        for (const bool maximum : {true, false}) {
+            for (const auto &key : PageFixture::keysPastEnd(maximum)) {
+                if (maximum)
+                    QTest::addRow("%s at auto high 140 over 150", key.first)
+                        << hex("104d115a12960708") << 5 << int(key.second) << "140 °F"
+                        << hex("02104d115a128c0708");
+                else
+                    QTest::addRow("%s at cool low 32 over 16", key.first)
+                        << hex("104d115a125f0708") << 0 << int(key.second) << "32 °F"
+                        << hex("02204d115a125f0708");
+            }
+        }
+    }
+
+    void acLimitTouchedAtItsEnd()
+    {
+        QFETCH(QByteArray, limits);
+        QFETCH(int, slider);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        serveAc(QString(), limits);
+        KezTemperatureAirConditionerDlg dialog;
+        QVERIFY(showFanAc(dialog));
+        ThreadSlider *end = dialog.limitSliders[slider];
+        QVERIFY(dialog.limitLabels[slider]->text() != shown);
+        const int at = end->value();
+        gateway->clearRequests();
+        PageFixture::pressSlider(end, Qt::Key(key));
+        QCOMPARE(end->value(), at);
+        QTRY_COMPARE(dialog.limitLabels[slider]->text(), shown);
+        dialog.pushButtonTemperatureRange_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QByteArray sentRange;
+        for (const QByteArray &d : gateway->requests()) {
+            if ((uchar(d.at(21)) << 8 | uchar(d.at(22))) == 0x1902)
+                sentRange = d.mid(25, uchar(d.at(16)) - 11);
+        }
+        QCOMPARE(sentRange, saved);
+        QCOMPARE(dialog.limitLabels[slider]->text(), shown);
     }
 
     // The pair rule is the user's: a range read with its low limit above its

@@ -14,6 +14,7 @@
 
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -284,6 +285,39 @@ private slots:
         QVERIFY(!dlg->inBackgroundMode());
         dlg->dataIsComming(progressReport(device.toLatin1(), 3, 200, 200));
         QCOMPARE(dlg->statusText(), QStringLiteral("Failed to upgrade 00124B0000000001."));
+    }
+
+    // A file dropped while the upgrade runs (the gateway still storing the
+    // image) is refused with the words every action during a job hears: the
+    // path shown stays the image being sent.
+    void aDropDuringTheUpgradeChangesNothing()
+    {
+        storageReports.clear();
+        auto dlg = dialog();
+        const QString sending = image(QStringLiteral("12_3_456.ebl"), 2500);
+        const QString other = image(QStringLiteral("12_3_457.ebl"), 100);
+        QSignalSpy said(dlg.get(), &MyDialog::signalsMessage);
+        dlg->setFilePath(sending);
+        QLabel *path = nullptr;
+        for (QLabel *label : dlg->findChildren<QLabel *>()) {
+            if (label->text() == sending)
+                path = label;
+        }
+        QVERIFY(path);
+        QMetaObject::invokeMethod(dlg.get(), "pushButtonUpgrade_clicked");
+        QTRY_COMPARE(framesOf(0x22).size(), 3);
+        QVERIFY(dlg->isThreadRunning());
+        const QString status = dlg->statusText();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(other)});
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg.get(), &enter);
+        QDropEvent drop(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg.get(), &drop);
+        QCOMPARE(path->text(), sending);
+        QCOMPARE(dlg->statusText(), status);
+        QVERIFY(messages(said).contains(QStringLiteral("Working...,please wait for moment!")));
+        dlg->threadStop();
     }
 
     void dragRules_data()

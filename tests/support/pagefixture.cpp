@@ -540,6 +540,30 @@ void PageFixture::slideTo(QAbstractSlider *slider, int value)
     }
 }
 
+void PageFixture::pressSlider(QAbstractSlider *slider, Qt::Key key)
+{
+    QApplication::setActiveWindow(slider->window());
+    slider->setFocus();
+    if (key) {
+        QTest::keyClick(slider, key);
+        return;
+    }
+    const QPoint at = slider->rect().center();
+    const bool up = slider->value() == slider->maximum();
+    QWheelEvent turn(at, slider->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &turn);
+}
+
+QList<QPair<const char *, Qt::Key>> PageFixture::keysPastEnd(bool maximum)
+{
+    if (maximum)
+        return {{"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}, {"PageUp", Qt::Key_PageUp}, {"End", Qt::Key_End},
+                {"wheel", Qt::Key(0)}};
+    return {{"Left", Qt::Key_Left}, {"Down", Qt::Key_Down}, {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home},
+            {"wheel", Qt::Key(0)}};
+}
+
 void PageFixture::stepTo(QAbstractSpinBox *spin, int value)
 {
     const auto now = [spin] { return spin->text().toInt(); };

@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -53,10 +54,14 @@ DaliColourScenes::DaliColourScenes(DevicePage *frame, Colour kind, bool withComm
             slider->setFocusPolicy(Qt::StrongFocus);
             // Moved once the channel's range was read.
             slider->QSlider::setEnabled(false);
-            connect(slider, &QSlider::valueChanged, this, [this, slider] {
+            const auto moved = [this, slider] {
                 if (userEdit())
                     rangeMoved(slider);
-            });
+            };
+            connect(slider, &QSlider::valueChanged, this, moved);
+            // At the slider's end a key moves nothing, but the range is now
+            // what the slider holds.
+            UserMark::afterAction(slider, this, moved);
         }
         lineEditMinCT = rangeEdit(settings);
         lineEditMaxCT = rangeEdit(settings);
@@ -163,7 +168,7 @@ void DaliColourScenes::connectValues(Values &values)
             else
                 values.rgbw.toggled(checked);
         });
-        connect(rows[i]->slider, &QSlider::valueChanged, this, [this, &values, i](int value) {
+        const auto moved = [this, &values, i](int value) {
             if (!userEdit())
                 return;
             if (i == 0)
@@ -172,7 +177,12 @@ void DaliColourScenes::connectValues(Values &values)
                 values.temperature.moved(value);
             else
                 values.rgbw.moved(value);
-        });
+        };
+        connect(rows[i]->slider, &QSlider::valueChanged, this, moved);
+        // A key or a wheel turn at the slider's end moves nothing, but the
+        // row is now what the slider holds.
+        ThreadSlider *slider = rows[i]->slider;
+        UserMark::afterAction(slider, this, [moved, slider] { moved(slider->value()); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "dalivaluerows.h"
 
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QGridLayout>
@@ -51,6 +52,9 @@ DaliLevelScenes::DaliLevelScenes(DevicePage *frame, bool withComments, QWidget *
         grid->addWidget(level, row, column);
         connect(box, &QCheckBox::toggled, this, &DaliLevelScenes::checkBoxScene_toggled);
         connect(slider, &QSlider::valueChanged, this, &DaliLevelScenes::valueChanged);
+        // A key or a wheel turn at the slider's end moves nothing, but the
+        // scene is now the level the slider holds.
+        UserMark::afterAction(slider, this, [this, i] { levelMoved(i, sliderSceneLevel[size_t(i)]->value()); });
     }
     grid->setRowStretch(8, 1);
     if (comments)
@@ -80,7 +84,11 @@ void DaliLevelScenes::checkBoxScene_toggled(bool checked)
 
 void DaliLevelScenes::valueChanged(int value)
 {
-    const int i = sceneOf(sender());
+    levelMoved(sceneOf(sender()), value);
+}
+
+void DaliLevelScenes::levelMoved(int i, int value)
+{
     if (i < 0 || !userEdit())
         return;
     lineEditSceneLevel[size_t(i)]->QLineEdit::setText(percentText(value));

@@ -42,6 +42,7 @@ private:
     bool readByFrames(int channel);
     bool saveByFrames(int channel, const QByteArray &levels);
     int sceneOf(QObject *widget) const;
+    void levelMoved(int scene, int value);
 
     const bool comments;
     std::array<int, Dali::scenes> sceneLevels{};

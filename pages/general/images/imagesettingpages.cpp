@@ -31,6 +31,9 @@ QByteArray numbersOf(int off, int on)
     return out;
 }
 
+// A picture's chunks that did not all come (none, short or foreign).
+const QString pictureNotRead = QStringLiteral("Failed To Read Image!");
+
 int u16(const QByteArray &in, int at)
 {
     return uchar(in.at(at)) << 8 | uchar(in.at(at + 1));
@@ -169,6 +172,8 @@ void ImageSettingPage::buildImageGrid()
             } else {
                 auto *cell = new CommentPictureCtrl(number, layout.commentWidth, layout.commentHeight, 0);
                 connectCell(cell);
+                // Nothing of it is read until the view's read lands.
+                cell->showReadFailed();
                 made = cell;
             }
             table->setCellWidget(row, column, made);
@@ -187,13 +192,16 @@ void ImageSettingPage::clearFields()
     for (int i = 0; i < cells.size(); ++i) {
         if (LightIconCtrl *cell = iconCell(i))
             cell->showReadFailed();
+        else if (CommentPictureCtrl *picture = pictureCell(i); picture && !layout.monoIcons)
+            picture->showReadFailed();
     }
 }
 
 void ImageSettingPage::captureInputs(int job)
 {
-    Q_UNUSED(job)
     jobIcons = iconsShown;
+    // The comment pictures are the cache's: the device's read is what shows them.
+    jobOverDeviceRead = job == 1 || deviceReadWell();
 }
 
 void ImageSettingPage::radioButtonImageType_clicked()
@@ -224,7 +232,13 @@ void ImageSettingPage::readWriteImage(int type, int imageNO, int flagNOON, int f
     if (imageNO <= 0 || imageNO > cellCount() || pressWaitsForJob(sender()))
         return;
     const int index = imageNO - 1;
-    if (!layout.monoIcons && iconsShown) {
+    if (layout.monoIcons || !iconsShown) {
+        const CommentPictureCtrl *cell = pictureCell(index);
+        if (type != 0 && (!cell || !cell->shownRead())) {
+            emit signalsMessage(notReadYet, InfoFailure);
+            return;
+        }
+    } else {
         LightIconCtrl *cell = iconCell(index);
         if (type != 0 && (!cell || !cell->numbersKnown())) {
             emit signalsMessage(notReadYet, InfoFailure);
@@ -269,6 +283,11 @@ void ImageSettingPage::ensureCachedPicture(int imageNO, int folder)
 bool ImageSettingPage::readAllImages()
 {
     if (!jobIcons) {
+        // Picked over a failed read of the device: nothing of it is shown.
+        if (!jobOverDeviceRead) {
+            report(notReadYet);
+            return false;
+        }
         for (int number = 1; number <= cellCount(); ++number)
             ensureCachedPicture(number, 2);
         for (int i = 0; i < cellCount(); ++i) {
@@ -326,8 +345,13 @@ bool ImageSettingPage::readCellImage()
         CommentPictureCtrl *cell = pictureCell(i);
         std::vector<uchar> buffer(10000, 0);
         int length = 0;
-        if (!cell || !PanelPictureTransfer::readImageData(send, 1, i, buffer.data(), int(buffer.size()), length))
+        if (!cell)
             return false;
+        if (!PanelPictureTransfer::readImageData(send, 1, i, buffer.data(), int(buffer.size()), length)) {
+            cell->showReadFailed();
+            report(pictureNotRead);
+            return false;
+        }
         if (layout.monoIcons)
             cell->columnBytesToImage(buffer.data(), length, 48, 48);
         else
@@ -372,8 +396,10 @@ bool ImageSettingPage::readIconCell(LightIconCtrl &cell)
         const int own = layout.ownBase + 2 * i + (isOn ? 1 : 0);
         std::vector<uchar> buffer(size_t(layout.iconBuffer), 0);
         int length = 0;
-        if (!PanelPictureTransfer::readImageData(send, 2, own, buffer.data(), int(buffer.size()), length))
+        if (!PanelPictureTransfer::readImageData(send, 2, own, buffer.data(), int(buffer.size()), length)) {
+            report(pictureNotRead);
             return false;
+        }
         cell.byteToImageOf16(buffer.data(), length, side, side, isOn ? 0 : 1);
         (isOn ? flagNOONList : flagNOOFFList)[i] = QString::number(own);
     }

@@ -92,6 +92,7 @@ private:
     QVector<QPointer<QWidget>> cells;
     // Taken when a job starts.
     bool jobIcons = true;
+    bool jobOverDeviceRead = false;
     int readWriteType = 0;
     int imageIndex = 0;
 };

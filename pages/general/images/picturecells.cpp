@@ -233,6 +233,20 @@ void CommentPictureCtrl::setImageNO(int number)
 {
     imageNO = number;
     showPicture(pictureLabel, cached());
+    takePresses(true);
+}
+
+void CommentPictureCtrl::showReadFailed()
+{
+    showPicture(pictureLabel, QImage());
+    takePresses(false);
+}
+
+void CommentPictureCtrl::takePresses(bool take)
+{
+    pictureRead = take;
+    // Set by a job too.
+    ThreadWidgetCall::post(this, [this, take] { pictureLabel->QWidget::setEnabled(take); });
 }
 
 QImage CommentPictureCtrl::cached() const
@@ -266,6 +280,7 @@ void CommentPictureCtrl::keepDecoded(const QImage &picture)
         return;
     picture.save(cacheFile(Bw, imageNO), "BMP");
     showPicture(pictureLabel, picture);
+    takePresses(true);
 }
 
 void CommentPictureCtrl::rowBytesToImage(const uchar *data, int len, int width, int height)
@@ -307,7 +322,7 @@ void CommentPictureCtrl::pushButtonExport_clicked()
 
 bool CommentPictureCtrl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isPress(event) && watched == pictureLabel) {
+    if (isPress(event) && watched == pictureLabel && pictureLabel->isEnabled()) {
         int unused = 0;
         if (galleryMode == 2) {
             if (runGallery(unused, 0))

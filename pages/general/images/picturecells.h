@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <atomic>
+
 class QGridLayout;
 class ThreadLabel;
 
@@ -120,7 +122,15 @@ class CommentPictureCtrl : public PictureCell
 public:
     CommentPictureCtrl(int imageNO, int width, int height, int galleryMode, QWidget *parent = nullptr);
 
+    // Shows the cached picture a read brought: it is shown read, takes
+    // presses and its Write sends it.
     void setImageNO(int number);
+    // Whether the picture shown is one a read brought (or the user put there
+    // since): false after a failed read, when the cell shows nothing, takes
+    // no press and its Write has nothing to send.
+    bool shownRead() const { return pictureRead; }
+    // The read that fills the cell failed (any thread).
+    void showReadFailed();
 
     int imageToRowBytes(uchar *data, int len, int width, int height) const;
     void rowBytesToImage(const uchar *data, int len, int width, int height);
@@ -142,6 +152,8 @@ private:
     int encodeCached(Encoder encoder, uchar *data, int len, int width, int height) const;
     void keepDecoded(const QImage &picture);
     QImage cached() const;
+    void takePresses(bool take);
 
     ThreadLabel *pictureLabel;
+    std::atomic<bool> pictureRead{true};
 };

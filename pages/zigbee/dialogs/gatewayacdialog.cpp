@@ -9,6 +9,7 @@
 #include "projectrowwriter.h"
 #include "temperaturepair.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 #include "zigbeeprojectrows.h"
 
@@ -171,6 +172,11 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
             boxGrid->addWidget(limitLabels[index], limit, 2);
             connect(limitSliders[index], &QSlider::valueChanged, this,
                     &KezTemperatureAirConditionerDlg::valueChanged);
+            // Touched at its end, the limit is what the slider holds.
+            UserMark::afterAction(limitSliders[index], this, [this, index] {
+                if (limitHeld[index].isRead())
+                    showLimit(index, heldLimit(index), acWidget->status.temperatureUnit);
+            });
         }
         rangeLayout->addWidget(box);
     }

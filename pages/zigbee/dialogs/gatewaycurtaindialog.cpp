@@ -159,6 +159,12 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
     delay.setSingleShot(true);
     connect(&delay, &QTimer::timeout, this, &KezCurtainDlg::slotDelaySend);
     connect(levelSlider, &QSlider::valueChanged, this, &KezCurtainDlg::valueChanged);
+    // Touched at its end, the level is what the slider holds, no longer a
+    // level read past its reach.
+    UserMark::afterAction(levelSlider, this, [this] {
+        if (sliderLive && levelHeld.isTouched())
+            showLevel(levelSlider->value());
+    });
     connect(openButton, &QPushButton::clicked, this, &KezCurtainDlg::pushButtonOpen_clicked);
     connect(stopButton, &QPushButton::clicked, this, &KezCurtainDlg::pushButtonStop_clicked);
     connect(closeButton, &QPushButton::clicked, this, &KezCurtainDlg::pushButtonClose_clicked);

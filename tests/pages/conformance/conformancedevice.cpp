@@ -496,7 +496,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
                 const QByteArray echo = write->echoBytes >= -1 ? content.left(write->echoBytes < 0 ? content.size()
                                                                                                    : write->echoBytes)
                                                                : write->key;
-                return echo + char(0xF5);
+                return bare ? echo : echo + char(0xF5);
             }
             hold(*write, content, asked);
             return write->answer(content);

@@ -126,6 +126,14 @@ public:
     // Every write of the row from now on is refused (its key, then 0xF5),
     // held ones as they are released; the device keeps what it held.
     void refuseWrites(bool refuse) { refusing = refuse; }
+    // Every write of the row from now on answered with its key (or echo)
+    // and no status byte after it, the device keeping what it held: a
+    // write whose reply is read for a status is no success so.
+    void answerWritesBare(bool answer)
+    {
+        refusing = answer;
+        bare = answer;
+    }
     // Once count writes were taken since the last clear, every later one is
     // refused so (-1: none), until the next reset.
     void refuseWritesAfter(int count) { refusingAfter = count; }
@@ -231,6 +239,7 @@ private:
     int noticeAnswers = 0;
     bool answeredNotice = false;
     bool refusing = false;
+    bool bare = false;
     int refusingAfter = -1;
 };
 

@@ -201,7 +201,7 @@ void wheel(QWidget *widget, int steps)
 // the first after which what shows changed goes to changedBy (a group of
 // few widgets: shows tells what it shows).
 void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, const std::function<QStringList()> &shows,
-             QString *changedBy)
+             QString *changedBy, QStringList *firstChange = nullptr)
 {
     const bool eachTold = reached.size() <= 40;
     const QStringList atStart = eachTold ? shows() : QStringList();
@@ -237,8 +237,14 @@ void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, cons
             gesture.make(widget);
             QApplication::processEvents();
             watch.look();
-            if (eachTold && changedBy->isEmpty() && shows() != atStart)
-                *changedBy = watch.cause;
+            if (eachTold && changedBy->isEmpty()) {
+                const QStringList now = shows();
+                if (now != atStart) {
+                    *changedBy = watch.cause;
+                    if (firstChange)
+                        *firstChange = now;
+                }
+            }
         }
     }
 }
@@ -375,17 +381,20 @@ void Runner::pressedWhileHeld()
             if (!group)
                 return QStringList();
             group->grab();
-            QStringList out = shownIn(group);
+            // Pictures, ticks, colours and the highlight too: a press that
+            // flips a switch's picture changes what the group shows.
+            QStringList out = shownIn(group) + markedIn(group);
             out.sort();
             return out;
         };
         const QStringList was = shownNow();
         QString changedBy;
+        QStringList firstChange;
         device->clear();
         Parts::keysWait(false);
         {
             OpenedWatch watch(shown.get());
-            handsOn(reached, watch, shownNow, &changedBy);
+            handsOn(reached, watch, shownNow, &changedBy, &firstChange);
             QApplication::processEvents();
             watch.cause.clear();
             watch.look();
@@ -393,8 +402,13 @@ void Runner::pressedWhileHeld()
                 faults << QStringLiteral("%1 opened %2").arg(when, watch.opens.join(QStringLiteral(", ")));
         }
         Parts::keysWait(true);
-        const QStringList now = shownNow();
-        if (now != was) {
+        QStringList now = shownNow();
+        // What the first change showed, where the hands took it back since.
+        if (now == was && !firstChange.isEmpty())
+            now = firstChange;
+        // A change one gesture made and the next took back (a switch's
+        // picture flipped twice) is a change all the same.
+        if (now != was || !changedBy.isEmpty()) {
             QStringList gone;
             QStringList came;
             for (const QString &line : was) {
@@ -500,9 +514,15 @@ void Runner::shownAfterSave_data()
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.saves.size(); ++i) {
             const Save &one = row.saves.at(i);
-            if (one.command || one.writes.isEmpty())
+            if (one.writes.isEmpty())
                 continue;
             const QString name = one.group.isEmpty() ? one.button : one.group;
+            // Each kind a command takes (a row's kind cell; a command Save:
+            // else its group's first choice), picked and saved.
+            QTest::addRow("%s %s, each kind picked", qPrintable(row.pageClass), qPrintable(name))
+                << row.pageClass << i << true << -2 << -1;
+            if (one.command)
+                continue;
             if (!one.onlyChanged) {
                 QTest::addRow("%s %s, untouched", qPrintable(row.pageClass), qPrintable(name))
                     << row.pageClass << i << false << -1 << -1;
@@ -534,6 +554,10 @@ void Runner::shownAfterSave()
     const Save &pressed = row.saves.at(save);
     pendingClass = page;
     pending = QStringLiteral("P5");
+    if (pressed.command || read == -2) {
+        commandKindsShown(row, pressed);
+        return;
+    }
     OpenPage shown = begin(row, p6Pattern, Opening::Unread);
     QVERIFY(shown);
     if (read >= 0)

@@ -264,7 +264,10 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("reads-back"),
                                     QStringLiteral("unregistered-selectors"),
                                     QStringLiteral("refusals-told"), QStringLiteral("pairs"),
-                                    QStringLiteral("letters"), QStringLiteral("floats"), QStringLiteral("config")}) {
+                                    QStringLiteral("letters"), QStringLiteral("floats"), QStringLiteral("config"),
+                                    QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
+                                    QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
+                                    QStringLiteral("refused-save")}) {
             if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
                 handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;
@@ -322,6 +325,19 @@ void Runner::cleanupTestCase()
                 "synchronous copy): the openers of the rows fill each row they list, even with one of their row "
                 "reads cut, and an empty comment, which may come so, is a row read (tst_tabledialogframe "
                 "unreadRowTakesNoEdit holds it)\n");
+    // What each of P5's steps judged, over the program's classes.
+    for (const QString &step : {QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
+                                QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
+                                QStringLiteral("refused-save")}) {
+        int classes = 0;
+        int judged = 0;
+        for (auto it = steps.cbegin(); it != steps.cend(); ++it) {
+            const int count = it.value().value(step);
+            classes += count > 0 ? 1 : 0;
+            judged += count;
+        }
+        std::printf("conformance P5 %s: %d classes, %d judged\n", qPrintable(step), classes, judged);
+    }
     for (const QString &property : order) {
         int classes = 0;
         for (auto it = comparedBy.cbegin(); it != comparedBy.cend(); ++it)
@@ -512,6 +528,18 @@ QPushButton *Parts::saveButton(QWidget *page, const Save &save)
     return button;
 }
 
+void Parts::answerWhileSaving(QTimer &poll, const Save &save)
+{
+    if (!save.answer)
+        return;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &save] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && save.answer(modal))
+            poll.stop();
+    });
+    poll.start(10);
+}
+
 QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said,
                                          const std::function<void()> &during)
 {
@@ -530,14 +558,7 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
     // A dialog the Save opens is answered once it runs; polled, since it
     // runs modally inside the click.
     QTimer poll;
-    if (save.answer) {
-        connect(&poll, &QTimer::timeout, &poll, [&poll, &save] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && save.answer(modal))
-                poll.stop();
-        });
-        poll.start(10);
-    }
+    Parts::answerWhileSaving(poll, save);
     button->click();
     if (during)
         during();

@@ -208,6 +208,15 @@ private slots:
     void pressedWhileHeld();
     void shownAfterSave_data();
     void shownAfterSave();
+    // What each widget of a Save's group shows after the user's roads over
+    // its number cells, sliders, spin boxes and preset picks is what the
+    // bytes its Save sent read back as (conformanceshownsent.cpp).
+    void shownAsSent_data();
+    void shownAsSent();
+    // A Save whose writes the device refuses says so in words: never
+    // "Success!", and no project row changes (conformanceshownsent.cpp).
+    void refusedSave_data();
+    void refusedSave();
     // Tab from the editor of a table row's last cell keeps the row; Escape
     // over an edit asks what the window's close asks.
     void rowEndAndEscape_data();
@@ -373,6 +382,13 @@ private:
     // P5: a synchronised box ticked, its copy of a pick sent as the same
     // picks made by hand.
     void syncedCopies(const Row &row, const Save &pressed);
+    // P5: a command Save's kinds, each picked in its group (a table's
+    // kind cell, else its first choice) and saved: what the page then
+    // shows is what it shows read again (conformanceshownsent.cpp).
+    void commandKindsShown(const Row &row, const Save &pressed);
+    // The Save clicked as a hand clicks it (taking the focus from an open
+    // editor): what it sent; said gets its words.
+    QList<HarnessDevice::Sent> clickSave(MyDialog *page, const Save &save, QStringList *said);
     // P5: each edit saved reads back as the group showed it at the Save.
     void readsBackAsShown(const Row &row, const Save &pressed);
     // Writes as the device reads them back once it kept them: the bytes of

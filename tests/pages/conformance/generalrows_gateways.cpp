@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -260,10 +261,25 @@ void serialPorts(Row &row, bool networkId, uchar amplifierCode)
     const QString rs232 = QStringLiteral("RS232 Parameter");
     const QString rs485 = QStringLiteral("RS485 Parameter");
     // The mode, baud, parity and stop-bit indexes. Every mode but "Convert"
-    // (code 3) presets the other three, so the mode rests at 3 while they
-    // are moved.
+    // (code 3, and the gateway's "Paradox", 10) presets the other three, so
+    // the mode rests at 3 while they are moved.
     row.reads << read(0x201C, key(0x00), 4, rs232, QStringLiteral("Failed To Get RS232 Parameter!"))
                      .showing({choiceResting(0, 3, 0), choiceAt(1), choiceAt(2), choiceAt(3)});
+    // The device holds what a mode of fixed parameters fixes, as the page
+    // shows and sends it: the baud rate the mode names (or the record's, a
+    // code of no such mode), no parity, one stop bit.
+    const bool cBus = row.pageClass == QLatin1String("GeneralTemplate59");
+    const bool paradox = row.pageClass == QLatin1String("GeneralTemplate7");
+    row.reads.last().completed = [cBus, paradox](QByteArray &record) {
+        const int mode = uchar(record.at(0));
+        if (mode == 3 || (paradox && mode == 10))
+            return;
+        const QHash<int, int> bauds = cBus ? QHash<int, int>{{10, 5}} : QHash<int, int>{{1, 4}, {2, 5}, {6, 9}, {9, 9}};
+        record[1] = char(bauds.value(mode, uchar(record.at(1))));
+        record[2] = 0;
+        record[3] = 1;
+    };
+    row.reads.last().completedValues = true;
     // The project-row steps find the port in amplifier mode: its Save keeps
     // the zone's audio row.
     if (amplifierCode)

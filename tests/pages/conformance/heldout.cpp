@@ -233,14 +233,14 @@ const QHash<Key, Entry> &table()
                                          "theme in use and ticks \"Use\" after every job 1, as its description asks, "
                                          "whatever the Save sent"),
                           {}, QStringLiteral("edited")});
-        // The fill's parameter bytes name no baud rate, parity or stop bit:
-        // what a combo shows for such a byte is no value the device holds.
-        for (const char *pageClass : {"GeneralTemplate7", "GeneralTemplate8", "GeneralTemplate59"})
-            held.insert(Key(QString::fromLatin1(pageClass), QStringLiteral("P5 shown after save\nRS232 Parameter")),
-                        Entry{QStringLiteral("the record's baud, parity and stop bytes the step fills name no choice: "
-                                             "after the Save the mode's presets stay shown over them, a read again "
-                                             "shows the first choice; the bytes go back as held either way"),
-                              {}, QStringLiteral("edited")});
+        // The status control reads heater 1's range in the short form, the
+        // range Save writes it under heater byte 0: one record on the device,
+        // two on the harness's, which keeps the short form as read.
+        held.insert(Key(QStringLiteral("FloorHeatTemplate0"), QStringLiteral("P5 shown after save\nTemperature Range Setting")),
+                    Entry{QStringLiteral("after the Save the status control spans the limits sent to heater 1, which "
+                                         "the device holds in the short form too; the harness's device answers the "
+                                         "short form from a record of its own that the Save left as read"),
+                          {}, QStringLiteral("edited")});
         // A method picked reads that method's prices: the edit picks it with
         // the combo's signals held, so nothing the pick reads is shown.
         held.insert(Key(QStringLiteral("EnergyMeterTemplate0"), QStringLiteral("P5 shown after save\nCalculation Method")),

@@ -33,6 +33,11 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QItemSelectionModel>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +67,76 @@
 
 
 namespace Conformance {
+
+namespace {
+
+// A picture by what it paints, not by the pixmap object that holds it (the
+// same picture loaded again is another pixmap, and shows the same).
+QString pictureOf(const QPixmap &pixmap)
+{
+    if (pixmap.isNull())
+        return QString();
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    return QStringLiteral("%1x%2 %3")
+        .arg(image.width())
+        .arg(image.height())
+        .arg(qHashBits(image.constBits(), size_t(image.sizeInBytes())), 8, 16, QLatin1Char('0'));
+}
+
+QString pictureOf(const QIcon &icon)
+{
+    return icon.isNull() ? QString() : pictureOf(icon.pixmap(QSize(32, 32)));
+}
+
+// The colours a page gave a widget of its own (a palette or a style sheet
+// set on it): a status told by colour alone.
+void colourOf(const QWidget *widget, QStringList &out)
+{
+    if (widget->testAttribute(Qt::WA_SetPalette)) {
+        const QPalette &palette = widget->palette();
+        out << QStringLiteral("colour %1 on %2")
+                   .arg(palette.color(QPalette::Active, widget->foregroundRole()).name(QColor::HexArgb),
+                        palette.color(QPalette::Active, widget->backgroundRole()).name(QColor::HexArgb));
+    }
+    if (!widget->styleSheet().isEmpty())
+        out << QStringLiteral("style ") + widget->styleSheet();
+}
+
+// What a view's item shows beside its text: its tick, picture and colours.
+QString itemMarks(const QModelIndex &index)
+{
+    QStringList marks;
+    const QVariant tick = index.data(Qt::CheckStateRole);
+    if (tick.isValid())
+        marks << QStringLiteral("tick %1").arg(tick.toInt());
+    const QVariant decoration = index.data(Qt::DecorationRole);
+    if (decoration.canConvert<QIcon>() && !decoration.value<QIcon>().isNull())
+        marks << QStringLiteral("picture ") + pictureOf(decoration.value<QIcon>());
+    else if (decoration.canConvert<QPixmap>() && !decoration.value<QPixmap>().isNull())
+        marks << QStringLiteral("picture ") + pictureOf(decoration.value<QPixmap>());
+    for (const int role : {int(Qt::ForegroundRole), int(Qt::BackgroundRole)}) {
+        const QVariant brush = index.data(role);
+        if (brush.canConvert<QBrush>() && brush.value<QBrush>().style() != Qt::NoBrush)
+            marks << QStringLiteral("%1 %2").arg(role == Qt::ForegroundRole ? "ink" : "fill",
+                                                 brush.value<QBrush>().color().name(QColor::HexArgb));
+    }
+    return marks.isEmpty() ? QString() : QStringLiteral(" [") + marks.join(QLatin1Char(' ')) + QLatin1Char(']');
+}
+
+// Which row of a view the user sees highlighted: its current row and the
+// rows selected.
+QString highlightOf(const QAbstractItemView *view)
+{
+    QStringList rows;
+    if (view->selectionModel()) {
+        for (const QModelIndex &index : view->selectionModel()->selectedRows())
+            rows << QString::number(index.row() + 1);
+    }
+    std::sort(rows.begin(), rows.end());
+    return QStringLiteral("highlight %1 selected %2").arg(view->currentIndex().row() + 1).arg(rows.join(QLatin1Char(',')));
+}
+
+} // namespace
 
 void showWidget(QWidget *widget, QStringList &out)
 {
@@ -107,6 +182,43 @@ void showWidget(QWidget *widget, QStringList &out)
     // paints from in its accessible description.
     else if (!widget->accessibleDescription().isEmpty())
         out << QStringLiteral("painted ") + widget->accessibleDescription();
+}
+
+void markWidget(QWidget *widget, QStringList &out)
+{
+    if (qobject_cast<QScrollBar *>(widget))
+        return;
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (!button->icon().isNull())
+            out << QStringLiteral("picture ") + pictureOf(button->icon());
+        if (qobject_cast<QPushButton *>(widget) && button->isCheckable())
+            out << QStringLiteral("button tick %1").arg(button->isChecked());
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        const QString picture = pictureOf(label->pixmap(Qt::ReturnByValue));
+        if (!picture.isEmpty())
+            out << QStringLiteral("picture ") + picture;
+    }
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model()) {
+        const QAbstractItemModel *model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            for (int c = 0; c < model->columnCount(root); ++c) {
+                const QString marks = itemMarks(model->index(r, c, root));
+                if (!marks.isEmpty())
+                    out << QStringLiteral("item %1,%2%3").arg(r + 1).arg(c + 1).arg(marks);
+            }
+        }
+        out << highlightOf(view);
+    }
+    colourOf(widget, out);
+}
+
+QStringList markedIn(QWidget *group)
+{
+    QStringList out;
+    for (QWidget *widget : group ? group->findChildren<QWidget *>() : QList<QWidget *>())
+        markWidget(widget, out);
+    return out;
 }
 
 QStringList shownIn(QWidget *group)

@@ -30,6 +30,12 @@ void showWidget(QWidget *widget, QStringList &out);
 // What a group shows, widget by widget: the texts, choices, ticks and cells.
 QStringList shownIn(QWidget *group);
 
+// What a widget shows beside its text and value: its picture (by what it
+// paints), the colours the page gave it, a view's items' ticks, pictures
+// and colours and which of its rows is highlighted.
+void markWidget(QWidget *widget, QStringList &out);
+QStringList markedIn(QWidget *group);
+
 // The words of a button that writes to the device.
 bool writes(const QPushButton *button);
 

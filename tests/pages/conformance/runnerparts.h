@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QPushButton;
+class QTimer;
 class QWidget;
 
 // What the runner's steps share with the steps kept in files of their own
@@ -36,6 +37,9 @@ QWidget *selectorOf(QWidget *page, const Selector &selector);
 QSet<QWidget *> selectorsOn(QWidget *page, const Row &row);
 // The button a Save presses on its page; null: none shown there.
 QPushButton *saveButton(QWidget *page, const Save &save);
+// A dialog the Save opens, answered once it shows (poll runs until then:
+// the dialog runs modally inside the click).
+void answerWhileSaving(QTimer &poll, const Save &save);
 
 } // namespace Conformance::Parts
 

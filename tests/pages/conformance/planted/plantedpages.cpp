@@ -17,7 +17,9 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPair>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSlider>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -56,6 +58,14 @@ QPair<int, int> takenShort(Fault fault)
     case Fault::HalfReplyShown: return {6, 5};
     default: return {-1, -1};
     }
+}
+
+// A picture of one colour.
+QPixmap swatch(Qt::GlobalColor colour)
+{
+    QPixmap out(40, 20);
+    out.fill(colour);
+    return out;
 }
 
 // The channel combo is left to take picks while a job runs (the base keeps
@@ -120,7 +130,8 @@ public:
                          {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, 5);
         delayBlock.readButton(QStringLiteral("Read"), 6)
             .field(QStringLiteral("Delay (min):"), Field::u8(0))
-            .field(QStringLiteral("Steps:"), Field::u8(1));
+            .field(QStringLiteral("Steps:"),
+                   fault == Fault::SliderLabelKept ? Field::u8(1).range(0, 10).shownAs(EditorKind::Slider) : Field::u8(1));
         if (fault == Fault::ShortReplyShown)
             delayBlock.length(2).atLeast(1);
         delay = &addBlock(delayBlock);
@@ -185,6 +196,37 @@ public:
         }
         if (fault == Fault::SaveDroppedSilently)
             addJob(5, [] {});
+        if (fault == Fault::SliderLabelKept) {
+            auto *slider = delay->widgetAs<QSlider>(1);
+            stepsShown = new QLabel(delay->group());
+            delay->grid()->addWidget(stepsShown, 9, 0, 1, 2);
+            if (slider)
+                connect(slider, &QSlider::valueChanged, stepsShown,
+                        [this](int value) { stepsShown->setText(QString::number(value)); });
+            delay->onShown([this](const QByteArray &record) {
+                const QString text = QString::number(uchar(record.at(1)));
+                QMetaObject::invokeMethod(stepsShown, [this, text] { stepsShown->setText(text); }, Qt::QueuedConnection);
+            });
+        }
+        if (fault == Fault::PictureFlipsWhileHeld) {
+            picture = new QLabel(delay->group());
+            picture->setFixedSize(40, 20);
+            picture->setPixmap(swatch(Qt::red));
+            delay->grid()->addWidget(picture, 9, 0, 1, 2);
+            qApp->installEventFilter(this);
+        }
+        if (fault == Fault::RefusalSaidSuccess) {
+            addJob(5, [this] {
+                const BusOperation save{BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, -1};
+                const BusReply reply = call(save, QByteArray(2, '\0'));
+                // A status byte must come; what it says is never asked.
+                if (!reply.ok() || reply.content().isEmpty()) {
+                    report(QStringLiteral("Save Delay (Time Out)!"));
+                    return;
+                }
+                report(QStringLiteral("Success!"), InfoSuccess);
+            });
+        }
         if (fault == Fault::PictureOpensWhileHeld) {
             picture = new QLabel(QStringLiteral("(picture)"), delay->group());
             picture->setMinimumSize(40, 20);
@@ -378,6 +420,12 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (picture && watched == picture && event->type() == QEvent::MouseButtonPress
+            && fault == Fault::PictureFlipsWhileHeld) {
+            flipped = !flipped;
+            picture->setPixmap(swatch(flipped ? Qt::blue : Qt::red));
+            return true;
+        }
         if (picture && watched == picture && event->type() == QEvent::MouseButtonPress) {
             QDialog chooser(this);
             chooser.setWindowTitle(QStringLiteral("Choose Picture"));
@@ -464,6 +512,8 @@ public:
     QLineEdit *seconds = nullptr;
     QTableWidget *listed = nullptr;
     QLabel *picture = nullptr;
+    bool flipped = false;
+    QLabel *stepsShown = nullptr;
     bool editedByUser = false;
     QSpinBox *repeats = nullptr;
     QLabel *reading = nullptr;
@@ -498,6 +548,9 @@ QString pageName(Fault fault)
     case Fault::KeyedTextKept: return QStringLiteral("PlantedKeyedTextKept");
     case Fault::PictureOpensWhileHeld: return QStringLiteral("PlantedPictureOpensWhileHeld");
     case Fault::ShownOtherThanSaved: return QStringLiteral("PlantedShownOtherThanSaved");
+    case Fault::SliderLabelKept: return QStringLiteral("PlantedSliderLabelKept");
+    case Fault::PictureFlipsWhileHeld: return QStringLiteral("PlantedPictureFlipsWhileHeld");
+    case Fault::RefusalSaidSuccess: return QStringLiteral("PlantedRefusalSaidSuccess");
     case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
     case Fault::EscapeClosesUnasked: return QStringLiteral("PlantedEscapeClosesUnasked");
     case Fault::InputLiveOverFailedRead: return QStringLiteral("PlantedInputLiveOverFailedRead");
@@ -535,6 +588,9 @@ QVector<Fault> faults()
             Fault::KeyedTextKept,
             Fault::PictureOpensWhileHeld,
             Fault::ShownOtherThanSaved,
+            Fault::SliderLabelKept,
+            Fault::PictureFlipsWhileHeld,
+            Fault::RefusalSaidSuccess,
             Fault::TabMovesRow,
             Fault::EscapeClosesUnasked,
             Fault::InputLiveOverFailedRead,

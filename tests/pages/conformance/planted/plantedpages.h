@@ -108,6 +108,19 @@ enum class Fault {
     // The same, the page checking the channel the reply names itself: it
     // says the read failed and shows the record all the same.
     ForeignKeySaidButShown,
+    // shownAsSent: the delay's steps on a slider of 0 to 10, beside a label
+    // that shows the steps as the record brought them and follows the
+    // slider's moves alone: a key at the slider's end, which moves nothing,
+    // leaves the label on the record's 127 while the Save sends 10.
+    SliderLabelKept,
+    // pressedWhileHeld: a picture of the delay block that a filter of the
+    // page's on the whole application flips over on a press, whatever the
+    // block's read is doing (what a group shows by picture alone).
+    PictureFlipsWhileHeld,
+    // refusedSave: the delay's Save judged by a job of the page's own, which
+    // wants a reply that carries a status byte but never looks at it: a
+    // refused write is said as "Success!".
+    RefusalSaidSuccess,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

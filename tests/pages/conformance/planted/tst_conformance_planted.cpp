@@ -100,6 +100,9 @@ private slots:
             {Fault::KeyedTextKept, "keyedReadFailed", "shows nowhere the texts the device holds for the key picked"},
             {Fault::PictureOpensWhileHeld, "pressedWhileHeld", "opened QDialog \"Choose Picture\" after a click on QLabel"},
             {Fault::ShownOtherThanSaved, "shownAfterSave", "after the Save the page shows otherwise than read again"},
+            {Fault::SliderLabelKept, "shownAsSent", "the group showed [label 127] where the bytes read back show [label 10]"},
+            {Fault::PictureFlipsWhileHeld, "pressedWhileHeld", "] became [picture 40x20"},
+            {Fault::RefusalSaidSuccess, "refusedSave", "it said \"Success!\""},
             {Fault::TabMovesRow, "rowEndAndEscape", "moved the current row to 2"},
             {Fault::EscapeClosesUnasked, "rowEndAndEscape", "Escape asked nothing"},
             // selectorsFound, selectorsDuringJobs, pageSelectors, roadsDuringJob, waitingSave:
