@@ -137,6 +137,8 @@ QStringList saveComment(MyDialog *page, const QString &text);
 QGroupBox *group(QWidget *page, const QString &title);
 QPushButton *button(QWidget *page, const QString &title, const QString &text = QStringLiteral("Save"));
 QList<QLineEdit *> edits(QWidget *page, const QString &title);
+// Whether a label in box shows text.
+bool labelled(QWidget *box, const QString &text);
 
 // What the block's editors show of a record: each text, ticked box and
 // pick past the first item, as "field N: value"; empty when they show none.
