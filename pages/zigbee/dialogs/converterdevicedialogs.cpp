@@ -415,7 +415,9 @@ bool ZigbeeCurtainDlg::saved(const PendingSave &sent)
 
 void ZigbeeCurtainDlg::pushButtonReverse_clicked()
 {
-    if (!reverseAvailable() || pressWaitsForJob(sender()))
+    // Nothing drives a curtain the dialog holds no good record of (the
+    // opener's lists read again and failed).
+    if (!reverseAvailable() || pressWaitsForJob(sender()) || !recordHandedOver())
         return;
     setBusy(true);
     job = ReverseJob;
@@ -439,6 +441,8 @@ void ZigbeeCurtainDlg::setLiftStatus(int status)
 
 void ZigbeeCurtainDlg::startControl(int number, int value)
 {
+    if (!recordHandedOver())
+        return;
     if (record.curtainNo == noNumber) {
         emit signalsMessage(tr("The curtain no can not be 255,please input new value!"), InfoFailure);
         return;
