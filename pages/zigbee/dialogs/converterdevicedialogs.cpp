@@ -370,6 +370,9 @@ ZigbeeCurtainDlg::ZigbeeCurtainDlg(QWidget *parent)
     curtainControl = new CurtainCtrl(this);
     grid->addWidget(curtainControl, 5, 0, 1, 3);
     grid->setRowStretch(5, 1);
+    // A record of lists read again and failed drives no curtain: a press is
+    // refused with the words why, and the control stays as it was.
+    curtainControl->setPressGate([this] { return recordHandedOver(); });
     connect(curtainControl, &CurtainCtrl::setTiltStatus, this, &ZigbeeCurtainDlg::setTiltStatus);
     connect(curtainControl, &CurtainCtrl::setLiftPercent, this, &ZigbeeCurtainDlg::setLiftPercent);
     connect(curtainControl, &CurtainCtrl::setLiftStatus, this, &ZigbeeCurtainDlg::setLiftStatus);
