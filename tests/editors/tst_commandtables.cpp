@@ -16,6 +16,7 @@
 #include "referencetables.h"
 #include "scrollbar.h"
 #include "simdevice.h"
+#include "tableindialog.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "timectrl.h"
@@ -27,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -1024,6 +1026,89 @@ private slots:
         QVERIFY(waitIdle(d.get()));
         QCOMPARE(::sent(device, 0xE416), sent);
         QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
+    // A number cell of a key's command table typed with real keys and left
+    // every way a person leaves it: the cells show exactly what the Save
+    // sends under "Success!", also the copies "Synchronously Modify Subnet
+    // Id" makes onto the other rows. Letters, a number followed by letters
+    // and nothing give the column's minimum, a too large number its maximum.
+    void numberCellShowsWhatItsSaveSends_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("shown");   // the column's cells
+        QTest::addColumn<QStringList>("sent");
+        struct Entry
+        {
+            const char *name;
+            int column;
+            const char *typed;
+            QStringList shown;
+            QStringList sent;
+        };
+        // Universal Switch 10 to On for 30 seconds at 1-5, a light at 1-6;
+        // the subnet copied onto the light's row.
+        const Entry entries[] = {
+            {"SubID letters", 2, "Q2", {"0", "0"}, {"01 01 58 00 05 0a ff 1e 00 00", "01 02 59 00 06 04 28 00 96 00"}},
+            {"SubID number then letters", 2, "7x", {"0", "0"},
+             {"01 01 58 00 05 0a ff 1e 00 00", "01 02 59 00 06 04 28 00 96 00"}},
+            {"SubID emptied", 2, "", {"0", "0"}, {"01 01 58 00 05 0a ff 1e 00 00", "01 02 59 00 06 04 28 00 96 00"}},
+            {"SubID too large", 2, "300", {"254", "254"},
+             {"01 01 58 fe 05 0a ff 1e 00 00", "01 02 59 fe 06 04 28 00 96 00"}},
+            {"SubID valid", 2, "7", {"7", "7"}, {"01 01 58 07 05 0a ff 1e 00 00", "01 02 59 07 06 04 28 00 96 00"}},
+            {"Prm3 letters", 6, "Q2", {"0(Second)", "2:30(Running Time(mm:ss))"}, {"01 01 58 01 05 0a ff 00 00 00"}},
+            {"Prm3 number then letters", 6, "7x", {"0(Second)", "2:30(Running Time(mm:ss))"},
+             {"01 01 58 01 05 0a ff 00 00 00"}},
+            {"Prm3 too large", 6, "99", {"60(Second)", "2:30(Running Time(mm:ss))"}, {"01 01 58 01 05 0a ff 3c 00 00"}},
+        };
+        for (const Entry &entry : entries) {
+            for (const char *ending : {"Return", "Tab", "row", "Save"}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(entry.name, ending)))
+                    << entry.column << QString::fromLatin1(entry.typed) << QString::fromLatin1(ending) << entry.shown
+                    << entry.sent;
+            }
+        }
+    }
+
+    void numberCellShowsWhatItsSaveSends()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, ending);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, sent);
+        ThreadTableWidget page(0, 8);
+        for (const QByteArray &read : {QByteArray::fromHex("01 58 01 05 0a ff 1e 00"),
+                                       QByteArray::fromHex("02 59 01 06 04 28 00 96")})
+            appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=1 length=10"), 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        d->checkBoxSyncSubnet->setChecked(true);
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        MultiListCtrl *t = d->table();
+        QPushButton *save = nullptr;
+        for (QPushButton *button : d->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Save"))
+                save = button;
+        }
+        QVERIFY(save);
+        PageFixture::clickCell(t, 0, 0);
+        auto *editor = qobject_cast<QLineEdit *>(t->cellWidget(0, column));
+        QVERIFY(editor);
+        typeAndEnd(editor, t, typed, ending, 1);
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(::sent(device, 0xE002), sent);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE((QStringList{rowOf(t, 0).at(column), rowOf(t, 1).at(column)}), shown);
+        // The page's own table shows what went, as a read again would.
+        QCOMPARE((QStringList{rowOf(&page, 0).at(column), rowOf(&page, 1).at(column)}), shown);
     }
 
     // A saved row is the baseline: the next save, and the next dialog opened

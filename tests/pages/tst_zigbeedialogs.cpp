@@ -1759,6 +1759,65 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(dialog->record.sensorSettings), 4), sent);
     }
 
+    // "Security Mode" picked by the user with no mode ticked goes out as
+    // kind 0 with no mode bits (and the delay ticked, if it is); the sensor
+    // opened again on the record it saved shows that: "Security Mode", no
+    // mode ticked, and saved untouched sends the same bytes.
+    void securityModeWithNoModeTicked_data()
+    {
+        QTest::addColumn<bool>("delay");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("no box ticked") << false << hex("01000000");
+        QTest::newRow("only Delay ticked, 2X") << true << hex("01000082");
+    }
+
+    void securityModeWithNoModeTicked()
+    {
+        QFETCH(bool, delay);
+        QFETCH(QByteArray, sent);
+        // Enabled, the 24-hour zone Gas.
+        SecurityRecord record = deviceRecord<SecurityRecord>(5, "1205");
+        std::memcpy(record.sensorSettings, hex("01020000").constData(), 4);
+        const auto modesTicked = [](KezSecuritySensorDlg *dialog) {
+            int ticked = 0;
+            for (ThreadCheckBox *box : dialog->form.modes)
+                ticked += box->isChecked() ? 1 : 0;
+            return ticked;
+        };
+        const auto saveClicked = [](KezSecuritySensorDlg *dialog) {
+            QSignalSpy said(dialog, &MyDialog::signalsMessage);
+            QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
+            return waitIdle(dialog) && messages(said) == QStringList{"Success!"};
+        };
+        {
+            auto dialog = open<KezSecuritySensorDlg>(record);
+            dialog->show();
+            QCOMPARE(dialog->form.mode->currentText(), QStringLiteral("24 Hours Active Zone"));
+            PageFixture::pick(dialog->form.mode, 1);
+            QCOMPARE(modesTicked(dialog.get()), 0);
+            if (delay) {
+                clickBox(dialog->form.delay);
+                clickBox(dialog->form.multipliers[1]);
+            }
+            QVERIFY(saveClicked(dialog.get()));
+            QCOMPARE(contentsOf(0x7C).size(), 1);
+            QCOMPARE(contentsOf(0x7C).first().mid(25), sent);
+            record = *dialog->recordAs<SecurityRecord>();
+        }
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(record.sensorSettings), 4), sent);
+        auto again = open<KezSecuritySensorDlg>(record);
+        again->show();
+        QCOMPARE(again->form.mode->currentText(), QStringLiteral("Security Mode"));
+        QCOMPARE(modesTicked(again.get()), 0);
+        QCOMPARE(again->form.delay->isChecked(), delay);
+        QCOMPARE(again->form.delay->isVisible(), true);
+        QCOMPARE(again->multiplierBox->isVisible(), delay);
+        QCOMPARE(again->form.multipliers[1]->isChecked(), delay);
+        QVERIFY(saveClicked(again.get()));
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(contentsOf(0x7C).first().mid(25), sent);
+    }
+
     // Siren tests are the save with a code; the duration is held to 0-254.
     void sirenTests()
     {
