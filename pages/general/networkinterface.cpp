@@ -346,27 +346,36 @@ bool NetworkInterface::read()
     heldLanMode = reply.byte(0);
     const bool byDhcp = heldLanMode == 1;
     (byDhcp ? lan.dhcp : lan.staticIp)->setChecked(true);
-    QMetaObject::invokeMethod(
-        this,
-        [this, sound] {
-            // A port whose addresses failed their CRC takes no input.
-            if (sound)
-                givePort(lan);
-            showDhcpServer();
-            UserMark::clear(lan.staticIp);
-        },
-        Qt::QueuedConnection);
-    // What the LAN save sends has been read.
-    lanRead = sound;
     reply = page.call(ConverterOperations::readCurrentAddress);
-    if (!page.check(reply, ConverterOperations::readCurrentAddress))
+    if (!page.check(reply, ConverterOperations::readCurrentAddress)) {
+        // The port's three records are one block: over a failed read of
+        // its current address it shows nothing and takes no input.
+        QMetaObject::invokeMethod(this, [this] { clearPort(lan); }, Qt::QueuedConnection);
+        heldLanMode = -1;
+        lanRead = false;
         return false;
+    }
     const QByteArray current = reply.content();
     lan.labels[0]->setText(QStringLiteral("Current IP Address:") + addressText(current, 0));
     lan.labels[1]->setText(QStringLiteral("Current Mask:") + addressText(current, 4));
     lan.labels[2]->setText(QStringLiteral("Current Gateway:") + addressText(current, 8));
     if (current.size() >= 18)
         lan.labels[3]->setText(QStringLiteral("Current MAC:") + Field::hex(12, 6).decode(current).toString());
+    QMetaObject::invokeMethod(
+        this,
+        [this, sound] {
+            // A port whose addresses failed their CRC shows nothing and
+            // takes no input, also where an earlier read gave it.
+            if (sound)
+                givePort(lan);
+            else
+                clearPort(lan);
+            showDhcpServer();
+            UserMark::clear(lan.staticIp);
+        },
+        Qt::QueuedConnection);
+    // What the LAN save sends has been read.
+    lanRead = sound;
     return true;
 }
 
