@@ -114,8 +114,10 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
                 return true;
             }
             const BusReply reply = call(SerialOperations::readNetworkId);
-            if (!check(reply, SerialOperations::readNetworkId))
+            if (!check(reply, SerialOperations::readNetworkId)) {
+                networkId->setText(QString());
                 return false;
+            }
             networkId->setText(QString::number(networkIdField.decode(reply.content()).toInt()));
             networkIdRead = true;
             return true;
