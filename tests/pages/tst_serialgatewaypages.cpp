@@ -848,6 +848,17 @@ private slots:
         rs232 = hex("00 01 04 00 01");
         device->setReply(0xEFFD, firmware);
         answerGateway();
+        // The server enabled, so its editors take input once read; the
+        // record spoiled comes cut short.
+        int spoiled = -1;
+        device->setResponder(0x201C, [this, &spoiled](const QByteArray &request) {
+            const int asked = uchar(request.at(25));
+            if (asked == spoiled)
+                return QByteArray(1, char(asked)) + hex("0102");
+            if (asked == 0x0E)
+                return hex("0e01");
+            return asked == 0 ? rs232 : asked == 2 ? rs485 : asked == 0x15 ? hex("15f8") : QByteArray(1, char(asked)) + QByteArray(20, '\0');
+        });
         auto read = makePage(page);
         read->setDeviceContext(1, 2, typeOf(page), QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         read->show();
@@ -872,13 +883,7 @@ private slots:
         if (sub < 0) {
             device->setBehaviour(operation, SimDevice::Behaviour::Silent);
         } else {
-            device->setResponder(0x201C, [this, sub](const QByteArray &request) {
-                const int asked = uchar(request.at(25));
-                if (asked == sub)
-                    return QByteArray(1, char(sub)) + hex("0102");
-                return asked == 0 ? rs232 : asked == 2 ? rs485 : asked == 0x15 ? hex("15f8")
-                                                                               : QByteArray(1, char(asked)) + QByteArray(20, '\0');
-            });
+            spoiled = sub;
         }
         read->refresh();
         QVERIFY(waitIdle(read.get()));
