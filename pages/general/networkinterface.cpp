@@ -339,6 +339,9 @@ bool NetworkInterface::read()
             lan.fields[i]->setText(addressText(record, 4 * i));
     } else {
         page.report(ConverterOperations::readLan.failedText());
+        // Nor does it show or take any, also where an earlier read gave it
+        // (queued before what the reads below show).
+        QMetaObject::invokeMethod(this, [this] { clearPort(lan); }, Qt::QueuedConnection);
     }
     reply = page.call(ConverterOperations::readLanProtocol);
     if (!page.check(reply, ConverterOperations::readLanProtocol))
@@ -364,12 +367,9 @@ bool NetworkInterface::read()
     QMetaObject::invokeMethod(
         this,
         [this, sound] {
-            // A port whose addresses failed their CRC shows nothing and
-            // takes no input, also where an earlier read gave it.
+            // A port whose addresses failed their CRC takes no input.
             if (sound)
                 givePort(lan);
-            else
-                clearPort(lan);
             showDhcpServer();
             UserMark::clear(lan.staticIp);
         },
