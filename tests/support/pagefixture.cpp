@@ -409,6 +409,36 @@ QList<QLineEdit *> PageFixture::edits(QWidget *page, const QString &title)
     return box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>();
 }
 
+const QStringList &PageFixture::closeRoads()
+{
+    static const QStringList roads{QStringLiteral("Escape"), QStringLiteral("Exit"), QStringLiteral("window close")};
+    return roads;
+}
+
+bool PageFixture::closeBy(QWidget *dialog, const QString &road)
+{
+    if (road == QLatin1String("Escape")) {
+        const int asked = UserPrompt::asked().size();
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_Escape);
+        QApplication::processEvents();
+        if (dialog->isVisible() && UserPrompt::asked().size() == asked)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        return true;
+    }
+    if (road == QLatin1String("Exit")) {
+        for (QPushButton *exit : dialog->findChildren<QPushButton *>()) {
+            if (exit->isVisible() && exit->text() == QLatin1String("Exit")) {
+                exit->click();
+                return true;
+            }
+        }
+        return false;
+    }
+    dialog->close();
+    return true;
+}
+
 namespace {
 
 QPoint cellCentre(QTableWidget *table, int row, int column)
