@@ -830,6 +830,8 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::newRow("7 current address cut") << "GeneralTemplate7" << QByteArray("Kez V2.05") << 0x201C << 0x0C
                                                << "LAN Interface";
+        QTest::newRow("7 LAN record failing its check value") << "GeneralTemplate7" << QByteArray("Kez V2.05") << 0x201C << 0x08
+                                                              << "LAN Interface";
         QTest::newRow("7 server address cut") << "GeneralTemplate7" << QByteArray("Kez V1.50") << 0x201C << 0x04
                                               << "Server Information";
         QTest::newRow("7 server password cut") << "GeneralTemplate7" << QByteArray("Kez V1.50") << 0x201C << 0x06
@@ -853,6 +855,9 @@ private slots:
         int spoiled = -1;
         device->setResponder(0x201C, [this, &spoiled](const QByteArray &request) {
             const int asked = uchar(request.at(25));
+            // The LAN record whole, its check value wrong.
+            if (asked == spoiled && asked == 0x08)
+                return QByteArray(1, char(asked)) + QByteArray(12, '\x01') + hex("0000");
             if (asked == spoiled)
                 return QByteArray(1, char(asked)) + hex("0102");
             if (asked == 0x0E)
