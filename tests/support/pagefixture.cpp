@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -382,6 +383,15 @@ QGroupBox *PageFixture::group(QWidget *page, const QString &title)
             first = box;
     }
     return first;
+}
+
+bool PageFixture::labelled(QWidget *box, const QString &text)
+{
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return true;
+    }
+    return false;
 }
 
 QPushButton *PageFixture::button(QWidget *page, const QString &title, const QString &text)
