@@ -351,11 +351,21 @@ bool NetworkInterface::read()
     (byDhcp ? lan.dhcp : lan.staticIp)->setChecked(true);
     reply = page.call(ConverterOperations::readCurrentAddress);
     if (!page.check(reply, ConverterOperations::readCurrentAddress)) {
-        // The port's three records are one block: over a failed read of
-        // its current address it shows nothing and takes no input.
-        QMetaObject::invokeMethod(this, [this] { clearPort(lan); }, Qt::QueuedConnection);
-        heldLanMode = -1;
-        lanRead = false;
+        // The current address is a report beside what the LAN Save sends:
+        // over a failed read of it no address is shown, and the port's own
+        // records, read well, stay the user's to edit and save.
+        QMetaObject::invokeMethod(
+            this,
+            [this, sound] {
+                for (ThreadLabel *label : lan.labels)
+                    label->setText(QString());
+                if (sound)
+                    givePort(lan);
+                showDhcpServer();
+                UserMark::clear(lan.staticIp);
+            },
+            Qt::QueuedConnection);
+        lanRead = sound;
         return false;
     }
     const QByteArray current = reply.content();

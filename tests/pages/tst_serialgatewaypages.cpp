@@ -828,8 +828,6 @@ private slots:
         QTest::addColumn<int>("operation");
         QTest::addColumn<int>("sub");   // -1: the operation goes unanswered
         QTest::addColumn<QString>("group");
-        QTest::newRow("7 current address cut") << "GeneralTemplate7" << QByteArray("Kez V2.05") << 0x201C << 0x0C
-                                               << "LAN Interface";
         QTest::newRow("7 LAN record failing its check value") << "GeneralTemplate7" << QByteArray("Kez V2.05") << 0x201C << 0x08
                                                               << "LAN Interface";
         QTest::newRow("7 server address cut") << "GeneralTemplate7" << QByteArray("Kez V1.50") << 0x201C << 0x04
