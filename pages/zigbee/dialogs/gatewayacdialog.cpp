@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -379,9 +380,12 @@ bool KezTemperatureAirConditionerDlg::acceptSave(int)
     roomPicked.take();
     jobStatus = acWidget->status;
     // A new row takes only what was read: over a failed read the widget
-    // holds no unit, flags, limits or status of the device's.
+    // holds no unit, flags, limits or status of the device's. The limits
+    // read stand over a failed status read, which holds their sliders only.
+    const bool limitsRead = std::all_of(std::begin(limitHeld), std::end(limitHeld),
+                                        [](const HeldValue &limit) { return limit.isRead(); });
     pendingKnown = (unitRead.isRead() ? AcKnownUnit : 0) | (controlRead.isRead() ? AcKnownFunction : 0)
-                   | (rangeRead.isRead() ? AcKnownLimits : 0) | (statusShown ? AcKnownStatus : 0);
+                   | (limitsRead ? AcKnownLimits : 0) | (statusShown ? AcKnownStatus : 0);
     return true;
 }
 
@@ -523,8 +527,13 @@ bool KezTemperatureAirConditionerDlg::readTemperatureRange()
 bool KezTemperatureAirConditionerDlg::readACStatus()
 {
     BusReply reply;
-    if (!readForAc(readStatus, reply))
+    if (!readForAc(readStatus, reply)) {
+        // The ranges are read with the status: over its failed read they
+        // take no input, and the screen shows no status of the unit.
+        rangeRead.failed();
+        handOver(StatusShown::Unread);
         return false;
+    }
     const QByteArray &c = reply.content();
     jobStatus.power = uchar(statusPower.decode(c).toInt());
     jobStatus.coolSetPoint = uchar(statusCool.decode(c).toInt());
