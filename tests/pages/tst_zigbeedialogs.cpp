@@ -2021,9 +2021,8 @@ private slots:
     }
 
     // Read whole, then read again with the status refused alone: the range
-    // sliders (read with it) take no real key or click, the range Save is
-    // refused sending nothing, and the status screen shows none and takes
-    // no click on any of its labels.
+    // sliders (read with it) take no real key or click, and the status
+    // screen shows none and takes no click on any of its labels.
     void acStatusRefusedOnReadAgain()
     {
         serveAc(QString());
@@ -2045,11 +2044,6 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(gateway->requests().size(), asked);
         QCOMPARE(int(dialog.acWidget->status.power), 0);
-        QSignalSpy refused(&dialog, &MyDialog::signalsMessage);
-        dialog.pushButtonTemperatureRange_clicked();
-        QVERIFY(waitIdle(&dialog));
-        QCOMPARE(messages(refused), QStringList{"Read the Temperature Range Value before saving it!"});
-        QCOMPARE(gateway->requestCount(0x1902), 0);
     }
 
     // A unit saved whose range read then fails: the limits read in the other

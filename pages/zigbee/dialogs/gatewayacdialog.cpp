@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -101,7 +100,9 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     , unitRead(this, tr("Read the Temperature Type before saving it!"))
     , controlRead(this, tr("Read the AirConditioner Control Setting before saving it!"))
     , rangeRead(this, tr("Read the Temperature Range Value before saving it!"))
+    , rangeSliders([this] { return rangeRead.isRead() && statusRead.load(); })
 {
+    rangeSliders.followJobsOf(this);
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(20);
     auto *left = new QGridLayout;
@@ -181,7 +182,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
         }
         rangeLayout->addWidget(box);
     }
-    rangeRead.showIn(QVector<QWidget *>(limitSliders, limitSliders + 6));
+    rangeSliders.showIn(QVector<QWidget *>(limitSliders, limitSliders + 6));
     left->addWidget(rangeBox, 3, 0);
     left->setRowStretch(4, 1);
 
@@ -252,6 +253,8 @@ void KezTemperatureAirConditionerDlg::clearControls()
     showNoRange();
     for (DialogRead *read : {&unitRead, &controlRead, &rangeRead})
         read->forget();
+    statusRead = false;
+    rangeSliders.apply();
 }
 
 void KezTemperatureAirConditionerDlg::showProjectRoom()
@@ -380,12 +383,9 @@ bool KezTemperatureAirConditionerDlg::acceptSave(int)
     roomPicked.take();
     jobStatus = acWidget->status;
     // A new row takes only what was read: over a failed read the widget
-    // holds no unit, flags, limits or status of the device's. The limits
-    // read stand over a failed status read, which holds their sliders only.
-    const bool limitsRead = std::all_of(std::begin(limitHeld), std::end(limitHeld),
-                                        [](const HeldValue &limit) { return limit.isRead(); });
+    // holds no unit, flags, limits or status of the device's.
     pendingKnown = (unitRead.isRead() ? AcKnownUnit : 0) | (controlRead.isRead() ? AcKnownFunction : 0)
-                   | (limitsRead ? AcKnownLimits : 0) | (statusShown ? AcKnownStatus : 0);
+                   | (rangeRead.isRead() ? AcKnownLimits : 0) | (statusShown ? AcKnownStatus : 0);
     return true;
 }
 
@@ -528,12 +528,14 @@ bool KezTemperatureAirConditionerDlg::readACStatus()
 {
     BusReply reply;
     if (!readForAc(readStatus, reply)) {
-        // The ranges are read with the status: over its failed read they
-        // take no input, and the screen shows no status of the unit.
-        rangeRead.failed();
+        // The ranges are read with the status: over its failed read their
+        // sliders take no input (their Save sends the limits read), and
+        // the screen shows no status of the unit.
+        statusRead = false;
         handOver(StatusShown::Unread);
         return false;
     }
+    statusRead = true;
     const QByteArray &c = reply.content();
     jobStatus.power = uchar(statusPower.decode(c).toInt());
     jobStatus.coolSetPoint = uchar(statusCool.decode(c).toInt());
