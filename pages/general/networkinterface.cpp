@@ -339,6 +339,9 @@ bool NetworkInterface::read()
             lan.fields[i]->setText(addressText(record, 4 * i));
     } else {
         page.report(ConverterOperations::readLan.failedText());
+        // Nor does it show or take any, also where an earlier read gave it
+        // (queued before what the reads below show).
+        QMetaObject::invokeMethod(this, [this] { clearPort(lan); }, Qt::QueuedConnection);
     }
     reply = page.call(ConverterOperations::readLanProtocol);
     if (!page.check(reply, ConverterOperations::readLanProtocol))
@@ -346,6 +349,21 @@ bool NetworkInterface::read()
     heldLanMode = reply.byte(0);
     const bool byDhcp = heldLanMode == 1;
     (byDhcp ? lan.dhcp : lan.staticIp)->setChecked(true);
+    reply = page.call(ConverterOperations::readCurrentAddress);
+    if (!page.check(reply, ConverterOperations::readCurrentAddress)) {
+        // The port's three records are one block: over a failed read of
+        // its current address it shows nothing and takes no input.
+        QMetaObject::invokeMethod(this, [this] { clearPort(lan); }, Qt::QueuedConnection);
+        heldLanMode = -1;
+        lanRead = false;
+        return false;
+    }
+    const QByteArray current = reply.content();
+    lan.labels[0]->setText(QStringLiteral("Current IP Address:") + addressText(current, 0));
+    lan.labels[1]->setText(QStringLiteral("Current Mask:") + addressText(current, 4));
+    lan.labels[2]->setText(QStringLiteral("Current Gateway:") + addressText(current, 8));
+    if (current.size() >= 18)
+        lan.labels[3]->setText(QStringLiteral("Current MAC:") + Field::hex(12, 6).decode(current).toString());
     QMetaObject::invokeMethod(
         this,
         [this, sound] {
@@ -358,15 +376,6 @@ bool NetworkInterface::read()
         Qt::QueuedConnection);
     // What the LAN save sends has been read.
     lanRead = sound;
-    reply = page.call(ConverterOperations::readCurrentAddress);
-    if (!page.check(reply, ConverterOperations::readCurrentAddress))
-        return false;
-    const QByteArray current = reply.content();
-    lan.labels[0]->setText(QStringLiteral("Current IP Address:") + addressText(current, 0));
-    lan.labels[1]->setText(QStringLiteral("Current Mask:") + addressText(current, 4));
-    lan.labels[2]->setText(QStringLiteral("Current Gateway:") + addressText(current, 8));
-    if (current.size() >= 18)
-        lan.labels[3]->setText(QStringLiteral("Current MAC:") + Field::hex(12, 6).decode(current).toString());
     return true;
 }
 

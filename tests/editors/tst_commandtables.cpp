@@ -2,6 +2,7 @@
 // pages show them, the firmware gates and the editors that follow earlier
 // choices, and the saves end to end against the simulated device.
 #include "broadcastsocket.h"
+#include "commandlist.h"
 #include "commandrows.h"
 #include "commandtexts.h"
 #include "commandtabledialogs.h"
@@ -176,6 +177,18 @@ bool userEdit(MultiListCtrl *table, int row, int column, const QString &value)
         return true;
     }
     return false;
+}
+
+// The row a page of the numbering shows for record (number, type, subnet,
+// device, P1..P4), as its read appends it.
+void appendAsRead(ThreadTableWidget *page, int policy, const QByteArray &record)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(record.constData());
+    if (policy == 1)
+        appendCommandRow(page, bytes, 0, false, QString());
+    else
+        appendEasyCommandRow(page, bytes[0], 600, bytes[2], bytes[3], record.mid(4, 4), bytes[1]);
+    QCoreApplication::sendPostedEvents();
 }
 
 const QStringList lighting = {"1", "Single Channel Lighting", "1", "20", "5(Channel NO.)", "80(Intensity %)",
@@ -877,9 +890,11 @@ private slots:
             << QStringLiteral("EditFunctionDlg key=5 length=10") << 0xE002 << QByteArray::fromHex("01 58 01 05 0a 01 45 9c")
             << QStringList{"5=Off", "save"} << QStringList{"05 01 58 01 05 0a 00 45 9c 00"}
             << QStringList{"Universal Switch", "1", "5", "10(Switch NO.)", "Off(Switch Status)", "69(Second)", "N/A"};
+        // A digital input numbers its types by policy 2: the universal switch is 2.
         QTest::newRow("digital input: status away and back")
-            << QStringLiteral("DigitalInputCommandDlg input=3 status=Off") << 0xD21E << universal
-            << QStringList{"5=Off", "5=On", "save"} << QStringList{"02 00 00 58 01 05 07 ff 00 00"}
+            << QStringLiteral("DigitalInputCommandDlg input=3 status=Off") << 0xD21E
+            << QByteArray::fromHex("01 02 01 05 07 01 00 00") << QStringList{"5=Off", "5=On", "save"}
+            << QStringList{"02 00 00 02 01 05 07 ff 00 00"}
             << QStringList{"Universal Switch", "1", "5", "7(Switch NO.)", "On(Switch Status)", "N/A", "N/A"};
     }
 
@@ -892,8 +907,8 @@ private slots:
         QFETCH(QStringList, sent);
         QFETCH(QStringList, shown);
         ThreadTableWidget page(0, 8);
-        appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
         auto d = makeDialog(dialog, 600, 1.0f);
+        appendAsRead(&page, dialog.startsWith(QLatin1String("DigitalInput")) ? 2 : 1, read);
         d->srcTable = &page;
         d->initDevice();
         QSignalSpy said(d.get(), &MyDialog::signalsMessage);
@@ -911,6 +926,55 @@ private slots:
         QCOMPARE(messages(said).count(QStringLiteral("Success!")), int(sent.size()));
         QCOMPARE(rowOf(d->table(), 0).mid(1), shown);
         QCOMPARE(rowOf(&page, 0).mid(1), shown);
+    }
+
+    // A sequence number typed into a row and saved: the row then shows the
+    // bytes as its page's read words them, here and in the page's table
+    // (the general numbering spells "Sequence", that of inputs "Sequene").
+    void savedRowShowsAsRead_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QByteArray>("read");   // number, type, subnet, device, P1..P4
+        QTest::addColumn<QByteArray>("sent");   // type, subnet, device, P1, P2 within the write
+        QTest::addColumn<QString>("shown");     // Prm2 after the Save
+        const QByteArray general = QByteArray::fromHex("01 56 01 05 02 03 00 00");
+        const QByteArray generalSent("56 01 05 02 63");
+        QTest::newRow("key table") << "EditFunctionDlg key=5 length=10" << 0xE002 << 1 << general << generalSent
+                                   << "99(Sequence NO.)";
+        QTest::newRow("AC item") << "EditACControlCommandDlg index=0 value=4" << 0xE0F6 << 1 << general
+                                 << generalSent << "99(Sequence NO.)";
+        QTest::newRow("zigbee table") << "ZigbeeEditFunctionDlg entry=1" << 0xDC2D << 1 << general << generalSent
+                                      << "99(Sequence NO.)";
+        QTest::newRow("digital input") << "DigitalInputCommandDlg input=3 status=Off" << 0xD21E << 2
+                                       << QByteArray::fromHex("01 01 01 05 02 03 00 00") << QByteArray("01 01 05 02 63")
+                                       << "99(Sequene NO.)";
+    }
+
+    void savedRowShowsAsRead()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, operation);
+        QFETCH(int, policy);
+        QFETCH(QByteArray, read);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, shown);
+        ThreadTableWidget page(0, 8);
+        appendAsRead(&page, policy, read);
+        auto d = makeDialog(dialog, 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        QVERIFY(userEdit(d->table(), 0, 5, QStringLiteral("99")));
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCoreApplication::sendPostedEvents();
+        const QStringList writes = ::sent(device, quint16(operation));
+        QCOMPARE(writes.size(), 1);
+        QVERIFY2(writes.first().contains(QString::fromLatin1(sent)), qPrintable(writes.first()));
+        QCOMPARE(d->table()->item(0, 5)->text(), shown);
+        QCOMPARE(page.item(0, 5)->text(), shown);
     }
 
     // A synchronous copy reaches every other row (of the edited row's type
