@@ -1991,17 +1991,20 @@ private slots:
     {
         QTest::addColumn<QString>("failing");
         QTest::addColumn<bool>("rangeShown");
+        QTest::addColumn<bool>("rangeLive");
         QTest::addColumn<bool>("statusShown");
-        QTest::newRow("all read") << "" << true << true;
-        QTest::newRow("control of another AC") << "e124" << false << false;
-        QTest::newRow("range refused") << "1900" << false << false;
-        QTest::newRow("status refused") << "e0ec" << true << false;
+        QTest::newRow("all read") << "" << true << true << true;
+        QTest::newRow("control of another AC") << "e124" << false << false << false;
+        QTest::newRow("range refused") << "1900" << false << false << false;
+        // The ranges are read with the status: they show, yet take no input.
+        QTest::newRow("status refused") << "e0ec" << true << false << false;
     }
 
     void acFailedReadsShowNothing()
     {
         QFETCH(QString, failing);
         QFETCH(bool, rangeShown);
+        QFETCH(bool, rangeLive);
         QFETCH(bool, statusShown);
         serveAc(failing);
         KezTemperatureAirConditionerDlg dialog;
@@ -2010,11 +2013,37 @@ private slots:
         const QStringList limits{"16 \u00B0F", "77 \u00B0F", "17 \u00B0F", "90 \u00B0F", "18 \u00B0F", "95 \u00B0F"};
         for (int index = 0; index < 6; ++index) {
             QCOMPARE(dialog.limitLabels[index]->text(), rangeShown ? limits.at(index) : QString());
-            QCOMPARE(dialog.limitSliders[index]->isEnabled(), rangeShown);
+            QCOMPARE(dialog.limitSliders[index]->isEnabled(), rangeLive);
         }
         QCOMPARE(roomText(dialog), statusShown ? QStringLiteral("Room Temperature(71 \u00B0F)")
                                                : QStringLiteral("Room Temperature"));
         QCOMPARE(dialog.acWidget->isEnabled(), statusShown);
+    }
+
+    // Read whole, then read again with the status refused alone: the range
+    // sliders (read with it) take no real key or click, and the status
+    // screen shows none and takes no click on any of its labels.
+    void acStatusRefusedOnReadAgain()
+    {
+        serveAc(QString());
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.show();
+        QVERIFY(showFanAc(dialog));
+        QVERIFY(dialog.limitSliders[0]->isEnabled() && dialog.acWidget->isEnabled());
+        serveAc(QStringLiteral("e0ec"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.refresh();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Failed To Get AC Status!"});
+        for (QSlider *slider : dialog.limitSliders)
+            QVERIFY(inputRefused(slider));
+        QCOMPARE(roomText(dialog), QStringLiteral("Room Temperature"));
+        const int asked = gateway->requests().size();
+        for (QLabel *label : dialog.acWidget->findChildren<QLabel *>())
+            QTest::mouseClick(label, Qt::LeftButton);
+        QTest::qWait(200);
+        QCOMPARE(gateway->requests().size(), asked);
+        QCOMPARE(int(dialog.acWidget->status.power), 0);
     }
 
     // A unit saved whose range read then fails: the limits read in the other
