@@ -302,7 +302,11 @@ void serialPorts(Row &row, bool networkId, uchar amplifierCode)
     }
     row.saves << port;
     if (networkId)
-        row.reads << read(0x201A, key(0x64), 1, rs232, QStringLiteral("Failed To Get Network ID!")).showing({numberAt(0)});
+        // The RS232 Save sends the network ID under UPB: a failed read of it
+        // refuses that Save.
+        row.reads << read(0x201A, key(0x64), 1, rs232, QStringLiteral("Failed To Get Network ID!"))
+                         .showing({numberAt(0)})
+                         .guardingSaves();
     // The mode (3: "Convert"), baud, parity and stop bits, the waiting time
     // (high byte first) and the AC brand.
     row.reads << read(0x201C, key(0x02), 7, rs485, QStringLiteral("Failed To Get RS485 Parameter!"))
