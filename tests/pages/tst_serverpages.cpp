@@ -147,6 +147,17 @@ class TestServerPages : public QObject
         });
     }
 
+    // The LAN port's records of a static 192.168.1.200 whose current address
+    // is 192.168.1.201, under the protocol record given; the saves answered.
+    static std::map<int, QByteArray> staticLan(const QByteArray &protocol)
+    {
+        return {{0x08, hex("08c0a801c8ffffff00c0a80101b166")},
+                {0x0A, protocol},
+                {0x0C, hex("0c c0a801c9 ffffff00 c0a80101")},
+                {0x09, hex("09")},
+                {0x0B, hex("0b")}};
+    }
+
     // The network records asked, "2024/bc01", "201c/08" and so on (not the
     // key configuration).
     QStringList networkAsked() const
@@ -1189,11 +1200,7 @@ private slots:
     // well, stay editable and their Save sends them.
     void currentAddressCutShowsNoAddress()
     {
-        std::map<int, QByteArray> lan{{0x08, hex("08c0a801c8ffffff00c0a80101b166")},
-                                      {0x0A, hex("0a02")},
-                                      {0x0C, hex("0c c0a801c9 ffffff00 c0a80101")},
-                                      {0x09, hex("09")},
-                                      {0x0B, hex("0b")}};
+        std::map<int, QByteArray> lan = staticLan(hex("0a02"));
         answer201c(lan);
         replies[0x42] = hex("42f801050200");
         QStringList said;
@@ -1242,11 +1249,7 @@ private slots:
     {
         QFETCH(QList<int>, clicks);
         QFETCH(QByteArray, mode);
-        std::map<int, QByteArray> lan{{0x08, hex("08c0a801c8ffffff00c0a80101b166")},
-                                      {0x0A, hex("0a03")},
-                                      {0x0C, hex("0c c0a801c9 ffffff00 c0a80101")},
-                                      {0x09, hex("09")},
-                                      {0x0B, hex("0b")}};
+        std::map<int, QByteArray> lan = staticLan(hex("0a03"));
         answer201c(lan);
         replies[0x42] = hex("42f801050200");
         QStringList said;
