@@ -274,6 +274,15 @@ QVector<QWidget *> steppers(QWidget *group, QWidget *page, const QSet<QWidget *>
     return out;
 }
 
+// A dialog a road opens (a cell that opens its record's dialog) is closed as
+// the user closes it, or answered as the Save says; the case's own window is left.
+void answerRoadModals(QTimer &guard, const OpenPage &shown, const Save &pressed)
+{
+    answerModals(guard, [&shown, &pressed](QWidget *modal) {
+        return (shown && modal == shown->window()) || (pressed.answer && pressed.answer(modal));
+    });
+}
+
 } // namespace
 
 void Runner::shownAsSent_data()
@@ -296,12 +305,8 @@ void Runner::shownAsSent()
             }
         };
         setUp(shown.get());
-        // A dialog a road opens (a cell that opens its record's dialog) is
-        // closed as the user closes it; the case's own window is left.
         QTimer guard;
-        answerModals(guard, [&](QWidget *modal) {
-            return (shown && modal == shown->window()) || (pressed.answer && pressed.answer(modal));
-        });
+        answerRoadModals(guard, shown, pressed);
         const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
         const auto group = [&] { return groupOfSave(shown.get(), pressed); };
         if (!group()) {
@@ -648,9 +653,7 @@ void Runner::commandKindsShown(const Row &row, const Save &pressed)
     };
     setUp();
     QTimer guard;
-    answerModals(guard, [&](QWidget *modal) {
-        return (shown && modal == shown->window()) || (pressed.answer && pressed.answer(modal));
-    });
+    answerRoadModals(guard, shown, pressed);
     const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
     const auto group = [&] { return groupOfSave(shown.get(), pressed); };
     if (!group()) {
