@@ -112,6 +112,39 @@ void CommandTableDialog::rowSaved(int row)
                      quint8(fields.p[2]), quint8(fields.p[3]), fields.type, fields.subnet, fields.device);
 }
 
+QStringList CommandTableDialog::commandTexts(const EasyCommand &command) const
+{
+    QString texts[7] = {QStringLiteral("Invalid Switch"), QString::number(command.subnetId),
+                        QString::number(command.deviceId), QStringLiteral("N/A"), QStringLiteral("N/A"),
+                        QStringLiteral("N/A"), QStringLiteral("N/A")};
+    easyCommandTexts(vocabulary.policy, deviceType, command, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4],
+                     &texts[5], &texts[6]);
+    return QStringList(std::begin(texts), std::end(texts));
+}
+
+QStringList CommandTableDialog::savedTexts(const QStringList &texts, const QByteArray &record) const
+{
+    // The row shows the bytes sent as a read of them words them, not the
+    // hints its editors wrote.
+    if (record.size() < layout.size() || !layout.contains(Byte::Type) || texts.size() != 7)
+        return texts;
+    EasyCommand command;
+    for (int i = 0; i < layout.size(); ++i) {
+        const quint8 value = quint8(record.at(i));
+        switch (layout.at(i)) {
+        case Byte::Type: command.type = value; break;
+        case Byte::Subnet: command.subnetId = value; break;
+        case Byte::Device: command.deviceId = value; break;
+        case Byte::P1: command.prm1 = value; break;
+        case Byte::P2: command.prm2 = value; break;
+        case Byte::P3: command.prm3 = value; break;
+        case Byte::P4: command.prm4 = value; break;
+        default: break;
+        }
+    }
+    return commandTexts(command);
+}
+
 QByteArray CommandTableDialog::record(int row)
 {
     const CommandFields fields = fieldsOf(row);
@@ -175,14 +208,10 @@ void CommandTableDialog::easyCommandValueChanged(EasyCommand command)
     }
     if (target < 0)
         return;
-    QString texts[7] = {QStringLiteral("Invalid Switch"), QString::number(command.subnetId),
-                        QString::number(command.deviceId), QStringLiteral("N/A"), QStringLiteral("N/A"),
-                        QStringLiteral("N/A"), QStringLiteral("N/A")};
-    easyCommandTexts(vocabulary.policy, deviceType, command, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4],
-                     &texts[5], &texts[6]);
+    const QStringList texts = commandTexts(command);
     QTableWidgetItem *items[7];
     for (int column = 1; column <= 7; ++column)
-        items[column - 1] = new QTableWidgetItem(texts[column - 1]);
+        items[column - 1] = new QTableWidgetItem(texts.at(column - 1));
     // The row is the command chosen, byte for byte.
     RawCommand::keep(items[0], command.prm1, command.prm2, command.prm3, command.prm4, command.type,
                      command.subnetId, command.deviceId);
@@ -388,14 +417,10 @@ void CommandTableDialog::showParametersAsSent(int row)
 {
     // The texts name, as the row's type now does, the bytes its parameters
     // hold.
-    const EasyCommand command = easyCommandOf(row);
-    QString texts[7] = {QString(), QString(), QString(), QStringLiteral("N/A"), QStringLiteral("N/A"),
-                        QStringLiteral("N/A"), QStringLiteral("N/A")};
-    easyCommandTexts(vocabulary.policy, deviceType, command, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4],
-                     &texts[5], &texts[6]);
+    const QStringList texts = commandTexts(easyCommandOf(row));
     for (int column = 4; column <= 7; ++column) {
         if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column))
-            cell->setText(texts[column - 1]);
+            cell->setText(texts.at(column - 1));
     }
 }
 

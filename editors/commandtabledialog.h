@@ -89,6 +89,9 @@ protected:
 private:
     void rowSelected(int row) override;
     void rowSaved(int row) override;
+    QStringList savedTexts(const QStringList &texts, const QByteArray &record) const override;
+    // The seven texts (Type to Prm4) a read of command shows.
+    QStringList commandTexts(const EasyCommand &command) const;
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
     void comboPicked(int column, int index) override;

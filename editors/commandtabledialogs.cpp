@@ -308,6 +308,13 @@ QVector<QByteArray> ZigbeeEditFunctionDlg::rowRecords()
     return records;
 }
 
+void ZigbeeEditFunctionDlg::rowsSaved(const QVector<QByteArray> &records)
+{
+    for (int row = 0; row < records.size(); ++row)
+        showSaved(row, records.at(row));
+    markUnchanged();
+}
+
 QString ZigbeeEditFunctionDlg::rowRefusal(int row)
 {
     Q_UNUSED(row)

@@ -173,6 +173,9 @@ public:
     // Every row's record as it goes out, the edited row committed first.
     QVector<QByteArray> rowRecords();
     void clearChanged() { markUnchanged(); }
+    // That dialog sent records, one a row (GUI thread): they are what the
+    // rows hold and show from now on.
+    void rowsSaved(const QVector<QByteArray> &records);
 
     QStringList commandTypeNames() const override;
 

@@ -385,6 +385,12 @@ const CommandVocabulary gatewayKey = [] {
     return v;
 }();
 
+const CommandVocabulary remoteKey = [] {
+    CommandVocabulary v = zigbee;
+    v.sequenceHint = "(Sequence NO.)";
+    return v;
+}();
+
 const CommandVocabulary cbus = CommandVocabulary();
 
 const CommandVocabulary acControl = [] {

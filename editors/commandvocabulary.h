@@ -56,6 +56,8 @@ extern const CommandVocabulary sensorFunction;
 extern const CommandVocabulary zigbee;
 // A gateway's scene switch keys: the general words, "(Sequence NO.)" spelled out.
 extern const CommandVocabulary gatewayKey;
+// A Zigbee converter's remote keys: the Zigbee words, "(Sequence NO.)" spelled out.
+extern const CommandVocabulary remoteKey;
 // The IP-port gateway's C-Bus group commands: the general words without key modes.
 extern const CommandVocabulary cbus;
 } // namespace Vocabularies

@@ -93,6 +93,7 @@ EditDimmingAndLedDlg::EditDimmingAndLedDlg(QWidget *parent)
                        {translated("EditDimmingAndLedDlg", "Key NO."), translated("EditDimmingAndLedDlg", "Dimming Status"),
                         translated("EditDimmingAndLedDlg", "Dimming Value"), translated("EditDimmingAndLedDlg", "LED Status")},
                        parent)
+    , listsRead(this, QString())
 {
     modifyBox->setTitle(translated("EditDimmingAndLedDlg",
                            "Modify Mode Linking(Only Support Combination On,Combination Off,Combination On/Off,"
@@ -103,6 +104,7 @@ EditDimmingAndLedDlg::EditDimmingAndLedDlg(QWidget *parent)
     setColumnWidths({150, 200, 200});
     setStrategy(Strategy::Own);
     saveJob = writeJob;
+    listsRead.showIn(QVector<QWidget *>(syncBoxes.cbegin(), syncBoxes.cend()));
 }
 
 QStringList EditDimmingAndLedDlg::choices(int column) const
@@ -128,6 +130,7 @@ void EditDimmingAndLedDlg::clearTable()
     closeEditedRow();
     table()->setRowCount(0);
     markUnchanged();
+    listsRead.forget();
 }
 
 void EditDimmingAndLedDlg::refresh()
@@ -180,6 +183,7 @@ void EditDimmingAndLedDlg::readStatus()
     QByteArray dimming;
     if (!readList(ledList, keys.size(), led) || !readList(dimmingList, keys.size(), dimming))
         return;
+    listsRead.landed();
     QStringList rows;
     QByteArray asRead;
     for (int r = 0; r < keys.size(); ++r) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogread.h"
 #include "tabledialogframe.h"
 
 #include <QStringList>
@@ -93,4 +94,6 @@ private:
 
     QVector<QCheckBox *> syncBoxes;
     QStringList keyNumbers;   // taken from keyTable on the GUI thread
+    // Both lists read whole: the sync ticks take input only then.
+    DialogRead listsRead;
 };

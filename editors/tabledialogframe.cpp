@@ -534,39 +534,50 @@ void TableDialogFrame::copyBack(int row, const QStringList &texts, const QByteAr
         [this, target, row, sent = texts, record, tellOpener] {
             if (tellOpener)
                 saved = true;
-            if (row >= commandTableWidget->rowCount())
-                return;
-            // What was saved is what the device holds: the row's baseline,
-            // here and in the opener's table.
-            rowSaved(row);
-            const QStringList texts = savedTexts(sent, record);
-            for (int i = 0; i < texts.size(); ++i) {
-                if (texts.at(i) != sent.value(i))
-                    setCellText(row, i + 1, texts.at(i));
-            }
-            clearChanges(row);
-            if (row < baselineTexts.size())
-                baselineTexts[row] = texts;
-            auto holdIn = [&record](QTableWidget *table, int at) {
-                QTableWidgetItem *first = table ? table->item(at, 0) : nullptr;
-                // Only where the row's write is its record as held.
-                if (first && first->data(heldRecordRole).toByteArray().size() == record.size())
-                    first->setData(heldRecordRole, record);
-            };
-            holdIn(commandTableWidget, row);
-            if (!target || row >= target->rowCount())
-                return;
-            holdIn(target, row);
-            for (int i = 0; i < texts.size(); ++i) {
-                QTableWidgetItem *cell = target->item(row, i + 1);
-                if (cell)
-                    cell->setText(texts.at(i));
-                else
-                    target->setItem(row, i + 1, cell = new QTableWidgetItem(texts.at(i)));
-                RawCommand::copy(commandTableWidget->QTableWidget::item(row, i + 1), cell);
-            }
+            showSaved(row, sent, record, target);
         },
         Qt::QueuedConnection);
+}
+
+void TableDialogFrame::showSaved(int row, const QByteArray &record)
+{
+    if (row < commandTableWidget->rowCount())
+        showSaved(row, rowTexts(row), record, srcTable);
+}
+
+void TableDialogFrame::showSaved(int row, const QStringList &sent, const QByteArray &record, QTableWidget *target)
+{
+    if (row >= commandTableWidget->rowCount())
+        return;
+    // What was saved is what the device holds: the row's baseline, here and
+    // in the opener's table.
+    rowSaved(row);
+    const QStringList texts = savedTexts(sent, record);
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.at(i) != sent.value(i))
+            setCellText(row, i + 1, texts.at(i));
+    }
+    clearChanges(row);
+    if (row < baselineTexts.size())
+        baselineTexts[row] = texts;
+    auto holdIn = [&record](QTableWidget *table, int at) {
+        QTableWidgetItem *first = table ? table->item(at, 0) : nullptr;
+        // Only where the row's write is its record as held.
+        if (first && first->data(heldRecordRole).toByteArray().size() == record.size())
+            first->setData(heldRecordRole, record);
+    };
+    holdIn(commandTableWidget, row);
+    if (!target || row >= target->rowCount())
+        return;
+    holdIn(target, row);
+    for (int i = 0; i < texts.size(); ++i) {
+        QTableWidgetItem *cell = target->item(row, i + 1);
+        if (cell)
+            cell->setText(texts.at(i));
+        else
+            target->setItem(row, i + 1, cell = new QTableWidgetItem(texts.at(i)));
+        RawCommand::copy(commandTableWidget->QTableWidget::item(row, i + 1), cell);
+    }
 }
 
 void TableDialogFrame::finishSave()

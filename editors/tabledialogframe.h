@@ -222,6 +222,9 @@ protected:
     // Every mark of the row off: it shows what the device holds (saved, or
     // loaded whole from the opener).
     void clearChanges(int row);
+    // GUI thread: the row went out as record. It is the row's baseline, here
+    // and in the opener's table, and shows as a read of record shows it.
+    void showSaved(int row, const QByteArray &record);
     void closeEvent(QCloseEvent *event) override;
     // Changed values: the question, Yes saving them with the dialog kept.
     bool closeKeptForChanges() override;
@@ -265,6 +268,8 @@ private:
     // copied onto when not.
     bool rowMaySave(int row) const;
     void copyBack(int row, const QStringList &texts, const QByteArray &record);
+    // sent: the row's texts as its Save took them; target: the opener's table.
+    void showSaved(int row, const QStringList &sent, const QByteArray &record, QTableWidget *target);
     QString rowMessage(const QString &format, const QString &number) const;
     void saveEachRow();
     void saveBlock();

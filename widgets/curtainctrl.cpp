@@ -90,6 +90,12 @@ void CurtainCtrl::stepLiftPercent(int step)
 bool CurtainCtrl::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
+        // Nothing acts on a press of a disabled part or one the gate holds.
+        auto *part = qobject_cast<QWidget *>(watched);
+        if (part && !part->isEnabled())
+            return QObject::eventFilter(watched, event);
+        if (pressGate && !pressGate())
+            return true;
         if (watched == tiltOpen)
             emit setTiltStatus(1);
         else if (watched == tiltStop)

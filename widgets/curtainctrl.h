@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class ThreadLabel;
 
 // Curtain buttons: tilt open / stop / close, lift open / close, and arrows
@@ -15,6 +17,9 @@ public:
     explicit CurtainCtrl(QWidget *parent = nullptr);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Asked on each press before it acts: false takes the press (the
+    // dialog said why), and nothing moves or is sent.
+    void setPressGate(std::function<bool()> gate) { pressGate = std::move(gate); }
 
 signals:
     void setTiltStatus(int status);     // 1 open, 0 stop, 2 close
@@ -26,6 +31,7 @@ private:
     int liftPercent() const;
     void stepLiftPercent(int step);
 
+    std::function<bool()> pressGate;
     ThreadLabel *tiltPicture = nullptr;
     ThreadLabel *tiltOpen = nullptr;
     ThreadLabel *tiltStop = nullptr;

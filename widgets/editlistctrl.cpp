@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 constexpr quint64 largest32 = 0xFFFFFFFFu;
@@ -156,14 +159,15 @@ void EditListCtrl::takeOutEditor(int column, bool writeBack)
         takeFocusFrom(editor);
     if (cell.isValid()) {
         if (writeBack && userChanged) {
-            // A number still below the range when the editor goes (a "0"
-            // the validator left half-typed) is raised as leaving it does:
-            // the cell holds only what the column takes.
-            const QString raised = raisedText(columns[column], editor->text());
-            setCellText(cell.row(), cell.column(), raised.isEmpty() ? editor->text() : raised);
+            // The editor may go without its edit having ended (a "0" the
+            // validator left half-typed, a click on another row, a Save with
+            // the editor open): its number is finished as leaving it does,
+            // so the cell holds only what the column takes.
+            const QString finished = finishedText(columns[column], editor->text());
+            setCellText(cell.row(), cell.column(), finished);
             EditedCells::mark(this, cell.row(), cell.column(), true);
-            if (!raised.isEmpty() && !going)
-                emit listCtrlDataChanged(raised, column);
+            if (finished != editor->text() && !going)
+                emit listCtrlDataChanged(finished, column);
         } else if (writeBack) {
             setCellText(cell.row(), cell.column(), openedText);
         }
@@ -348,28 +352,43 @@ void EditListCtrl::editingFinished()
 {
     auto *editor = qobject_cast<QLineEdit *>(sender());
     const int column = columnOfEditor(editor);
-    // Only a number the user typed is raised to the range: leaving an
-    // editor untouched changes nothing.
+    // Only a number the user typed is finished: leaving an editor
+    // untouched changes nothing.
     if (column >= 0 && columns[column].userChanged) {
-        const QString minText = raisedText(columns[column], editor->text());
-        if (!minText.isEmpty()) {
-            editor->setText(minText);
-            setCellText(editorRow(column), column, minText);
-            emit listCtrlDataChanged(minText, column);
+        const QString finished = finishedText(columns[column], editor->text());
+        if (finished != editor->text()) {
+            editor->setText(finished);
+            setCellText(editorRow(column), column, finished);
+            emit listCtrlDataChanged(finished, column);
         }
     }
     closeTimer.start(10);
 }
 
-QString EditListCtrl::raisedText(const ColumnDescriptor &descriptor, const QString &text) const
+QString EditListCtrl::finishedText(const ColumnDescriptor &descriptor, const QString &text) const
 {
     if (descriptor.maxLength != 0)
-        return QString();
-    if (descriptor.hex)
-        return text.isEmpty() || hexValue(text) < uint(descriptor.min) ? hexByteText(descriptor.min) : QString();
-    const quint64 value = TextNumbers::leadingUnsigned(text);
-    const bool below = text.isEmpty() || (value <= largest32 && value < uint(descriptor.min));
-    return below ? unsignedText(descriptor.min) : QString();
+        return text;
+    const auto only = [](const QString &digits, int (*isDigit)(int)) {
+        return !digits.isEmpty()
+            && std::all_of(digits.begin(), digits.end(), [isDigit](QChar c) { return c.unicode() < 128 && isDigit(c.unicode()); });
+    };
+    if (descriptor.hex) {
+        // A byte of one or two hex digits.
+        const QString digits = text.trimmed();
+        quint64 value = 0;
+        if (digits.size() > 2 || !only(digits, isxdigit) || !TextNumbers::leadingHex(digits, 2, value)
+            || value < uint(descriptor.min))
+            return hexByteText(descriptor.min);
+        return value > uint(descriptor.max) ? hexByteText(descriptor.max) : text;
+    }
+    if (descriptor.max < 0) {
+        // Digits without an upper bound (a card number) stay as typed.
+        qint64 value = 0;
+        const bool digits = only(text, isdigit) && TextNumbers::wholeNumber(text, value);
+        return digits && value >= descriptor.min ? text : unsignedText(descriptor.min);
+    }
+    return TextNumbers::finishedNumber(text, uint(descriptor.min), uint(descriptor.max));
 }
 
 int EditListCtrl::columnOfEditor(const QObject *editor) const

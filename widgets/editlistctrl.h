@@ -107,9 +107,10 @@ private:
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString &text);
     QString correctedStartText(const ColumnDescriptor &descriptor, const QString &text) const;
-    // The minimum's text when a typed number (or an emptied edit) lies
-    // below the column's range, else an empty text.
-    QString raisedText(const ColumnDescriptor &descriptor, const QString &text) const;
+    // The text a number column's cell takes once its edit ends, so that it
+    // shows the number that goes: an empty, non-numeric or too small entry
+    // becomes the minimum, a too large one the maximum; text columns as typed.
+    QString finishedText(const ColumnDescriptor &descriptor, const QString &text) const;
 
     ColumnDescriptor columns[maxColumns];
     int columnTotal;

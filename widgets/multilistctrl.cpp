@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <limits>
@@ -66,6 +67,7 @@ MultiListCtrl::~MultiListCtrl()
     // its cell unreported.
     for (ColumnDescriptor &descriptor : columns)
         descriptor.typing = false;
+    const QSignalBlocker quiet(this);
     closeRowEditors(editedRow);
 }
 
@@ -594,25 +596,34 @@ void MultiListCtrl::editingFinished()
     const int column = columnOfEditor(editor, LineEditEditor);
     if (column < 0)
         return;
-    const ColumnDescriptor &descriptor = columns[column];
-    // Only a number the user typed is raised to the range: leaving an
-    // editor untouched changes nothing.
-    if (descriptor.maxLength == 0 && descriptor.userChanged) {
-        const QString text = editor->text();
-        if (text.isEmpty() || TextNumbers::leadingInt(text) < descriptor.min) {
-            const QString minText = QString::number(descriptor.min);
-            editor->setText(minText);
-            emit cellWidgetTextChanged(column, minText);
-        }
-    }
     QPointer<QLineEdit> alive(editor);
     commitTyping(column);
     if (alive)
         emit cellWidgetTextEditingFinished(column, alive->text());
 }
 
+void MultiListCtrl::finishNumber(int column)
+{
+    QPointer<QLineEdit> editor = openEditor<QLineEdit>(column, LineEditEditor);
+    const ColumnDescriptor &descriptor = columns[column];
+    // Only a number the user changed is finished: leaving an editor
+    // untouched changes nothing.
+    if (!editor || descriptor.maxLength > 0 || !descriptor.userChanged)
+        return;
+    const QString finished = TextNumbers::finishedNumber(editor->text(), descriptor.min, descriptor.max);
+    if (finished == editor->text())
+        return;
+    editor->setText(finished);
+    if (editor)
+        emit cellWidgetTextChanged(column, editor->text());
+}
+
 void MultiListCtrl::commitTyping(int column)
 {
+    // Every road that ends an edit (Return, the focus leaving, the row's
+    // editors closed by a click elsewhere or a Save) finishes the number
+    // first: the cell, and every copy of it a page makes, show what goes.
+    finishNumber(column);
     auto *editor = openEditor<QLineEdit>(column, LineEditEditor);
     if (!editor || !columns[column].typing)
         return;

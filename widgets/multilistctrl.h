@@ -45,7 +45,10 @@ public:
     ~MultiListCtrl() override;
 
     // How the column's editors read, limit and write their values. maxLength
-    // 0: a line edit holds a number within min..max; 1 or more: text of at
+    // 0: a line edit holds a number within min..max (while typing a greater
+    // one becomes max; when the edit ends an empty, non-numeric or smaller
+    // text becomes min, so the cell shows the number that goes); 1 or more:
+    // text of at
     // most that many UTF-8 bytes, or with textMode set a comma-separated list
     // of at most that many hexadecimal bytes. warn: explain each correction
     // of typed text in a warning box. Open editors are not touched.
@@ -176,7 +179,11 @@ private:
     void warnUser(const QString &message);
     void checkHexList(QLineEdit *editor, const ColumnDescriptor &descriptor, const QString &text);
     void selectComboItem(int row, int column, bool byData);
-    // Reports the column's typing as committed, if any.
+    // A number column's open line editor changed by the user takes the
+    // number its text stands for (TextNumbers::finishedNumber).
+    void finishNumber(int column);
+    // Finishes the column's number, then reports its typing as committed,
+    // if any.
     void commitTyping(int column);
 
     ColumnDescriptor columns[maxColumns];

@@ -39,7 +39,6 @@ void SortTableWidget::setUp()
     // double-clicks (the flick recogniser never lets them reach the view, so
     // no row opened by double-click) and the drag that selects rows.
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
-    installEventFilter(this);
 }
 
 void SortTableWidget::setSortable(bool value)
@@ -111,21 +110,54 @@ void SortTableWidget::slotCloseSorting()
     setSortingEnabled(false);
 }
 
-bool SortTableWidget::eventFilter(QObject *watched, QEvent *event)
+QModelIndex SortTableWidget::cellOfKey(const QKeyEvent *event)
 {
-    if (watched == this && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const int row = currentRow();
-        const int column = currentColumn();
-        if (key == Qt::Key_Up && row - 1 >= 0 && column >= 0) {
-            if (QTableWidgetItem *above = item(row - 1, column))
-                emit itemClicked(above);
-        } else if (key == Qt::Key_Down && column >= 0 && row + 1 < rowCount()) {
-            if (QTableWidgetItem *below = item(row + 1, column))
-                emit itemClicked(below);
-        }
+    CursorAction action;
+    switch (event->key()) {
+    case Qt::Key_Up: action = MoveUp; break;
+    case Qt::Key_Down: action = MoveDown; break;
+    case Qt::Key_PageUp: action = MovePageUp; break;
+    case Qt::Key_PageDown: action = MovePageDown; break;
+    case Qt::Key_Home: action = MoveHome; break;
+    case Qt::Key_End: action = MoveEnd; break;
+    default: return QModelIndex();
     }
-    return QTableWidget::eventFilter(watched, event);
+    return moveCursor(action, event->modifiers());
+}
+
+void SortTableWidget::pickCurrentRow(int before)
+{
+    // A page reads a row the user picked from its click; a row made current
+    // by no click would show one row while the page acts on another.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || current.row() == before || !itemFromIndex(current))
+        return;
+    leftButtonPressed = true;
+    emit pressed(current);
+    emit clicked(current);
+}
+
+void SortTableWidget::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex reached = cellOfKey(event);
+    const int before = currentRow();
+    if (reached.isValid() && reached.row() != before && !itemFromIndex(reached)) {
+        // Nothing there to click: the row stays.
+        event->accept();
+        return;
+    }
+    // The view moves the row (and the selection, as the modifiers say).
+    QTableWidget::keyPressEvent(event);
+    if (reached.isValid())
+        pickCurrentRow(before);
+}
+
+void SortTableWidget::keyboardSearch(const QString &search)
+{
+    // The view's own search finds the row; it is picked as a click picks it.
+    const int before = currentRow();
+    QTableWidget::keyboardSearch(search);
+    pickCurrentRow(before);
 }
 
 void SortTableWidget::mousePressEvent(QMouseEvent *event)
@@ -137,9 +169,12 @@ void SortTableWidget::mousePressEvent(QMouseEvent *event)
 QModelIndex SortTableWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex moved = QTableWidget::moveCursor(cursorAction, modifiers);
-    if (cursorAction != MoveNext && cursorAction != MovePrevious)
-        return moved;
     const QModelIndex current = currentIndex();
+    if (cursorAction != MoveNext && cursorAction != MovePrevious) {
+        if (current.isValid() && moved.isValid() && moved.row() != current.row())
+            return model()->index(moved.row(), current.column(), moved.parent());
+        return moved;
+    }
     if (!current.isValid() || moved.row() != current.row())
         return current;
     return moved;

@@ -7,9 +7,12 @@
 // The table of the program's lists: whole-row single selection, no editing
 // in place. A header press sorts the rows once (numbers as numbers) and
 // sorting switches itself off again 100 ms later, so rows added afterwards
-// stay where they are put. Up and Down report the row they move to as if it
-// had been clicked. The viewport scrolls kinetically by touch; the mouse
-// keeps its clicks, double-clicks and drag selection.
+// stay where they are put. A key that moves the current row (Up, Down,
+// PageUp, PageDown, Ctrl+Home, Ctrl+End, a typed letter finding a row) picks
+// the row it reaches as a click does, so a page reads it as the user's pick;
+// onto a cell without item it moves nothing. The viewport scrolls
+// kinetically by touch; the mouse keeps its clicks, double-clicks and drag
+// selection.
 class SortTableWidget : public QTableWidget
 {
     Q_OBJECT
@@ -24,7 +27,8 @@ public:
     // Sets the text of the cell's item, making the item where there is none.
     void setCellText(int row, int column, const QString &text);
 
-    // Whether the last mouse press in the table was with the left button.
+    // Whether the last mouse press in the table was with the left button
+    // (a row picked by the keyboard counts as a left click).
     bool leftButtonPressed = false;
 
 signals:
@@ -35,11 +39,13 @@ public slots:
     void slotCloseSorting();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyboardSearch(const QString &search) override;
     void mousePressEvent(QMouseEvent *event) override;
     // Tab and Backtab step through the cells of the current row and stop at
     // its ends (the focus then leaves the table): a row is made current by
     // the user's pick alone, never by stepping past the end of the one shown.
+    // A move to another row keeps the column (a page may pick by one).
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
     bool sortable = true;
@@ -47,5 +53,11 @@ protected:
 
 private:
     void setUp();
+    // The cell a key would move the current cell to; invalid for a key
+    // that moves no cursor.
+    QModelIndex cellOfKey(const QKeyEvent *event);
+    // The current row, made so by the keyboard, picked: pressed and clicked
+    // as a left click does, after the view moved there.
+    void pickCurrentRow(int before);
     bool isNumericColumn(int column) const;
 };

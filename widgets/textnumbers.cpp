@@ -76,6 +76,37 @@ quint64 leadingUnsigned(const QString &text)
     return value;
 }
 
+bool wholeNumber(const QString &text, qint64 &value)
+{
+    int at = skipBlanks(text, 0);
+    bool negative = false;
+    if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+'))) {
+        negative = text.at(at) == QLatin1Char('-');
+        ++at;
+    }
+    if (at >= text.size() || !isAsciiDigit(text.at(at)))
+        return false;
+    const qint64 max = std::numeric_limits<qint64>::max();
+    qint64 magnitude = 0;
+    while (at < text.size() && isAsciiDigit(text.at(at))) {
+        const int digit = text.at(at).unicode() - '0';
+        magnitude = magnitude > (max - digit) / 10 ? max : magnitude * 10 + digit;
+        ++at;
+    }
+    if (skipBlanks(text, at) != text.size())
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+QString finishedNumber(const QString &text, qint64 min, qint64 max)
+{
+    qint64 value = 0;
+    if (!wholeNumber(text, value) || value < min)
+        return QString::number(min);
+    return QString::number(value > max ? qMax(min, max) : value);
+}
+
 bool leadingHex(const QString &text, int maxDigits, quint64 &value)
 {
     int at = skipBlanks(text, 0);

@@ -1114,8 +1114,13 @@ bool AcControlPage::runStep(Step step)
 
 bool AcControlPage::readWidgetStatus()
 {
+    // Read again, the control holds nothing of the status read before: it
+    // takes presses once its four reads came whole, and over a failure it
+    // shows none of the unit's values.
+    widgetRead = false;
     // An AC its module does not combine has no status to show.
     if (spec.enableForm == AcPageSpec::EnableForm::Combination && !enableBox->isChecked()) {
+        acWidget->resetStatus();
         report(QStringLiteral("Please Check The Air-Condition And FCU Logic In The Page Named Combination!"));
         return false;
     }
@@ -1124,6 +1129,7 @@ bool AcControlPage::readWidgetStatus()
     widgetRead = acWidget->readStatus();
     if (widgetRead)
         return true;
+    acWidget->resetStatus();
     report(QStringLiteral("Failed To Get AC Status!"));
     return false;
 }

@@ -2,6 +2,9 @@
 
 #include "threadwidgets.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace SecuritySettingCodec {
 
 namespace {
@@ -62,7 +65,14 @@ void show(const Form &form, const Setting &setting)
         form.delay->setChecked(setting.delay & delayOn);
         if (setting.delay & delayOn)
             form.multipliers[multiplierRadio(setting.delay)]->setChecked(true);
-        form.mode->setCurrentIndex(setting.modes & 0x1F ? 1 : 0);
+        // Kind 0 is security mode also with no mode ticked: shown as a
+        // 24-hour zone it would go out again as one (Fire) untouched.
+        form.mode->setCurrentIndex(1);
+        // The kind a pick of "24 Hours Active Zone" sends where no radio is
+        // ticked is Fire: it shows so.
+        if (std::none_of(std::begin(form.zones), std::end(form.zones),
+                         [](const ThreadRadioButton *radio) { return radio->isChecked(); }))
+            form.zones[0]->setChecked(true);
     } else {
         form.zones[zoneRadio(setting.zoneType)]->setChecked(true);
         form.mode->setCurrentIndex(0);

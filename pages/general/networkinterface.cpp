@@ -339,6 +339,9 @@ bool NetworkInterface::read()
             lan.fields[i]->setText(addressText(record, 4 * i));
     } else {
         page.report(ConverterOperations::readLan.failedText());
+        // Nor does it show or take any, also where an earlier read gave it
+        // (queued before what the reads below show).
+        QMetaObject::invokeMethod(this, [this] { clearPort(lan); }, Qt::QueuedConnection);
     }
     reply = page.call(ConverterOperations::readLanProtocol);
     if (!page.check(reply, ConverterOperations::readLanProtocol))
@@ -346,9 +349,26 @@ bool NetworkInterface::read()
     heldLanMode = reply.byte(0);
     const bool byDhcp = heldLanMode == 1;
     (byDhcp ? lan.dhcp : lan.staticIp)->setChecked(true);
+    // The current address is a report beside what the LAN Save sends: over
+    // a failed read of it no address is shown, and the port's own records,
+    // read well, stay the user's to edit and save.
+    reply = page.call(ConverterOperations::readCurrentAddress);
+    const bool addressRead = page.check(reply, ConverterOperations::readCurrentAddress);
+    if (addressRead) {
+        const QByteArray current = reply.content();
+        lan.labels[0]->setText(QStringLiteral("Current IP Address:") + addressText(current, 0));
+        lan.labels[1]->setText(QStringLiteral("Current Mask:") + addressText(current, 4));
+        lan.labels[2]->setText(QStringLiteral("Current Gateway:") + addressText(current, 8));
+        if (current.size() >= 18)
+            lan.labels[3]->setText(QStringLiteral("Current MAC:") + Field::hex(12, 6).decode(current).toString());
+    }
     QMetaObject::invokeMethod(
         this,
-        [this, sound] {
+        [this, sound, addressRead] {
+            if (!addressRead) {
+                for (ThreadLabel *label : lan.labels)
+                    label->setText(QString());
+            }
             // A port whose addresses failed their CRC takes no input.
             if (sound)
                 givePort(lan);
@@ -358,16 +378,7 @@ bool NetworkInterface::read()
         Qt::QueuedConnection);
     // What the LAN save sends has been read.
     lanRead = sound;
-    reply = page.call(ConverterOperations::readCurrentAddress);
-    if (!page.check(reply, ConverterOperations::readCurrentAddress))
-        return false;
-    const QByteArray current = reply.content();
-    lan.labels[0]->setText(QStringLiteral("Current IP Address:") + addressText(current, 0));
-    lan.labels[1]->setText(QStringLiteral("Current Mask:") + addressText(current, 4));
-    lan.labels[2]->setText(QStringLiteral("Current Gateway:") + addressText(current, 8));
-    if (current.size() >= 18)
-        lan.labels[3]->setText(QStringLiteral("Current MAC:") + Field::hex(12, 6).decode(current).toString());
-    return true;
+    return addressRead;
 }
 
 bool NetworkInterface::readWan()

@@ -4,6 +4,7 @@
 #include "devicepage.h"
 #include "sensoroperations.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -197,6 +198,11 @@ TemperatureBlock::TemperatureBlock(DevicePage *page, TemperatureForm shape)
         grid->addLayout(row, 1, 0, 1, 3);
         connect(slider, &QSlider::valueChanged, sliderValue,
                 [this](int moved) { sliderValue->QLabel::setText(QString::number(moved)); });
+        // Touched at its end, the slider's value goes, no longer the one read past its reach.
+        UserMark::afterAction(slider, sliderValue, [this] {
+            if (UserMark::isMarked(slider))
+                sliderValue->QLabel::setText(QString::number(slider->value()));
+        });
         connect(saver, &QPushButton::clicked, this, [this] { requestSave(form.saveJob); });
         bindValue(0, slider);
     }
@@ -329,6 +335,11 @@ BrightnessBlock::BrightnessBlock(DevicePage *page, BrightnessForm shape)
     grid->setRowStretch(2, 1);
     connect(slider, &QSlider::valueChanged, sliderValue,
             [this](int moved) { sliderValue->QLabel::setText(QStringLiteral("%1%").arg(moved)); });
+    // Touched at its end, the slider's value goes, no longer the byte read past its reach.
+    UserMark::afterAction(slider, sliderValue, [this] {
+        if (UserMark::isMarked(slider))
+            sliderValue->QLabel::setText(QStringLiteral("%1%").arg(slider->value()));
+    });
     bindValue(0, slider);
     connect(saver, &QPushButton::clicked, this, [this] {
         if (present(device()))

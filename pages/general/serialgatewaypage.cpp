@@ -108,12 +108,18 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
         grid232->addWidget(networkRow[1], 2, 1);
         limitEdit(networkId, 255);
         addReadStep([this] {
-            if (!has(tables.serialFrom, target().state()))
+            networkIdRead = false;
+            if (!has(tables.serialFrom, target().state())) {
+                networkIdRead = true;
                 return true;
+            }
             const BusReply reply = call(SerialOperations::readNetworkId);
-            if (!check(reply, SerialOperations::readNetworkId))
+            if (!check(reply, SerialOperations::readNetworkId)) {
+                networkId->setText(QString());
                 return false;
+            }
             networkId->setText(QString::number(networkIdField.decode(reply.content()).toInt()));
+            networkIdRead = true;
             return true;
         });
         zone = new ThreadComboBox(ports[RS232].group);
@@ -145,6 +151,9 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
         grid232->addWidget(linkStatus, 3, 0, 1, 4);
         linkStatus->hide();
     }
+    // The RS232 Save sends the network ID too: its editors, the network ID's
+    // and the help are held until both were read well.
+    holdPortUntilRead(RS232, *blocks[0], rs232Help);
     blocks[2] = &addPort(RS485);
     // The window learns the serial functions once both ports are known.
     addReadStep([this] {
@@ -322,7 +331,7 @@ Block &SerialGatewayPage::addPort(int which)
         }
     });
     if (rs232) {
-        holdPortUntilRead(which, port, help);
+        rs232Help = help;
         return port;
     }
 
@@ -372,7 +381,10 @@ void SerialGatewayPage::holdPortUntilRead(int which, const Block &port, QWidget 
 {
     // The port's editors and its help take no input until its record was
     // read well; given back, the mode's rule settles which are enabled.
-    keepEditorsUntilRead(portEditors(which) << help, [&port] { return port.isRead(); }, [this, which] {
+    QVector<QWidget *> held = portEditors(which) << help;
+    if (which == RS232 && tables.networkId)
+        held << networkId;
+    keepEditorsUntilRead(held, [this, which, &port] { return port.isRead() && (which == RS485 || networkIdRead); }, [this, which] {
         if (which == RS232) {
             rs232ModeChanged(modes[RS232]->currentIndex());
         } else {
@@ -600,6 +612,10 @@ bool SerialGatewayPage::checkPort(int which)
         }
     }
     if (which == RS232) {
+        if (!networkIdRead) {
+            emit signalsMessage(notReadYet, InfoFailure);
+            return false;
+        }
         if (modes[RS232]->currentIndex() == tables.upbIndex && networkId->text().isEmpty()) {
             emit signalsMessage(QStringLiteral("Please input network id!"), InfoFailure);
             return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "generalpage.h"
 
 class QButtonGroup;
@@ -129,6 +131,9 @@ private:
     ThreadComboBox *room = nullptr;
     ThreadLineEdit *waiting = nullptr;
     ThreadLineEdit *networkId = nullptr;
+    // Whether job 1 read the network ID well (true where the firmware has none).
+    std::atomic<bool> networkIdRead{true};
+    QLabel *rs232Help = nullptr;
     ThreadLineEdit *password = nullptr;
     ThreadRadioButton *brandChoice = nullptr;
     ThreadRadioButton *meter = nullptr;

@@ -277,22 +277,27 @@ QString ServerBlock::addressOf(const QString &aliasOrAddress)
 void ServerBlock::clear()
 {
     currentValue->setText(QString());
-    passwordField->setText(QString());
     domainNote->setText(QString());
     if (dnsField)
         dnsField->setText(QString());
-    serverCombo->setCurrentIndex(-1);
-    domainCombo->setCurrentIndex(-1);
-    enableBox->setChecked(false);
     serverRecord.clear();
     domainRecord.clear();
     dnsRecord.clear();
     serverRead = dnsRead = false;
+    holdServerEditors();
+    if (dnsField)
+        dnsField->QLineEdit::setEnabled(false);
+}
+
+void ServerBlock::holdServerEditors()
+{
+    passwordField->setText(QString());
+    serverCombo->setCurrentIndex(-1);
+    domainCombo->setCurrentIndex(-1);
+    enableBox->setChecked(false);
     // Nothing shown is the device's until a read fills it again.
     for (QWidget *editor : serverEditors())
         editor->setEnabled(false);
-    if (dnsField)
-        dnsField->QLineEdit::setEnabled(false);
 }
 
 void ServerBlock::giveServerEditors()
@@ -378,8 +383,11 @@ bool ServerBlock::read()
     }
     const int mode = ServerRecord::mode.decode(record).toInt();
     if (!sound) {
-        // Its editors stay as the clear step left them: taking no input.
-        enableBox->setChecked(mode != 0);
+        // It shows nothing and takes no input, also where an earlier read
+        // gave its editors.
+        serverRead = false;
+        serverRecord.clear();
+        QMetaObject::invokeMethod(this, [this] { holdServerEditors(); }, Qt::QueuedConnection);
         return true;
     }
     serverRecord = record;

@@ -191,6 +191,8 @@ private:
     // GUI thread, after a good read: the server editors take input again,
     // as the style or the enable box shown allows.
     void giveServerEditors();
+    // GUI thread: the server editors empty, taking no input.
+    void holdServerEditors();
     // The gateways' enable form: the server record from its three records.
     // False when a record got no reply; sound false when one failed its CRC.
     bool readThreeRecords(QByteArray &record, bool &sound);

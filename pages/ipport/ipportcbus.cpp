@@ -229,6 +229,8 @@ void IPPortCBUSCommandDlg::saveOwn(const QVector<QByteArray> &rows)
                                      bytes[1], bytes[2], bytes[3]);
                 }
             }
+            // The dialog's row too shows the command as the page reads it.
+            showSaved(0, record);
             markUnchanged();
             saved = true;
             close();

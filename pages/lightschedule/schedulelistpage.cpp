@@ -123,6 +123,11 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
         sliderRow(line, whiteSlider, whiteLabel);
         connect(whiteSlider, &QSlider::valueChanged, this,
                 [this](int value) { whiteLabel->setText(QString::number(value)); });
+        // Touched at its end, the white is what the slider holds, no longer the byte read past its reach.
+        UserMark::afterAction(whiteSlider, this, [this] {
+            if (UserMark::isMarked(whiteSlider))
+                whiteLabel->setText(QString::number(whiteSlider->value()));
+        });
     } else {
         line->addWidget(colourSwatch);
         line->addStretch(1);

@@ -33,17 +33,21 @@ void keepWithin(QLineEdit *edit, const Limits &limits)
     // point typed after a cap put back "10.0") are refused, as a number
     // field refuses them, instead of leaving a text that saves as 0.
     auto lastNumber = std::make_shared<QString>(edit->text());
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, limits, written, lastNumber](const QString &text) {
+    const auto putWithin = [edit, limits, written](const QString &text) {
         if (text.toFloat() > float(limits.max()))
             edit->setText(written(limits.max()));
         else if (limits.lowWhileTyping && text.toFloat() < float(limits.min()))
             edit->setText(written(limits.min()));
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, limits, putWithin, lastNumber](const QString &text) {
+        if (!limits.onlyTyped)
+            putWithin(text);
         bool number = false;
         edit->text().toFloat(&number);
         if (number || edit->text().isEmpty())
             *lastNumber = edit->text();
     });
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, lastNumber](const QString &edited) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, limits, putWithin, lastNumber](const QString &edited) {
         // A keyboard's decimal comma is the decimal point, never a key the
         // field drops ("1,5" would become 15).
         const QString text = QString(edited).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -61,6 +65,8 @@ void keepWithin(QLineEdit *edit, const Limits &limits)
             edit->setText(text);
             edit->setCursorPosition(at);
         }
+        if (limits.onlyTyped)
+            putWithin(edit->text());
     });
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, limits, written] {
         if (edit->text().isEmpty() && !limits.empty.isEmpty())

@@ -25,6 +25,10 @@ struct Limits
     QString empty;
     // Values below the lower limit are put back while typing, not only on leaving.
     bool lowWhileTyping = false;
+    // Only what the user types is put back within the limits: a value a
+    // read writes in shows as the device holds it, also beyond limits that
+    // a kind picked since has narrowed.
+    bool onlyTyped = false;
 
     static Limits fixed(double min, double max);
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -196,7 +197,9 @@ float floatOf(int bits)
 QString valueText(int kind, float value)
 {
     const int decimals = kindAt(kind).decimals;
-    return decimals < 0 ? QString::number(LogicRecord::wholePart(value)) : QString::number(double(value), 'f', decimals);
+    // The whole number however large (no int it would saturate at), and no "-0".
+    return decimals < 0 ? QString::number(std::trunc(double(value)) + 0.0, 'f', 0)
+                        : QString::number(double(value), 'f', decimals);
 }
 
 // An environment sensor by number with two readings, each a kind and a range.
@@ -294,6 +297,7 @@ protected:
             values.max = [kind] { return kindAt(kind->currentIndex()).high; };
             values.empty = QStringLiteral("0");
             values.lowWhileTyping = true;
+            values.onlyTyped = true;
             LogicFields::keepWithin(row.low, values);
             LogicFields::keepWithin(row.high, values);
             LogicFields::keepOrdered(row.low, row.high);

@@ -261,8 +261,9 @@ void LogicTopoPinPanelDlg::setPinParameters(const LogicTopoPin &pin, const QStri
     } else if (index == 5 || index == 6 || index == 21) {
         comboBoxValue->setCurrentIndex(indexOfValue(index == 5 ? 4 : index == 6 ? 5 : 6, p[2]));
     } else if (index == 14) {
+        // A level past the slider's reach goes back as the slider holds it.
         sliderValue->setValue(p[2]);
-        labelPercent->setText(QStringLiteral("%1%").arg(p[2]));
+        labelPercent->setText(QStringLiteral("%1%").arg(sliderValue->value()));
     } else if (index >= 15 && index <= 18) {
         lineEditValue->setText(QString::number(p[2]));
         comboBoxType->setCurrentIndex(p[3] ? 1 : 0);

@@ -2,6 +2,7 @@
 // pages show them, the firmware gates and the editors that follow earlier
 // choices, and the saves end to end against the simulated device.
 #include "broadcastsocket.h"
+#include "commandlist.h"
 #include "commandrows.h"
 #include "commandtexts.h"
 #include "commandtabledialogs.h"
@@ -15,6 +16,7 @@
 #include "referencetables.h"
 #include "scrollbar.h"
 #include "simdevice.h"
+#include "tableindialog.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "timectrl.h"
@@ -26,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -174,6 +177,18 @@ bool userEdit(MultiListCtrl *table, int row, int column, const QString &value)
         return true;
     }
     return false;
+}
+
+// The row a page of the numbering shows for record (number, type, subnet,
+// device, P1..P4), as its read appends it.
+void appendAsRead(ThreadTableWidget *page, int policy, const QByteArray &record)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(record.constData());
+    if (policy == 1)
+        appendCommandRow(page, bytes, 0, false, QString());
+    else
+        appendEasyCommandRow(page, bytes[0], 600, bytes[2], bytes[3], record.mid(4, 4), bytes[1]);
+    QCoreApplication::sendPostedEvents();
 }
 
 const QStringList lighting = {"1", "Single Channel Lighting", "1", "20", "5(Channel NO.)", "80(Intensity %)",
@@ -875,9 +890,11 @@ private slots:
             << QStringLiteral("EditFunctionDlg key=5 length=10") << 0xE002 << QByteArray::fromHex("01 58 01 05 0a 01 45 9c")
             << QStringList{"5=Off", "save"} << QStringList{"05 01 58 01 05 0a 00 45 9c 00"}
             << QStringList{"Universal Switch", "1", "5", "10(Switch NO.)", "Off(Switch Status)", "69(Second)", "N/A"};
+        // A digital input numbers its types by policy 2: the universal switch is 2.
         QTest::newRow("digital input: status away and back")
-            << QStringLiteral("DigitalInputCommandDlg input=3 status=Off") << 0xD21E << universal
-            << QStringList{"5=Off", "5=On", "save"} << QStringList{"02 00 00 58 01 05 07 ff 00 00"}
+            << QStringLiteral("DigitalInputCommandDlg input=3 status=Off") << 0xD21E
+            << QByteArray::fromHex("01 02 01 05 07 01 00 00") << QStringList{"5=Off", "5=On", "save"}
+            << QStringList{"02 00 00 02 01 05 07 ff 00 00"}
             << QStringList{"Universal Switch", "1", "5", "7(Switch NO.)", "On(Switch Status)", "N/A", "N/A"};
     }
 
@@ -890,8 +907,8 @@ private slots:
         QFETCH(QStringList, sent);
         QFETCH(QStringList, shown);
         ThreadTableWidget page(0, 8);
-        appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
         auto d = makeDialog(dialog, 600, 1.0f);
+        appendAsRead(&page, dialog.startsWith(QLatin1String("DigitalInput")) ? 2 : 1, read);
         d->srcTable = &page;
         d->initDevice();
         QSignalSpy said(d.get(), &MyDialog::signalsMessage);
@@ -909,6 +926,55 @@ private slots:
         QCOMPARE(messages(said).count(QStringLiteral("Success!")), int(sent.size()));
         QCOMPARE(rowOf(d->table(), 0).mid(1), shown);
         QCOMPARE(rowOf(&page, 0).mid(1), shown);
+    }
+
+    // A sequence number typed into a row and saved: the row then shows the
+    // bytes as its page's read words them, here and in the page's table
+    // (the general numbering spells "Sequence", that of inputs "Sequene").
+    void savedRowShowsAsRead_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QByteArray>("read");   // number, type, subnet, device, P1..P4
+        QTest::addColumn<QByteArray>("sent");   // type, subnet, device, P1, P2 within the write
+        QTest::addColumn<QString>("shown");     // Prm2 after the Save
+        const QByteArray general = QByteArray::fromHex("01 56 01 05 02 03 00 00");
+        const QByteArray generalSent("56 01 05 02 63");
+        QTest::newRow("key table") << "EditFunctionDlg key=5 length=10" << 0xE002 << 1 << general << generalSent
+                                   << "99(Sequence NO.)";
+        QTest::newRow("AC item") << "EditACControlCommandDlg index=0 value=4" << 0xE0F6 << 1 << general
+                                 << generalSent << "99(Sequence NO.)";
+        QTest::newRow("zigbee table") << "ZigbeeEditFunctionDlg entry=1" << 0xDC2D << 1 << general << generalSent
+                                      << "99(Sequence NO.)";
+        QTest::newRow("digital input") << "DigitalInputCommandDlg input=3 status=Off" << 0xD21E << 2
+                                       << QByteArray::fromHex("01 01 01 05 02 03 00 00") << QByteArray("01 01 05 02 63")
+                                       << "99(Sequene NO.)";
+    }
+
+    void savedRowShowsAsRead()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, operation);
+        QFETCH(int, policy);
+        QFETCH(QByteArray, read);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, shown);
+        ThreadTableWidget page(0, 8);
+        appendAsRead(&page, policy, read);
+        auto d = makeDialog(dialog, 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        QVERIFY(userEdit(d->table(), 0, 5, QStringLiteral("99")));
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCoreApplication::sendPostedEvents();
+        const QStringList writes = ::sent(device, quint16(operation));
+        QCOMPARE(writes.size(), 1);
+        QVERIFY2(writes.first().contains(QString::fromLatin1(sent)), qPrintable(writes.first()));
+        QCOMPARE(d->table()->item(0, 5)->text(), shown);
+        QCOMPARE(page.item(0, 5)->text(), shown);
     }
 
     // A synchronous copy reaches every other row (of the edited row's type
@@ -960,6 +1026,89 @@ private slots:
         QVERIFY(waitIdle(d.get()));
         QCOMPARE(::sent(device, 0xE416), sent);
         QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
+    // A number cell of a key's command table typed with real keys and left
+    // every way a person leaves it: the cells show exactly what the Save
+    // sends under "Success!", also the copies "Synchronously Modify Subnet
+    // Id" makes onto the other rows. Letters, a number followed by letters
+    // and nothing give the column's minimum, a too large number its maximum.
+    void numberCellShowsWhatItsSaveSends_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("shown");   // the column's cells
+        QTest::addColumn<QStringList>("sent");
+        struct Entry
+        {
+            const char *name;
+            int column;
+            const char *typed;
+            QStringList shown;
+            QStringList sent;
+        };
+        // Universal Switch 10 to On for 30 seconds at 1-5, a light at 1-6;
+        // the subnet copied onto the light's row.
+        const Entry entries[] = {
+            {"SubID letters", 2, "Q2", {"0", "0"}, {"01 01 58 00 05 0a ff 1e 00 00", "01 02 59 00 06 04 28 00 96 00"}},
+            {"SubID number then letters", 2, "7x", {"0", "0"},
+             {"01 01 58 00 05 0a ff 1e 00 00", "01 02 59 00 06 04 28 00 96 00"}},
+            {"SubID emptied", 2, "", {"0", "0"}, {"01 01 58 00 05 0a ff 1e 00 00", "01 02 59 00 06 04 28 00 96 00"}},
+            {"SubID too large", 2, "300", {"254", "254"},
+             {"01 01 58 fe 05 0a ff 1e 00 00", "01 02 59 fe 06 04 28 00 96 00"}},
+            {"SubID valid", 2, "7", {"7", "7"}, {"01 01 58 07 05 0a ff 1e 00 00", "01 02 59 07 06 04 28 00 96 00"}},
+            {"Prm3 letters", 6, "Q2", {"0(Second)", "2:30(Running Time(mm:ss))"}, {"01 01 58 01 05 0a ff 00 00 00"}},
+            {"Prm3 number then letters", 6, "7x", {"0(Second)", "2:30(Running Time(mm:ss))"},
+             {"01 01 58 01 05 0a ff 00 00 00"}},
+            {"Prm3 too large", 6, "99", {"60(Second)", "2:30(Running Time(mm:ss))"}, {"01 01 58 01 05 0a ff 3c 00 00"}},
+        };
+        for (const Entry &entry : entries) {
+            for (const char *ending : {"Return", "Tab", "row", "Save"}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(entry.name, ending)))
+                    << entry.column << QString::fromLatin1(entry.typed) << QString::fromLatin1(ending) << entry.shown
+                    << entry.sent;
+            }
+        }
+    }
+
+    void numberCellShowsWhatItsSaveSends()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, ending);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, sent);
+        ThreadTableWidget page(0, 8);
+        for (const QByteArray &read : {QByteArray::fromHex("01 58 01 05 0a ff 1e 00"),
+                                       QByteArray::fromHex("02 59 01 06 04 28 00 96")})
+            appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=1 length=10"), 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        d->checkBoxSyncSubnet->setChecked(true);
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        MultiListCtrl *t = d->table();
+        QPushButton *save = nullptr;
+        for (QPushButton *button : d->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Save"))
+                save = button;
+        }
+        QVERIFY(save);
+        PageFixture::clickCell(t, 0, 0);
+        auto *editor = qobject_cast<QLineEdit *>(t->cellWidget(0, column));
+        QVERIFY(editor);
+        typeAndEnd(editor, t, typed, ending, 1);
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(::sent(device, 0xE002), sent);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE((QStringList{rowOf(t, 0).at(column), rowOf(t, 1).at(column)}), shown);
+        // The page's own table shows what went, as a read again would.
+        QCOMPARE((QStringList{rowOf(&page, 0).at(column), rowOf(&page, 1).at(column)}), shown);
     }
 
     // A saved row is the baseline: the next save, and the next dialog opened

@@ -538,16 +538,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("led");
         QTest::addColumn<int>("ledBehaviour");
+        QTest::addColumn<int>("dimmingBehaviour");
         QTest::addColumn<int>("writeBehaviour");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("rows");
         const int answer = int(SimDevice::Behaviour::Answer);
+        const int silent = int(SimDevice::Behaviour::Silent);
         const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
-        QTest::newRow("no LED answer") << QByteArray(4, '\0') << int(SimDevice::Behaviour::Silent) << answer
+        QTest::newRow("no LED answer") << QByteArray(4, '\0') << silent << answer << answer
                                        << QStringList{"Get LED Status (Time Out)!", notRead} << 0;
-        QTest::newRow("LED list too short") << QByteArray(2, '\0') << answer << answer
+        QTest::newRow("LED list too short") << QByteArray(2, '\0') << answer << answer << answer
                                             << QStringList{"Failed To Get LED Status!", notRead} << 0;
-        QTest::newRow("LED write refused") << QByteArray(4, '\0') << answer << int(SimDevice::Behaviour::Refuse)
+        QTest::newRow("no dimming answer") << QByteArray(4, '\0') << answer << silent << answer
+                                           << QStringList{"Get Dimming Status (Time Out)!", notRead} << 0;
+        QTest::newRow("LED write refused") << QByteArray(4, '\0') << answer << answer << int(SimDevice::Behaviour::Refuse)
                                            << QStringList{"Failed To Save LED Status!"} << 3;
     }
 
@@ -555,12 +559,14 @@ private slots:
     {
         QFETCH(QByteArray, led);
         QFETCH(int, ledBehaviour);
+        QFETCH(int, dimmingBehaviour);
         QFETCH(int, writeBehaviour);
         QFETCH(QStringList, messages);
         QFETCH(int, rows);
         device->setReply(0xE130, led);
         device->setBehaviour(0xE130, SimDevice::Behaviour(ledBehaviour));
         device->setReply(0xE134, QByteArray(4, '\0'));
+        device->setBehaviour(0xE134, SimDevice::Behaviour(dimmingBehaviour));
         device->setBehaviour(0xE132, SimDevice::Behaviour(writeBehaviour));
         EditDimmingAndLedDlg dialog;
         dialog.setDeviceContext(1, 2, 600, QString(), QString(), QString());
@@ -585,6 +591,14 @@ private slots:
             QCOMPARE(device->requestCount(0xE132) + device->requestCount(0xE136), 0);
         }
         QCOMPARE(PageFixture::messages(said), messages);
+        // The sync ticks take a click only over both lists read.
+        dialog.show();
+        for (int column = 1; column <= 3; ++column) {
+            QCheckBox *box = dialog.syncBox(column);
+            const bool was = box->isChecked();
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+            QCOMPARE(box->isChecked() != was, rows > 0);
+        }
     }
 
     // The whole whitelist in one packet: 0x68 0x03, three bytes per entry,

@@ -93,22 +93,25 @@ private slots:
         QCOMPARE(recordOf(&source).toHex(' '), record);
     }
 
-    // A gateway key's table words one hint apart from the Zigbee editor's
-    // (a number typed takes the hint); the bytes are the same.
+    // A gateway's and a converter's key tables word one hint apart from the
+    // Zigbee editor's (a number typed takes the hint); the bytes are the same.
     void hintsWordedApart_data()
     {
-        QTest::addColumn<bool>("gatewayKey");
+        QTest::addColumn<int>("words");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("zigbee editor") << false << "5(Sequene NO.)";
-        QTest::newRow("gateway key") << true << "5(Sequence NO.)";
+        QTest::newRow("zigbee editor") << 0 << "5(Sequene NO.)";
+        QTest::newRow("gateway key") << 1 << "5(Sequence NO.)";
+        QTest::newRow("converter remote key") << 2 << "5(Sequence NO.)";
     }
 
     void hintsWordedApart()
     {
-        QFETCH(bool, gatewayKey);
+        QFETCH(int, words);
         QFETCH(QString, cell);
+        const CommandVocabulary *vocabularies[] = {&Vocabularies::zigbee, &Vocabularies::gatewayKey,
+                                                   &Vocabularies::remoteKey};
         auto source = PageFixture::sourceTable({{"1", "Sequence Switch", "1", "2", "1(Area NO.)", "5", "N/A", "N/A"}});
-        ZigbeeEditFunctionDlg editor(nullptr, gatewayKey ? Vocabularies::gatewayKey : Vocabularies::zigbee);
+        ZigbeeEditFunctionDlg editor(nullptr, *vocabularies[words]);
         editor.setDeviceContext(1, 100, 32943, QStringLiteral("1-100-Gateway"), QStringLiteral("ZB"), QString());
         editor.srcTable = source.get();
         editor.loadCommandTable();

@@ -429,6 +429,97 @@ private slots:
             QCOMPARE(page->temperatureLabel->text(), QStringLiteral("-5"));
     }
 
+    // The control is filled by four reads (unit, fan and mode flags, limits,
+    // status). Read well once, then again with one of them a byte short: a
+    // real click on any of its labels (the power one switched the AC on or
+    // off, and the unit shown with it) sends nothing and changes nothing of
+    // its status, shown none; read well again, the click goes.
+    void theControlTakesNoPressOverAFailedLaterRead_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<QByteArray>("cut"); // its record for AC 1 a byte short
+        const struct {
+            int member;
+            int type;
+            const char *firmware;
+        } pages[] = {{0, 426, "1.00"}, {1, 9010, "2.14"}, {3, 32807, "1.01"}, {4, 9210, "1.23"}, {6, 33078, "1.00"}};
+        const QVector<QPair<int, QByteArray>> cuts{{0xE120, QByteArray()},
+                                                  {0xE124, hex("02 00 03 00 00 02 00")},
+                                                  {0x1900, hex("10 1e 11 1f 12 20 00 00")},
+                                                  {0xE0EC, hex("01 18 10 00 17 19 00 1a")}};
+        for (const auto &page : pages) {
+            for (const auto &cut : cuts) {
+                const QString name = QStringLiteral("T%1 %2").arg(page.member).arg(cut.first, 4, 16).toUpper();
+                QTest::newRow(qPrintable(name)) << page.member << page.type << page.firmware << cut.first << cut.second;
+            }
+        }
+    }
+
+    void theControlTakesNoPressOverAFailedLaterRead()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(int, failing);
+        QFETCH(QByteArray, cut);
+        auto page = open(member, type, qPrintable(firmware));
+        if (member == 0) {
+            // The relay module combines both its ACs.
+            device->setResponder(0x2024, [](const QByteArray &) { return hex("56 02 01 00 00 00 01 00 00 00"); });
+            device->setReply(0xA103, hex("01 01"));
+        }
+        read(page.get());
+        QVERIFY(page->acWidget->isEnabled());
+        QCOMPARE(int(page->acWidget->status.power), 1);
+        const QList<QLabel *> labels = page->acWidget->findChildren<QLabel *>();
+        QVERIFY(!labels.isEmpty());
+        const auto clickAll = [&] {
+            device->clearRequests();
+            for (QLabel *label : labels)
+                QTest::mouseClick(label, Qt::LeftButton);
+        };
+
+        device->setResponder(quint16(failing), [cut](const QByteArray &) { return cut; });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        read(page.get());
+        QCOMPARE(messages(said), QStringList{"Failed To Get AC Status!"});
+        const QString shown = page->acWidget->accessibleDescription();
+        AirConditioner none;
+        none.resetStatus();
+        QCOMPARE(shown, none.accessibleDescription());
+        clickAll();
+        QTest::qWait(200);
+        QCOMPARE(asked(device), QStringList());
+        QCOMPARE(int(page->acWidget->status.power), 0);
+        QCOMPARE(page->acWidget->accessibleDescription(), shown);
+
+        // Read whole again, the same clicks reach the AC.
+        answerAll(QByteArray("Kez V") + qPrintable(firmware));
+        device->setResponder(0xE120, [](const QByteArray &) { return hex("00"); });
+        if (member == 0)
+            device->setResponder(0x2024, [](const QByteArray &) { return hex("56 02 01 00 00 00 01 00 00 00"); });
+        read(page.get());
+        clickAll();
+        QTRY_VERIFY(asked(device).contains(QStringLiteral("E0EE")));
+
+        // The status updated over the same cut read: none of the status
+        // read before stays shown, and no click goes.
+        read(page.get());
+        device->setResponder(quint16(failing), [cut](const QByteArray &) { return cut; });
+        device->clearRequests();
+        page->updateStatus();
+        QVERIFY(waitIdle(page.get()));
+        if (!asked(device).contains(QString::number(failing, 16).toUpper()))
+            return;
+        QCOMPARE(page->acWidget->accessibleDescription(), none.accessibleDescription());
+        clickAll();
+        QTest::qWait(200);
+        QCOMPARE(asked(device), QStringList());
+    }
+
     // The keypad's range record is nine bytes (six limits, the unit, two
     // trailing bytes): a reply a byte or two short fails the read there.
     void keypadRangeCut_data()

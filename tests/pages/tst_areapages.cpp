@@ -781,6 +781,42 @@ private slots:
             QCOMPARE(saves.first(), hex("011401" "0001") + QByteArray(channels - 2, '\0'));
     }
 
+    // Every road closing the setup over a moved channel asks the one
+    // question (answered No here: it closes, the page's list untouched);
+    // with nothing moved it closes unasked.
+    void closeRoadsAsk_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("moved");
+        for (const QString &road : PageFixture::closeRoads()) {
+            QTest::newRow(qPrintable(road + QStringLiteral(", moved"))) << road << true;
+            QTest::newRow(qPrintable(road + QStringLiteral(", untouched"))) << road << false;
+        }
+    }
+
+    void closeRoadsAsk()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, moved);
+        ThreadTableWidget areas(2, 3);
+        QStringList channelAreas{"2", "1", "1", "2", "0"};
+        AreaSetupDlg dialog;
+        loadSetup(dialog, areas, channelAreas);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (moved) {
+            press(dialog.waitingList(), {"4"});
+            dialog.pushButtonRight_clicked();
+        }
+        const int asked = UserPrompt::asked().size();
+        QVERIFY(PageFixture::closeBy(&dialog, road));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(PageFixture::askedTexts().mid(asked), moved ? QStringList{closeQuestion} : QStringList{});
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(device->requestCount(0x0006), 0);
+        QCOMPARE(channelAreas, (QStringList{"2", "1", "1", "2", "0"}));
+    }
+
     // Closed by its window while its save runs, the setup lets the save end
     // and asks nothing over it: the save the user pressed is the answer.
     void closingDuringASaveAsksNothing()

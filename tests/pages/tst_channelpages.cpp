@@ -333,6 +333,8 @@ class TestChannelPages : public QObject
             dialog = std::make_unique<ChannelHigherLimitDlg>(page);
         else if (name == QLatin1String("Protection Delay"))
             dialog = std::make_unique<ChannelProtectionDelayDlg>(page);
+        else if (name == QLatin1String("Switch On Delay"))
+            dialog = std::make_unique<ChannelSwitchOnDelayDlg>(page);
         else if (name == QLatin1String("Black Out"))
             dialog = std::make_unique<ChannelBlackOutDlg>(page);
         else if (name == QLatin1String("Comment"))
@@ -849,6 +851,47 @@ private slots:
         QVERIFY(waitIdle(opened));
         QCOMPARE(messages(said), QStringList{MyDialog::nothingToSave()});
         QCOMPARE(device->requests().size(), 0);
+    }
+
+    // Every road closing a setting dialog over an edit asks "The data has
+    // been changed,do you want to save it?"; answered No it closes, nothing
+    // sent and the page's table as read.
+    void closeRoadsAsk_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("road");
+        const QList<QPair<const char *, const char *>> dialogs{
+            {"Switch On Delay", "set 0 2 3.5"}, {"Protection Delay", "set 1 2 5"}, {"Load Type", "set 0 2 Test"}};
+        for (const auto &dialog : dialogs)
+            for (const QString &road : PageFixture::closeRoads())
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(dialog.first), road)))
+                    << QString::fromLatin1(dialog.first) << QString::fromLatin1(dialog.second) << road;
+    }
+
+    void closeRoadsAsk()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, step);
+        QFETCH(QString, road);
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        const QList<QStringList> before{row(page->channelTable(), 0), row(page->channelTable(), 1)};
+        auto opened = openDialog(dialog, page.get());
+        QVERIFY(opened);
+        opened->show();
+        QVERIFY(QTest::qWaitForWindowExposed(opened.get()));
+        act(*opened, {step});
+        answerAlways(QMessageBox::No);
+        device->clearRequests();
+        QVERIFY(PageFixture::closeBy(opened.get(), road));
+        QVERIFY(waitIdle(opened.get()));
+        const QStringList asked = PageFixture::askedTexts();
+        answerAlways(QMessageBox::Yes);
+        QCOMPARE(asked, QStringList{QStringLiteral("The data has been changed,do you want to save it?")});
+        QVERIFY(!opened->isVisible());
+        QCOMPARE(device->requests().size(), 0);
+        QCOMPARE((QList<QStringList>{row(page->channelTable(), 0), row(page->channelTable(), 1)}), before);
     }
 
     // A dialog closed while its save runs (slow replies), by Escape or by

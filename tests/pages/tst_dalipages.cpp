@@ -24,9 +24,12 @@
 #include "userprompt.h"
 #include "workingschema.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +103,29 @@ template<typename Widget>
 QList<Widget *> widgetsOf(QWidget *sub)
 {
     return sub->findChildren<Widget *>();
+}
+
+// Whether the user's hands change what the widget holds: a click on it (a
+// tick's box, a slider's far end), then typing into an edit.
+bool takesInput(QWidget *widget)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        const bool was = box->isChecked();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        return box->isChecked() != was;
+    }
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
+        const int was = slider->value();
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, slider->height() / 2));
+        return slider->value() != was;
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        const QString was = edit->text();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        return edit->text() != was;
+    }
+    return false;
 }
 
 QList<ThreadLineEdit *> commentEdits(QWidget *sub)
@@ -1288,6 +1314,36 @@ private slots:
         QCOMPARE(saves.said, (QStringList{"Success!", "Success!", "Success!"}));
     }
 
+    // A group comment read failing alone leaves that group's comment and the
+    // later ones (not read) empty and taking no input; the memberships and
+    // the comments read before it stay the user's.
+    void failedGroupCommentTakesNoInput_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::newRow("first") << 1;
+        QTest::newRow("second") << 2;
+        QTest::newRow("tenth") << 10;
+    }
+
+    void failedGroupCommentTakesNoInput()
+    {
+        QFETCH(int, group);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        device->setSilentWhen(0xF00A, [group](const QByteArray &content) { return uchar(content.at(0)) == group; });
+        Group1Probe page;
+        page.show();
+        QVERIFY(open(page, 7081));
+        QVERIFY(takesInput(page.checkBoxGroup[0]));
+        for (int g = 1; g <= 16; ++g) {
+            ThreadLineEdit *edit = page.lineEditComment[size_t(g - 1)];
+            QVERIFY2(takesInput(edit) == (g < group), qPrintable(QString::number(g)));
+            if (g >= group)
+                QCOMPARE(edit->text(), QString());
+        }
+    }
+
     // A group comment read tries ten times before it says it timed out.
     void groupCommentTries()
     {
@@ -1875,6 +1931,40 @@ private slots:
             QVERIFY(!range.at(0)->isEnabled() && !range.at(1)->isEnabled());
             QVERIFY(click(scenes, QStringLiteral("Read")));
         }
+    }
+
+    // A scene comment read failing alone (the tenth, after the levels and
+    // nine comments came) is a failed read of the scenes: no tick, slider or
+    // text of them shows a value or takes input.
+    void failedSceneCommentTakesNoInput()
+    {
+        commentedScenes({"Hall", "Bed"});
+        models.last()->slot[0].scenes[0] = 0x80;
+        models.last()->slot[0].scenes[1] = 0xFD;
+        SceneProbe scenes;
+        scenes.QWidget::show();
+        QVERIFY(open(scenes, 7081));
+        QCOMPARE(scenes.shownSubPage(), 2);
+        QWidget *sub = scenes.subPage(2);
+        const QList<ThreadSlider *> sliders = widgetsOf<ThreadSlider>(sub);
+        QVERIFY(std::any_of(sliders.cbegin(), sliders.cend(), [](ThreadSlider *s) { return s->isEnabled(); }));
+        device->setSilentWhen(0xF024, [](const QByteArray &content) { return uchar(content.at(0)) == 10; });
+        QSignalSpy said(&scenes, &MyDialog::signalsMessage);
+        QVERIFY(click(scenes, QStringLiteral("Read")));
+        QVERIFY(messages(said).contains(QStringLiteral("Failed To Get Scene!")));
+        QVector<QWidget *> held;
+        for (QCheckBox *box : sub->findChildren<QCheckBox *>())
+            held << box;
+        for (ThreadSlider *slider : sliders)
+            held << slider;
+        for (ThreadLineEdit *edit : sub->findChildren<ThreadLineEdit *>()) {
+            QVERIFY(edit->text().isEmpty() || edit->text() == QLatin1String("MASK"));
+            held << edit;
+        }
+        for (QWidget *widget : held)
+            QVERIFY2(!takesInput(widget), widget->metaObject()->className());
+        for (ThreadSlider *slider : sliders)
+            QCOMPARE(slider->value(), 0);
     }
 
     // The range: the minimum stays 100 K below the maximum.

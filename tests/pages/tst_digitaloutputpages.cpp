@@ -1281,17 +1281,30 @@ private slots:
 
     // The HVAC times by a person's hands: cells only double-clicked go back
     // as read (90 s shown as one minute, 11 and 255 past the cells' 10); a
-    // typed cell goes out as typed beside the others as read.
+    // typed cell goes out as typed beside the others as read, and shows
+    // what went: letters, a number followed by letters or nothing typed
+    // give the cell's 0.
     void hvacSendsOnlyWhatWasEdited_data()
     {
         QTest::addColumn<int>("typedColumn");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("opened") << -1 << QString() << QByteArray::fromHex("005A0BFF");
-        QTest::newRow("FAN typed") << 2 << QStringLiteral("7") << QByteArray::fromHex("005A0B07");
-        QTest::newRow("protect typed") << 0 << QStringLiteral("2") << QByteArray::fromHex("00780BFF");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("opened") << -1 << QString() << QByteArray::fromHex("005A0BFF")
+                                << QStringList{"1", "11", "255"};
+        QTest::newRow("FAN typed") << 2 << QStringLiteral("7") << QByteArray::fromHex("005A0B07")
+                                   << QStringList{"1", "11", "7"};
+        QTest::newRow("protect typed") << 0 << QStringLiteral("2") << QByteArray::fromHex("00780BFF")
+                                       << QStringList{"2", "11", "255"};
         // Typed as it was shown, the minute is the user's: 60 s.
-        QTest::newRow("protect typed as shown") << 0 << QStringLiteral("1") << QByteArray::fromHex("003C0BFF");
+        QTest::newRow("protect typed as shown") << 0 << QStringLiteral("1") << QByteArray::fromHex("003C0BFF")
+                                                << QStringList{"1", "11", "255"};
+        QTest::newRow("protect letters") << 0 << QStringLiteral("Q2") << QByteArray::fromHex("00000BFF")
+                                         << QStringList{"0", "11", "255"};
+        QTest::newRow("protect number then letters") << 0 << QStringLiteral("7x") << QByteArray::fromHex("00000BFF")
+                                                     << QStringList{"0", "11", "255"};
+        QTest::newRow("FAN emptied") << 2 << QString("") << QByteArray::fromHex("005A0B00")
+                                     << QStringList{"1", "11", "0"};
     }
 
     void hvacSendsOnlyWhatWasEdited()
@@ -1299,6 +1312,7 @@ private slots:
         QFETCH(int, typedColumn);
         QFETCH(QString, typed);
         QFETCH(QByteArray, sent);
+        QFETCH(QStringList, shown);
         startDevice(0x803B);
         mode = 1;
         device->setReply(0xE3F4, QByteArray::fromHex("005A0BFF"));
@@ -1322,6 +1336,7 @@ private slots:
             QCOMPARE(messages(said), QStringList{"Success!"});
             said.clear();
             QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{sent});
+            QCOMPARE((QStringList{column(table, 0).value(0), column(table, 1).value(0), column(table, 2).value(0)}), shown);
         }
     }
 

@@ -881,6 +881,85 @@ private slots:
         QCOMPARE(sent(device, 0xDB04), QStringList{record});
     }
 
+    // "Security Mode" picked with no mode ticked goes out as kind 0 with no
+    // mode bits; read back, the form shows that again ("Security Mode", no
+    // mode ticked), and the 24-hour pick over it shows the Fire it sends.
+    void securityModeWithNoModeTicked_data()
+    {
+        QTest::addColumn<bool>("motion");
+        // The setting held after the index: enabled, Connect/NC, module 1/100
+        // area 3, the 24-hour zone Gas; then as the Save of no mode leaves it.
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("noMode");
+        QTest::addColumn<QString>("fire");
+        QTest::addColumn<quint16>("read");
+        QTest::addColumn<quint16>("write");
+        QTest::newRow("dry contact of an input module")
+            << false << "f8 00 01 64 03 02 00 00" << "00 f8 00 01 64 03 00 00 00" << "00 f8 00 01 64 03 01 00 00"
+            << quint16(0x0124) << quint16(0x0126);
+        QTest::newRow("dry contact of a motion sensor")
+            << true << "02 01 64 03 02 00 00" << "00 02 01 64 03 00 00 00 00" << "00 02 01 64 03 01 00 00 00"
+            << quint16(0xDB06) << quint16(0xDB04);
+    }
+
+    void securityModeWithNoModeTicked()
+    {
+        QFETCH(bool, motion);
+        QFETCH(QString, held);
+        QFETCH(QString, noMode);
+        QFETCH(QString, fire);
+        QFETCH(quint16, read);
+        QFETCH(quint16, write);
+        // The device keeps what it is sent and reads it back.
+        auto record = std::make_shared<QByteArray>(bytes(qPrintable(held)));
+        device->setResponder(read, [motion, record](const QByteArray &request) {
+            return (motion ? QByteArray() : bytes("f8")) + request.mid(25, 1) + *record;
+        });
+        device->setResponder(write, [motion, record](const QByteArray &request) {
+            *record = request.mid(26, motion ? 7 : 8);
+            return motion ? request.mid(25, 1) + bytes("f8") : bytes("f8");
+        });
+        auto page = openInputs(motion);
+        QVERIFY(page);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QCOMPARE(page->modeCombo->currentText(), QStringLiteral("24 Hours Active Zone"));
+        QVERIFY(page->zoneRadios[DryInputSecurityPage::Gas]->isChecked());
+        const auto saveClicked = [&] {
+            device->clearRequests();
+            said.clear();
+            QTest::mouseClick(page->pushButtonSecurity, Qt::LeftButton);
+            return waitIdle(page.get());
+        };
+        const auto modesTicked = [&] {
+            int ticked = 0;
+            for (ThreadCheckBox *box : page->modeBoxes)
+                ticked += box->isChecked() ? 1 : 0;
+            return ticked + (page->checkBoxDelay->isChecked() ? 1 : 0);
+        };
+
+        PageFixture::pick(page->modeCombo, 1);
+        QCOMPARE(modesTicked(), 0);
+        QVERIFY(saveClicked());
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, write), QStringList{noMode});
+        // Read again: what went out shows, and goes out again untouched.
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->modeCombo->currentText(), QStringLiteral("Security Mode"));
+        QCOMPARE(modesTicked(), 0);
+        QVERIFY(saveClicked());
+        QCOMPARE(sent(device, write), QStringList{noMode});
+        // "24 Hours Active Zone" over kind 0 shows the Fire it sends.
+        PageFixture::pick(page->modeCombo, 0);
+        QVERIFY(page->zoneRadios[DryInputSecurityPage::Fire]->isChecked());
+        QVERIFY(saveClicked());
+        QCOMPARE(sent(device, write), QStringList{fire});
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->modeCombo->currentText(), QStringLiteral("24 Hours Active Zone"));
+        QVERIFY(page->zoneRadios[DryInputSecurityPage::Fire]->isChecked());
+    }
+
     // Both dry contacts and the sensor: a contact's comment and trigger.
     void motionSensorContacts()
     {

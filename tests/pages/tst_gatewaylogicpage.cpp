@@ -313,6 +313,30 @@ private slots:
         }
     }
 
+    // Values the gateway holds beyond the limits the user types within
+    // (a temperature below -100, a humidity above 100, a whole number past
+    // what an int holds) show as held and go back untouched as held; typed,
+    // they are still put back within the kind's limits.
+    void environmentShownAsHeld()
+    {
+        const QByteArray environment = hex("07 01 00 00 fa c3 00 00 00 50 02 00 00 00 d1 00 00 80 51");
+        logic.records[1] = hex("13 01 00 01 01 01 80 ed 00 fd 1f c9 01 f0 00 02 02 00 5a 01 00 05 37 03 03 01 00 00 05 01")
+                           + environment + QByteArray(19, '\0');
+        auto page = openRead(QByteArray("Kez V1.09"));
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        const QList<QLineEdit *> edits = page->items().at(2)->groupBox()->findChildren<QLineEdit *>();
+        QCOMPARE((QStringList{edits.at(1)->text(), edits.at(2)->text(), edits.at(3)->text(), edits.at(4)->text()}),
+                 (QStringList{"-500.0", "8589934592.0", "-34359738368", "68719476736"}));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(sim, 0x2024, 0x13).value(0).mid(30, 19).toHex(' '), environment.toHex(' '));
+        PageFixture::typeInto(edits.at(1), QStringLiteral("-101"));
+        QCOMPARE(edits.at(1)->text(), QStringLiteral("-100"));
+    }
+
     // A checked zone or environment the gateway does not list refuses the
     // save; nothing is sent.
     void unknownNumbersRefuseTheSave_data()

@@ -1052,32 +1052,50 @@ private slots:
         QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + head + modified});
     }
 
-    // A key or a wheel turn at the colour temperature slider's warm end over
-    // a byte past it (150, read as 800 K): the slider is touched, so the label
-    // and Modify say what it holds, 2700 K (byte 100), also after the Modify.
-    void daliTemperatureTouchedAtItsEnd_data()
+    // A key or a wheel turn at a slider's end over a byte past it: the
+    // colour temperature's warm end over 150 (read as 800 K), the white's
+    // maximum over 207. The slider is touched, so its label and Modify say
+    // what it holds, 2700 K (byte 100) or 100, also after the Modify.
+    void daliSliderTouchedAtItsEnd_data()
     {
+        QTest::addColumn<bool>("white");
         QTest::addColumn<int>("key");
+        QTest::addColumn<QByteArray>("colour");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("modified");
         for (const auto &key : PageFixture::keysPastEnd(false))
-            QTest::newRow(key.first) << int(key.second);
+            QTest::addRow("temperature %s", key.first) << false << int(key.second) << hex("96 ff ff ff")
+                                                       << "800(Kelvin)" << "2700(Kelvin)" << hex("64 ff ff ff");
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::addRow("white %s", key.first)
+                << true << int(key.second) << hex("0a 14 1e cf") << "207" << "100" << hex("0a 14 1e 64");
     }
 
-    void daliTemperatureTouchedAtItsEnd()
+    void daliSliderTouchedAtItsEnd()
     {
+        QFETCH(bool, white);
         QFETCH(int, key);
+        QFETCH(QByteArray, colour);
+        QFETCH(QString, read);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, modified);
         const QByteArray head = hex("00 00 01 01 00 00 01");
-        answerList(0x1BA9, {head + hex("50 96 ff ff ff")}, 8, 12);
+        answerList(0x1BA9, {head + hex("50") + colour}, 8, 12);
         auto page = openList<LightScheduleTemplate8>(0x1BA9);
-        auto shown = ListAccess::of(page.get());
-        QVERIFY(shown->temperatureForm->isChecked());
-        QCOMPARE(shown->temperatureLabel->text(), QStringLiteral("800(Kelvin)"));
-        PageFixture::pressSlider(shown->temperatureSlider, Qt::Key(key));
-        QCOMPARE(shown->temperatureSlider->value(), 0);
-        QTRY_COMPARE(shown->temperatureLabel->text(), QStringLiteral("2700(Kelvin)"));
+        auto probe = ListAccess::of(page.get());
+        QVERIFY((white ? probe->colourForm : probe->temperatureForm)->isChecked());
+        QSlider *slider = white ? probe->whiteSlider : probe->temperatureSlider;
+        QLabel *label = white ? probe->whiteLabel : probe->temperatureLabel;
+        QCOMPARE(label->text(), read);
+        const int held = slider->value();
+        PageFixture::pressSlider(slider, Qt::Key(key));
+        QCOMPARE(slider->value(), held);
+        QTRY_COMPARE(label->text(), shown);
         device->clearRequests();
-        QCOMPARE(press(shown->modifyButton, page.get()), QStringList{"Success!"});
-        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + head + hex("50 64 ff ff ff")});
-        QCOMPARE(shown->temperatureLabel->text(), QStringLiteral("2700(Kelvin)"));
+        QCOMPARE(press(probe->modifyButton, page.get()), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + head + hex("50") + modified});
+        QCOMPARE(label->text(), shown);
     }
 
     void daliAddTakesThePickedColourAndTheLevel()

@@ -202,6 +202,32 @@ private slots:
             QCOMPARE(comment, QStringLiteral("Hall"));
     }
 
+    // The panel's status light level: its label says what the slider holds,
+    // which the panel hands back, also for a stored level past its reach.
+    void panelLevelShownAsHandedBack_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("handedBack");
+        QTest::newRow("80") << hex("0d 01 14 0e 50 00 00 00") << "80%" << hex("0d 01 14 0e 50 00 00 00");
+        QTest::newRow("150") << hex("0d 01 14 0e 96 00 00 00") << "100%" << hex("0d 01 14 0e 64 00 00 00");
+    }
+
+    void panelLevelShownAsHandedBack()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, handedBack);
+        std::unique_ptr<LogicTopoPinPanel> panel = makePanel(12);
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(stored);
+        panel->setPinParameters(pin, QStringLiteral("Hall"));
+        QVERIFY(PageFixture::labelled(panel.get(), shown));
+        LogicTopoPin out = pin;
+        QString comment;
+        panel->getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), handedBack);
+    }
+
     // A new panel hands back its defaults.
     void newPanels()
     {

@@ -498,22 +498,15 @@ private slots:
         auto page = readPage(QStringLiteral("GeneralTemplate47"), 33076);
         QGroupBox *noise = group(page.get(), QStringLiteral("Noise"));
         auto *slider = noise->findChild<QSlider *>();
-        const auto labelled = [noise](const QString &text) {
-            for (QLabel *label : noise->findChildren<QLabel *>()) {
-                if (label->text() == text)
-                    return true;
-            }
-            return false;
-        };
-        QVERIFY(labelled(QStringLiteral("%1%").arg(held)));
+        QVERIFY(PageFixture::labelled(noise, QStringLiteral("%1%").arg(held)));
         const int at = slider->value();
         PageFixture::pressSlider(slider, Qt::Key(key));
         QCOMPARE(slider->value(), at);
-        QTRY_VERIFY(labelled(shown));
+        QTRY_VERIFY(PageFixture::labelled(noise, shown));
         button(page.get(), QStringLiteral("Noise"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device), QStringList{saved});
-        QVERIFY(labelled(shown));
+        QVERIFY(PageFixture::labelled(noise, shown));
     }
 
     // The monitor window: closed below 1.12 on type 32802, open from 1.12;
@@ -617,14 +610,7 @@ private slots:
         device->setReply(0x02C8, hex("f8"));
         auto page = readPage(QStringLiteral("GeneralTemplate69"), 32830);
         QGroupBox *box = group(page.get(), QStringLiteral("Temperature"));
-        auto labelled = [box](const QString &text) {
-            for (QLabel *label : box->findChildren<QLabel *>()) {
-                if (label->text() == text)
-                    return true;
-            }
-            return false;
-        };
-        QVERIFY(labelled(celsius));
+        QVERIFY(PageFixture::labelled(box, celsius));
         QRadioButton *inFahrenheit = nullptr;
         for (QRadioButton *radio : box->findChildren<QRadioButton *>()) {
             if (radio->text() == QString::fromUtf8("°F"))
@@ -633,7 +619,7 @@ private slots:
         QVERIFY(inFahrenheit);
         inFahrenheit->click();
         QVERIFY(waitIdle(page.get()));
-        QVERIFY(labelled(fahrenheit));
+        QVERIFY(PageFixture::labelled(box, fahrenheit));
         device->clearRequests();
         button(page.get(), QStringLiteral("Temperature"))->click();
         QVERIFY(waitIdle(page.get()));

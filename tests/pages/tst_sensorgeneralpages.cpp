@@ -245,6 +245,71 @@ private slots:
         QTEST(contentOf(device->requests().first()), "content");
     }
 
+    // A key or a wheel turn at a calibration slider's end over a byte past
+    // it: the compensation's 8 over 0x5A (82) in both forms, the brightness's
+    // 150 % over 200 and 50 % over 30. The slider is touched, so the label
+    // beside it and the save say what it holds, also after the save.
+    void calibrationTouchedAtItsEnd_data()
+    {
+        QTest::addColumn<bool>("brightness");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("saved");
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            QTest::addRow("compensation alone %s", key.first)
+                << false << 119 << int(key.second) << 0x5A << "82" << "8" << "E0E6:10";
+            QTest::addRow("compensation and unit %s", key.first)
+                << false << 32824 << int(key.second) << 0x5A << "82" << "8" << "02C8:1000";
+            QTest::addRow("brightness 150 %s", key.first)
+                << true << 32824 << int(key.second) << 200 << "200%" << "150%" << "2018:0296";
+        }
+        for (const auto &key : PageFixture::keysPastEnd(false))
+            QTest::addRow("brightness 50 %s", key.first)
+                << true << 32824 << int(key.second) << 30 << "30%" << "50%" << "2018:0232";
+    }
+
+    void calibrationTouchedAtItsEnd()
+    {
+        QFETCH(bool, brightness);
+        QFETCH(int, type);
+        QFETCH(int, key);
+        QFETCH(int, held);
+        QFETCH(QString, read);
+        QFETCH(QString, shown);
+        QFETCH(QString, saved);
+        if (brightness) {
+            device->setReply(0xEFFD, QByteArray("Kez V1.24"));
+            device->setResponder(0x2018, [held](const QByteArray &request) {
+                return request.at(25) == 0x01 ? hex("01f8") + QByteArray(1, char(held)) : hex("02f8");
+            });
+        } else {
+            device->setReply(type == 119 ? 0xE0E4 : 0x02C6, (type == 119 ? hex("f8") : QByteArray()) + char(held));
+            device->setReply(type == 119 ? 0xE0E6 : 0x02C8, hex("f8"));
+        }
+        std::unique_ptr<GeneralPage> page(type == 119 ? static_cast<GeneralPage *>(new GeneralTemplate42)
+                                                      : new GeneralTemplate45);
+        page = readPage(page.release(), type);
+        QGroupBox *box = group(page.get(), brightness ? "Brightness" : "Temperature");
+        auto *slider = box->findChild<QSlider *>();
+        QVERIFY(PageFixture::labelled(box, read));
+        const int at = slider->value();
+        PageFixture::pressSlider(slider, Qt::Key(key));
+        QCOMPARE(slider->value(), at);
+        QTRY_VERIFY(PageFixture::labelled(box, shown));
+        QVERIFY(!PageFixture::labelled(box, read));
+        device->clearRequests();
+        button(page.get(), box->title())->click();
+        QVERIFY(waitIdle(page.get()));
+        QStringList sent;
+        for (const QByteArray &request : device->requests())
+            sent << QString::asprintf("%04X:", operationOf(request)) + QString::fromLatin1(contentOf(request).toHex());
+        QCOMPARE(sent, QStringList{saved});
+        QVERIFY(PageFixture::labelled(box, shown));
+    }
+
     // The status forms: a refused compensation read or save says so and
     // changes nothing shown; a save before the read sends nothing.
     void compensationRefused()

@@ -818,6 +818,91 @@ private slots:
         QCOMPARE(page->lock()->box()->isVisible(), lock);
     }
 
+    // A read of the network column or of the RS232 port's network ID that
+    // fails after a good one: the block it fills shows nothing and takes no
+    // input, its help icon included, and its Save sends nothing.
+    void failedReadAgainHoldsItsBlock_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("sub");   // -1: the operation goes unanswered
+        QTest::addColumn<QString>("group");
+        QTest::newRow("7 LAN record failing its check value") << "GeneralTemplate7" << QByteArray("Kez V2.05") << 0x201C << 0x08
+                                                              << "LAN Interface";
+        QTest::newRow("7 server address cut") << "GeneralTemplate7" << QByteArray("Kez V1.50") << 0x201C << 0x04
+                                              << "Server Information";
+        QTest::newRow("7 server password cut") << "GeneralTemplate7" << QByteArray("Kez V1.50") << 0x201C << 0x06
+                                               << "Server Information";
+        QTest::newRow("8 network ID unanswered") << "GeneralTemplate8" << QByteArray("Kez V2.05") << 0x201A << -1
+                                                 << "RS232 Parameter";
+    }
+
+    void failedReadAgainHoldsItsBlock()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, operation);
+        QFETCH(int, sub);
+        QFETCH(QString, group);
+        rs232 = hex("00 01 04 00 01");
+        device->setReply(0xEFFD, firmware);
+        answerGateway();
+        // The server enabled, so its editors take input once read; the
+        // record spoiled comes cut short.
+        int spoiled = -1;
+        device->setResponder(0x201C, [this, &spoiled](const QByteArray &request) {
+            const int asked = uchar(request.at(25));
+            // The LAN record whole, its check value wrong.
+            if (asked == spoiled && asked == 0x08)
+                return QByteArray(1, char(asked)) + QByteArray(12, '\x01') + hex("0000");
+            if (asked == spoiled)
+                return QByteArray(1, char(asked)) + hex("0102");
+            if (asked == 0x0E)
+                return hex("0e01");
+            return asked == 0 ? rs232 : asked == 2 ? rs485 : asked == 0x15 ? hex("15f8") : QByteArray(1, char(asked)) + QByteArray(20, '\0');
+        });
+        auto read = makePage(page);
+        read->setDeviceContext(1, 2, typeOf(page), QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        read->show();
+        read->refresh();
+        QVERIFY(waitIdle(read.get()));
+        QGroupBox *box = PageFixture::group(read.get(), group);
+        QVERIFY(box);
+        const auto live = [box] {
+            QStringList out;
+            for (QWidget *widget : box->findChildren<QWidget *>()) {
+                auto *label = qobject_cast<QLabel *>(widget);
+                const bool help = label && label->pixmap() && !label->pixmap()->isNull();
+                if ((help || qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget)
+                     || qobject_cast<QAbstractButton *>(widget))
+                    && !qobject_cast<QPushButton *>(widget) && widget->isVisibleTo(box) && widget->isEnabled())
+                    out << widget->metaObject()->className();
+            }
+            return out;
+        };
+        QCoreApplication::processEvents();
+        QVERIFY(!live().isEmpty());
+        if (sub < 0) {
+            device->setBehaviour(operation, SimDevice::Behaviour::Silent);
+        } else {
+            spoiled = sub;
+        }
+        read->refresh();
+        QVERIFY(waitIdle(read.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(live(), QStringList());
+        for (QLineEdit *edit : box->findChildren<QLineEdit *>())
+            QCOMPARE(edit->text(), QString());
+        device->clearRequests();
+        for (QPushButton *save : box->findChildren<QPushButton *>()) {
+            if (save->isVisibleTo(box) && save->isEnabled())
+                save->click();
+        }
+        QVERIFY(waitIdle(read.get()));
+        QCOMPARE(sent(device), QStringList());
+    }
+
     // The RS485 reply by firmware: from 1.29 it brings the waiting time,
     // from 1.33 the brand too. One that stops before them is a failed read
     // and its Save sends nothing (not "Please input waiting time!").

@@ -147,6 +147,17 @@ class TestServerPages : public QObject
         });
     }
 
+    // The LAN port's records of a static 192.168.1.200 whose current address
+    // is 192.168.1.201, under the protocol record given; the saves answered.
+    static std::map<int, QByteArray> staticLan(const QByteArray &protocol)
+    {
+        return {{0x08, hex("08c0a801c8ffffff00c0a80101b166")},
+                {0x0A, protocol},
+                {0x0C, hex("0c c0a801c9 ffffff00 c0a80101")},
+                {0x09, hex("09")},
+                {0x0B, hex("0b")}};
+    }
+
     // The network records asked, "2024/bc01", "201c/08" and so on (not the
     // key configuration).
     QStringList networkAsked() const
@@ -1184,6 +1195,44 @@ private slots:
         QCOMPARE(messages(spy), saved.isEmpty() ? QStringList() : QStringList{"Success!"});
     }
 
+    // The current address is a report beside the LAN records: read again
+    // cut short, it shows no address, while the port's own records, read
+    // well, stay editable and their Save sends them.
+    void currentAddressCutShowsNoAddress()
+    {
+        std::map<int, QByteArray> lan = staticLan(hex("0a02"));
+        answer201c(lan);
+        replies[0x42] = hex("42f801050200");
+        QStringList said;
+        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate4", 0x802D, "Kez V1.4", said);
+        const auto current = [&shown] {
+            QStringList out;
+            for (QLabel *label : group(shown.get(), "LAN Interface")->findChildren<QLabel *>()) {
+                if (label->text().startsWith(QLatin1String("Current")))
+                    out << label->text();
+            }
+            return out;
+        };
+        QCOMPARE(current().value(0), QStringLiteral("Current IP Address:192.168.1.201"));
+        lan[0x0C] = hex("0c c0a8");
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(messages(spy), QStringList{"Failed To Get Current Address!"});
+        QCOMPARE(current(), QStringList());
+        const QList<QLineEdit *> fields = edits(shown.get(), "LAN Interface");
+        QCOMPARE(fields.value(0)->text(), QStringLiteral("192.168.1.200"));
+        QVERIFY(fields.value(0)->isEnabled());
+        spy.clear();
+        device->clearRequests();
+        answer = QMessageBox::Yes;
+        button(shown.get(), "LAN Interface")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(sent(0).size(), 2);
+    }
+
     // A LAN mode the radios cannot name (3, shown as static) goes back as
     // held while the user leaves the radios alone; re-entered (DHCP, then
     // static again) it goes out as the static code.
@@ -1200,11 +1249,7 @@ private slots:
     {
         QFETCH(QList<int>, clicks);
         QFETCH(QByteArray, mode);
-        std::map<int, QByteArray> lan{{0x08, hex("08c0a801c8ffffff00c0a80101b166")},
-                                      {0x0A, hex("0a03")},
-                                      {0x0C, hex("0c c0a801c9 ffffff00 c0a80101")},
-                                      {0x09, hex("09")},
-                                      {0x0B, hex("0b")}};
+        std::map<int, QByteArray> lan = staticLan(hex("0a03"));
         answer201c(lan);
         replies[0x42] = hex("42f801050200");
         QStringList said;

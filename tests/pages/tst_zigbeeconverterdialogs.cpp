@@ -8,6 +8,7 @@
 #include "converterdevicedialogs.h"
 #include "converterdialogtable.h"
 #include "converterlists.h"
+#include "curtainctrl.h"
 #include "cppsqlite3db.h"
 #include "zigbeeprojectrows.h"
 #include "zigbeesaveholds.h"
@@ -677,6 +678,56 @@ private slots:
         QVERIFY(waitIdle(opened.get()));
         QCOMPARE(messages(said), refusal.isEmpty() ? QStringList{"Success!"} : QStringList{refusal});
         QCOMPARE(contentsOf(0x2024, 0x7C).size(), refusal.isEmpty() ? 1 : 0);
+    }
+
+    // The lights' or the curtains' list read again and failed while the
+    // dialog is open (the numbers its curtain NO is checked against): a press
+    // on any part of the curtain control, or Reverse, is refused with the
+    // words why; nothing is sent, the status and the percentage stay.
+    void curtainHeldOverFailedList_data()
+    {
+        QTest::addColumn<bool>("lights");
+        QTest::newRow("lights") << true;
+        QTest::newRow("curtains") << false;
+    }
+
+    void curtainHeldOverFailedList()
+    {
+        QFETCH(bool, lights);
+        firmware = 1.14f;
+        list(zigbeeConverterLists().lights, QVector<ConverterLightRecord>{light(0x12, 7, recordNo)});
+        list(zigbeeConverterLists().curtains,
+             QVector<ConverterCurtainRecord>{converterRecord<ConverterCurtainRecord>(0x41, 3, 0x0201)});
+        auto dialog = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3, 0x0201));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        if (lights) {
+            auto &store = zigbeeConverterLists().lights;
+            store.abandonRead(converterBus, store.beginRead(converterBus));
+        } else {
+            auto &store = zigbeeConverterLists().curtains;
+            store.abandonRead(converterBus, store.beginRead(converterBus));
+        }
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        const QList<ThreadLabel *> parts = dialog->curtainControl->findChildren<ThreadLabel *>();
+        QVERIFY(parts.size() >= 8);
+        QStringList before;
+        for (ThreadLabel *part : parts) {
+            before << part->text();
+            QTest::mouseClick(part, Qt::LeftButton, {}, part->rect().center());
+        }
+        QTest::mouseClick(dialog->reverseButton, Qt::LeftButton);
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(converter->requestCount(0x2024) + converter->requestCount(0xE3E0) + converter->requestCount(0x0031)
+                     + converter->requestCount(0xE01C),
+                 0);
+        QStringList after;
+        for (ThreadLabel *part : parts)
+            after << part->text();
+        QCOMPARE(after, before);
+        QCOMPARE(dialog->statusLabel->text(), QString());
+        QVERIFY(!messages(said).isEmpty());
+        QVERIFY(messages(said).contains(DevicePage::notReadYet));
     }
 
     // Reverse only from 1.14; the controls never go to curtain NO 255; tilt

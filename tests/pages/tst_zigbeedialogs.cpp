@@ -1759,6 +1759,65 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(dialog->record.sensorSettings), 4), sent);
     }
 
+    // "Security Mode" picked by the user with no mode ticked goes out as
+    // kind 0 with no mode bits (and the delay ticked, if it is); the sensor
+    // opened again on the record it saved shows that: "Security Mode", no
+    // mode ticked, and saved untouched sends the same bytes.
+    void securityModeWithNoModeTicked_data()
+    {
+        QTest::addColumn<bool>("delay");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("no box ticked") << false << hex("01000000");
+        QTest::newRow("only Delay ticked, 2X") << true << hex("01000082");
+    }
+
+    void securityModeWithNoModeTicked()
+    {
+        QFETCH(bool, delay);
+        QFETCH(QByteArray, sent);
+        // Enabled, the 24-hour zone Gas.
+        SecurityRecord record = deviceRecord<SecurityRecord>(5, "1205");
+        std::memcpy(record.sensorSettings, hex("01020000").constData(), 4);
+        const auto modesTicked = [](KezSecuritySensorDlg *dialog) {
+            int ticked = 0;
+            for (ThreadCheckBox *box : dialog->form.modes)
+                ticked += box->isChecked() ? 1 : 0;
+            return ticked;
+        };
+        const auto saveClicked = [](KezSecuritySensorDlg *dialog) {
+            QSignalSpy said(dialog, &MyDialog::signalsMessage);
+            QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
+            return waitIdle(dialog) && messages(said) == QStringList{"Success!"};
+        };
+        {
+            auto dialog = open<KezSecuritySensorDlg>(record);
+            dialog->show();
+            QCOMPARE(dialog->form.mode->currentText(), QStringLiteral("24 Hours Active Zone"));
+            PageFixture::pick(dialog->form.mode, 1);
+            QCOMPARE(modesTicked(dialog.get()), 0);
+            if (delay) {
+                clickBox(dialog->form.delay);
+                clickBox(dialog->form.multipliers[1]);
+            }
+            QVERIFY(saveClicked(dialog.get()));
+            QCOMPARE(contentsOf(0x7C).size(), 1);
+            QCOMPARE(contentsOf(0x7C).first().mid(25), sent);
+            record = *dialog->recordAs<SecurityRecord>();
+        }
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(record.sensorSettings), 4), sent);
+        auto again = open<KezSecuritySensorDlg>(record);
+        again->show();
+        QCOMPARE(again->form.mode->currentText(), QStringLiteral("Security Mode"));
+        QCOMPARE(modesTicked(again.get()), 0);
+        QCOMPARE(again->form.delay->isChecked(), delay);
+        QCOMPARE(again->form.delay->isVisible(), true);
+        QCOMPARE(again->multiplierBox->isVisible(), delay);
+        QCOMPARE(again->form.multipliers[1]->isChecked(), delay);
+        QVERIFY(saveClicked(again.get()));
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(contentsOf(0x7C).first().mid(25), sent);
+    }
+
     // Siren tests are the save with a code; the duration is held to 0-254.
     void sirenTests()
     {
@@ -1932,17 +1991,20 @@ private slots:
     {
         QTest::addColumn<QString>("failing");
         QTest::addColumn<bool>("rangeShown");
+        QTest::addColumn<bool>("rangeLive");
         QTest::addColumn<bool>("statusShown");
-        QTest::newRow("all read") << "" << true << true;
-        QTest::newRow("control of another AC") << "e124" << false << false;
-        QTest::newRow("range refused") << "1900" << false << false;
-        QTest::newRow("status refused") << "e0ec" << true << false;
+        QTest::newRow("all read") << "" << true << true << true;
+        QTest::newRow("control of another AC") << "e124" << false << false << false;
+        QTest::newRow("range refused") << "1900" << false << false << false;
+        // The ranges are read with the status: they show, yet take no input.
+        QTest::newRow("status refused") << "e0ec" << true << false << false;
     }
 
     void acFailedReadsShowNothing()
     {
         QFETCH(QString, failing);
         QFETCH(bool, rangeShown);
+        QFETCH(bool, rangeLive);
         QFETCH(bool, statusShown);
         serveAc(failing);
         KezTemperatureAirConditionerDlg dialog;
@@ -1951,11 +2013,37 @@ private slots:
         const QStringList limits{"16 \u00B0F", "77 \u00B0F", "17 \u00B0F", "90 \u00B0F", "18 \u00B0F", "95 \u00B0F"};
         for (int index = 0; index < 6; ++index) {
             QCOMPARE(dialog.limitLabels[index]->text(), rangeShown ? limits.at(index) : QString());
-            QCOMPARE(dialog.limitSliders[index]->isEnabled(), rangeShown);
+            QCOMPARE(dialog.limitSliders[index]->isEnabled(), rangeLive);
         }
         QCOMPARE(roomText(dialog), statusShown ? QStringLiteral("Room Temperature(71 \u00B0F)")
                                                : QStringLiteral("Room Temperature"));
         QCOMPARE(dialog.acWidget->isEnabled(), statusShown);
+    }
+
+    // Read whole, then read again with the status refused alone: the range
+    // sliders (read with it) take no real key or click, and the status
+    // screen shows none and takes no click on any of its labels.
+    void acStatusRefusedOnReadAgain()
+    {
+        serveAc(QString());
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.show();
+        QVERIFY(showFanAc(dialog));
+        QVERIFY(dialog.limitSliders[0]->isEnabled() && dialog.acWidget->isEnabled());
+        serveAc(QStringLiteral("e0ec"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.refresh();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Failed To Get AC Status!"});
+        for (QSlider *slider : dialog.limitSliders)
+            QVERIFY(inputRefused(slider));
+        QCOMPARE(roomText(dialog), QStringLiteral("Room Temperature"));
+        const int asked = gateway->requests().size();
+        for (QLabel *label : dialog.acWidget->findChildren<QLabel *>())
+            QTest::mouseClick(label, Qt::LeftButton);
+        QTest::qWait(200);
+        QCOMPARE(gateway->requests().size(), asked);
+        QCOMPARE(int(dialog.acWidget->status.power), 0);
     }
 
     // A unit saved whose range read then fails: the limits read in the other

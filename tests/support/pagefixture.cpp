@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -384,6 +385,15 @@ QGroupBox *PageFixture::group(QWidget *page, const QString &title)
     return first;
 }
 
+bool PageFixture::labelled(QWidget *box, const QString &text)
+{
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return true;
+    }
+    return false;
+}
+
 QPushButton *PageFixture::button(QWidget *page, const QString &title, const QString &text)
 {
     QGroupBox *box = group(page, title);
@@ -407,6 +417,36 @@ QList<QLineEdit *> PageFixture::edits(QWidget *page, const QString &title)
 {
     QGroupBox *box = group(page, title);
     return box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>();
+}
+
+const QStringList &PageFixture::closeRoads()
+{
+    static const QStringList roads{QStringLiteral("Escape"), QStringLiteral("Exit"), QStringLiteral("window close")};
+    return roads;
+}
+
+bool PageFixture::closeBy(QWidget *dialog, const QString &road)
+{
+    if (road == QLatin1String("Escape")) {
+        const int asked = UserPrompt::asked().size();
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_Escape);
+        QApplication::processEvents();
+        if (dialog->isVisible() && UserPrompt::asked().size() == asked)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        return true;
+    }
+    if (road == QLatin1String("Exit")) {
+        for (QPushButton *exit : dialog->findChildren<QPushButton *>()) {
+            if (exit->isVisible() && exit->text() == QLatin1String("Exit")) {
+                exit->click();
+                return true;
+            }
+        }
+        return false;
+    }
+    dialog->close();
+    return true;
 }
 
 namespace {

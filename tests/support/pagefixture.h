@@ -137,6 +137,13 @@ QStringList saveComment(MyDialog *page, const QString &text);
 QGroupBox *group(QWidget *page, const QString &title);
 QPushButton *button(QWidget *page, const QString &title, const QString &text = QStringLiteral("Save"));
 QList<QLineEdit *> edits(QWidget *page, const QString &title);
+// Whether a label in box shows text.
+bool labelled(QWidget *box, const QString &text);
+// The roads by which the user closes a dialog: "Escape" (a second one when an
+// open cell editor took the first and the dialog stays unasked), "Exit"
+// clicked, "window close". False when the dialog has no such road.
+const QStringList &closeRoads();
+bool closeBy(QWidget *dialog, const QString &road);
 
 // What the block's editors show of a record: each text, ticked box and
 // pick past the first item, as "field N: value"; empty when they show none.

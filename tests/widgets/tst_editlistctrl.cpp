@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QLayout>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -484,6 +485,108 @@ private slots:
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.first().at(0).toString(), QStringLiteral("1"));
         QVERIFY(t.list.cellEdited(0, 1));
+    }
+
+    // A number cell left every way a person leaves it (Return, Tab, a click
+    // on another row, a click on Save with the editor still open, also on a
+    // Save that takes no focus): the cell shows exactly the number the Save
+    // reads from it. Letters, a number followed by letters, nothing and a
+    // too small number give the minimum, a too large one the maximum; an
+    // editor left untouched gives the cell back its own text, unmarked.
+    void numberCellShowsWhatItsSaveSends_data()
+    {
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("typed");   // null: nothing typed
+        QTest::addColumn<QString>("ending");  // "Return", "Tab", "row", "Save", "focusless Save"
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("edited");
+        struct Entry
+        {
+            const char *name;
+            Column column;
+            const char *cell;
+            QString typed;
+            const char *shown;
+            bool edited;
+        };
+        // "Mode Protect(m)": 0 to 10, no validator; an address: 1 to 254
+        // with one.
+        const Column minutes{0, 0, 10, 0, 0};
+        const Column address{1, 1, 254, 0, 0};
+        const Entry entries[] = {
+            {"letters", minutes, "3", QStringLiteral("Q2"), "0", true},
+            {"number then letters", minutes, "3", QStringLiteral("7x"), "0", true},
+            {"emptied", minutes, "3", QStringLiteral(""), "0", true},
+            {"too large", minutes, "3", QStringLiteral("15"), "10", true},
+            {"valid", minutes, "3", QStringLiteral("7"), "7", true},
+            {"leading zero", minutes, "3", QStringLiteral("07"), "7", true},
+            {"untouched", minutes, "3", QString(), "3", false},
+            {"untouched, the cell no number", minutes, "N/A", QString(), "N/A", false},
+            {"validated, letters", address, "20", QStringLiteral("Q2"), "2", true},
+            {"validated, emptied", address, "20", QStringLiteral(""), "1", true},
+            {"validated, too small", address, "20", QStringLiteral("0"), "1", true},
+        };
+        for (const Entry &entry : entries) {
+            for (const QString &ending : editEndings()) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(entry.name, ending)))
+                    << entry.column << entry.cell << entry.typed << ending << entry.shown << entry.edited;
+            }
+        }
+    }
+
+    void numberCellShowsWhatItsSaveSends()
+    {
+        QFETCH(Column, column);
+        QFETCH(QString, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, ending);
+        QFETCH(QString, shown);
+        QFETCH(bool, edited);
+        TableInDialog<EditListCtrl> page(3, 4);
+        EditListCtrl *list = page.list;
+        QPushButton *save = page.addSave(ending);
+        list->setColumnEditor(2, column.numeric, column.min, column.max, column.maxLength, 0, column.hex);
+        list->item(1, 2)->setText(cell);
+        // The page's Save: the editors closed, the cell's text read.
+        QString sent;
+        QObject::connect(save, &QPushButton::clicked, list, [list, &sent] {
+            list->closeEditors();
+            sent = list->item(1, 2)->text();
+        });
+        QStringList reported;
+        QObject::connect(list, &EditListCtrl::listCtrlDataChanged, list,
+                         [&reported](const QString &text) { reported << text; });
+        page.dialog.resize(640, 300);
+        page.dialog.show();
+        QApplication::setActiveWindow(&page.dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&page.dialog));
+        const QPoint point = list->visualRect(list->model()->index(1, 2)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTRY_VERIFY(list->cellWidget(1, 2));
+        auto *editor = qobject_cast<QLineEdit *>(list->cellWidget(1, 2));
+        QVERIFY(editor);
+        typeAndEnd(editor, list, typed, ending);
+        // The edit ended: the cell, or an editor still open over a number
+        // half-typed, shows the number that goes.
+        if (!ending.endsWith(QLatin1String("Save")) && edited) {
+            QTest::qWait(30);
+            if (list->cellWidget(1, 2) && editor->text() != shown)
+                QCOMPARE(editor->text(), QStringLiteral("0"));
+            else
+                QCOMPARE(list->item(1, 2)->text(), shown);
+        }
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(!list->cellWidget(1, 2));
+        QCOMPARE(list->item(1, 2)->text(), shown);
+        QCOMPARE(sent, shown);
+        QCOMPARE(list->cellEdited(1, 2), edited);
+        // The last text reported is the cell's.
+        if (edited)
+            QCOMPARE(reported.value(reported.size() - 1), shown);
+        else
+            QCOMPARE(reported, QStringList());
     }
 
     void doubleClickElsewhere()

@@ -13,7 +13,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -726,6 +728,103 @@ private slots:
         t.describe(2, {1, 0, 0, 50, QString(), 0, 0});
         typeOver(t.editor<QLineEdit>(0, 2), QStringLiteral("70"));
         QCOMPARE(t.editor<QLineEdit>(0, 2)->text(), QStringLiteral("50"));
+    }
+
+    // A number cell left every way a person leaves it (Return, Tab, a click
+    // on another row, a click on Save with the editor still open, also on a
+    // Save that takes no focus, such as a tool button): what was
+    // typed becomes the number the Save sends, and the cell shows exactly
+    // that number with the column's unit. Letters, a number followed by
+    // letters, nothing and a too small number give the minimum, a too large
+    // one the maximum; an editor left untouched gives the cell back its own
+    // text, unmarked, whatever it held.
+    void numberCellShowsWhatItsSaveSends_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("typed");   // null: nothing typed
+        QTest::addColumn<QString>("ending");  // "Return", "Tab", "row", "Save", "focusless Save"
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("edited");
+        struct Entry
+        {
+            const char *name;
+            const char *cell;
+            QString typed;
+            const char *shown;
+            const char *saved;
+            bool edited;
+        };
+        // Prm3 "(Second)", 0 to 60.
+        const Entry entries[] = {
+            {"letters", "30(Second)", QStringLiteral("Q2"), "0(Second)", "0", true},
+            {"number then letters", "30(Second)", QStringLiteral("7x"), "0(Second)", "0", true},
+            {"emptied", "30(Second)", QStringLiteral(""), "0(Second)", "0", true},
+            {"negative", "30(Second)", QStringLiteral("-5"), "0(Second)", "0", true},
+            {"too large", "30(Second)", QStringLiteral("99"), "60(Second)", "60", true},
+            {"valid", "30(Second)", QStringLiteral("45"), "45(Second)", "45", true},
+            {"leading zero", "30(Second)", QStringLiteral("07"), "7(Second)", "7", true},
+            {"untouched", "30(Second)", QString(), "30(Second)", "30", false},
+            {"untouched, the cell no number", "N/A", QString(), "N/A", "N/A", false},
+        };
+        for (const Entry &entry : entries) {
+            for (const QString &ending : editEndings()) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(entry.name, ending)))
+                    << entry.cell << entry.typed << ending << entry.shown << entry.saved << entry.edited;
+            }
+        }
+    }
+
+    void numberCellShowsWhatItsSaveSends()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, ending);
+        QFETCH(QString, shown);
+        QFETCH(QString, saved);
+        QFETCH(bool, edited);
+        TableInDialog<MultiListCtrl> page(3, 4);
+        MultiListCtrl *list = page.list;
+        QPushButton *save = page.addSave(ending);
+        list->setColumnEditor(2, 0, 0, 60, QStringLiteral("(Second)"), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+        list->item(1, 2)->setText(cell);
+        // The page's ways: a click on a row opens its editors (the last
+        // row's go), a commit is copied onto the other rows, Save closes the
+        // editors and sends the cell's number.
+        QObject::connect(list, &QTableWidget::itemClicked, list, [list](QTableWidgetItem *item) {
+            if (item->row() == list->editingRow())
+                return;
+            list->closeOpenEditors();
+            list->createCellEditor(item->row(), 2, MultiListCtrl::LineEditEditor);
+        });
+        QStringList copied;
+        QObject::connect(list, &MultiListCtrl::cellWidgetTextCommitted, list,
+                         [&copied](int, const QString &value) { copied << value; });
+        QString sent;
+        QObject::connect(save, &QPushButton::clicked, list, [list, &sent] {
+            list->closeOpenEditors();
+            sent = list->cellValue(1, 2);
+        });
+        page.dialog.resize(640, 300);
+        QVERIFY(showActive(page.dialog));
+        PageFixture::clickCell(list, 1, 0);
+        auto *editor = qobject_cast<QLineEdit *>(list->cellWidget(1, 2));
+        QVERIFY(editor);
+        typeAndEnd(editor, list, typed, ending);
+        // The edit ended: an editor still open shows the number that goes.
+        if (!ending.endsWith(QLatin1String("Save")) && edited) {
+            if (list->cellWidget(1, 2))
+                QCOMPARE(editor->text() + QStringLiteral("(Second)"), shown);
+            else
+                QCOMPARE(list->item(1, 2)->text(), shown);
+        }
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(!list->cellWidget(1, 2));
+        QCOMPARE(list->item(1, 2)->text(), shown);
+        QCOMPARE(sent, saved);
+        QCOMPARE(list->cellEdited(1, 2), edited);
+        // What a page copies onto other rows is the finished number too.
+        QCOMPARE(copied, edited ? QStringList{saved} : QStringList());
     }
 
     void columnValidator()

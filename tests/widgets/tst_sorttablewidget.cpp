@@ -1,5 +1,9 @@
-// The list table: header presses that sort once, Up/Down reporting the
-// neighbour row, and the selected rows.
+// The list table: header presses that sort once, keys that move the row
+// picking it as a click does, and the selected rows.
+#include "editlistctrl.h"
+#include "multilistctrl.h"
+#include "mydialog.h"
+#include "pagefixture.h"
 #include "sorttablewidget.h"
 #include "userprompt.h"
 
@@ -7,6 +11,7 @@
 #include <QMessageBox>
 #include <QScroller>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -38,6 +43,42 @@ QStringList columnTexts(const QTableWidget &table, int column)
     for (int row = 0; row < table.rowCount(); ++row)
         texts << (table.item(row, column) ? table.item(row, column)->text() : QString());
     return texts;
+}
+
+// A dialog whose table's row picks what it reads, six rows named "a" to "f";
+// only a click on a name (column 0) picks.
+class PickingDialog : public MyDialog
+{
+public:
+    explicit PickingDialog(SortTableWidget *table)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(table);
+        table->setColumnCount(2);
+        table->setRowCount(6);
+        for (int row = 0; row < 6; ++row) {
+            table->setItem(row, 0, new QTableWidgetItem(QString(QChar('a' + row))));
+            table->setItem(row, 1, new QTableWidgetItem(QStringLiteral("x")));
+        }
+        resize(400, 400);
+        declareSelector(
+            table, [this] { return shown; }, [] { return true; },
+            [this](int row) {
+                shown = row;
+                reads << row;
+            });
+        pickInColumn(table, 0);
+    }
+
+    int shown = -1;
+    QList<int> reads;
+};
+
+bool showActive(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
 }
 
 void pressHeader(QTableWidget &table, int column)
@@ -185,45 +226,160 @@ private slots:
         QVERIFY(!table.sortOffTimer.isActive());
     }
 
-    void arrowKeysReportNeighbour_data()
+    // A key that moves the current row picks the row it reaches as a left
+    // click does: the row is current and selected first, then pressed and
+    // clicked in the column that was current. A key onto a cell without
+    // item, or one that keeps the row, moves no row and picks nothing.
+    void keysPickTheRowTheyReach_data()
     {
         QTest::addColumn<int>("startRow");
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("reported");   // -1: nothing
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");   // a letter typed instead of key
+        QTest::addColumn<int>("picked");      // -1: nothing
         QTest::addColumn<int>("endRow");
-        QTest::newRow("up from the first row") << 0 << int(Qt::Key_Up) << -1 << 0;
-        QTest::newRow("down from the first row") << 0 << int(Qt::Key_Down) << 1 << 1;
-        QTest::newRow("up from the last row") << 4 << int(Qt::Key_Up) << 3 << 3;
-        QTest::newRow("down from the last row") << 4 << int(Qt::Key_Down) << -1 << 4;
-        // Row 2 has no item in the current column: the cursor moves, nothing is reported.
-        QTest::newRow("down onto a cell without item") << 1 << int(Qt::Key_Down) << -1 << 2;
-        QTest::newRow("other keys") << 1 << int(Qt::Key_Right) << -1 << 1;
+        const int none = Qt::NoModifier;
+        const int control = Qt::ControlModifier;
+        const auto key = [](const char *name, int start, int key, int modifiers, int picked, int end) {
+            QTest::newRow(name) << start << key << modifiers << QString() << picked << end;
+        };
+        key("up from the first row", 0, Qt::Key_Up, none, -1, 0);
+        key("down from the first row", 0, Qt::Key_Down, none, 1, 1);
+        key("up from the last row", 4, Qt::Key_Up, none, 3, 3);
+        key("down from the last row", 4, Qt::Key_Down, none, -1, 4);
+        key("down onto a cell without item", 1, Qt::Key_Down, none, -1, 1);
+        key("page down", 0, Qt::Key_PageDown, none, 4, 4);
+        key("page up", 3, Qt::Key_PageUp, none, 0, 0);
+        key("page up from the first row", 0, Qt::Key_PageUp, none, -1, 0);
+        key("ctrl+end", 1, Qt::Key_End, control, 4, 4);
+        key("ctrl+home", 3, Qt::Key_Home, control, 0, 0);
+        key("home keeps the row", 3, Qt::Key_Home, none, -1, 3);
+        key("end keeps the row", 3, Qt::Key_End, none, -1, 3);
+        key("right keeps the row", 1, Qt::Key_Right, none, -1, 1);
+        key("tab keeps the row", 1, Qt::Key_Tab, none, -1, 1);
+        QTest::newRow("a letter finds its row") << 0 << 0 << none << "d" << 3 << 3;
+        QTest::newRow("a letter found nowhere") << 0 << 0 << none << "z" << -1 << 0;
     }
 
-    void arrowKeysReportNeighbour()
+    void keysPickTheRowTheyReach()
     {
         QFETCH(int, startRow);
         QFETCH(int, key);
-        QFETCH(int, reported);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(int, picked);
         QFETCH(int, endRow);
         ProbeTable table(0, 2);
         fillColumn(table, 0, {"a", "b", QString(), "d", "e"});
+        table.resize(300, 400);
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         table.setFocus();
         table.setCurrentCell(startRow, 0);
-        QList<QTableWidgetItem *> clicked;
-        connect(&table, &QTableWidget::itemClicked, this, [&](QTableWidgetItem *item) { clicked << item; });
+        table.leftButtonPressed = false;
+        // Each signal with the row current as it came.
+        QStringList said;
+        connect(&table, &QTableWidget::itemPressed, this, [&](QTableWidgetItem *item) {
+            said << QStringLiteral("pressed %1 at %2").arg(item->row()).arg(table.currentRow());
+        });
+        connect(&table, &QTableWidget::itemClicked, this, [&](QTableWidgetItem *item) {
+            said << QStringLiteral("clicked %1,%2 at %3").arg(item->row()).arg(item->column()).arg(table.currentRow());
+        });
 
-        QTest::keyClick(&table, Qt::Key(key));
-        if (reported < 0) {
-            QCOMPARE(clicked.size(), 0);
-        } else {
-            QCOMPARE(clicked.size(), 1);
-            QCOMPARE(clicked.first(), table.item(reported, 0));
-        }
-        // The key is not consumed: the cursor moves as usual.
+        if (typed.isEmpty())
+            QTest::keyClick(&table, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else
+            QTest::keyClicks(&table, typed);
+        if (picked < 0)
+            QCOMPARE(said, QStringList());
+        else
+            QCOMPARE(said, (QStringList{QStringLiteral("pressed %1 at %1").arg(picked),
+                                        QStringLiteral("clicked %1,0 at %1").arg(picked)}));
+        QCOMPARE(table.leftButtonPressed, picked >= 0);
         QCOMPARE(table.currentRow(), endRow);
+        QCOMPARE(table.selectedRows(), QList<int>{endRow});
+    }
+
+    // A table of several selected rows (the device list): Shift with the
+    // keys still widens the selection while each row reached is picked.
+    void shiftWidensTheSelectionOfAnExtendedTable()
+    {
+        ProbeTable table(0, 2);
+        fillColumn(table, 0, {"a", "b", "c", "d", "e"});
+        table.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.setFocus();
+        table.setCurrentCell(0, 0);
+        QList<int> clicked;
+        connect(&table, &QTableWidget::itemClicked, this, [&](QTableWidgetItem *item) { clicked << item->row(); });
+        QTest::keyClick(&table, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&table, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(clicked, (QList<int>{1, 2}));
+        QCOMPARE(table.currentRow(), 2);
+        QList<int> selected = table.selectedRows();
+        std::sort(selected.begin(), selected.end());
+        QCOMPARE(selected, (QList<int>{0, 1, 2}));
+    }
+
+    // A dialog's declared table reads the row each key picks, whichever
+    // table of the program's it is, and a key whose row is no pick (outside
+    // the column that picks) leaves the row read where it was.
+    void aDeclaredTableReadsTheRowAKeyPicks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("column");   // the current column
+        QTest::addColumn<QList<int>>("reads");
+        const int none = Qt::NoModifier;
+        for (const char *kind : {"ThreadTableWidget", "MultiListCtrl", "EditListCtrl"}) {
+            const auto row = [kind](const char *name, int key, int modifiers, const char *typed, int column,
+                                    const QList<int> &reads) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, name)))
+                    << kind << key << modifiers << QString::fromLatin1(typed) << column << reads;
+            };
+            row("down", Qt::Key_Down, none, "", 0, {1, 2});
+            row("page down", Qt::Key_PageDown, none, "", 0, {1, 5});
+            row("page up", Qt::Key_PageUp, none, "", 0, {1, 0});
+            row("ctrl+end", Qt::Key_End, Qt::ControlModifier, "", 0, {1, 5});
+            row("ctrl+home", Qt::Key_Home, Qt::ControlModifier, "", 0, {1, 0});
+            row("a letter", 0, none, "e", 0, {1, 4});
+            row("tab", Qt::Key_Tab, none, "", 0, {1});
+            row("page down outside the picking column", Qt::Key_PageDown, none, "", 1, {1});
+        }
+    }
+
+    void aDeclaredTableReadsTheRowAKeyPicks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(int, column);
+        QFETCH(QList<int>, reads);
+        SortTableWidget *table = nullptr;
+        if (kind == QLatin1String("MultiListCtrl"))
+            table = new MultiListCtrl(2);
+        else if (kind == QLatin1String("EditListCtrl"))
+            table = new EditListCtrl(2);
+        else
+            table = new ThreadTableWidget(0, 2);
+        PickingDialog dialog(table);
+        QVERIFY(showActive(dialog));
+        PageFixture::clickCell(table, 1, 0);
+        QCOMPARE(dialog.reads, QList<int>{1});
+        table->setCurrentCell(1, column);
+        table->setFocus();
+        if (typed.isEmpty())
+            QTest::keyClick(table, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else
+            QTest::keyClicks(table, typed);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.reads, reads);
+        QCOMPARE(table->currentRow(), reads.last());
+        QCOMPARE(table->selectedRows(), QList<int>{reads.last()});
     }
 
     void selectedRows()

@@ -64,9 +64,9 @@ void DaliAddressPage::finishLayout(int buttonRow)
     informationGrid->setRowStretch(buttonRow + 1, 1);
 }
 
-void DaliAddressPage::keepValuesUntilRead(const QVector<QWidget *> &editors)
+void DaliAddressPage::keepValuesUntilRead(const QVector<QWidget *> &editors, std::function<bool()> alsoRead)
 {
-    keepEditorsUntilRead(editors, [this] { return completeAddress != 0; });
+    keepEditorsUntilRead(editors, [this, alsoRead] { return completeAddress != 0 && (!alsoRead || alsoRead()); });
 }
 
 void DaliAddressPage::setDlgChanged()
@@ -112,6 +112,11 @@ void DaliAddressPage::readAddress()
     if (!Dali::readComment(this, operation, address, comment))
         return;
     labelChannelComment->setText(comment);
-    if (readValues(address) && !BroadcastSocket::stopRequested())
+    if (readValues(address) && !BroadcastSocket::stopRequested()) {
         completeAddress = address;
+        return;
+    }
+    // What a read that did not come whole had shown goes before its editors
+    // are held (as the job ends): nothing of it stays up.
+    QMetaObject::invokeMethod(this, [this] { clearValues(); }, Qt::QueuedConnection);
 }

@@ -62,8 +62,9 @@ protected:
     // Places the Read and Save row and closes the layout (constructor of the page).
     void finishLayout(int buttonRow);
     // The editors the address's values fill take no input until an address
-    // was read completely (constructor of the page).
-    void keepValuesUntilRead(const QVector<QWidget *> &editors);
+    // was read completely (constructor of the page); alsoRead, when set, is
+    // what else they wait for (a part of the values read after the rest).
+    void keepValuesUntilRead(const QVector<QWidget *> &editors, std::function<bool()> alsoRead = nullptr);
 
 private:
     void readAddress();

@@ -64,12 +64,13 @@ DaliGroupPage::DaliGroupPage(const DaliGroupVariant &which, QWidget *parent)
     maskRow->addWidget(lineEditGroupHigh, 0, 3);
     informationGrid->addLayout(maskRow, 2, 0);
     finishLayout(3);
-    QVector<QWidget *> editors(checkBoxGroup.cbegin(), checkBoxGroup.cend());
-    for (ThreadLineEdit *edit : lineEditComment) {
-        if (edit)
-            editors << edit;
+    keepValuesUntilRead(QVector<QWidget *>(checkBoxGroup.cbegin(), checkBoxGroup.cend()));
+    // A group's comment takes input once it was read itself: one whose read
+    // failed, and those after it (not read), show nothing and stay held.
+    for (int i = 0; i < Dali::groups; ++i) {
+        if (lineEditComment[size_t(i)])
+            keepValuesUntilRead({lineEditComment[size_t(i)]}, [this, i] { return groupComments.size() > i; });
     }
-    keepValuesUntilRead(editors);
 }
 
 QString DaliGroupPage::maskText(int byte)

@@ -370,6 +370,9 @@ ZigbeeCurtainDlg::ZigbeeCurtainDlg(QWidget *parent)
     curtainControl = new CurtainCtrl(this);
     grid->addWidget(curtainControl, 5, 0, 1, 3);
     grid->setRowStretch(5, 1);
+    // A record of lists read again and failed drives no curtain: a press is
+    // refused with the words why, and the control stays as it was.
+    curtainControl->setPressGate([this] { return recordHandedOver(); });
     connect(curtainControl, &CurtainCtrl::setTiltStatus, this, &ZigbeeCurtainDlg::setTiltStatus);
     connect(curtainControl, &CurtainCtrl::setLiftPercent, this, &ZigbeeCurtainDlg::setLiftPercent);
     connect(curtainControl, &CurtainCtrl::setLiftStatus, this, &ZigbeeCurtainDlg::setLiftStatus);
@@ -415,7 +418,9 @@ bool ZigbeeCurtainDlg::saved(const PendingSave &sent)
 
 void ZigbeeCurtainDlg::pushButtonReverse_clicked()
 {
-    if (!reverseAvailable() || pressWaitsForJob(sender()))
+    // Nothing drives a curtain the dialog holds no good record of (the
+    // opener's lists read again and failed).
+    if (!reverseAvailable() || pressWaitsForJob(sender()) || !recordHandedOver())
         return;
     setBusy(true);
     job = ReverseJob;
@@ -439,6 +444,8 @@ void ZigbeeCurtainDlg::setLiftStatus(int status)
 
 void ZigbeeCurtainDlg::startControl(int number, int value)
 {
+    if (!recordHandedOver())
+        return;
     if (record.curtainNo == noNumber) {
         emit signalsMessage(tr("The curtain no can not be 255,please input new value!"), InfoFailure);
         return;

@@ -48,7 +48,7 @@ ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
     , keySaveButton(new QPushButton(tr("Save"), this))
     , pushButtonOk(new QPushButton(tr("Save"), this))
     , pushButtonExit(new QPushButton(tr("Exit"), this))
-    , commands(new ZigbeeEditFunctionDlg(this))
+    , commands(new ZigbeeEditFunctionDlg(this, Vocabularies::remoteKey))
     , readTable(KeyCommandTable::readTable(this))
     , pressGroup(new QButtonGroup(this))
     , commandsRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
@@ -461,7 +461,8 @@ bool ZigbeeRemoteKeyDlg::saveCommands()
             emit signalsMessage(text, InfoFailure);
         return false;
     }
-    QMetaObject::invokeMethod(this, [this] { commands->clearChanged(); }, Qt::QueuedConnection);
+    const QVector<QByteArray> sent = pendingRecords;
+    QMetaObject::invokeMethod(this, [this, sent] { commands->rowsSaved(sent); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -100,7 +100,9 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     , unitRead(this, tr("Read the Temperature Type before saving it!"))
     , controlRead(this, tr("Read the AirConditioner Control Setting before saving it!"))
     , rangeRead(this, tr("Read the Temperature Range Value before saving it!"))
+    , rangeSliders([this] { return rangeRead.isRead() && statusRead.load(); })
 {
+    rangeSliders.followJobsOf(this);
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(20);
     auto *left = new QGridLayout;
@@ -180,7 +182,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
         }
         rangeLayout->addWidget(box);
     }
-    rangeRead.showIn(QVector<QWidget *>(limitSliders, limitSliders + 6));
+    rangeSliders.showIn(QVector<QWidget *>(limitSliders, limitSliders + 6));
     left->addWidget(rangeBox, 3, 0);
     left->setRowStretch(4, 1);
 
@@ -251,6 +253,8 @@ void KezTemperatureAirConditionerDlg::clearControls()
     showNoRange();
     for (DialogRead *read : {&unitRead, &controlRead, &rangeRead})
         read->forget();
+    statusRead = false;
+    rangeSliders.apply();
 }
 
 void KezTemperatureAirConditionerDlg::showProjectRoom()
@@ -523,8 +527,15 @@ bool KezTemperatureAirConditionerDlg::readTemperatureRange()
 bool KezTemperatureAirConditionerDlg::readACStatus()
 {
     BusReply reply;
-    if (!readForAc(readStatus, reply))
+    if (!readForAc(readStatus, reply)) {
+        // The ranges are read with the status: over its failed read their
+        // sliders take no input (their Save sends the limits read), and
+        // the screen shows no status of the unit.
+        statusRead = false;
+        handOver(StatusShown::Unread);
         return false;
+    }
+    statusRead = true;
     const QByteArray &c = reply.content();
     jobStatus.power = uchar(statusPower.decode(c).toInt());
     jobStatus.coolSetPoint = uchar(statusCool.decode(c).toInt());

@@ -110,6 +110,10 @@ private:
     DialogRead unitRead;
     DialogRead controlRead;
     DialogRead rangeRead;
+    // The status is read with the ranges: while it is not read whole their
+    // sliders take no input too.
+    std::atomic<bool> statusRead{false};
+    ReadHold rangeSliders;
     quint64 pendingUnitSerial = 0;
     quint64 pendingFlagsSerial[8] = {};
     quint64 pendingLimitsSerial[6] = {};

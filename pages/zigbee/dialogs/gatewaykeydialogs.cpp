@@ -191,7 +191,8 @@ bool KezSceneSwitchDlg::saved(const PendingSave &)
             return false;
         }
     }
-    QMetaObject::invokeMethod(this, [this] { commands->clearChanged(); }, Qt::QueuedConnection);
+    const QVector<QByteArray> sent = pendingRecords;
+    QMetaObject::invokeMethod(this, [this, sent] { commands->rowsSaved(sent); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -344,7 +344,7 @@ const Read &HarnessDevice::readAt(int index) const
 QByteArray HarnessDevice::record(int index, uchar fromDevice) const
 {
     const Read &read = readAt(index);
-    QByteArray out = held.value(held.contains(fromDevice) ? fromDevice : uchar(2)).at(index);
+    QByteArray out = held.value(held.contains(fromDevice) ? fromDevice : uchar(2)).at(heldAt(index));
     for (const ByteAt &fixed : read.fixed)
         out[fixed.first] = char(fixed.second);
     if (read.countOffset >= 0)
@@ -382,7 +382,7 @@ void HarnessDevice::hold(const Write &write, const QByteArray &content, uchar to
 {
     if (write.mirrors < 0)
         return;
-    QByteArray &kept = held[held.contains(toDevice) ? toDevice : uchar(2)][write.mirrors];
+    QByteArray &kept = held[held.contains(toDevice) ? toDevice : uchar(2)][heldAt(write.mirrors)];
     // A list written whole to its end is kept as long as it went out: a
     // channel added or taken away, the device lists one more or one less.
     const Read &read = readAt(write.mirrors);

@@ -86,7 +86,7 @@ public:
     // of: the device of subnet 1 whose record it is (one it answers as too).
     void setByte(int read, int offset, uchar value, uchar of = 2)
     {
-        held[held.contains(of) ? of : uchar(2)][read][offset] = char(value);
+        held[held.contains(of) ? of : uchar(2)][heldAt(read)][offset] = char(value);
     }
     // Runs of bytes set so (a row's held bytes, the project-row steps' bytes).
     void setBytes(const QVector<Row::HeldBytes> &sets, uchar of = 2)
@@ -203,6 +203,12 @@ private:
     bool names(quint16 operation) const;
     // The row's reads, then its pick reads.
     const Read &readAt(int index) const;
+    // The place of the record read index is answered from.
+    int heldAt(int index) const
+    {
+        const int shared = readAt(index).recordOf;
+        return shared >= 0 ? shared : index;
+    }
     int readOf(quint16 operation, const QByteArray &content) const;
     const Write *writeOf(quint16 operation, const QByteArray &content) const;
     const Write *typedTextOf(quint16 operation, const QByteArray &content) const;

@@ -307,6 +307,16 @@ struct Read
         bySave = true;
         return *this;
     }
+    // The device answers this read from the record of read `recordOf` of
+    // the row (-1: its own): one record it gives in two forms (a short form
+    // without the heater byte and the heater's own), so a write to either
+    // is read back by both. The records are of one length.
+    int recordOf = -1;
+    Read &sameRecordAs(int read)
+    {
+        recordOf = read;
+        return *this;
+    }
 };
 
 // One write of a Save: its operation and the key bytes it leads with; when
@@ -511,6 +521,16 @@ struct Save
     // Answers a modal dialog the Save opens (an unlock password): called with
     // each modal widget that shows while the Save runs until it returns true.
     std::function<bool(QWidget *modal)> answer;
+    // A widget of the group that shows no value of the Save's records but
+    // the answer to a request the page makes beside them (a link test's
+    // status line, asked after a read and after a good Save): not weighed
+    // against what the Save sends.
+    std::function<bool(const QWidget *widget)> showsStatus;
+    // Its edits show decimal numbers in a format a kind picked beside them
+    // chooses as a value is written in ("0" under one kind, "0.0" under
+    // another), which a pick alone leaves as it stands: an edit is weighed
+    // by the number it shows, not by its digits.
+    bool decimalsByValue = false;
 };
 
 // A value the page shows for the odd pattern, written out from the page's

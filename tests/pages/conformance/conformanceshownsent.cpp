@@ -7,7 +7,8 @@
 // is clicked and the bytes it sent are read back by the page from a device
 // holding them: every widget of the group, enabled or not, shows what it
 // showed when the Save was clicked (or the Save refuses with words and
-// sends nothing). Under a preset pick, each declared field of the record
+// sends nothing); a status line the page asks beside the records (the
+// Save names it) is no value of them. Under a preset pick, each declared field of the record
 // moved alone either changes what the group shows or goes out as the same
 // bytes: a group that shows one thing over two records never sends each
 // record's own bytes.
@@ -103,14 +104,20 @@ QString cellShows(QTableWidget *table, int row, int column, const QPoint &typed)
 // read may rebuild a layout): each shown widget as the runner reads it, a
 // table's cells as cellShows tells them; the cells not compared go to
 // unseen.
-QStringList shows(QWidget *group, QWidget *page, QTableWidget *typedIn = nullptr, const QPoint &typed = QPoint(-1, -1),
-                  QStringList *unseen = nullptr)
+// A status line the Save names is no value of its records: left out.
+bool statusOf(const Save &save, const QWidget *widget)
+{
+    return save.showsStatus && save.showsStatus(widget);
+}
+
+QStringList shows(QWidget *group, QWidget *page, const Save &save, QTableWidget *typedIn = nullptr,
+                  const QPoint &typed = QPoint(-1, -1), QStringList *unseen = nullptr)
 {
     QStringList out;
     if (!group)
         return out;
     for (QWidget *widget : group->findChildren<QWidget *>()) {
-        if (!shownOn(widget, page) || tableOver(widget, group))
+        if (!shownOn(widget, page) || tableOver(widget, group) || statusOf(save, widget))
             continue;
         if (auto *table = qobject_cast<QTableWidget *>(widget)) {
             out << QStringLiteral("rows %1").arg(table->rowCount());
@@ -149,12 +156,29 @@ QStringList without(QStringList entries, const QStringList &unseen)
     return entries;
 }
 
-// The entries of was that now lacks and those now adds, side by side.
-QString differences(const QStringList &was, const QStringList &now)
+// An edit's entry by the number it shows ("edit 0.0" as "edit 0"), where
+// the Save weighs its edits so; any other entry as it stands.
+QStringList byValue(QStringList entries, const Save &save)
 {
-    QStringList gone = was;
+    if (!save.decimalsByValue)
+        return entries;
+    const QString edit = QStringLiteral("edit ");
+    for (QString &entry : entries) {
+        bool number = false;
+        const double value = entry.startsWith(edit) ? entry.mid(edit.size()).toDouble(&number) : 0;
+        if (number)
+            entry = edit + QString::number(value, 'g', 9);
+    }
+    entries.sort();
+    return entries;
+}
+
+// The entries of was that now lacks and those now adds, side by side.
+QString differences(const QStringList &shownWas, const QStringList &shownNow, const Save &save)
+{
+    QStringList gone = byValue(shownWas, save);
     QStringList added;
-    for (const QString &entry : now) {
+    for (const QString &entry : byValue(shownNow, save)) {
         if (!gone.removeOne(entry))
             added << entry;
     }
@@ -166,11 +190,11 @@ QString differences(const QStringList &was, const QStringList &now)
 
 // The visible widgets of the group by kind: a pick that hides some shows
 // less of the record, which no comparison of fields can weigh.
-QStringList kindsShown(QWidget *group, QWidget *page)
+QStringList kindsShown(QWidget *group, QWidget *page, const Save &save)
 {
     QStringList out;
     for (QWidget *widget : group ? group->findChildren<QWidget *>() : QList<QWidget *>()) {
-        if (shownOn(widget, page) && !tableOver(widget, group))
+        if (shownOn(widget, page) && !tableOver(widget, group) && !statusOf(save, widget))
             out << QString::fromLatin1(widget->metaObject()->className());
     }
     out.sort();
@@ -250,6 +274,15 @@ QVector<QWidget *> steppers(QWidget *group, QWidget *page, const QSet<QWidget *>
     return out;
 }
 
+// A dialog a road opens (a cell that opens its record's dialog) is closed as
+// the user closes it, or answered as the Save says; the case's own window is left.
+void answerRoadModals(QTimer &guard, const OpenPage &shown, const Save &pressed)
+{
+    answerModals(guard, [&shown, &pressed](QWidget *modal) {
+        return (shown && modal == shown->window()) || (pressed.answer && pressed.answer(modal));
+    });
+}
+
 } // namespace
 
 void Runner::shownAsSent_data()
@@ -272,12 +305,8 @@ void Runner::shownAsSent()
             }
         };
         setUp(shown.get());
-        // A dialog a road opens (a cell that opens its record's dialog) is
-        // closed as the user closes it; the case's own window is left.
         QTimer guard;
-        answerModals(guard, [&](QWidget *modal) {
-            return (shown && modal == shown->window()) || (pressed.answer && pressed.answer(modal));
-        });
+        answerRoadModals(guard, shown, pressed);
         const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
         const auto group = [&] { return groupOfSave(shown.get(), pressed); };
         if (!group()) {
@@ -304,11 +333,11 @@ void Runner::shownAsSent()
             PageFixture::waitIdle(shown.get());
             QApplication::processEvents();
             QStringList unseen;
-            const QStringList before = takenAtClick ? QStringList() : shows(group(), shown.get(), typedIn, typed, &unseen);
+            const QStringList before = takenAtClick ? QStringList() : shows(group(), shown.get(), pressed, typedIn, typed, &unseen);
             QStringList said;
             const QList<HarnessDevice::Sent> wrote = click(&said);
             QApplication::processEvents();
-            const QStringList after = shows(group(), shown.get(), typedIn, typed, &unseen);
+            const QStringList after = shows(group(), shown.get(), pressed, typedIn, typed, &unseen);
             if (!savedWell(pressed, said)) {
                 // A Save refused with words is the user told.
                 const bool told = !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
@@ -334,10 +363,10 @@ void Runner::shownAsSent()
             }
             if (!readAgain())
                 return false;
-            const QStringList back = without(shows(group(), shown.get(), nullptr, QPoint(-1, -1), &unseen), unseen);
+            const QStringList back = without(shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen), unseen);
             ++judged;
-            const QString atClick = takenAtClick ? QString() : differences(without(before, unseen), back);
-            const QString afterSave = differences(without(after, unseen), back);
+            const QString atClick = takenAtClick ? QString() : differences(without(before, unseen), back, pressed);
+            const QString afterSave = differences(without(after, unseen), back, pressed);
             if (!atClick.isEmpty() || !afterSave.isEmpty())
                 faults << QStringLiteral("%1, the Save sent [%2]: %3")
                               .arg(road, asText(wrote).join(QStringLiteral(", ")),
@@ -466,7 +495,7 @@ void Runner::shownAsSent()
                 && !tableOver(combo, group()))
                 combos << combo;
         }
-        const QStringList kindsAtRead = kindsShown(group(), shown.get());
+        const QStringList kindsAtRead = kindsShown(group(), shown.get(), pressed);
         // The records as read, and whether each declared field, moved alone
         // there, changed what the group shows (asked once a pick presets).
         QMap<int, QByteArray> asRead;
@@ -485,7 +514,7 @@ void Runner::shownAsSent()
                     device->setByte(read, field.offset + i,
                                     moved && field.movedBytes().contains(i) ? field.other : field.restAt(i));
                 readWell = readAgain() && readWell;
-                seen[moved] = shows(group(), shown.get());
+                seen[moved] = shows(group(), shown.get(), pressed);
             }
             return readWell && seen[0] != seen[1];
         };
@@ -500,13 +529,13 @@ void Runner::shownAsSent()
                 if (!combo || !combo->isEnabled() || !shownOn(combo, shown.get()))
                     break;
                 const QString itemText = combo->itemText(item);
-                const QStringList was = shows(group(), shown.get());
+                const QStringList was = shows(group(), shown.get(), pressed);
                 pick(combo, item);
                 PageFixture::waitIdle(shown.get());
                 if (!combo || combo->currentIndex() != item)
                     continue;
                 // Only a pick that changes what the rest of the group shows presets.
-                QStringList others = shows(group(), shown.get());
+                QStringList others = shows(group(), shown.get(), pressed);
                 QStringList before = was;
                 others.erase(std::remove_if(others.begin(), others.end(),
                                             [&](const QString &e) { return e.startsWith(QLatin1String("combo ")); }),
@@ -522,7 +551,7 @@ void Runner::shownAsSent()
                     QFAIL("the page did not read again");
                 // Under the pick as the device now holds it: each declared
                 // field moved alone shows, or goes out as the same bytes.
-                if (kindsShown(group(), shown.get()) != kindsAtRead) {
+                if (kindsShown(group(), shown.get(), pressed) != kindsAtRead) {
                     notCompared(row.pageClass, sentCheck, QStringLiteral("a pick hides widgets of the group"));
                     continue;
                 }
@@ -555,7 +584,7 @@ void Runner::shownAsSent()
                                 device->setByte(write.mirrors, field.offset + i,
                                                 moved && field.movedBytes().contains(i) ? field.other : field.restAt(i));
                             read[moved] = readAgain();
-                            seen[moved] = shows(group(), shown.get());
+                            seen[moved] = shows(group(), shown.get(), pressed);
                             QStringList said;
                             sent[moved] = asText(click(&said));
                             if (!savedWell(pressed, said))
@@ -624,9 +653,7 @@ void Runner::commandKindsShown(const Row &row, const Save &pressed)
     };
     setUp();
     QTimer guard;
-    answerModals(guard, [&](QWidget *modal) {
-        return (shown && modal == shown->window()) || (pressed.answer && pressed.answer(modal));
-    });
+    answerRoadModals(guard, shown, pressed);
     const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
     const auto group = [&] { return groupOfSave(shown.get(), pressed); };
     if (!group()) {
@@ -686,12 +713,12 @@ void Runner::commandKindsShown(const Row &row, const Save &pressed)
         }
         QApplication::processEvents();
         QStringList unseen;
-        const QStringList after = shows(group(), shown.get(), nullptr, QPoint(-1, -1), &unseen);
+        const QStringList after = shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen);
         QVERIFY(readAll(shown.get(), row));
         setUp();
-        const QStringList back = without(shows(group(), shown.get(), nullptr, QPoint(-1, -1), &unseen), unseen);
+        const QStringList back = without(shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen), unseen);
         ++judged;
-        const QString differ = differences(without(after, unseen), back);
+        const QString differ = differences(without(after, unseen), back, pressed);
         if (!differ.isEmpty())
             faults << QStringLiteral("%1, saved [%2]: after the Save the page shows otherwise than read again: %3")
                           .arg(road, asText(wrote).join(QStringLiteral(", ")), differ);

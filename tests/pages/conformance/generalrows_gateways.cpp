@@ -14,6 +14,7 @@
 #include "threadwidgets.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -287,9 +288,25 @@ void serialPorts(Row &row, bool networkId, uchar amplifierCode)
     // A mode of the user's parameters, so no network ID goes with it.
     Save port = save(rs232, {write(0x201C, key(0x01), last(row))});
     port.edit = comboEdit(QStringLiteral("Convert"));
+    if (paradox) {
+        // Under "Paradox" the group's status line tells the gateway's link to
+        // the panel, tested after the read and after a good Save: the
+        // device says the link is up. It shows no byte the Save sends.
+        row.answers << Row::Answer{0x2024, key(0xC6), QByteArray("\xF8\x00", 2)};
+        port.showsStatus = [](const QWidget *widget) {
+            const auto *label = qobject_cast<const QLabel *>(widget);
+            return label && label->buddy() == nullptr
+                   && (label->text().isEmpty() || label->text() == QLatin1String("Link Successfully!")
+                       || label->text() == QLatin1String("Link Fail!"));
+        };
+    }
     row.saves << port;
     if (networkId)
-        row.reads << read(0x201A, key(0x64), 1, rs232, QStringLiteral("Failed To Get Network ID!")).showing({numberAt(0)});
+        // The RS232 Save sends the network ID under UPB: a failed read of it
+        // refuses that Save.
+        row.reads << read(0x201A, key(0x64), 1, rs232, QStringLiteral("Failed To Get Network ID!"))
+                         .showing({numberAt(0)})
+                         .guardingSaves();
     // The mode (3: "Convert"), baud, parity and stop bits, the waiting time
     // (high byte first) and the AC brand.
     row.reads << read(0x201C, key(0x02), 7, rs485, QStringLiteral("Failed To Get RS485 Parameter!"))

@@ -159,10 +159,6 @@ const QHash<Key, Entry> &table()
                                "from; a row clicked before they came is refused): during job 1 only the two "
                                "synchronise boxes beside the table take input, and they change no step"),
                 {QStringLiteral("Modify Step Information")}, {Pattern::Odd});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliControlDlg"),
-                QStringLiteral("a Channel Test box ticked again puts its slider to 0 (the colour temperature to its "
-                               "range's start), as its description asks"),
-                {QStringLiteral("Channel Test")}, {Pattern::Odd});
 
         for (const char *pageClass : {"TimeTemplate0", "TimeTemplate1"})
             because(QStringLiteral("P5 typed as shown"), QString::fromLatin1(pageClass),
@@ -232,14 +228,6 @@ const QHash<Key, Entry> &table()
                     Entry{QStringLiteral("\"Use\" unticked goes out as 0 and stays unticked; a read again follows the "
                                          "theme in use and ticks \"Use\" after every job 1, as its description asks, "
                                          "whatever the Save sent"),
-                          {}, QStringLiteral("edited")});
-        // The status control reads heater 1's range in the short form, the
-        // range Save writes it under heater byte 0: one record on the device,
-        // two on the harness's, which keeps the short form as read.
-        held.insert(Key(QStringLiteral("FloorHeatTemplate0"), QStringLiteral("P5 shown after save\nTemperature Range Setting")),
-                    Entry{QStringLiteral("after the Save the status control spans the limits sent to heater 1, which "
-                                         "the device holds in the short form too; the harness's device answers the "
-                                         "short form from a record of its own that the Save left as read"),
                           {}, QStringLiteral("edited")});
         // A method picked reads that method's prices: the edit picks it with
         // the combo's signals held, so nothing the pick reads is shown.

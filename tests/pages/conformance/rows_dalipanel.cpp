@@ -393,6 +393,12 @@ Row controlPage()
     r.saves << save(QStringLiteral("Channel Comment"), {write(0xF010, one(1), comment)});
     Save send = save(QStringLiteral("Channel Test"), {write(0x2004, bytes("0B01"), setting).answeredWith(bytes("0B01F8"))});
     send.button = QStringLiteral("Send");
+    // A test setting sent to the channel at once: whether the gateway keeps
+    // it, so that the next read of the channel's scene brings it back, is
+    // the gateway's business, and the colour temperature goes out as the
+    // mirek of the kelvin shown, no byte of the read kept: no save of the
+    // record read.
+    send.command = true;
     // The brightness slider one step off by the user (back: one step back);
     // with its box unticked (no level) the box ticked instead (back: unticked).
     auto step = std::make_shared<int>(0);

@@ -66,11 +66,16 @@ Read parameterRead(const QByteArray &heater)
 }
 
 // The status widget reads the range of heater 1 and its status block
-// without a heater byte.
-void addStatusReads(Row &r)
+// without a heater byte. heaterRange: the read of heater 1's range under
+// its heater byte, the same record on the device (-1: none).
+void addStatusReads(Row &r, int heaterRange = -1)
 {
-    // The low and high limit (the widget takes no more of the range).
-    r.reads << read(0xA13E, QByteArray(), 4, status, statusFailed, f8).mayBeShort(2).showing({numberAt(0), numberAt(1)})
+    // The low and high limit (the widget takes no more of the range; held
+    // as heater 1's, the range group shows the enable too).
+    QVector<FieldAt> shown{numberAt(0), numberAt(1)};
+    if (heaterRange >= 0)
+        shown << ticksAt(2);
+    r.reads << read(0xA13E, QByteArray(), 4, status, statusFailed, f8).mayBeShort(2).showing(shown).sameRecordAs(heaterRange)
             << statusBlockRead();
 }
 
@@ -109,7 +114,9 @@ QVector<Row> floorHeatRows()
         r.reads << unitRead() << rangeRead(heater1).refusesOtherKey()
                 << read(0x2024, bytes("26"), 3, parameters, toleranceFailed).list(0, 1, 1).showing({choiceAt(1, 2)})
                 << parameterRead(heater1).refusesOtherKey() << slaveRead();
-        addStatusReads(r);
+        // The short form of the range is heater 1's, which the range Save
+        // writes under heater byte 0.
+        addStatusReads(r, 1);
         r.saves << save(range, {write(0xA140, heater1, 1)})
                 << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, heater1, 3)}) << slaveSave(4);
         // Heater 2 picked in the heater combo, beside the device combo: its

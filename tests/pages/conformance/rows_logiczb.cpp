@@ -228,8 +228,7 @@ Row gatewayPage()
     // start and end (source, offset, minutes), weekdays, each zone's and the
     // light channel's number (the zones' kept: the lists name them) and
     // state, then each environment sensor's number (kept) and its two kinds
-    // with their ranges (little-endian floats: a lower byte shows only beside
-    // the high one, which is declared); live, the running time, the flags,
+    // with their ranges (little-endian floats, shown as held); live, the running time, the flags,
     // the clock in seconds and the weekday, the zones' and the channel's
     // states and each sensor's two kinds (a reading shows only beside a kind
     // that names one).
@@ -241,9 +240,15 @@ Row gatewayPage()
     for (int sensor = 29; sensor < 67; sensor += 19) {
         environment << numberAt(sensor);
         for (int kind = sensor + 1; kind < sensor + 19; kind += 9)
-            environment << choiceAt(kind) << numberAt(kind + 4) << numberAt(kind + 8);
+            environment << choiceAt(kind) << floatAt(kind + 1) << floatAt(kind + 5);
     }
     r.reads[condition].showing(environment);
+    // A sensor row's values are written in the format of the kind shown
+    // beside them; a kind picked changes only the unit.
+    for (Save &save : r.saves) {
+        if (save.group == QLatin1String("Edit Condition"))
+            save.decimalsByValue = true;
+    }
     QVector<FieldAt> live{numberAt(0, 2), numberAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6, 4),
                           choiceAt(10), choiceAt(11), choiceAt(12), choiceAt(13)};
     for (int kind = 14; kind < 34; kind += 5)

@@ -5,6 +5,7 @@
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
 #include "plantedpages.h"
+#include "plantedshown.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -135,6 +136,11 @@ private slots:
             QTest::newRow(qPrintable(page + QLatin1Char(' ') + QLatin1String(one.step)))
                 << page << QString::fromLatin1(one.step) << true << QString::fromLatin1(one.because);
         }
+        for (const PlantedShown::Case &one : PlantedShown::cases()) {
+            const QString page = PlantedShown::pageName(one.fault);
+            QTest::newRow(qPrintable(page + QLatin1Char(' ') + QLatin1String(one.step)))
+                << page << QString::fromLatin1(one.step) << true << QString::fromLatin1(one.because);
+        }
         // The sound page passes each of those steps.
         const QString sound = Planted::pageName(Fault::None);
         QStringList steps;
@@ -226,6 +232,10 @@ int main(int argc, char **argv)
         for (const Planted::Fault fault : Planted::faults()) {
             if (Planted::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << Planted::row(fault);
+        }
+        for (const PlantedShown::Fault fault : PlantedShown::faults()) {
+            if (PlantedShown::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedShown::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "conformancerow.h"
+
+#include <QString>
+#include <QVector>
+
+// Small pages for the steps that compare what a group shows with what its
+// Save sends and with what a press while held leaves: each with one fault
+// that one check of one step exists for.
+namespace PlantedShown {
+
+enum class Fault {
+    // shownAsSent: a table of the delay block whose number cell takes any
+    // text by a rule of the page's own (a text column); the Save sends the
+    // number the page makes of it ("Q2" goes as 0), the cell keeps "Q2".
+    CellKeepsLetters,
+    // The same in an EditListCtrl.
+    EditCellKeepsLetters,
+    // shownAsSent: the steps on a spin box of 0 to 10, beside a label that
+    // shows the steps as the record brought them and counts the keys that
+    // step them by the page's own rule: a key past the spin box's end moves
+    // the label while the spin box and its Save stay at the end.
+    SpinLabelKept,
+    // shownAsSent: a mode of the delay ("Preset") shows steps of its own
+    // (3) over whatever the record holds, put in as a read's fill (no touch):
+    // the Save sends the steps the device held, which the group never shows.
+    PresetShownHeldSent,
+    // shownAfterSave, each kind picked: a table row of the delay block picks
+    // the delay's kind (a third byte) beside a status the page words from
+    // the kind read; a Save leaves the old status beside the kind it sent.
+    StatusKeptAfterSave,
+    // pressedWhileHeld: a filter of the page's on the whole application
+    // acts on a press in the delay block whatever its read is doing, and
+    // changes only one kind of showing: an item's tick, a label's colours,
+    // or a list's highlighted row.
+    TickFlipsWhileHeld,
+    ColourFlipsWhileHeld,
+    HighlightMovesWhileHeld,
+};
+
+struct Case
+{
+    Fault fault;
+    const char *step;
+    // The words of the check that fails it.
+    const char *because;
+};
+
+QString pageName(Fault fault);
+QVector<Fault> faults();
+// Each page, the step that runs over it and that check's words.
+QVector<Case> cases();
+Conformance::Row row(Fault fault);
+
+} // namespace PlantedShown
