@@ -649,9 +649,18 @@ bool BroadcastSocket::endReplyWait(int wait)
     return true;
 }
 
+namespace {
+QAtomicInt replyDeadlinesHeld;
+}
+
+void BroadcastSocket::holdReplyDeadlines(bool hold)
+{
+    replyDeadlinesHeld.storeRelease(hold ? 1 : 0);
+}
+
 bool BroadcastSocket::waitReply(int timeoutMs, int checkFlags)
 {
-    const QDeadlineTimer deadline(qMax(0, timeoutMs), Qt::PreciseTimer);
+    QDeadlineTimer deadline(qMax(0, timeoutMs), Qt::PreciseTimer);
     bool ended = false;
     for (;;) {
         if (stopRequested())
@@ -662,8 +671,15 @@ bool BroadcastSocket::waitReply(int timeoutMs, int checkFlags)
             if (takeReceived() && checkReply(checkFlags))
                 return true;
         }
+        if (ended)
+            return false;
+        if (replyDeadlinesHeld.loadAcquire() != 0) {
+            deadline = QDeadlineTimer(qMax(0, timeoutMs), Qt::PreciseTimer);
+            ended = !waitForReply(20);
+            continue;
+        }
         const qint64 remaining = deadline.remainingTime();
-        if (ended || remaining <= 0)
+        if (remaining <= 0)
             return false;
         ended = !waitForReply(int(remaining));
     }

@@ -106,6 +106,10 @@ public:
     // unread for it. False when the wait is gone or something came.
     int replyWaitRunning() const;
     bool endReplyWait(int wait);
+    // For tests that hold a request unanswered while they work the page: no
+    // reply wait runs out while held, and each wait's time starts again
+    // once let go, so how long the test took is not the page's time-out.
+    static void holdReplyDeadlines(bool hold);
 
     // The reply a job took: exactly the bytes that arrived, zeros after them.
     const uchar *reply() const { return replyBuffer; }

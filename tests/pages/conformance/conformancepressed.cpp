@@ -18,6 +18,7 @@
 #include "runnerparts.h"
 #include "runnershared.h"
 
+#include "broadcastsocket.h"
 #include "mydialog.h"
 #include "tabledialogframe.h"
 #include "pagefixture.h"
@@ -222,7 +223,7 @@ void drag(QWidget *widget)
 // the first after which what shows changed goes to changedBy (a group of
 // few widgets: shows tells what it shows).
 void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, const std::function<QStringList()> &shows,
-             QString *changedBy, bool withMoves, QStringList *firstChange = nullptr)
+             QString *changedBy, QStringList *firstChange = nullptr)
 {
     const bool eachTold = reached.size() <= 40;
     const QStringList atStart = eachTold ? shows() : QStringList();
@@ -254,9 +255,6 @@ void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, cons
         for (const Gesture &gesture : gestures) {
             if (!widget || !widget->isVisible())
                 break;
-            const bool moves = qstrcmp(gesture.name, "a drag") == 0 || qstrcmp(gesture.name, "a mouse move") == 0;
-            if (moves && !withMoves)
-                continue;
             QApplication::setActiveWindow(widget->window());
             watch.pageMenu = false;
             watch.cause = QStringLiteral("%1 on %2").arg(QLatin1String(gesture.name), nameOf(widget));
@@ -308,6 +306,15 @@ QWidget *boxOf(QWidget *page, const QString &group)
     return group.isEmpty() ? page : Parts::groupNamed(page, group);
 }
 
+// No reply wait of the page runs out while this lives.
+struct ReplyDeadlinesHeld
+{
+    ReplyDeadlinesHeld() { BroadcastSocket::holdReplyDeadlines(true); }
+    ~ReplyDeadlinesHeld() { BroadcastSocket::holdReplyDeadlines(false); }
+    ReplyDeadlinesHeld(const ReplyDeadlinesHeld &) = delete;
+    ReplyDeadlinesHeld &operator=(const ReplyDeadlinesHeld &) = delete;
+};
+
 bool mirrors(const Save &one, int read)
 {
     return std::any_of(one.writes.cbegin(), one.writes.cend(), [read](const Write &write) { return write.mirrors == read; });
@@ -324,12 +331,9 @@ void Runner::pressedWhileHeld_data()
         QSet<QString> silenced;
         for (const auto &[i, first] : readsOfGroups(row)) {
             const Read &one = row.reads.at(i);
-            // Held while its reply waits: the first of its group and road
-            // (a later one held so long runs out its page's wait, its
-            // request answered late).
-            if (first)
-                QTest::addRow("%s %s, during its read", qPrintable(row.pageClass), qPrintable(readName(one)))
-                    << row.pageClass << i << int(Holding::DuringRead);
+            // Held while its reply waits (its wait kept from running out).
+            QTest::addRow("%s %s, during its read", qPrintable(row.pageClass), qPrintable(readName(one)))
+                << row.pageClass << i << int(Holding::DuringRead);
             if (one.shortest < 0 || one.length - 1 < one.shortest)
                 QTest::addRow("%s %s, over its failed read", qPrintable(row.pageClass), qPrintable(readName(one)))
                     << row.pageClass << i << int(Holding::OverFailedRead);
@@ -439,9 +443,7 @@ void Runner::pressedWhileHeld()
         Parts::keysWait(false);
         {
             OpenedWatch watch(shown.get());
-            // (While a reply waits, no drag or move: their time would run
-            // out the page's wait for it.)
-            handsOn(reached, watch, shownNow, &changedBy, how != Holding::DuringRead, &firstChange);
+            handsOn(reached, watch, shownNow, &changedBy, &firstChange);
             // What a gesture started is let end (not while a reply waits).
             if (how != Holding::DuringRead)
                 PageFixture::waitIdle(shown.get());
@@ -496,9 +498,15 @@ void Runner::pressedWhileHeld()
     if (how == Holding::DuringRead) {
         if (!inJobOne)
             QVERIFY(readAll(shown.get(), row));
-        const bool held = holdingItsRequest() && shown->isThreadRunning();
-        if (held)
-            hands(QStringLiteral("while its read waited,"));
+        // The page's wait does not run out while the hands work: how long
+        // they take under load is no time-out of the page's.
+        bool held = false;
+        {
+            const ReplyDeadlinesHeld deadlinesHeld;
+            held = holdingItsRequest() && shown->isThreadRunning();
+            if (held)
+                hands(QStringLiteral("while its read waited,"));
+        }
         device->release();
         QVERIFY(PageFixture::waitIdle(shown.get()));
         if (!held) {
