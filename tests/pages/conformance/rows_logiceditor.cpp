@@ -13,12 +13,15 @@
 #include "logictopomainplatform.h"
 #include "rows_logic.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QtTest>
 
 namespace Conformance {
 
@@ -70,6 +73,26 @@ MyDialog *openEditor()
     return host;
 }
 
+// The diagram's edit as the user makes it: its first table dragged on the
+// canvas by a few pixels (back: dragged back).
+void dragFirstTable(QWidget *group, bool back)
+{
+    auto *canvas = group->findChild<LogicTopoCtrl *>();
+    if (!canvas || canvas->tables().isEmpty())
+        return;
+    const LogicTopoTable &first = canvas->tables().first();
+    const QPoint by = back ? QPoint(-30, -20) : QPoint(30, 20);
+    const QPoint from(first.x + 20, first.y + 20);
+    QWidget *view = canvas->viewport();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 3; ++step) {
+        const QPoint at = from + by * step / 3;
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, from + by);
+}
+
 } // namespace
 
 QVector<Row> logicEditorRows()
@@ -90,6 +113,19 @@ QVector<Row> logicEditorRows()
         one.paintedOutside = false;
         r.reads << one;
     }
+    // The table the list names is table 1 (its record's number); it stands
+    // at 40, 40 on the canvas (its height stored 32 below), where the user
+    // reaches it, until the user moves it.
+    const int list = 2;
+    const int record = 3;
+    r.reads[record].withFixed(2, 1).startingWith(5, 0).startingWith(6, 40).startingWith(7, 0).startingWith(8, 40 + 32);
+    // The save sends the list, then each listed table's record, each
+    // answered with the status 0xF8; only once the user changed the diagram.
+    Save diagram = save(diagramGroup, {write(0xDA16, bytes("0001"), list).answeredWith(bytes("F8")),
+                                       write(0xDA1A, QByteArray(), record).answeredWith(bytes("F8"))});
+    diagram.onlyChanged = true;
+    diagram.edit = dragFirstTable;
+    r.saves << diagram;
     // The comment typed goes out as text, its unused bytes zero.
     Write written = write(0xDA2E, bytes("0001"), 0).answeredWith(bytes("F8"));
     for (int offset = 3; offset < comment.length; ++offset)
