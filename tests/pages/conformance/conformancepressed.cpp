@@ -20,6 +20,7 @@
 
 #include "broadcastsocket.h"
 #include "mydialog.h"
+#include "mymainwindow.h"
 #include "tabledialogframe.h"
 #include "pagefixture.h"
 #include "userprompt.h"
@@ -128,6 +129,9 @@ public:
         : page(page), own(page->window()), asked(UserPrompt::asked().size())
     {
         page->installEventFilter(this);
+        // A main window a page stands for: its own menu is the page's.
+        if ((window = PageFixture::hostedWindow(pageOf(page))))
+            window->installEventFilter(this);
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (top->isVisible())
                 before << top;
@@ -177,13 +181,14 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == page && event->type() == QEvent::ContextMenu)
+        if ((watched == page || (window && watched == window)) && event->type() == QEvent::ContextMenu)
             pageMenu = true;
         return false;
     }
 
 private:
     QWidget *page;
+    QPointer<QWidget> window;
     QWidget *own;
     QSet<QWidget *> before;
     int asked;
@@ -489,7 +494,7 @@ void Runner::pressedWhileHeld()
             reader->click();
         QElapsedTimer clock;
         clock.start();
-        while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+        while (PageFixture::jobRuns(shown.get()) && device->heldCount() == 0 && clock.elapsed() < 10000)
             QTest::qWait(2);
         QApplication::processEvents();
         return device->heldCount() > 0;
@@ -503,7 +508,7 @@ void Runner::pressedWhileHeld()
         bool held = false;
         {
             const ReplyDeadlinesHeld deadlinesHeld;
-            held = holdingItsRequest() && shown->isThreadRunning();
+            held = holdingItsRequest() && PageFixture::jobRuns(shown.get());
             if (held)
                 hands(QStringLiteral("while its read waited,"));
         }

@@ -23,6 +23,7 @@
 #include "rows_iremitter.h"
 #include "rows_lightkey.h"
 #include "rows_logic.h"
+#include "rows_logiceditor.h"
 #include "rows_logiczb.h"
 #include "rows_misc75.h"
 #include "rows_miscdlgs.h"
@@ -52,7 +53,7 @@ QVector<Row> everyRow()
            + wallSwitchGeneralRows() + wifiAndCardGeneralRows() + combinationRows() + curtainRows() + sceneRows()
            + sequenceRows() + securityModuleRows() + timeRows() + timeRowsWithLocation() + pushAlarmRows(0)
            + pushAlarmRows(1) + channelRows() + digitalOutputRows() + digitalInputRows() + logicRowsA()
-           + logicRowsB() + logicRowsC() + logicRowsD() + logicRowsE() + logicRowsF() + logicDiagramRows()
+           + logicRowsB() + logicRowsC() + logicRowsD() + logicRowsE() + logicRowsF() + logicDiagramRows() + logicEditorRows()
            + acRows() + acOtherRows() + climateDeviceRows() + otherDeviceRows() + floorHeatRows() + scheduleRows()
            + areaRows() + energyRows() + meterParameterRows() + energyMeterRows() + gatewayMeterRows()
            + keyPageRows() + keyDialogRows() + lightScheduleRows() + irEmitterRows() + daliRows() + panelPageRows()
