@@ -9,6 +9,8 @@
 
 #include "setfunctiondialog.h"
 
+#include <QAbstractButton>
+
 namespace Conformance {
 
 namespace {
@@ -30,11 +32,11 @@ QByteArray one(int value)
 }
 
 // A dialog of device type, its group title and the functions its device
-// shows, in save order; hidden: the reply bytes of the functions hidden
-// within those bytes; firmware: the version its opener copies into it.
+// shows, in save order; hidden: the functions hidden within the bytes of
+// those; firmware: the version its opener copies into it.
 template <typename Dialog>
 Row setFunctionDialog(const char *name, int type, const QString &group, const QVector<Function> &shown,
-                      const QVector<int> &hidden = {}, float firmware = 0.0f)
+                      const QVector<Function> &hidden = {}, float firmware = 0.0f)
 {
     Row r{QString::fromLatin1(name), type, {}, {}};
     r.make = [] { return new Dialog; };
@@ -51,8 +53,8 @@ Row setFunctionDialog(const char *name, int type, const QString &group, const QV
         boxes << ticksAt(function.byte);
     }
     // A box hidden for the device type is set from its byte all the same.
-    for (int byte : hidden)
-        boxes << ticksAt(byte);
+    for (const Function &function : hidden)
+        boxes << ticksAt(function.byte);
     // A reply short of the bytes shown is a failed read (no reply at all
     // says "Get Sensor Status (Time Out)!").
     r.reads << read(0xD994, QByteArray(), length, group, QStringLiteral("Failed To Get Sensor Status!"))
@@ -64,7 +66,18 @@ Row setFunctionDialog(const char *name, int type, const QString &group, const QV
     save.command = true;
     save.onlyChanged = true;
     save.buttonOutside = true;
-    for (const Function &function : shown)
+    // The user's edit: the first box shown clicked (back: clicked again);
+    // a box hidden for the device type is no one's to click.
+    save.edit = [](QWidget *group, bool) {
+        for (QAbstractButton *box : group->findChildren<QAbstractButton *>()) {
+            if (box->isVisibleTo(group) && box->isEnabled()) {
+                box->click();
+                return;
+            }
+        }
+    };
+    // Each box, hidden or not, goes out when it differs from its byte.
+    for (const Function &function : shown + hidden)
         save.writes << write(0xE01C, one(function.number), 0).range(function.byte, function.byte + 1).answeredWithItself();
     r.saves << save;
     // Every state byte of the odd pattern is another than 0: enabled.
@@ -81,7 +94,8 @@ QVector<Row> setFunctionRows()
         // device shows.
         setFunctionDialog<SetFunctionTemplate0>(
             "SetFunctionTemplate0", 32847, sensors,
-            {{253, 1}, {252, 2}, {251, 3}, {250, 4}, {249, 5}, {248, 6}, {247, 7}, {246, 8}, {245, 9}, {244, 10}}, {0}),
+            {{253, 1}, {252, 2}, {251, 3}, {250, 4}, {249, 5}, {248, 6}, {247, 7}, {246, 8}, {245, 9}, {244, 10}},
+            {{254, 0}}),
         // Type 32824 shows the two digital inputs too.
         setFunctionDialog<SetFunctionTemplate1>(
             "SetFunctionTemplate1", 32824, sensors,
