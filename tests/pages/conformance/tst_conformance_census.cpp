@@ -177,7 +177,7 @@ private slots:
             "struct FreshFetcher\n{\n    BusReply fetch();\n};\n");
         put(QStringLiteral("pages/fresh/freshdlg.cpp"),
             "#include \"freshdlg.h\"\nnamespace {\nBusReply fetch(int a)\n{\n    return callDevice(op, 1, 2);\n}\n}\n"
-            "void FreshDlg::run()\n{\n    fetch(1);\n}\n"
+            "void FreshDlg::run()\n{\n    fetch(1);\n    new FreshPanel(this);\n}\n"
             "void QuietDialog::paint()\n{\n    QString s = \"callDevice(\"; // startThread(true)\n}\n");
         put(QStringLiteral("pages/fresh/freshops.h"),
             "namespace FreshOps {\nconst BusOperation write{QStringLiteral(\"Save\"), 0x1234};\n}\n");
@@ -195,6 +195,12 @@ private slots:
         QCOMPARE(found.value(QStringLiteral("FreshTemplate0")).why, QStringLiteral("base FreshDlg"));
         QCOMPARE(found.value(QStringLiteral("ListedDlg")).why, QStringLiteral("FreshOps::"));
         QCOMPARE(found.value(QStringLiteral("FreshPlatform")).why, QStringLiteral("DialogRead"));
+        // A dialog and a main window are windows of their own; a plain
+        // widget is a part of the windows that name it.
+        QVERIFY(found.value(QStringLiteral("FreshTemplate0")).topLevel);
+        QVERIFY(found.value(QStringLiteral("FreshPlatform")).topLevel);
+        QVERIFY(!found.value(QStringLiteral("FreshPanel")).topLevel);
+        QCOMPARE(found.value(QStringLiteral("FreshPanel")).namedBy, QStringList({"FreshDlg"}));
     }
 
     // The window classes are found in the sources as they are now (a new one
