@@ -346,4 +346,46 @@ QMap<QString, Window> readingWindows(const QString &root)
     return out;
 }
 
+QMap<QString, QString> judged(const QMap<QString, Window> &windows, const QSet<QString> &rows,
+                              const QMap<QString, QString> &reasons)
+{
+    QMap<QString, QStringList> madeOf;
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+        for (const QString &base : it->bases) {
+            if (base != it.key() && windows.contains(base))
+                madeOf[base] << it.key();
+        }
+    }
+    QMap<QString, QString> out;
+    const std::function<QString(const QString &, int)> judgedAs = [&](const QString &name, int depth) {
+        if (out.contains(name))
+            return out.value(name);
+        QString how;
+        if (rows.contains(name))
+            how = QStringLiteral("row");
+        else if (reasons.contains(name))
+            how = QStringLiteral("exempt: ") + reasons.value(name);
+        else if (depth < 16 && madeOf.contains(name)) {
+            bool all = true;
+            for (const QString &made : madeOf.value(name))
+                all = all && !judgedAs(made, depth + 1).isEmpty();
+            if (all)
+                how = QStringLiteral("a base, judged as ") + madeOf.value(name).join(QStringLiteral(", "));
+        }
+        if (how.isEmpty() && depth < 16 && !windows.value(name).topLevel) {
+            for (const QString &holder : windows.value(name).namedBy) {
+                if (!judgedAs(holder, depth + 1).isEmpty()) {
+                    how = QStringLiteral("a part of ") + holder;
+                    break;
+                }
+            }
+        }
+        out.insert(name, how);
+        return how;
+    };
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it)
+        judgedAs(it.key(), 0);
+    return out;
+}
+
 } // namespace DialogCensus

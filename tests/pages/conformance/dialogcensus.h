@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +30,13 @@ struct Window
 
 // root: the source tree. Every reading window class by name.
 QMap<QString, Window> readingWindows(const QString &root);
+
+// How each window is judged, given the classes that are rows and the
+// exempt ones with their reasons: "row", "exempt: " and the reason, as a
+// base judged as the windows made of it (each of them judged), as a part of
+// a window that holds it (a plain widget, its holder judged); empty: not at
+// all. A base is no exemption of its own.
+QMap<QString, QString> judged(const QMap<QString, Window> &windows, const QSet<QString> &rows,
+                              const QMap<QString, QString> &reasons);
 
 } // namespace DialogCensus

@@ -109,7 +109,7 @@ QVector<Row> setFunctionRows()
                                                 {{255, 1}, {254, 0}, {253, 2}, {252, 3}, {251, 4}, {250, 5},
                                                  {249, 6}, {248, 7}, {247, 8}, {246, 9}, {245, 10}, {244, 11},
                                                  {243, 12}, {242, 13}, {241, 14}}),
-        setFunctionDialog<SetFunctionTemplate4>("SetFunctionTemplate4", 32815, sensors,
+        setFunctionDialog<SetFunctionTemplate4>("SetFunctionTemplate4", 309, sensors,
                                                 {{255, 1}, {254, 0}, {253, 2}, {252, 3}, {251, 4}, {250, 5}}),
         setFunctionDialog<SetFunctionTemplate5>("SetFunctionTemplate5", 32815, sensors,
                                                 {{255, 0}, {254, 1}, {253, 2}, {252, 3}, {251, 4}, {250, 5},

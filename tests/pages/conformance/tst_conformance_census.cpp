@@ -74,6 +74,11 @@ QVector<Exemption> everyExemption()
            + ipPortTableExemptions() + handedExemptions() + readingWindowExemptions();
 }
 
+QSet<QString> toSet(const QStringList &names)
+{
+    return QSet<QString>(names.cbegin(), names.cend());
+}
+
 } // namespace
 
 class ConformanceCensus : public QObject
@@ -203,6 +208,37 @@ private slots:
         QCOMPARE(found.value(QStringLiteral("FreshPanel")).namedBy, QStringList({"FreshDlg"}));
     }
 
+    // A base is judged as the windows made of it: one of them no row and
+    // not exempt leaves the base unjudged too (and a window made of a base
+    // that is a row is judged by its own row or not at all); a plain widget
+    // is judged as a part of a judged holder, a dialog never is.
+    void basesAndPartsAreJudgedByTheirWindows()
+    {
+        using DialogCensus::Window;
+        const auto window = [](QStringList bases, bool topLevel, QStringList namedBy = {}) {
+            return Window{QString(), bases, QString(), topLevel, namedBy};
+        };
+        const QMap<QString, Window> windows{
+            {"SettingBase", window({"MyDialog"}, true)},
+            {"SettingTemplate0", window({"SettingBase"}, true)},
+            {"SettingTemplate1", window({"SettingBase"}, true)},
+            {"CommandBase", window({"MyDialog"}, true)},
+            {"CommandDlg", window({"CommandBase"}, true)},
+            {"QuietDlg", window({"CommandBase"}, true)},
+            {"RowPage", window({"MyDialog"}, true)},
+            {"RowPanel", window({"QWidget"}, false, {"RowPage"})},
+            {"HeldDlg", window({"MyDialog"}, true, {"RowPage"})},
+        };
+        const QMap<QString, QString> how = DialogCensus::judged(
+            windows, {"SettingTemplate0", "CommandDlg", "RowPage"}, {{"QuietDlg", "reads no record"}});
+        QCOMPARE(how.value("SettingBase"), QString());
+        QCOMPARE(how.value("SettingTemplate1"), QString());
+        QCOMPARE(how.value("CommandBase"), QStringLiteral("a base, judged as CommandDlg, QuietDlg"));
+        QCOMPARE(how.value("QuietDlg"), QStringLiteral("exempt: reads no record"));
+        QCOMPARE(how.value("RowPanel"), QStringLiteral("a part of RowPage"));
+        QCOMPARE(how.value("HeldDlg"), QString());
+    }
+
     // The window classes are found in the sources as they are now (a new one
     // is in the list at once); a window that reads, by its own code or its
     // base's, is a row or an exemption. A base no row names is judged as
@@ -226,47 +262,12 @@ private slots:
         QMap<QString, int> rowsOf;
         for (const Row &row : everyRow())
             ++rowsOf[row.pageClass];
-        QMap<QString, QStringList> madeOf;
-        for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
-            for (const QString &base : it->bases) {
-                if (base != it.key() && windows.contains(base))
-                    madeOf[base] << it.key();
-            }
-        }
-        // How each window is judged: as a row, by its exemption, as the
-        // windows made of it, as a part of its holder; empty: not at all.
-        QMap<QString, QString> judged;
-        const std::function<QString(const QString &, int)> judgedAs = [&](const QString &name, int depth) {
-            if (judged.contains(name))
-                return judged.value(name);
-            QString how;
-            if (rowsOf.value(name) > 0)
-                how = QStringLiteral("row");
-            else if (reasons.contains(name))
-                how = QStringLiteral("exempt: ") + reasons.value(name);
-            else if (depth < 16 && madeOf.contains(name)) {
-                bool all = true;
-                for (const QString &made : madeOf.value(name))
-                    all = all && !judgedAs(made, depth + 1).isEmpty();
-                if (all)
-                    how = QStringLiteral("a base, judged as ") + madeOf.value(name).join(QStringLiteral(", "));
-            }
-            if (how.isEmpty() && depth < 16 && !windows.value(name).topLevel) {
-                for (const QString &holder : windows.value(name).namedBy) {
-                    if (!judgedAs(holder, depth + 1).isEmpty()) {
-                        how = QStringLiteral("a part of ") + holder;
-                        break;
-                    }
-                }
-            }
-            judged.insert(name, how);
-            return how;
-        };
+        const QMap<QString, QString> judged = DialogCensus::judged(windows, toSet(rowsOf.keys()), reasons);
         QStringList missing;
         QStringList both;
         int rows = 0;
         for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
-            const QString how = judgedAs(it.key(), 0);
+            const QString how = judged.value(it.key());
             if (rowsOf.value(it.key()) > 0 && reasons.contains(it.key()))
                 both << it.key();
             if (how.isEmpty()) {
