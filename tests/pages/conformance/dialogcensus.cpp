@@ -170,13 +170,13 @@ struct ClassCode
 // Where windows are written, and where only their bases are.
 QStringList windowFolders()
 {
-    return {QStringLiteral("pages"), QStringLiteral("editors"), QStringLiteral("appeditor"),
-            QStringLiteral("mainwindow"), QStringLiteral("devicewindow")};
+    return {QStringLiteral("pages"),      QStringLiteral("editors"),      QStringLiteral("appeditor"),
+            QStringLiteral("mainwindow"), QStringLiteral("devicewindow"), QStringLiteral("widgets")};
 }
 
 QStringList baseFolders()
 {
-    return {QStringLiteral("frame"), QStringLiteral("widgets")};
+    return {QStringLiteral("frame")};
 }
 
 QSet<QString> qtWidgets()

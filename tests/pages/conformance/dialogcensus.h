@@ -11,8 +11,8 @@
 //
 // A class is a window when one of its bases, or one of theirs, is a widget
 // of Qt's (a dialog, a main window, a plain widget), and it is defined under
-// pages/, editors/, appeditor/, mainwindow/ or devicewindow/ (the bases of
-// frame/ and widgets/ are looked through, not counted). It reads when its
+// pages/, editors/, appeditor/, mainwindow/, devicewindow/ or widgets/ (the
+// bases of frame/ are looked through, not counted). It reads when its
 // own code (its class body, its member functions and the file-local
 // functions they call) declares a read (a block, a read held as a block's)
 // or names a way to the bus (a bus operation, a call, a job started, a row
