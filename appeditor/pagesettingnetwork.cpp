@@ -181,10 +181,7 @@ void PageSettingNetwork::slotsPageEnter()
 {
     if (!isVisible())
         return;
-    serverPort = 6000;
-    portKnown = false;
-    modulePasswordShown.clear();
-    modulePasswordBytes.clear();
+    forgetModuleRead();
     filling = true;
     joinArmed = false;
     comboBoxProject->clear();
@@ -310,6 +307,8 @@ void PageSettingNetwork::dataIsComming(QByteArray recv_data)
     if (at(20) != 0xFB && at(20) != 0xFC)
         return;
     joinArmed = false;
+    // What an earlier join read was another module's.
+    forgetModuleRead();
     filling = true;
     lineEditSubnetId->setText(QString::number(heard.subnet));
     lineEditDeviceId->setText(QString::number(heard.device));
@@ -396,6 +395,10 @@ void PageSettingNetwork::pushButtonSave_clicked()
         say(tr("Please input domain name!"));
         return;
     }
+    // The module shown is not the one read: its port is asked again, and a
+    // password is checked as typed.
+    if (!readFromShownModule())
+        forgetModuleRead();
     // A password read from the module and left as shown goes back as its
     // bytes; one typed (or taken from elsewhere) must suit the module.
     const bool asRead = !modulePasswordBytes.isNull() && form.password == modulePasswordShown;
@@ -500,8 +503,27 @@ void PageSettingNetwork::run()
         say(message);
 }
 
+void PageSettingNetwork::forgetModuleRead()
+{
+    serverPort = 6000;
+    portKnown = false;
+    knownSubnet = -1;
+    knownDevice = -1;
+    modulePasswordShown.clear();
+    modulePasswordBytes.clear();
+}
+
+bool PageSettingNetwork::readFromShownModule() const
+{
+    return knownSubnet == (lineEditSubnetId->text().toInt() & 0xFF)
+           && knownDevice == (lineEditDeviceId->text().toInt() & 0xFF);
+}
+
 void PageSettingNetwork::passwordRead(const QString &shown, const QByteArray &bytes)
 {
+    // Queued from the job, whose target stays taken until it ends.
+    knownSubnet = targetSubnet;
+    knownDevice = targetDevice;
     modulePasswordShown = shown;
     modulePasswordBytes = bytes;
 }
@@ -510,6 +532,8 @@ void PageSettingNetwork::portRead(int port)
 {
     serverPort = quint16(port);
     portKnown = true;
+    knownSubnet = targetSubnet;
+    knownDevice = targetDevice;
 }
 
 void PageSettingNetwork::synchronized()
