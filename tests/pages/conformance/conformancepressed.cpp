@@ -65,14 +65,24 @@ bool isInput(const QWidget *widget)
            || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QAbstractItemView *>(widget);
 }
 
+// A widget a view shows over one of its cells (a cell widget or an open
+// editor): its own, not part of the view.
+bool overACell(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    const auto *view = parent ? qobject_cast<const QAbstractItemView *>(parent->parentWidget()) : nullptr;
+    return view && view->viewport() == parent;
+}
+
 // The input a widget is part of (a spin box's line edit, a view's
-// viewport), or the widget itself.
+// viewport), or the widget itself; a label or picture inside a cell's
+// widget belongs to no view (the view's hold is no hold of it).
 const QWidget *inputOf(const QWidget *widget)
 {
     for (const QWidget *up = widget; up; up = up->parentWidget()) {
         if (isInput(up))
             return up;
-        if (up->isWindow())
+        if (up->isWindow() || overACell(up))
             break;
     }
     return widget;
@@ -273,6 +283,27 @@ void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, cons
     }
 }
 
+// What markedIn tells of a group, but the highlight of an enabled view
+// that picks nothing the base reads: a press a held widget over one of its
+// cells lets go on to the view is the view's own click on that row.
+QStringList heldMarksIn(QWidget *group, const QSet<QWidget *> &besides)
+{
+    QStringList out;
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        QStringList marks;
+        markWidget(widget, marks);
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (auto *header = qobject_cast<QHeaderView *>(widget))
+            view = qobject_cast<QAbstractItemView *>(header->parentWidget());
+        if (view && view->isEnabled() && !besides.contains(view))
+            marks.erase(std::remove_if(marks.begin(), marks.end(),
+                                       [](const QString &line) { return line.startsWith(QLatin1String("highlight ")); }),
+                        marks.end());
+        out << marks;
+    }
+    return out;
+}
+
 bool activeWindow(MyDialog *page)
 {
     QWidget *window = page->window();
@@ -432,7 +463,7 @@ void Runner::pressedWhileHeld()
             group->grab();
             // Pictures, ticks, colours and the highlight too: a press that
             // flips a switch's picture changes what the group shows.
-            QStringList out = shownIn(group) + markedIn(group);
+            QStringList out = shownIn(group) + heldMarksIn(group, besides);
             out.sort();
             return out;
         };
