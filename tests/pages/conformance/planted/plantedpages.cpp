@@ -268,6 +268,13 @@ public:
             delay->grid()->addWidget(picture, 9, 0, 1, 2);
             qApp->installEventFilter(this);
         }
+        if (fault == Fault::HeldPictureOwnFilter) {
+            picture = new QLabel(QStringLiteral("(picture)"), delay->group());
+            picture->setMinimumSize(40, 20);
+            delay->grid()->addWidget(picture, 9, 0, 1, 2);
+            picture->installEventFilter(this);
+            keepEditorsUntilRead({picture}, [this] { return delay->isRead(); });
+        }
         if (fault == Fault::RefusalSaidSuccess) {
             addJob(5, [this] {
                 const BusOperation save{BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, -1};
@@ -509,6 +516,14 @@ public:
             UserPrompt::exec(chooser);
             return true;
         }
+        if (picture && watched == picture && fault == Fault::HeldPictureOwnFilter
+            && (event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::Wheel
+                || event->type() == QEvent::ContextMenu)) {
+            QDialog chooser(this);
+            chooser.setWindowTitle(QStringLiteral("Choose Picture"));
+            UserPrompt::exec(chooser);
+            return true;
+        }
         if (picture && watched == picture && event->type() == watchedPicture(fault).type) {
             const Watched how = watchedPicture(fault);
             const auto *mouse = dynamic_cast<const QMouseEvent *>(event);
@@ -672,6 +687,7 @@ QString pageName(Fault fault)
     case Fault::SliderLabelKept: return QStringLiteral("PlantedSliderLabelKept");
     case Fault::PictureFlipsWhileHeld: return QStringLiteral("PlantedPictureFlipsWhileHeld");
     case Fault::RefusalSaidSuccess: return QStringLiteral("PlantedRefusalSaidSuccess");
+    case Fault::HeldPictureOwnFilter: return QStringLiteral("PlantedHeldPictureOwnFilter");
     case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
     case Fault::EscapeClosesUnasked: return QStringLiteral("PlantedEscapeClosesUnasked");
     case Fault::InputLiveOverFailedRead: return QStringLiteral("PlantedInputLiveOverFailedRead");
@@ -758,7 +774,9 @@ QVector<Fault> faults()
             Fault::BacktabMovesRow,
             Fault::DialogClosesUnasked,
             // roadsDuringJob
-            Fault::RowClickRefusedSilently};
+            Fault::RowClickRefusedSilently,
+            // pressedWhileHeld: the base's hold of a picture's own filter
+            Fault::HeldPictureOwnFilter};
 }
 
 void declareOperations()

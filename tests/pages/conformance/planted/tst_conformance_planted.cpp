@@ -150,6 +150,13 @@ private slots:
         }
         for (const QString &step : qAsConst(steps))
             QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false << QString();
+        // A held picture whose own filter acts on every gesture, which the
+        // base's hold alone keeps shut: passed (a base letting a double-click,
+        // a wheel turn or a context menu of a disabled widget through fails
+        // it by "opened").
+        const QString heldByBase = Planted::pageName(Fault::HeldPictureOwnFilter);
+        QTest::newRow(qPrintable(heldByBase + QStringLiteral(" pressedWhileHeld")))
+            << heldByBase << QStringLiteral("pressedWhileHeld") << false << QString();
     }
 
     // The held hands, gesture by gesture, and the rows' ends and closes:
