@@ -268,6 +268,16 @@ public:
             delay->grid()->addWidget(picture, 9, 0, 1, 2);
             qApp->installEventFilter(this);
         }
+        if (fault == Fault::PlainTableTabMovesRow) {
+            listed = new QTableWidget(2, 3, delay->group());
+            listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            listed->setSelectionBehavior(QAbstractItemView::SelectRows);
+            for (int r = 0; r < 2; ++r) {
+                for (int c = 0; c < 3; ++c)
+                    listed->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1.%2").arg(r + 1).arg(c + 1)));
+            }
+            delay->grid()->addWidget(listed, 9, 0, 1, 2);
+        }
         if (fault == Fault::HeldPictureOwnFilter) {
             picture = new QLabel(QStringLiteral("(picture)"), delay->group());
             picture->setMinimumSize(40, 20);
@@ -688,6 +698,7 @@ QString pageName(Fault fault)
     case Fault::PictureFlipsWhileHeld: return QStringLiteral("PlantedPictureFlipsWhileHeld");
     case Fault::RefusalSaidSuccess: return QStringLiteral("PlantedRefusalSaidSuccess");
     case Fault::HeldPictureOwnFilter: return QStringLiteral("PlantedHeldPictureOwnFilter");
+    case Fault::PlainTableTabMovesRow: return QStringLiteral("PlantedPlainTableTabMovesRow");
     case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
     case Fault::EscapeClosesUnasked: return QStringLiteral("PlantedEscapeClosesUnasked");
     case Fault::InputLiveOverFailedRead: return QStringLiteral("PlantedInputLiveOverFailedRead");
@@ -776,7 +787,8 @@ QVector<Fault> faults()
             // roadsDuringJob
             Fault::RowClickRefusedSilently,
             // pressedWhileHeld: the base's hold of a picture's own filter
-            Fault::HeldPictureOwnFilter};
+            Fault::HeldPictureOwnFilter,
+            Fault::PlainTableTabMovesRow};
 }
 
 void declareOperations()

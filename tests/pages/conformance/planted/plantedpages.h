@@ -153,6 +153,10 @@ enum class Fault {
     // hold of a disabled widget alone keeps it shut (pressedWhileHeld
     // passes it, the picture reached).
     HeldPictureOwnFilter,
+    // rowEndAndEscape: a list of the delay block whose cells open no
+    // editor, its Tab and Backtab left to Qt's own: from a row's end cell
+    // they move the highlight on to the neighbouring row.
+    PlainTableTabMovesRow,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).
