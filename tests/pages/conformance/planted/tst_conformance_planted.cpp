@@ -6,6 +6,7 @@
 #include "conformancerunner.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
+#include "plantedwindow.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -141,6 +142,16 @@ private slots:
             QTest::newRow(qPrintable(page + QLatin1Char(' ') + QLatin1String(one.step)))
                 << page << QString::fromLatin1(one.step) << true << QString::fromLatin1(one.because);
         }
+        // A main window judged through the page standing for it: its canvas
+        // live over its failed read fails, the sound one passes.
+        QTest::newRow("PlantedWindowCanvasLive blockReadFailed")
+            << PlantedWindow::pageName(PlantedWindow::Fault::CanvasLiveOverFailedRead)
+            << QStringLiteral("blockReadFailed") << true
+            << QStringLiteral("inputs of its block take input over the failed read: painted no delay");
+        for (const char *step : {"blockReadFailed", "pressedWhileHeld"})
+            QTest::newRow(qPrintable(QStringLiteral("PlantedWindowSound ") + QLatin1String(step)))
+                << PlantedWindow::pageName(PlantedWindow::Fault::None) << QString::fromLatin1(step) << false
+                << QString();
         // The sound page passes each of those steps.
         const QString sound = Planted::pageName(Fault::None);
         QStringList steps;
@@ -249,6 +260,10 @@ int main(int argc, char **argv)
         for (const PlantedShown::Fault fault : PlantedShown::faults()) {
             if (PlantedShown::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedShown::row(fault);
+        }
+        for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
+            if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedWindow::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
