@@ -10,9 +10,6 @@ QVector<Exemption> readingWindowExemptions()
         return Exemption{QString::fromLatin1(name), QString::fromLatin1(reason)};
     };
     return {
-        // The logic diagram editor is a main window the diagram page opens;
-        // its row is its own program's.
-        exempt("LogicTopoMainPlatform", "a row of its own, added by the editor's row"),
         exempt("PlaceholderPage",
                "stands in for a page class not written yet: reads only the firmware version, shows no record"),
 
