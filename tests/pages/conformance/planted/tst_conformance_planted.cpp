@@ -161,6 +161,13 @@ private slots:
         }
         for (const QString &step : qAsConst(steps))
             QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false << QString();
+        // A held picture whose own filter acts on every gesture, which the
+        // base's hold alone keeps shut: passed (a base letting a double-click,
+        // a wheel turn or a context menu of a disabled widget through fails
+        // it by "opened").
+        const QString heldByBase = Planted::pageName(Fault::HeldPictureOwnFilter);
+        QTest::newRow(qPrintable(heldByBase + QStringLiteral(" pressedWhileHeld")))
+            << heldByBase << QStringLiteral("pressedWhileHeld") << false << QString();
     }
 
     // The held hands, gesture by gesture, and the rows' ends and closes:
@@ -191,6 +198,12 @@ private slots:
             {Fault::BacktabMovesRow, "rowEndAndEscape",
              "Backtab from the editor of row 2's first cell that opens one (column 1, QExpandingLineEdit in "
              "QTableWidget) moved the current row to 1"},
+            {Fault::PlainTableTabMovesRow, "rowEndAndEscape",
+             "Tab from row 1's last cell, clicked (QTableWidget): the highlight went from row 1 current, [1] selected "
+             "to row 2 current, [2] selected"},
+            {Fault::PlainTableTabMovesRow, "rowEndAndEscape",
+             "Backtab from row 2's first cell, clicked (QTableWidget): the highlight went from row 2 current, [2] "
+             "selected to row 1 current, [1] selected"},
             {Fault::DialogClosesUnasked, "rowEndAndEscape",
              "over an edit of Delay the dialog closed unasked, the edit neither kept nor sent, by the window's close, "
              "Escape"},
