@@ -276,6 +276,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("count refused") << 0 << "Failed To Get TotalQTY!";
         QTest::newRow("short block") << 1 << "Backup the [2] flash data error!";
+        QTest::newRow("type silent") << 2 << "Get Device Type (Time Out)!";
     }
 
     void failedBackupKeepsTheEarlierFile()
@@ -286,6 +287,8 @@ private slots:
         bus.source.blocks = {{1, 2, "ab"}, {3, 4, "cd"}};
         if (failure == 0) {
             bus.source.sim.setBehaviour(0xDC10, SimDevice::Behaviour::Refuse);
+        } else if (failure == 2) {
+            bus.source.sim.setBehaviour(0x000E, SimDevice::Behaviour::Silent);
         } else {
             // Block 2 comes back too short to hold its header.
             bus.source.sim.setResponder(0xDC14, [](const QByteArray &request) {
