@@ -28,7 +28,10 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QtDebug>
+
+#include <utility>
 
 namespace {
 
@@ -184,6 +187,7 @@ void PageSettingNetwork::slotsPageEnter()
     forgetModuleRead();
     filling = true;
     joinArmed = false;
+    pendingJoin.clear();
     comboBoxProject->clear();
     QStringList names;
     if (!readProjectNames(names))
@@ -306,6 +310,12 @@ void PageSettingNetwork::dataIsComming(QByteArray recv_data)
     const auto at = [&heard](int index) { return uchar(heard.content.at(index)); };
     if (at(20) != 0xFB && at(20) != 0xFC)
         return;
+    // A job (a synchronizing Save) took the form as it stood: the module
+    // joins once that job has ended.
+    if (isThreadRunning()) {
+        pendingJoin = recv_data;
+        return;
+    }
     joinArmed = false;
     // What an earlier join read was another module's.
     forgetModuleRead();
@@ -437,6 +447,17 @@ void PageSettingNetwork::setBusy(bool busy)
     // until it is over.
     if (QWidget *top = window(); top != this && (job == 1 || !busy))
         top->setEnabled(!busy);
+    if (!busy && !pendingJoin.isEmpty())
+        QTimer::singleShot(0, this, &PageSettingNetwork::takePendingJoin);
+}
+
+void PageSettingNetwork::takePendingJoin()
+{
+    if (isThreadRunning()) {
+        QTimer::singleShot(20, this, &PageSettingNetwork::takePendingJoin);
+        return;
+    }
+    dataIsComming(std::exchange(pendingJoin, QByteArray()));
 }
 
 void PageSettingNetwork::run()

@@ -81,9 +81,12 @@ private slots:
 
 private:
     void startJob(int number);
+    void takePendingJoin();
     void showServer(const QString &address);
 
     bool joinArmed = false;
+    // A join announced while a job ran, taken when it ends.
+    QByteArray pendingJoin;
     quint16 serverPort = 6000;
     // The module's port came from the module (job 2 or job 3's own read).
     bool portKnown = false;

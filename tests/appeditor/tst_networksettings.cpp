@@ -414,6 +414,39 @@ private slots:
         QCOMPARE(toOther, sentToOther);
     }
 
+    // A module that announces itself while a synchronizing Save runs joins
+    // once the Save has ended: the Save stores and writes the form it took,
+    // and the form shows that form until then.
+    void joinDuringASaveWaitsForIt()
+    {
+        constexpr uchar other = moduleDevice + 1;
+        module->answerAlsoAs({qMakePair(moduleSubnet, other)});
+        module->setHoldWhen([](const QByteArray &request) { return request.size() > 25 && uchar(request.at(25)) == 0x09; });
+        const auto restore = qScopeGuard([this] {
+            module->answerAlsoAs({});
+            module->setHoldWhen(nullptr);
+            module->releaseHeld();
+        });
+        std::unique_ptr<PageSettingNetwork> page(newSynchronizingPage());
+        join(*page);
+        QTRY_VERIFY(!page->isThreadRunning());
+        QTRY_COMPARE(edit(*page, 2)->text(), QStringLiteral("1234"));
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+        page->labelSearch_pressed();
+        page->pushButtonSave_clicked();
+        QTRY_COMPARE(module->heldCount(), 1);
+        page->dataIsComming(announcement(0xFB, 33, other));
+        QCOMPARE(edit(*page, 1)->text(), QString::number(moduleDevice));
+        module->setHoldWhen(nullptr);
+        module->releaseHeld();
+        QTRY_COMPARE(edit(*page, 1)->text(), QString::number(other));
+        QTRY_VERIFY(!page->isThreadRunning());
+        QVERIFY(messages.contains({QStringLiteral("Synchronize successfully")}));
+        QCOMPARE(sql(QStringLiteral("select device_id from tbl_project_network")), QString::number(moduleDevice));
+        // The module joined is read as any join reads it.
+        QCOMPARE(parameterRequests(*module).mid(3), (QStringList{"08", "bc 01"}));
+    }
+
     void synchronizingSaveChecksFirst_data()
     {
         QTest::addColumn<QString>("subnet");
