@@ -124,6 +124,14 @@ QStringList without(QStringList values, const QStringList &less)
     return values;
 }
 
+// The reads whose records a pick keys: the row's pick reads, or, where it
+// declares none, its own reads, which such a pick asks again (a schedule
+// number no request names, picked among the records read whole).
+const QVector<Read> &keyedReads(const Row &row)
+{
+    return row.pickReads.isEmpty() ? row.reads : row.pickReads;
+}
+
 // The page's selectors: the row's and those it registers.
 QSet<QWidget *> selectorsOf(MyDialog *page, const Row &row)
 {
@@ -305,7 +313,7 @@ namespace P6 {
 // false: no edit could be made.
 bool editGroupOf(MyDialog *page, const Save &one, const QSet<QWidget *> &selectors)
 {
-    QWidget *box = Parts::groupNamed(page, one.group);
+    QWidget *box = groupOfSave(page, one);
     bool roomPicked = false;
     bool made = false;
     for (const int attempt : {2, 3}) {
@@ -490,7 +498,7 @@ void Runner::keyedReadFailed()
             return;
         }
         const QSet<QWidget *> besides = selectorsOf(shown.get(), row);
-        for (const Read &one : row.pickReads) {
+        for (const Read &one : keyedReads(row)) {
             if (QWidget *box = Parts::groupNamed(shown.get(), one.group))
                 keyOne[one.group] = valuesIn(box, besides);
         }
@@ -854,7 +862,7 @@ void Runner::keyedReadFailed()
         OpenPage unreadPage = begin(row, p6Pattern, Opening::Unread, true);
         QVERIFY(unreadPage);
         const QSet<QWidget *> besides = selectorsOf(unreadPage.get(), row);
-        for (const Read &one : row.pickReads) {
+        for (const Read &one : keyedReads(row)) {
             if (QWidget *box = Parts::groupNamed(unreadPage.get(), one.group))
                 atRest[one.group] = valuesIn(box, besides);
         }
@@ -920,6 +928,19 @@ void Runner::keyedReadFailed()
     // Every read the pick made that failed (a read of the row's it asked
     // again too), before the spoil is taken off.
     const QVector<int> failedAtPick = device->failedReads();
+    // A pick whose row declares no read of its own asks the row's reads
+    // again: those that failed are the pick's, their groups show nothing of
+    // either key, and a Save the pick keys writes none of them.
+    QStringList failedOwn;
+    for (const int index : failedAtPick) {
+        if (row.pickReads.isEmpty() && index >= 0 && index < row.reads.size()
+            && !failedOwn.contains(row.reads.at(index).group))
+            failedOwn << row.reads.at(index).group;
+    }
+    for (const QString &group : qAsConst(failedOwn)) {
+        if (!unread.contains(group))
+            unread << group;
+    }
     // The silent device stays silent for what it was asked meanwhile.
     device->dropHeld();
     device->release();
@@ -954,7 +975,7 @@ void Runner::keyedReadFailed()
     // what it shows never read, the group holding the selector too (its
     // selectors aside; a label may name the key picked). Where the page took the pick back, the key shown
     // is the first, read well: the selector's group shows it.
-    QStringList failedGroups;
+    QStringList failedGroups = failedOwn;
     for (const int index : qAsConst(failedByPick)) {
         const QString &title = row.pickReads.at(index - row.reads.size()).group;
         if (!failedGroups.contains(title))

@@ -10,6 +10,7 @@
 
 #include "mydialog.h"
 
+#include <QGroupBox>
 #include <QTableWidget>
 
 namespace Conformance {
@@ -25,18 +26,27 @@ constexpr int width = 9;
 // records of recordBytes with the days at daysAt; a channel count the page
 // checks where it reads one.
 // (Sunday, Saturday and bit 7: a day set the Save takes.)
-Read schedulePacket(int count, int recordBytes, int daysAt, bool allDays = true)
+// With another schedule (its index), the packet carries that schedule of
+// each channel too, after schedule 1's, on Monday to Friday: the schedule
+// combo's pick shows records of its own.
+Read schedulePacket(int count, int recordBytes, int daysAt, bool allDays = true, int alsoSchedule = -1)
 {
-    Read schedules = read(0x2024, bytes("22ff"), header + count * recordBytes, list,
+    const int records = alsoSchedule < 0 ? count : 2 * count;
+    Read schedules = read(0x2024, bytes("22ff"), header + records * recordBytes, list,
                           QStringLiteral("Failed To Get Schedule!"))
                          .withFixed(0, 0xF8)
                          .withFixed(1, uchar(count))
                          .withFixed(4, 1)
                          .list(5, header, recordBytes);
-    for (int c = 0; c < count; ++c) {
-        schedules.withFixed(header + c * recordBytes, uchar(c)).withFixed(header + c * recordBytes + 1, 0);
-        if (allDays || c == 0)
-            schedules.withFixed(header + c * recordBytes + daysAt, 0xC1);
+    for (int r = 0; r < records; ++r) {
+        const int c = r % count;
+        const bool first = r < count;
+        schedules.withFixed(header + r * recordBytes, uchar(c))
+            .withFixed(header + r * recordBytes + 1, first ? 0 : uchar(alsoSchedule));
+        if (!first)
+            schedules.withFixed(header + r * recordBytes + daysAt, 0x3E);
+        else if (allDays || c == 0)
+            schedules.withFixed(header + r * recordBytes + daysAt, 0xC1);
     }
     return schedules;
 }
@@ -60,7 +70,8 @@ Row channelSchedulePage(const ChannelPage &page)
                        .showing({choiceAt(0)});
     // Each record's enable bit 7, mode and point (2: Sunrise, Before), the
     // minutes, the days and the level (on the on/off pages any not 0 is On).
-    Read schedules = schedulePacket(channels, width, 7)
+    // Schedule 3 too, the schedule combo's pick (its item 2).
+    Read schedules = schedulePacket(channels, width, 7, true, 2)
                          .showingEachItem({choiceAt(2, 0x80), choiceAt(3, 2), choiceAt(4, 2), numberAt(5, 2),
                                            ticksAt(7), numberAt(8)});
     const int records = r.reads.size();
@@ -74,6 +85,15 @@ Row channelSchedulePage(const ChannelPage &page)
     r.saves << save(QStringLiteral("Schedule 1"), {write(0x2024, bytes("23000101"), records)
                                                        .range(header, header + width)
                                                        .answeredWith(bytes("2300f8"))});
+    // The editor is titled by the schedule the combo shows: under another
+    // schedule it is found as the page's editor.
+    r.saves.last().editedIn = [](QWidget *page) -> QWidget * {
+        for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+            if (box->inherits("ScheduleEditor"))
+                return box;
+        }
+        return nullptr;
+    };
     // The level page's status column: channel 1's level (record byte 8,
     // 96) and channel 2's (173, shown as it came).
     if (r.pageClass == QLatin1String("LightScheduleTemplate1"))
