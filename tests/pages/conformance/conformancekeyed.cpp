@@ -752,23 +752,46 @@ void Runner::keyedReadFailed()
             notCompared(page, step, QStringLiteral("read again: the pick was not taken"));
             return;
         }
+        // A pick whose row declares no read of its own reads the row's
+        // reads again: those fail, silent or cut (no request names its key,
+        // so no other key's reply can come).
+        const bool ownReads = row.pickReads.isEmpty();
+        if (ownReads && failing == int(Failing::OtherKey)) {
+            notCompared(page, step, QStringLiteral("read again: no request names the key picked"));
+            return;
+        }
+        const auto ofPick = [&row, ownReads](int index) { return index >= row.reads.size() || (ownReads && index >= 0); };
         device->clear();
-        device->failPickReads(failing == int(Failing::Silent),
-                              failing == int(Failing::Short)      ? Spoil::CutByOne
-                              : failing == int(Failing::OtherKey) ? Spoil::AnotherKeysReply
-                                                                  : Spoil::None);
+        // Silent: the first of them the good pick asked (the frame's own
+        // reads before them come, so that the page's Read reaches them).
+        if (ownReads && failing == int(Failing::Silent) && !askedAlike.isEmpty())
+            device->silenceRead(askedAlike.first());
+        else if (ownReads && failing == int(Failing::Silent))
+            device->silenceFromNow();
+        else if (ownReads)
+            device->spoilEveryRead(Spoil::CutByOne);
+        else
+            device->failPickReads(failing == int(Failing::Silent),
+                                  failing == int(Failing::Short)      ? Spoil::CutByOne
+                                  : failing == int(Failing::OtherKey) ? Spoil::AnotherKeysReply
+                                                                      : Spoil::None);
+        const auto failingEnds = [this, ownReads] {
+            device->dropHeld();
+            device->release();
+            device->failPickReads(false);
+            if (ownReads)
+                device->spoilEveryRead(Spoil::None);
+        };
         QSignalSpy said(again.get(), &MyDialog::signalsMessage);
-        const auto pickReadFailed = [this, &row] {
+        const auto pickReadFailed = [this, &ofPick] {
             const QVector<int> now = device->failedReads();
-            return std::any_of(now.cbegin(), now.cend(), [&row](int index) { return index >= row.reads.size(); });
+            return std::any_of(now.cbegin(), now.cend(), ofPick);
         };
         if (picked.readAgain) {
             picked.readAgain(again.get());
             PageFixture::waitIdle(again.get());
             const bool failedAgain = pickReadFailed();
-            device->dropHeld();
-            device->release();
-            device->failPickReads(false);
+            failingEnds();
             if (!failedAgain) {
                 notCompared(page, step, QStringLiteral("read again by the page's own road: no read of the pick failed"));
                 return;
@@ -780,8 +803,8 @@ void Runner::keyedReadFailed()
                 PageFixture::waitIdle(again.get());
             const auto asked = device->answeredInOrder();
             ++againCompared;
-            if (std::none_of(asked.cbegin(), asked.cend(), [this, &row](const HarnessDevice::Sent &one) {
-                    return device->readIndexOf(one.operation, one.content) >= row.reads.size();
+            if (std::none_of(asked.cbegin(), asked.cend(), [this, &ofPick](const HarnessDevice::Sent &one) {
+                    return ofPick(device->readIndexOf(one.operation, one.content));
                 }))
                 againFaults << QStringLiteral("the key shown, read again by the page's own road and failed, picked "
                                               "once more asks none of its reads");
@@ -793,7 +816,7 @@ void Runner::keyedReadFailed()
             PageFixture::waitIdle(again.get());
         QStringList buttons;
         for (const Read &one : row.reads) {
-            bool keyedGroup = false;
+            bool keyedGroup = ownReads;
             for (const Read &pick : row.pickReads)
                 keyedGroup = keyedGroup || pick.group == one.group;
             if (keyedGroup && !one.button.isEmpty() && !buttons.contains(one.group + one.button) && !pickReadFailed()) {
@@ -809,13 +832,13 @@ void Runner::keyedReadFailed()
             PageFixture::waitIdle(again.get());
         }
         const QVector<int> failedNow = device->failedReads();
-        device->dropHeld();
-        device->release();
-        device->failPickReads(false);
+        failingEnds();
         QStringList groups;
         for (const int index : failedNow) {
             if (index >= row.reads.size())
                 groups << row.pickReads.at(index - row.reads.size()).group;
+            else if (ofPick(index) && !groups.contains(row.reads.at(index).group))
+                groups << row.reads.at(index).group;
         }
         if (groups.isEmpty()) {
             notCompared(page, step, QStringLiteral("read again: the page's Read asks no read only a pick makes"));

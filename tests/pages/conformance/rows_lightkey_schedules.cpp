@@ -69,11 +69,16 @@ Row channelSchedulePage(const ChannelPage &page)
                        .withFixed(0, 1)
                        .showing({choiceAt(0)});
     // Each record's enable bit 7, mode and point (2: Sunrise, Before), the
-    // minutes, the days and the level (on the on/off pages any not 0 is On).
-    // Schedule 3 too, the schedule combo's pick (its item 2).
-    Read schedules = schedulePacket(channels, width, 7, true, 2)
-                         .showingEachItem({choiceAt(2, 0x80), choiceAt(3, 2), choiceAt(4, 2), numberAt(5, 2),
-                                           ticksAt(7), numberAt(8)});
+    // minutes, the days and the level (on the on/off pages any not 0 is On),
+    // of schedule 1, which the page shows; schedule 3's records after them
+    // (the schedule combo's pick, its item 2) show nothing until picked.
+    QVector<FieldAt> shown;
+    for (int c = 0; c < channels; ++c) {
+        const int at = header + c * width;
+        shown << choiceAt(at + 2, 0x80) << choiceAt(at + 3, 2) << choiceAt(at + 4, 2) << numberAt(at + 5, 2)
+              << ticksAt(at + 7) << numberAt(at + 8);
+    }
+    Read schedules = schedulePacket(channels, width, 7, true, 2).showing(shown);
     const int records = r.reads.size();
     r.reads << schedules;
     for (int c = 1; c <= channels; ++c)
