@@ -124,12 +124,19 @@ QStringList without(QStringList values, const QStringList &less)
     return values;
 }
 
-// The reads whose records a pick keys: the row's pick reads, or, where it
-// declares none, its own reads, which such a pick asks again (a schedule
-// number no request names, picked among the records read whole).
+// Whether a pick's reads are the row's own asked again: it picks among the
+// records they hold (a schedule number no request names), no pick read
+// declared.
+bool picksOwnReads(const Row &row)
+{
+    return row.pickReads.isEmpty() && row.picksAmongRecords;
+}
+
+// The reads whose records a pick keys: the row's pick reads, or the row's
+// own where a pick asks them again.
 const QVector<Read> &keyedReads(const Row &row)
 {
-    return row.pickReads.isEmpty() ? row.reads : row.pickReads;
+    return picksOwnReads(row) ? row.reads : row.pickReads;
 }
 
 // The page's selectors: the row's and those it registers.
@@ -752,10 +759,10 @@ void Runner::keyedReadFailed()
             notCompared(page, step, QStringLiteral("read again: the pick was not taken"));
             return;
         }
-        // A pick whose row declares no read of its own reads the row's
-        // reads again: those fail, silent or cut (no request names its key,
+        // A pick among the records the row's reads hold reads them again:
+        // those fail, silent or cut (no request names its key,
         // so no other key's reply can come).
-        const bool ownReads = row.pickReads.isEmpty();
+        const bool ownReads = picksOwnReads(row);
         if (ownReads && failing == int(Failing::OtherKey)) {
             notCompared(page, step, QStringLiteral("read again: no request names the key picked"));
             return;
@@ -951,12 +958,12 @@ void Runner::keyedReadFailed()
     // Every read the pick made that failed (a read of the row's it asked
     // again too), before the spoil is taken off.
     const QVector<int> failedAtPick = device->failedReads();
-    // A pick whose row declares no read of its own asks the row's reads
-    // again: those that failed are the pick's, their groups show nothing of
+    // A pick among the records the row's reads hold asks them again: those
+    // that failed are the pick's, their groups show nothing of
     // either key, and a Save the pick keys writes none of them.
     QStringList failedOwn;
     for (const int index : failedAtPick) {
-        if (row.pickReads.isEmpty() && index >= 0 && index < row.reads.size()
+        if (picksOwnReads(row) && index >= 0 && index < row.reads.size()
             && !failedOwn.contains(row.reads.at(index).group))
             failedOwn << row.reads.at(index).group;
     }

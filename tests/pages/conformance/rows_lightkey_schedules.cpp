@@ -51,6 +51,17 @@ Read schedulePacket(int count, int recordBytes, int daysAt, bool allDays = true,
     return schedules;
 }
 
+// The editor is titled by the schedule the combo shows: under another
+// schedule a Save's values are found in the page's editor.
+QWidget *scheduleEditor(QWidget *page)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->inherits("ScheduleEditor"))
+            return box;
+    }
+    return nullptr;
+}
+
 struct ChannelPage
 {
     const char *pageClass;
@@ -90,15 +101,7 @@ Row channelSchedulePage(const ChannelPage &page)
     r.saves << save(QStringLiteral("Schedule 1"), {write(0x2024, bytes("23000101"), records)
                                                        .range(header, header + width)
                                                        .answeredWith(bytes("2300f8"))});
-    // The editor is titled by the schedule the combo shows: under another
-    // schedule it is found as the page's editor.
-    r.saves.last().editedIn = [](QWidget *page) -> QWidget * {
-        for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-            if (box->inherits("ScheduleEditor"))
-                return box;
-        }
-        return nullptr;
-    };
+    r.saves.last().editedIn = scheduleEditor;
     // The level page's status column: channel 1's level (record byte 8,
     // 96) and channel 2's (173, shown as it came).
     if (r.pageClass == QLatin1String("LightScheduleTemplate1"))
@@ -116,6 +119,8 @@ Row channelSchedulePage(const ChannelPage &page)
     // schedules the list shows; like it, it takes no pick while a job runs.
     r.selectors << Selector{QStringLiteral("Select Devices"), QStringLiteral("schedule combo"), 1, 2, records};
     r.selectors.last().refusedWhileBusy = true;
+    // The packet holds every schedule: the combo's pick reads it again.
+    r.picksAmongRecords = true;
     return r;
 }
 
@@ -130,7 +135,9 @@ Row rgbwSchedulePage()
     // Only the red record's days count.
     // The red record's enable bit, mode, point, minutes and days, and the
     // level of each of the four.
-    Read schedules = schedulePacket(lights, width, 7, false)
+    // Schedule 2 of the four after them, the pick of the schedule combo the
+    // page registers (its next item), shown only once picked.
+    Read schedules = schedulePacket(lights, width, 7, false, 1)
                          .showing({choiceAt(header + 2, 0x80), choiceAt(header + 3, 2), choiceAt(header + 4, 2),
                                    numberAt(header + 5, 2), ticksAt(header + 7), numberAt(header + 8),
                                    numberAt(header + width + 8), numberAt(header + 2 * width + 8),
@@ -145,6 +152,8 @@ Row rgbwSchedulePage()
     for (int c = 1; c < lights; ++c)
         all.copies(header + 2, header + c * width + 2, 6);
     r.saves << save(QStringLiteral("Schedule 1"), {all});
+    r.saves.last().editedIn = scheduleEditor;
+    r.picksAmongRecords = true;
     // The red record's time (minutes F1 16, 61718: 1028:38); the levels 96,
     // 173 and 250 (red, green, blue: 173 and 250 held at 100) times 255 / 100,
     // and the white level 71 (byte 41).
