@@ -6,6 +6,7 @@
 #include "globals.h"
 #include "settings.h"
 #include "mydialog.h"
+#include "mymainwindow.h"
 #include "broadcastsocket.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -254,6 +255,17 @@ void PageFixture::waitIdleAll(QWidget *window)
     }
 }
 
+MyMainWindow *PageFixture::hostedWindow(const MyDialog *page)
+{
+    return page ? qobject_cast<MyMainWindow *>(page->property("hostedWindow").value<QObject *>()) : nullptr;
+}
+
+bool PageFixture::jobRuns(const MyDialog *page)
+{
+    const MyMainWindow *window = hostedWindow(page);
+    return page->isThreadRunning() || (window && window->isThreadRunning());
+}
+
 bool PageFixture::waitIdle(MyDialog *page)
 {
     // The page's job may end by taking it away: from then on it is not asked.
@@ -277,10 +289,10 @@ bool PageFixture::waitIdle(MyDialog *page)
     while (clock.elapsed() < 60000) {
         if (!held.whole())
             return true;
-        if (!page->isThreadRunning()) {
+        if (!jobRuns(page)) {
             deferred.reset();
             QCoreApplication::processEvents();
-            if (!held.whole() || !page->isThreadRunning())
+            if (!held.whole() || !jobRuns(page))
                 return true;
         }
         if (quietDevices) {

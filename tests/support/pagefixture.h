@@ -11,6 +11,7 @@
 class Block;
 
 class MyDialog;
+class MyMainWindow;
 class QGroupBox;
 class QObject;
 class QAbstractButton;
@@ -66,6 +67,11 @@ private:
 // The pages of window (its tabs' pages and the dialogs in it), each held as
 // it stands now; one already taken away is left out. Null: none.
 QList<HeldPage> pagesOf(QWidget *window);
+// A page that stands for a main window (a window judged as a page is: its
+// hosted window named by the property "hostedWindow"): its window, else null.
+MyMainWindow *hostedWindow(const MyDialog *page);
+// Whether a job of the page runs, or one of the window it stands for.
+bool jobRuns(const MyDialog *page);
 // Waits until the page's job has ended and its queued calls have run; also
 // true once the page is no longer whole (HeldPage), which is not touched
 // again. The page must be whole when asked.

@@ -204,10 +204,17 @@ void Runner::blockReadFailed()
     // fill it apart or not: over a failed read none takes input.
     QStringList inputs;
     // (The last of a group's reads unanswered alone, the block's ticks of
-    // how to save too: its record stands in part.)
+    // how to save too: its record stands in part.) A record no Save sends
+    // (an address shown beside the port's own) failing alone holds only
+    // what it fills: the group's records read well stay the user's.
+    const bool sentBySave = std::any_of(row.saves.cbegin(), row.saves.cend(), [&](const Save &one) {
+        return mirrors(one, read);
+    });
     for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
-        if (ofBlock(it.key())
-            && (filled.contains(it.key()) || how == Failing::SilentAlone || !ownInputs.contains(it.key())))
+        if (!ofBlock(it.key()))
+            continue;
+        if (filled.contains(it.key())
+            || ((!alone || sentBySave) && (how == Failing::SilentAlone || !ownInputs.contains(it.key()))))
             inputs << it.key();
     }
     if (filled.isEmpty() && inputs.isEmpty()) {

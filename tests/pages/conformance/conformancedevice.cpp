@@ -118,6 +118,10 @@ void HarnessDevice::reset(Pattern pattern)
             records << patterned(pattern, readAt(index).length + shift).mid(shift);
             for (int i = 0; distinct && i < records.last().size(); ++i)
                 records.last()[i] = char(uchar(records.last().at(i)) ^ uchar(records.size() * 0x1B));
+            for (const ByteAt &start : readAt(index).startsWith) {
+                if (start.first < records.last().size())
+                    records.last()[start.first] = char(start.second);
+            }
         }
     }
     spoiled = -1;

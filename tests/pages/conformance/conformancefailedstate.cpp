@@ -30,8 +30,25 @@ namespace Conformance::FailedState {
 namespace {
 
 // An editor a user changes (a scroll bar is no value).
+// A widget its row declares an input drawn from its record (a diagram
+// canvas whose tables the user drags and places), told by what it paints
+// (its accessible description); "conformanceDrawnInput" names what it
+// paints holding nothing.
+bool drawnInput(const QWidget *widget)
+{
+    return widget->property("conformanceDrawnInput").isValid();
+}
+
+bool drawsNothing(const QWidget *widget)
+{
+    const QString painted = widget->accessibleDescription();
+    return painted.isEmpty() || painted == widget->property("conformanceDrawnInput").toString();
+}
+
 bool isEditor(const QWidget *widget)
 {
+    if (drawnInput(widget))
+        return true;
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->isCheckable();
     if (qobject_cast<const QLineEdit *>(widget))
@@ -100,6 +117,8 @@ namespace {
 
 QString stateOf(const QWidget *widget)
 {
+    if (drawnInput(widget))
+        return QStringLiteral("painted ") + widget->accessibleDescription();
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
         return (button->autoExclusive() ? QStringLiteral("radio ") : QStringLiteral("tick ")) + button->text()
                + (button->isChecked() ? QStringLiteral(" ticked") : QStringLiteral(" clear"));
@@ -124,6 +143,8 @@ QString stillHeld(const QWidget *widget)
 {
     if (!widget->isEnabled())
         return QString();
+    if (drawnInput(widget))
+        return drawsNothing(widget) ? QString() : stateOf(widget);
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->isChecked() ? stateOf(widget) : QString();
     if (auto *combo = qobject_cast<const QComboBox *>(widget))

@@ -217,6 +217,15 @@ struct Read
         fixed << ByteAt(offset, value);
         return *this;
     }
+    // Record bytes the device holds as each case starts, over the pattern,
+    // which a write then changes as any other (a table's place on a canvas
+    // the user reaches).
+    QVector<ByteAt> startsWith;
+    Read &startingWith(int offset, uchar value)
+    {
+        startsWith << ByteAt(offset, value);
+        return *this;
+    }
     // An ASCII text and its ending zero the reply always carries from
     // offset on (a name the page shows, where the pattern's bytes are no
     // text).

@@ -143,6 +143,8 @@ void Runner::prepareForCaseLists()
 
 void Runner::init()
 {
+    if (!suite.steps.isEmpty() && !suite.steps.contains(QLatin1String(QTest::currentTestFunction())))
+        QSKIP("not a step of this program's rows");
     // Each case on the program's database as its first start makes it, and
     // the suite's seeds: no row another case left stands in it.
     TestEnv::openProgramDatabase();

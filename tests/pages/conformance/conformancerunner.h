@@ -38,6 +38,10 @@ struct Suite
     // Seeds the program's working database (as its first start makes it)
     // with what the pages of the suite need beyond it, before each case.
     std::function<void()> prepareDatabase;
+    // The steps (test functions) run over the rows; empty: every one. A
+    // window that is no page of the program (a main window, see
+    // hostedwindow.h) is judged by the steps that fit it.
+    QStringList steps;
 };
 
 // Four properties for every row:

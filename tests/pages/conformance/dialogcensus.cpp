@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <functional>
+
 namespace DialogCensus {
 
 namespace {
@@ -165,14 +167,38 @@ struct ClassCode
     QString text;
 };
 
+// Where windows are written, and where only their bases are.
+QStringList windowFolders()
+{
+    return {QStringLiteral("pages"),      QStringLiteral("editors"),      QStringLiteral("appeditor"),
+            QStringLiteral("mainwindow"), QStringLiteral("devicewindow"), QStringLiteral("widgets")};
+}
+
+QStringList baseFolders()
+{
+    return {QStringLiteral("frame")};
+}
+
+QSet<QString> qtWidgets()
+{
+    return {QStringLiteral("QWidget"),     QStringLiteral("QDialog"),        QStringLiteral("QMainWindow"),
+            QStringLiteral("QFrame"),      QStringLiteral("QGroupBox"),      QStringLiteral("QScrollArea"),
+            QStringLiteral("QAbstractScrollArea"), QStringLiteral("QStackedWidget"), QStringLiteral("QTabWidget"),
+            QStringLiteral("QTableWidget"), QStringLiteral("QTreeWidget"),   QStringLiteral("QListWidget"),
+            QStringLiteral("QTableView"),  QStringLiteral("QTreeView"),      QStringLiteral("QListView"),
+            QStringLiteral("QGraphicsView"), QStringLiteral("QLabel"),       QStringLiteral("QWizard"),
+            QStringLiteral("QWizardPage"), QStringLiteral("QMdiArea"),       QStringLiteral("QSplitter")};
+}
+
 } // namespace
 
-QMap<QString, Dialog> sendingDialogs(const QString &root)
+QMap<QString, Window> readingWindows(const QString &root)
 {
-    // The ways to the bus a class's own code names.
+    // The ways to the bus a class's own code names, and the reads it
+    // declares (a block, a read held as a block's).
     static const QRegularExpression sends(QStringLiteral(
         "\\b(callDevice|sendAndWait|sendPacket|sendCommandAndWait|sendRaw\\w*|slotsSend\\w*|sendWrite|startThread|"
-        "startJob|BusOperation|BusReply|RowWrite|addBlock|BroadcastSocket)\\b"));
+        "startJob|queueSend|waitReply|waitForData|dataIsComming|BusOperation|BusReply|RowWrite|addBlock|DialogRead|ReadHold)\\b"));
     static const QRegularExpression keyword(QStringLiteral("^(public|protected|private|virtual|typename|class)$"));
     QMap<QString, ClassCode> classes;
     // Every file's local items by name, and the members of each class by file.
@@ -182,7 +208,7 @@ QMap<QString, Dialog> sendingDialogs(const QString &root)
     // Namespaces that hold bus operations: a name of theirs is a way to the bus.
     QSet<QString> operationNamespaces;
     static const QRegularExpression namespaceOpen(QStringLiteral("\\bnamespace\\s+(\\w+)\\s*\\{"));
-    for (const QString &folder : {QStringLiteral("pages"), QStringLiteral("editors")}) {
+    for (const QString &folder : windowFolders() + baseFolders()) {
         QDirIterator files(QDir(root).filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
@@ -230,6 +256,10 @@ QMap<QString, Dialog> sendingDialogs(const QString &root)
     // files that the code names (and those that these name).
     QMap<QString, QString> why;
     for (auto it = classes.begin(); it != classes.end(); ++it) {
+        // The bases every window shares (the job machinery of frame/) read
+        // nothing of their own: a window reads by what it adds.
+        if (!windowFolders().contains(it->file.section(QLatin1Char('/'), 0, 0)))
+            continue;
         QString text = it->text + memberText.value(it.key());
         QStringList files = memberFiles.value(it.key());
         if (!files.contains(it->file))
@@ -266,9 +296,6 @@ QMap<QString, Dialog> sendingDialogs(const QString &root)
         }
     }
     // A class whose base sends, sends.
-    const auto isDialogName = [](const QString &name) {
-        return name.endsWith(QLatin1String("Dlg")) || name.endsWith(QLatin1String("Dialog"));
-    };
     for (bool grew = true; grew;) {
         grew = false;
         for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
@@ -283,11 +310,81 @@ QMap<QString, Dialog> sendingDialogs(const QString &root)
             }
         }
     }
-    QMap<QString, Dialog> out;
+    // A window: a class one of whose bases, or theirs, is a widget of Qt's;
+    // a window of its own when that is a dialog or a main window.
+    const std::function<bool(const QString &, const QSet<QString> &, int)> reaches =
+        [&](const QString &name, const QSet<QString> &roots, int depth) {
+            if (roots.contains(name))
+                return true;
+            const auto code = classes.constFind(name);
+            // A name its own base (a forward declaration seen as a class) or
+            // a loop of names is no way to a widget.
+            if (code == classes.cend() || depth >= 32)
+                return false;
+            for (const QString &base : code->bases) {
+                if (base != name && reaches(base, roots, depth + 1))
+                    return true;
+            }
+            return false;
+        };
+    const QSet<QString> topLevels{QStringLiteral("QDialog"), QStringLiteral("QMainWindow")};
+    QMap<QString, Window> out;
     for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
-        if (isDialogName(it.key()) && why.contains(it.key()))
-            out.insert(it.key(), Dialog{it->file, it->bases, why.value(it.key())});
+        const bool ownFolder = windowFolders().contains(it->file.section(QLatin1Char('/'), 0, 0));
+        if (ownFolder && why.contains(it.key()) && reaches(it.key(), qtWidgets(), 0))
+            out.insert(it.key(), Window{it->file, it->bases, why.value(it.key()), reaches(it.key(), topLevels, 0), {}});
     }
+    // Who holds a window: the other windows whose code names it (but for
+    // those made of it).
+    for (auto it = out.cbegin(); it != out.cend(); ++it) {
+        const QSet<QString> words = wordsOf(classes.value(it.key()).text);
+        for (auto held = out.begin(); held != out.end(); ++held) {
+            if (held.key() != it.key() && words.contains(held.key()) && !it->bases.contains(held.key()))
+                held->namedBy << it.key();
+        }
+    }
+    return out;
+}
+
+QMap<QString, QString> judged(const QMap<QString, Window> &windows, const QSet<QString> &rows,
+                              const QMap<QString, QString> &reasons)
+{
+    QMap<QString, QStringList> madeOf;
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+        for (const QString &base : it->bases) {
+            if (base != it.key() && windows.contains(base))
+                madeOf[base] << it.key();
+        }
+    }
+    QMap<QString, QString> out;
+    const std::function<QString(const QString &, int)> judgedAs = [&](const QString &name, int depth) {
+        if (out.contains(name))
+            return out.value(name);
+        QString how;
+        if (rows.contains(name))
+            how = QStringLiteral("row");
+        else if (reasons.contains(name))
+            how = QStringLiteral("exempt: ") + reasons.value(name);
+        else if (depth < 16 && madeOf.contains(name)) {
+            bool all = true;
+            for (const QString &made : madeOf.value(name))
+                all = all && !judgedAs(made, depth + 1).isEmpty();
+            if (all)
+                how = QStringLiteral("a base, judged as ") + madeOf.value(name).join(QStringLiteral(", "));
+        }
+        if (how.isEmpty() && depth < 16 && !windows.value(name).topLevel) {
+            for (const QString &holder : windows.value(name).namedBy) {
+                if (!judgedAs(holder, depth + 1).isEmpty()) {
+                    how = QStringLiteral("a part of ") + holder;
+                    break;
+                }
+            }
+        }
+        out.insert(name, how);
+        return how;
+    };
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it)
+        judgedAs(it.key(), 0);
     return out;
 }
 

@@ -499,47 +499,9 @@ QVector<Row> handedRows()
             vacationDialog()};
 }
 
-namespace {
-
-// A base no page opens itself: its dialogs are the classes named.
-Exemption base(const char *name, const QStringList &dialogs)
-{
-    return {QString::fromLatin1(name),
-            QStringLiteral("a base, opened only as its dialogs: ") + dialogs.join(QStringLiteral(", "))};
-}
-
-} // namespace
-
 QVector<Exemption> handedExemptions()
 {
     return {
-        base("ChannelDialog", {"ChannelAutoReleaseDlg", "ChannelCommentDlg", "ChannelPatchDlg", "ChannelSettingDlg"}),
-        base("ChannelSettingDlg", {"ChannelBlackOutDlg", "ChannelHigherLimitDlg", "ChannelLoadTypeDlg",
-                                   "ChannelLowerLimitDlg", "ChannelProtectionDelayDlg", "ChannelSwitchOnDelayDlg"}),
-        base("ChannelLinkingDialog", {"KezChannelLinkingDlg", "ZigbeeChannelLinkingDlg"}),
-        base("CommandTableDialog", {"EditFunctionDlg", "EditACControlCommandDlg", "DigitalInputCommandDlg",
-                                    "EditPIRCommandDlg", "EditSensorFunctionDlg", "SecurityCommandDlg",
-                                    "ZigbeeEditFunctionDlg", "IPPortCBUSCommandDlg", "LogicTopoCommandDlg"}),
-        base("CommentDialog", {"AreaCommentDlg", "SceneCommentDlg", "SequenceCommentDlg"}),
-        base("ConverterLightDialog", {"ZigbeeLightColorDimmerDlg", "ZigbeeLightDimmerDlg", "ZigbeeLightOnOffDlg",
-                                      "ZigbeeLightTemperatureDlg"}),
-        base("DigitalInputEditDlg",
-             {"DigitalInputCommentDlg", "DigitalInputDelayDlg", "DigitalInputModeDlg", "DigitalInputTypeDlg"}),
-        base("DisbandDialog", {"KezDisbindNetworkDlg", "ZigbeeDisbindNetworkDlg"}),
-        base("GatewayDeviceDialog", {"the gateway's and the converter's device dialogs"}),
-        base("GatewayHomepageSecurityDialog", {"KezSecurityDlg", "KezSecuritySensorDlg"}),
-        base("GatewayLightDialog", {"the gateway's light dialogs"}),
-        base("GatewayLightRecordDialog", {"KezLightColorDimmerDlg", "KezLightDimmerDlg", "KezLightOnOffDlg",
-                                          "KezLightTemperatureDlg", "KezPowerManagementDlg"}),
-        base("GatewayLockDialog", {"KezSecurityLockDlg", "KezSecurityLockHarvaneDlg"}),
-        base("GatewayRowDialog", {"IPPortCommentDlg", "IPPortSBUSCommandDlg", "SerialStringRowsDlg"}),
-        base("SerialStringRowsDlg", {"IPPortRSCommandDlg", "IPPortSBUSRSCommandDlg"}),
-        base("ModeDialog", {"EditModeDlg", "EditSensorModeDlg"}),
-        base("MoodPictureDialog", {"EditOrvelMoodPictureDlg", "EditOrvelMoodPictureNewDlg"}),
-        base("PageFlagDialog", {"OrvelPagesLockDlg", "PexaLockPageDlg", "PexaPageSettingDlg", "PexaPageShowDlg"}),
-        base("SequenceSlotDialog", {"SequenceAddDlg", "SequenceDeleteDlg"}),
-        base("SetFunctionDialog", {"the SetFunctionTemplate pages"}),
-        base("SmsTableDialog", {"SMSCommandDlg", "SMSContentDlg", "SMSPhoneNODlg"}),
         {QStringLiteral("ValveControlDlg"),
          QStringLiteral("no tab creates it; job 1 reads only the firmware and its Save buttons send nothing")},
 
@@ -554,7 +516,9 @@ QVector<Exemption> handedExemptions()
          QStringLiteral("sends built-in code sets for the user to try and stores the one chosen with its comment; "
                         "reads no record")},
         {QStringLiteral("OTAUpgradeDlg"), QStringLiteral("sends a firmware image in frames; reads no record")},
-        {QStringLiteral("ROTUpgradeDlg"), QStringLiteral("sends a firmware image in frames; reads no record")},
+        {QStringLiteral("ROTUpgradeDlg"),
+         QStringLiteral("sends a firmware image in frames; reads only the panel's type, to check the image is "
+                        "for it; its upgrade stopped, closed or ended is judged by tst_conformance_mainwindow")},
         {QStringLiteral("ROTDeviceAddressConflictDlg"),
          QStringLiteral("searches for devices sharing an address and readdresses one; reads no record")},
     };

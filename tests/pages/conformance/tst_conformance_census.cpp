@@ -1,5 +1,5 @@
 // Every page class of the tab sets and of the firmware updates, and every
-// dialog class of the sources that sends a bus operation, is a row or an
+// window class of the sources that reads from a device, is a row or an
 // exemption of one of the conformance programs, and of one only; the programs
 // themselves run the properties. A class no program names fails here by name.
 #include "dialogcensus.h"
@@ -23,10 +23,13 @@
 #include "rows_iremitter.h"
 #include "rows_lightkey.h"
 #include "rows_logic.h"
+#include "rows_logiceditor.h"
 #include "rows_logiczb.h"
 #include "rows_misc75.h"
 #include "rows_miscdlgs.h"
 #include "rows_outputs.h"
+#include "rows_setfunction.h"
+#include "rows_windows.h"
 #include "rows_zbdialogs.h"
 #include "rows_zigbee.h"
 #include "tabsets.h"
@@ -52,7 +55,7 @@ QVector<Row> everyRow()
            + wallSwitchGeneralRows() + wifiAndCardGeneralRows() + combinationRows() + curtainRows() + sceneRows()
            + sequenceRows() + securityModuleRows() + timeRows() + timeRowsWithLocation() + pushAlarmRows(0)
            + pushAlarmRows(1) + channelRows() + digitalOutputRows() + digitalInputRows() + logicRowsA()
-           + logicRowsB() + logicRowsC() + logicRowsD() + logicRowsE() + logicRowsF() + logicDiagramRows()
+           + logicRowsB() + logicRowsC() + logicRowsD() + logicRowsE() + logicRowsF() + logicDiagramRows() + logicEditorRows()
            + acRows() + acOtherRows() + climateDeviceRows() + otherDeviceRows() + floorHeatRows() + scheduleRows()
            + areaRows() + energyRows() + meterParameterRows() + energyMeterRows() + gatewayMeterRows()
            + keyPageRows() + keyDialogRows() + lightScheduleRows() + irEmitterRows() + daliRows() + panelPageRows()
@@ -60,7 +63,8 @@ QVector<Row> everyRow()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
            + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows() + ipPortDialogRows()
-           + areasceneRows() + gatewayDeviceDialogRows() + zigbeeConverterDialogRows() + miscDialogRows();
+           + areasceneRows() + gatewayDeviceDialogRows() + zigbeeConverterDialogRows() + miscDialogRows()
+           + setFunctionRows();
 }
 
 QVector<Exemption> everyExemption()
@@ -68,7 +72,12 @@ QVector<Exemption> everyExemption()
     return gatewayGeneralExemptions() + panelAndImageExemptions() + securityModuleExemptions() + misc75Exemptions()
            + digitalInputExemptions() + daliExemptions() + panelPageExemptions()
            + zigbeeExemptions() + channelDialogExemptions() + digitalInputDialogExemptions() + irLearnerExemptions()
-           + ipPortTableExemptions() + handedExemptions();
+           + ipPortTableExemptions() + handedExemptions() + readingWindowExemptions();
+}
+
+QSet<QString> toSet(const QStringList &names)
+{
+    return QSet<QString>(names.cbegin(), names.cend());
 }
 
 } // namespace
@@ -147,10 +156,12 @@ private slots:
     }
 
     // The scan on a tree of its own: a dialog that sends through a helper of
-    // its file, one whose base sends, one that names an operation of a
-    // family's list in another file, and one that sends nothing (but for
-    // words in a comment and a text).
-    void newDialogsAreFound()
+    // its file, one whose base sends and whose name says nothing of a
+    // dialog, one that names an operation of a family's list in another
+    // file, a main window and a plain widget that declare a read, one that
+    // sends nothing (but for words in a comment and a text), and a class
+    // that sends but is no window.
+    void newWindowsAreFound()
     {
         QTemporaryDir root;
         QVERIFY(root.isValid());
@@ -160,67 +171,116 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(text);
         };
+        put(QStringLiteral("frame/mydialog.h"),
+            "#pragma once\nclass MyDialog : public QDialog, public DeviceContext\n{\n    void startThread(bool);\n};\n"
+            "class MyMainWindow : public QMainWindow, public DeviceContext\n{\n};\n");
         put(QStringLiteral("pages/fresh/freshdlg.h"),
             "#pragma once\n#include \"mydialog.h\"\n// A dialog, said \"class NotADlg : public X {\"\n"
             "class FreshDlg : public MyDialog\n{\n    Q_OBJECT\npublic:\n    void run() override;\n};\n"
-            "class FreshChildDlg final : public FreshDlg\n{\n};\n"
+            "class FreshTemplate0 final : public FreshDlg\n{\n};\n"
             "class QuietDialog : public MyDialog\n{\n    void paint();\n};\n"
-            "class ListedDlg : public MyDialog\n{\n    void save();\n};\n");
+            "class ListedDlg : public MyDialog\n{\n    void save();\n};\n"
+            "struct FreshFetcher\n{\n    BusReply fetch();\n};\n");
         put(QStringLiteral("pages/fresh/freshdlg.cpp"),
             "#include \"freshdlg.h\"\nnamespace {\nBusReply fetch(int a)\n{\n    return callDevice(op, 1, 2);\n}\n}\n"
-            "void FreshDlg::run()\n{\n    fetch(1);\n}\n"
+            "void FreshDlg::run()\n{\n    fetch(1);\n    new FreshPanel(this);\n}\n"
             "void QuietDialog::paint()\n{\n    QString s = \"callDevice(\"; // startThread(true)\n}\n");
         put(QStringLiteral("pages/fresh/freshops.h"),
             "namespace FreshOps {\nconst BusOperation write{QStringLiteral(\"Save\"), 0x1234};\n}\n");
         put(QStringLiteral("editors/listed.cpp"),
             "#include \"freshops.h\"\nvoid ListedDlg::save()\n{\n    use(FreshOps::write);\n}\n");
-        const QMap<QString, DialogCensus::Dialog> found = DialogCensus::sendingDialogs(root.path());
-        QCOMPARE(found.keys(), QStringList({"FreshChildDlg", "FreshDlg", "ListedDlg"}));
+        put(QStringLiteral("appeditor/freshplatform.h"),
+            "#pragma once\nclass FreshPlatform : public MyMainWindow\n{\n    DialogRead names{this, QString()};\n};\n"
+            "class FreshPanel : public QWidget\n{\n    void fill() { addBlock(Block()); }\n};\n");
+        const QMap<QString, DialogCensus::Window> found = DialogCensus::readingWindows(root.path());
+        QCOMPARE(found.keys(),
+                 QStringList({"FreshDlg", "FreshPanel", "FreshPlatform", "FreshTemplate0", "ListedDlg"}));
         QCOMPARE(found.value(QStringLiteral("FreshDlg")).file, QStringLiteral("pages/fresh/freshdlg.h"));
-        QCOMPARE(found.value(QStringLiteral("FreshChildDlg")).why, QStringLiteral("base FreshDlg"));
+        // What sends is the helper of its file the dialog calls.
+        QCOMPARE(found.value(QStringLiteral("FreshDlg")).why, QStringLiteral("BusReply"));
+        QCOMPARE(found.value(QStringLiteral("FreshTemplate0")).why, QStringLiteral("base FreshDlg"));
         QCOMPARE(found.value(QStringLiteral("ListedDlg")).why, QStringLiteral("FreshOps::"));
+        QCOMPARE(found.value(QStringLiteral("FreshPlatform")).why, QStringLiteral("DialogRead"));
+        // A dialog and a main window are windows of their own; a plain
+        // widget is a part of the windows that name it.
+        QVERIFY(found.value(QStringLiteral("FreshTemplate0")).topLevel);
+        QVERIFY(found.value(QStringLiteral("FreshPlatform")).topLevel);
+        QVERIFY(!found.value(QStringLiteral("FreshPanel")).topLevel);
+        QCOMPARE(found.value(QStringLiteral("FreshPanel")).namedBy, QStringList({"FreshDlg"}));
     }
 
-    // The dialog classes are found in the sources as they are now (a new one
-    // is in the list at once); a dialog that sends, by its own code or its
-    // base's, is a row or an exemption.
-    void everySendingDialogIsNamed()
+    // A base is judged as the windows made of it: one of them no row and
+    // not exempt leaves the base unjudged too (and a window made of a base
+    // that is a row is judged by its own row or not at all); a plain widget
+    // is judged as a part of a judged holder, a dialog never is.
+    void basesAndPartsAreJudgedByTheirWindows()
+    {
+        using DialogCensus::Window;
+        const auto window = [](QStringList bases, bool topLevel, QStringList namedBy = {}) {
+            return Window{QString(), bases, QString(), topLevel, namedBy};
+        };
+        const QMap<QString, Window> windows{
+            {"SettingBase", window({"MyDialog"}, true)},
+            {"SettingTemplate0", window({"SettingBase"}, true)},
+            {"SettingTemplate1", window({"SettingBase"}, true)},
+            {"CommandBase", window({"MyDialog"}, true)},
+            {"CommandDlg", window({"CommandBase"}, true)},
+            {"QuietDlg", window({"CommandBase"}, true)},
+            {"RowPage", window({"MyDialog"}, true)},
+            {"RowPanel", window({"QWidget"}, false, {"RowPage"})},
+            {"HeldDlg", window({"MyDialog"}, true, {"RowPage"})},
+        };
+        const QMap<QString, QString> how = DialogCensus::judged(
+            windows, {"SettingTemplate0", "CommandDlg", "RowPage"}, {{"QuietDlg", "reads no record"}});
+        QCOMPARE(how.value("SettingBase"), QString());
+        QCOMPARE(how.value("SettingTemplate1"), QString());
+        QCOMPARE(how.value("CommandBase"), QStringLiteral("a base, judged as CommandDlg, QuietDlg"));
+        QCOMPARE(how.value("QuietDlg"), QStringLiteral("exempt: reads no record"));
+        QCOMPARE(how.value("RowPanel"), QStringLiteral("a part of RowPage"));
+        QCOMPARE(how.value("HeldDlg"), QString());
+    }
+
+    // The window classes are found in the sources as they are now (a new one
+    // is in the list at once); a window that reads, by its own code or its
+    // base's, is a row or an exemption. A base no row names is judged as
+    // the windows made of it, each of which is then a row or an exemption
+    // (or a base so judged); a plain widget (no dialog, no main window)
+    // that reads is judged as a part of the window that holds it.
+    void everyReadingWindowIsNamed()
     {
         QMap<QString, QString> reasons;
         for (const Exemption &exempt : everyExemption())
             reasons[exempt.pageClass] = exempt.reason;
-        const QMap<QString, DialogCensus::Dialog> dialogs =
-            DialogCensus::sendingDialogs(QStringLiteral(KEZ_SOURCE_ROOT));
-        // The scan finds the dialogs every program already names.
-        QVERIFY2(dialogs.contains(QStringLiteral("EditModeLinkingDlg")) && dialogs.contains(QStringLiteral("EditFunctionDlg"))
-                     && dialogs.contains(QStringLiteral("ChannelTestDlg")),
-                 "the sources were not scanned");
-        // A dialog may be a row of each page that opens it; a row and an
+        const QMap<QString, DialogCensus::Window> windows =
+            DialogCensus::readingWindows(QStringLiteral(KEZ_SOURCE_ROOT));
+        // The scan finds the windows every program already names, whatever
+        // their names.
+        for (const char *known : {"EditModeLinkingDlg", "EditFunctionDlg", "ChannelTestDlg", "SetFunctionTemplate0",
+                                  "LogicTopoMainPlatform", "LightTemplate0", "PageSettingNetwork"})
+            QVERIFY2(windows.contains(QLatin1String(known)), known);
+        // A window may be a row of each page that opens it; a row and an
         // exemption at once say two things.
         QMap<QString, int> rowsOf;
         for (const Row &row : everyRow())
             ++rowsOf[row.pageClass];
+        const QMap<QString, QString> judged = DialogCensus::judged(windows, toSet(rowsOf.keys()), reasons);
         QStringList missing;
         QStringList both;
         int rows = 0;
-        for (auto it = dialogs.cbegin(); it != dialogs.cend(); ++it) {
-            const bool exempt = reasons.contains(it.key());
-            const int times = rowsOf.value(it.key());
-            if (times == 0 && !exempt) {
-                missing << it.key();
-                std::printf("conformance census: dialog %s (%s) sends by %s, and has no row or exemption\n",
-                            qPrintable(it.key()), qPrintable(it->file), qPrintable(it->why));
-            } else if (times > 0 && exempt) {
+        for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+            const QString how = judged.value(it.key());
+            if (rowsOf.value(it.key()) > 0 && reasons.contains(it.key()))
                 both << it.key();
-            } else if (exempt) {
-                std::printf("conformance census: dialog %s exempt: %s\n", qPrintable(it.key()),
-                            qPrintable(reasons.value(it.key())));
-            } else {
-                ++rows;
-                std::printf("conformance census: dialog %s row\n", qPrintable(it.key()));
+            if (how.isEmpty()) {
+                missing << it.key();
+                std::printf("conformance census: window %s (%s) reads by %s, and has no row or exemption\n",
+                            qPrintable(it.key()), qPrintable(it->file), qPrintable(it->why));
+                continue;
             }
+            rows += how == QLatin1String("row") ? 1 : 0;
+            std::printf("conformance census: window %s %s\n", qPrintable(it.key()), qPrintable(how));
         }
-        std::printf("conformance census: %d dialogs send, %d of them rows\n", int(dialogs.size()), rows);
+        std::printf("conformance census: %d windows read, %d of them rows\n", int(windows.size()), rows);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row or exemption: ") + missing.join(", ")));
         QVERIFY2(both.isEmpty(), qPrintable(QStringLiteral("a row and an exemption: ") + both.join(", ")));
     }

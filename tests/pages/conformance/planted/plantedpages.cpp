@@ -268,6 +268,23 @@ public:
             delay->grid()->addWidget(picture, 9, 0, 1, 2);
             qApp->installEventFilter(this);
         }
+        if (fault == Fault::PlainTableTabMovesRow) {
+            listed = new QTableWidget(2, 3, delay->group());
+            listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            listed->setSelectionBehavior(QAbstractItemView::SelectRows);
+            for (int r = 0; r < 2; ++r) {
+                for (int c = 0; c < 3; ++c)
+                    listed->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1.%2").arg(r + 1).arg(c + 1)));
+            }
+            delay->grid()->addWidget(listed, 9, 0, 1, 2);
+        }
+        if (fault == Fault::HeldPictureOwnFilter) {
+            picture = new QLabel(QStringLiteral("(picture)"), delay->group());
+            picture->setMinimumSize(40, 20);
+            delay->grid()->addWidget(picture, 9, 0, 1, 2);
+            picture->installEventFilter(this);
+            keepEditorsUntilRead({picture}, [this] { return delay->isRead(); });
+        }
         if (fault == Fault::RefusalSaidSuccess) {
             addJob(5, [this] {
                 const BusOperation save{BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, -1};
@@ -509,6 +526,14 @@ public:
             UserPrompt::exec(chooser);
             return true;
         }
+        if (picture && watched == picture && fault == Fault::HeldPictureOwnFilter
+            && (event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::Wheel
+                || event->type() == QEvent::ContextMenu)) {
+            QDialog chooser(this);
+            chooser.setWindowTitle(QStringLiteral("Choose Picture"));
+            UserPrompt::exec(chooser);
+            return true;
+        }
         if (picture && watched == picture && event->type() == watchedPicture(fault).type) {
             const Watched how = watchedPicture(fault);
             const auto *mouse = dynamic_cast<const QMouseEvent *>(event);
@@ -672,6 +697,8 @@ QString pageName(Fault fault)
     case Fault::SliderLabelKept: return QStringLiteral("PlantedSliderLabelKept");
     case Fault::PictureFlipsWhileHeld: return QStringLiteral("PlantedPictureFlipsWhileHeld");
     case Fault::RefusalSaidSuccess: return QStringLiteral("PlantedRefusalSaidSuccess");
+    case Fault::HeldPictureOwnFilter: return QStringLiteral("PlantedHeldPictureOwnFilter");
+    case Fault::PlainTableTabMovesRow: return QStringLiteral("PlantedPlainTableTabMovesRow");
     case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
     case Fault::EscapeClosesUnasked: return QStringLiteral("PlantedEscapeClosesUnasked");
     case Fault::InputLiveOverFailedRead: return QStringLiteral("PlantedInputLiveOverFailedRead");
@@ -758,7 +785,10 @@ QVector<Fault> faults()
             Fault::BacktabMovesRow,
             Fault::DialogClosesUnasked,
             // roadsDuringJob
-            Fault::RowClickRefusedSilently};
+            Fault::RowClickRefusedSilently,
+            // pressedWhileHeld: the base's hold of a picture's own filter
+            Fault::HeldPictureOwnFilter,
+            Fault::PlainTableTabMovesRow};
 }
 
 void declareOperations()

@@ -146,6 +146,17 @@ enum class Fault {
     // wants a reply that carries a status byte but never looks at it: a
     // refused write is said as "Success!".
     RefusalSaidSuccess,
+    // No fault of the page's: a picture of the delay block, given to the
+    // user by a good read alone, whose own filter opens its chooser on a
+    // double-click, a wheel turn or a context menu of it, as a page's
+    // clickable picture does, with no hold of the page's own: the base's
+    // hold of a disabled widget alone keeps it shut (pressedWhileHeld
+    // passes it, the picture reached).
+    HeldPictureOwnFilter,
+    // rowEndAndEscape: a list of the delay block whose cells open no
+    // editor, its Tab and Backtab left to Qt's own: from a row's end cell
+    // they move the highlight on to the neighbouring row.
+    PlainTableTabMovesRow,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

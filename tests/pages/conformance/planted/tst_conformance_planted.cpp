@@ -6,6 +6,7 @@
 #include "conformancerunner.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
+#include "plantedwindow.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -141,6 +142,16 @@ private slots:
             QTest::newRow(qPrintable(page + QLatin1Char(' ') + QLatin1String(one.step)))
                 << page << QString::fromLatin1(one.step) << true << QString::fromLatin1(one.because);
         }
+        // A main window judged through the page standing for it: its canvas
+        // live over its failed read fails, the sound one passes.
+        QTest::newRow("PlantedWindowCanvasLive blockReadFailed")
+            << PlantedWindow::pageName(PlantedWindow::Fault::CanvasLiveOverFailedRead)
+            << QStringLiteral("blockReadFailed") << true
+            << QStringLiteral("inputs of its block take input over the failed read: painted no delay");
+        for (const char *step : {"blockReadFailed", "pressedWhileHeld"})
+            QTest::newRow(qPrintable(QStringLiteral("PlantedWindowSound ") + QLatin1String(step)))
+                << PlantedWindow::pageName(PlantedWindow::Fault::None) << QString::fromLatin1(step) << false
+                << QString();
         // The sound page passes each of those steps.
         const QString sound = Planted::pageName(Fault::None);
         QStringList steps;
@@ -150,6 +161,13 @@ private slots:
         }
         for (const QString &step : qAsConst(steps))
             QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false << QString();
+        // A held picture whose own filter acts on every gesture, which the
+        // base's hold alone keeps shut: passed (a base letting a double-click,
+        // a wheel turn or a context menu of a disabled widget through fails
+        // it by "opened").
+        const QString heldByBase = Planted::pageName(Fault::HeldPictureOwnFilter);
+        QTest::newRow(qPrintable(heldByBase + QStringLiteral(" pressedWhileHeld")))
+            << heldByBase << QStringLiteral("pressedWhileHeld") << false << QString();
     }
 
     // The held hands, gesture by gesture, and the rows' ends and closes:
@@ -180,6 +198,12 @@ private slots:
             {Fault::BacktabMovesRow, "rowEndAndEscape",
              "Backtab from the editor of row 2's first cell that opens one (column 1, QExpandingLineEdit in "
              "QTableWidget) moved the current row to 1"},
+            {Fault::PlainTableTabMovesRow, "rowEndAndEscape",
+             "Tab from row 1's last cell, clicked (QTableWidget): the highlight went from row 1 current, [1] selected "
+             "to row 2 current, [2] selected"},
+            {Fault::PlainTableTabMovesRow, "rowEndAndEscape",
+             "Backtab from row 2's first cell, clicked (QTableWidget): the highlight went from row 2 current, [2] "
+             "selected to row 1 current, [1] selected"},
             {Fault::DialogClosesUnasked, "rowEndAndEscape",
              "over an edit of Delay the dialog closed unasked, the edit neither kept nor sent, by the window's close, "
              "Escape"},
@@ -236,6 +260,10 @@ int main(int argc, char **argv)
         for (const PlantedShown::Fault fault : PlantedShown::faults()) {
             if (PlantedShown::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedShown::row(fault);
+        }
+        for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
+            if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedWindow::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {

@@ -1,0 +1,48 @@
+// The windows the census finds reading from a device that are no row: what
+// each reads, and where it is judged instead.
+#include "rows_windows.h"
+
+namespace Conformance {
+
+QVector<Exemption> readingWindowExemptions()
+{
+    const auto exempt = [](const char *name, const char *reason) {
+        return Exemption{QString::fromLatin1(name), QString::fromLatin1(reason)};
+    };
+    return {
+        exempt("PlaceholderPage",
+               "stands in for a page class not written yet: reads only the firmware version, shows no record"),
+
+        // The main window and its dialogs.
+        exempt("KezQuarnet",
+               "the main window: lists the devices a search found and the reports they send; no record in an "
+               "editor; its format, reset and restore are judged by tst_conformance_mainwindow"),
+        exempt("SearchDlg", "finds the devices on the bus by their remarks into the device list; no record is "
+                            "shown in an editor or sent back"),
+        exempt("ExcelDlg", "writes the light devices' channel comments, as read, into a workbook; shows none in an "
+                           "editor and sends nothing to a device"),
+        exempt("MenuBackupDlg", "copies a device's memory, block by block, into a file; shows no record and sends "
+                                "none back"),
+        exempt("MenuRestoreDlg", "writes a backup file's blocks; reads only the device's type to check the file; "
+                                 "its stopped restore is judged by tst_conformance_mainwindow"),
+        exempt("ManageAddressDlg", "the address management: its list, its address cells, a move and a failed save "
+                                   "are judged by tst_conformance_mainwindow's own cases"),
+        exempt("ZigbeeGatewayDlg", "lists the Wi-Fi gateways from the status frames they send and upgrades one; "
+                                   "the upgrade stopped, closed or ended is judged by tst_conformance_mainwindow"),
+
+        // The app editor's windows.
+        exempt("PageSettingNetwork",
+               "its form is the project's network row; the module's server settings come into it only when their "
+               "read after a join the user armed came whole, and a synchronizing Save reads the module's port "
+               "itself first (tst_networksettings)"),
+        exempt("MusicMatrix",
+               "the room's audio matrix as the project stores it: Refresh sends one firmware version request "
+               "without waiting, and only an answer replaces the version shown; no record is read or held"),
+        exempt("PageSettingProject", "its jobs make and pack app projects on this PC; no request goes to a device"),
+        exempt("ProjectPlatform", "its job switches the current app project on this PC; no request goes to a device"),
+        exempt("ProjectUploadDlg", "posts a project archive to the server or answers another PC's download request; "
+                                   "reads no device"),
+    };
+}
+
+} // namespace Conformance
