@@ -320,7 +320,11 @@ namespace P6 {
 // false: no edit could be made.
 bool editGroupOf(MyDialog *page, const Save &one, const QSet<QWidget *> &selectors)
 {
-    QWidget *box = groupOfSave(page, one);
+    // A group titled by the key it shows (a schedule's number) is found
+    // where its values are edited.
+    QWidget *box = Parts::groupNamed(page, one.group);
+    if (!box && one.editedIn)
+        box = one.editedIn(page);
     bool roomPicked = false;
     bool made = false;
     for (const int attempt : {2, 3}) {
