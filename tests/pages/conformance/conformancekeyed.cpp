@@ -124,6 +124,21 @@ QStringList without(QStringList values, const QStringList &less)
     return values;
 }
 
+// Whether a pick's reads are the row's own asked again: it picks among the
+// records they hold (a schedule number no request names), no pick read
+// declared.
+bool picksOwnReads(const Row &row)
+{
+    return row.pickReads.isEmpty() && row.picksAmongRecords;
+}
+
+// The reads whose records a pick keys: the row's pick reads, or the row's
+// own where a pick asks them again.
+const QVector<Read> &keyedReads(const Row &row)
+{
+    return picksOwnReads(row) ? row.reads : row.pickReads;
+}
+
 // The page's selectors: the row's and those it registers.
 QSet<QWidget *> selectorsOf(MyDialog *page, const Row &row)
 {
@@ -305,7 +320,11 @@ namespace P6 {
 // false: no edit could be made.
 bool editGroupOf(MyDialog *page, const Save &one, const QSet<QWidget *> &selectors)
 {
+    // A group titled by the key it shows (a schedule's number) is found
+    // where its values are edited.
     QWidget *box = Parts::groupNamed(page, one.group);
+    if (!box && one.editedIn)
+        box = one.editedIn(page);
     bool roomPicked = false;
     bool made = false;
     for (const int attempt : {2, 3}) {
@@ -490,7 +509,7 @@ void Runner::keyedReadFailed()
             return;
         }
         const QSet<QWidget *> besides = selectorsOf(shown.get(), row);
-        for (const Read &one : row.pickReads) {
+        for (const Read &one : keyedReads(row)) {
             if (QWidget *box = Parts::groupNamed(shown.get(), one.group))
                 keyOne[one.group] = valuesIn(box, besides);
         }
@@ -744,23 +763,46 @@ void Runner::keyedReadFailed()
             notCompared(page, step, QStringLiteral("read again: the pick was not taken"));
             return;
         }
+        // A pick among the records the row's reads hold reads them again:
+        // those fail, silent or cut (no request names its key,
+        // so no other key's reply can come).
+        const bool ownReads = picksOwnReads(row);
+        if (ownReads && failing == int(Failing::OtherKey)) {
+            notCompared(page, step, QStringLiteral("read again: no request names the key picked"));
+            return;
+        }
+        const auto ofPick = [&row, ownReads](int index) { return index >= row.reads.size() || (ownReads && index >= 0); };
         device->clear();
-        device->failPickReads(failing == int(Failing::Silent),
-                              failing == int(Failing::Short)      ? Spoil::CutByOne
-                              : failing == int(Failing::OtherKey) ? Spoil::AnotherKeysReply
-                                                                  : Spoil::None);
+        // Silent: the first of them the good pick asked (the frame's own
+        // reads before them come, so that the page's Read reaches them).
+        if (ownReads && failing == int(Failing::Silent) && !askedAlike.isEmpty())
+            device->silenceRead(askedAlike.first());
+        else if (ownReads && failing == int(Failing::Silent))
+            device->silenceFromNow();
+        else if (ownReads)
+            device->spoilEveryRead(Spoil::CutByOne);
+        else
+            device->failPickReads(failing == int(Failing::Silent),
+                                  failing == int(Failing::Short)      ? Spoil::CutByOne
+                                  : failing == int(Failing::OtherKey) ? Spoil::AnotherKeysReply
+                                                                      : Spoil::None);
+        const auto failingEnds = [this, ownReads] {
+            device->dropHeld();
+            device->release();
+            device->failPickReads(false);
+            if (ownReads)
+                device->spoilEveryRead(Spoil::None);
+        };
         QSignalSpy said(again.get(), &MyDialog::signalsMessage);
-        const auto pickReadFailed = [this, &row] {
+        const auto pickReadFailed = [this, &ofPick] {
             const QVector<int> now = device->failedReads();
-            return std::any_of(now.cbegin(), now.cend(), [&row](int index) { return index >= row.reads.size(); });
+            return std::any_of(now.cbegin(), now.cend(), ofPick);
         };
         if (picked.readAgain) {
             picked.readAgain(again.get());
             PageFixture::waitIdle(again.get());
             const bool failedAgain = pickReadFailed();
-            device->dropHeld();
-            device->release();
-            device->failPickReads(false);
+            failingEnds();
             if (!failedAgain) {
                 notCompared(page, step, QStringLiteral("read again by the page's own road: no read of the pick failed"));
                 return;
@@ -772,8 +814,8 @@ void Runner::keyedReadFailed()
                 PageFixture::waitIdle(again.get());
             const auto asked = device->answeredInOrder();
             ++againCompared;
-            if (std::none_of(asked.cbegin(), asked.cend(), [this, &row](const HarnessDevice::Sent &one) {
-                    return device->readIndexOf(one.operation, one.content) >= row.reads.size();
+            if (std::none_of(asked.cbegin(), asked.cend(), [this, &ofPick](const HarnessDevice::Sent &one) {
+                    return ofPick(device->readIndexOf(one.operation, one.content));
                 }))
                 againFaults << QStringLiteral("the key shown, read again by the page's own road and failed, picked "
                                               "once more asks none of its reads");
@@ -785,7 +827,7 @@ void Runner::keyedReadFailed()
             PageFixture::waitIdle(again.get());
         QStringList buttons;
         for (const Read &one : row.reads) {
-            bool keyedGroup = false;
+            bool keyedGroup = ownReads;
             for (const Read &pick : row.pickReads)
                 keyedGroup = keyedGroup || pick.group == one.group;
             if (keyedGroup && !one.button.isEmpty() && !buttons.contains(one.group + one.button) && !pickReadFailed()) {
@@ -801,13 +843,13 @@ void Runner::keyedReadFailed()
             PageFixture::waitIdle(again.get());
         }
         const QVector<int> failedNow = device->failedReads();
-        device->dropHeld();
-        device->release();
-        device->failPickReads(false);
+        failingEnds();
         QStringList groups;
         for (const int index : failedNow) {
             if (index >= row.reads.size())
                 groups << row.pickReads.at(index - row.reads.size()).group;
+            else if (ofPick(index) && !groups.contains(row.reads.at(index).group))
+                groups << row.reads.at(index).group;
         }
         if (groups.isEmpty()) {
             notCompared(page, step, QStringLiteral("read again: the page's Read asks no read only a pick makes"));
@@ -854,7 +896,7 @@ void Runner::keyedReadFailed()
         OpenPage unreadPage = begin(row, p6Pattern, Opening::Unread, true);
         QVERIFY(unreadPage);
         const QSet<QWidget *> besides = selectorsOf(unreadPage.get(), row);
-        for (const Read &one : row.pickReads) {
+        for (const Read &one : keyedReads(row)) {
             if (QWidget *box = Parts::groupNamed(unreadPage.get(), one.group))
                 atRest[one.group] = valuesIn(box, besides);
         }
@@ -920,6 +962,19 @@ void Runner::keyedReadFailed()
     // Every read the pick made that failed (a read of the row's it asked
     // again too), before the spoil is taken off.
     const QVector<int> failedAtPick = device->failedReads();
+    // A pick among the records the row's reads hold asks them again: those
+    // that failed are the pick's, their groups show nothing of
+    // either key, and a Save the pick keys writes none of them.
+    QStringList failedOwn;
+    for (const int index : failedAtPick) {
+        if (picksOwnReads(row) && index >= 0 && index < row.reads.size()
+            && !failedOwn.contains(row.reads.at(index).group))
+            failedOwn << row.reads.at(index).group;
+    }
+    for (const QString &group : qAsConst(failedOwn)) {
+        if (!unread.contains(group))
+            unread << group;
+    }
     // The silent device stays silent for what it was asked meanwhile.
     device->dropHeld();
     device->release();
@@ -954,7 +1009,7 @@ void Runner::keyedReadFailed()
     // what it shows never read, the group holding the selector too (its
     // selectors aside; a label may name the key picked). Where the page took the pick back, the key shown
     // is the first, read well: the selector's group shows it.
-    QStringList failedGroups;
+    QStringList failedGroups = failedOwn;
     for (const int index : qAsConst(failedByPick)) {
         const QString &title = row.pickReads.at(index - row.reads.size()).group;
         if (!failedGroups.contains(title))

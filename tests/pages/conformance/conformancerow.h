@@ -779,6 +779,10 @@ struct Row
     // The reads only a selector's pick sends (the scenes of another area):
     // answered from the pattern like the row's reads, spoiled by no property.
     QVector<Read> pickReads;
+    // A pick chooses among the records the row's reads hold (a schedule
+    // number no request names): where no pick read is declared, the reads
+    // it asks again are its own, failed as a pick's are.
+    bool picksAmongRecords = false;
     // A status report the device sends unasked, as it would: operation to
     // device 255 of its own subnet, content the lead and then the record of
     // read `record` as the device holds it (operation 0: none). P5 sends it

@@ -504,6 +504,14 @@ bool Runner::readAll(MyDialog *page, const Row &row, QStringList *said)
 QPushButton *Parts::saveButton(QWidget *page, const Save &save)
 {
     QPushButton *button = PageFixture::button(page, save.group, save.button);
+    // A group titled by the key it shows (a schedule's number): the button
+    // where its values are edited.
+    for (QPushButton *found : !button && save.editedIn && save.editedIn(page)
+                                  ? save.editedIn(page)->findChildren<QPushButton *>()
+                                  : QList<QPushButton *>()) {
+        if (!button && found->text() == save.button)
+            button = found;
+    }
     if (save.buttonIndex > 0) {
         QGroupBox *box = PageFixture::group(page, save.group);
         int place = 0;

@@ -10,6 +10,7 @@
 
 #include "mydialog.h"
 
+#include <QGroupBox>
 #include <QTableWidget>
 
 namespace Conformance {
@@ -25,20 +26,40 @@ constexpr int width = 9;
 // records of recordBytes with the days at daysAt; a channel count the page
 // checks where it reads one.
 // (Sunday, Saturday and bit 7: a day set the Save takes.)
-Read schedulePacket(int count, int recordBytes, int daysAt, bool allDays = true)
+// With another schedule (its index), the packet carries that schedule of
+// each channel too, after schedule 1's, on Monday to Friday: the schedule
+// combo's pick shows records of its own.
+Read schedulePacket(int count, int recordBytes, int daysAt, bool allDays = true, int alsoSchedule = -1)
 {
-    Read schedules = read(0x2024, bytes("22ff"), header + count * recordBytes, list,
+    const int records = alsoSchedule < 0 ? count : 2 * count;
+    Read schedules = read(0x2024, bytes("22ff"), header + records * recordBytes, list,
                           QStringLiteral("Failed To Get Schedule!"))
                          .withFixed(0, 0xF8)
                          .withFixed(1, uchar(count))
                          .withFixed(4, 1)
                          .list(5, header, recordBytes);
-    for (int c = 0; c < count; ++c) {
-        schedules.withFixed(header + c * recordBytes, uchar(c)).withFixed(header + c * recordBytes + 1, 0);
-        if (allDays || c == 0)
-            schedules.withFixed(header + c * recordBytes + daysAt, 0xC1);
+    for (int r = 0; r < records; ++r) {
+        const int c = r % count;
+        const bool first = r < count;
+        schedules.withFixed(header + r * recordBytes, uchar(c))
+            .withFixed(header + r * recordBytes + 1, first ? 0 : uchar(alsoSchedule));
+        if (!first)
+            schedules.withFixed(header + r * recordBytes + daysAt, 0x3E);
+        else if (allDays || c == 0)
+            schedules.withFixed(header + r * recordBytes + daysAt, 0xC1);
     }
     return schedules;
+}
+
+// The editor is titled by the schedule the combo shows: under another
+// schedule a Save's values are found in the page's editor.
+QWidget *scheduleEditor(QWidget *page)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->inherits("ScheduleEditor"))
+            return box;
+    }
+    return nullptr;
 }
 
 struct ChannelPage
@@ -59,10 +80,16 @@ Row channelSchedulePage(const ChannelPage &page)
                        .withFixed(0, 1)
                        .showing({choiceAt(0)});
     // Each record's enable bit 7, mode and point (2: Sunrise, Before), the
-    // minutes, the days and the level (on the on/off pages any not 0 is On).
-    Read schedules = schedulePacket(channels, width, 7)
-                         .showingEachItem({choiceAt(2, 0x80), choiceAt(3, 2), choiceAt(4, 2), numberAt(5, 2),
-                                           ticksAt(7), numberAt(8)});
+    // minutes, the days and the level (on the on/off pages any not 0 is On),
+    // of schedule 1, which the page shows; schedule 3's records after them
+    // (the schedule combo's pick, its item 2) show nothing until picked.
+    QVector<FieldAt> shown;
+    for (int c = 0; c < channels; ++c) {
+        const int at = header + c * width;
+        shown << choiceAt(at + 2, 0x80) << choiceAt(at + 3, 2) << choiceAt(at + 4, 2) << numberAt(at + 5, 2)
+              << ticksAt(at + 7) << numberAt(at + 8);
+    }
+    Read schedules = schedulePacket(channels, width, 7, true, 2).showing(shown);
     const int records = r.reads.size();
     r.reads << schedules;
     for (int c = 1; c <= channels; ++c)
@@ -74,6 +101,7 @@ Row channelSchedulePage(const ChannelPage &page)
     r.saves << save(QStringLiteral("Schedule 1"), {write(0x2024, bytes("23000101"), records)
                                                        .range(header, header + width)
                                                        .answeredWith(bytes("2300f8"))});
+    r.saves.last().editedIn = scheduleEditor;
     // The level page's status column: channel 1's level (record byte 8,
     // 96) and channel 2's (173, shown as it came).
     if (r.pageClass == QLatin1String("LightScheduleTemplate1"))
@@ -91,6 +119,8 @@ Row channelSchedulePage(const ChannelPage &page)
     // schedules the list shows; like it, it takes no pick while a job runs.
     r.selectors << Selector{QStringLiteral("Select Devices"), QStringLiteral("schedule combo"), 1, 2, records};
     r.selectors.last().refusedWhileBusy = true;
+    // The packet holds every schedule: the combo's pick reads it again.
+    r.picksAmongRecords = true;
     return r;
 }
 
@@ -105,7 +135,9 @@ Row rgbwSchedulePage()
     // Only the red record's days count.
     // The red record's enable bit, mode, point, minutes and days, and the
     // level of each of the four.
-    Read schedules = schedulePacket(lights, width, 7, false)
+    // Schedule 2 of the four after them, the pick of the schedule combo the
+    // page registers (its next item), shown only once picked.
+    Read schedules = schedulePacket(lights, width, 7, false, 1)
                          .showing({choiceAt(header + 2, 0x80), choiceAt(header + 3, 2), choiceAt(header + 4, 2),
                                    numberAt(header + 5, 2), ticksAt(header + 7), numberAt(header + 8),
                                    numberAt(header + width + 8), numberAt(header + 2 * width + 8),
@@ -120,6 +152,8 @@ Row rgbwSchedulePage()
     for (int c = 1; c < lights; ++c)
         all.copies(header + 2, header + c * width + 2, 6);
     r.saves << save(QStringLiteral("Schedule 1"), {all});
+    r.saves.last().editedIn = scheduleEditor;
+    r.picksAmongRecords = true;
     // The red record's time (minutes F1 16, 61718: 1028:38); the levels 96,
     // 173 and 250 (red, green, blue: 173 and 250 held at 100) times 255 / 100,
     // and the white level 71 (byte 41).

@@ -81,8 +81,13 @@ Row unitSchedules(const char *pageClass, int type, uchar readSub)
                           .fixes(records + 4, 1)
                           .answeredWith(QByteArray(1, char(readSub + 1)) + bytes("00f8")));
     addAndDelete(r);
-    // Unit 2 picked: its schedules, read as unit 1's.
+    // Unit 2 picked: its schedules, read as unit 1's, each record naming
+    // unit 2 (the page lists a unit's records alone).
     r.pickReads << underKey(r.reads, 1, 1, 1, 1);
+    for (ByteAt &fixed : r.pickReads.last().fixed) {
+        if (fixed.first == records + 0)
+            fixed.second = 1;
+    }
     // The odd pattern: time 0xF116 minutes, temperature 0x85.
     r.shows << Shown{list, QStringLiteral("1028:38")} << Shown{list, QStringLiteral("133")};
     return r;
