@@ -204,17 +204,15 @@ void Runner::blockReadFailed()
     // fill it apart or not: over a failed read none takes input.
     QStringList inputs;
     // (The last of a group's reads unanswered alone, the block's ticks of
-    // how to save too: its record stands in part.) A record no Save sends
-    // (an address shown beside the port's own) failing alone holds only
-    // what it fills: the group's records read well stay the user's.
-    const bool sentBySave = std::any_of(row.saves.cbegin(), row.saves.cend(), [&](const Save &one) {
-        return mirrors(one, read);
-    });
+    // how to save too: its record stands in part.) A record shown beside
+    // the block's own (a port's current address) failing alone holds only
+    // what it fills: the records read well stay the user's.
+    const bool onlyItsOwn = alone && again.holdsOnlyWhatItFills;
     for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
         if (!ofBlock(it.key()))
             continue;
         if (filled.contains(it.key())
-            || ((!alone || sentBySave) && (how == Failing::SilentAlone || !ownInputs.contains(it.key()))))
+            || (!onlyItsOwn && (how == Failing::SilentAlone || !ownInputs.contains(it.key()))))
             inputs << it.key();
     }
     if (filled.isEmpty() && inputs.isEmpty()) {

@@ -316,6 +316,14 @@ struct Read
         bySave = true;
         return *this;
     }
+    // A record shown beside its group's own, which no Save sends (a port's
+    // current address): failing alone it holds only what it fills.
+    bool holdsOnlyWhatItFills = false;
+    Read &besidesTheBlock()
+    {
+        holdsOnlyWhatItFills = true;
+        return *this;
+    }
     // The device answers this read from the record of read `recordOf` of
     // the row (-1: its own): one record it gives in two forms (a short form
     // without the heater byte and the heater's own), so a write to either

@@ -129,6 +129,7 @@ QVector<Row> networkGeneralRows()
                   // The current address, mask and gateway; the MAC may follow.
                   << read(0x201C, key(0x0C), 18, lan, QStringLiteral("Failed To Get Current Address!"))
                          .mayBeShort(12)
+                         .besidesTheBlock()
                          .showing(numbersAt(0, 18));
         // Key NO.1's area (byte 0) and Key NO.2's scene (byte 3).
         row.shows << Shown{keys, QStringLiteral("edit 90")} << Shown{keys, QStringLiteral("edit 201")};

@@ -86,6 +86,7 @@ void lanWithCheckValue(Row &row)
                      .showing({choiceAt(0, 1)})
               << read(0x201C, key(0x0C), 18, lanGroup, QStringLiteral("Failed To Get Current Address!"))
                      .mayBeShort(12)
+                     .besidesTheBlock()
                      .showing({numberAt(0, 4), numberAt(4, 4), numberAt(8, 4), numberAt(12, 6)});
     row.saves << save(lanGroup, {write(0x201C, key(0x09), first), write(0x201C, key(0x0B), first + 1)});
 }
