@@ -28,7 +28,10 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QtDebug>
+
+#include <utility>
 
 namespace {
 
@@ -181,12 +184,10 @@ void PageSettingNetwork::slotsPageEnter()
 {
     if (!isVisible())
         return;
-    serverPort = 6000;
-    portKnown = false;
-    modulePasswordShown.clear();
-    modulePasswordBytes.clear();
+    forgetModuleRead();
     filling = true;
     joinArmed = false;
+    pendingJoin.clear();
     comboBoxProject->clear();
     QStringList names;
     if (!readProjectNames(names))
@@ -309,7 +310,15 @@ void PageSettingNetwork::dataIsComming(QByteArray recv_data)
     const auto at = [&heard](int index) { return uchar(heard.content.at(index)); };
     if (at(20) != 0xFB && at(20) != 0xFC)
         return;
+    // A job (a synchronizing Save) took the form as it stood: the module
+    // joins once that job has ended.
+    if (isThreadRunning()) {
+        pendingJoin = recv_data;
+        return;
+    }
     joinArmed = false;
+    // What an earlier join read was another module's.
+    forgetModuleRead();
     filling = true;
     lineEditSubnetId->setText(QString::number(heard.subnet));
     lineEditDeviceId->setText(QString::number(heard.device));
@@ -396,6 +405,10 @@ void PageSettingNetwork::pushButtonSave_clicked()
         say(tr("Please input domain name!"));
         return;
     }
+    // The module shown is not the one read: its port is asked again, and a
+    // password is checked as typed.
+    if (!readFromShownModule())
+        forgetModuleRead();
     // A password read from the module and left as shown goes back as its
     // bytes; one typed (or taken from elsewhere) must suit the module.
     const bool asRead = !modulePasswordBytes.isNull() && form.password == modulePasswordShown;
@@ -434,6 +447,17 @@ void PageSettingNetwork::setBusy(bool busy)
     // until it is over.
     if (QWidget *top = window(); top != this && (job == 1 || !busy))
         top->setEnabled(!busy);
+    if (!busy && !pendingJoin.isEmpty())
+        QTimer::singleShot(0, this, &PageSettingNetwork::takePendingJoin);
+}
+
+void PageSettingNetwork::takePendingJoin()
+{
+    if (isThreadRunning()) {
+        QTimer::singleShot(20, this, &PageSettingNetwork::takePendingJoin);
+        return;
+    }
+    dataIsComming(std::exchange(pendingJoin, QByteArray()));
 }
 
 void PageSettingNetwork::run()
@@ -500,8 +524,27 @@ void PageSettingNetwork::run()
         say(message);
 }
 
+void PageSettingNetwork::forgetModuleRead()
+{
+    serverPort = 6000;
+    portKnown = false;
+    knownSubnet = -1;
+    knownDevice = -1;
+    modulePasswordShown.clear();
+    modulePasswordBytes.clear();
+}
+
+bool PageSettingNetwork::readFromShownModule() const
+{
+    return knownSubnet == (lineEditSubnetId->text().toInt() & 0xFF)
+           && knownDevice == (lineEditDeviceId->text().toInt() & 0xFF);
+}
+
 void PageSettingNetwork::passwordRead(const QString &shown, const QByteArray &bytes)
 {
+    // Queued from the job, whose target stays taken until it ends.
+    knownSubnet = targetSubnet;
+    knownDevice = targetDevice;
     modulePasswordShown = shown;
     modulePasswordBytes = bytes;
 }
@@ -510,6 +553,8 @@ void PageSettingNetwork::portRead(int port)
 {
     serverPort = quint16(port);
     portKnown = true;
+    knownSubnet = targetSubnet;
+    knownDevice = targetDevice;
 }
 
 void PageSettingNetwork::synchronized()

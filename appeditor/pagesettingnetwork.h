@@ -81,12 +81,21 @@ private slots:
 
 private:
     void startJob(int number);
+    void takePendingJoin();
     void showServer(const QString &address);
 
     bool joinArmed = false;
+    // A join announced while a job ran, taken when it ends.
+    QByteArray pendingJoin;
     quint16 serverPort = 6000;
     // The module's port came from the module (job 2 or job 3's own read).
     bool portKnown = false;
+    // The module the port and the password were read from: they stand for
+    // no other address the fields come to show.
+    int knownSubnet = -1;
+    int knownDevice = -1;
+    void forgetModuleRead();
+    bool readFromShownModule() const;
     // The password the module gave (job 2) and what the page showed of it.
     QString modulePasswordShown;
     QByteArray modulePasswordBytes;

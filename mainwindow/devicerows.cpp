@@ -5,6 +5,7 @@
 #include "filtersubnetdlg.h"
 #include "globals.h"
 #include "queryhelpers.h"
+#include "replysender.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 
@@ -77,8 +78,8 @@ void describeType(ushort type, CppSQLite3DB &connection, QString &model, QString
 
 ReplyAddress replyAddress()
 {
-    const uchar *reply = busSocket.reply();
-    return ReplyAddress{reply[17], reply[18], ushort((reply[19] << 8) | reply[20])};
+    const ReplySender::Sender from = ReplySender::ofLastReply();
+    return ReplyAddress{uchar(from.subnet), uchar(from.device), ushort(from.type)};
 }
 
 void collectBroadcast(ushort operation, int windowMs, const std::function<bool()> &going,

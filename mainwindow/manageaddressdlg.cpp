@@ -7,6 +7,7 @@
 #include "editlistctrl.h"
 #include "globals.h"
 #include "mymainwindow.h"
+#include "replysender.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
@@ -905,7 +906,7 @@ void ManageAddressDlg::saveChanges()
             passing.insert(key);
         else
             passing.remove(key);
-        const ushort type = ushort((busSocket.reply()[19] << 8) | busSocket.reply()[20]);
+        const ushort type = ushort(ReplySender::ofLastReply().type);
         // The device now answers at the address that was sent.
         emit busSocket.signalsUpdateAddress(newSubnet, newDevice, type, change.oldSubnet, change.oldDevice);
     }

@@ -3,6 +3,7 @@
 #include "backupfile.h"
 #include "broadcastsocket.h"
 #include "globals.h"
+#include "replysender.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 
@@ -104,7 +105,7 @@ void MenuBackupDlg::backup()
 
     if (!busSocket.sendAndWait(11, remarkRead, subnetId, deviceId, nullptr, 0, 0, 3, 2000, -1))
         return fail(tr("Get Device Type (Time Out)!"));
-    const int deviceType = (busSocket.reply()[19] << 8) | busSocket.reply()[20];
+    const int deviceType = ReplySender::ofLastReply().type;
     writeLines({BackupFile::deviceTypeLine(deviceType)});
     showElapsed();
 

@@ -3,6 +3,7 @@
 #include "backupfile.h"
 #include "broadcastsocket.h"
 #include "globals.h"
+#include "replysender.h"
 #include "settings.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -175,7 +176,7 @@ void MenuRestoreDlg::restore()
     const Bus::DeclaredKind reads(Bus::Kind::Read);
     if (!busSocket.sendAndWait(11, remarkRead, subnetId, deviceId, nullptr, 0, 0, 3, 2000, -1))
         return fail(tr("Get Device Type (Time Out)!"));
-    const int deviceType = (busSocket.reply()[19] << 8) | busSocket.reply()[20];
+    const int deviceType = ReplySender::ofLastReply().type;
     if (deviceType != fileType.number)
         return fail(tr("The Device Type Doesn't Match!"));
     showElapsed();

@@ -7,6 +7,7 @@
 #include "hexfile.h"
 #include "longframepager.h"
 #include "queryhelpers.h"
+#include "replysender.h"
 #include "settings.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -487,8 +488,7 @@ bool ROTUpgradeDlg::verifyDeviceType()
             labelStatus->setText(tr("Initialization error,the device(%1-%2) is offline.").arg(inputs.subnet).arg(inputs.device));
         return false;
     }
-    const uchar *reply = busSocket.reply();
-    const quint32 panelType = quint32(reply[19] << 8 | reply[20]);
+    const quint32 panelType = quint32(ReplySender::ofLastReply().type);
     // All 32 bits count: a type with its upper half set matches no panel.
     if (panelType == quint32(inputs.imageType))
         return true;

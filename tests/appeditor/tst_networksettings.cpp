@@ -21,6 +21,7 @@
 #include "workingschema.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -37,13 +38,13 @@ QString sql(const QString &statement)
 
 // A network module's announcement: a 20-byte remark, the kind byte, four
 // bytes, then the 8-byte MAC; length byte 11 + 33 = 44 unless cut.
-QByteArray announcement(uchar kind, int contentBytes = 33)
+QByteArray announcement(uchar kind, int contentBytes = 33, uchar device = moduleDevice)
 {
     QByteArray content(20, 'r');
     content += char(kind);
     content += QByteArray(4, '\0');
     content += QByteArray::fromHex("0a1b2c3d4e5f6071");
-    return Bus::buildDatagram(moduleAddress.toString(), moduleSubnet, moduleDevice, 0x000F, 255, 255,
+    return Bus::buildDatagram(moduleAddress.toString(), moduleSubnet, device, 0x000F, 255, 255,
                               content.left(contentBytes));
 }
 
@@ -89,6 +90,24 @@ class TestNetworkSettings : public QObject
         return page;
     }
 
+    // A page whose Save is confirmed with the synchronize tick.
+    PageSettingNetwork *newSynchronizingPage()
+    {
+        PageSettingNetwork *page = newPage();
+        page->confirmSave = [](bool &synchronize) {
+            synchronize = true;
+            return true;
+        };
+        return page;
+    }
+
+    // The module's answer to 0x2024 as the test case set it.
+    QByteArray answerFor(const QByteArray &request) const
+    {
+        const uchar sub = uchar(request.at(25));
+        return answers.value(sub, QByteArray(1, char(sub)) + char(0xF5));
+    }
+
     QtMaterialComboBox *combo(PageSettingNetwork &page, int index)
     {
         // Project, MAC, server, domain, in the order they were made.
@@ -128,10 +147,7 @@ private slots:
         QVERIFY(TestEnv::openLoopbackBus(moduleAddress.toString()));
         module = new SimDevice(moduleAddress, TestEnv::busPort(), moduleSubnet, moduleDevice, 0x0170, this);
         QVERIFY(module->isListening());
-        module->setResponder(0x2024, [this](const QByteArray &request) {
-            const uchar sub = uchar(request.at(25));
-            return answers.value(sub, QByteArray(1, char(sub)) + char(0xF5));
-        });
+        module->setResponder(0x2024, [this](const QByteArray &request) { return answerFor(request); });
     }
 
     void init()
@@ -303,11 +319,7 @@ private slots:
         QFETCH(QString, said);
         answers.insert(0x09, serverAnswer);
         answers.insert(0xBD, domainAnswer);
-        std::unique_ptr<PageSettingNetwork> page(newPage());
-        page->confirmSave = [](bool &synchronize) {
-            synchronize = true;
-            return true;
-        };
+        std::unique_ptr<PageSettingNetwork> page(newSynchronizingPage());
         QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
         QSignalSpy pages(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged));
         edit(*page, 0)->setText(QStringLiteral("1"));
@@ -344,6 +356,97 @@ private slots:
         QCOMPARE(edit(*again, 2)->text(), password);
     }
 
+    // The port and password a join read are that module's: a Save to
+    // another address (typed, or joined but not read well) asks its own
+    // port first and never moves it to the first module's.
+    void moduleReadIsForgottenForAnotherAddress_data()
+    {
+        QTest::addColumn<bool>("joinedAgain");
+        QTest::addColumn<QByteArray>("otherServer");
+        QTest::addColumn<QStringList>("sentToOther");
+        QTest::addColumn<QString>("said");
+        // The second module keeps port 8000 (0x1F40).
+        QTest::newRow("typed") << false << QByteArray::fromHex("08f87f0000051f403132333401")
+                               << QStringList{"08", "09 7f 00 00 05 1f 40 31 32 33 34 01"} << "Synchronize successfully";
+        QTest::newRow("joined, read refused") << true << QByteArray::fromHex("08f5") << QStringList{"08", "08"}
+                                              << "Failed To Get Server Information!";
+    }
+
+    void moduleReadIsForgottenForAnotherAddress()
+    {
+        QFETCH(bool, joinedAgain);
+        QFETCH(QByteArray, otherServer);
+        QFETCH(QStringList, sentToOther);
+        QFETCH(QString, said);
+        constexpr uchar other = moduleDevice + 1;
+        // The first module keeps port 7000 (0x1B58).
+        answers.insert(0x08, QByteArray::fromHex("08f87f0000051b583132333401"));
+        module->answerAlsoAs({qMakePair(moduleSubnet, other)});
+        QStringList toOther;
+        module->setResponder(0x2024, [&](const QByteArray &request) {
+            if (uchar(request.at(24)) != other)
+                return answerFor(request);
+            const uchar sub = uchar(request.at(25));
+            toOther << QString::fromLatin1(request.mid(25, uchar(request.at(16)) - 11).toHex(' '));
+            return sub == 0x08 ? otherServer : QByteArray::fromHex("09f8");
+        });
+        const auto restore = qScopeGuard([this] {
+            module->answerAlsoAs({});
+            module->setResponder(0x2024, [this](const QByteArray &request) { return answerFor(request); });
+        });
+        std::unique_ptr<PageSettingNetwork> page(newSynchronizingPage());
+        join(*page);
+        QTRY_VERIFY(!page->isThreadRunning());
+        QTRY_COMPARE(edit(*page, 2)->text(), QStringLiteral("1234"));
+        if (joinedAgain) {
+            page->labelSearch_pressed();
+            page->dataIsComming(announcement(0xFB, 33, other));
+            QTRY_VERIFY(!page->isThreadRunning());
+        } else {
+            edit(*page, 1)->setText(QString::number(other));
+        }
+        QCOMPARE(edit(*page, 1)->text(), QString::number(other));
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+        page->pushButtonSave_clicked();
+        QTRY_VERIFY(!page->isThreadRunning());
+        QTRY_VERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last().first().toString(), said);
+        QCOMPARE(toOther, sentToOther);
+    }
+
+    // A module that announces itself while a synchronizing Save runs joins
+    // once the Save has ended: the Save stores and writes the form it took,
+    // and the form shows that form until then.
+    void joinDuringASaveWaitsForIt()
+    {
+        constexpr uchar other = moduleDevice + 1;
+        module->answerAlsoAs({qMakePair(moduleSubnet, other)});
+        module->setHoldWhen([](const QByteArray &request) { return request.size() > 25 && uchar(request.at(25)) == 0x09; });
+        const auto restore = qScopeGuard([this] {
+            module->answerAlsoAs({});
+            module->setHoldWhen(nullptr);
+            module->releaseHeld();
+        });
+        std::unique_ptr<PageSettingNetwork> page(newSynchronizingPage());
+        join(*page);
+        QTRY_VERIFY(!page->isThreadRunning());
+        QTRY_COMPARE(edit(*page, 2)->text(), QStringLiteral("1234"));
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+        page->labelSearch_pressed();
+        page->pushButtonSave_clicked();
+        QTRY_COMPARE(module->heldCount(), 1);
+        page->dataIsComming(announcement(0xFB, 33, other));
+        QCOMPARE(edit(*page, 1)->text(), QString::number(moduleDevice));
+        module->setHoldWhen(nullptr);
+        module->releaseHeld();
+        QTRY_COMPARE(edit(*page, 1)->text(), QString::number(other));
+        QTRY_VERIFY(!page->isThreadRunning());
+        QVERIFY(messages.contains({QStringLiteral("Synchronize successfully")}));
+        QCOMPARE(sql(QStringLiteral("select device_id from tbl_project_network")), QString::number(moduleDevice));
+        // The module joined is read as any join reads it.
+        QCOMPARE(parameterRequests(*module).mid(3), (QStringList{"08", "bc 01"}));
+    }
+
     void synchronizingSaveChecksFirst_data()
     {
         QTest::addColumn<QString>("subnet");
@@ -370,11 +473,7 @@ private slots:
         QFETCH(QString, server);
         QFETCH(QString, password);
         QFETCH(QString, said);
-        std::unique_ptr<PageSettingNetwork> page(newPage());
-        page->confirmSave = [](bool &synchronize) {
-            synchronize = true;
-            return true;
-        };
+        std::unique_ptr<PageSettingNetwork> page(newSynchronizingPage());
         QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
         edit(*page, 0)->setText(subnet);
         edit(*page, 1)->setText(QStringLiteral("100"));
@@ -416,11 +515,7 @@ private slots:
     {
         const auto isDomainWrite = [](const QByteArray &content) { return content.startsWith("\xbd\x01"); };
         module->setBehaviourWhen(0x2024, SimDevice::Behaviour::WrongTarget, isDomainWrite);
-        std::unique_ptr<PageSettingNetwork> page(newPage());
-        page->confirmSave = [](bool &synchronize) {
-            synchronize = true;
-            return true;
-        };
+        std::unique_ptr<PageSettingNetwork> page(newSynchronizingPage());
         QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
         edit(*page, 0)->setText(QStringLiteral("1"));
         edit(*page, 1)->setText(QStringLiteral("100"));
@@ -440,11 +535,7 @@ private slots:
     void passwordReadGoesBackAsItsBytes()
     {
         answers.insert(0x08, QByteArray::fromHex("08f87f0000051770" "3107e900" "01"));
-        std::unique_ptr<PageSettingNetwork> page(newPage());
-        page->confirmSave = [](bool &synchronize) {
-            synchronize = true;
-            return true;
-        };
+        std::unique_ptr<PageSettingNetwork> page(newSynchronizingPage());
         join(*page);
         QTRY_VERIFY(!page->isThreadRunning());
         QTRY_COMPARE(edit(*page, 2)->text(), QString::fromLatin1("1\x07\xe9"));

@@ -276,6 +276,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("count refused") << 0 << "Failed To Get TotalQTY!";
         QTest::newRow("short block") << 1 << "Backup the [2] flash data error!";
+        QTest::newRow("type silent") << 2 << "Get Device Type (Time Out)!";
     }
 
     void failedBackupKeepsTheEarlierFile()
@@ -286,6 +287,8 @@ private slots:
         bus.source.blocks = {{1, 2, "ab"}, {3, 4, "cd"}};
         if (failure == 0) {
             bus.source.sim.setBehaviour(0xDC10, SimDevice::Behaviour::Refuse);
+        } else if (failure == 2) {
+            bus.source.sim.setBehaviour(0x000E, SimDevice::Behaviour::Silent);
         } else {
             // Block 2 comes back too short to hold its header.
             bus.source.sim.setResponder(0xDC14, [](const QByteArray &request) {
@@ -500,6 +503,27 @@ private slots:
         QCOMPARE(bus.target.sim.requestCount(0xDC16), 0);
         QCOMPARE(bus.target.sim.requestCount(0xDC1A), 0);
         QCOMPARE(readAll(path), text);
+    }
+
+    // A device that does not tell its type takes no block: the restore says
+    // so and writes neither the count nor a block.
+    void silentTypeReadWritesNothing()
+    {
+        SimBus bus;
+        bus.target.sim.setBehaviour(0x000E, SimDevice::Behaviour::Silent);
+        const QString path = folder + QStringLiteral("/silent.sbd");
+        writeFile(path, QStringLiteral("[Base]\nSubnetID=1\nDeviceID=21\nDeviceType=%1\nTotalQTY=1\n[1]\nLenOfFlashData=1\n"
+                                       "FlagOfMemory=0\nStartAddress=0\nFlashData=1\n")
+                            .arg(deviceType));
+        MenuRestoreDlg dialog;
+        chooseFile(dialog, path);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        startJob(dialog, 1, 21);
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{"Get Device Type (Time Out)!"});
+        QCOMPARE(bus.target.sim.requestCount(0x000E), 3);
+        QCOMPARE(bus.target.sim.requestCount(0xDC16), 0);
+        QCOMPARE(bus.target.sim.requestCount(0xDC1A), 0);
     }
 
     // Memory read from one device and written into another ends up the same.

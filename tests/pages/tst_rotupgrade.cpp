@@ -224,6 +224,17 @@ private slots:
         QCOMPARE(asked(), operations);
     }
 
+    // A panel that never tells its type is not taken into its boot loader:
+    // the restore says it is offline, never "Success!".
+    void silentTypeReadSendsNothing()
+    {
+        panel.silent << 0x000E;
+        auto dlg = dialog(file(QStringLiteral("q.bin"), peers::restoreImage(64, 0, 0x0123)), 1);
+        QCOMPARE(send(dlg.get()), QStringList());
+        QCOMPARE(dlg->statusText(), QStringLiteral("Initialization error,the device(1-20) is offline."));
+        QCOMPARE(asked(), (QStringList{"000e", "000e", "000e"}));
+    }
+
     void stopSaysWhatIsNotSent_data()
     {
         QTest::addColumn<int>("operation");   // 0 backup, 1 restore

@@ -518,7 +518,8 @@ QVector<Exemption> handedExemptions()
         {QStringLiteral("OTAUpgradeDlg"), QStringLiteral("sends a firmware image in frames; reads no record")},
         {QStringLiteral("ROTUpgradeDlg"),
          QStringLiteral("sends a firmware image in frames; reads only the panel's type, to check the image is "
-                        "for it; its upgrade stopped, closed or ended is judged by tst_conformance_mainwindow")},
+                        "for it (a silent read sends nothing, another type asks first: tst_rotupgrade); its "
+                        "upgrade stopped, closed or ended is judged by tst_conformance_mainwindow")},
         {QStringLiteral("ROTDeviceAddressConflictDlg"),
          QStringLiteral("searches for devices sharing an address and readdresses one; reads no record")},
     };

@@ -23,8 +23,9 @@ QVector<Exemption> readingWindowExemptions()
                            "editor and sends nothing to a device"),
         exempt("MenuBackupDlg", "copies a device's memory, block by block, into a file; shows no record and sends "
                                 "none back"),
-        exempt("MenuRestoreDlg", "writes a backup file's blocks; reads only the device's type to check the file; "
-                                 "its stopped restore is judged by tst_conformance_mainwindow"),
+        exempt("MenuRestoreDlg", "writes a backup file's blocks; reads only the device's type to check the file, "
+                                 "and writes nothing when that read is silent or names another type "
+                                 "(tst_backuprestore); its stopped restore is judged by tst_conformance_mainwindow"),
         exempt("ManageAddressDlg", "the address management: its list, its address cells, a move and a failed save "
                                    "are judged by tst_conformance_mainwindow's own cases"),
         exempt("ZigbeeGatewayDlg", "lists the Wi-Fi gateways from the status frames they send and upgrades one; "
@@ -32,12 +33,16 @@ QVector<Exemption> readingWindowExemptions()
 
         // The app editor's windows.
         exempt("PageSettingNetwork",
-               "its form is the project's network row; the module's server settings come into it only when their "
-               "read after a join the user armed came whole, and a synchronizing Save reads the module's port "
-               "itself first (tst_networksettings)"),
+               "its form is the project's network row, filled from the project and edited without a device; the "
+               "module's server settings replace it only when both reads after a join the user armed came whole "
+               "(a failed one fills nothing). Its synchronizing Save sends no write before a good read of the "
+               "server block of the module the fields show: one read for another address, or a failed one, is "
+               "read again first (tst_networksettings)"),
         exempt("MusicMatrix",
-               "the room's audio matrix as the project stores it: Refresh sends one firmware version request "
-               "without waiting, and only an answer replaces the version shown; no record is read or held"),
+               "the room's audio matrix as the project stores it: Refresh sends one firmware version request and "
+               "waits for nothing; an answer is a text that may come short, so no read can fail, and a matrix "
+               "that does not answer leaves the version as stored. Its Save is the room editor's, into the project "
+               "only; nothing is written to the device"),
         exempt("PageSettingProject", "its jobs make and pack app projects on this PC; no request goes to a device"),
         exempt("ProjectPlatform", "its job switches the current app project on this PC; no request goes to a device"),
         exempt("ProjectUploadDlg", "posts a project archive to the server or answers another PC's download request; "
