@@ -103,6 +103,15 @@ public:
             keepEditorsUntilRead({listed}, [this] { return delay->isRead(); });
             qApp->installEventFilter(this);
         }
+        if (fault == Fault::LampKeptOverFailedRead) {
+            lamp = new QLabel(delay->group());
+            delay->grid()->addWidget(lamp, 9, 0, 1, 2);
+            delay->onShown([this](const QByteArray &record) {
+                QPixmap lit(16, 16);
+                lit.fill(uchar(record.at(0)) % 2 ? Qt::green : Qt::red);
+                lamp->setPixmap(lit);
+            });
+        }
         if (fault == Fault::ColourFlipsWhileHeld) {
             lamp = new QLabel(QStringLiteral("Delay"), delay->group());
             lamp->setMinimumSize(40, 20);
@@ -275,6 +284,7 @@ QString pageName(Fault fault)
     case Fault::PresetShownHeldSent: return QStringLiteral("PlantedPresetShownHeldSent");
     case Fault::StatusKeptAfterSave: return QStringLiteral("PlantedStatusKeptAfterSave");
     case Fault::PictureKeptAfterSave: return QStringLiteral("PlantedPictureKeptAfterSave");
+    case Fault::LampKeptOverFailedRead: return QStringLiteral("PlantedLampKeptOverFailedRead");
     case Fault::TickFlipsWhileHeld: return QStringLiteral("PlantedTickFlipsWhileHeld");
     case Fault::ColourFlipsWhileHeld: return QStringLiteral("PlantedColourFlipsWhileHeld");
     case Fault::HighlightMovesWhileHeld: return QStringLiteral("PlantedHighlightMovesWhileHeld");
@@ -285,7 +295,7 @@ QString pageName(Fault fault)
 QVector<Fault> faults()
 {
     return {Fault::CellKeepsLetters, Fault::EditCellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::StatusKeptAfterSave,
-            Fault::PictureKeptAfterSave, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
+            Fault::PictureKeptAfterSave, Fault::LampKeptOverFailedRead, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
             Fault::HighlightMovesWhileHeld};
 }
 
@@ -303,6 +313,8 @@ QVector<Case> cases()
          "after the Save the page shows otherwise than read again: [mark item 1,2 [picture 16x16 "},
         {Fault::PictureKeptAfterSave, "shownAfterSave",
          "Delay saved edited [3002 "},
+        {Fault::LampKeptOverFailedRead, "blockReadFailed",
+         "marks its record's bytes turn still show on widgets taking input: ThreadGroupBox:0/QLabel:2 picture 16x16"},
         {Fault::TickFlipsWhileHeld, "pressedWhileHeld", "] became [item 1,1 [tick 2]"},
         {Fault::ColourFlipsWhileHeld, "pressedWhileHeld", "] became [colour #ff00ff00"},
         {Fault::HighlightMovesWhileHeld, "pressedWhileHeld", "] became [highlight 2 selected 2"},
