@@ -2,6 +2,7 @@
 
 #include "busframes.h"
 #include "crc16.h"
+#include "field.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -43,14 +44,40 @@ void finish(QByteArray &frame)
     appendCrc(reinterpret_cast<uchar *>(frame.data()), quint16(frame.size() - 2));
 }
 
-// A NUL-padded text field, read up to its first zero byte.
-QString textField(const uchar *data, int offset, int size)
+// The status frame's record.
+namespace StatusRecord {
+const Field length = Field::u16be(2);
+const Field command = Field::u16be(4);
+const Field subCommand = Field::u8(7);
+const Field mac = Field::hex(8, 6, QStringLiteral(":"));
+const Field sdk = Field::flag(15);
+const Field subnet = Field::u8(16);
+const Field device = Field::u8(17);
+const Field addressMode = Field::u8(18);
+const Field ip = Field::ipv4(19);
+const Field firmware = Field::text(31, 62);
+const Field daemonAcknowledged = Field::flag(93);
+const Field lan = Field::flag(94);
+const Field gatewayTime = Field::u32be(95);
+const Field daemon = Field::text(99, 63);
+const Field firmwareAcknowledged = Field::flag(162);
+constexpr int crcBytes = 2;
+const int fixedLength = gatewayTime.end() + crcBytes;
+const int daemonLength = firmwareAcknowledged.end() + crcBytes;
+} // namespace StatusRecord
+
+int number(const Field &field, const QByteArray &record)
 {
-    const auto *start = reinterpret_cast<const char *>(data + offset);
-    int length = 0;
-    while (length < size && start[length] != '\0')
-        ++length;
-    return QString::fromUtf8(start, length);
+    return field.decode(record).toInt();
+}
+
+// A NUL-padded text field, read up to its first zero byte and taken as UTF-8
+// whole (the gateway pads with zeros only, so no fill is trimmed).
+QString textOf(const Field &field, const QByteArray &record)
+{
+    const QByteArray bytes = record.mid(field.offset(), field.width());
+    const int nul = bytes.indexOf('\0');
+    return QString::fromUtf8(nul >= 0 ? bytes.left(nul) : bytes);
 }
 
 } // namespace
@@ -133,29 +160,33 @@ bool restartsAfterUpgrade(const QString &fileName)
     return version >= 1.13f;
 }
 
-bool readStatusFrame(const QByteArray &datagram, const QString &senderIp, const QString &oldestWithInterface,
-                     const QString &h5Mark, GatewayStatus &status)
+StatusRead readStatusFrame(const QByteArray &datagram, const QString &senderIp, const QString &oldestWithInterface,
+                           const QString &h5Mark, GatewayStatus &status)
 {
-    // Fields beyond the datagram read as zero.
-    uchar buffer[Bus::maxDatagram];
-    std::memset(buffer, 0, sizeof buffer);
-    const int length = qMin(datagram.size(), Bus::maxDatagram);
-    std::memcpy(buffer, datagram.constData(), size_t(length));
-    if (!Bus::isGatewayFrame(buffer, length, true) || word(buffer, 4) != fromGateway
-        || buffer[7] != subGatewayStatus)
-        return false;
+    using namespace StatusRecord;
+    const auto *bytes = reinterpret_cast<const uchar *>(datagram.constData());
+    if (!Bus::isGatewayFrame(bytes, qMin(datagram.size(), Bus::maxDatagram), true)
+        || number(command, datagram) != fromGateway || number(subCommand, datagram) != subGatewayStatus)
+        return StatusRead::Other;
+    // The frame's length word declares the record: the fixed fields and, from
+    // daemonLength on, the daemon part, each followed by the CRC. A frame
+    // shorter than that, or one whose length word counts more than arrived,
+    // is incomplete: nothing of it is shown.
+    const int declared = number(length, datagram);
+    if (declared < fixedLength || declared > datagram.size())
+        return StatusRead::Incomplete;
 
     status = GatewayStatus();
-    status.mac = macText(buffer + 8);
-    status.sdkLoaded = buffer[15] != 0;
+    status.mac = mac.decode(datagram).toString().toLower();
+    status.sdkLoaded = sdk.decode(datagram).toBool();
     if (status.sdkLoaded) {
-        status.subnetId = QString::number(buffer[16]);
-        status.deviceId = QString::number(buffer[17]);
-        status.proto = buffer[18] == 1 ? QStringLiteral("static ip") : QStringLiteral("dhcp");
-        status.ip = QString::asprintf("%d.%d.%d.%d", buffer[19], buffer[20], buffer[21], buffer[22]);
-        status.firmwareVersion = textField(buffer, 31, 62);
-        status.daemonAcknowledged = buffer[93] != 0 ? 1 : 0;
-        status.interface = buffer[94] != 0 ? QStringLiteral("LAN") : QStringLiteral("WAN");
+        status.subnetId = QString::number(number(subnet, datagram));
+        status.deviceId = QString::number(number(device, datagram));
+        status.proto = number(addressMode, datagram) == 1 ? QStringLiteral("static ip") : QStringLiteral("dhcp");
+        status.ip = ip.decode(datagram).toString();
+        status.firmwareVersion = textOf(firmware, datagram);
+        status.daemonAcknowledged = daemonAcknowledged.decode(datagram).toBool() ? 1 : 0;
+        status.interface = lan.decode(datagram).toBool() ? QStringLiteral("LAN") : QStringLiteral("WAN");
         const QString firmware = firmwareText(status.firmwareVersion);
         if (firmware.compare(oldestWithInterface) < 0 && !firmware.contains(h5Mark)) {
             status.interface = QStringLiteral("N/A");
@@ -165,15 +196,14 @@ bool readStatusFrame(const QByteArray &datagram, const QString &senderIp, const 
     }
     if (status.mac == QLatin1String("00:00:00:00:00:00"))
         status.ip = senderIp;
-    const quint32 seconds = (quint32(buffer[95]) << 24) | (quint32(buffer[96]) << 16) | (quint32(buffer[97]) << 8)
-                            | quint32(buffer[98]);
+    const auto seconds = quint32(number(gatewayTime, datagram));
     status.updateTime =
         QDateTime::fromSecsSinceEpoch(qint64(seconds)).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (word(buffer, 2) >= 165) {
-        status.daemonVersion = textField(buffer, 99, 63);
-        status.firmwareAcknowledged = buffer[162] != 0 ? 1 : 0;
+    if (declared >= daemonLength) {
+        status.daemonVersion = textOf(daemon, datagram);
+        status.firmwareAcknowledged = firmwareAcknowledged.decode(datagram).toBool() ? 1 : 0;
     }
-    return true;
+    return StatusRead::Shown;
 }
 
 } // namespace GatewayUpgrade

@@ -61,10 +61,15 @@ struct GatewayStatus
     int firmwareAcknowledged = 0;
 };
 
-// Reads a status frame; false for any other datagram. senderIp stands in
-// for the IP of a gateway that reports the zero MAC. The fixed texts it
-// compares with ("Kez ZB Gateway V1.03", "H5") are given by the caller.
-bool readStatusFrame(const QByteArray &datagram, const QString &senderIp, const QString &oldestWithInterface,
-                     const QString &h5Mark, GatewayStatus &status);
+// Other: not a status frame. Incomplete: a status frame shorter than the
+// record its length word declares, or whose length word counts more bytes
+// than arrived; status is left as it was. Shown: status holds the frame.
+enum class StatusRead { Other, Incomplete, Shown };
+
+// Reads a status frame. senderIp stands in for the IP of a gateway that
+// reports the zero MAC. The fixed texts it compares with
+// ("Kez ZB Gateway V1.03", "H5") are given by the caller.
+StatusRead readStatusFrame(const QByteArray &datagram, const QString &senderIp, const QString &oldestWithInterface,
+                           const QString &h5Mark, GatewayStatus &status);
 
 } // namespace GatewayUpgrade

@@ -209,8 +209,15 @@ void ZigbeeGatewayDlg::dataIsComming(QByteArray recv_data, QHostAddress addr)
     bool ipv4 = false;
     const quint32 sender = addr.toIPv4Address(&ipv4);
     GatewayStatus status;
-    if (!readStatusFrame(recv_data, ipv4 ? QHostAddress(sender).toString() : addr.toString(),
-                         tr("Kez ZB Gateway V1.03"), tr("H5"), status))
+    const StatusRead read = readStatusFrame(recv_data, ipv4 ? QHostAddress(sender).toString() : addr.toString(),
+                                            tr("Kez ZB Gateway V1.03"), tr("H5"), status);
+    if (read == StatusRead::Incomplete) {
+        // The list keeps what it showed: a cut frame would blank the gateway's fields.
+        emit signalsMessage(tr("A gateway's status frame arrived incomplete; the list was not changed."),
+                            InfoFailure);
+        return;
+    }
+    if (read != StatusRead::Shown)
         return;
 
     int row = -1;

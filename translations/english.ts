@@ -19015,6 +19015,10 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
         <source>Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Confirmed Its Restart!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A gateway&apos;s status frame arrived incomplete; the list was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeLogDlg</name>

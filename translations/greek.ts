@@ -19082,6 +19082,10 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
         <source>Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Confirmed Its Restart!</source>
         <translation>Η αναβάθμιση διακόπηκε: το υλικολογισμικό αναβαθμίστηκε, η πύλη δεν έχει επιβεβαιώσει την επανεκκίνησή της!</translation>
     </message>
+    <message>
+        <source>A gateway&apos;s status frame arrived incomplete; the list was not changed.</source>
+        <translation>Ένα πλαίσιο κατάστασης πύλης έφτασε ελλιπές· η λίστα δεν άλλαξε.</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeLogDlg</name>

@@ -19082,6 +19082,10 @@ La hora de oración incorpora las cinco horas diarias de oración a la lógica d
         <source>Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Confirmed Its Restart!</source>
         <translation>Actualización detenida: el firmware se ha actualizado, ¡la pasarela no ha confirmado su reinicio!</translation>
     </message>
+    <message>
+        <source>A gateway&apos;s status frame arrived incomplete; the list was not changed.</source>
+        <translation>La trama de estado de una pasarela llegó incompleta; la lista no se ha modificado.</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeLogDlg</name>

@@ -308,6 +308,66 @@ private slots:
         QCOMPARE(dialog.gatewayTable->rowCount(), 0);
     }
 
+    // A status frame must carry the record its length word declares: the
+    // fields to byte 98 and the CRC (101 bytes), with the daemon version and
+    // its flag to byte 162 from a length of 165 on. A cut one changes nothing
+    // in the list and is said.
+    void incompleteStatusFrames_data()
+    {
+        QTest::addColumn<int>("length");   // the length word
+        QTest::addColumn<int>("arrived");  // the bytes sent, the CRC over them
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("daemon");
+        QTest::newRow("whole, without daemon") << 101 << 101 << true << "N/A";
+        QTest::newRow("whole, with daemon") << 165 << 165 << true << "V1.10";
+        QTest::newRow("one short of the daemon part") << 164 << 164 << true << "N/A";
+        QTest::newRow("fixed part cut by one") << 100 << 100 << false << "";
+        QTest::newRow("fixed part cut in the time") << 97 << 97 << false << "";
+        QTest::newRow("daemon part cut") << 165 << 164 << false << "";
+        QTest::newRow("daemon part cut in its text") << 170 << 120 << false << "";
+        QTest::newRow("length word above the datagram") << 102 << 101 << false << "";
+    }
+
+    void incompleteStatusFrames()
+    {
+        QFETCH(int, length);
+        QFETCH(int, arrived);
+        QFETCH(bool, shown);
+        QFETCH(QString, daemon);
+        ZigbeeGatewayDlg dialog;
+        StatusFields before;
+        QVERIFY(BusPeer::deliver(statusFrame(before)));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnSubnet), QStringLiteral("1"));
+
+        StatusFields f;
+        f.subnet = 7;
+        f.length = 170;
+        f.daemon = "V1.10";
+        f.firmwareAck = true;
+        QByteArray frame = statusFrame(f).left(arrived);
+        frame[2] = char(length >> 8);
+        frame[3] = char(length & 0xFF);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        QVERIFY(BusPeer::deliver(withCrc(frame)));
+
+        QCOMPARE(dialog.gatewayTable->rowCount(), 1);
+        const QTableWidgetItem *daemonCell = dialog.gatewayTable->item(0, ZigbeeGatewayDlg::ColumnDaemon);
+        if (shown) {
+            QCOMPARE(messages(spy), QStringList());
+            QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnSubnet), QStringLiteral("7"));
+            QCOMPARE(daemonCell->text(), daemon);
+            QCOMPARE(daemonCell->data(Qt::UserRole).toInt(), daemon == "N/A" ? 0 : 1);
+        } else {
+            QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnSubnet), QStringLiteral("1"));
+            QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnFirmware), QStringLiteral("Kez ZB Gateway V1.05"));
+            QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnUpdateTime),
+                     QDateTime::fromSecsSinceEpoch(1700000000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            QCOMPARE(daemonCell->text(), QStringLiteral("N/A"));
+            QCOMPARE(messages(spy),
+                     QStringList{"A gateway's status frame arrived incomplete; the list was not changed."});
+        }
+    }
+
     // ------------------------------------------------------------ frames and rules
 
     void chunking()
