@@ -1,7 +1,9 @@
 // A block of no key read again and failing (the Read button it declares,
 // else its group's own Read or Refresh, else the page's Read): judged as a
 // keyed block's failed read. Each editor its record fills is emptied or
-// takes no input, and its Save sends nothing of it and says no "Success!".
+// takes no input, no widget taking input shows a mark (a picture, an
+// item's tick or picture, a colour) its record's bytes turn, and its Save
+// sends nothing of it and says no "Success!".
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -158,17 +160,31 @@ void Runner::blockReadFailed()
     QSet<QString> groupsRead;
     for (const Read &one : row.reads + row.pickReads)
         groupsRead << one.group;
-    const auto ofBlock = [&](const QString &place) {
-        QWidget *editor = FailedState::editorAt(shown.get(), place);
-        QWidget *nearest = editor ? editor->parentWidget() : nullptr;
+    const auto inBlock = [&](const QWidget *widget) {
+        const QWidget *nearest = widget ? widget->parentWidget() : nullptr;
         while (nearest && nearest != box) {
-            auto *group = qobject_cast<QGroupBox *>(nearest);
+            auto *group = qobject_cast<const QGroupBox *>(nearest);
             if (group && groupsRead.contains(group->title()))
                 break;
             nearest = nearest->parentWidget();
         }
-        return editor && nearest == box;
+        return widget && nearest == box;
     };
+    const auto ofBlock = [&](const QString &place) { return inBlock(FailedState::editorAt(shown.get(), place)); };
+    // What the block's widgets show beside their values, by place: their
+    // pictures, items' ticks and pictures, colours, a selector's highlight.
+    const auto marksOfBlock = [&] {
+        QMap<QString, QStringList> out;
+        for (QWidget *widget : box->findChildren<QWidget *>()) {
+            if (!inBlock(widget) || !widget->isVisibleTo(shown.get()))
+                continue;
+            const QStringList marks = marksBesideHighlight(widget, besides);
+            if (!marks.isEmpty())
+                out.insert(FailedState::placeOf(widget, shown.get()), marks);
+        }
+        return out;
+    };
+    const QMap<QString, QStringList> marksAtRest = marksOfBlock();
     // The inputs of the block the page leaves to the user before any read
     // (a pick of its own, a tick of how to save): not the record's.
     QSet<QString> ownInputs;
@@ -181,6 +197,8 @@ void Runner::blockReadFailed()
     QVERIFY(readAll(shown.get(), row));
     QMap<QString, QString> asRead = FailedState::editorsOf(shown.get(), besides);
     QStringList filled;
+    // The block's marks under another record: those the record's bytes turn.
+    QMap<QString, QStringList> marksOtherRecord = marksOfBlock();
     if (alone) {
         // What this read fills alone: the editors that change with its
         // record's bytes while the others' stay.
@@ -199,6 +217,17 @@ void Runner::blockReadFailed()
             if (ofBlock(place))
                 filled << place;
         }
+    }
+    const QMap<QString, QStringList> marksAsRead = marksOfBlock();
+    if (!alone) {
+        const QByteArray held = device->record(read);
+        for (int offset = 0; offset < held.size(); ++offset)
+            device->setByte(read, offset, uchar(held.at(offset)) ^ 0x21);
+        QVERIFY(readAll(shown.get(), row));
+        marksOtherRecord = marksOfBlock();
+        for (int offset = 0; offset < held.size(); ++offset)
+            device->setByte(read, offset, uchar(held.at(offset)));
+        QVERIFY(readAll(shown.get(), row));
     }
     // Every input of the block but the page's own, whether the two records
     // fill it apart or not: over a failed read none takes input.
@@ -284,6 +313,27 @@ void Runner::blockReadFailed()
     if (!radios.isEmpty())
         faults << QStringLiteral("radios still ticked as read, never read clear: %1")
                       .arg(radios.join(QStringLiteral(", ")));
+    // A mark the record's bytes turn (none before any read) still shown
+    // over the failed read, on a widget taking input, shows the record.
+    QStringList marksKept;
+    for (auto it = marksAsRead.cbegin(); it != marksAsRead.cend(); ++it) {
+        QWidget *widget = nullptr;
+        for (QWidget *one : box->findChildren<QWidget *>()) {
+            if (!widget && FailedState::placeOf(one, shown.get()) == it.key())
+                widget = one;
+        }
+        if (!widget || !widget->isEnabled() || !widget->isVisibleTo(shown.get()))
+            continue;
+        const QStringList now = marksBesideHighlight(widget, besides);
+        for (const QString &mark : it.value()) {
+            if (!marksAtRest.value(it.key()).contains(mark) && !marksOtherRecord.value(it.key()).contains(mark)
+                && now.contains(mark))
+                marksKept << it.key() + QLatin1Char(' ') + mark;
+        }
+    }
+    if (!marksKept.isEmpty())
+        faults << QStringLiteral("marks its record's bytes turn still show on widgets taking input: %1")
+                      .arg(marksKept.mid(0, 4).join(QStringLiteral(", ")));
     const QStringList live = FailedState::takingInput(shown.get(), inputs, besides);
     if (!live.isEmpty())
         faults << QStringLiteral("inputs of its block take input over the failed read: %1")

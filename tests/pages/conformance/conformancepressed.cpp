@@ -621,6 +621,49 @@ void Runner::pressedWhileHeld()
     pendingRecords = 1;
 }
 
+namespace {
+
+// What the page's groups show beside their texts, group by group, in no
+// order: pictures, item ticks, colours and a selector's highlight (an edit
+// clicking a row of another view makes it current, which is no value).
+QStringList marksOnPage(QWidget *page, const QSet<QWidget *> &selectors)
+{
+    QStringList out;
+    const auto marksIn = [&](QWidget *group, const QString &title) {
+        for (QWidget *widget : group->findChildren<QWidget *>()) {
+            if (!shownOn(widget, page))
+                continue;
+            for (const QString &mark : marksBesideHighlight(widget, selectors))
+                out << QStringLiteral("[%1] %2").arg(title, mark);
+        }
+    };
+    const QList<QGroupBox *> boxes = page->findChildren<QGroupBox *>();
+    for (QGroupBox *box : boxes)
+        marksIn(box, box->title());
+    // A dialog without groups shows its record on itself.
+    if (boxes.isEmpty())
+        marksIn(page, QString());
+    out.sort();
+    return out;
+}
+
+// The entries of was that now lacks, each as it went and what now adds.
+QStringList marksDiffer(const QStringList &was, const QStringList &now)
+{
+    QStringList gone = was;
+    QStringList added;
+    for (const QString &entry : now) {
+        if (!gone.removeOne(entry))
+            added << entry;
+    }
+    if (gone.isEmpty() && added.isEmpty())
+        return {};
+    return {QStringLiteral("marks [%1] where read again [%2]")
+                .arg(gone.mid(0, 6).join(QStringLiteral(", ")), added.mid(0, 6).join(QStringLiteral(", ")))};
+}
+
+} // namespace
+
 void Runner::shownAfterSave_data()
 {
     QTest::addColumn<QString>("page");
@@ -719,14 +762,16 @@ void Runner::shownAfterSave()
         pressed.before(shown.get());
         PageFixture::waitIdle(shown.get());
     }
+    const QSet<QWidget *> selectors = Parts::selectorsOn(shown.get(), row);
     const QStringList afterSave = shownOnPage(shown.get());
+    const QStringList marksAfterSave = marksOnPage(shown.get(), selectors);
     QVERIFY(readAll(shown.get(), row));
     if (pressed.before) {
         pressed.before(shown.get());
         PageFixture::waitIdle(shown.get());
     }
     const QStringList readAgain = shownOnPage(shown.get());
-    QStringList differ;
+    QStringList differ = marksDiffer(marksAfterSave, marksOnPage(shown.get(), selectors));
     for (int i = 0; i < qMax(afterSave.size(), readAgain.size()); ++i) {
         const QString &was = afterSave.value(i);
         if (was == readAgain.value(i))

@@ -6,7 +6,8 @@
 // turn there too; each item of a pick that presets other fields), the Save
 // is clicked and the bytes it sent are read back by the page from a device
 // holding them: every widget of the group, enabled or not, shows what it
-// showed when the Save was clicked (or the Save refuses with words and
+// showed when the Save was clicked, by text and by mark (a picture, an
+// item's tick or picture, a colour) (or the Save refuses with words and
 // sends nothing); a status line the page asks beside the records (the
 // Save names it) is no value of them. Under a preset pick, each declared field of the record
 // moved alone either changes what the group shows or goes out as the same
@@ -138,6 +139,22 @@ QStringList shows(QWidget *group, QWidget *page, const Save &save, QTableWidget 
         QStringList one;
         showWidget(widget, one);
         out << one;
+    }
+    out.sort();
+    return out;
+}
+
+// What the widgets shows() reads show beside their texts: pictures, ticks
+// of views' items, colours and a selector's highlight (a road's own click
+// on a row of another view moves that view's highlight, which is no value).
+QStringList marksShown(QWidget *group, QWidget *page, const Save &save, const QSet<QWidget *> &besides)
+{
+    QStringList out;
+    for (QWidget *widget : group ? group->findChildren<QWidget *>() : QList<QWidget *>()) {
+        if (!shownOn(widget, page) || tableOver(widget, group) || statusOf(save, widget))
+            continue;
+        for (const QString &mark : marksBesideHighlight(widget, besides))
+            out << QStringLiteral("mark ") + mark;
     }
     out.sort();
     return out;
@@ -333,11 +350,15 @@ void Runner::shownAsSent()
             PageFixture::waitIdle(shown.get());
             QApplication::processEvents();
             QStringList unseen;
-            const QStringList before = takenAtClick ? QStringList() : shows(group(), shown.get(), pressed, typedIn, typed, &unseen);
+            const auto seen = [&] {
+                return shows(group(), shown.get(), pressed, typedIn, typed, &unseen)
+                       + marksShown(group(), shown.get(), pressed, besides);
+            };
+            const QStringList before = takenAtClick ? QStringList() : seen();
             QStringList said;
             const QList<HarnessDevice::Sent> wrote = click(&said);
             QApplication::processEvents();
-            const QStringList after = shows(group(), shown.get(), pressed, typedIn, typed, &unseen);
+            const QStringList after = seen();
             if (!savedWell(pressed, said)) {
                 // A Save refused with words is the user told.
                 const bool told = !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
@@ -363,7 +384,9 @@ void Runner::shownAsSent()
             }
             if (!readAgain())
                 return false;
-            const QStringList back = without(shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen), unseen);
+            const QStringList back = without(shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen)
+                                                 + marksShown(group(), shown.get(), pressed, besides),
+                                             unseen);
             ++judged;
             const QString atClick = takenAtClick ? QString() : differences(without(before, unseen), back, pressed);
             const QString afterSave = differences(without(after, unseen), back, pressed);
@@ -713,10 +736,13 @@ void Runner::commandKindsShown(const Row &row, const Save &pressed)
         }
         QApplication::processEvents();
         QStringList unseen;
-        const QStringList after = shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen);
+        const QStringList after = shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen)
+                                  + marksShown(group(), shown.get(), pressed, besides);
         QVERIFY(readAll(shown.get(), row));
         setUp();
-        const QStringList back = without(shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen), unseen);
+        const QStringList back = without(shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen)
+                                             + marksShown(group(), shown.get(), pressed, besides),
+                                         unseen);
         ++judged;
         const QString differ = differences(without(after, unseen), back, pressed);
         if (!differ.isEmpty())

@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
@@ -218,6 +219,20 @@ QStringList markedIn(QWidget *group)
     QStringList out;
     for (QWidget *widget : group ? group->findChildren<QWidget *>() : QList<QWidget *>())
         markWidget(widget, out);
+    return out;
+}
+
+QStringList marksBesideHighlight(QWidget *widget, const QSet<QWidget *> &selectors)
+{
+    QStringList out;
+    markWidget(widget, out);
+    auto *view = qobject_cast<QAbstractItemView *>(widget);
+    if (auto *header = qobject_cast<QHeaderView *>(widget))
+        view = qobject_cast<QAbstractItemView *>(header->parentWidget());
+    if (view && !selectors.contains(view))
+        out.erase(std::remove_if(out.begin(), out.end(),
+                                 [](const QString &line) { return line.startsWith(QLatin1String("highlight ")); }),
+                  out.end());
     return out;
 }
 

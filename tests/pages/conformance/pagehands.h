@@ -36,6 +36,11 @@ QStringList shownIn(QWidget *group);
 void markWidget(QWidget *widget, QStringList &out);
 QStringList markedIn(QWidget *group);
 
+// What markWidget tells of a widget, but the highlight of a view no
+// selector of selectors is (nor its header's): a road's own click on a row
+// of it makes that row current, a read or a Save may leave it so.
+QStringList marksBesideHighlight(QWidget *widget, const QSet<QWidget *> &selectors);
+
 // The words of a button that writes to the device.
 bool writes(const QPushButton *button);
 

@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +55,7 @@ public:
                     record[1] = char(listed->item(0, 0)->text().toInt());
             });
         }
-        if (fault == Fault::StatusKeptAfterSave) {
+        if (kindRow()) {
             // The kind picked in the row goes as the third byte.
             delayBlock.length(3);
             delayBlock.onCapture([this](QByteArray &record) {
@@ -67,7 +69,7 @@ public:
         delay = &addBlock(delayBlock);
         if (fault == Fault::CellKeepsLetters || fault == Fault::EditCellKeepsLetters)
             addCells();
-        if (fault == Fault::StatusKeptAfterSave)
+        if (kindRow())
             addKindRow();
         if (fault == Fault::SpinLabelKept) {
             auto *spin = delay->widgetAs<QSpinBox>(1);
@@ -101,6 +103,15 @@ public:
             keepEditorsUntilRead({listed}, [this] { return delay->isRead(); });
             qApp->installEventFilter(this);
         }
+        if (fault == Fault::LampKeptOverFailedRead) {
+            lamp = new QLabel(delay->group());
+            delay->grid()->addWidget(lamp, 9, 0, 1, 2);
+            delay->onShown([this](const QByteArray &record) {
+                QPixmap lit(16, 16);
+                lit.fill(uchar(record.at(0)) % 2 ? Qt::green : Qt::red);
+                lamp->setPixmap(lit);
+            });
+        }
         if (fault == Fault::ColourFlipsWhileHeld) {
             lamp = new QLabel(QStringLiteral("Delay"), delay->group());
             lamp->setMinimumSize(40, 20);
@@ -129,6 +140,8 @@ public:
         });
     }
 
+    bool kindRow() const { return fault == Fault::StatusKeptAfterSave || fault == Fault::PictureKeptAfterSave; }
+
     static QStringList kinds() { return {QStringLiteral("Off"), QStringLiteral("On"), QStringLiteral("Toggle")}; }
 
     // The delay's kind, picked in the row's first cell, and its status
@@ -152,11 +165,21 @@ public:
         keepEditorsUntilRead({cells}, [this] { return delay->isRead(); });
         delay->onShown([this](const QByteArray &record) {
             const int kind = record.size() > 2 ? uchar(record.at(2)) : -1;
+            const int minutes = uchar(record.at(0)) + uchar(record.at(1));
             const QStringList words{QStringLiteral("Closed"), QStringLiteral("Open"), QStringLiteral("Toggling")};
-            QMetaObject::invokeMethod(cells, [this, kind, words] {
+            QMetaObject::invokeMethod(cells, [this, kind, minutes, words] {
                 cells->closeOpenEditors();
                 cells->item(0, 0)->setText(kinds().value(kind, QStringLiteral("?")));
-                cells->item(0, 1)->setText(words.value(kind, QStringLiteral("Unknown")));
+                if (fault == Fault::PictureKeptAfterSave) {
+                    // A lamp of the kind's colour; the words stay.
+                    // (Turned by the minutes and steps too.)
+                    const QVector<QColor> lamps{Qt::red, Qt::green, Qt::yellow};
+                    QPixmap lamp(16, 16);
+                    lamp.fill(lamps.at((qMax(kind, 0) + minutes) % 3));
+                    cells->item(0, 1)->setIcon(QIcon(lamp));
+                } else {
+                    cells->item(0, 1)->setText(words.value(kind, QStringLiteral("Unknown")));
+                }
                 cells->clearEdited();
             }, Qt::QueuedConnection);
         });
@@ -260,6 +283,8 @@ QString pageName(Fault fault)
     case Fault::SpinLabelKept: return QStringLiteral("PlantedSpinLabelKept");
     case Fault::PresetShownHeldSent: return QStringLiteral("PlantedPresetShownHeldSent");
     case Fault::StatusKeptAfterSave: return QStringLiteral("PlantedStatusKeptAfterSave");
+    case Fault::PictureKeptAfterSave: return QStringLiteral("PlantedPictureKeptAfterSave");
+    case Fault::LampKeptOverFailedRead: return QStringLiteral("PlantedLampKeptOverFailedRead");
     case Fault::TickFlipsWhileHeld: return QStringLiteral("PlantedTickFlipsWhileHeld");
     case Fault::ColourFlipsWhileHeld: return QStringLiteral("PlantedColourFlipsWhileHeld");
     case Fault::HighlightMovesWhileHeld: return QStringLiteral("PlantedHighlightMovesWhileHeld");
@@ -270,7 +295,7 @@ QString pageName(Fault fault)
 QVector<Fault> faults()
 {
     return {Fault::CellKeepsLetters, Fault::EditCellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::StatusKeptAfterSave,
-            Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
+            Fault::PictureKeptAfterSave, Fault::LampKeptOverFailedRead, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
             Fault::HighlightMovesWhileHeld};
 }
 
@@ -284,6 +309,12 @@ QVector<Case> cases()
         {Fault::PresetShownHeldSent, "shownAsSent", "under \"Preset\" picked, field 2 of"},
         {Fault::StatusKeptAfterSave, "shownAfterSave",
          "after the Save the page shows otherwise than read again: [cell 1,2 "},
+        {Fault::PictureKeptAfterSave, "shownAfterSave",
+         "after the Save the page shows otherwise than read again: [mark item 1,2 [picture 16x16 "},
+        {Fault::PictureKeptAfterSave, "shownAfterSave",
+         "Delay saved edited [3002 "},
+        {Fault::LampKeptOverFailedRead, "blockReadFailed",
+         "marks its record's bytes turn still show on widgets taking input: ThreadGroupBox:0/QLabel:2 picture 16x16"},
         {Fault::TickFlipsWhileHeld, "pressedWhileHeld", "] became [item 1,1 [tick 2]"},
         {Fault::ColourFlipsWhileHeld, "pressedWhileHeld", "] became [colour #ff00ff00"},
         {Fault::HighlightMovesWhileHeld, "pressedWhileHeld", "] became [highlight 2 selected 2"},
@@ -298,7 +329,8 @@ Conformance::Row row(Fault fault)
     out.type = 600;
     out.make = [fault] { return new ShownPage(fault); };
     // The preset and kind pages' records carry a third byte.
-    const bool moded = fault == Fault::PresetShownHeldSent || fault == Fault::StatusKeptAfterSave;
+    const bool moded = fault == Fault::PresetShownHeldSent || fault == Fault::StatusKeptAfterSave
+                       || fault == Fault::PictureKeptAfterSave;
     out.reads << read(getDelay, QByteArray(), moded ? 3 : 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
                      .showing(moded ? QVector<FieldAt>{numberAt(0), numberAt(1), choiceAt(2)}
                                     : QVector<FieldAt>{numberAt(0), numberAt(1)});

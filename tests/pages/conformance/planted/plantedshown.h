@@ -30,6 +30,13 @@ enum class Fault {
     // the delay's kind (a third byte) beside a status the page words from
     // the kind read; a Save leaves the old status beside the kind it sent.
     StatusKeptAfterSave,
+    // The same, the status told by a picture only (its words stay), of the
+    // kind, minutes and steps read: a Save leaves the old picture beside
+    // what it sent.
+    PictureKeptAfterSave,
+    // blockReadFailed: a lamp beside the delay's editors, coloured from the
+    // record on each read and left as it was over a failed one.
+    LampKeptOverFailedRead,
     // pressedWhileHeld: a filter of the page's on the whole application
     // acts on a press in the delay block whatever its read is doing, and
     // changes only one kind of showing: an item's tick, a label's colours,

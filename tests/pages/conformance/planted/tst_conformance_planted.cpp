@@ -137,10 +137,16 @@ private slots:
             QTest::newRow(qPrintable(page + QLatin1Char(' ') + QLatin1String(one.step)))
                 << page << QString::fromLatin1(one.step) << true << QString::fromLatin1(one.because);
         }
+        QStringList shownTags;
         for (const PlantedShown::Case &one : PlantedShown::cases()) {
             const QString page = PlantedShown::pageName(one.fault);
-            QTest::newRow(qPrintable(page + QLatin1Char(' ') + QLatin1String(one.step)))
-                << page << QString::fromLatin1(one.step) << true << QString::fromLatin1(one.because);
+            QString tag = page + QLatin1Char(' ') + QLatin1String(one.step);
+            // A page a step fails by two checks: a case for each.
+            if (shownTags.contains(tag))
+                tag += QLatin1Char(' ') + QLatin1String(one.because).left(20);
+            shownTags << tag;
+            QTest::newRow(qPrintable(tag)) << page << QString::fromLatin1(one.step) << true
+                                           << QString::fromLatin1(one.because);
         }
         // A main window judged through the page standing for it: its canvas
         // live over its failed read fails, the sound one passes.
