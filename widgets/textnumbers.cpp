@@ -29,26 +29,37 @@ int hexDigit(QChar c)
     return -1;
 }
 
+// An optional sign and decimal digits from at, which moves past them; the
+// magnitude stops at cap. False when no digit is there.
+bool readSigned(const QString &text, int &at, qint64 cap, bool &negative, qint64 &magnitude)
+{
+    int i = skipBlanks(text, at);
+    negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    if (i >= text.size() || !isAsciiDigit(text.at(i)))
+        return false;
+    magnitude = 0;
+    while (i < text.size() && isAsciiDigit(text.at(i))) {
+        const int digit = text.at(i).unicode() - '0';
+        magnitude = magnitude > (cap - digit) / 10 ? cap : magnitude * 10 + digit;
+        ++i;
+    }
+    at = i;
+    return true;
+}
+
 // A signed decimal number at pos; pos moves past it. False when none is there.
 bool readInt(const QString &text, int &pos, int &value)
 {
-    int at = skipBlanks(text, pos);
     bool negative = false;
-    if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+'))) {
-        negative = text.at(at) == QLatin1Char('-');
-        ++at;
-    }
-    if (at >= text.size() || !isAsciiDigit(text.at(at)))
-        return false;
     qint64 magnitude = 0;
-    const qint64 limit = qint64(std::numeric_limits<int>::max()) + 1;
-    while (at < text.size() && isAsciiDigit(text.at(at))) {
-        magnitude = qMin(limit, magnitude * 10 + (text.at(at).unicode() - '0'));
-        ++at;
-    }
+    if (!readSigned(text, pos, qint64(std::numeric_limits<int>::max()) + 1, negative, magnitude))
+        return false;
     const qint64 signedValue = negative ? -magnitude : magnitude;
     value = int(qBound(qint64(std::numeric_limits<int>::min()), signedValue, qint64(std::numeric_limits<int>::max())));
-    pos = at;
     return true;
 }
 
@@ -78,22 +89,11 @@ quint64 leadingUnsigned(const QString &text)
 
 bool wholeNumber(const QString &text, qint64 &value)
 {
-    int at = skipBlanks(text, 0);
+    int at = 0;
     bool negative = false;
-    if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+'))) {
-        negative = text.at(at) == QLatin1Char('-');
-        ++at;
-    }
-    if (at >= text.size() || !isAsciiDigit(text.at(at)))
-        return false;
-    const qint64 max = std::numeric_limits<qint64>::max();
     qint64 magnitude = 0;
-    while (at < text.size() && isAsciiDigit(text.at(at))) {
-        const int digit = text.at(at).unicode() - '0';
-        magnitude = magnitude > (max - digit) / 10 ? max : magnitude * 10 + digit;
-        ++at;
-    }
-    if (skipBlanks(text, at) != text.size())
+    if (!readSigned(text, at, std::numeric_limits<qint64>::max(), negative, magnitude)
+        || skipBlanks(text, at) != text.size())
         return false;
     value = negative ? -magnitude : magnitude;
     return true;
