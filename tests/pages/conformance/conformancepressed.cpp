@@ -47,6 +47,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <vector>
 
 namespace Conformance {
 
@@ -822,39 +823,39 @@ QWidget *keyboardOn(QWidget *window)
 // dialog's roads are judged).
 QString closeAsksNothing(const QString &pageClass)
 {
-    static const QMap<QString, QString> plain = [] {
-        QMap<QString, QString> out;
+    struct Kind
+    {
+        const char *reason;
+        std::vector<const char *> names;
+    };
+    static const QVector<Kind> kinds{
         // The gateway's device dialogs share one frame, which Exit or the
         // window's close ends with no question; the page takes the record
         // copy back as it stands.
-        for (const char *name :
-             {"KezCurtainDlg", "KezEnvironmentDlg", "KezLightColorDimmerDlg", "KezLightDimmerDlg", "KezLightOnOffDlg",
-              "KezLightTemperatureDlg", "KezPowerManagementDlg", "KezSecurityAlarmDlg", "KezSecurityDlg",
-              "KezSecurityLockDlg", "KezSecurityLockHarvaneDlg", "KezSecurityLockDlg on 0x80AF at 1.31",
-              "KezSecurityLockHarvaneDlg on 0x80AF at 1.32", "KezSecuritySensorDlg",
-              "KezTemperatureAirConditionerDlg"})
-            out.insert(QLatin1String(name), QStringLiteral("a gateway device dialog: Exit or the window's close ends "
-                                                           "it with no question"));
-        // Dialogs that close with no question by design: an edit not saved
-        // by their own Save is dropped with them.
-        for (const char *name :
-             {"Channel8LimitDlg", "DigitalInputEnableDlg", "IPPortEnergyMeterParameterDlg", "IREmitterCommentDlg",
-              "LogicTopoCommentDlg", "PageShowTemplate0", "PexaLockPageDlg", "PexaPageSettingDlg", "PexaPageShowDlg",
-              "ZigbeeAreaSetupDlg", "ZigbeeChannelLinkingDlg", "ZigbeeCurtainDlg", "ZigbeeLightColorDimmerDlg",
-              "ZigbeeLightDimmerDlg", "ZigbeeLightOnOffDlg", "ZigbeeLightTemperatureDlg",
-              "ZigbeeRemoteKeyDlg given a number", "ZigbeeRemoteKeyDlg opened from its list",
-              "ZigbeeSecuritySensorDlg"})
-            out.insert(QLatin1String(name), QStringLiteral("closes with no question by design: an edit its own Save "
-                                                           "did not send goes with it"));
-        // Found closing over an edit unasked on every road; whether each
-        // should ask is still to be settled (reported, not passed).
-        for (const char *name :
-             {"AirConditionerInfoPage0", "AirConditionerInfoPage1", "AirConditionerInfoPage2",
-              "AirConditionerInfoPage3", "AirConditionerInfoPage4", "DaliParameterDlg by frames",
-              "DryInputSecurityTemplate1 of two contacts", "GeneralPage", "KezChannelLinkingDlg", "OrvelPagesLockDlg",
-              "SolarTemplate0"})
-            out.insert(QLatin1String(name), QStringLiteral("found closing over an edit unasked on every road; whether "
-                                                           "it should ask is not settled yet"));
+        {"a gateway device dialog: Exit or the window's close ends it with no question",
+         {"KezCurtainDlg", "KezEnvironmentDlg", "KezLightColorDimmerDlg", "KezLightDimmerDlg", "KezLightOnOffDlg",
+          "KezLightTemperatureDlg", "KezPowerManagementDlg", "KezSecurityAlarmDlg", "KezSecurityDlg",
+          "KezSecurityLockDlg", "KezSecurityLockHarvaneDlg", "KezSecurityLockDlg on 0x80AF at 1.31",
+          "KezSecurityLockHarvaneDlg on 0x80AF at 1.32", "KezSecuritySensorDlg", "KezTemperatureAirConditionerDlg"}},
+        // An edit not saved by their own Save is dropped with them.
+        {"closes with no question by design: an edit its own Save did not send goes with it",
+         {"Channel8LimitDlg", "DigitalInputEnableDlg", "IPPortEnergyMeterParameterDlg", "IREmitterCommentDlg",
+          "LogicTopoCommentDlg", "PageShowTemplate0", "PexaLockPageDlg", "PexaPageSettingDlg", "PexaPageShowDlg",
+          "ZigbeeAreaSetupDlg", "ZigbeeChannelLinkingDlg", "ZigbeeCurtainDlg", "ZigbeeLightColorDimmerDlg",
+          "ZigbeeLightDimmerDlg", "ZigbeeLightOnOffDlg", "ZigbeeLightTemperatureDlg",
+          "ZigbeeRemoteKeyDlg given a number", "ZigbeeRemoteKeyDlg opened from its list", "ZigbeeSecuritySensorDlg"}},
+        // Whether each should ask is still to be settled (reported, not passed).
+        {"found closing over an edit unasked on every road; whether it should ask is not settled yet",
+         {"AirConditionerInfoPage0", "AirConditionerInfoPage1", "AirConditionerInfoPage2", "AirConditionerInfoPage3",
+          "AirConditionerInfoPage4", "DaliParameterDlg by frames", "DryInputSecurityTemplate1 of two contacts",
+          "GeneralPage", "KezChannelLinkingDlg", "OrvelPagesLockDlg", "SolarTemplate0"}},
+    };
+    static const QMap<QString, QString> plain = [] {
+        QMap<QString, QString> out;
+        for (const Kind &kind : kinds) {
+            for (const char *name : kind.names)
+                out.insert(QLatin1String(name), QLatin1String(kind.reason));
+        }
         return out;
     }();
     return plain.value(pageClass);
