@@ -592,6 +592,18 @@ void PageFixture::slideTo(QAbstractSlider *slider, int value)
     }
 }
 
+void PageFixture::typeAtEnd(QLineEdit *edit, const QString &keys)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClick(edit, char(c.unicode()));
+    }
+}
+
 void PageFixture::pressSlider(QAbstractSlider *slider, Qt::Key key)
 {
     QApplication::setActiveWindow(slider->window());
@@ -601,7 +613,8 @@ void PageFixture::pressSlider(QAbstractSlider *slider, Qt::Key key)
         return;
     }
     const QPoint at = slider->rect().center();
-    const bool up = slider->value() == slider->maximum();
+    // A scroll bar's controls are inverted: the wheel turned up steps it down.
+    const bool up = (slider->value() == slider->maximum()) != slider->invertedControls();
     QWheelEvent turn(at, slider->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(slider, &turn);

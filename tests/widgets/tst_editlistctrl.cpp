@@ -2,6 +2,7 @@
 // field.
 #include "allowemptyvalidators.h"
 #include "editlistctrl.h"
+#include "pagefixture.h"
 #include "tableindialog.h"
 #include "testenv.h"
 
@@ -687,14 +688,7 @@ private slots:
         QVERIFY(editor);
         QCOMPARE(editor->text(), cell);
 
-        editor->setFocus();
-        QTest::keyClick(editor, Qt::Key_End);
-        for (const QChar c : keys) {
-            if (c == QLatin1Char('\b'))
-                QTest::keyClick(editor, Qt::Key_Backspace);
-            else
-                QTest::keyClick(editor, char(c.unicode()));
-        }
+        PageFixture::typeAtEnd(editor, keys);
         QCOMPARE(editor->text(), shown);
         typeAndEnd(editor, list, QString(), ending);
         if (!ending.endsWith(QLatin1String("Save"))) {
