@@ -207,6 +207,7 @@ void KelvinScrollBar::valueChanged(int value)
 
 void KelvinScrollBar::setValue(int position)
 {
+    showsKelvin = false;
     temperatureField->setText(QString::number(kelvinFromPosition(position)));
     slider->setValue(position);
 }
