@@ -122,11 +122,6 @@ int roomOfPlace(RowKind kind, const RowIds &place)
                     QStringLiteral("room_id"), {place.first()});
 }
 
-// Of a device's rows under one number, the ones its dialog shows and keeps:
-// a light's or curtain's room row (a homepage tile beside it stays the app
-// editor's; a tile alone is the row where the dialog offers the homepage),
-// a security device's homepage rows (its room rows are the app editor's),
-// every AC row.
 // The rows of all on the homepage (room 0) and in rooms; false when a
 // statement failed.
 bool splitByPlace(RowKind kind, const RowIds &all, RowIds &home, RowIds &rooms)
@@ -145,6 +140,11 @@ bool splitByPlace(RowKind kind, const RowIds &all, RowIds &home, RowIds &rooms)
     return true;
 }
 
+// Of a device's rows under one number, the ones its dialog shows and keeps:
+// a light's or curtain's room row (a homepage tile beside it stays the app
+// editor's; a tile alone is the row where the dialog offers the homepage),
+// a security device's homepage rows (its room rows are the app editor's),
+// every AC row.
 bool placeIds(RowKind kind, const RowIds &all, RowIds &ids, bool homepageOffered)
 {
     ids = all;
