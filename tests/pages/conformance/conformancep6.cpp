@@ -928,8 +928,11 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
         if (const AppEditorColumns *own = appEditorColumns(table); own && edit.takenNumber >= 0)
             gone.erase(std::remove_if(gone.begin(), gone.end(),
                                       [&](const QString &one) {
+                                          // The device's number: a curtain's switch, else the channel.
                                           const QMap<QString, QString> columns = columnsOf(one);
-                                          return columns.value(own->number) == QString::number(edit.takenNumber)
+                                          const QString number = columns.value(
+                                              QStringLiteral("switch_no"), columns.value(QStringLiteral("channel")));
+                                          return number == QString::number(edit.takenNumber)
                                                  && edit.takenNames.contains(columns.value(own->remark));
                                       }),
                        gone.end());
