@@ -116,9 +116,8 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
                 start = QString::number(descriptor.min);
             else if (number > descriptor.max)
                 start = QString::number(descriptor.max);
-        } else if (!descriptor.textMode && start.size() > descriptor.maxLength) {
-            start = TextCut::leftCharacters(start, descriptor.maxLength);
         }
+        // A text longer than the column is shown whole too: typing cuts it.
         auto *editor = new QLineEdit;
         editor->setText(start);
         connect(editor, &QLineEdit::textChanged, this, &MultiListCtrl::textChanged);

@@ -333,6 +333,9 @@ private slots:
         const Description device{1, 0, 0, 254, QString(), 0, 0};
         QTest::newRow("device 255, a digit typed") << device << "255" << "255" << -1 << int(Qt::Key_5) << "254"
                                                    << "254";
+        const Description name{1, 0, 0, 255, QString(), 5, 0};
+        QTest::newRow("text longer than 5, a letter typed") << name << "abcdefgh" << "abcdefgh" << -1
+                                                            << int(Qt::Key_X) << "abcde" << "abcde";
         QTest::newRow("device 255, the wheel") << device << "255" << "255" << -1 << 0 << "255" << "255";
         const Description sceneNumber{1, 0, 1, 48, QString(), 0, 0};
         QTest::newRow("number 0 below 1-48, a digit typed")
