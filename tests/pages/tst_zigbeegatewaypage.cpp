@@ -351,6 +351,7 @@ private slots:
     {
         QTest::addColumn<int>("checked");     // the category button
         QTest::addColumn<int>("silent");      // the list frame unanswered
+        QTest::newRow("power management, lighting silent") << 0 << 0x11;
         QTest::newRow("curtains, power management silent") << 3 << 0x10;
         QTest::newRow("curtains, curtains silent") << 3 << 0x13;
         QTest::newRow("lighting, curtains silent") << 1 << 0x13;
@@ -364,7 +365,7 @@ private slots:
         QFETCH(int, checked);
         QFETCH(int, silent);
         registerGatewayDialogs();
-        for (int category : {0x11, 0x12, 0x13, 0x14})
+        for (int category : {0x10, 0x11, 0x12, 0x13, 0x14})
             served.wires[category] = {reportedWire(category, 2, 4)};
         auto page = openPage(0x80B5);
         QVERIFY(page);
