@@ -1895,6 +1895,58 @@ private slots:
                  QList<QByteArray>{hex("0f 05 03 80") + hex("64 01 02 03 04 FF FF FF FF FF")});
     }
 
+    // An RGBW Power On read as level 150 % and white 150 % (0x96), both past
+    // their sliders' 100: the numbers beside the sliders say 150 and an
+    // untouched Save sends both back; a key or a wheel turn at a slider's end
+    // makes that one the slider's 100, said and sent.
+    void colourValuesPastTheSlidersAreShownAsRead_data()
+    {
+        QTest::addColumn<int>("touched");   // -1 none, 0 the level, 1 the white
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QByteArray>("powerOn");
+        QTest::newRow("untouched") << -1 << 0 << QStringList{"150", "150"} << hex("96 01 02 03 96");
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            QTest::addRow("level %s", key.first) << 0 << int(key.second) << QStringList{"100", "150"}
+                                                 << hex("64 01 02 03 96");
+            QTest::addRow("white %s", key.first) << 1 << int(key.second) << QStringList{"150", "100"}
+                                                 << hex("96 01 02 03 64");
+        }
+    }
+
+    void colourValuesPastTheSlidersAreShownAsRead()
+    {
+        QFETCH(int, touched);
+        QFETCH(int, key);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 3, 5);
+        line->slot[4].settings = hex("96 01 02 03 96 FF FF FF FF FF");
+        device->setReply(0xEFFD, firmwareText(3.06f));
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7081));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QCOMPARE(scenes.shownSubPage(), 4);
+        const QList<ThreadSlider *> sliders = widgetsOf<ThreadSlider>(scenes.subPage(4)).mid(0, 2);
+        const QList<ThreadLineEdit *> numbers = widgetsOf<ThreadLineEdit>(scenes.subPage(4)).mid(0, 2);
+        const auto said = [&numbers] { return QStringList{numbers.at(0)->text(), numbers.at(1)->text()}; };
+        QCOMPARE(sliders.at(0)->value(), 100);
+        QCOMPARE(sliders.at(1)->value(), 100);
+        QCOMPARE(said(), (QStringList{"150", "150"}));
+        if (touched >= 0) {
+            PageFixture::pressSlider(sliders.at(touched), Qt::Key(key));
+            QCOMPARE(sliders.at(touched)->value(), 100);
+        }
+        QFETCH(QStringList, shown);
+        QTRY_COMPARE(said(), shown);
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QFETCH(QByteArray, powerOn);
+        QCOMPARE(sent(device, 0x2004, hex("0f")),
+                 QList<QByteArray>{hex("0f 05 03 80") + powerOn + hex("FF FF FF FF FF")});
+        QCOMPARE(said(), shown);
+    }
+
     // A read of the address that fails leaves nothing of the last one: the
     // sub-page of a channel not read, no level, no range to move; the next
     // good read brings the channel's sub-page and range back.
