@@ -69,6 +69,9 @@ struct ControlProbe : DaliControlDlg
     using DaliControlDlg::pushButtonScanNewDevice;
     using DaliControlDlg::sliderBrightness;
     using DaliControlDlg::sliderColorTemperature;
+    using DaliControlDlg::lineEditBrightness;
+    using DaliControlDlg::lineEditWhite;
+    using DaliControlDlg::sliderWhite;
 };
 
 struct CommandProbe : DaliCommandDlg
@@ -1656,6 +1659,56 @@ private slots:
         PageFixture::slideTo(page.sliderBrightness, 50);
         QVERIFY(click(page, QStringLiteral("Send")));
         QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 04 80 02 20 00 FA")});
+    }
+
+    // The channel test of an RGBW device read as level 150 % and white 150 %
+    // (0x96), past their sliders' 100: both numbers say 150 and an untouched
+    // Send sends both back; a key or a wheel turn at a slider's end makes that
+    // one the slider's 100, said and sent, the rest as read.
+    void rgbwChannelTestPastTheSliders_data()
+    {
+        QTest::addColumn<int>("touched");   // -1 none, 0 the level, 1 the white
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QByteArray>("sentState");
+        QTest::newRow("untouched") << -1 << 0 << QStringList{"150", "150"} << hex("0B 04 96 03 80 01 02 03 96");
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            QTest::addRow("level %s", key.first) << 0 << int(key.second) << QStringList{"100", "150"}
+                                                 << hex("0B 04 64 03 80 01 02 03 96");
+            QTest::addRow("white %s", key.first) << 1 << int(key.second) << QStringList{"150", "100"}
+                                                 << hex("0B 04 96 03 80 01 02 03 64");
+        }
+    }
+
+    void rgbwChannelTestPastTheSliders()
+    {
+        QFETCH(int, touched);
+        QFETCH(int, key);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(4, 3, 4);
+        line->slot[3].level = 0x96;
+        const int rgbw[4] = {1, 2, 3, 0x96};
+        std::copy(rgbw, rgbw + 4, line->slot[3].rgbw);
+        line->held = {{3, 4, 3}};
+        ControlProbe page;
+        QVERIFY(open(page, 7081));
+        page.deviceButton(3)->click();
+        QVERIFY(waitIdle(&page));
+        const QList<ThreadSlider *> sliders{page.sliderBrightness, page.sliderWhite};
+        const auto said = [&page] { return QStringList{page.lineEditBrightness->text(), page.lineEditWhite->text()}; };
+        QCOMPARE(page.sliderBrightness->value(), 100);
+        QCOMPARE(page.sliderWhite->value(), 100);
+        QCOMPARE(said(), (QStringList{"150", "150"}));
+        if (touched >= 0) {
+            PageFixture::pressSlider(sliders.at(touched), Qt::Key(key));
+            QCOMPARE(sliders.at(touched)->value(), 100);
+        }
+        QFETCH(QStringList, shown);
+        QTRY_COMPARE(said(), shown);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Send")));
+        QTEST(sent(device, 0x2004, hex("0b")).value(0), "sentState");
+        QCOMPARE(said(), shown);
     }
 
     // Which sub-page a type, firmware and channel kind call for.
