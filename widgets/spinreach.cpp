@@ -1,0 +1,119 @@
+#include "spinreach.h"
+
+#include "usermark.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+#include <functional>
+
+namespace {
+
+// Waits on an editor for the user's first touch, then gives it its own
+// reach back and marks it (the value it then holds is the user's).
+class ReachGuard : public QObject
+{
+public:
+    ReachGuard(QWidget *editor, std::function<void()> restore)
+        : QObject(editor)
+        , editor(editor)
+        , restore(std::move(restore))
+    {
+    }
+
+    static ReachGuard *of(QWidget *editor)
+    {
+        for (QObject *child : editor->children()) {
+            if (auto *guard = dynamic_cast<ReachGuard *>(child))
+                return guard;
+        }
+        return nullptr;
+    }
+
+    void arm(std::function<void()> back)
+    {
+        restore = std::move(back);
+        editor->installEventFilter(this);
+    }
+
+    // A read in reach: the editor's own reach, no mark.
+    void disarm()
+    {
+        editor->removeEventFilter(this);
+        if (restore)
+            std::exchange(restore, nullptr)();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == editor && editor->isEnabled()) {
+            switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::Wheel:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                disarm();
+                UserMark::markFor(editor);
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> editor;
+    std::function<void()> restore;
+};
+
+ReachGuard *guardOf(QWidget *editor)
+{
+    ReachGuard *guard = ReachGuard::of(editor);
+    return guard ? guard : new ReachGuard(editor, nullptr);
+}
+
+} // namespace
+
+namespace SpinReach {
+
+void showRead(QSpinBox *spin, int value)
+{
+    ReachGuard *guard = guardOf(spin);
+    guard->disarm();
+    const int minimum = spin->minimum();
+    const int maximum = spin->maximum();
+    if (value < minimum || value > maximum) {
+        spin->setRange(qMin(minimum, value), qMax(maximum, value));
+        QPointer<QSpinBox> held(spin);
+        guard->arm([held, minimum, maximum] {
+            if (held)
+                held->setRange(minimum, maximum);
+        });
+    }
+    spin->setValue(value);
+}
+
+void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead)
+{
+    ReachGuard *guard = guardOf(edit);
+    guard->disarm();
+    if (time.isValid()) {
+        edit->setTime(time);
+        return;
+    }
+    // The control says its special text at its minimum.
+    const QString special = edit->specialValueText();
+    edit->setSpecialValueText(asRead);
+    edit->setTime(edit->minimumTime());
+    QPointer<QTimeEdit> held(edit);
+    guard->arm([held, special] {
+        if (held)
+            held->setSpecialValueText(special);
+    });
+}
+
+} // namespace SpinReach
