@@ -1,5 +1,6 @@
 #include "spinreach.h"
 
+#include "threadwidgetcall.h"
 #include "usermark.h"
 
 #include <QEvent>
@@ -76,11 +77,7 @@ ReachGuard *guardOf(QWidget *editor)
     return guard ? guard : new ReachGuard(editor, nullptr);
 }
 
-} // namespace
-
-namespace SpinReach {
-
-void showRead(QSpinBox *spin, int value)
+void showHere(QSpinBox *spin, int value)
 {
     ReachGuard *guard = guardOf(spin);
     guard->disarm();
@@ -97,7 +94,7 @@ void showRead(QSpinBox *spin, int value)
     spin->setValue(value);
 }
 
-void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead)
+void showHere(QTimeEdit *edit, const QTime &time, const QString &asRead)
 {
     ReachGuard *guard = guardOf(edit);
     guard->disarm();
@@ -113,6 +110,26 @@ void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead)
     guard->arm([held, special] {
         if (held)
             held->setSpecialValueText(special);
+    });
+}
+
+} // namespace
+
+namespace SpinReach {
+
+void showRead(QSpinBox *spin, int value)
+{
+    ThreadWidgetCall::post(spin, [spin = QPointer<QSpinBox>(spin), value] {
+        if (spin)
+            showHere(spin, value);
+    });
+}
+
+void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead)
+{
+    ThreadWidgetCall::post(edit, [edit = QPointer<QTimeEdit>(edit), time, asRead] {
+        if (edit)
+            showHere(edit, time, asRead);
     });
 }
 

@@ -12,8 +12,9 @@ class QTimeEdit;
 // press, which moves the number to the nearest end: the user's change, sent
 // as shown); a time control, which has no time past 23:59, says the read
 // text until then and shows its minimum once touched. A read in reach
-// puts the editor's own range back. GUI thread; the editor's range is the
-// one it had when first shown so.
+// puts the editor's own range back. The editor's range is the
+// one it had when first shown so. From any thread: run on the editor's, in
+// call order.
 namespace SpinReach {
 
 void showRead(QSpinBox *spin, int value);

@@ -3,6 +3,7 @@
 #include "byteedits.h"
 #include "field.h"
 #include "floorheatoperations.h"
+#include "spinreach.h"
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -345,8 +346,8 @@ void SchedulePage::clearPanel()
 {
     editGroup->setTitle(QString());
     enableBox->setChecked(false);
-    hourSpin->setValue(0);
-    minuteSpin->setValue(0);
+    SpinReach::showRead(hourSpin, 0);
+    SpinReach::showRead(minuteSpin, 0);
     // The spin boxes always show a time: before the list was read it would
     // be one nobody read.
     hourSpin->setEnabled(listRead);
@@ -650,8 +651,9 @@ void SchedulePage::showSelectedSchedule()
         int hour = 0;
         int minute = 0;
         record.clock(format.fields, hour, minute);
-        hourSpin->setValue(hour);
-        minuteSpin->setValue(minute);
+        // A time past 23:59 is shown as it came until the boxes are touched.
+        SpinReach::showRead(hourSpin, hour);
+        SpinReach::showRead(minuteSpin, minute);
         for (int bit = 0; bit < 7; ++bit)
             dayBoxes[bit]->setChecked(record.days & (1 << bit));
         statusCombo->setCurrentIndex(record.status ? 1 : 0);
