@@ -428,18 +428,8 @@ private slots:
         QWidget *group = button(page.get(), "Arming Setting")->parentWidget();
         QTimeEdit *time = group->findChildren<QTimeEdit *>().at(1);
         QCOMPARE(time->text(), QStringLiteral("25:30"));
-        if (key >= 0) {
-            QApplication::setActiveWindow(time->window());
-            time->setFocus();
-            if (key) {
-                QTest::keyClick(time, Qt::Key(key));
-            } else {
-                const QPoint at = time->rect().center();
-                QWheelEvent turn(at, time->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                                 Qt::NoScrollPhase, false);
-                QApplication::sendEvent(time, &turn);
-            }
-        }
+        if (key >= 0)
+            PageFixture::pressSpin(time, Qt::Key(key));
         QFETCH(QString, shown);
         QCOMPARE(time->text(), shown);
         device->clearRequests();

@@ -598,18 +598,8 @@ private slots:
         const auto boxes = [editor] { return editor->hourSpin->text() + ':' + editor->minuteSpin->text(); };
         QCOMPARE(boxes(), QStringLiteral("24:0"));
         QSpinBox *spin = box == "hour" ? editor->hourSpin : editor->minuteSpin;
-        QApplication::setActiveWindow(spin->window());
-        spin->setFocus();
-        for (int press = 0; press < presses; ++press) {
-            if (key) {
-                QTest::keyClick(spin, Qt::Key(key));
-            } else {
-                const QPoint at = spin->rect().center();
-                QWheelEvent turn(at, spin->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                                 Qt::NoScrollPhase, false);
-                QApplication::sendEvent(spin, &turn);
-            }
-        }
+        for (int press = 0; press < presses; ++press)
+            PageFixture::pressSpin(spin, Qt::Key(key));
         QFETCH(QString, boxesShow);
         QCOMPARE(boxes(), boxesShow);
         device->clearRequests();
