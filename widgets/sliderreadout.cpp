@@ -16,7 +16,7 @@ SliderReadout::SliderReadout(QAbstractSlider *slider, QLabel *label, Text words)
     // A key or a wheel turn at the slider's end moves nothing, so no
     // valueChanged says the value going out is now the slider's.
     UserMark::afterAction(slider, this, [this] {
-        if (watched && UserMark::isMarked(watched))
+        if (watched && UserMark::isMarkedFor(watched))
             follow();
     });
 }

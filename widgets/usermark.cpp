@@ -190,17 +190,25 @@ void clear(QWidget *widget)
         widget->setProperty(markProperty, QVariant());
 }
 
+// What watch marks for editor: the editor itself when it is not watched.
+static QWidget *targetOf(QWidget *editor)
+{
+    for (QObject *child : editor->children()) {
+        if (const auto *target = dynamic_cast<const MarkTarget *>(child))
+            return target->marked ? target->marked.data() : editor;
+    }
+    return editor;
+}
+
 void markFor(QWidget *editor)
 {
-    if (!editor)
-        return;
-    for (QObject *child : editor->children()) {
-        if (const auto *target = dynamic_cast<const MarkTarget *>(child)) {
-            mark(target->marked ? target->marked.data() : editor);
-            return;
-        }
-    }
-    mark(editor);
+    if (editor)
+        mark(targetOf(editor));
+}
+
+bool isMarkedFor(QWidget *editor)
+{
+    return editor && isMarked(targetOf(editor));
 }
 
 void clearIf(QWidget *widget, quint64 taken)
