@@ -4,6 +4,7 @@
 #include "usermark.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -33,16 +34,21 @@ public:
         return nullptr;
     }
 
+    // Also on the editor's text: a key that reaches it there is typed.
     void arm(std::function<void()> back)
     {
         restore = std::move(back);
         editor->installEventFilter(this);
+        if (QLineEdit *text = editor->findChild<QLineEdit *>())
+            text->installEventFilter(this);
     }
 
     // A read in reach: the editor's own reach, no mark.
     void disarm()
     {
         editor->removeEventFilter(this);
+        if (QLineEdit *text = editor->findChild<QLineEdit *>())
+            text->removeEventFilter(this);
         if (restore)
             std::exchange(restore, nullptr)();
     }
@@ -50,18 +56,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == editor && editor->isEnabled()) {
-            switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::Wheel:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-                disarm();
-                UserMark::markFor(editor);
-                break;
-            default:
-                break;
-            }
+        if (!editor || !editor->isEnabled())
+            return QObject::eventFilter(watched, event);
+        const QEvent::Type type = event->type();
+        const bool onText = watched != editor;
+        const bool touch = type == QEvent::KeyPress || type == QEvent::Wheel
+                           || (!onText && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick));
+        if (touch) {
+            disarm();
+            UserMark::markFor(editor);
         }
         return QObject::eventFilter(watched, event);
     }

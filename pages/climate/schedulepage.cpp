@@ -3,7 +3,6 @@
 #include "byteedits.h"
 #include "field.h"
 #include "floorheatoperations.h"
-#include "spinreach.h"
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -346,8 +345,8 @@ void SchedulePage::clearPanel()
 {
     editGroup->setTitle(QString());
     enableBox->setChecked(false);
-    SpinReach::showRead(hourSpin, 0);
-    SpinReach::showRead(minuteSpin, 0);
+    hourSpin->setValue(0);
+    minuteSpin->setValue(0);
     // The spin boxes always show a time: before the list was read it would
     // be one nobody read.
     hourSpin->setEnabled(listRead);
@@ -651,9 +650,8 @@ void SchedulePage::showSelectedSchedule()
         int hour = 0;
         int minute = 0;
         record.clock(format.fields, hour, minute);
-        // A time past 23:59 is shown as it came until the boxes are touched.
-        SpinReach::showRead(hourSpin, hour);
-        SpinReach::showRead(minuteSpin, minute);
+        hourSpin->setValue(hour);
+        minuteSpin->setValue(minute);
         for (int bit = 0; bit < 7; ++bit)
             dayBoxes[bit]->setChecked(record.days & (1 << bit));
         statusCombo->setCurrentIndex(record.status ? 1 : 0);

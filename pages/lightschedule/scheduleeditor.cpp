@@ -2,7 +2,6 @@
 
 #include "globals.h"
 #include "sliderreadout.h"
-#include "spinreach.h"
 #include "usermark.h"
 #include "userprompt.h"
 #include <QColorDialog>
@@ -217,8 +216,8 @@ void ScheduleEditor::clear()
     timeLabel->clear();
     modeCombo->setCurrentIndex(-1);
     pointCombo->setCurrentIndex(-1);
-    SpinReach::showRead(hourSpin, 0);
-    SpinReach::showRead(minuteSpin, 0);
+    hourSpin->setValue(0);
+    minuteSpin->setValue(0);
     timeHeld = false;
     heldRecord = LightScheduleRecord();
     heldValues.reset();
@@ -296,9 +295,8 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
     } else {
         pointCombo->setCurrentIndex(record.shownPoint() - 1);
     }
-    // A time past 23:59 is shown as it came until the boxes are touched.
-    SpinReach::showRead(hourSpin, record.hour);
-    SpinReach::showRead(minuteSpin, record.minute);
+    hourSpin->setValue(record.hour);
+    minuteSpin->setValue(record.minute);
     timeHeld = true;
     heldHour = record.hour;
     heldMinute = record.minute;
@@ -345,7 +343,7 @@ ScheduleEditor::Values ScheduleEditor::values() const
         values.touched.days = values.touched.days || UserMark::isMarked(box);
     values.touched.status = UserMark::isMarked(statusCombo) || UserMark::isMarked(levelSlider)
                             || UserMark::isMarked(colourSwatch);
-    // Untouched, the time goes as held (the boxes show it as it came, also past 23:59).
+    // Untouched, the time shown is the one held (the boxes stop at 23:59).
     values.hour = timeHeld && !values.touched.time ? heldHour : hourSpin->value();
     values.minute = timeHeld && !values.touched.time ? heldMinute : minuteSpin->value();
     for (int day = 0; day < dayBoxes.size(); ++day)

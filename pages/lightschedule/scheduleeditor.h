@@ -121,8 +121,8 @@ private:
     Status kind = Status::Switch;
     int red = 0, green = 0, blue = 0;
     std::function<bool()> jobRunning;
-    // The time shown last (the boxes show one past 23:59 as it came until
-    // touched): untouched, it is the time held.
+    // The time shown last (the spin boxes stop at 23:59): untouched, it is
+    // the time held.
     bool timeHeld = false;
     int heldHour = 0;
     int heldMinute = 0;

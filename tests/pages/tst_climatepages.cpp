@@ -247,11 +247,9 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(0).mid(14)), hexOf(comment));
     }
 
-    // A time past the spin boxes' reach (hour byte 24, minute byte 60) shows
-    // as it came, and it and a day byte with its top bit set go back as read
-    // after an untouched Modify; a moved minute sends the time the boxes
-    // show (24:30), and a key at the hour box's end brings it to its 23,
-    // sent as shown.
+    // A time the spin boxes cannot show (hour byte 24, minute byte 60) and
+    // a day byte with its top bit set go back as read after an untouched
+    // Modify; a moved minute sends the time the boxes show.
     void scheduleTimePastTheSpinBoxes()
     {
         answerSchedules();
@@ -260,8 +258,9 @@ private slots:
         schedulePages << schedulePage(1, 16, {record});
         FilterScheduleProbe page;
         QVERIFY(readSchedulesOf(page, 33095, QStringLiteral("1-2-Dry")));
-        QCOMPARE(page.hourSpin->text(), QStringLiteral("24"));
-        QCOMPARE(page.minuteSpin->text(), QStringLiteral("60"));
+        // The hour 24 and the minute 60 each stop at their box's end.
+        QCOMPARE(page.hourSpin->value(), 23);
+        QCOMPARE(page.minuteSpin->value(), 59);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         editButton(&page, QStringLiteral("Modify"))->click();
         QVERIFY(waitIdle(&page));
@@ -269,18 +268,9 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(0).mid(3, 11)),
                  QStringLiteral("02 5f 5e 10 00 81 18 3c 83 09 01"));
         PageFixture::stepTo(page.minuteSpin, 30);
-        QCOMPARE(page.hourSpin->text(), QStringLiteral("24"));
         editButton(&page, QStringLiteral("Modify"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(1).mid(3, 11)),
-                 QStringLiteral("02 5f 5e 10 00 81 18 1e 83 09 01"));
-        QApplication::setActiveWindow(&page);
-        page.hourSpin->setFocus();
-        QTest::keyClick(page.hourSpin, Qt::Key_Up);
-        QCOMPARE(page.hourSpin->text(), QStringLiteral("23"));
-        editButton(&page, QStringLiteral("Modify"))->click();
-        QVERIFY(waitIdle(&page));
-        QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(2).mid(3, 11)),
                  QStringLiteral("02 5f 5e 10 00 81 17 1e 83 09 01"));
     }
 

@@ -565,29 +565,10 @@ private slots:
                  QStringLiteral("C%1").arg(first + rows - 1));
     }
 
-    // 24:00 (05 a0) shows as it came, 24 in the hour box past its 23, and an
-    // untouched save sends it as read; five steps of the minute send 24:05
-    // as the boxes show it; a key or a wheel turn on the hour box brings it
-    // into its reach, 23 (a step down from there 22), sent as shown.
-    void timePastTheSpinBoxesIsShownAsRead_data()
+    // 24:00 (05 a0) shows as 23:00 in the spin boxes, yet an untouched save
+    // sends it as read; a moved minute sends what the boxes show.
+    void timePastTheSpinBoxesGoesBackAsRead()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<int>("key");   // 0: a wheel turn up
-        QTest::addColumn<int>("presses");
-        QTest::addColumn<QString>("boxesShow");
-        QTest::addColumn<QByteArray>("minutes");
-        QTest::newRow("untouched") << QString() << 0 << 0 << "24:0" << hex("05 a0");
-        QTest::newRow("minute Up x5") << "minute" << int(Qt::Key_Up) << 5 << "24:5" << hex("05 a5");
-        for (const auto &key : PageFixture::keysPastEnd(true))
-            QTest::addRow("hour %s", key.first) << "hour" << int(key.second) << 1 << "23:0" << hex("05 64");
-        QTest::newRow("hour Down") << "hour" << int(Qt::Key_Down) << 1 << "22:0" << hex("05 28");
-    }
-
-    void timePastTheSpinBoxesIsShownAsRead()
-    {
-        QFETCH(QString, box);
-        QFETCH(int, key);
-        QFETCH(int, presses);
         channels = 1;
         records = hex("00 00 80 01 01 05 a0 01 00");
         answer(424);
@@ -595,19 +576,17 @@ private slots:
         auto shown = probe(opened.get());
         clickRow(shown->scheduleTable, 0);
         ScheduleEditor *editor = shown->editor;
-        const auto boxes = [editor] { return editor->hourSpin->text() + ':' + editor->minuteSpin->text(); };
-        QCOMPARE(boxes(), QStringLiteral("24:0"));
-        QSpinBox *spin = box == "hour" ? editor->hourSpin : editor->minuteSpin;
-        for (int press = 0; press < presses; ++press)
-            PageFixture::pressSpin(spin, Qt::Key(key));
-        QFETCH(QString, boxesShow);
-        QCOMPARE(boxes(), boxesShow);
+        QCOMPARE(editor->hourSpin->value(), 23);
         device->clearRequests();
         QCOMPARE(press(editor->saveButton, opened.get()), QStringList{"Success!"});
-        QFETCH(QByteArray, minutes);
-        QCOMPARE(sent(device, 0x2024, hex("23")),
-                 QList<QByteArray>{hex("23 00 01 01 00 00 80 01 01") + minutes + hex("01 00")});
-        QCOMPARE(boxes(), boxesShow);
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01 00 00 80 01 01 05 a0 01 00")});
+        // Five steps up by key, as the user moves it.
+        for (int step = 0; step < 5; ++step)
+            QTest::keyClick(editor->minuteSpin, Qt::Key_Up);
+        QCOMPARE(editor->minuteSpin->value(), 5);
+        device->clearRequests();
+        QCOMPARE(press(editor->saveButton, opened.get()), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01 00 00 80 01 01 05 69 01 00")});
     }
 
     void savesSendTheRecordsOfTheRow()
