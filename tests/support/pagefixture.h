@@ -179,6 +179,8 @@ void pressSlider(QAbstractSlider *slider, Qt::Key key);
 // The keys and the wheel that push a slider at its maximum (or minimum)
 // further, named: Right, Up, PageUp, End, wheel (Left, Down, PageDown, Home).
 QList<QPair<const char *, Qt::Key>> keysPastEnd(bool maximum);
+// The same on a spin box or time control (Qt::Key(0): a wheel turn up).
+void pressSpin(QAbstractSpinBox *spin, Qt::Key key);
 void stepTo(QAbstractSpinBox *spin, int value);
 
 // A person's edit in place: the cell scrolled into view and double-clicked
