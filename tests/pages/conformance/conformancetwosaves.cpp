@@ -1,0 +1,256 @@
+// Two Saves in one window: a field edited and saved, the same field edited
+// again and saved, then an untouched Save, then the page read again, the
+// field edited once more and saved. Each Save's bytes, words and the project
+// rows after it are those one Save of the same shown values makes from a
+// window opened anew over what the device and the project then hold: a
+// window that builds its second Save from a copy made at its opening or its
+// read (an old number, a read mode, a held value) sends, or leaves, what a
+// fresh window does not.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+#include "runnershared.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+const QString twoSavesCheck = QStringLiteral("P3 two saves in one window");
+
+// What a Save left: its bytes, its words and the project rows after it.
+struct Left
+{
+    QStringList sent;
+    QStringList said;
+    QMap<QString, QMap<qint64, QString>> rows;
+};
+
+} // namespace
+
+void Runner::twoSavesInOneWindow_data()
+{
+    addSaveCases("two saves", writesRecords);
+}
+
+void Runner::twoSavesInOneWindow()
+{
+    onSaveCase(QStringLiteral("P3"), twoSavesCheck, [this](const Row &row, const Save &pressed, const QString &step) {
+        const ProjectTablesKept restored;
+        const ProjectTablesKept atStart(QStringLiteral("kez_two_saves"), false);
+        const QStringList tables = keptTables(row);
+        const auto setUp = [&](MyDialog *page) {
+            if (pressed.before) {
+                pressed.before(page);
+                PageFixture::waitIdle(page);
+            }
+        };
+        // The case's start: a new device over the odd pattern, the project as
+        // the case found it with the rows of the device's things seeded.
+        const auto startOver = [&](OpenPage &shown) {
+            shown.reset();
+            atStart.putBack();
+            shown = begin(row, Pattern::Odd, Opening::Unread);
+            if (!shown || (!row.projectTables.isEmpty() && !seededForRead(row, shown.get(), row.projectTables))
+                || !readAll(shown.get(), row))
+                return false;
+            setUp(shown.get());
+            return true;
+        };
+        // A window opened anew over what the device holds now, read.
+        const auto fresh = [&](OpenPage &shown) {
+            shown.reset();
+            shown = open(row);
+            if (!readAll(shown.get(), row))
+                return false;
+            setUp(shown.get());
+            return true;
+        };
+        const auto saved = [&](MyDialog *page) {
+            Left out;
+            out.sent = asText(press(page, pressed, &out.said));
+            out.rows = projectRowsIn(tables);
+            return out;
+        };
+        const QStringList roads{QStringLiteral("the edit saved"), QStringLiteral("the same field edited again, saved"),
+                                QStringLiteral("an untouched Save"),
+                                QStringLiteral("the page read again, the field edited, saved")};
+        // The fields tried, each by an edit a window anew makes again to the
+        // same value: each field of the group in turn, each text cell of the
+        // first row of its tables. (A Save's own edit steps from what its
+        // window showed, which a window anew does not.)
+        struct Field
+        {
+            QString name;
+            // Makes edit 0 or 1 on the page; the first window's hands find
+            // the values (probing: true), the windows anew enter them.
+            std::function<bool(MyDialog *page, int edit, bool probing)> make;
+        };
+        QVector<Field> fields;
+        for (int skip = 0; skip < 8; ++skip) {
+            auto values = std::make_shared<QVector<QVariant>>();
+            auto key = std::make_shared<FieldKey>();
+            fields << Field{QStringLiteral("field %1 of the group").arg(skip + 1),
+                            [&, skip, values, key](MyDialog *page, int edit, bool probing) {
+                                QWidget *box = groupOfSave(page, pressed);
+                                if (!box)
+                                    return false;
+                                markTicked(box);
+                                Edited state;
+                                if (probing && edit == 0) {
+                                    if (!editFirst(box, state, skip, nullptr, Parts::selectorsOn(page, row)))
+                                        return false;
+                                    *key = keyOf(box, state.widget);
+                                    values->clear();
+                                    *values << enteredValue(state.widget);
+                                    return true;
+                                }
+                                QWidget *field = fieldAt(box, *key);
+                                if (probing) {
+                                    if (!field || !editOne(field, state) || enteredValue(field) == values->value(0))
+                                        return false;
+                                    *values << enteredValue(field);
+                                    return true;
+                                }
+                                return field && edit < values->size() && enterValue(field, values->at(edit));
+                            }};
+        }
+        {
+            QWidget *box = nullptr;
+            OpenPage probe;
+            QVERIFY2(startOver(probe), "the page did not read");
+            box = groupOfSave(probe.get(), pressed);
+            const QSet<QWidget *> besides = Parts::selectorsOn(probe.get(), row);
+            const QList<QTableWidget *> found = box ? box->findChildren<QTableWidget *>() : QList<QTableWidget *>();
+            QVector<QTableWidget *> typed;
+            for (QTableWidget *table : found) {
+                if (shownOn(table, probe.get()) && table->isEnabled() && table->rowCount() > 0 && !besides.contains(table))
+                    typed << table;
+            }
+            for (int t = 0; t < typed.size(); ++t) {
+                for (int c = 0; c < qMin(typed.at(t)->columnCount(), 8); ++c) {
+                    auto texts = std::make_shared<QStringList>();
+                    fields << Field{QStringLiteral("cell 1,%1 of table %2").arg(c + 1).arg(t + 1),
+                                    [&, t, c, texts](MyDialog *page, int edit, bool probing) {
+                                        QWidget *group = groupOfSave(page, pressed);
+                                        QVector<QTableWidget *> now;
+                                        for (QTableWidget *table : group ? group->findChildren<QTableWidget *>()
+                                                                         : QList<QTableWidget *>()) {
+                                            if (shownOn(table, page) && table->isEnabled() && table->rowCount() > 0
+                                                && !Parts::selectorsOn(page, row).contains(table))
+                                                now << table;
+                                        }
+                                        QTableWidget *table = now.value(t);
+                                        if (!table || c >= table->columnCount())
+                                            return false;
+                                        auto *line = qobject_cast<QLineEdit *>(openCell(table, 0, c, page));
+                                        // A text of bytes no letter codes types other bytes: no value to make again.
+                                        if (!line || !line->isEnabled() || line->isReadOnly()
+                                            || std::any_of(line->text().cbegin(), line->text().cend(), [](QChar letter) {
+                                                   return letter == QChar::ReplacementCharacter
+                                                          || letter.category() == QChar::Other_Control;
+                                               }))
+                                            return false;
+                                        if (probing) {
+                                            if (edit == 0)
+                                                texts->clear();
+                                            const QString text = otherText(line);
+                                            if (text.isNull() || texts->contains(text))
+                                                return false;
+                                            *texts << text;
+                                        }
+                                        if (edit >= texts->size())
+                                            return false;
+                                        line->setFocus(Qt::MouseFocusReason);
+                                        PageFixture::typeInto(line, texts->at(edit));
+                                        if (line)
+                                            QTest::keyClick(line, Qt::Key_Return);
+                                        PageFixture::waitIdle(page);
+                                        return true;
+                                    }};
+                }
+            }
+        }
+        int judged = 0;
+        int reaching = 0;
+        QStringList faults;
+        for (int f = 0; f < fields.size() && reaching < 2 && faults.isEmpty(); ++f) {
+            const Field &field = fields.at(f);
+            // One window: the edits made by the user's hands.
+            OpenPage shown;
+            QVERIFY2(startOver(shown), "the page did not read");
+            const QStringList asRead = expected(pressed);
+            if (!field.make(shown.get(), 0, true))
+                continue;
+            QVector<int> made{0};
+            QVector<Left> inOne;
+            inOne << saved(shown.get());
+            if (qEnvironmentVariableIsSet("KEZ_TWO_SAVES_TRACE"))
+                qInfo("%s: sent [%s], said [%s], as read [%s]", qPrintable(field.name),
+                      qPrintable(inOne.first().sent.join(QStringLiteral(", "))),
+                      qPrintable(inOne.first().said.join(QStringLiteral(" | "))), qPrintable(asRead.join(QStringLiteral(", "))));
+            if (inOne.first().sent.isEmpty() || inOne.first().sent == asRead || !savedWell(pressed, inOne.first().said))
+                continue;
+            ++reaching;
+            if (!field.make(shown.get(), 1, true)) {
+                notCompared(row.pageClass, twoSavesCheck, QStringLiteral("a field that takes no second edit"));
+                continue;
+            }
+            made << 1 << -1;
+            inOne << saved(shown.get()) << saved(shown.get());
+            QVERIFY2(readAll(shown.get(), row), "the page did not read again");
+            setUp(shown.get());
+            if (field.make(shown.get(), 0, false)) {
+                made << 0;
+                inOne << saved(shown.get());
+            }
+            // The same shown values, each saved from a window opened anew
+            // over what the Save before left.
+            QVERIFY2(startOver(shown), "the page did not read");
+            for (int i = 0; i < made.size() && faults.isEmpty(); ++i) {
+                if (i > 0)
+                    QVERIFY2(fresh(shown), "the page did not read anew");
+                if (made.at(i) >= 0 && !field.make(shown.get(), made.at(i), false)) {
+                    notCompared(row.pageClass, twoSavesCheck, QStringLiteral("a value not entered in a window anew"));
+                    break;
+                }
+                const Left once = saved(shown.get());
+                const Left &twice = inOne.at(i);
+                ++judged;
+                const QString where = QStringLiteral("%1 of %2, %3").arg(field.name, pressed.group, roads.at(i));
+                if (twice.sent != once.sent || twice.said != once.said)
+                    faults << QStringLiteral("%1: the window sent [%2] and said \"%3\" where a window opened anew sends "
+                                             "[%4] and says \"%5\"")
+                                  .arg(where, twice.sent.join(QStringLiteral(", ")), twice.said.join(QStringLiteral(" | ")),
+                                       once.sent.join(QStringLiteral(", ")), once.said.join(QStringLiteral(" | ")));
+                const QStringList rows = tablesChanged(tables, once.rows, twice.rows);
+                if (!rows.isEmpty())
+                    faults << QStringLiteral("%1: the project rows differ from a window opened anew's: %2")
+                                  .arg(where, rows.mid(0, 4).join(QStringLiteral("; ")));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.mid(0, 3).join(QStringLiteral("; ")))));
+        if (!judged)
+            notCompared(row.pageClass, twoSavesCheck,
+                        reaching ? QStringLiteral("no second Save made") : QStringLiteral("no edit of the group reached the write"));
+        steps[row.pageClass][QStringLiteral("two-saves")] += judged;
+        pendingRecords = judged;
+    });
+}
+
+} // namespace Conformance
