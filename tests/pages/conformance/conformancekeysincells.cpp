@@ -278,7 +278,14 @@ void Runner::keysIntoCells()
             table = tablesNow().value(t);
             if (!table || r >= table->rowCount() || c >= table->columnCount())
                 return;
+            // Opened and left as the key's road left it: clicked, Return.
             openCell(table, r, c, shown.get());
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Return);
+            PageFixture::waitIdle(shown.get());
+            table = tablesNow().value(t);
+            if (!table)
+                return;
             const QString back = cellNow(table, r, c);
             ++judged;
             if (back != before)

@@ -1,6 +1,7 @@
 // Two Saves in one window: a field edited and saved, the same field edited
 // again and saved, then an untouched Save, then the page read again, the
-// field edited once more and saved. Each Save's bytes, words and the project
+// field edited once more and saved, then set back to the value first read
+// and saved. Each Save's bytes, words and the project
 // rows after it are those one Save of the same shown values makes from a
 // window opened anew over what the device and the project then hold: a
 // window that builds its second Save from a copy made at its opening or its
@@ -16,7 +17,9 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
@@ -60,18 +63,6 @@ void Runner::twoSavesInOneWindow()
                 PageFixture::waitIdle(page);
             }
         };
-        // The case's start: a new device over the odd pattern, the project as
-        // the case found it with the rows of the device's things seeded.
-        const auto startOver = [&](OpenPage &shown) {
-            shown.reset();
-            atStart.putBack();
-            shown = begin(row, Pattern::Odd, Opening::Unread);
-            if (!shown || (!row.projectTables.isEmpty() && !seededForRead(row, shown.get(), row.projectTables))
-                || !readAll(shown.get(), row))
-                return false;
-            setUp(shown.get());
-            return true;
-        };
         // A window opened anew over what the device holds now, read.
         const auto fresh = [&](OpenPage &shown) {
             shown.reset();
@@ -81,6 +72,25 @@ void Runner::twoSavesInOneWindow()
             setUp(shown.get());
             return true;
         };
+        // The case's start: a new device over the odd pattern, the project as
+        // the case found it with the rows of the device's things seeded; where
+        // the Save keeps a project row, a room picked and saved first gives
+        // the thing its row, as the user makes it. Then a window anew.
+        const auto startOver = [&](OpenPage &shown) {
+            shown.reset();
+            atStart.putBack();
+            shown = begin(row, Pattern::Odd, Opening::Unread);
+            if (!shown || (!row.projectTables.isEmpty() && !seededForRead(row, shown.get(), row.projectTables))
+                || !readAll(shown.get(), row))
+                return false;
+            setUp(shown.get());
+            QWidget *box = groupOfSave(shown.get(), pressed);
+            if (!tables.isEmpty() && box && pickAnotherRoom(box, pressed)) {
+                QStringList said;
+                press(shown.get(), pressed, &said);
+            }
+            return fresh(shown);
+        };
         const auto saved = [&](MyDialog *page) {
             Left out;
             out.sent = asText(press(page, pressed, &out.said));
@@ -89,7 +99,8 @@ void Runner::twoSavesInOneWindow()
         };
         const QStringList roads{QStringLiteral("the edit saved"), QStringLiteral("the same field edited again, saved"),
                                 QStringLiteral("an untouched Save"),
-                                QStringLiteral("the page read again, the field edited, saved")};
+                                QStringLiteral("the page read again, the field edited, saved"),
+                                QStringLiteral("the field set back to the value read, saved")};
         // The fields tried, each by an edit a window anew makes again to the
         // same value: each field of the group in turn, each text cell of the
         // first row of its tables. (A Save's own edit steps from what its
@@ -97,16 +108,18 @@ void Runner::twoSavesInOneWindow()
         struct Field
         {
             QString name;
-            // Makes edit 0 or 1 on the page; the first window's hands find
-            // the values (probing: true), the windows anew enter them.
+            // Makes edit 0 or 1 on the page, or 2: the value as read set
+            // back; the first window's hands find the values (probing: true),
+            // the windows anew enter them.
             std::function<bool(MyDialog *page, int edit, bool probing)> make;
         };
         QVector<Field> fields;
         for (int skip = 0; skip < 8; ++skip) {
             auto values = std::make_shared<QVector<QVariant>>();
+            auto wasRead = std::make_shared<QVariant>();
             auto key = std::make_shared<FieldKey>();
             fields << Field{QStringLiteral("field %1 of the group").arg(skip + 1),
-                            [&, skip, values, key](MyDialog *page, int edit, bool probing) {
+                            [&, skip, values, wasRead, key](MyDialog *page, int edit, bool probing) {
                                 QWidget *box = groupOfSave(page, pressed);
                                 if (!box)
                                     return false;
@@ -116,6 +129,14 @@ void Runner::twoSavesInOneWindow()
                                     if (!editFirst(box, state, skip, nullptr, Parts::selectorsOn(page, row)))
                                         return false;
                                     *key = keyOf(box, state.widget);
+                                    if (qobject_cast<QLineEdit *>(state.widget))
+                                        *wasRead = state.text;
+                                    else if (qobject_cast<QComboBox *>(state.widget))
+                                        *wasRead = state.index;
+                                    else if (qobject_cast<QAbstractButton *>(state.widget))
+                                        *wasRead = state.checked;
+                                    else
+                                        *wasRead = state.text;
                                     values->clear();
                                     *values << enteredValue(state.widget);
                                     return true;
@@ -127,6 +148,8 @@ void Runner::twoSavesInOneWindow()
                                     *values << enteredValue(field);
                                     return true;
                                 }
+                                if (edit == 2)
+                                    return field && enterValue(field, *wasRead);
                                 return field && edit < values->size() && enterValue(field, values->at(edit));
                             }};
         }
@@ -145,8 +168,9 @@ void Runner::twoSavesInOneWindow()
             for (int t = 0; t < typed.size(); ++t) {
                 for (int c = 0; c < qMin(typed.at(t)->columnCount(), 8); ++c) {
                     auto texts = std::make_shared<QStringList>();
+                    auto wasRead = std::make_shared<QString>();
                     fields << Field{QStringLiteral("cell 1,%1 of table %2").arg(c + 1).arg(t + 1),
-                                    [&, t, c, texts](MyDialog *page, int edit, bool probing) {
+                                    [&, t, c, texts, wasRead](MyDialog *page, int edit, bool probing) {
                                         QWidget *group = groupOfSave(page, pressed);
                                         QVector<QTableWidget *> now;
                                         for (QTableWidget *table : group ? group->findChildren<QTableWidget *>()
@@ -167,17 +191,22 @@ void Runner::twoSavesInOneWindow()
                                                }))
                                             return false;
                                         if (probing) {
-                                            if (edit == 0)
+                                            if (edit == 0) {
                                                 texts->clear();
+                                                *wasRead = line->text();
+                                            }
                                             const QString text = otherText(line);
                                             if (text.isNull() || texts->contains(text))
                                                 return false;
                                             *texts << text;
                                         }
-                                        if (edit >= texts->size())
+                                        if (edit != 2 && edit >= texts->size())
+                                            return false;
+                                        const QString typed = edit == 2 ? *wasRead : texts->at(edit);
+                                        if (line->text() == typed)
                                             return false;
                                         line->setFocus(Qt::MouseFocusReason);
-                                        PageFixture::typeInto(line, texts->at(edit));
+                                        PageFixture::typeInto(line, typed);
                                         if (line)
                                             QTest::keyClick(line, Qt::Key_Return);
                                         PageFixture::waitIdle(page);
@@ -189,7 +218,7 @@ void Runner::twoSavesInOneWindow()
         int judged = 0;
         int reaching = 0;
         QStringList faults;
-        for (int f = 0; f < fields.size() && reaching < 2 && faults.isEmpty(); ++f) {
+        for (int f = 0; f < fields.size() && reaching < 3 && faults.isEmpty(); ++f) {
             const Field &field = fields.at(f);
             // One window: the edits made by the user's hands.
             OpenPage shown;
@@ -218,6 +247,10 @@ void Runner::twoSavesInOneWindow()
             if (field.make(shown.get(), 0, false)) {
                 made << 0;
                 inOne << saved(shown.get());
+                if (savedWell(pressed, inOne.last().said) && field.make(shown.get(), 2, false)) {
+                    made << 2;
+                    inOne << saved(shown.get());
+                }
             }
             // The same shown values, each saved from a window opened anew
             // over what the Save before left.
@@ -242,6 +275,12 @@ void Runner::twoSavesInOneWindow()
                 if (!rows.isEmpty())
                     faults << QStringLiteral("%1: the project rows differ from a window opened anew's: %2")
                                   .arg(where, rows.mid(0, 4).join(QStringLiteral("; ")));
+                // A Save refused leaves the window showing the user's edit,
+                // which a window anew does not: no later road is the same.
+                if (!savedWell(pressed, twice.said)) {
+                    notCompared(row.pageClass, twoSavesCheck, QStringLiteral("a Save refused keeps the edit shown"));
+                    break;
+                }
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.mid(0, 3).join(QStringLiteral("; ")))));
