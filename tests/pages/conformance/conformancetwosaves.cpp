@@ -16,6 +16,8 @@
 
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,7 +41,12 @@ const QString twoSavesCheck = QStringLiteral("P3 two saves in one window");
 // What a Save left: its bytes, its words and the project rows after it.
 struct Left
 {
+    // What the group showed at the Save's click.
+    QStringList shown;
     QStringList sent;
+    // It wrote bytes the device holds fixed (a key, a code the row keeps):
+    // a window anew reads them otherwise than sent.
+    bool heldFixed = false;
     QStringList said;
     QMap<QString, QMap<qint64, QString>> rows;
 };
@@ -79,6 +86,9 @@ void Runner::twoSavesInOneWindow()
         const auto startOver = [&](OpenPage &shown) {
             shown.reset();
             atStart.putBack();
+            // The row's tables hold only what its seed puts there.
+            for (const QString &table : row.projectTables)
+                workDatabase.execDML(QStringLiteral("delete from %1").arg(table));
             shown = begin(row, Pattern::Odd, Opening::Unread);
             if (!shown || (!row.projectTables.isEmpty() && !seededForRead(row, shown.get(), row.projectTables))
                 || !readAll(shown.get(), row))
@@ -93,14 +103,15 @@ void Runner::twoSavesInOneWindow()
         };
         const auto saved = [&](MyDialog *page) {
             Left out;
-            out.sent = asText(press(page, pressed, &out.said));
+            QWidget *group = groupOfSave(page, pressed);
+            out.shown = group ? shownIn(group) : QStringList();
+            out.shown.sort();
+            const QList<HarnessDevice::Sent> wrote = press(page, pressed, &out.said);
+            out.sent = asText(wrote);
+            out.heldFixed = asText(asHeld(row, wrote)) != out.sent;
             out.rows = projectRowsIn(tables);
             return out;
         };
-        const QStringList roads{QStringLiteral("the edit saved"), QStringLiteral("the same field edited again, saved"),
-                                QStringLiteral("an untouched Save"),
-                                QStringLiteral("the page read again, the field edited, saved"),
-                                QStringLiteral("the field set back to the value read, saved")};
         // The fields tried, each by an edit a window anew makes again to the
         // same value: each field of the group in turn, each text cell of the
         // first row of its tables. (A Save's own edit steps from what its
@@ -115,11 +126,12 @@ void Runner::twoSavesInOneWindow()
         };
         QVector<Field> fields;
         for (int skip = 0; skip < 8; ++skip) {
-            auto values = std::make_shared<QVector<QVariant>>();
-            auto wasRead = std::make_shared<QVariant>();
-            auto key = std::make_shared<FieldKey>();
+            // Edits 0, 1 and 2 (the value read): each the field it is
+            // entered in (a radio's own: a pick of another radio of its
+            // group is the group's edit) and its value.
+            auto values = std::make_shared<QVector<QPair<FieldKey, QVariant>>>(3);
             fields << Field{QStringLiteral("field %1 of the group").arg(skip + 1),
-                            [&, skip, values, wasRead, key](MyDialog *page, int edit, bool probing) {
+                            [&, skip, values](MyDialog *page, int edit, bool probing) {
                                 QWidget *box = groupOfSave(page, pressed);
                                 if (!box)
                                     return false;
@@ -128,29 +140,49 @@ void Runner::twoSavesInOneWindow()
                                 if (probing && edit == 0) {
                                     if (!editFirst(box, state, skip, nullptr, Parts::selectorsOn(page, row)))
                                         return false;
-                                    *key = keyOf(box, state.widget);
-                                    if (qobject_cast<QLineEdit *>(state.widget))
-                                        *wasRead = state.text;
-                                    else if (qobject_cast<QComboBox *>(state.widget))
-                                        *wasRead = state.index;
-                                    else if (qobject_cast<QAbstractButton *>(state.widget))
-                                        *wasRead = state.checked;
-                                    else
-                                        *wasRead = state.text;
-                                    values->clear();
-                                    *values << enteredValue(state.widget);
+                                    auto *radio = qobject_cast<QAbstractButton *>(state.widget);
+                                    (*values)[0] = qMakePair(keyOf(box, state.widget), enteredValue(state.widget));
+                                    (*values)[2] = qMakePair(keyOf(box, state.widget),
+                                                             qobject_cast<QLineEdit *>(state.widget) ? QVariant(state.text)
+                                                             : qobject_cast<QComboBox *>(state.widget) ? QVariant(state.index)
+                                                             : radio ? QVariant(state.checked)
+                                                                     : QVariant(state.text));
+                                    if (radio && radio->autoExclusive()) {
+                                        (*values)[2] = {};
+                                        for (QAbstractButton *other : radio->parentWidget()->findChildren<QAbstractButton *>()) {
+                                            if (other->property("conformanceWasTicked").toBool())
+                                                (*values)[2] = qMakePair(keyOf(box, other), QVariant(true));
+                                        }
+                                    }
                                     return true;
                                 }
-                                QWidget *field = fieldAt(box, *key);
+                                QWidget *field = fieldAt(box, values->at(0).first);
                                 if (probing) {
-                                    if (!field || !editOne(field, state) || enteredValue(field) == values->value(0))
+                                    auto *radio = qobject_cast<QAbstractButton *>(field);
+                                    if (radio && radio->autoExclusive()) {
+                                        // Another radio of the group: one the read did not tick, else that one.
+                                        QAbstractButton *other = nullptr;
+                                        for (QAbstractButton *one : radio->parentWidget()->findChildren<QAbstractButton *>()) {
+                                            if (one == radio || !one->autoExclusive() || !one->isEnabled() || !one->isVisible())
+                                                continue;
+                                            if (!other || (keyOf(box, one).nth != values->at(2).first.nth
+                                                           && keyOf(box, other).nth == values->at(2).first.nth))
+                                                other = one;
+                                        }
+                                        if (!other)
+                                            return false;
+                                        (*values)[1] = qMakePair(keyOf(box, other), QVariant(true));
+                                        return true;
+                                    }
+                                    const bool edited = field && editOne(field, state);
+                                    if (!edited || enteredValue(field) == values->at(0).second)
                                         return false;
-                                    *values << enteredValue(field);
+                                    (*values)[1] = qMakePair(values->at(0).first, enteredValue(field));
                                     return true;
                                 }
-                                if (edit == 2)
-                                    return field && enterValue(field, *wasRead);
-                                return field && edit < values->size() && enterValue(field, values->at(edit));
+                                const QPair<FieldKey, QVariant> &made = values->at(edit);
+                                QWidget *into = made.first.kind.isEmpty() ? nullptr : fieldAt(box, made.first);
+                                return into && enterValue(into, made.second);
                             }};
         }
         {
@@ -220,13 +252,20 @@ void Runner::twoSavesInOneWindow()
         QStringList faults;
         for (int f = 0; f < fields.size() && reaching < 3 && faults.isEmpty(); ++f) {
             const Field &field = fields.at(f);
-            // One window: the edits made by the user's hands.
+            // The values, found by the user's hands in a window of their own:
+            // the field edited, then edited again.
             OpenPage shown;
             QVERIFY2(startOver(shown), "the page did not read");
-            const QStringList asRead = expected(pressed);
             if (!field.make(shown.get(), 0, true))
                 continue;
-            QVector<int> made{0};
+            const bool editsAgain = field.make(shown.get(), 1, true);
+            // One window: those values entered and saved in turn.
+            QVERIFY2(startOver(shown), "the page did not read");
+            const QStringList asRead = expected(pressed);
+            if (!field.make(shown.get(), 0, false))
+                continue;
+            // Each Save of the window: the edit it made (-1: none) and its road.
+            QVector<QPair<int, QString>> made{{0, QStringLiteral("the edit saved")}};
             QVector<Left> inOne;
             inOne << saved(shown.get());
             if (qEnvironmentVariableIsSet("KEZ_TWO_SAVES_TRACE"))
@@ -236,21 +275,24 @@ void Runner::twoSavesInOneWindow()
             if (inOne.first().sent.isEmpty() || inOne.first().sent == asRead || !savedWell(pressed, inOne.first().said))
                 continue;
             ++reaching;
-            if (!field.make(shown.get(), 1, true)) {
+            if (!editsAgain || !field.make(shown.get(), 1, false)) {
                 notCompared(row.pageClass, twoSavesCheck, QStringLiteral("a field that takes no second edit"));
                 continue;
             }
-            made << 1 << -1;
+            made << qMakePair(1, QStringLiteral("the same field edited again, saved"))
+                 << qMakePair(-1, QStringLiteral("an untouched Save"));
             inOne << saved(shown.get()) << saved(shown.get());
+            // Set back to the value first read with no read between: a window
+            // that kept what that read brought sends it again.
+            if (savedWell(pressed, inOne.last().said) && field.make(shown.get(), 2, false)) {
+                made << qMakePair(2, QStringLiteral("the field set back to the value read, saved"));
+                inOne << saved(shown.get());
+            }
             QVERIFY2(readAll(shown.get(), row), "the page did not read again");
             setUp(shown.get());
-            if (field.make(shown.get(), 0, false)) {
-                made << 0;
+            if (savedWell(pressed, inOne.last().said) && field.make(shown.get(), 0, false)) {
+                made << qMakePair(0, QStringLiteral("the page read again, the field edited, saved"));
                 inOne << saved(shown.get());
-                if (savedWell(pressed, inOne.last().said) && field.make(shown.get(), 2, false)) {
-                    made << 2;
-                    inOne << saved(shown.get());
-                }
             }
             // The same shown values, each saved from a window opened anew
             // over what the Save before left.
@@ -258,14 +300,24 @@ void Runner::twoSavesInOneWindow()
             for (int i = 0; i < made.size() && faults.isEmpty(); ++i) {
                 if (i > 0)
                     QVERIFY2(fresh(shown), "the page did not read anew");
-                if (made.at(i) >= 0 && !field.make(shown.get(), made.at(i), false)) {
+                if (made.at(i).first >= 0 && !field.make(shown.get(), made.at(i).first, false)) {
                     notCompared(row.pageClass, twoSavesCheck, QStringLiteral("a value not entered in a window anew"));
                     break;
                 }
                 const Left once = saved(shown.get());
                 const Left &twice = inOne.at(i);
+                if (qEnvironmentVariableIsSet("KEZ_TWO_SAVES_TRACE"))
+                    qInfo("%s, road %d: in one window [%s], anew [%s]", qPrintable(field.name), i,
+                          qPrintable(twice.sent.join(QStringLiteral(", "))), qPrintable(once.sent.join(QStringLiteral(", "))));
                 ++judged;
-                const QString where = QStringLiteral("%1 of %2, %3").arg(field.name, pressed.group, roads.at(i));
+                const QString where = QStringLiteral("%1 of %2, %3").arg(field.name, pressed.group, made.at(i).second);
+                // Another showing at the click is no Save of the same values
+                // (what a window shows after its Save is shownAfterSave's).
+                if (twice.shown != once.shown) {
+                    notCompared(row.pageClass, twoSavesCheck,
+                                QStringLiteral("the window shows otherwise than a window anew at a Save"));
+                    break;
+                }
                 if (twice.sent != once.sent || twice.said != once.said)
                     faults << QStringLiteral("%1: the window sent [%2] and said \"%3\" where a window opened anew sends "
                                              "[%4] and says \"%5\"")
@@ -279,6 +331,10 @@ void Runner::twoSavesInOneWindow()
                 // which a window anew does not: no later road is the same.
                 if (!savedWell(pressed, twice.said)) {
                     notCompared(row.pageClass, twoSavesCheck, QStringLiteral("a Save refused keeps the edit shown"));
+                    break;
+                }
+                if (twice.heldFixed) {
+                    notCompared(row.pageClass, twoSavesCheck, QStringLiteral("a Save wrote bytes the device holds fixed"));
                     break;
                 }
             }
