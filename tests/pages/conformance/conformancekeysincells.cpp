@@ -97,34 +97,34 @@ private:
 };
 
 // What a cell shows: the text of the editor standing over it (a widget
-// holding one: a time control's frame), else its item's text.
+// holding one: a time control's frame), else its item's text. (A road may
+// leave a cell's editor open where the same road over the bytes read back
+// leaves it closed: the text is what is compared.)
 QString cellNow(QTableWidget *table, int row, int column)
 {
     QWidget *over = table->cellWidget(row, column);
-    const auto textOf = [](QWidget *widget) -> QString {
+    const auto textOf = [](QWidget *widget, QString &text) {
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            return QStringLiteral("edit ") + edit->text();
-        if (auto *combo = qobject_cast<QComboBox *>(widget))
-            return QStringLiteral("combo ") + combo->currentText();
-        if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
-            return QStringLiteral("spin ") + spin->text();
-        if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
-            return QStringLiteral("slider %1").arg(slider->value());
-        return QString();
+            text = edit->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            text = combo->currentText();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            text = spin->text();
+        else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+            text = QString::number(slider->value());
+        else
+            return false;
+        return true;
     };
-    if (over) {
-        QString text = textOf(over);
-        if (text.isNull()) {
-            for (QWidget *inside : over->findChildren<QWidget *>()) {
-                if (!ownedText(inside) && !(text = textOf(inside)).isNull())
-                    break;
-            }
-        }
-        if (!text.isNull())
+    QString text;
+    if (over && textOf(over, text))
+        return text;
+    for (QWidget *inside : over ? over->findChildren<QWidget *>() : QList<QWidget *>()) {
+        if (!ownedText(inside) && textOf(inside, text))
             return text;
     }
     const QTableWidgetItem *item = table->item(row, column);
-    return QStringLiteral("item ") + (item ? item->text() : QString());
+    return item ? item->text() : QString();
 }
 
 QString editorKind(QTableWidget *table, int row, int column)
