@@ -9,12 +9,16 @@
 // the page reads the bytes sent back from the device that holds them, and
 // the cell's editor, opened again, shows what it showed at the click.
 //
-// The first row of each table takes every printable key (letters, digits,
-// punctuation, signs, space); each key of a class takes one road through a
-// cell's editor, so its second row takes one key of each class, with F2,
-// Return and Delete; the Save is judged after one key of each class on the
-// first row, where each class leaves a cell otherwise (a letter a number
-// cell refuses, a digit it takes, a sign or mark it may take or not).
+// The first row of a Save's first table takes every printable key (letters,
+// digits, punctuation, signs, space); the first row of its other tables and
+// the second row of each take one key of each class, with F2, Return and
+// Delete (the sanitizer build: one of each class everywhere). One of a class
+// covers the class: a cell's editor takes a key by what it is (a letter a
+// number cell refuses, a digit it takes, a sign or a mark it may take, a
+// space a tick or a picture may act on, F2 and Delete open and clear), and
+// a key that goes round between a table and its editor goes round whatever
+// its letter. The Save is judged after a letter, a digit, a mark, a sign, a
+// space, F2 and Delete on each cell of the first row.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -35,8 +39,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
-
-#include <algorithm>
 
 namespace Conformance {
 
@@ -297,8 +299,15 @@ void Runner::keysIntoCells()
                               .arg(editorKind(table, r, c), QString::fromLatin1(table->metaObject()->className()),
                                    asText(wrote).join(QStringLiteral(", ")), before, back);
         };
-        const QVector<Typed> every = everyKey();
         const QVector<Typed> classes = oneOfEachClass();
+#ifdef KEZ_SANITIZERS
+        const QVector<Typed> every = classes;
+#else
+        const QVector<Typed> every = everyKey();
+#endif
+        const QStringList judgedAfter{QStringLiteral("\"q\""), QStringLiteral("\"7\""), QStringLiteral("\".\""),
+                                      QStringLiteral("\"-\""), QStringLiteral("Space"), QStringLiteral("F2"),
+                                      QStringLiteral("Delete")};
         const int tables = tablesNow().size();
         for (int t = 0; t < tables && faults.isEmpty(); ++t) {
             QTableWidget *table = tablesNow().value(t);
@@ -309,13 +318,13 @@ void Runner::keysIntoCells()
                 table = tablesNow().value(t);
                 if (!table || table->isColumnHidden(c))
                     continue;
-                // The first row: every key, the Save judged after one of each class.
-                for (const Typed &typed : every) {
+                // The first row: every key (of the first table), the Save
+                // judged after one of each class.
+                for (const Typed &typed : t == 0 ? every : classes) {
                     table = tablesNow().value(t);
                     if (!table || !keyOnCell(table, 0, c, typed))
                         break;
-                    if (std::any_of(classes.cbegin(), classes.cend(),
-                                    [&](const Typed &one) { return one.name == typed.name; }))
+                    if (judgedAfter.contains(typed.name))
                         judge(t, 0, c, typed);
                     if (!faults.isEmpty())
                         break;

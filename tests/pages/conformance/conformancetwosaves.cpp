@@ -1,12 +1,12 @@
 // Two Saves in one window: a field edited and saved, the same field edited
-// again and saved, then an untouched Save, then the page read again, the
-// field edited once more and saved, then set back to the value first read
-// and saved. Each Save's bytes, words and the project
-// rows after it are those one Save of the same shown values makes from a
-// window opened anew over what the device and the project then hold: a
-// window that builds its second Save from a copy made at its opening or its
-// read (an old number, a read mode, a held value) sends, or leaves, what a
-// fresh window does not.
+// again and saved, an untouched Save, the field set back to the value first
+// read and saved, the page read again and the field edited once more and
+// saved, then the thing's room taken away and given again, each saved. Each
+// Save's bytes, words and the project rows after it are those one Save of
+// the same shown values makes from a window opened anew over what the
+// device and the project then hold: a window that builds a later Save from
+// a copy made at its opening or its read (an old number, a read mode, a
+// held value) sends, or leaves, what a fresh window does not.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -247,6 +247,22 @@ void Runner::twoSavesInOneWindow()
                 }
             }
         }
+        // The thing's room as the user gives it (a combo listing the
+        // project's rooms): 3 takes it away ("N/A"), 4 gives it the room it
+        // had; false: the window offers none.
+        const auto roomTo = [&](MyDialog *page, int edit, QString &had) {
+            QWidget *box = groupOfSave(page, pressed);
+            QWidget *in = box && pressed.group.isEmpty() ? box->window() : box;
+            for (QComboBox *combo : in ? in->findChildren<QComboBox *>() : QList<QComboBox *>()) {
+                if (combo->findText(QStringLiteral("Kitchen")) < 0 || !combo->isEnabled() || !combo->isVisible())
+                    continue;
+                if (edit == 3 && had.isEmpty())
+                    had = combo->currentText();
+                const int item = combo->findText(edit == 3 ? QStringLiteral("N/A") : had);
+                return item >= 0 && item != combo->currentIndex() && enterValue(combo, item);
+            }
+            return false;
+        };
         int judged = 0;
         int reaching = 0;
         QStringList faults;
@@ -294,13 +310,24 @@ void Runner::twoSavesInOneWindow()
                 made << qMakePair(0, QStringLiteral("the page read again, the field edited, saved"));
                 inOne << saved(shown.get());
             }
+            // Then the thing's room taken away and given again, each saved: a
+            // row made again from what the window held at its opening shows.
+            QString roomHad;
+            for (const int edit : {3, 4}) {
+                if (!savedWell(pressed, inOne.last().said) || !roomTo(shown.get(), edit, roomHad))
+                    break;
+                made << qMakePair(edit, edit == 3 ? QStringLiteral("the room taken away, saved")
+                                                  : QStringLiteral("the room given again, saved"));
+                inOne << saved(shown.get());
+            }
             // The same shown values, each saved from a window opened anew
             // over what the Save before left.
             QVERIFY2(startOver(shown), "the page did not read");
             for (int i = 0; i < made.size() && faults.isEmpty(); ++i) {
                 if (i > 0)
                     QVERIFY2(fresh(shown), "the page did not read anew");
-                if (made.at(i).first >= 0 && !field.make(shown.get(), made.at(i).first, false)) {
+                const int edit = made.at(i).first;
+                if (edit >= 0 && !(edit >= 3 ? roomTo(shown.get(), edit, roomHad) : field.make(shown.get(), edit, false))) {
                     notCompared(row.pageClass, twoSavesCheck, QStringLiteral("a value not entered in a window anew"));
                     break;
                 }

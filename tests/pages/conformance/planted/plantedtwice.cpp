@@ -54,8 +54,7 @@ private:
 };
 
 // The page: a delay block of no key (minutes and steps; Save: job 5) and,
-// beside its editors, a table listing the steps with a frame over its
-// second cell (as a time control's frame stands there).
+// beside its editors, a table listing the steps.
 class TwicePage : public DevicePage
 {
 public:
@@ -79,6 +78,24 @@ public:
         delay = &addBlock(delayBlock);
         if (auto *steps = delay->widgetAs<QLineEdit>(1))
             connect(steps, &QLineEdit::textEdited, this, [this] { stepsTyped = true; });
+        // The steps' table (none beside the second Save's fault, whose table
+        // would show the steps read, not saved: another showing).
+        if (fault != Fault::SecondSaveFromOpening)
+            addTable();
+        else
+            delay->onShown([this](const QByteArray &record) {
+                QMetaObject::invokeMethod(this, [this, record] {
+                    if (opening.isEmpty())
+                        opening = record;
+                }, Qt::QueuedConnection);
+            });
+        column->addStretch(1);
+    }
+
+    // The steps listed in a table, a frame standing over its second cell
+    // (as a time control's frame stands there).
+    void addTable()
+    {
         table = new HandingTable(fault == Fault::KeyHandedBack, delay->group());
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("0")));
@@ -88,16 +105,10 @@ public:
         table->setCellWidget(0, 1, frame);
         delay->grid()->addWidget(table, 9, 0, 1, 2);
         keepEditorsUntilRead({table}, [this] { return delay->isRead(); });
-        // (One hook of each kind a block: the opening's record is kept here.)
         delay->onShown([this](const QByteArray &record) {
             const QString text = QString::number(uchar(record.at(1)));
-            QMetaObject::invokeMethod(table, [this, text, record] {
-                table->item(0, 0)->setText(text);
-                if (opening.isEmpty())
-                    opening = record;
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(table, [this, text] { table->item(0, 0)->setText(text); }, Qt::QueuedConnection);
         });
-        column->addStretch(1);
     }
 
     void placeGroup(QGroupBox *group, Column) override
