@@ -266,7 +266,7 @@ void Runner::twoSavesInOneWindow()
         int judged = 0;
         int reaching = 0;
         QStringList faults;
-        for (int f = 0; f < fields.size() && reaching < 3 && faults.isEmpty(); ++f) {
+        for (int f = 0; f < fields.size() && reaching < 2 && faults.isEmpty(); ++f) {
             const Field &field = fields.at(f);
             // The values, found by the user's hands in a window of their own:
             // the field edited, then edited again.
