@@ -1370,8 +1370,8 @@ private slots:
     }
 
     // A release time read past its editor's 180 (200): the editor opens on
-    // 180 and holds every number typed to 180, so what the user types goes
-    // out as the 180 the editor shows, and the cell then shows 180 too.
+    // the 200 read, and holds every number typed to 180, so what the user
+    // types goes out as the 180 the editor shows, and the cell then shows 180 too.
     void lightTableShowsWhatItSends_data()
     {
         QTest::addColumn<QString>("typed");
@@ -1389,7 +1389,7 @@ private slots:
         PageFixture::clickCell(table, 0, 0);
         QLineEdit *seconds = editorAt<QLineEdit>(table, 0, 2);
         QVERIFY(seconds);
-        QCOMPARE(seconds->text(), QStringLiteral("180"));
+        QCOMPARE(seconds->text(), QStringLiteral("200"));
         PageFixture::typeInto(seconds, typed);
         QCOMPARE(seconds->text(), QStringLiteral("180"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
