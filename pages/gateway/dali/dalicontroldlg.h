@@ -224,10 +224,12 @@ private:
         int rawLevel = -1;
         int rawMirek = -1;
         QByteArray rawRgbw;
+        QByteArray rawColour;   // red, green, blue as read while only the white moved
         QByteArray rawComment;
         quint64 commentSerial = 0;
         quint64 levelSerial = 0;
         quint64 temperatureSerial = 0;
         quint64 whiteSerial = 0;
+        quint64 colourSerial = 0;
     } inputs;
 };

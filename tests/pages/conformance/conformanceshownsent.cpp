@@ -256,12 +256,14 @@ void toEnd(QWidget *widget, bool top)
     auto *edit = widget->findChild<QLineEdit *>();
     if (!edit)
         return;
+    // The text selected first: a box holding a number read past its reach
+    // has its own range back once touched, and its end is typed.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QString text;
     if (auto *spin = qobject_cast<QSpinBox *>(widget))
         text = QString::number(top ? spin->maximum() : spin->minimum());
     else if (auto *real = qobject_cast<QDoubleSpinBox *>(widget))
         text = QLocale().toString(top ? real->maximum() : real->minimum(), 'f', real->decimals());
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
 }
@@ -304,10 +306,7 @@ void answerRoadModals(QTimer &guard, const OpenPage &shown, const Save &pressed)
 
 void Runner::shownAsSent_data()
 {
-    addSaveCases("shown as sent", [](const Row &row, int save) {
-        const Save &one = row.saves.at(save);
-        return !one.writes.isEmpty() && !one.command;
-    });
+    addSaveCases("shown as sent", writesRecords);
 }
 
 void Runner::shownAsSent()
