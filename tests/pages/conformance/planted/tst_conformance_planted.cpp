@@ -158,6 +158,10 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("PlantedWindowSound ") + QLatin1String(step)))
                 << PlantedWindow::pageName(PlantedWindow::Fault::None) << QString::fromLatin1(step) << false
                 << QString();
+        // The slider whose label shows the steps as read, beyond its end too.
+        QTest::newRow("PlantedSliderShownAsRead beyondReach")
+            << PlantedShown::pageName(PlantedShown::Fault::SliderShownAsRead) << QStringLiteral("beyondReach") << false
+            << QString();
         // The sound page passes each of those steps.
         const QString sound = Planted::pageName(Fault::None);
         QStringList steps;
