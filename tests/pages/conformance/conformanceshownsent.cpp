@@ -823,6 +823,24 @@ QStringList rowsOf(const QStringList &tables)
     return out;
 }
 
+// Whether a write's answer carries the status byte after its key or echo.
+bool givesStatus(const Write &write)
+{
+    if (write.echoBytes >= -1)
+        return write.afterEcho.startsWith(char(0xF8));
+    if (!write.ackGiven)
+        return true;
+    return write.ack.size() > write.key.size() && write.ack.startsWith(write.key)
+           && uchar(write.ack.at(write.key.size())) == 0xF8;
+}
+
+// Whether any write of the Save is answered with a status the page can read.
+bool givesStatus(const Save &save)
+{
+    return std::any_of(save.writes.cbegin(), save.writes.cend(),
+                       [](const Write &write) { return !write.asked && givesStatus(write); });
+}
+
 } // namespace
 
 void Runner::refusedSave_data()
@@ -861,9 +879,12 @@ void Runner::refusedSave()
             device->answerWritesBare(true);
             const QList<HarnessDevice::Sent> wrote = press(shown.get(), plain, &said);
             device->answerWritesBare(false);
-            if (!wrote.isEmpty() && savedWell(plain, said)) {
+            // Only where the row's writes are answered with no status at all
+            // is a bare reply a success; where one gives the status byte,
+            // its refusal is judged whatever the bare reply did.
+            if (!wrote.isEmpty() && savedWell(plain, said) && !givesStatus(pressed)) {
                 notCompared(row.pageClass, refusedCheck,
-                            QStringLiteral("its writes' replies are read for no status byte (one without any is a success)"));
+                            QStringLiteral("its writes' replies carry no status byte (one without any is a success)"));
                 return;
             }
             // The page as the bare replies left it: read again, edited again.
