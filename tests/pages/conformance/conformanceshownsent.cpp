@@ -823,13 +823,15 @@ QStringList rowsOf(const QStringList &tables)
     return out;
 }
 
-// Whether a write's answer carries the status byte after its key or echo.
+// Whether a write's answer, as its row declares it, carries the status byte
+// after its key or echo (the default answer declares nothing: a row whose
+// Part gives no status keeps it too).
 bool givesStatus(const Write &write)
 {
     if (write.echoBytes >= -1)
         return write.afterEcho.startsWith(char(0xF8));
     if (!write.ackGiven)
-        return true;
+        return false;
     return write.ack.size() > write.key.size() && write.ack.startsWith(write.key)
            && uchar(write.ack.at(write.key.size())) == 0xF8;
 }

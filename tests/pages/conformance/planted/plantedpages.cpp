@@ -842,6 +842,9 @@ Conformance::Row row(Fault fault)
     }
     out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)})
               << save(QStringLiteral("Level"), {write(saveLevel, bytes("01"), 1)});
+    // The delay's write answered with the status byte its record gives.
+    if (fault == Fault::StatusByteIgnored || fault == Fault::RefusalSaidNothing)
+        out.saves[0].writes[0].answeredWith(bytes("F8"));
     out.selectors << deviceCombo();
     // A channel combo the page base does not hold during jobs is found by
     // its group.
