@@ -1993,6 +1993,55 @@ private slots:
         QCOMPARE(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), hex("01 72 01 65"));
     }
 
+    // A range read past the sliders' reach, 390 mirek (2500 K, under the
+    // slider's 2700 K) to 150 mirek (6600 K, over its 6500 K): untouched,
+    // both ends go back as read; an end touched at the slider's end by a key
+    // or a wheel turn goes as the slider's kelvin (2700 K is 370 mirek,
+    // 6500 K 153) and the other end still as read.
+    void colourTemperatureRangeTouchedAtOneEnd_data()
+    {
+        QTest::addColumn<int>("end");     // -1 untouched, 0 the minimum, 1 the maximum
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QByteArray>("range");
+        QTest::newRow("untouched") << -1 << 0 << QStringList{"2500", "6600"} << hex("01 86 00 96");
+        for (const auto &key : PageFixture::keysPastEnd(false))
+            QTest::addRow("minimum %s", key.first)
+                << 0 << int(key.second) << QStringList{"2700", "6600"} << hex("01 72 00 96");
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::addRow("maximum %s", key.first)
+                << 1 << int(key.second) << QStringList{"2500", "6500"} << hex("01 86 00 99");
+    }
+
+    void colourTemperatureRangeTouchedAtOneEnd()
+    {
+        QFETCH(int, end);
+        QFETCH(int, key);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 2, 5);
+        line->slot[4].settings = hex("01 86 00 96 FE 00 FA 80 01 2C");
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7080));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QList<ThreadSlider *> sliders = widgetsOf<ThreadSlider>(scenes.subPage(1));
+        QList<ThreadLineEdit *> texts = widgetsOf<ThreadLineEdit>(scenes.subPage(1));
+        QCOMPARE(texts.at(0)->text(), QStringLiteral("2500"));
+        QCOMPARE(texts.at(1)->text(), QStringLiteral("6600"));
+        QCOMPARE(sliders.at(0)->value(), 0);
+        QCOMPARE(sliders.at(1)->value(), 100);
+        if (end >= 0) {
+            PageFixture::pressSlider(sliders.at(end), Qt::Key(key));
+            QCOMPARE(sliders.at(end)->value(), end ? 100 : 0);
+        }
+        QFETCH(QStringList, shown);
+        QTRY_COMPARE(texts.at(end >= 0 ? end : 0)->text(), shown.at(end >= 0 ? end : 0));
+        QCOMPARE((QStringList{texts.at(0)->text(), texts.at(1)->text()}), shown);
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QTEST(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), "range");
+    }
+
     // Power On and System Failure of a colour-temperature channel from the
     // channel information: level at content[13], mirek at content[14..15],
     // then level and mirek at [16..18]; an untouched save sends them back.
