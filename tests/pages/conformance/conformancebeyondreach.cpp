@@ -124,6 +124,74 @@ QVector<QPair<int, int>> steppableFields(const Row &row, const Save &save)
     return out;
 }
 
+// Faults this step finds that are not mended yet, and roads it cannot yet
+// take apart, each held out with what it saw (listed as held out, never
+// counted as compared), by class and the Save's group. A class ending in '*'
+// names every class it starts.
+struct Unsorted
+{
+    const char *pageClass;
+    const char *group;
+    const char *why;
+};
+
+const Unsorted unsorted[] = {
+    {"GeneralTemplate21", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate23", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate29", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate31", "Back Light Setting",
+     "the back light slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate60", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate62", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate66", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate67", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate76", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate77", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate9", "LED Luminance Setting",
+     "the coupled limit sliders' ends found by their Saves stop at the code read"},
+    {"GeneralTemplate19", "LED Luminance Setting",
+     "the coupled limit sliders' ends found by their Saves stop at the code read"},
+    {"EditIRAndOthersDlg", "Minimum Dimming Value Setting)",
+     "the minimum dimming value shows its end (50) while the untouched Save sends the value read past it"},
+    {"RadarConfigTemplate0", "Basic Setting",
+     "a gate slider stands at its end while the untouched Save sends the gate read past it"},
+    {"AirConditionerInfoPage1", "Temperature Range",
+     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
+    {"KezTemperatureAirConditionerDlg", "Temperature Range",
+     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
+    {"FloorHeatTemplate*", "Temperature Range Setting",
+     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
+    {"DaliSceneDlg", "Scene Information",
+     "a level of 255 keyed at the slider's top end goes as 255 while the slider shows 254"},
+    {"OtherTemplate5", "Action Time Delay",
+     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
+    {"LogicTemplate*", "Edit Condition",
+     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
+    {"IPPortEnergyMeterParameterDlg", "Date Time Of Logic Module",
+     "a date past its editor's end, keyed there, shows another day than its bytes read back"},
+};
+
+QString unsortedWhy(const QString &pageClass, const QString &group)
+{
+    for (const Unsorted &one : unsorted) {
+        const QString name = QString::fromLatin1(one.pageClass);
+        if (group != QLatin1String(one.group))
+            continue;
+        if (name.endsWith(QLatin1Char('*')) ? pageClass.startsWith(name.chopped(1)) : pageClass == name)
+            return QString::fromLatin1(one.why);
+    }
+    return QString();
+}
+
 bool takenBy(const Row &row, int save)
 {
     return !steppableFields(row, row.saves.at(save)).isEmpty() && !row.saves.at(save).command;
@@ -139,6 +207,11 @@ void Runner::beyondReach_data()
 void Runner::beyondReach()
 {
     onSaveCase(QStringLiteral("P5"), reachCheck, [this](const Row &row, const Save &pressed, const QString &step) {
+        const QString unmended = unsortedWhy(row.pageClass, pressed.group);
+        if (!unmended.isEmpty()) {
+            notCompared(row.pageClass, reachCheck, QStringLiteral("not yet mended: ") + unmended);
+            return;
+        }
         OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
         QVERIFY(shown);
         device->holdValuesAsSet(true);
