@@ -104,7 +104,12 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
     switch (kind) {
     case LineEditEditor: {
         QString start = text;
-        if (descriptor.maxLength <= 0) {
+        qint64 read = 0;
+        if (descriptor.maxLength <= 0 && TextNumbers::wholeNumber(text, read)
+            && (read < descriptor.min || read > descriptor.max)) {
+            // A number beyond the range is shown as read: it goes back so
+            // until the user types.
+        } else if (descriptor.maxLength <= 0) {
             const int number = TextNumbers::leadingInt(text);
             if (number <= descriptor.min)
                 start = QString::number(descriptor.min);
@@ -144,7 +149,11 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
     case ScrollBarEditor: {
         auto *editor = new ScrollBar(height);
         editor->setRange(descriptor.min, descriptor.max);
-        editor->setValue(qBound(descriptor.min, TextNumbers::leadingInt(text), descriptor.max));
+        qint64 read = 0;
+        if (TextNumbers::wholeNumber(text, read))
+            editor->showValue(int(qBound<qint64>(std::numeric_limits<int>::min(), read, std::numeric_limits<int>::max())));
+        else
+            editor->setValue(qBound(descriptor.min, TextNumbers::leadingInt(text), descriptor.max));
         connect(editor, &ScrollBar::scrollBarValueChanged, this, &MultiListCtrl::scrollBarValueChanged);
         return editor;
     }
@@ -231,7 +240,7 @@ QString MultiListCtrl::editorText(const ColumnDescriptor &descriptor) const
     case ComboBoxEditor:
         return static_cast<QComboBox *>(editor)->currentText();
     case ScrollBarEditor:
-        return QString::number(static_cast<ScrollBar *>(editor)->value());
+        return QString::number(static_cast<ScrollBar *>(editor)->shownValue());
     case TimeCtrlEditor:
         return static_cast<TimeCtrl *>(editor)->timeText();
     case TimeCtrlExEditor:

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 ScrollBar::ScrollBar(int height) : QWidget(nullptr)
 {
@@ -31,6 +32,35 @@ ScrollBar::ScrollBar(int height) : QWidget(nullptr)
     connect(slider, &QScrollBar::valueChanged, this, &ScrollBar::valueChanged);
     connect(numberField, &QLineEdit::textChanged, this, &ScrollBar::textChanged);
     connect(numberField, &QLineEdit::editingFinished, this, &ScrollBar::editingFinished);
+    // The user's step, drag or wheel turn, also one at the slider's end.
+    connect(slider, &QAbstractSlider::actionTriggered, this, [this] {
+        // The slider's position is where the action leads; its value follows.
+        if (showsBeyond && slider->sliderPosition() == slider->value())
+            touchedAtEnd(true);
+        showsBeyond = false;
+    });
+    connect(numberField, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!showsBeyond)
+            return;
+        const int before = slider->value();
+        // The slider takes the typed number now, whichever of the field's
+        // reports comes first.
+        textChanged(text);
+        if (showsBeyond && slider->value() == before)
+            touchedAtEnd(false);
+        showsBeyond = false;
+    });
+}
+
+void ScrollBar::touchedAtEnd(bool rewriteField)
+{
+    showsBeyond = false;
+    // What is typed stays as the field corrected it.
+    if (rewriteField) {
+        const QSignalBlocker quiet(numberField);
+        numberField->setText(QString::number(slider->value()));
+    }
+    emit scrollBarValueChanged(slider->value());
 }
 
 ScrollBar::~ScrollBar()
@@ -40,6 +70,7 @@ ScrollBar::~ScrollBar()
 
 void ScrollBar::valueChanged(int value)
 {
+    showsBeyond = false;
     numberField->setText(QString::number(value));
     emit scrollBarValueChanged(value);
 }
@@ -66,6 +97,22 @@ void ScrollBar::setValue(int value)
 {
     numberField->setText(QString::number(value));
     slider->setValue(value);
+}
+
+void ScrollBar::showValue(int value)
+{
+    setValue(value);
+    if (value >= slider->minimum() && value <= slider->maximum())
+        return;
+    shownBeyond = value;
+    showsBeyond = true;
+    const QSignalBlocker quiet(numberField);
+    numberField->setText(QString::number(value));
+}
+
+int ScrollBar::shownValue() const
+{
+    return showsBeyond ? shownBeyond : slider->value();
 }
 
 // Narrow, but never narrower than the numbers of the range.

@@ -37,6 +37,13 @@ public:
     void setInvertedControls(bool inverted);
     bool invertedControls() const;
     int value() const;
+    // Sets the value; one beyond the range stands in the number field as
+    // given (the slider at its end) until the user touches the slider or the
+    // field: a step or wheel turn at the end then counts as the user's
+    // change, reported with the slider's value, which the field shows.
+    void showValue(int value);
+    // The number the field shows for the slider.
+    int shownValue() const;
 
 signals:
     void scrollBarValueChanged(int value);
@@ -52,9 +59,12 @@ public slots:
 
 private:
     void fitNumberField();
+    void touchedAtEnd(bool rewriteField);
 
     QLineEdit *numberField;
     QScrollBar *slider;
+    int shownBeyond = 0;
+    bool showsBeyond = false;
 };
 
 // A slider 0-100 standing for a colour temperature of 2700 K to 6500 K, with

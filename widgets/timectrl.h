@@ -1,12 +1,42 @@
 #pragma once
 
+#include <QSpinBox>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
-class QSpinBox;
+
+// One number field of a time control. A number beyond its range is shown as
+// given, and given back, until the user steps or types in the control: a key
+// or wheel turn at the range's end then counts as the user's change, and
+// every field shows and gives its own value.
+class TimeField : public QSpinBox
+{
+public:
+    // touched: told when the user's step or typing leaves the value as it
+    // stood yet ends a number shown beyond the range.
+    TimeField(QWidget *owner, std::function<void()> touched);
+
+    void showNumber(int number);
+    // A number shown beyond the range gives way to the field's value.
+    void showValue();
+    // The number the field shows.
+    int shownNumber() const;
+
+protected:
+    QString textFromValue(int value) const override;
+    StepEnabled stepEnabled() const override;
+    void stepBy(int steps) override;
+
+private:
+    std::function<void()> touched;
+    int read = 0;
+    bool beyond = false;
+};
 
 // Two number fields joined by a separator (":" unless changed), exchanged
-// as text such as "12:30".
+// as text such as "12:30" (what the fields show).
 class TimeCtrl : public QWidget
 {
     Q_OBJECT
@@ -21,7 +51,8 @@ public:
     void fieldRange(int field, int &min, int &max) const;
     void setSeparator(const QString &text);
     QString timeText() const;
-    // Numbers the text does not supply become 0; each field keeps its range.
+    // Numbers the text does not supply become 0; a number beyond its field's
+    // range is shown as given until the user touches that field.
     void setTimeText(const QString &text);
 
 signals:
@@ -34,8 +65,9 @@ private:
     static constexpr int fieldCount = 2;
     // The ranges the fields start with.
     int initialRange[fieldCount][2] = {{0, 59}, {0, 59}};
-    QSpinBox *fields[fieldCount];
+    TimeField *fields[fieldCount];
     QLineEdit *separator;
+    bool settingText = false;
 };
 
 // Three number fields joined by two separators, exchanged as "1:2:3".
@@ -64,6 +96,7 @@ public slots:
 private:
     static constexpr int fieldCount = 3;
     int initialRange[fieldCount][2] = {{0, 59}, {0, 59}, {0, 9}};
-    QSpinBox *fields[fieldCount];
+    TimeField *fields[fieldCount];
     QLineEdit *separators[fieldCount - 1];
+    bool settingText = false;
 };

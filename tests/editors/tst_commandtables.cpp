@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -1467,6 +1469,95 @@ private slots:
 
     // Editing in the cells: the editors of a row, rebuilding after a new
     // type, and the synchronous changes of the other rows.
+    // A digital input's command read beyond its editors' reach (DevID 255
+    // under 0-254, intensity 150 under 0-100, 3600 s past 59:59): the row
+    // and its opened editors show it as read, and it goes back as read while
+    // untouched; a key or wheel turn at an editor's end is the user's change:
+    // the editor's value is shown and sent, and the row shows it after the
+    // Save. Steps: "column=text" typed over a line, "column:key" (Up, End,
+    // wheel) on the editor's slider or first time field.
+    void beyondReachGoesAsItShows_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("sent");   // empty: nothing to send
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("shown");   // SubID to Prm3 after the Save
+        const QString held = QStringLiteral("60:0(Running Time(mm:ss))");
+        QTest::newRow("only the subnet retyped")
+            << QStringList{"2=7"} << "00 01 00 04 07 ff 03 96 0e 10" << "Success!"
+            << QStringList{"7", "255", "3(Channel NO.)", "150(Intensity %)", held};
+        QTest::newRow("opened and closed") << QStringList{} << QString() << "The data has not been changed!"
+                                           << QStringList{"1", "255", "3(Channel NO.)", "150(Intensity %)", held};
+        QTest::newRow("Up at the time's end")
+            << QStringList{"6:Up"} << "00 01 00 04 01 ff 03 96 0d d4" << "Success!"
+            << QStringList{"1", "255", "3(Channel NO.)", "150(Intensity %)", "59:0(Running Time(mm:ss))"};
+        QTest::newRow("the wheel at the time's end")
+            << QStringList{"6:wheel"} << "00 01 00 04 01 ff 03 96 0d d4" << "Success!"
+            << QStringList{"1", "255", "3(Channel NO.)", "150(Intensity %)", "59:0(Running Time(mm:ss))"};
+        QTest::newRow("End at the intensity's end")
+            << QStringList{"5:End"} << "00 01 00 04 01 ff 03 64 0e 10" << "Success!"
+            << QStringList{"1", "255", "3(Channel NO.)", "100(Intensity %)", held};
+        QTest::newRow("the wheel at the intensity's end")
+            << QStringList{"5:wheel"} << "00 01 00 04 01 ff 03 64 0e 10" << "Success!"
+            << QStringList{"1", "255", "3(Channel NO.)", "100(Intensity %)", held};
+    }
+
+    void beyondReachGoesAsItShows()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, sent);
+        QFETCH(QString, said);
+        QFETCH(QStringList, shown);
+        ThreadTableWidget page(0, 8);
+        // Command 1: Single Channel Lighting (4 in the digital-input
+        // numbering) to 1-255, channel 3, 150 %, 3600 s.
+        appendAsRead(&page, 2, QByteArray::fromHex("01 04 01 ff 03 96 0e 10"));
+        QCOMPARE(rowOf(&page, 0).mid(3, 4),
+                 (QStringList{"255", "3(Channel NO.)", "150(Intensity %)", "60:0(Running Time(mm:ss))"}));
+        auto d = makeDialog(QStringLiteral("DigitalInputCommandDlg input=1 status=On"), 0x0076, 1.11f);
+        d->srcTable = &page;
+        d->initDevice();
+        MultiListCtrl *t = d->table();
+        d->commandTableWidgetItemClicked(t->item(0, 0));
+        auto *deviceId = qobject_cast<QLineEdit *>(t->cellWidget(0, 3));
+        auto *intensity = qobject_cast<ScrollBar *>(t->cellWidget(0, 5));
+        auto *time = qobject_cast<TimeCtrl *>(t->cellWidget(0, 6));
+        QVERIFY(deviceId && intensity && time);
+        QCOMPARE(deviceId->text(), QStringLiteral("255"));
+        QCOMPARE(intensity->findChild<QLineEdit *>()->text(), QStringLiteral("150"));
+        const QList<QSpinBox *> fields = time->findChildren<QSpinBox *>();
+        QCOMPARE(fields.size(), 2);
+        QCOMPARE(fields[0]->text() + QLatin1Char(':') + fields[1]->text(), QStringLiteral("60:0"));
+
+        for (const QString &step : steps) {
+            const int column = step.left(1).toInt();
+            if (step.contains(QLatin1Char('='))) {
+                QVERIFY(userEdit(t, 0, column, step.section(QLatin1Char('='), 1)));
+                continue;
+            }
+            QWidget *target = column == 6 ? static_cast<QWidget *>(fields[0])
+                                          : static_cast<QWidget *>(intensity->findChild<QScrollBar *>());
+            const QString key = step.section(QLatin1Char(':'), 1);
+            target->setFocus();
+            if (key == QLatin1String("wheel")) {
+                // Toward the end: a spin box steps up with the wheel turned
+                // up, a scroll bar with it turned down.
+                const QPoint at = target->rect().center();
+                QWheelEvent turn(at, target->mapToGlobal(at), QPoint(), QPoint(0, column == 6 ? 120 : -120),
+                                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(target, &turn);
+            } else {
+                QTest::keyClick(target, key == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_End);
+            }
+        }
+        QSignalSpy told(d.get(), &MyDialog::signalsMessage);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(::sent(device, 0xD21E), sent.isEmpty() ? QStringList() : QStringList{sent});
+        QCOMPARE(messages(told), QStringList{said});
+        QCOMPARE(rowOf(t, 0).mid(2, 5), shown);
+    }
+
     void cellEditing()
     {
         auto table = sourceTable({lighting,

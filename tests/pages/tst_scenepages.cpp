@@ -1425,22 +1425,29 @@ private slots:
         }
     }
 
-    // A running time the editor cannot show (65535 s) goes out as held from
-    // every dialog: the one where only a channel changed, and the next one,
-    // opened after the first put its scene rows back into the page. A time
-    // the user steps goes out as stepped.
+    // A running time beyond the editor's minutes (65535 s, "1092:15") is
+    // shown as read in the row and in its opened editor, and goes out as
+    // held from every dialog: the one where only a channel changed, and the
+    // next one, opened after the first put its scene rows back into the
+    // page. A time the user steps goes out as stepped; Up at the minutes'
+    // end (0-60) is a step too, to 60:15, which the dialog holds to the
+    // 60:0 the editor then shows; End only moves the text cursor.
     void setupRunningTimeAsHeld_data()
     {
         QTest::addColumn<bool>("stepMinutes");
+        QTest::addColumn<int>("key");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("left alone") << false << "01 01 ff ff 00 00" << "01 01 ff ff 00 00";
-        QTest::newRow("stepped") << true << "01 01 05 73 00 00" << "01 01 05 73 00 00";
+        QTest::newRow("left alone") << false << 0 << "01 01 ff ff 00 00" << "01 01 ff ff 00 00";
+        QTest::newRow("stepped") << true << 0 << "01 01 05 73 00 00" << "01 01 05 73 00 00";
+        QTest::newRow("Up at the end") << false << int(Qt::Key_Up) << "01 01 0e 10 00 00" << "01 01 0e 10 00 00";
+        QTest::newRow("End") << false << int(Qt::Key_End) << "01 01 ff ff 00 00" << "01 01 ff ff 00 00";
     }
 
     void setupRunningTimeAsHeld()
     {
         QFETCH(bool, stepMinutes);
+        QFETCH(int, key);
         QFETCH(QString, first);
         QFETCH(QString, second);
         module(428);
@@ -1450,7 +1457,9 @@ private slots:
         });
         auto page = readPage<SceneTemplate0>(428);
         QVERIFY(page);
-        for (const QString &sent : {first, second}) {
+        const QStringList sends{first, second};
+        for (int opening = 0; opening < sends.size(); ++opening) {
+            const QString &sent = sends[opening];
             device->clearRequests();
             SceneSetupDlg dialog(page.get());
             dialog.setDeviceContext(1, 2, 428, page->info, page->model, QString());
@@ -1459,9 +1468,19 @@ private slots:
             dialog.areaNo = 1;
             dialog.initDevice();
             QVERIFY(waitIdle(&dialog));
+            if (opening == 0)
+                QCOMPARE(dialog.sceneList()->item(0, 2)->text(), QStringLiteral("1092:15"));
             click(dialog.sceneList(), 0);
+            const QList<QSpinBox *> fields = dialog.sceneList()->cellWidget(0, 2)->findChildren<QSpinBox *>();
+            QCOMPARE(fields.size(), 2);
+            if (opening == 0)
+                QCOMPARE(fields[0]->text() + QLatin1Char(':') + fields[1]->text(), QStringLiteral("1092:15"));
             if (stepMinutes && sent == first)
                 PageFixture::stepCellTime(dialog.sceneList(), 0, 2, 0, 23);
+            if (key && opening == 0) {
+                fields[0]->setFocus();
+                QTest::keyClick(fields[0], Qt::Key(key));
+            }
             click(dialog.channelList(), 0);
             choose(dialog.channelList(), 0, 2, 0);
             QSignalSpy said(&dialog, &MyDialog::signalsMessage);

@@ -1,6 +1,7 @@
 // The list table whose edited row carries an editor per column.
 #include "allowemptyvalidators.h"
 #include "multilistctrl.h"
+#include "pagefixture.h"
 #include "scenehslctrl.h"
 #include "scenetemperaturectrl.h"
 #include "scrollbar.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QVBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -307,6 +310,130 @@ private slots:
         QVERIFY(t.list.cellEdited(1, 2));
         t.list.clearEdited();
         QVERIFY(!t.list.cellEdited(1, 2));
+    }
+
+    // A value beyond its editor's reach: the open editor shows it as read
+    // and, closed untouched, gives it back unmarked; a key or a wheel turn at
+    // the end (a character typed into a line edit) is the user's touch: the
+    // editor reports, shows its own value, and that value goes into the cell,
+    // marked. part: the field of a time control touched (0 or 1), -1 for the
+    // editor's own slider or line.
+    void beyondReach_data()
+    {
+        QTest::addColumn<Description>("description");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("key");   // 0, -1: a wheel turn up, down
+        QTest::addColumn<QString>("shownTouched");
+        QTest::addColumn<QString>("touched");
+
+        const Description device{1, 0, 0, 254, QString(), 0, 0};
+        QTest::newRow("device 255, a digit typed") << device << "255" << "255" << -1 << int(Qt::Key_5) << "254"
+                                                   << "254";
+        QTest::newRow("device 255, the wheel") << device << "255" << "255" << -1 << 0 << "255" << "255";
+        const Description sceneNumber{1, 0, 1, 48, QString(), 0, 0};
+        QTest::newRow("number 0 below 1-48, a digit typed")
+            << sceneNumber << "0" << "0" << -1 << int(Qt::Key_7) << "07" << "7";
+        const Description intensity{3, 0, 0, 100, QStringLiteral("(Intensity %)"), 0, 0};
+        // A scroll bar steps down with Up and the wheel turned away.
+        const QList<QPair<const char *, int>> barKeys = {{"Left", Qt::Key_Left}, {"Down", Qt::Key_Down},
+                                                         {"PageDown", Qt::Key_PageDown}, {"End", Qt::Key_End},
+                                                         {"wheel", -1}};
+        for (const auto &key : barKeys) {
+            QTest::newRow(qPrintable(QStringLiteral("intensity 150, %1").arg(QLatin1String(key.first))))
+                << intensity << "150(Intensity %)" << "150" << -1 << key.second << "100" << "100(Intensity %)";
+        }
+        const Description time{4, 0, 0, 255, QString(), 0, 0};
+        const QList<QPair<const char *, Qt::Key>> spinKeys = {{"Up", Qt::Key_Up}, {"PageUp", Qt::Key_PageUp},
+                                                              {"wheel", Qt::Key(0)}};
+        for (const auto &key : spinKeys) {
+            QTest::newRow(qPrintable(QStringLiteral("3600 s as 60:0, %1").arg(QLatin1String(key.first))))
+                << time << "60:0" << "60:0" << 0 << int(key.second) << "59:0" << "59:0";
+        }
+        QTest::newRow("3600 s as 60:0, Down") << time << "60:0" << "60:0" << 0 << int(Qt::Key_Down) << "58:0"
+                                              << "58:0";
+        // The control is one value: a touch of one field shows the other's
+        // own value too.
+        QTest::newRow("75:75, the seconds stepped") << time << "75:75" << "75:75" << 1 << int(Qt::Key_Up) << "59:59"
+                                                    << "59:59";
+        QTest::newRow("65535 s as 1092:15, Up") << time << "1092:15" << "1092:15" << 0 << int(Qt::Key_Up) << "59:15"
+                                                << "59:15";
+        const Description timeEx{5, 0, 0, 255, QString(), 0, 0};
+        QTest::newRow("three fields, 1:2:30, Up") << timeEx << "1:2:30" << "1:2:30" << 2 << int(Qt::Key_Up)
+                                                  << "1:2:9" << "1:2:9";
+    }
+
+    void beyondReach()
+    {
+        QFETCH(Description, description);
+        QFETCH(QString, cell);
+        QFETCH(QString, shown);
+        QFETCH(int, part);
+        QFETCH(int, key);
+        QFETCH(QString, shownTouched);
+        QFETCH(QString, touched);
+
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *list = new MultiListCtrl(3);
+        list->setColumnCount(3);
+        list->setRowCount(1);
+        for (int column = 0; column < 3; ++column)
+            list->setItem(0, column, new QTableWidgetItem(QStringLiteral("c%1").arg(column)));
+        list->setColumnWidth(1, 400);
+        layout->addWidget(list);
+        dialog.resize(700, 200);
+        QVERIFY(showActive(dialog));
+        list->setColumnEditor(1, description.warn, description.min, description.max, description.suffix,
+                              description.maxLength, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, description.textMode);
+        list->item(0, 1)->setText(cell);
+        Reports reports(list);
+
+        // What the editor shows: its line, the number beside its slider, its fields.
+        const auto shownBy = [list] {
+            QWidget *editor = list->cellWidget(0, 1);
+            if (auto *line = qobject_cast<QLineEdit *>(editor))
+                return line->text();
+            QStringList fields;
+            for (QSpinBox *spin : editor->findChildren<QSpinBox *>())
+                fields << spin->text();
+            if (!fields.isEmpty())
+                return fields.join(QLatin1Char(':'));
+            return editor->findChild<QLineEdit *>()->text();
+        };
+
+        list->createCellEditor(0, 1, description.kind);
+        QCOMPARE(shownBy(), shown);
+        list->closeRowEditors(0);
+        QCOMPARE(list->item(0, 1)->text(), cell);
+        QVERIFY(!list->cellEdited(0, 1));
+        QCOMPARE(reports.log, QStringList());
+
+        list->createCellEditor(0, 1, description.kind);
+        QWidget *editor = list->cellWidget(0, 1);
+        QWidget *target = editor;
+        if (part >= 0)
+            target = editor->findChildren<QSpinBox *>().value(part);
+        else if (auto *slider = editor->findChild<QScrollBar *>())
+            target = slider;
+        QVERIFY(target);
+        target->setFocus();
+        if (key > 0) {
+            QTest::keyClick(target, Qt::Key(key));
+        } else {
+            const QPoint at = target->rect().center();
+            QWheelEvent turn(at, target->mapToGlobal(at), QPoint(), QPoint(0, key ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &turn);
+        }
+        QCOMPARE(shownBy(), shownTouched);
+        const bool touchedCell = touched != cell;
+        QCOMPARE(list->cellEdited(0, 1), touchedCell);
+        QCOMPARE(reports.log.isEmpty(), !touchedCell);
+        list->closeRowEditors(0);
+        QCOMPARE(list->item(0, 1)->text(), touched);
+        QCOMPARE(list->cellEdited(0, 1), touchedCell);
     }
 
     void editorKinds()

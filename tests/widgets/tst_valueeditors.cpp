@@ -193,13 +193,15 @@ private slots:
         QTest::addColumn<QString>("written");
 
         QTest::newRow("minutes and seconds") << ":" << "8:45" << 8 << 45 << "8:45";
-        QTest::newRow("held to the ranges") << ":" << "99:99" << 59 << 59 << "59:59";
+        // A number beyond its field's range: the value held to the range, the
+        // number shown and given as it came until the user touches the control.
+        QTest::newRow("beyond the ranges, shown as given") << ":" << "99:99" << 59 << 59 << "99:99";
         QTest::newRow("no separator") << ":" << "7" << 7 << 0 << "7:0";
         QTest::newRow("wrong separator") << ":" << "7-30" << 7 << 0 << "7:0";
         QTest::newRow("no numbers") << ":" << "abc" << 0 << 0 << "0:0";
         QTest::newRow("empty") << ":" << "" << 0 << 0 << "0:0";
         QTest::newRow("blanks before numbers") << ":" << " 3: 4" << 3 << 4 << "3:4";
-        QTest::newRow("negative held to 0") << ":" << "-5:10" << 0 << 10 << "0:10";
+        QTest::newRow("negative, shown as given") << ":" << "-5:10" << 0 << 10 << "-5:10";
         QTest::newRow("no leading zeros") << ":" << "12:05" << 12 << 5 << "12:5";
         QTest::newRow("hours") << "h" << "2h30" << 2 << 30 << "2h30";
         // A separator is matched as it is, never read as a format.
@@ -244,7 +246,8 @@ private slots:
 
         QSignalSpy changes(&time, &TimeCtrl::timeCtrlValueChanged);
         time.setTimeText(QStringLiteral("30:15"));
-        QCOMPARE(time.timeText(), QStringLiteral("23:15"));
+        // Beyond the hours' range: shown and given as it came.
+        QCOMPARE(time.timeText(), QStringLiteral("30:15"));
         // One report for each field that changed.
         QCOMPARE(changes.size(), 2);
         time.setTimeText(QStringLiteral("23:16"));

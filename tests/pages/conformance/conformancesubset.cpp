@@ -11,6 +11,7 @@
 #include "mydialog.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -94,9 +95,14 @@ void Runner::subsetSaves()
         QVERIFY2(editor, qPrintable(QStringLiteral("row %1 opens no editor").arg(number)));
         const int was = editor->text().toInt();
         const int value = was > 1 ? was - 1 : was + 1;
+        QPointer<QLineEdit> typed(editor);
         PageFixture::typeInto(editor, QString::number(value));
         QTest::keyClick(editor, Qt::Key_Return);
-        edits << qMakePair(number, value);
+        // What goes is the number the editor holds: one read beyond its
+        // range is shown as read, and a number typed from it is held to the
+        // range.
+        QTableWidgetItem *cell = table->item(number - 1, part.column);
+        edits << qMakePair(number, typed ? typed->text().toInt() : cell ? cell->text().toInt() : value);
     }
     const QPair<QLineEdit *, QLineEdit *> range = part.range(shown.get());
     QVERIFY2(range.first && range.second, "no range fields");
