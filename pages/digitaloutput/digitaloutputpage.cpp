@@ -1606,14 +1606,7 @@ bool DigitalOutputPage::readCurtainTimes()
         for (int k = 0; k < seconds.size() && k < curtainSpins.size(); ++k)
             curtainSpins.at(k)->QSpinBox::setValue(seconds.at(k));
     });
-    // A time past 180 is shown as 180, so that is what goes back untouched;
-    // "not set" (0xFF 0xFF) goes back as it came.
-    QByteArray held = reply.content().left(2 * declared.curtainSpinBoxes);
-    for (int k = 0; k < seconds.size() && 2 * k + 1 < held.size(); ++k) {
-        if (seconds.at(k) == 180 && (uchar(held.at(2 * k)) != 0xFF || uchar(held.at(2 * k + 1)) != 0xFF))
-            held.replace(2 * k, 2, Records::curtainRecord({180}));
-    }
-    holdRead(CurtainRecord, held);
+    holdRead(CurtainRecord, reply.content().left(2 * declared.curtainSpinBoxes));
     return true;
 }
 

@@ -1113,10 +1113,9 @@ private slots:
     }
 
     // The bytes the other saves send, from the values read (N/A as 0); a
-    // value the widgets cannot show (a running time not set, a protect time
-    // between minutes, a flag byte other than 1) goes back as the device
-    // holds it while untouched; a running time past 180 is shown as 180 and
-    // so goes as 180.
+    // value the widgets cannot show (a running time not set or past 180, a
+    // protect time between minutes, a flag byte other than 1) goes back as
+    // the device holds it while untouched.
     void saveBytes_data()
     {
         QTest::addColumn<QString>("name");
@@ -1131,9 +1130,9 @@ private slots:
         QTest::newRow("15 light table of both lists") << "DigitalOutputTemplate15" << 0x8144 << "On/Off Channel"
             << 0xA10B << QList<QByteArray>{QByteArray::fromHex("03010001283246")};
         QTest::newRow("10 three curtains") << "DigitalOutputTemplate10" << 0x801A
-            << "Curtain Running Time(Unit Second)" << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002DFFFF00B4")};
+            << "Curtain Running Time(Unit Second)" << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002DFFFF012C")};
         QTest::newRow("16 four curtains") << "DigitalOutputTemplate16" << 0x8150 << "Curtain Running Time(Unit Second)"
-            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002DFFFF00B40000")};
+            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002DFFFF012C0000")};
         QTest::newRow("18 one curtain") << "DigitalOutputTemplate18" << 0x8154 << "Curtain Running Time(Unit Second)"
             << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D")};
         QTest::newRow("1 HVAC") << "DigitalOutputTemplate1" << 0x1770 << "HVAC" << 0xE3F6
