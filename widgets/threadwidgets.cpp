@@ -188,7 +188,13 @@ void ThreadSpinBox::setValue(int value)
 
 QString ThreadSpinBox::textFromValue(int value) const
 {
-    return showingPast ? locale().toString(past) : QSpinBox::textFromValue(value);
+    if (!showingPast)
+        return QSpinBox::textFromValue(value);
+    // Written as the box writes its own numbers.
+    QLocale numbers = locale();
+    if (!isGroupSeparatorShown())
+        numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
+    return numbers.toString(past);
 }
 
 void ThreadSpinBox::showOwn()

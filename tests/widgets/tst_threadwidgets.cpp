@@ -153,6 +153,7 @@ private slots:
         QTest::addColumn<bool>("marked");
         QTest::newRow("untouched above") << 0 << 255 << "" << "255" << false;
         QTest::newRow("untouched below") << 10 << 3 << "" << "3" << false;
+        QTest::newRow("untouched, thousands unseparated") << 0 << 23167 << "" << "23167" << false;
         QTest::newRow("focus moved on by Tab") << 0 << 255 << "tab" << "255" << false;
         QTest::newRow("Return") << 0 << 255 << "return" << "180" << true;
         QTest::newRow("Up at the top") << 0 << 255 << "up" << "180" << true;
