@@ -187,7 +187,6 @@ void PageSettingNetwork::slotsPageEnter()
     forgetModuleRead();
     filling = true;
     joinArmed = false;
-    pendingJoin.clear();
     comboBoxProject->clear();
     QStringList names;
     if (!readProjectNames(names))
@@ -247,6 +246,9 @@ void PageSettingNetwork::slotsPageEnter()
     }
     radioButtonServerStyle_clicked();
     filling = false;
+    // A module that joined while the page stood elsewhere shows over the project's row.
+    if (const QByteArray joined = std::exchange(joinedAway, QByteArray()); !joined.isEmpty())
+        takeJoin(joined);
 }
 
 void PageSettingNetwork::radioButtonServerStyle_clicked()
@@ -301,8 +303,12 @@ void PageSettingNetwork::labelSearch_pressed()
 
 void PageSettingNetwork::dataIsComming(QByteArray recv_data)
 {
-    if (!isVisible() || !joinArmed)
-        return;
+    if (isVisible() && joinArmed)
+        takeJoin(recv_data);
+}
+
+void PageSettingNetwork::takeJoin(const QByteArray &recv_data)
+{
     const Bus::HeardPacket heard = Bus::heardPacket(recv_data.left(BroadcastSocket::bufferSize));
     // The MAC ends at content byte 32, so only a packet that long holds one.
     if (!heard.valid || heard.operation != announcement || heard.content.size() < 33)
@@ -457,7 +463,16 @@ void PageSettingNetwork::takePendingJoin()
         QTimer::singleShot(20, this, &PageSettingNetwork::takePendingJoin);
         return;
     }
-    dataIsComming(std::exchange(pendingJoin, QByteArray()));
+    // The join came while the page was shown and armed: it is taken wherever
+    // the page stands now (a synchronizing Save returns to the settings
+    // menu), and again once the page is entered, whose form the project's
+    // row then fills anew.
+    const QByteArray joined = std::exchange(pendingJoin, QByteArray());
+    if (joined.isEmpty())
+        return;
+    if (!isVisible())
+        joinedAway = joined;
+    takeJoin(joined);
 }
 
 void PageSettingNetwork::run()

@@ -82,11 +82,16 @@ private slots:
 private:
     void startJob(int number);
     void takePendingJoin();
+    // A module's announcement taken: its address and MAC fill the form and
+    // job 2 reads its server settings (after a job running now).
+    void takeJoin(const QByteArray &recv_data);
     void showServer(const QString &address);
 
     bool joinArmed = false;
     // A join announced while a job ran, taken when it ends.
     QByteArray pendingJoin;
+    // A pending join taken while the page was not shown, taken again as it is entered.
+    QByteArray joinedAway;
     quint16 serverPort = 6000;
     // The module's port came from the module (job 2 or job 3's own read).
     bool portKnown = false;

@@ -2,6 +2,7 @@
 
 #include "allowemptyvalidators.h"
 #include "editedcells.h"
+#include "inputhandon.h"
 #include "textcut.h"
 #include "textnumbers.h"
 
@@ -243,8 +244,10 @@ void EditListCtrl::keyPressEvent(QKeyEvent *event)
     editor->setFocus();
     if (types) {
         editor->selectAll();
+        // Once: what the editor leaves comes back to no table that would
+        // hand it on again.
         QKeyEvent typed(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
-        QApplication::sendEvent(editor, &typed);
+        InputHandOn::deliver(editor, &typed);
     }
     event->accept();
 }

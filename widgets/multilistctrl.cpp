@@ -3,6 +3,7 @@
 #include "allowemptyvalidators.h"
 #include "colourconversions.h"
 #include "editedcells.h"
+#include "inputhandon.h"
 #include "scenehslctrl.h"
 #include "scenetemperaturectrl.h"
 #include "scrollbar.h"
@@ -339,8 +340,10 @@ void MultiListCtrl::keyPressEvent(QKeyEvent *event)
     if (types) {
         if (auto *line = qobject_cast<QLineEdit *>(editor))
             line->selectAll();
+        // Once: what the editor leaves (a time control's frame, a slider's)
+        // comes back to no table that would hand it on again.
         QKeyEvent typed(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
-        QApplication::sendEvent(editor, &typed);
+        InputHandOn::deliver(editor, &typed);
     }
     event->accept();
 }

@@ -110,18 +110,24 @@ void SortTableWidget::slotCloseSorting()
     setSortingEnabled(false);
 }
 
+bool SortTableWidget::cursorActionOf(int key, CursorAction &action)
+{
+    switch (key) {
+    case Qt::Key_Up: action = MoveUp; return true;
+    case Qt::Key_Down: action = MoveDown; return true;
+    case Qt::Key_PageUp: action = MovePageUp; return true;
+    case Qt::Key_PageDown: action = MovePageDown; return true;
+    case Qt::Key_Home: action = MoveHome; return true;
+    case Qt::Key_End: action = MoveEnd; return true;
+    default: return false;
+    }
+}
+
 QModelIndex SortTableWidget::cellOfKey(const QKeyEvent *event)
 {
     CursorAction action;
-    switch (event->key()) {
-    case Qt::Key_Up: action = MoveUp; break;
-    case Qt::Key_Down: action = MoveDown; break;
-    case Qt::Key_PageUp: action = MovePageUp; break;
-    case Qt::Key_PageDown: action = MovePageDown; break;
-    case Qt::Key_Home: action = MoveHome; break;
-    case Qt::Key_End: action = MoveEnd; break;
-    default: return QModelIndex();
-    }
+    if (!cursorActionOf(event->key(), action))
+        return QModelIndex();
     return moveCursor(action, event->modifiers());
 }
 
@@ -178,6 +184,21 @@ QModelIndex SortTableWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardM
     if (!current.isValid() || moved.row() != current.row())
         return current;
     return moved;
+}
+
+QItemSelectionModel::SelectionFlags SortTableWidget::selectionCommand(const QModelIndex &index,
+                                                                     const QEvent *event) const
+{
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        CursorAction action;
+        if ((key->modifiers() & Qt::ControlModifier) && cursorActionOf(key->key(), action)) {
+            const QKeyEvent plain(key->type(), key->key(), key->modifiers() & ~Qt::ControlModifier, key->text(),
+                                  key->isAutoRepeat(), key->count());
+            return QTableWidget::selectionCommand(index, &plain);
+        }
+    }
+    return QTableWidget::selectionCommand(index, event);
 }
 
 void SortTableWidget::setCellText(int row, int column, const QString &text)

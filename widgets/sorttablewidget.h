@@ -9,8 +9,8 @@
 // sorting switches itself off again 100 ms later, so rows added afterwards
 // stay where they are put. A key that moves the current row (Up, Down,
 // PageUp, PageDown, Ctrl+Home, Ctrl+End, a typed letter finding a row) picks
-// the row it reaches as a click does, so a page reads it as the user's pick;
-// onto a cell without item it moves nothing. The viewport scrolls
+// the row it reaches as a click does, so a page reads it as the user's pick,
+// with Ctrl too; onto a cell without item it moves nothing. The viewport scrolls
 // kinetically by touch; the mouse keeps its clicks, double-clicks and drag
 // selection.
 class SortTableWidget : public QTableWidget
@@ -47,6 +47,12 @@ protected:
     // the user's pick alone, never by stepping past the end of the one shown.
     // A move to another row keeps the column (a page may pick by one).
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    // In a table of several selected rows (the device list) Ctrl with a key
+    // that moves the row (Ctrl+End, Ctrl+Home, Ctrl+PageDown, ...) selects
+    // the row it reaches as the key alone does: Qt would move the current
+    // row only, which is then picked while the one shown selected stays.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
     bool sortable = true;
     QTimer sortOffTimer;
@@ -56,6 +62,8 @@ private:
     // The cell a key would move the current cell to; invalid for a key
     // that moves no cursor.
     QModelIndex cellOfKey(const QKeyEvent *event);
+    // The cursor move of a key that moves the current cell; false for another key.
+    static bool cursorActionOf(int key, CursorAction &action);
     // The current row, made so by the keyboard, picked: pressed and clicked
     // as a left click does, after the view moved there.
     void pickCurrentRow(int before);

@@ -821,17 +821,21 @@ void DigitalOutputPage::updateModeWidgets()
     // Tables stay disabled while a job fills or sends them.
     const bool idle = !busyNow;
     // What was not read takes no input: no mode of another device, or none,
-    // is picked over it.
+    // is picked over it; nor does what its Save cannot send (a table or a
+    // record it goes with that failed).
+    const auto takesInput = [this, idle](Save save) { return idle && saveCanGo(save); };
     for (ThreadRadioButton *button : qAsConst(modeButtons))
-        button->QRadioButton::setEnabled(idle && held[ModeRecord].read);
+        button->QRadioButton::setEnabled(takesInput(SaveMode));
+    if (channelTable)
+        channelTable->QTableWidget::setEnabled(takesInput(SaveMode));
     for (QWidget *widget : {static_cast<QWidget *>(cphField), static_cast<QWidget *>(auxCombo)}) {
         if (widget)
-            widget->setEnabled(idle && held[CphRecord].read);
+            widget->setEnabled(takesInput(SaveMode));
     }
     if (fanSameLevel) {
         for (ThreadRadioButton *button : {fanSameLevel, fanSpecifiedLevel})
-            button->QRadioButton::setEnabled(idle && held[FanRecord].read);
-        if (!held[FanRecord].read)
+            button->QRadioButton::setEnabled(takesInput(SaveFan));
+        if (!saveCanGo(SaveFan))
             fanLevel->QComboBox::setEnabled(false);
     }
     if (cphLabel) {
@@ -844,16 +848,16 @@ void DigitalOutputPage::updateModeWidgets()
         auxCombo->setVisible(mode.showsAuxRelay);
     }
     if (statusFlag)
-        statusFlag->QCheckBox::setEnabled(mode.kind == ModeOption::OnOff);
+        statusFlag->QCheckBox::setEnabled(mode.kind == ModeOption::OnOff && saveCanGo(SaveOnOff));
     if (hvacTable) {
         bool followsMode = false;
         for (const ModeOption &each : qAsConst(declared.options))
             followsMode = followsMode || each.enablesHvacTable;
-        hvacTable->QTableWidget::setEnabled(idle && (!followsMode || mode.enablesHvacTable));
+        hvacTable->QTableWidget::setEnabled(takesInput(SaveHvac) && (!followsMode || mode.enablesHvacTable));
     }
     for (int k = 0; k < curtainSpins.size(); ++k) {
         const bool enabled = mode.curtains > k;
-        curtainSpins.at(k)->QSpinBox::setEnabled(enabled);
+        curtainSpins.at(k)->QSpinBox::setEnabled(enabled && saveCanGo(SaveCurtain));
         if (k > 0) {
             curtainSpins.at(k)->QSpinBox::setVisible(enabled);
             curtainLabels.at(k)->QLabel::setVisible(enabled);
@@ -862,7 +866,7 @@ void DigitalOutputPage::updateModeWidgets()
     if (lightTable) {
         const bool lights = mode.kind == ModeOption::OnOff
             || (mode.kind == ModeOption::Curtains && 2 * mode.curtains < declared.channels);
-        lightTable->QTableWidget::setEnabled(idle && lights);
+        lightTable->QTableWidget::setEnabled(takesInput(SaveOnOff) && lights);
         if (lights) {
             const int curtainRows = mode.kind == ModeOption::Curtains ? 2 * mode.curtains : 0;
             for (int row = 0; row < lightTable->rowCount(); ++row) {
@@ -955,11 +959,27 @@ void DigitalOutputPage::closeEditors()
 
 bool DigitalOutputPage::tablesRead()
 {
-    const bool read = (!channelTable || channelTable->rowCount() > 0) && (!lightTable || lightTable->rowCount() > 0)
-        && (!hvacTable || hvacTable->rowCount() > 0);
+    const bool read = tablesWhole();
     if (!read)
         emit signalsMessage(notReadYet, InfoFailure);
     return read;
+}
+
+bool DigitalOutputPage::tablesWhole() const
+{
+    return (!channelTable || channelTable->rowCount() > 0) && (!lightTable || lightTable->rowCount() > 0)
+        && (!hvacTable || hvacTable->rowCount() > 0);
+}
+
+bool DigitalOutputPage::saveCanGo(Save save) const
+{
+    if (!tablesWhole())
+        return false;
+    for (Record record : recordsOf(save)) {
+        if (!held[record].read)
+            return false;
+    }
+    return true;
 }
 
 bool DigitalOutputPage::commentsComplete()

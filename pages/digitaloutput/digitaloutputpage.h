@@ -178,6 +178,10 @@ protected:
     // The frame's data-read condition: false, with the message, while a table
     // the saves depend on is empty (a member's own Save guards with it too).
     bool tablesRead();
+    // Whether save may go: every table and each record it sends were read
+    // (asks nothing, says nothing). What no Save can send takes no input.
+    bool saveCanGo(Save save) const;
+    bool tablesWhole() const;
     int jobOf(Save save) const { return saveJobs.value(save); }
 
     ThreadComboBox *deviceCombo = nullptr;

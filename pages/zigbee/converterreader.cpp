@@ -121,6 +121,8 @@ bool ZigbeeConverterReader::readStatus(ConverterKind kind)
                           applyPowerEntry(record, reinterpret_cast<const uchar *>(bytes.constData()));
                       });
                   });
+        if (!done)
+            store.stateReadFailed(address);
     });
     return done;
 }

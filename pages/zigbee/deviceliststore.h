@@ -239,6 +239,16 @@ public:
         }
     }
 
+    // A read of the list's state that failed part-way (a status read): the
+    // list may hold some of it, so it no longer stands read whole.
+    void stateReadFailed(const BusAddress &gateway)
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        ListStanding &standing = standings[gateway];
+        standing.readFailed = true;
+        ++standing.setbacks;
+    }
+
     // A device reported as new: edit adds or overwrites it in the current list
     // and in the new list.
     Announced announce(const BusAddress &gateway, const ListEdit &edit)

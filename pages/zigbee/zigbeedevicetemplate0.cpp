@@ -169,6 +169,8 @@ void ZigbeeDeviceTemplate0::readSelectedKindStatus()
     ZigbeeConverterReader reader(jobConverter(), [this](const QString &message) { report(message); });
     if (reader.readStatus(kindAt(jobIndex)))
         emit signalsUpdateList();
+    else
+        listsNotRead({jobIndex});
 }
 
 void ZigbeeDeviceTemplate0::deleteSelected()
@@ -329,7 +331,7 @@ void ZigbeeDeviceTemplate0::pushButtonChannelLinking_clicked()
 
 void ZigbeeDeviceTemplate0::openRow(int index, int recordNo)
 {
-    if (pressWaitsForJob(sender()))
+    if (pressWaitsForJob(sender()) || !rowOpens(index))
         return;
     switch (kindAt(index)) {
     case ConverterKind::light: openRecordDialog<ConverterLightRecord>(index, recordNo); break;

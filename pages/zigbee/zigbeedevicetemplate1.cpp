@@ -565,7 +565,7 @@ QList<UsedNumberEntry> ZigbeeDeviceTemplate1::usedNumbers(DeviceCategory categor
 
 void ZigbeeDeviceTemplate1::openRow(int index, int recordNo)
 {
-    if (pressWaitsForJob(sender()))
+    if (pressWaitsForJob(sender()) || !rowOpens(index))
         return;
     switch (categoryAt(index)) {
     case DeviceCategory::powerManagement: openRecordDialog<PowerManagementRecord>(index, recordNo); break;

@@ -158,18 +158,13 @@ void ZigbeeDevicePage::askJoinWindowState(int subnetId, int deviceId)
 
 bool ZigbeeDevicePage::readCategories(const QVector<int> &indexes, const std::function<bool(int)> &readOne)
 {
-    for (int at = 0; at < indexes.size(); ++at) {
-        const int index = indexes.at(at);
+    for (const int index : indexes) {
         if (BroadcastSocket::stopRequested())
             return false;
         if (!readOne(index)) {
-            // The rows read before are no longer what the device confirmed:
-            // the tables of the categories this read reached show none.
-            const QVector<int> reached = indexes.mid(0, at + 1);
-            QMetaObject::invokeMethod(this, [this, reached] {
-                for (int one : reached)
-                    tables->empty(one);
-            }, Qt::QueuedConnection);
+            // The categories read together share their numbers: one failing
+            // leaves none of them read, those read before it included.
+            listsNotRead(indexes);
             return false;
         }
         // The flags change on the GUI thread only.
@@ -177,6 +172,25 @@ bool ZigbeeDevicePage::readCategories(const QVector<int> &indexes, const std::fu
     }
     emit signalsUpdateList();
     return true;
+}
+
+void ZigbeeDevicePage::listsNotRead(const QVector<int> &indexes)
+{
+    // Queued behind the flags of the reads that came before the failure.
+    QMetaObject::invokeMethod(this, [this, indexes] {
+        for (int index : indexes) {
+            loaded[index] = false;
+            tables->empty(index);
+        }
+    }, Qt::QueuedConnection);
+}
+
+bool ZigbeeDevicePage::rowOpens(int index)
+{
+    if (isLoaded(index))
+        return true;
+    emit signalsMessage(notReadYet, InfoFailure);
+    return false;
 }
 
 void ZigbeeDevicePage::openCloseJoinWindow(const BusOperation &open, const BusOperation &close)

@@ -99,8 +99,15 @@ protected:
     static void askJoinWindowState(int subnetId, int deviceId);
     // A job's reads of the categories at indexes, in turn, each marked read on
     // the GUI thread; stops at a cancel or at the first that fails (false),
-    // which empties the tables of the categories it reached.
+    // which leaves every one of them unread (listsNotRead).
     bool readCategories(const QVector<int> &indexes, const std::function<bool(int)> &readOne);
+    // A read of the categories at indexes failed (any thread): what their
+    // tables showed is no longer what the device confirmed, so they show no
+    // row and count as not read until a read of them comes whole.
+    void listsNotRead(const QVector<int> &indexes);
+    // A double-clicked row of the category at index opens its window only
+    // while that category stands read; else the page says it must be read again.
+    bool rowOpens(int index);
     // A join-window state report (F3): its remaining seconds go to the join
     // window. False for any other reply.
     bool takeJoinState(const ZigbeeReply &reply);

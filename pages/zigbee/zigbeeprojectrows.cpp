@@ -122,6 +122,24 @@ int roomOfPlace(RowKind kind, const RowIds &place)
                     QStringLiteral("room_id"), {place.first()});
 }
 
+// The rows of all on the homepage (room 0) and in rooms; false when a
+// statement failed.
+bool splitByPlace(RowKind kind, const RowIds &all, RowIds &home, RowIds &rooms)
+{
+    home.clear();
+    rooms.clear();
+    for (qint64 id : all) {
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select room_id from ") + tableOf(kind).table
+                                                     + QStringLiteral(" where rowid=?"),
+                                                 {id});
+        if (!query.isActive())
+            return false;
+        if (query.next())
+            (query.value(0).toInt() == 0 ? home : rooms) << id;
+    }
+    return true;
+}
+
 // Of a device's rows under one number, the ones its dialog shows and keeps:
 // a light's or curtain's room row (a homepage tile beside it stays the app
 // editor's; a tile alone is the row where the dialog offers the homepage),
@@ -134,15 +152,8 @@ bool placeIds(RowKind kind, const RowIds &all, RowIds &ids, bool homepageOffered
         return true;
     RowIds home;
     RowIds rooms;
-    for (qint64 id : all) {
-        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select room_id from ") + tableOf(kind).table
-                                                     + QStringLiteral(" where rowid=?"),
-                                                 {id});
-        if (!query.isActive())
-            return false;
-        if (query.next())
-            (query.value(0).toInt() == 0 ? home : rooms) << id;
-    }
+    if (!splitByPlace(kind, all, home, rooms))
+        return false;
     ids = kind == RowKind::Sensor ? home : !rooms.isEmpty() ? rooms : homepageOffered ? home : RowIds();
     return true;
 }
@@ -552,10 +563,12 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
         place = common(place, HomepageLightNotes::ofAddress(owner.subnetId, owner.deviceId));
     const RowIds others = movedRows().ofOthers(owner, kind, device.device, device.newNumber);
     const QString &table = tableOf(kind).table;
-    if (renumbering && device.newNumber != noNumber && (dropped(device) || !own.ids.isEmpty())) {
+    if (renumbering && device.newNumber != noNumber) {
         // The number is the device's now: the row left under it goes, and
-        // the Save names it.
-        for (qint64 id : without(atNew, others)) {
+        // the Save names it, whether the device had rows of its own or not
+        // (none is taken over); rows noted as the device's own stay.
+        const RowIds itsOwn = movedRows().of(owner, kind, device.device, device.newNumber);
+        for (qint64 id : without(without(atNew, others), itsOwn)) {
             const QString name = nameOf(kind, id);
             if (!removeOf(kind, rowWithId(table, id)))
                 return false;
@@ -798,16 +811,25 @@ bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatu
 
 QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &device, int number)
 {
-    // Every row of the place under the number that no other device's save
-    // moved there: a row standing beside the one the device knows is still
-    // a second row of it.
+    // Every row under the number that no other device's save moved there: a
+    // row standing beside the one the device knows is still a second row of
+    // it. Two in one place (two room rows, two homepage rows, two AC rows)
+    // are one key matching two rows, whether the dialog shows that place or
+    // only moves its rows with the number (a lock's room rows): refused
+    // alike. A room row and a homepage tile are two places.
     RowIds standing;
-    RowIds place;
-    if (!idsAt(rowAt(owner, kind, number), standing)
-        || !placeIds(kind, without(standing, movedRows().ofOthers(owner, kind, device, number)), place,
-                     kind == RowKind::Light))
+    if (!idsAt(rowAt(owner, kind, number), standing))
         return QString();
-    return ProjectRows::clash(tableOf(kind).table, place);
+    const RowIds mine = without(standing, movedRows().ofOthers(owner, kind, device, number));
+    const QString &table = tableOf(kind).table;
+    if (kind == RowKind::AirConditioner)
+        return ProjectRows::clash(table, mine);
+    RowIds home;
+    RowIds rooms;
+    if (!splitByPlace(kind, mine, home, rooms))
+        return QString();
+    const QString inRooms = ProjectRows::clash(table, rooms);
+    return inRooms.isEmpty() ? ProjectRows::clash(table, home) : inRooms;
 }
 
 namespace {

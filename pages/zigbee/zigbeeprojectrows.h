@@ -107,10 +107,12 @@ bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatu
                           unsigned columns, bool afterSave);
 
 // What a Save that writes the device's rows of kind is refused with before
-// anything is sent: the project holds two or more of its own rows under the
-// number it holds (a light's room row and a homepage tile of one channel),
-// and which one the user means cannot be told; "N/A" would take both. The
-// message names them; empty when there is one at most.
+// anything is sent: the project holds two or more of its own rows in one
+// place under the number it holds (two room rows, two homepage rows, two AC
+// rows), which one the user means cannot be told, and "N/A" would take both;
+// a dialog that only moves such rows with the number is refused alike. A
+// light's room row and its homepage tile are two places. The message names
+// them; empty when each place holds one at most.
 QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &device, int number);
 
 // The device's own number changed as its gateway or converter reported it

@@ -416,9 +416,20 @@ private slots:
 
     // A module that announces itself while a synchronizing Save runs joins
     // once the Save has ended: the Save stores and writes the form it took,
-    // and the form shows that form until then.
+    // and the form shows that form until then. Also where the page stands
+    // back at the settings menu by then (as a synchronizing Save leaves it):
+    // the module is read there, and shows over the project's row once the
+    // page is entered again, read anew.
+    void joinDuringASaveWaitsForIt_data()
+    {
+        QTest::addColumn<bool>("leftForTheMenu");
+        QTest::newRow("the page shown") << false;
+        QTest::newRow("the page back at the settings menu") << true;
+    }
+
     void joinDuringASaveWaitsForIt()
     {
+        QFETCH(bool, leftForTheMenu);
         constexpr uchar other = moduleDevice + 1;
         module->answerAlsoAs({qMakePair(moduleSubnet, other)});
         module->setHoldWhen([](const QByteArray &request) { return request.size() > 25 && uchar(request.at(25)) == 0x09; });
@@ -437,6 +448,8 @@ private slots:
         QTRY_COMPARE(module->heldCount(), 1);
         page->dataIsComming(announcement(0xFB, 33, other));
         QCOMPARE(edit(*page, 1)->text(), QString::number(moduleDevice));
+        if (leftForTheMenu)
+            page->hide();
         module->setHoldWhen(nullptr);
         module->releaseHeld();
         QTRY_COMPARE(edit(*page, 1)->text(), QString::number(other));
@@ -445,6 +458,14 @@ private slots:
         QCOMPARE(sql(QStringLiteral("select device_id from tbl_project_network")), QString::number(moduleDevice));
         // The module joined is read as any join reads it.
         QCOMPARE(parameterRequests(*module).mid(3), (QStringList{"08", "bc 01"}));
+        if (!leftForTheMenu)
+            return;
+        page->show();
+        page->slotsPageEnter();
+        QCOMPARE(edit(*page, 1)->text(), QString::number(other));
+        QTRY_VERIFY(!page->isThreadRunning());
+        QCOMPARE(parameterRequests(*module).mid(5), (QStringList{"08", "bc 01"}));
+        QCOMPARE(edit(*page, 1)->text(), QString::number(other));
     }
 
     void synchronizingSaveChecksFirst_data()

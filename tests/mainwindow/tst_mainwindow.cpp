@@ -532,6 +532,52 @@ private slots:
         QCOMPARE(window.totalDevices()->text(), QStringLiteral("Total Devices: %1").arg(left.size()));
     }
 
+    // A key with Ctrl that moves the device list's row (Ctrl+End, ...) picks
+    // the row it reaches as the key alone does: that row is the current one
+    // and the one selected, so "Delete Selected" takes the device shown
+    // selected, the others stay.
+    void aCtrlKeyPicksTheDeviceItReaches_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("reached");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("Ctrl+End") << 0 << int(Qt::Key_End) << 2 << QStringList{"1", "2"};
+        QTest::newRow("Ctrl+Home") << 2 << int(Qt::Key_Home) << 0 << QStringList{"2", "3"};
+        QTest::newRow("Ctrl+PageDown") << 0 << int(Qt::Key_PageDown) << 2 << QStringList{"1", "2"};
+        QTest::newRow("Ctrl+PageUp") << 2 << int(Qt::Key_PageUp) << 0 << QStringList{"2", "3"};
+        QTest::newRow("Ctrl+Down") << 0 << int(Qt::Key_Down) << 1 << QStringList{"1", "3"};
+        QTest::newRow("Ctrl+Up") << 2 << int(Qt::Key_Up) << 1 << QStringList{"1", "3"};
+    }
+
+    void aCtrlKeyPicksTheDeviceItReaches()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, reached);
+        QFETCH(QStringList, left);
+        for (int device : {1, 2, 3})
+            addOnline(6, device, musicPanel, 1);
+        Window window;
+        QVERIFY(waitReady(window));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        SortTableWidget *list = window.deviceList();
+        QCOMPARE(list->rowCount(), 3);
+        const QRect cellRect = list->visualRect(list->model()->index(from, KezQuarnet::ColumnDevice));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cellRect.center());
+        QCOMPARE(list->selectedRows(), QList<int>{from});
+        QTest::keyClick(list, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(list->currentRow(), reached);
+        QCOMPARE(list->selectedRows(), QList<int>{reached});
+        answerAll(QMessageBox::Yes);
+        window.onDeleteSelected();
+        QStringList listed;
+        for (int row = 0; row < list->rowCount(); ++row)
+            listed << cell(window, row, KezQuarnet::ColumnDevice);
+        QCOMPARE(listed, left);
+    }
+
     void deleteSelectedNeedsASelection()
     {
         addOnline(6, 1, musicPanel, 1);

@@ -5,6 +5,7 @@
 #include "../devicewindow/expectedtabsets.h"
 #include "broadcastsocket.h"
 #include "buspeer.h"
+#include "cellkeys.h"
 #include "channel8limitdlg.h"
 #include "channelautoreleasedlg.h"
 #include "channelpatchdlg.h"
@@ -931,6 +932,55 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(BusPeer::contents(*device, 0xF018), QList<QByteArray>{hex("000a320500")});
         QCOMPARE(shown->values(ChannelSetting::LowestLimit).texts.at(1), QStringLiteral("50"));
+    }
+
+    // A key typed on channel 1's setting cell as a person types it: its
+    // number clicked, Right to the cell, the key. The delay's time control
+    // and the protection delay's slider leave the key: it is dropped and
+    // the dialog stays; the load type's box finds no type by these keys; a
+    // limit's line edit takes a digit (a text that is no number ends as 0).
+    // Left, the cell shows what goes.
+    void aKeyTypedOnASettingCell_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        // Channel 1 as read: 0.7 s, 60 s, load type 0.
+        const QList<QPair<QString, QString>> kept{{"Switch On Delay", "0.7"}, {"Protection Delay", "60"},
+                                                  {"Load Type", "Incandescent Lamp"}};
+        for (const auto &key : CellKeys::typedKeys()) {
+            for (const auto &dialog : kept) {
+                if (dialog.first != QLatin1String("Load Type") || key.second != Qt::Key_Space)
+                    QTest::newRow(qPrintable(dialog.first + QStringLiteral(", ") + key.first))
+                        << dialog.first << key.second << dialog.second;
+            }
+        }
+        // Reached by Right, the limit's line edit has the focus with its
+        // cursor after the 10 read: a 5 makes 105, held at the maximum.
+        QTest::newRow("Lowest Limit, digit") << "Lowest Limit" << int(Qt::Key_5) << "100";
+        QTest::newRow("Lowest Limit, letter") << "Lowest Limit" << int(Qt::Key_A) << "0";
+        QTest::newRow("Lowest Limit, F2") << "Lowest Limit" << int(Qt::Key_F2) << "10";
+    }
+
+    void aKeyTypedOnASettingCell()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        std::unique_ptr<QWidget> opened = openDialog(dialog, page.get());
+        auto *setting = qobject_cast<ChannelSettingDlg *>(opened.get());
+        QVERIFY(setting);
+        setting->resize(900, 500);
+        setting->show();
+        QVERIFY(QTest::qWaitForWindowExposed(setting));
+        QVERIFY(waitIdle(setting));
+        MultiListCtrl *table = setting->channelTable();
+        const QString typed = CellKeys::typeAt(table, 0, 2, key);
+        QVERIFY2(typed.isEmpty(), qPrintable(typed));
+        QVERIFY(setting->isVisible());
+        QCOMPARE(CellKeys::shownAfterLeaving(table, 0, 2), shown);
     }
 
     // Through the real editor: a one-byte delay above 25.0 s is held at

@@ -3,6 +3,7 @@
 // the delay formats and the edit dialogs' writes.
 #include "broadcastsocket.h"
 #include "buspeer.h"
+#include "cellkeys.h"
 #include "commandtabledialogs.h"
 #include "cppsqlite3db.h"
 #include "digitalinputdialogs.h"
@@ -435,6 +436,62 @@ private slots:
         auto page = open(true, 32944);
         QVERIFY(page);
         QCOMPARE(page->digitalInputTableWidget->rowCount(), 2);
+    }
+
+    // A key typed on the first row's edited cell of the delay and mode
+    // dialogs as a person types it: its number clicked, Right to the cell,
+    // the key. The delay's time control (two or three fields by firmware)
+    // leaves the key: it is dropped and the dialog stays; the mode's box
+    // finds no mode by these keys. Left, the cell shows what goes: the
+    // mechanical switch's delay of 258 tenths or seconds as read, the
+    // single input's Dimming.
+    void aKeyTypedOnAnEditCell_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        for (const auto &key : CellKeys::typedKeys()) {
+            QTest::newRow(qPrintable(QStringLiteral("delay in tenths, %1").arg(key.first)))
+                << "Delay" << "DI V3.06" << key.second << "0:25:8";
+            QTest::newRow(qPrintable(QStringLiteral("delay in seconds, %1").arg(key.first)))
+                << "Delay" << "DI V3.05" << key.second << "4:18";
+            // Space opens the box's list.
+            if (key.second != Qt::Key_Space)
+                QTest::newRow(qPrintable(QStringLiteral("mode, %1").arg(key.first)))
+                    << "Mode" << "DI V3.06" << key.second << "Dimming";
+        }
+    }
+
+    void aKeyTypedOnAnEditCell()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, firmware);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        device->setReply(0xEFFD, firmware.toLatin1());
+        auto page = open(true, 118);
+        QVERIFY(page);
+        std::unique_ptr<DigitalInputEditDlg> dialog;
+        if (kind == QLatin1String("Delay"))
+            dialog = std::make_unique<DigitalInputDelayDlg>();
+        else
+            dialog = std::make_unique<DigitalInputModeDlg>();
+        dialog->setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        dialog->inputTable = page->digitalInputTableWidget;
+        dialog->inputCount = 3;
+        using F = DigitalInputPage::DelayFormat;
+        dialog->format = firmware == QLatin1String("DI V3.06") ? F::Tenths : F::MinutesSeconds;
+        dialog->resize(900, 500);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->initDevice();
+        MultiListCtrl *table = dialog->table();
+        const int column = kind == QLatin1String("Delay") ? 2 : 1;
+        const QString typed = CellKeys::typeAt(table, 0, column, key);
+        QVERIFY2(typed.isEmpty(), qPrintable(typed));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(CellKeys::shownAfterLeaving(table, 0, column), shown);
     }
 
     // The delay texts and values of the three formats.

@@ -1394,8 +1394,9 @@ private slots:
     }
 
     // A release time read past its editor's 180 (200): the editor opens on
-    // 180 and holds every number typed to 180, so what the user types goes
-    // out as the 180 the editor shows, and the cell then shows 180 too.
+    // 200 as read and holds every number typed to 180, so what the user
+    // types goes out as the 180 the editor shows, and the cell then shows
+    // 180 too.
     void lightTableShowsWhatItSends_data()
     {
         QTest::addColumn<QString>("typed");
@@ -1413,7 +1414,7 @@ private slots:
         PageFixture::clickCell(table, 0, 0);
         QLineEdit *seconds = editorAt<QLineEdit>(table, 0, 2);
         QVERIFY(seconds);
-        QCOMPARE(seconds->text(), QStringLiteral("180"));
+        QCOMPARE(seconds->text(), QStringLiteral("200"));
         PageFixture::typeInto(seconds, typed);
         QCOMPARE(seconds->text(), QStringLiteral("180"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
@@ -1815,8 +1816,77 @@ private slots:
         QCOMPARE(labelShown(page.get(), QStringLiteral("CPH Time:")), cph);
     }
 
+    // DigitalOutputTemplate9 read well, then read again with its HVAC
+    // timing answered by another device, or its auto-release list a byte
+    // short: every Save refuses, so the six mode radios and both channel
+    // tables take no input either (a click picks no mode, a cell opens no
+    // editor) and nothing goes out; a good read gives them back.
+    void failedReadHoldsWhatNoSaveSends_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("HVAC answered by another device") << "hvac foreign";
+        QTest::newRow("auto release a byte short") << "release short";
+    }
+
+    void failedReadHoldsWhatNoSaveSends()
+    {
+        QFETCH(QString, failure);
+        startDevice(0x803B);
+        mode = 1;
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        page->resize(1600, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        const QList<QRadioButton *> radios = group(page.get(), QStringLiteral("Mode"))->findChildren<QRadioButton *>();
+        QCOMPARE(radios.size(), 6);
+        const QList<QTableWidget *> tables{channelTable(page.get()), lightTable(page.get())};
+        QVERIFY(tables.at(0) && tables.at(1));
+        const auto live = [&](bool expected) {
+            for (QRadioButton *radio : radios) {
+                if (radio->isEnabled() != expected)
+                    return false;
+            }
+            return tables.at(0)->isEnabled() == expected && tables.at(1)->isEnabled() == expected;
+        };
+        QVERIFY(read());
+        QVERIFY(live(true));
+        if (failure == QLatin1String("hvac foreign"))
+            device->setBehaviour(0xE3F4, SimDevice::Behaviour::WrongSource);
+        else
+            releaseList = QByteArray::fromHex("030100010A14");
+        QVERIFY(read());
+        QVERIFY(live(false));
+        QCOMPARE(checkedOption(page.get()), QStringLiteral("On/Off Channel"));
+        QTest::mouseClick(radios.at(5), Qt::LeftButton);
+        QCOMPARE(checkedOption(page.get()), QStringLiteral("On/Off Channel"));
+        for (QTableWidget *table : tables) {
+            if (table->rowCount() == 0)
+                continue;
+            const QRect cell = table->visualItemRect(table->item(0, 1));
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            QCOMPARE(table->findChildren<QLineEdit *>().size() + table->findChildren<QComboBox *>().size(), 0);
+        }
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        int saves = 0;
+        for (QPushButton *save : page->findChildren<QPushButton *>()) {
+            if (save->text() != QLatin1String("Save") || !save->isVisible())
+                continue;
+            ++saves;
+            save->click();
+            QVERIFY(waitIdle(page.get()));
+        }
+        QVERIFY(saves >= 3);
+        QCOMPARE(messages(said), QStringList(QVector<QString>(saves, DevicePage::notReadYet).toList()));
+        QCOMPARE(device->requests(), QList<QByteArray>());
+        device->setBehaviour(0xE3F4, SimDevice::Behaviour::Answer);
+        releaseList = QByteArray::fromHex("030100010A141E");
+        QVERIFY(read());
+        QVERIFY(live(true));
+    }
+
     // A read that fails leaves no mode shown: none ticked, no diagram, and
-    // the radios, CPH and AUX (where that record failed) take no input until
+    // the radios (also where a record or table the mode's Save goes with
+    // failed), CPH and AUX (where that record failed) take no input until
     // a good read gives them back with the device's values. The fan setting
     // likewise, whether its own reply came short or an earlier read failed:
     // neither fan radio stays ticked, no level is chosen, none takes input.
@@ -1921,7 +1991,9 @@ private slots:
                 device->setBehaviour(quint16(silent), SimDevice::Behaviour::Answer);
             const bool modeFailed = silent == 0xA10D;
             QCOMPARE(checkedOption(page.get()), modeFailed ? QString() : choice);
-            QVERIFY(radiosEnabled(modeRadios, !modeFailed));
+            // The mode's Save goes with the CPH time and every table: one of
+            // them failing holds the radios as well (the fan's own record does not).
+            QVERIFY(radiosEnabled(modeRadios, silent == 0));
             if (modeFailed && drawing)
                 QCOMPARE(drawing->labels(), QStringList());
             if (cph) {

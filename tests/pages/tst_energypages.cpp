@@ -3,6 +3,7 @@
 // openpyxl, and the tariff slice of the consumption pies.
 #include "broadcastsocket.h"
 #include "busrequests.h"
+#include "cellkeys.h"
 #include "clockdaycases.h"
 #include "drilldownslice.h"
 #include "editlistctrl.h"
@@ -783,6 +784,44 @@ private slots:
         QCOMPARE(tariffs.first().size(), 31);
         QCOMPARE(tariffs.first(), hex("c8 000805 03171e 011e00") + QByteArray(21, '\0'));
         QCOMPARE(messages(said).last(), QStringLiteral("Success!"));
+    }
+
+    // A key typed on tariff 1's cells as a person types it: its number
+    // clicked, Right to the cell, the key. The start's time control leaves
+    // the key: it is dropped and the page stays; the type's box finds its
+    // type by the first letter. Left, the cell shows what goes: tariff 1 as
+    // read (no tariff from 8:5), T1 for a "t".
+    void aKeyTypedOnATariffCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        for (const auto &key : CellKeys::typedKeys()) {
+            QTest::newRow(qPrintable(QStringLiteral("start, %1").arg(key.first))) << 2 << key.second << "8:5";
+            // Space opens the box's list.
+            if (key.second != Qt::Key_Space)
+                QTest::newRow(qPrintable(QStringLiteral("type, %1").arg(key.first))) << 1 << key.second << "NC";
+        }
+        QTest::newRow("type, its first letter") << 1 << int(Qt::Key_T) << "T1";
+    }
+
+    void aKeyTypedOnATariffCell()
+    {
+        QFETCH(int, column);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        MeterDevice device;
+        Meter page;
+        openPage(page, 0x8060);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        const QString typed = CellKeys::typeAt(page.tariffTable, 0, column, key);
+        QVERIFY2(typed.isEmpty(), qPrintable(typed));
+        QVERIFY(page.isVisible());
+        QCOMPARE(CellKeys::shownAfterLeaving(page.tariffTable, 0, column), shown);
     }
 
     // "Get PC Time" is the user's edit of the clock (read 2026-03-15

@@ -312,7 +312,9 @@ private slots:
 
     // What meets the diagram's save (held by the device) is refused with
     // words and sends nothing: the comment button, the table menu, the
-    // Refresh menu. A logic picked meanwhile is read once the save has ended.
+    // Refresh menu, a drag of the table being written on the canvas (it
+    // stays where the save found it). A logic picked meanwhile is read once
+    // the save has ended.
     void actionDuringASave_data()
     {
         QTest::addColumn<QString>("action");
@@ -320,6 +322,7 @@ private slots:
         QTest::newRow("comment") << "comment" << QStringList{PageFixture::working};
         QTest::newRow("table menu") << "table menu" << QStringList{PageFixture::working};
         QTest::newRow("refresh menu") << "refresh menu" << QStringList{PageFixture::working};
+        QTest::newRow("canvas drag") << "canvas drag" << QStringList{PageFixture::working};
         QTest::newRow("logic pick") << "logic pick" << QStringList();
     }
 
@@ -349,6 +352,8 @@ private slots:
             const QPoint corner(5, 5);
             QContextMenuEvent event(QContextMenuEvent::Mouse, corner, editor->mapToGlobal(corner));
             QApplication::sendEvent(editor.data(), &event);
+        } else if (action == QLatin1String("canvas drag")) {
+            drag(editor->canvas->viewport(), QPoint(50, 60), QPoint(250, 260));
         } else {
             editor->logicCombo->setCurrentIndex(6);
         }
@@ -359,6 +364,8 @@ private slots:
         QTRY_VERIFY(!editor->isThreadRunning());
         QCOMPARE(operations(device).count(0xDA2E), 0);
         QCOMPARE(editor->canvas->tables().size(), action == QLatin1String("logic pick") ? 0 : 1);
+        if (action == QLatin1String("canvas drag"))
+            QCOMPARE(QPoint(editor->canvas->tables().first().x, editor->canvas->tables().first().y), QPoint(30, 40));
         QCOMPARE(sent(device, 0xDA14), action == QLatin1String("logic pick") ? QList<QByteArray>{hex("00 07")}
                                                                              : QList<QByteArray>());
     }

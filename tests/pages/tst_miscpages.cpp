@@ -2,6 +2,7 @@
 // end against the simulated device: what each job asks, in how many requests,
 // what a save sends and when it refuses, and the radar tunnel's waiting.
 #include "broadcastsocket.h"
+#include "cellkeys.h"
 #include "cppsqlite3db.h"
 #include "editlistctrl.h"
 #include "globals.h"
@@ -474,6 +475,44 @@ private slots:
         QCOMPARE(page.sceneTable->QTableWidget::item(2, 2)->text(), QStringLiteral("Enable"));
         for (int row : {0, 1, 3, 4, 6})
             QCOMPARE(page.sceneTable->QTableWidget::item(row, 2)->text(), QStringLiteral("Disable"));
+    }
+
+    // A key typed on the scene table's cells as a person types it: the
+    // channel's number clicked, Right to the cell, the key. The level's
+    // slider leaves the key: it is dropped and the page stays; the action's
+    // box finds no action by these keys. The cell then shows what goes:
+    // channel 1 in scene 2 (the combo's second item) as read, enabled at
+    // level 8.
+    void aKeyTypedOnAPublicSceneCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        for (const auto &key : CellKeys::typedKeys()) {
+            QTest::newRow(qPrintable(QStringLiteral("level, %1").arg(key.first)))
+                << 3 << key.second << "8(Intensity %)";
+            // Space opens the box's list.
+            if (key.second != Qt::Key_Space)
+                QTest::newRow(qPrintable(QStringLiteral("action, %1").arg(key.first))) << 2 << key.second << "Enable";
+        }
+    }
+
+    void aKeyTypedOnAPublicSceneCell()
+    {
+        QFETCH(int, column);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        Probe<PublicSceneTemplate0> page;
+        page.resize(1200, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        readScenes(page, 1);
+        const QString typed = CellKeys::typeAt(page.sceneTable, 0, column, key);
+        QVERIFY2(typed.isEmpty(), qPrintable(typed));
+        QVERIFY(page.isVisible());
+        // The one row's editors closed as the page closes them.
+        page.sceneTable->closeOpenEditors();
+        QCOMPARE(page.sceneTable->QTableWidget::item(0, column)->text(), shown);
     }
 
     // A scene read that stops part way leaves the page unsaveable.

@@ -100,9 +100,10 @@ QPushButton *cellButton(QWidget *cell, const QString &text)
     return nullptr;
 }
 
-// A real press and release on a picture label, as the user makes them; a
-// gallery it opens is closed unpicked. Whether one opened.
-bool pressOpensGallery(QWidget *label)
+// A real gesture on a picture label, as the user makes it: "press" (left
+// press and release), "double click" or "right click"; a gallery it opens
+// is closed unpicked. Whether one opened.
+bool gestureOpensGallery(QWidget *label, const QString &gesture)
 {
     auto opened = std::make_shared<bool>(false);
     QTimer::singleShot(0, [opened] {
@@ -112,10 +113,21 @@ bool pressOpensGallery(QWidget *label)
         }
     });
     const QPoint at = label->rect().center();
-    QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, at);
+    const Qt::MouseButton button = gesture == QLatin1String("right click") ? Qt::RightButton : Qt::LeftButton;
+    QTest::mousePress(label, button, Qt::NoModifier, at);
+    QTest::mouseRelease(label, button, Qt::NoModifier, at);
+    if (gesture == QLatin1String("double click")) {
+        // As the window system delivers one: the double click and its release after the first press.
+        QTest::mouseDClick(label, button, Qt::NoModifier, at);
+        QTest::mouseRelease(label, button, Qt::NoModifier, at);
+    }
     QCoreApplication::processEvents();
     return *opened;
+}
+
+bool pressOpensGallery(QWidget *label)
+{
+    return gestureOpensGallery(label, QStringLiteral("press"));
 }
 
 // The key-picture table of one group as the panel answers it: the group
@@ -594,6 +606,50 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList({failed ? DevicePage::notReadYet : QStringLiteral("Success!")}));
         QCOMPARE(sent(device, 0xA134).size(), failed ? 0 : 5);
+    }
+
+    // The 48 x 48 icons, whose only read is the firmware's: over a good
+    // read a press, a double click or a right click opens the gallery and
+    // the Write sends the cached picture (288 bytes, nine chunks of 32).
+    // Over a failed one, the tab's first or a later one, the cells show
+    // nothing, no gesture opens the gallery and the Write refuses with
+    // nothing sent; a good read afterwards gives them back.
+    void monoIconsHeldOverAFailedRead_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("read well") << "read well" << false;
+        QTest::newRow("firmware silent") << "silent" << true;
+        QTest::newRow("read well, then firmware silent") << "well, silent" << true;
+        QTest::newRow("firmware silent, then read well") << "silent, well" << false;
+    }
+
+    void monoIconsHeldOverAFailedRead()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, failed);
+        ImageSettingTemplate2 page;
+        open(page);
+        CommentPictureCtrl *cell = page.pictureCell(0);
+        QVERIFY(cell);
+        QVERIFY(filled(48, 48, qRgb(0, 0, 0)).save(cacheFile(Bw, 1), "BMP"));
+        for (const QString &read : road.split(QStringLiteral(", "))) {
+            device->setBehaviour(0xEFFD, read == QLatin1String("silent") ? SimDevice::Behaviour::Silent
+                                                                         : SimDevice::Behaviour::Answer);
+            page.refresh();
+            QVERIFY(waitIdle(&page));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(cell->pictureCell()->pixmap(Qt::ReturnByValue).isNull(), failed);
+        for (const char *gesture : {"press", "double click", "right click"})
+            QVERIFY2(gestureOpensGallery(cell->pictureCell(), QLatin1String(gesture)) == !failed, gesture);
+        device->setBehaviour(0xEFFD, SimDevice::Behaviour::Answer);
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QTest::mouseClick(cellButton(cell, QStringLiteral("Write")), Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({failed ? DevicePage::notReadYet : QStringLiteral("Success!")}));
+        QCOMPARE(sent(device, 0xA134).size(), failed ? 0 : 9);
     }
 
     void cellReadFetchesTheKeysOwnPictures()

@@ -5,6 +5,7 @@
 // and over raw gateway frames.
 #include "broadcastsocket.h"
 #include "buspeer.h"
+#include "cellkeys.h"
 #include "commentdialogs.h"
 #include "cppsqlite3db.h"
 #include "crc16.h"
@@ -899,6 +900,66 @@ private slots:
         QCOMPARE(pressSave(dialog), QStringList{"Success!"});
         // Area 1, scene 1, 75 s, channel 1 off, channel 2 as read.
         QCOMPARE(BusPeer::contentsHex(*device, 0x0008), QStringList{"01 01 00 4b 00 00"});
+    }
+
+    // A key typed on the setup's cells as a person types it: the row's
+    // first cell clicked, Right to the cell, the key. The running time's
+    // control and a dimmer level's slider leave the key: it is dropped and
+    // the dialog stays; a relay's On/Off box finds no item by these keys.
+    // Left, the cell shows what goes: what was read (scene 1, 75 s:
+    // "1:15"; channel 1 at 0x64: On, 100 on a dimmer).
+    void aKeyTypedOnASetupCell_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("scenes");   // the scene list, else the channels'
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        for (const auto &key : CellKeys::typedKeys()) {
+            QTest::newRow(qPrintable(QStringLiteral("relay, time, %1").arg(key.first)))
+                << 428 << true << key.second << "1:15";
+            QTest::newRow(qPrintable(QStringLiteral("dimmer, time, %1").arg(key.first)))
+                << 600 << true << key.second << "1:15";
+            QTest::newRow(qPrintable(QStringLiteral("dimmer, level, %1").arg(key.first)))
+                << 600 << false << key.second << "100";
+            // Space opens the box's list.
+            if (key.second != Qt::Key_Space)
+                QTest::newRow(qPrintable(QStringLiteral("relay, state, %1").arg(key.first)))
+                    << 428 << false << key.second << "On";
+        }
+    }
+
+    void aKeyTypedOnASetupCell()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, scenes);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        module(type);
+        std::unique_ptr<MyDialog> page;
+        std::unique_ptr<SceneSetupDlg> dialog;
+        if (type == 428) {
+            auto relay = readPage<SceneTemplate0>(type);
+            QVERIFY(relay);
+            dialog = std::make_unique<SceneSetupDlg>(relay.get());
+            placeSetup(*dialog, *relay, type);
+            page = std::move(relay);
+        } else {
+            auto dimmer = readPage<SceneTemplate1>(type);
+            QVERIFY(dimmer);
+            dialog = std::make_unique<SceneDimmerSetupDlg>(dimmer.get());
+            placeSetup(*dialog, *dimmer, type);
+            page = std::move(dimmer);
+        }
+        dialog->resize(1000, 600);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->initDevice();
+        QVERIFY(waitIdle(dialog.get()));
+        MultiListCtrl *table = scenes ? dialog->sceneList() : dialog->channelList();
+        const QString typed = CellKeys::typeAt(table, 0, 2, key);
+        QVERIFY2(typed.isEmpty(), qPrintable(typed));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(CellKeys::shownAfterLeaving(table, 0, 2), shown);
     }
 
     void setupSaveStopsAndResumes()

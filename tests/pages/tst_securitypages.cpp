@@ -2,6 +2,7 @@
 // and save sends (literal bytes), what a reply shows, and the guards.
 #include "broadcastsocket.h"
 #include "buspeer.h"
+#include "cellkeys.h"
 #include "busrequests.h"
 #include "cppsqlite3db.h"
 #include "fieldeditor.h"
@@ -772,6 +773,51 @@ private slots:
         QCOMPARE(messages(said), QStringList());
         QCOMPARE(page->periodTableWidget->QTableWidget::rowCount(), 8);
         QCOMPARE(page->commandTableWidget->QTableWidget::rowCount(), 8);
+    }
+
+    // A key typed on period 1's cells as a person types it: its number
+    // clicked, Right to the cell, the key. The start's and the end's time
+    // controls leave the key: it is dropped and the dialog stays; the
+    // status box finds no status by these keys. Left, the cell shows what
+    // goes: period 1 as read (08:05:00 to 24:00:00, enabled).
+    void aKeyTypedOnAVacationCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        for (const auto &key : CellKeys::typedKeys()) {
+            QTest::newRow(qPrintable(QStringLiteral("start, %1").arg(key.first))) << 1 << key.second << "08:05:00";
+            QTest::newRow(qPrintable(QStringLiteral("end, %1").arg(key.first))) << 2 << key.second << "24:00:00";
+            // Space opens the box's list.
+            if (key.second != Qt::Key_Space)
+                QTest::newRow(qPrintable(QStringLiteral("status, %1").arg(key.first))) << 3 << key.second << "Enable";
+        }
+    }
+
+    void aKeyTypedOnAVacationCell()
+    {
+        QFETCH(int, column);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        device->setResponder(0x0112, [](const QByteArray &request) {
+            return request.mid(25, 2) + (request.at(26) == 1 ? bytes("02 08 05 00 18 00 00") : bytes("01 07 1e 00 11 05 09"));
+        });
+        device->setResponder(0x0116, [](const QByteArray &) { return bytes("f8 00 00 00 00 03 01 28 01 05 00 00"); });
+        auto page = open<SecurityVacationDlg>();
+        QVERIFY(page);
+        VacationCommandDlg dialog;
+        dialog.setDeviceContext(1, 2, 3049, QStringLiteral("1-2-Module"), QStringLiteral("SEC250K"), QString());
+        dialog.srcTable = page->periodTableWidget;
+        dialog.areaText = QStringLiteral("1");
+        dialog.resize(900, 500);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        const QString typed = CellKeys::typeAt(dialog.table(), 0, column, key);
+        QVERIFY2(typed.isEmpty(), qPrintable(typed));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(CellKeys::shownAfterLeaving(dialog.table(), 0, column), shown);
     }
 
     // The vacation dialog over the tab's read periods writes only the rows

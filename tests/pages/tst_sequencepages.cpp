@@ -7,6 +7,7 @@
 #include "broadcastsocket.h"
 #include "buspeer.h"
 #include "busrequests.h"
+#include "cellkeys.h"
 #include "commentdialogs.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -486,6 +487,46 @@ private slots:
         QCOMPARE(rows(page->sequenceTable), QList<QStringList>());
         for (const ThreadLabel *label : {page->currentSequenceLabel, page->modeLabel, page->currentStepLabel})
             QCOMPARE(label->text(), QString());
+    }
+
+    // A key typed on step 1's cells as a person types it: its "Step NO."
+    // clicked, Right to the cell, the key. A cell whose editor leaves the
+    // key (the time control) drops it and the dialog stays; the scene box
+    // finds a scene by its first letter. Left, the cell shows what goes.
+    void aKeyTypedOnAStepCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        for (const auto &key : CellKeys::typedKeys())
+            QTest::newRow(qPrintable(QStringLiteral("time, %1").arg(key.first))) << 2 << key.second << "1:15:4";
+        // Space opens the box's list.
+        for (const auto &key : CellKeys::typedKeys()) {
+            if (key.second != Qt::Key_Space)
+                QTest::newRow(qPrintable(QStringLiteral("scene, %1").arg(key.first))) << 1 << key.second << "1-Scene1";
+        }
+        QTest::newRow("scene, its number's digit") << 1 << int(Qt::Key_2) << "2-Scene2";
+        QTest::newRow("scene, its first letter") << 1 << int(Qt::Key_I) << "Invalid";
+    }
+
+    void aKeyTypedOnAStepCell()
+    {
+        QFETCH(int, column);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        StepSetupDlg dialog(page.get());
+        handSteps(dialog, *page);
+        dialog.resize(900, 500);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.loadStepTable();
+        QVERIFY(waitIdle(&dialog));
+        const QString typed = CellKeys::typeAt(dialog.table(), 0, column, key);
+        QVERIFY2(typed.isEmpty(), qPrintable(typed));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(CellKeys::shownAfterLeaving(dialog.table(), 0, column), shown);
     }
 
     void stepsTakeNoInputWhileScenesAreRead()

@@ -10,6 +10,7 @@
 #include "converterlists.h"
 #include "curtainctrl.h"
 #include "cppsqlite3db.h"
+#include "zigbeenumbersaves.h"
 #include "zigbeeprojectrows.h"
 #include "zigbeesaveholds.h"
 #include "devicepage.h"
@@ -336,6 +337,78 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id,light_id,channel,room_id,brightness,light_remark "
                                                         "from tbl_project_light")),
                  QStringLiteral("5|77|3|1|77|Desk"));
+    }
+
+    // Two number Saves, each followed by an untouched one, in one opening of
+    // a dialog whose device the converter's list holds (copied back only as
+    // the dialog closes): 4 -> 6, 6 again, 6 -> 8, 8 again. Each Save moves
+    // the rows from the number the previous one gave, ids and the app
+    // editor's columns kept, none left behind and none added, and they stay
+    // noted as the device's; the bytes are the device save of each number.
+    // The second Save once left them at 6 and added a row at 8.
+    void numberSavedTwiceInOneOpening_data()
+    {
+        ZigbeeNumberSaves::addColumns();
+        const QByteArray head = hex("7c012c");
+        QTest::newRow("on/off light")
+            << "light"
+            << "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id,brightness,fade,"
+               "icon_name_of_light_on,light_remark) values(5,77,1,2,4,1,77,3,'light_on_7','AppLamp')"
+            << "select id,light_id,channel,room_id,brightness,fade,icon_name_of_light_on,light_remark "
+               "from tbl_project_light order by id"
+            << "5|77|%1|1|77|3|light_on_7|AppLamp" << "%1:5" << head << hex("00012350f0");
+        QTest::newRow("curtain")
+            << "curtain"
+            << "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,room_id,icon_name,"
+               "curtain_remark) values(8,9,1,2,4,1,'curtain_05','Blind')"
+            << "select id,curtain_id,switch_no,room_id,icon_name,curtain_remark from tbl_project_curtain order by id"
+            << "8|9|%1|1|curtain_05|Blind" << "%1:8" << head << QByteArray();
+        QTest::newRow("security sensor")
+            << "sensor"
+            << "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
+               "sensor_type,condition,icon_name) values(8013,1,73,1,2,4,'Front door',3,4,'sensor_02'),"
+               "(8014,0,74,1,2,4,'Door tile',3,5,'sensor_06')"
+            << "select id,channel,room_id,sensor_remark,condition,icon_name from tbl_project_sensor order by id"
+            << "8013|%1|1|Front door|4|sensor_02\n8014|%1|0|Door tile|5|sensor_06" << "%1:8013\n%1:8014" << head
+            << hex("0100058200000000");
+    }
+
+    void numberSavedTwiceInOneOpening()
+    {
+        const ZigbeeNumberSaves::Case row = ZigbeeNumberSaves::Case::fetch();
+        const QString &kind = row.kind;
+        const QString &rows = row.rows;
+        const QString &shown = row.shown;
+        const QString &noted = row.noted;
+        const QByteArray &head = row.head;
+        const QByteArray &tail = row.tail;
+        QVERIFY(workDatabase.execDML(row.seed));
+        std::unique_ptr<GatewayDeviceDialog> dialog;
+        if (kind == QLatin1String("light")) {
+            list(zigbeeConverterLists().lights, {light(0x11, 4)});
+            dialog = open<ZigbeeLightOnOffDlg>(light(0x11, 4));
+        } else if (kind == QLatin1String("curtain")) {
+            const auto curtain = converterRecord<ConverterCurtainRecord>(0x41, 4);
+            list(zigbeeConverterLists().curtains, {curtain});
+            dialog = open<ZigbeeCurtainDlg>(curtain);
+        } else {
+            list(zigbeeConverterLists().sensors, {sensor(0x21, 4)});
+            dialog = open<ZigbeeSecuritySensorDlg>(sensor(0x21, 4));
+        }
+        QVERIFY(waitIdle(dialog.get()));
+        converter->clearRequests();
+        for (const auto &step : ZigbeeNumberSaves::steps()) {
+            if (!step.first.isEmpty())
+                PageFixture::typeInto(dialog->numberEdit, step.first);
+            QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(contentsOf(0x2024, 0x7C), QList<QByteArray>{head + lamp10 + char(step.second) + tail});
+            QCOMPARE(PageFixture::sqliteRows(rows), shown.arg(step.second));
+            QCOMPARE(PageFixture::sqliteRows(ZigbeeNumberSaves::notedRows()), noted.arg(step.second));
+            converter->clearRequests();
+        }
     }
 
     // The app editor's columns of a converter dialog's row outlive the

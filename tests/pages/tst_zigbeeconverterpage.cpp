@@ -9,6 +9,7 @@
 #include "categorytables.h"
 #include "converterdialogtable.h"
 #include "converterdevicedialogs.h"
+#include "gatewaydialogtable.h"
 #include "converterlists.h"
 #include "converterrowtexts.h"
 #include "cppsqlite3db.h"
@@ -126,6 +127,9 @@ class TestZigbeeConverterPage : public QObject
     QStringList asked;                                     // "EFFD", then sub-command and kind as hex
     QHash<int, int> statusOf;                              // sub-command → status of its reply
     QSet<int> silentKinds;                                 // 0x7A of these gets no answer
+    QSet<int> cutKinds;                                    // 0x7A of these comes a byte short
+    QSet<int> silentRecords;                               // 0x7B of these gets no answer
+    bool statusCut = false;                                // 0x73 comes a byte short
     QByteArray statusPage;                                 // 0x73 entries after the five echoed bytes
 
     QByteArray answer(quint16 operation, const QByteArray &content)
@@ -147,10 +151,14 @@ class TestZigbeeConverterPage : public QObject
             reply.append(char(records.size()));
             for (const auto &record : records)
                 reply.append(char(record.first >> 8)).append(char(record.first & 0xFF));
+            if (cutKinds.contains(kind))
+                reply.chop(1);
             return reply;
         }
         case 0x7B: {
             const int recordNo = uchar(content.at(1)) << 8 | uchar(content.at(2));
+            if (silentRecords.contains(recordNo))
+                return QByteArray();
             for (const auto &records : qAsConst(served)) {
                 for (const auto &record : records) {
                     if (record.first == recordNo)
@@ -159,7 +167,7 @@ class TestZigbeeConverterPage : public QObject
             }
             return content.left(3) + hex("F5");
         }
-        case 0x73: return content.left(5) + statusPage;
+        case 0x73: return statusCut ? content.left(5) + hex("01 01") + statusPage.left(3) : content.left(5) + statusPage;
         case 0x94: return content.left(5) + hex("01 00");
         case 0x74:
         case 0x7C: return content.left(3) + QByteArray(1, char(status));
@@ -205,6 +213,9 @@ private slots:
         asked.clear();
         statusOf.clear();
         silentKinds.clear();
+        cutKinds.clear();
+        silentRecords.clear();
+        statusCut = false;
         statusPage.clear();
     }
 
@@ -735,6 +746,118 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QTRY_COMPARE(lights->rowCount(), 2);
         QCOMPARE(lights->item(0, 1)->text(), QStringLiteral("Desk"));
+    }
+
+    // Each list read well, then read again and failing: the lights and
+    // curtains share their numbers and are read together (lights first), so
+    // a failure of either leaves both lists unread. The checked list then
+    // shows no row, and a row of it opened (a double-click that came) opens
+    // no window: nothing goes out, and the page says the list must be read
+    // again. The status read of the page menu failing holds the list too.
+    void failedRereadOpensNoWindow_data()
+    {
+        QTest::addColumn<int>("checked");      // the kind button
+        QTest::addColumn<int>("recordNo");     // the row opened
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("curtains, light numbers silent") << 1 << 0x0136 << "7a10 silent";
+        QTest::newRow("curtains, light numbers cut") << 1 << 0x0136 << "7a10 cut";
+        QTest::newRow("curtains, light detail silent") << 1 << 0x0136 << "7b0110 silent";
+        QTest::newRow("curtains, curtain numbers silent") << 1 << 0x0136 << "7a40 silent";
+        QTest::newRow("curtains, status cut") << 1 << 0x0136 << "73 cut";
+        QTest::newRow("lights, curtain numbers cut") << 0 << 0x0110 << "7a40 cut";
+        QTest::newRow("lights, light numbers silent") << 0 << 0x0110 << "7a10 silent";
+        QTest::newRow("lights, status cut") << 0 << 0x0110 << "73 cut";
+        QTest::newRow("sensors, numbers silent") << 2 << 0x0120 << "7a20 silent";
+        QTest::newRow("sensors, detail silent") << 2 << 0x0120 << "7b0120 silent";
+        QTest::newRow("remote keys, numbers cut") << 3 << 0x0150 << "7a50 cut";
+    }
+
+    void failedRereadOpensNoWindow()
+    {
+        QFETCH(int, checked);
+        QFETCH(int, recordNo);
+        QFETCH(QString, failure);
+        registerConverterDialogs();
+        registerGatewayDialogs();
+        served[0x10] = {{0x0110, detail("0A1F", "Desk", colourLight)}};
+        served[0x40] = {{0x0136, detail("0A20", "Blind", "41 01 00 00 00 00 00 00 01 00")}};
+        served[0x20] = {{0x0120, detail("0A21", "Door", "21 03 00 00 00 00 64 00 00 00 00 00 00 00 00 01")}};
+        served[0x50] = {{0x0150, detail("0A22", "Remote", "51 02 64 00 00 00 00 01 01 00")}};
+        auto page = openPage();
+        QVERIFY(page);
+        QVERIFY(showCategory(*page, checked));
+        QTableWidget *table = page->categoryTables()->table(checked);
+        QCOMPARE(table->rowCount(), 1);
+        QVERIFY(page->isKindLoaded(checked));
+        const QStringList how = failure.split(QLatin1Char(' '));
+        const QByteArray asked = QByteArray::fromHex(how.first().toLatin1());
+        if (asked.at(0) == char(0x7A))
+            (how.last() == QLatin1String("cut") ? cutKinds : silentKinds) << uchar(asked.at(1));
+        else if (asked.at(0) == char(0x7B))
+            silentRecords << (uchar(asked.at(1)) << 8 | uchar(asked.at(2)));
+        else
+            statusCut = true;
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        if (asked.at(0) == char(0x73)) {
+            statusPage = hex("01 01") + QByteArray(40, '\0');
+            page->onRefresh();
+        } else {
+            QTest::mouseClick(page->readStatusButton(), Qt::LeftButton);
+        }
+        QVERIFY(waitIdle(page.get()));
+        QTRY_COMPARE(table->rowCount(), 0);
+        QVERIFY(!page->isKindLoaded(checked));
+        QStringList words = messages(spoken);
+        QVERIFY(!words.isEmpty() && !words.contains(QStringLiteral("Success!")));
+        // A row of the failed list opened: no window comes up.
+        sim->clearRequests();
+        QStringList said;
+        QCOMPARE(windowOpenedFromRow(*page, checked, recordNo, said), QString());
+        QCOMPARE(said, QStringList{DevicePage::notReadYet});
+        QCOMPARE(sim->requests(), QList<QByteArray>());
+    }
+
+    // A curtain's window open while the page menu reads the curtains' state
+    // again and that read comes short: the window holds the record of a list
+    // no longer read whole, so its Reverse and its Save send nothing and say
+    // why; the curtain table shows no row.
+    void failedStatusReadHoldsAnOpenWindow()
+    {
+        registerConverterDialogs();
+        served[0x40] = {{0x0136, detail("0A20", "Blind", "41 01 00 00 00 00 00 00 01 00")}};
+        auto page = openPage();
+        QVERIFY(page);
+        page->show();
+        page->categoryTables()->radio(1)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->categoryTables()->table(1)->rowCount(), 1);
+        QString opened;
+        QStringList words;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<ZigbeeCurtainDlg *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            statusCut = true;
+            statusPage = hex("01 01") + QByteArray(40, '\0');
+            page->onRefresh();
+            waitIdle(page.get());
+            QSignalSpy said(dialog, &MyDialog::signalsMessage);
+            sim->clearRequests();
+            dialog->reverseButton->click();
+            waitIdle(dialog);
+            PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Shade"));
+            dialog->saveButton->click();
+            waitIdle(dialog);
+            words = messages(said);
+            dialog->close();
+        });
+        page->openRow(1, 0x0136);
+        QCOMPARE(opened, QStringLiteral("ZigbeeCurtainDlg"));
+        QCOMPARE(words, (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
+        QCOMPARE(sentTo(*sim, 1, 2, 0x96), QList<QByteArray>());
+        QCOMPARE(sentTo(*sim, 1, 2, 0x7C), QList<QByteArray>());
+        QCOMPARE(page->categoryTables()->table(1)->rowCount(), 0);
     }
 
     // The remote-key picture stands beside the kind buttons while Remote Key is checked.

@@ -30,6 +30,7 @@
 #include "tiles.h"
 #include "workingdatabase.h"
 #include "workingschema.h"
+#include "zigbeenumbersaves.h"
 #include "zigbeeprojectrows.h"
 #include "zigbeesaveholds.h"
 
@@ -883,6 +884,16 @@ private slots:
             << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,channel,room_id,condition,sensor_remark) "
                "values(5,4,1,2,3,0,7,'Door'),(6,8,1,2,3,0,0,'Door')"
             << "" << "tbl_project_sensor rows 5, 6" << "5|0|Door|7\n6|0|Door|0";
+        // Two room rows of a security device: its dialog shows neither, but
+        // its Save moves its rows with the zone, and the key matches both:
+        // refused as a light's two room rows are (a lock once moved both).
+        const QString roomRows = QStringLiteral(
+            "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,channel,room_id,condition,sensor_remark) "
+            "values(5,4,1,2,3,2,7,'Door'),(6,8,1,2,3,1,0,'Door')");
+        QTest::newRow("door lock, two room rows") << "lock" << roomRows << "" << "tbl_project_sensor rows 5, 6"
+                                                  << "5|2|Door|7\n6|1|Door|0";
+        QTest::newRow("security sensor, two room rows") << "sensor" << roomRows << "" << "tbl_project_sensor rows 5, 6"
+                                                        << "5|2|Door|7\n6|1|Door|0";
         QTest::newRow("AC") << "ac"
                             << "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,"
                                "device_id,channel,room_id,function) values(5,0,'Living AC',1,2,3,1,'7'),"
@@ -1242,6 +1253,78 @@ private slots:
         QCOMPARE(int(dialog->record.level), 100);
         QCOMPARE(int(dialog->record.runMode), 1);
         QCOMPARE(sql("select count(*) from tbl_project_curtain"), QStringLiteral("0"));
+    }
+
+    // A light or AC with no project row of its own renumbered from 2 onto 3,
+    // where a row of no listed device stands (the app editor's, its own name
+    // and room): the Save removes that row and names it, as it does for a
+    // device with rows, and a room picked puts the device's own row there.
+    // The row was once taken over in silence, its name and columns kept.
+    void renumberedWithoutRowsRemovesTheRowThere_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("room");    // picked; empty: none
+        QTest::addColumn<QString>("rows");    // number|room|remark|a column of the app editor's
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray light = hex("7c11012300") + lamp20 + hex("03016400c08f450050f0");
+        const QByteArray ac = hex("7c14012300") + lamp20 + hex("03");
+        const QString lightGone = QStringLiteral(
+            "The project's light \"Desk lamp\" under number 3 was removed: the device took its number.");
+        const QString acGone = QStringLiteral(
+            "The project's AC \"AC3\" under number 3 was removed: the device took its number.");
+        QTest::newRow("light, Kitchen picked") << "light" << "Kitchen" << "3|2|Lamp|0"
+                                               << QStringList{lightGone, "Success!"} << light;
+        QTest::newRow("light, no room picked") << "light" << "" << "" << QStringList{lightGone, "Success!"} << light;
+        // The unit's own high limits as read (0x4D, 0x5A, 0x5F), not the old row's.
+        QTest::newRow("AC, Kitchen picked") << "ac" << "Kitchen" << "3|2|Lamp|77_90_95"
+                                            << QStringList{acGone, "Success!"} << ac;
+    }
+
+    void renumberedWithoutRowsRemovesTheRowThere()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, room);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, said);
+        QFETCH(QByteArray, sent);
+        std::unique_ptr<GatewayDeviceDialog> dialog;
+        QComboBox *roomCombo = nullptr;
+        QString query;
+        if (kind == QLatin1String("light")) {
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id,brightness,light_remark) "
+                "values(5,77,1,2,3,1,77,'Desk lamp')")));
+            query = QStringLiteral("select channel||'|'||room_id||'|'||light_remark||'|'||brightness from tbl_project_light");
+            auto lamp = open<KezLightOnOffDlg>(lightRecord(2, "1101"));
+            roomCombo = lamp->roomCombo;
+            dialog = std::move(lamp);
+        } else {
+            serveAc(QString());
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,channel,"
+                "room_id,high_limit) values(5,0,'AC3',1,2,3,1,'70_80_90')")));
+            query = QStringLiteral("select channel||'|'||room_id||'|'||remark||'|'||ifnull(high_limit,'') "
+                                   "from tbl_project_air_conditioner");
+            auto unit = open<KezTemperatureAirConditionerDlg>(deviceRecord<FanTemperatureRecord>(2));
+            roomCombo = unit->roomCombo;
+            dialog = std::move(unit);
+        }
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(roomCombo->currentText(), QStringLiteral("N/A"));
+        gateway->clearRequests();
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("3"));
+        if (!room.isEmpty())
+            PageFixture::pick(roomCombo, roomCombo->findText(room));
+        QSignalSpy spoken(dialog.get(), &MyDialog::signalsMessage);
+        if (auto *ac = qobject_cast<KezTemperatureAirConditionerDlg *>(dialog.get()))
+            ac->pushButtonAC_clicked();
+        else
+            dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(spoken), said);
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>{sent});
+        QCOMPARE(sql(query), rows);
     }
 
     // Save keeps the project's light in one transaction: with the number
@@ -1715,6 +1798,132 @@ private slots:
         deleted.add(ZigbeeProjectRows::RowKind::Sensor, 6, projectDeviceKey(record));
         QVERIFY(deleted.remove(BusAddress{gatewaySubnet, gatewayDevice}));
         QCOMPARE(sql(all), QStringLiteral("8015|1|75|1|9|4|Other gateway|3|0|sensor_01"));
+    }
+
+    // Two number Saves, each followed by an untouched one, in one opening of
+    // a dialog whose device its gateway's list holds (the list is copied back
+    // only as the dialog closes): 4 -> 6, 6 again, 6 -> 8, 8 again. Each Save moves the rows
+    // from the number the previous one gave, with their ids and the app
+    // editor's columns; none stays behind, none is added, and the rows noted
+    // as the device's stay noted under its number. The bytes are the device
+    // save of each number. The second Save once left the rows at 6 (and the
+    // dialogs keeping a row of their own added one at 8), and the untouched
+    // one forgot whose the lock's rows were.
+    void numberSavedTwiceInOneOpening_data()
+    {
+        ZigbeeNumberSaves::addColumns();
+        const QString sensorRows = QStringLiteral(
+            "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,sensor_type,"
+            "condition,icon_name) values(8013,2,73,1,2,4,'Front door',3,4,'sensor_02'),"
+            "(8014,0,74,1,2,4,'Door tile',3,5,'sensor_06')");
+        const QString sensorQuery = QStringLiteral(
+            "select id||'|'||channel||'|'||room_id||'|'||sensor_remark||'|'||condition||'|'||icon_name "
+            "from tbl_project_sensor order by id");
+        const QString sensorShown = QStringLiteral("8013|%1|2|Front door|4|sensor_02\n8014|%1|0|Door tile|5|sensor_06");
+        const QString sensorNoted = QStringLiteral("%1:8013\n%1:8014");
+        QTest::newRow("lock") << "lock" << sensorRows << sensorQuery << sensorShown << sensorNoted << hex("7c120123")
+                              << QByteArray();
+        QTest::newRow("lock of the second kind") << "second lock" << sensorRows << sensorQuery << sensorShown
+                                                 << sensorNoted << hex("7c120123") << QByteArray();
+        QTest::newRow("zone") << "zone" << sensorRows << sensorQuery << sensorShown << sensorNoted << hex("7c120123")
+                              << QByteArray();
+        QTest::newRow("security sensor") << "sensor" << sensorRows << sensorQuery << sensorShown << sensorNoted
+                                         << hex("7c120123") << hex("010018841e05");
+        QTest::newRow("on/off light")
+            << "light"
+            << "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id,brightness,fade,"
+               "icon_name_of_light_on,light_remark) values(5,77,1,2,4,2,77,3,'light_on_7','AppLamp')"
+            << "select id||'|'||light_id||'|'||channel||'|'||room_id||'|'||brightness||'|'||fade||'|'||"
+               "icon_name_of_light_on||'|'||light_remark from tbl_project_light order by id"
+            << "5|77|%1|2|77|3|light_on_7|AppLamp" << "%1:5" << hex("7c11012300") << hex("016400c08f450050f0");
+        QTest::newRow("curtain")
+            << "curtain"
+            << "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,room_id,icon_name,"
+               "curtain_remark) values(8,9,1,2,4,2,'curtain_05','Blind')"
+            << "select id||'|'||curtain_id||'|'||switch_no||'|'||room_id||'|'||icon_name||'|'||curtain_remark "
+               "from tbl_project_curtain order by id"
+            << "8|9|%1|2|curtain_05|Blind" << "%1:8" << hex("7c13012300") << hex("2301000001");
+        QTest::newRow("AC")
+            << "ac"
+            << "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,channel,"
+               "room_id) values(5,0,'Living AC',1,2,4,2)"
+            << "select id||'|'||channel||'|'||room_id||'|'||air_conditioner_no||'|'||remark "
+               "from tbl_project_air_conditioner order by id"
+            << "5|%1|2|0|Living AC" << "%1:5" << hex("7c14012300") << QByteArray();
+    }
+
+    void numberSavedTwiceInOneOpening()
+    {
+        const ZigbeeNumberSaves::Case row = ZigbeeNumberSaves::Case::fetch();
+        const QString &dialog = row.kind;
+        const QString &seed = row.seed;
+        const QString &rows = row.rows;
+        const QString &shown = row.shown;
+        const QString &noted = row.noted;
+        const QByteArray &head = row.head;
+        const QByteArray &tail = row.tail;
+        QVERIFY(workDatabase.execDML(seed));
+        ZigbeeGatewayLists &lists = zigbeeGatewayLists();
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        if (dialog == "light") {
+            LightingRecord light = lightRecord(4, "1101");
+            QVERIFY(listAlone(lists.lighting, light));
+            opened = open<KezLightOnOffDlg>(light);
+        } else if (dialog == "curtain") {
+            CurtainRecord curtain = deviceRecord<CurtainRecord>(4);
+            curtain.level = 35;
+            curtain.runMode = 1;
+            curtain.ledMode = 1;
+            QVERIFY(listAlone(lists.curtain, curtain));
+            opened = open<KezCurtainDlg>(curtain);
+        } else if (dialog == "ac") {
+            serveAc(QString());
+            FanTemperatureRecord ac = deviceRecord<FanTemperatureRecord>(4);
+            QVERIFY(listAlone(lists.fanTemperature, ac));
+            opened = open<KezTemperatureAirConditionerDlg>(ac);
+        } else {
+            SecurityRecord security = dialog == "lock"          ? deviceRecord<SecurityRecord>(4, "1203")
+                                      : dialog == "second lock" ? deviceRecord<SecurityRecord>(4, "1203", "RH-4DL02R-LDF8")
+                                      : dialog == "zone"        ? deviceRecord<SecurityRecord>(4, "1206")
+                                                                : deviceRecord<SecurityRecord>(
+                                                                    4, "1209", KezSecuritySensorDlg::securityLimitModelId);
+            if (dialog == "sensor") {
+                const quint8 setting[6] = {1, 0, 0x18, 0x84, 30, 5};
+                std::memcpy(security.sensorSettings, setting, 6);
+            }
+            QVERIFY(listAlone(lists.security, security));
+            if (dialog == "lock")
+                opened = open<KezSecurityLockDlg>(security);
+            else if (dialog == "second lock")
+                opened = open<KezSecurityLockHarvaneDlg>(security);
+            else if (dialog == "zone")
+                opened = open<KezSecurityDlg>(security);
+            else
+                opened = open<KezSecuritySensorDlg>(security);
+        }
+        QVERIFY(waitIdle(opened.get()));
+        gateway->clearRequests();
+        const auto saveAs = [&](const QString &typed, int number) {
+            if (!typed.isEmpty())
+                PageFixture::typeInto(opened->numberEdit, typed);
+            QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+            if (auto *ac = qobject_cast<KezTemperatureAirConditionerDlg *>(opened.get()))
+                ac->pushButtonAC_clicked();
+            else
+                opened->pushButtonOk_clicked();
+            QVERIFY(waitIdle(opened.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(contentsOf(0x7C).value(0), head + lamp20 + char(number) + tail);
+            QCOMPARE(sql(rows), shown.arg(number));
+            QCOMPARE(sql(ZigbeeNumberSaves::notedRows()), noted.arg(number));
+            gateway->clearRequests();
+        };
+        for (const auto &step : ZigbeeNumberSaves::steps()) {
+            saveAs(step.first, step.second);
+            if (QTest::currentTestFailed())
+                break;
+        }
+        lists.clear(BusAddress{gatewaySubnet, gatewayDevice});
     }
 
     // The sensor's setting goes back as read until a control of it is touched.

@@ -342,6 +342,50 @@ private slots:
         QVERIFY(!page->isCategoryRead(1));
     }
 
+    // Each list read well, then read again ("Read Status From Converter")
+    // with one list frame unanswered: power management, lighting and
+    // curtains are read together, so one failing leaves all three unread.
+    // The checked list shows no row, and a row of it opened opens no window:
+    // nothing goes out, and the page says the list must be read again.
+    void failedRereadOpensNoWindow_data()
+    {
+        QTest::addColumn<int>("checked");     // the category button
+        QTest::addColumn<int>("silent");      // the list frame unanswered
+        QTest::newRow("power management, lighting silent") << 0 << 0x11;
+        QTest::newRow("curtains, power management silent") << 3 << 0x10;
+        QTest::newRow("curtains, curtains silent") << 3 << 0x13;
+        QTest::newRow("lighting, curtains silent") << 1 << 0x13;
+        QTest::newRow("lighting, lighting silent") << 1 << 0x11;
+        QTest::newRow("security, security silent") << 2 << 0x12;
+        QTest::newRow("ACs, ACs silent") << 4 << 0x14;
+    }
+
+    void failedRereadOpensNoWindow()
+    {
+        QFETCH(int, checked);
+        QFETCH(int, silent);
+        registerGatewayDialogs();
+        for (int category : {0x10, 0x11, 0x12, 0x13, 0x14})
+            served.wires[category] = {reportedWire(category, 2, 4)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        QVERIFY(showCategory(*page, checked));
+        QTableWidget *table = page->categoryTables()->table(checked);
+        QCOMPARE(table->rowCount(), 1);
+        silentCategories << silent;
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        page->rereadCategory();
+        QVERIFY(waitIdle(page.get()));
+        QTRY_COMPARE(table->rowCount(), 0);
+        QVERIFY(!page->isCategoryRead(checked));
+        QVERIFY(!messages(spoken).isEmpty() && !messages(spoken).contains(QStringLiteral("Success!")));
+        sim->clearRequests();
+        QStringList said;
+        QCOMPARE(windowOpenedFromRow(*page, checked, 2, said), QString());
+        QCOMPARE(said, QStringList{DevicePage::notReadYet});
+        QCOMPARE(sim->requests(), QList<QByteArray>());
+    }
+
     // Reports of the gateway: a new device is a green row and a count; the same
     // device under a new record NO. stays one row; a state report of a device
     // no list holds changes nothing; a report to the tool itself is no report.

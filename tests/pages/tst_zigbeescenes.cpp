@@ -7,6 +7,7 @@
 #include "busframes.h"
 #include "crc16.h"
 #include "buspeer.h"
+#include "cellkeys.h"
 #include "gatewaylists.h"
 #include "globals.h"
 #include "multilistctrl.h"
@@ -360,6 +361,44 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, content);
         QCOMPARE(QString::fromLatin1(ZigbeeSceneSetupDlg::saveContent(9, 2, 3, type, action, state).toHex()), content);
+    }
+
+    // A key typed on channel 5's cells as a person types it: its number
+    // clicked, Right to the cell, the key. The colour temperature's control
+    // leaves the key: it is dropped and the dialog stays; the action's box
+    // finds no action by these keys. Left, the cell shows what goes: the
+    // channel as read, enabled at 40% and 4600 K.
+    void aKeyTypedOnASceneChannelCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        for (const auto &key : CellKeys::typedKeys()) {
+            QTest::newRow(qPrintable(QStringLiteral("colour temperature, %1").arg(key.first)))
+                << 4 << key.second << "Level:40%;Temperature:4600(Kelvin);";
+            // Space opens the box's list.
+            if (key.second != Qt::Key_Space)
+                QTest::newRow(qPrintable(QStringLiteral("action, %1").arg(key.first))) << 3 << key.second << "Enable";
+        }
+    }
+
+    void aKeyTypedOnASceneChannelCell()
+    {
+        QFETCH(int, column);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        auto page = readPage(32949);
+        QVERIFY(page);
+        ZigbeeSceneSetupDlg dialog(page.get());
+        dialog.resize(1000, 500);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        prepareSetup(dialog, *page);
+        QVERIFY(waitIdle(&dialog));
+        const QString typed = CellKeys::typeAt(dialog.table(), 0, column, key);
+        QVERIFY2(typed.isEmpty(), qPrintable(typed));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(CellKeys::shownAfterLeaving(dialog.table(), 0, column), shown);
     }
 
     // An action picked away and back is the user's: the row goes out with

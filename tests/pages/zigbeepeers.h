@@ -16,6 +16,7 @@
 #include "simdevice.h"
 #include "zigbeewires.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <functional>
@@ -182,6 +184,36 @@ inline QList<QByteArray> sentTo(const SimDevice &sim, int subnet, int device, in
             found << d.mid(25, uchar(d.at(16)) - 11);
     }
     return found;
+}
+
+// The page shown with its category at index picked, and read (false when
+// the page's job did not end).
+template <class Page>
+bool showCategory(Page &page, int index)
+{
+    page.show();
+    page.categoryTables()->radio(index)->click();
+    return PageFixture::waitIdle(&page);
+}
+
+// A row of page's category at index opened (as its double-click opens it):
+// the class of the window it brought up (closed again at once), empty when
+// none came; what the page said meanwhile goes to said.
+template <class Page>
+QString windowOpenedFromRow(Page &page, int index, int recordNo, QStringList &said)
+{
+    QString opened;
+    QObject context;
+    QTimer::singleShot(0, &context, [&opened] {
+        if (QWidget *window = QApplication::activeModalWidget()) {
+            opened = QString::fromLatin1(window->metaObject()->className());
+            window->close();
+        }
+    });
+    QSignalSpy words(&page, &MyDialog::signalsMessage);
+    page.openRow(index, recordNo);
+    said = PageFixture::messages(words);
+    return opened;
 }
 
 // Picks device (listed beside the page's own as info, of type) in the page's

@@ -1,5 +1,6 @@
 // The list table whose edited row carries an editor per column.
 #include "allowemptyvalidators.h"
+#include "cellkeys.h"
 #include "multilistctrl.h"
 #include "pagefixture.h"
 #include "scenehslctrl.h"
@@ -506,6 +507,80 @@ private slots:
         t.list.closeOpenEditors();
         QCOMPARE(t.text(1, 2), QStringLiteral("5"));
         QVERIFY(t.list.cellEdited(1, 2));
+    }
+
+    // A key typed on the table over a cell of every editor kind, the row's
+    // editors opened by the click a page answers: the key reaches the editor
+    // once. One the editor leaves (a time control, a slider, a colour
+    // control: frames around their fields) is dropped, never handed back to
+    // the table, which would hand it on again without end; the cell then
+    // shows what it showed. A line edit takes what is typed (a text that is
+    // no number ends as the minimum), a combo box the item its letter finds.
+    void aKeyTypedOverEveryEditorKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        const struct
+        {
+            const char *name;
+            int kind;
+            const char *cell;
+        } kinds[] = {
+            {"slider", MultiListCtrl::ScrollBarEditor, "30"},
+            {"time", MultiListCtrl::TimeCtrlEditor, "12:30"},
+            {"time of three fields", MultiListCtrl::TimeCtrlExEditor, "1:2:3"},
+            {"hue and saturation", MultiListCtrl::SceneHSLEditor, "Level:50%;Hue:120;Saturation:240;"},
+            {"colour temperature", MultiListCtrl::SceneTemperatureEditor, "Level:30%;Temperature:4600(Kelvin);"},
+            {"kelvin slider", MultiListCtrl::KelvinScrollBarEditor, "4600"},
+        };
+        for (const auto &kind : kinds) {
+            for (const auto &key : CellKeys::typedKeys()) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kind.name), key.first)))
+                    << kind.kind << kind.cell << key.second << kind.cell;
+            }
+        }
+        const int line = MultiListCtrl::LineEditEditor;
+        QTest::newRow("line edit, digit") << line << "42" << int(Qt::Key_5) << "5";
+        QTest::newRow("line edit, letter") << line << "42" << int(Qt::Key_A) << "0";
+        QTest::newRow("line edit, space") << line << "42" << int(Qt::Key_Space) << "0";
+        QTest::newRow("line edit, F2") << line << "42" << int(Qt::Key_F2) << "42";
+        QTest::newRow("line edit, return") << line << "42" << int(Qt::Key_Return) << "42";
+        const int combo = MultiListCtrl::ComboBoxEditor;
+        QTest::newRow("combo, its letter") << combo << "On" << int(Qt::Key_A) << "Auto";
+        QTest::newRow("combo, a digit of no item") << combo << "On" << int(Qt::Key_5) << "On";
+        QTest::newRow("combo, F2") << combo << "On" << int(Qt::Key_F2) << "On";
+        QTest::newRow("combo, return") << combo << "On" << int(Qt::Key_Return) << "On";
+    }
+
+    void aKeyTypedOverEveryEditorKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, cell);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        TableInDialog<MultiListCtrl> page(3, 4);
+        MultiListCtrl *list = page.list;
+        list->setColumnEditor(2, 0, 0, 100, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+        list->item(1, 2)->setText(cell);
+        QObject::connect(list, &QTableWidget::itemClicked, list, [list, kind](QTableWidgetItem *item) {
+            list->createCellEditor(item->row(), 2, kind);
+            if (kind == MultiListCtrl::ComboBoxEditor) {
+                list->addComboItems(2, {QStringLiteral("Off"), QStringLiteral("On"), QStringLiteral("Auto")});
+                list->selectComboItemByText(item->row(), 2);
+            }
+        });
+        QVERIFY(showActive(page.dialog));
+        list->setCurrentCell(1, 2);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key(key));
+        QCoreApplication::processEvents();
+        // Return opens nothing: the table's own.
+        QCOMPARE(list->cellWidget(1, 2) != nullptr, key != Qt::Key_Return);
+        QVERIFY(page.dialog.isVisible());
+        list->closeOpenEditors();
+        QCOMPARE(list->item(1, 2)->text(), shown);
     }
 
     // Escape in a line editor cancels what was typed there (a text cut to

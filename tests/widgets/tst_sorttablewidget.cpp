@@ -322,6 +322,54 @@ private slots:
         QCOMPARE(selected, (QList<int>{0, 1, 2}));
     }
 
+    // In a table of several selected rows Ctrl with a key that moves the
+    // row picks as the key alone does: the row reached is current, the one
+    // selected and clicked. With Shift too the selection widens to it.
+    void ctrlKeysPickInAnExtendedTable_data()
+    {
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("endRow");
+        QTest::addColumn<QList<int>>("selected");
+        const int control = Qt::ControlModifier;
+        const int both = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("ctrl+end") << 1 << int(Qt::Key_End) << control << 4 << QList<int>{4};
+        QTest::newRow("ctrl+home") << 3 << int(Qt::Key_Home) << control << 0 << QList<int>{0};
+        QTest::newRow("ctrl+page down") << 0 << int(Qt::Key_PageDown) << control << 4 << QList<int>{4};
+        QTest::newRow("ctrl+page up") << 3 << int(Qt::Key_PageUp) << control << 0 << QList<int>{0};
+        QTest::newRow("ctrl+down") << 0 << int(Qt::Key_Down) << control << 1 << QList<int>{1};
+        QTest::newRow("ctrl+up") << 4 << int(Qt::Key_Up) << control << 3 << QList<int>{3};
+        QTest::newRow("ctrl+shift+end") << 2 << int(Qt::Key_End) << both << 4 << QList<int>{2, 3, 4};
+    }
+
+    void ctrlKeysPickInAnExtendedTable()
+    {
+        QFETCH(int, startRow);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, endRow);
+        QFETCH(QList<int>, selected);
+        ProbeTable table(0, 2);
+        fillColumn(table, 0, {"a", "b", "c", "d", "e"});
+        table.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table.resize(300, 400);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.setFocus();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table.visualRect(table.model()->index(startRow, 0)).center());
+        QCOMPARE(table.selectedRows(), QList<int>{startRow});
+        QList<int> clicked;
+        connect(&table, &QTableWidget::itemClicked, this, [&](QTableWidgetItem *item) { clicked << item->row(); });
+        QTest::keyClick(&table, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicked, QList<int>{endRow});
+        QCOMPARE(table.currentRow(), endRow);
+        QList<int> now = table.selectedRows();
+        std::sort(now.begin(), now.end());
+        QCOMPARE(now, selected);
+    }
+
     // A dialog's declared table reads the row each key picks, whichever
     // table of the program's it is, and a key whose row is no pick (outside
     // the column that picks) leaves the row read where it was.

@@ -102,6 +102,12 @@ ImageSettingPage::ImageSettingPage(const ImageSettingLayout &pageLayout, QWidget
     connect(this, &MyDialog::dlgChanged, this, &ImageSettingPage::setDlgChanged);
 
     if (layout.monoIcons) {
+        // The firmware is the icons' one read: once it came, the cells show
+        // what their Write sends and take presses again.
+        addReadStep([this] {
+            showCachedPictures();
+            return true;
+        });
         addJob(2, [this] { runCellJob(); });
     } else {
         addReadStep([this] { return readAllImages(); });
@@ -192,7 +198,7 @@ void ImageSettingPage::clearFields()
     for (int i = 0; i < cells.size(); ++i) {
         if (LightIconCtrl *cell = iconCell(i))
             cell->showReadFailed();
-        else if (CommentPictureCtrl *picture = pictureCell(i); picture && !layout.monoIcons)
+        else if (CommentPictureCtrl *picture = pictureCell(i))
             picture->showReadFailed();
     }
 }
@@ -280,6 +286,14 @@ void ImageSettingPage::ensureCachedPicture(int imageNO, int folder)
     QImage(QLatin1String(jobIcons ? layout.iconPlaceholder : layout.commentPlaceholder)).save(path, "BMP");
 }
 
+void ImageSettingPage::showCachedPictures()
+{
+    for (int i = 0; i < cellCount(); ++i) {
+        if (CommentPictureCtrl *cell = pictureCell(i))
+            cell->setImageNO(i + 1);
+    }
+}
+
 bool ImageSettingPage::readAllImages()
 {
     if (!jobIcons) {
@@ -290,10 +304,7 @@ bool ImageSettingPage::readAllImages()
         }
         for (int number = 1; number <= cellCount(); ++number)
             ensureCachedPicture(number, 2);
-        for (int i = 0; i < cellCount(); ++i) {
-            if (CommentPictureCtrl *cell = pictureCell(i))
-                cell->setImageNO(i + 1);
-        }
+        showCachedPictures();
         return true;
     }
     flagNOONList.clear();

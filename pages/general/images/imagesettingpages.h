@@ -71,6 +71,8 @@ private:
     void buildImageGrid();
     void clearImageCache();
     bool readAllImages();
+    // The black-and-white cells show their cached pictures, read, and take presses.
+    void showCachedPictures();
     bool readCellImage();
     // The cell's numbers and its own pictures; a failed read shows none.
     bool readIconCell(LightIconCtrl &cell);

@@ -113,6 +113,13 @@ void GatewayDeviceDialog::loadDeviceRecord()
     numberEdit->setText(number == noNumber ? QString() : QString::number(number));
     commentHeld.read(recordCommentBytes());
     numberHeld.read(QByteArray(1, char(number)));
+    listedAtRecord = listedNumber();
+}
+
+quint8 GatewayDeviceDialog::numberNow()
+{
+    const quint8 listed = listedNumber();
+    return listed == listedAtRecord ? recordNumberRef() : listed;
 }
 
 void GatewayDeviceDialog::textChanged(const QString &text)
@@ -363,11 +370,12 @@ void GatewayDeviceDialog::runSave()
         return;
     }
     // The device took it: the record follows it whatever the project rows do.
-    // The project row stands under the number the device held (a report may
-    // have moved both since the dialog took its copy).
+    // The project row stands under the number the device held before this
+    // Save (the last one's, or a report's that moved both since).
     pending.oldNumber = numberNow();
     storeSentComment(pending.comment, pending.commentText);
     recordNumberRef() = pending.number;
+    listedAtRecord = listedNumber();
     noteNumberInList(pending.number);
     if (pending.identityEdited) {
         const PendingSave sent = pending;

@@ -211,9 +211,13 @@ protected:
     // The key the device is listed under now: what a send goes under and a
     // report names it by.
     virtual quint16 keyNow() { return recordKey(); }
-    // The number the device holds now, as its list has it: what its project
-    // row stands under before a save.
-    virtual quint8 numberNow() { return recordNumberRef(); }
+    // The number the device holds now: what its project rows stand under
+    // before a save. The record's, as it was loaded or last saved, unless a
+    // report gave the device another in its list since.
+    quint8 numberNow();
+    // The number the opener's list holds for the device (a report may have
+    // changed it); the record's own where the list does not hold it.
+    virtual quint8 listedNumber() { return recordNumberRef(); }
     virtual QString recordCommentText() = 0;
     // The record's comment as it went out, commentWidth bytes.
     virtual QByteArray recordCommentBytes() = 0;
@@ -359,6 +363,10 @@ private:
     // The controls a save of the edits holds, and those it disabled.
     QVector<QPointer<QWidget>> heldBySave;
     QVector<QPointer<QWidget>> heldNow;
+    // What the list held for the device when the record was loaded or last
+    // saved: the list is copied back only as the dialog closes, so a change
+    // of it since is a report's.
+    quint8 listedAtRecord = noNumber;
     void holdEdits();
     void releaseEdits();
     // GUI thread, after the device took a save of the edits.
@@ -398,7 +406,7 @@ protected:
     {
         return quint16(listedRecordNo(this->record, this->recordLists()));
     }
-    quint8 numberNow() override
+    quint8 listedNumber() override
     {
         return listedDeviceNumber(this->record, this->recordLists());
     }

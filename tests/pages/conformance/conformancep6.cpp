@@ -631,6 +631,21 @@ void OneEdit::madeOver(QWidget *page, const QStringList &choices, const QStringL
     manyThings = mayRemove && choicesOn(page, true) != groupChoices;
 }
 
+void OneEdit::saidOver(const QStringList &said)
+{
+    takenNames.clear();
+    takenNumber = -1;
+    static const QRegularExpression taken(
+        QStringLiteral("^The project's .+? \"(.*)\" under number (\\d+) was removed: the device took its number\\.$"));
+    for (const QString &words : said) {
+        const QRegularExpressionMatch match = taken.match(words);
+        if (!match.hasMatch())
+            continue;
+        takenNames = match.captured(1).split(QStringLiteral("\", \""));
+        takenNumber = match.captured(2).toInt();
+    }
+}
+
 
 // Whether the Save went through: it said "Success!" (a dialog that closes on
 // a good save: nothing) and no failure beside it.
@@ -907,6 +922,19 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
         if (edit.roomPicked)
             gone.erase(std::remove_if(gone.begin(), gone.end(),
                                       [&](const QString &one) { return placeTaken(table, one, before, after); }),
+                       gone.end());
+        // A row named as gone under the number the Save gave its device went
+        // with the number the user typed.
+        if (const AppEditorColumns *own = appEditorColumns(table); own && edit.takenNumber >= 0)
+            gone.erase(std::remove_if(gone.begin(), gone.end(),
+                                      [&](const QString &one) {
+                                          // The device's number: a curtain's switch, else the channel.
+                                          const QMap<QString, QString> columns = columnsOf(one);
+                                          const QString number = columns.value(
+                                              QStringLiteral("switch_no"), columns.value(QStringLiteral("channel")));
+                                          return number == QString::number(edit.takenNumber)
+                                                 && edit.takenNames.contains(columns.value(own->remark));
+                                      }),
                        gone.end());
         if (!gone.isEmpty() && added > 0)
             out << QStringLiteral("%1: %2 rows deleted and %3 inserted again: gone %4")

@@ -1404,6 +1404,7 @@ void Runner::projectRowsKept()
             continue;
         made.madeOver(shown.get(), choices, groupChoices);
         press(shown.get(), untouched, &said);
+        made.saidOver(said);
         const auto afterEdit = projectRowsIn(tables);
         const int placesBefore = placesHeldCompared();
         const QStringList byEdit = beyondOneEdit(tables, standing, afterEdit, made, &reached);
@@ -1470,6 +1471,7 @@ void Runner::projectRowsKept()
         made.madeOver(shown.get(), choices, groupChoices);
         QStringList saidNow;
         press(shown.get(), untouched, &saidNow);
+        made.saidOver(saidNow);
         bool touched = false;
         const QStringList byEdit = beyondOneEdit(tables, asRead, projectRowsIn(tables), made, &touched);
         QVERIFY2(byEdit.isEmpty() || !checked,

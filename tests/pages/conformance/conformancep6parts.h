@@ -47,9 +47,17 @@ struct OneEdit
     // group shows, whose rows may go; a row's choice or a tick lets go the
     // rows of its one thing.
     bool manyThings = false;
+    // The number a Save gave its device where a row of no listed device
+    // stood, which that Save removed and named ("The project's ... under
+    // number N was removed: the device took its number."): the names, and N
+    // (-1: none). Such a row goes by the number the user typed.
+    QStringList takenNames;
+    int takenNumber = -1;
     // mayRemove and manyThings as the page stands now, its choices before
     // the edit being choices (choicesOn) and groupChoices (group-wide).
     void madeOver(QWidget *page, const QStringList &choices, const QStringList &groupChoices);
+    // takenNames and takenNumber from what the Save said.
+    void saidOver(const QStringList &said);
 };
 
 // Whether the Save went through: it said "Success!" (a dialog that closes on

@@ -167,27 +167,81 @@ struct ClassCode
     QString text;
 };
 
-// Where windows are written, and where only their bases are.
-QStringList windowFolders()
-{
-    return {QStringLiteral("pages"),      QStringLiteral("editors"),      QStringLiteral("appeditor"),
-            QStringLiteral("mainwindow"), QStringLiteral("devicewindow"), QStringLiteral("widgets")};
-}
-
+// Where only the bases of windows are written: their classes are looked
+// through, not counted.
 QStringList baseFolders()
 {
     return {QStringLiteral("frame")};
 }
 
+// Where the bus itself is written: its sockets and links are the way every
+// window's jobs go, and a window naming one (to hear a page's enter, say)
+// reads nothing by it; a send of its own is named by its call.
+QStringList busFolders()
+{
+    return {QStringLiteral("bus")};
+}
+
+// The folders of the tree that hold no program code: the tests, benchmarks
+// and fuzzers, which make windows of their own to drive the program's.
+QStringList foldersBesideTheProgram()
+{
+    return {QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("fuzz")};
+}
+
+// Every folder of the tree that holds program code (a build tree, which
+// holds generated sources, is none), so that a window written in a new
+// folder is counted the moment it is written.
+QStringList programFolders(const QString &root)
+{
+    QStringList out;
+    const QDir top(root);
+    for (const QString &folder : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (foldersBesideTheProgram().contains(folder) || QFileInfo::exists(top.filePath(folder + QStringLiteral("/CMakeCache.txt"))))
+            continue;
+        QDirIterator files(top.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        if (files.hasNext())
+            out << folder;
+    }
+    return out;
+}
+
+// Qt's windows of their own: its main window and every dialog of its.
+QSet<QString> topLevelQtWidgets()
+{
+    return {QStringLiteral("QDialog"), QStringLiteral("QMainWindow"), QStringLiteral("QWizard"),
+            QStringLiteral("QProgressDialog"), QStringLiteral("QMessageBox"), QStringLiteral("QInputDialog"),
+            QStringLiteral("QFileDialog"), QStringLiteral("QColorDialog"), QStringLiteral("QFontDialog"),
+            QStringLiteral("QErrorMessage"), QStringLiteral("QAbstractPrintDialog"), QStringLiteral("QPrintDialog"),
+            QStringLiteral("QPageSetupDialog"), QStringLiteral("QPrintPreviewDialog")};
+}
+
+// Every widget class of Qt's that a window of the program may be made of.
 QSet<QString> qtWidgets()
 {
-    return {QStringLiteral("QWidget"),     QStringLiteral("QDialog"),        QStringLiteral("QMainWindow"),
-            QStringLiteral("QFrame"),      QStringLiteral("QGroupBox"),      QStringLiteral("QScrollArea"),
-            QStringLiteral("QAbstractScrollArea"), QStringLiteral("QStackedWidget"), QStringLiteral("QTabWidget"),
-            QStringLiteral("QTableWidget"), QStringLiteral("QTreeWidget"),   QStringLiteral("QListWidget"),
-            QStringLiteral("QTableView"),  QStringLiteral("QTreeView"),      QStringLiteral("QListView"),
-            QStringLiteral("QGraphicsView"), QStringLiteral("QLabel"),       QStringLiteral("QWizard"),
-            QStringLiteral("QWizardPage"), QStringLiteral("QMdiArea"),       QStringLiteral("QSplitter")};
+    const QSet<QString> out{QStringLiteral("QWidget"), QStringLiteral("QFrame"), QStringLiteral("QGroupBox"),
+            QStringLiteral("QScrollArea"), QStringLiteral("QAbstractScrollArea"), QStringLiteral("QStackedWidget"),
+            QStringLiteral("QTabWidget"), QStringLiteral("QTableWidget"), QStringLiteral("QTreeWidget"),
+            QStringLiteral("QListWidget"), QStringLiteral("QTableView"), QStringLiteral("QTreeView"),
+            QStringLiteral("QListView"), QStringLiteral("QAbstractItemView"), QStringLiteral("QHeaderView"),
+            QStringLiteral("QColumnView"), QStringLiteral("QUndoView"), QStringLiteral("QGraphicsView"),
+            QStringLiteral("QLabel"), QStringLiteral("QWizardPage"), QStringLiteral("QMdiArea"),
+            QStringLiteral("QMdiSubWindow"), QStringLiteral("QSplitter"), QStringLiteral("QDockWidget"),
+            QStringLiteral("QToolBar"), QStringLiteral("QToolBox"), QStringLiteral("QMenu"),
+            QStringLiteral("QMenuBar"), QStringLiteral("QStatusBar"), QStringLiteral("QTabBar"),
+            QStringLiteral("QSplashScreen"), QStringLiteral("QAbstractButton"), QStringLiteral("QPushButton"),
+            QStringLiteral("QToolButton"), QStringLiteral("QCheckBox"), QStringLiteral("QRadioButton"),
+            QStringLiteral("QCommandLinkButton"), QStringLiteral("QComboBox"), QStringLiteral("QFontComboBox"),
+            QStringLiteral("QLineEdit"), QStringLiteral("QTextEdit"), QStringLiteral("QPlainTextEdit"),
+            QStringLiteral("QTextBrowser"), QStringLiteral("QAbstractSpinBox"), QStringLiteral("QSpinBox"),
+            QStringLiteral("QDoubleSpinBox"), QStringLiteral("QDateTimeEdit"), QStringLiteral("QDateEdit"),
+            QStringLiteral("QTimeEdit"), QStringLiteral("QAbstractSlider"), QStringLiteral("QSlider"),
+            QStringLiteral("QScrollBar"), QStringLiteral("QDial"), QStringLiteral("QProgressBar"),
+            QStringLiteral("QLCDNumber"), QStringLiteral("QCalendarWidget"), QStringLiteral("QDialogButtonBox"),
+            QStringLiteral("QKeySequenceEdit"), QStringLiteral("QRubberBand"), QStringLiteral("QSizeGrip"),
+            QStringLiteral("QFocusFrame"), QStringLiteral("QOpenGLWidget"), QStringLiteral("QDesktopWidget")};
+    return out + topLevelQtWidgets();
 }
 
 } // namespace
@@ -207,8 +261,12 @@ QMap<QString, Window> readingWindows(const QString &root)
     QMap<QString, QString> memberText;
     // Namespaces that hold bus operations: a name of theirs is a way to the bus.
     QSet<QString> operationNamespaces;
+    QSet<QString> busClasses;
+    // The words themselves (a project row writer's name is no row write).
+    static const QRegularExpression operationWord(QStringLiteral("\\b(BusOperation|RowWrite)\\b"));
     static const QRegularExpression namespaceOpen(QStringLiteral("\\bnamespace\\s+(\\w+)\\s*\\{"));
-    for (const QString &folder : windowFolders() + baseFolders()) {
+    const QStringList folders = programFolders(root);
+    for (const QString &folder : folders) {
         QDirIterator files(QDir(root).filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
@@ -230,10 +288,14 @@ QMap<QString, Window> readingWindows(const QString &root)
                         break;
                 }
                 const QString block = code.mid(open.capturedEnd(), end - open.capturedEnd());
-                if (block.contains(QLatin1String("BusOperation")) || block.contains(QLatin1String("RowWrite")))
+                if (operationWord.match(block).hasMatch())
                     operationNamespaces.insert(open.captured(1));
             }
             for (const Item &item : itemsOf(code)) {
+                // A name the bus defines stays the bus's, whatever else
+                // another folder's tool calls by it.
+                if (item.kind == Item::Class && busFolders().contains(folder))
+                    busClasses.insert(item.name);
                 if (item.kind == Item::Class) {
                     ClassCode &known = classes[item.name];
                     known.file = relative;
@@ -255,10 +317,18 @@ QMap<QString, Window> readingWindows(const QString &root)
     // A class's code: its body, its members, and the local items of their
     // files that the code names (and those that these name).
     QMap<QString, QString> why;
+    // The classes that go to the bus themselves (a call, a send, a job, an
+    // operation of a family's list named), not those that only declare a
+    // record's words (a field, a block, an operation's type): only these
+    // are helpers a window reads through.
+    static const QRegularExpression acting(QStringLiteral(
+        "\\b(callDevice|sendAndWait|sendPacket|sendCommandAndWait|sendRaw\\w*|slotsSend\\w*|sendWrite|startThread|"
+        "startJob|queueSend|waitReply|waitForData|dataIsComming)\\b"));
+    QSet<QString> acts;
     for (auto it = classes.begin(); it != classes.end(); ++it) {
         // The bases every window shares (the job machinery of frame/) read
         // nothing of their own: a window reads by what it adds.
-        if (!windowFolders().contains(it->file.section(QLatin1Char('/'), 0, 0)))
+        if (baseFolders().contains(it->file.section(QLatin1Char('/'), 0, 0)))
             continue;
         QString text = it->text + memberText.value(it.key());
         QStringList files = memberFiles.value(it.key());
@@ -284,6 +354,8 @@ QMap<QString, Window> readingWindows(const QString &root)
         const QRegularExpressionMatch own = sends.match(text);
         if (own.hasMatch()) {
             why[it.key()] = own.captured(1);
+            if (acting.match(text).hasMatch())
+                acts.insert(it.key());
             continue;
         }
         static const QRegularExpression qualified(QStringLiteral("\\b(\\w+)\\s*::"));
@@ -291,22 +363,8 @@ QMap<QString, Window> readingWindows(const QString &root)
             const QString name = q.next().captured(1);
             if (operationNamespaces.contains(name)) {
                 why[it.key()] = name + QStringLiteral("::");
+                acts.insert(it.key());
                 break;
-            }
-        }
-    }
-    // A class whose base sends, sends.
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
-            if (why.contains(it.key()))
-                continue;
-            for (const QString &base : it->bases) {
-                if (base != it.key() && why.contains(base)) {
-                    why[it.key()] = QStringLiteral("base ") + base;
-                    grew = true;
-                    break;
-                }
             }
         }
     }
@@ -327,11 +385,50 @@ QMap<QString, Window> readingWindows(const QString &root)
             }
             return false;
         };
-    const QSet<QString> topLevels{QStringLiteral("QDialog"), QStringLiteral("QMainWindow")};
+    const QSet<QString> widgets = qtWidgets();
+    QSet<QString> windowClasses;
+    for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
+        if (reaches(it.key(), widgets, 0))
+            windowClasses.insert(it.key());
+    }
+    // A class whose base sends, sends; so does one whose code names a helper
+    // that sends (a class of the program that is no window, outside the
+    // job machinery and the bus every window shares), held as a member or made on the
+    // spot: the window reads through it.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
+            if (why.contains(it.key()))
+                continue;
+            for (const QString &base : it->bases) {
+                if (base != it.key() && why.contains(base)) {
+                    why[it.key()] = QStringLiteral("base ") + base;
+                    if (acts.contains(base))
+                        acts.insert(it.key());
+                    grew = true;
+                    break;
+                }
+            }
+            if (why.contains(it.key()) || baseFolders().contains(it->file.section(QLatin1Char('/'), 0, 0)))
+                continue;
+            const QSet<QString> words = wordsOf(it->text);
+            for (auto helper = classes.cbegin(); helper != classes.cend(); ++helper) {
+                if (helper.key() != it.key() && acts.contains(helper.key()) && !windowClasses.contains(helper.key())
+                    && !busClasses.contains(helper.key())
+                    && !it->bases.contains(helper.key()) && words.contains(helper.key())) {
+                    why[it.key()] = QStringLiteral("helper ") + helper.key();
+                    acts.insert(it.key());
+                    grew = true;
+                    break;
+                }
+            }
+        }
+    }
+    const QSet<QString> topLevels = topLevelQtWidgets();
     QMap<QString, Window> out;
     for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
-        const bool ownFolder = windowFolders().contains(it->file.section(QLatin1Char('/'), 0, 0));
-        if (ownFolder && why.contains(it.key()) && reaches(it.key(), qtWidgets(), 0))
+        const bool counted = !baseFolders().contains(it->file.section(QLatin1Char('/'), 0, 0));
+        if (counted && why.contains(it.key()) && windowClasses.contains(it.key()))
             out.insert(it.key(), Window{it->file, it->bases, why.value(it.key()), reaches(it.key(), topLevels, 0), {}});
     }
     // Who holds a window: the other windows whose code names it (but for

@@ -10,13 +10,14 @@
 // list the moment it is written, whatever its name.
 //
 // A class is a window when one of its bases, or one of theirs, is a widget
-// of Qt's (a dialog, a main window, a plain widget), and it is defined under
-// pages/, editors/, appeditor/, mainwindow/, devicewindow/ or widgets/ (the
-// bases of frame/ are looked through, not counted). It reads when its
-// own code (its class body, its member functions and the file-local
-// functions they call) declares a read (a block, a read held as a block's)
-// or names a way to the bus (a bus operation, a call, a job started, a row
-// write), or when one of its bases does.
+// of Qt's (a dialog of any kind, a main window, a plain widget), and it is
+// defined in any folder of the program's code (the tests, benchmarks and
+// fuzzers are none; the bases of frame/ are looked through, not counted).
+// It reads when its own code (its class body, its member functions and the
+// file-local functions they call) declares a read (a block, a read held as
+// a block's) or names a way to the bus (a bus operation, a call, a job
+// started, a row write), when one of its bases does, or when its code
+// names a helper class (no window) that reads.
 namespace DialogCensus {
 
 struct Window

@@ -45,6 +45,27 @@ QVector<Exemption> readingWindowExemptions()
                "only; nothing is written to the device"),
         exempt("PageSettingProject", "its jobs make and pack app projects on this PC; no request goes to a device"),
         exempt("ProjectPlatform", "its job switches the current app project on this PC; no request goes to a device"),
+        // The transfer tools' route pages: each moves a file's boot-loader
+        // frames to or from one device over its route and shows no record
+        // in an editor; their start checks, stored choices and transfers are
+        // judged by tst_dravic_dialogs, tst_dravic_transfer, tst_pyrelle_pages
+        // and tst_pyrelle_transfer.
+        exempt("CSerialPortDlg", "the memory transfer over a COM port: a backup's or restore's boot-loader frames, "
+                                 "block by block; no record shown in an editor"),
+        exempt("CNetworkDlg", "the memory transfer as UDP datagrams to the device itself: a backup's or restore's "
+                              "boot-loader frames; no record shown in an editor"),
+        exempt("CIndirectDlg", "the memory transfer through an IP-to-serial gateway, which runs it with the device "
+                               "behind it; no record shown in an editor"),
+        exempt("CIAPComDlg", "the firmware upgrade over a COM port: the image's frames sent; no record shown in an "
+                             "editor"),
+        exempt("CIAPNetDlg", "the firmware upgrade straight to a device on the local network: the image's frames "
+                             "sent; no record shown in an editor"),
+        exempt("CIAPIndirectDlg", "the firmware upgrade through an IP-to-bus gateway to the device behind it: the "
+                                  "image's frames sent; no record shown in an editor"),
+        // The bus monitor.
+        exempt("MainWindow", "the developer's bus monitor: logs the frames it receives through its filter and sends "
+                             "the one packet typed by hand; no record in an editor (tst_monitorwindow)"),
+
         exempt("ProjectUploadDlg", "posts a project archive to the server or answers another PC's download request; "
                                    "reads no device"),
     };

@@ -80,6 +80,25 @@ QSet<QString> toSet(const QStringList &names)
     return QSet<QString>(names.cbegin(), names.cend());
 }
 
+// What the census says of the reading windows no row or exemption judges
+// (empty: every one is judged).
+QString unjudgedSaid(const QMap<QString, DialogCensus::Window> &windows, const QMap<QString, QString> &judged)
+{
+    QStringList missing;
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+        if (judged.value(it.key()).isEmpty())
+            missing << it.key();
+    }
+    return missing.isEmpty() ? QString() : QStringLiteral("no row or exemption: ") + missing.join(", ");
+}
+
+// Writes text to name under root, its folders made.
+bool putFile(const QString &root, const QString &name, const QByteArray &text)
+{
+    QFile file(QDir(root).filePath(name));
+    return QDir(root).mkpath(QFileInfo(name).path()) && file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
 } // namespace
 
 class ConformanceCensus : public QObject
@@ -281,8 +300,59 @@ private slots:
             std::printf("conformance census: window %s %s\n", qPrintable(it.key()), qPrintable(how));
         }
         std::printf("conformance census: %d windows read, %d of them rows\n", int(windows.size()), rows);
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row or exemption: ") + missing.join(", ")));
+        QVERIFY2(missing.isEmpty(), qPrintable(unjudgedSaid(windows, judged)));
         QVERIFY2(both.isEmpty(), qPrintable(QStringLiteral("a row and an exemption: ") + both.join(", ")));
+    }
+
+    // Windows planted where the census once looked past them, each no row
+    // and no exemption: the census names each as it names any window left
+    // unjudged. Beside them in each tree, the frame's base and a window
+    // that is a row.
+    void plantedReadingWindowsFailTheCensus_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("said");
+        // A dialog that reads only through the object it holds: the object's
+        // own code calls the device.
+        QTest::newRow("through a helper object")
+            << QStringLiteral("pages/held/helddlg.h")
+            << QByteArray("#pragma once\nstruct PlantedFetcher\n{\n    void fetch() { callDevice(op, 1, 2); }\n};\n"
+                          "class PlantedHelperDlg : public MyDialog\n{\n    void refresh() override { fetcher.fetch(); }\n"
+                          "    PlantedFetcher fetcher;\n};\n")
+            << QStringLiteral("no row or exemption: PlantedHelperDlg");
+        // A dialog written in a folder of the program that holds no pages.
+        QTest::newRow("under transfer/")
+            << QStringLiteral("transfer/plantedtransferdlg.h")
+            << QByteArray("#pragma once\nclass PlantedTransferDlg : public QDialog\n{\n"
+                          "    void run() { sendPacket(frame); }\n};\n")
+            << QStringLiteral("no row or exemption: PlantedTransferDlg");
+        // A progress dialog of Qt's, made a window that starts a job.
+        QTest::newRow("a progress dialog")
+            << QStringLiteral("pages/progress/plantedprogress.h")
+            << QByteArray("#pragma once\nclass PlantedProgressDlg : public QProgressDialog\n{\n"
+                          "    void run() { startThread(true); }\n};\n")
+            << QStringLiteral("no row or exemption: PlantedProgressDlg");
+    }
+
+    void plantedReadingWindowsFailTheCensus()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, said);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QVERIFY(putFile(root.path(), QStringLiteral("frame/mydialog.h"),
+                        "#pragma once\nclass MyDialog : public QDialog\n{\n    void startThread(bool);\n};\n"));
+        QVERIFY(putFile(root.path(), QStringLiteral("pages/rowdlg.h"),
+                        "#pragma once\nclass RowDlg : public MyDialog\n{\n    void run() { startThread(true); }\n};\n"));
+        QVERIFY(putFile(root.path(), file, text));
+        const QMap<QString, DialogCensus::Window> windows = DialogCensus::readingWindows(root.path());
+        const QMap<QString, QString> judged = DialogCensus::judged(windows, {QStringLiteral("RowDlg")}, {});
+        QCOMPARE(unjudgedSaid(windows, judged), said);
+        // A dialog of Qt's, of whatever kind, is a window of its own.
+        const QString planted = said.section(QStringLiteral(": "), 1);
+        QVERIFY(windows.value(planted).topLevel);
     }
 };
 
