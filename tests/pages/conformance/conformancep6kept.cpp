@@ -101,11 +101,13 @@ void nameBeside(QComboBox *combo)
     }
 }
 
+} // namespace
+
 // The user's pick of another room in the group's room choice (a combo
 // listing the rooms the app editor made); false: the group has none. A Save
 // of no group is the whole page's: its room choice may stand beside an
 // untitled box that groupNamed finds first.
-bool pickAnotherRoom(QWidget *group, const Save &pressed)
+bool P6::pickAnotherRoom(QWidget *group, const Save &pressed)
 {
     QWidget *in = pressed.group.isEmpty() ? group->window() : group;
     for (QComboBox *combo : in->findChildren<QComboBox *>()) {
@@ -118,6 +120,8 @@ bool pickAnotherRoom(QWidget *group, const Save &pressed)
     }
     return false;
 }
+
+namespace {
 
 // Whether the group (a Save of no group: its page) offers a room to pick.
 bool hasRoomChoice(QWidget *group, const Save &pressed)

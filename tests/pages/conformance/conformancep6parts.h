@@ -162,6 +162,10 @@ bool inJobOne(const Read &read);
 
 int firstRecordSave(const Row &row);
 
+// The user's pick of another room in the group's room choice (a combo
+// listing the rooms the app editor made); false: the group has none.
+bool pickAnotherRoom(QWidget *group, const Save &pressed);
+
 // The tables a row's Saves write, with the mood tables whose steps name
 // their rows.
 QStringList keptTables(const Row &row);

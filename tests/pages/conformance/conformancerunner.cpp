@@ -269,7 +269,8 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("letters"), QStringLiteral("floats"), QStringLiteral("config"),
                                     QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
                                     QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
-                                    QStringLiteral("refused-save")}) {
+                                    QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
+                                    QStringLiteral("keys-typed"), QStringLiteral("two-saves")}) {
             if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
                 handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;
@@ -330,7 +331,8 @@ void Runner::cleanupTestCase()
     // What each of P5's steps judged, over the program's classes.
     for (const QString &step : {QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
                                 QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
-                                QStringLiteral("refused-save")}) {
+                                QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
+                                QStringLiteral("keys-typed"), QStringLiteral("two-saves")}) {
         int classes = 0;
         int judged = 0;
         for (auto it = steps.cbegin(); it != steps.cend(); ++it) {

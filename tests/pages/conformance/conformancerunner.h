@@ -221,6 +221,14 @@ private slots:
     // "Success!", and no project row changes (conformanceshownsent.cpp).
     void refusedSave_data();
     void refusedSave();
+    // Every key typed on every cell of a Save's tables: the program lives
+    // and the cell shows what the Save sends (conformancekeysincells.cpp).
+    void keysIntoCells_data();
+    void keysIntoCells();
+    // Two Saves of one field in one window, an untouched one and one after a
+    // read: each as one Save from a window opened anew (conformancetwosaves.cpp).
+    void twoSavesInOneWindow_data();
+    void twoSavesInOneWindow();
     // Tab from the editor of a table row's last cell keeps the row; Escape
     // over an edit asks what the window's close asks.
     void rowEndAndEscape_data();

@@ -304,10 +304,7 @@ void answerRoadModals(QTimer &guard, const OpenPage &shown, const Save &pressed)
 
 void Runner::shownAsSent_data()
 {
-    addSaveCases("shown as sent", [](const Row &row, int save) {
-        const Save &one = row.saves.at(save);
-        return !one.writes.isEmpty() && !one.command;
-    });
+    addSaveCases("shown as sent", writesRecords);
 }
 
 void Runner::shownAsSent()

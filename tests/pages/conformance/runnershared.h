@@ -28,4 +28,11 @@ void failOnRefusalsAndSqlErrors();
 // The Save whose write mirrors read (its edit comes before the read).
 const Save *saveMirroring(const Row &row, int read);
 
+// A Save that writes records of the row's reads: no command.
+inline bool writesRecords(const Row &row, int save)
+{
+    const Save &one = row.saves.at(save);
+    return !one.writes.isEmpty() && !one.command;
+}
+
 } // namespace Conformance

@@ -6,6 +6,7 @@
 #include "conformancerunner.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
+#include "plantedtwice.h"
 #include "plantedwindow.h"
 
 #include <QApplication>
@@ -148,6 +149,15 @@ private slots:
             QTest::newRow(qPrintable(tag)) << page << QString::fromLatin1(one.step) << true
                                            << QString::fromLatin1(one.because);
         }
+        // A key handed back to its table, a second Save from the opening's
+        // record: each fails its step; the sound page passes both.
+        for (const PlantedTwice::Case &one : PlantedTwice::cases())
+            QTest::newRow(qPrintable(PlantedTwice::pageName(one.fault) + QLatin1Char(' ') + QLatin1String(one.step)))
+                << PlantedTwice::pageName(one.fault) << QString::fromLatin1(one.step) << true
+                << QString::fromLatin1(one.because);
+        for (const QString &step : PlantedTwice::steps())
+            QTest::newRow(qPrintable(PlantedTwice::pageName(PlantedTwice::Fault::None) + QLatin1Char(' ') + step))
+                << PlantedTwice::pageName(PlantedTwice::Fault::None) << step << false << QString();
         // A main window judged through the page standing for it: its canvas
         // live over its failed read fails, the sound one passes.
         QTest::newRow("PlantedWindowCanvasLive blockReadFailed")
@@ -266,6 +276,10 @@ int main(int argc, char **argv)
         for (const PlantedShown::Fault fault : PlantedShown::faults()) {
             if (PlantedShown::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedShown::row(fault);
+        }
+        for (const PlantedTwice::Fault fault : PlantedTwice::faults()) {
+            if (PlantedTwice::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedTwice::row(fault);
         }
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))

@@ -1,0 +1,352 @@
+// Every key typed on every cell of a Save's tables, whatever the cell's
+// editor (a line edit, a combo, a time control, a slider or scroll bar, a
+// spin box, a picture, a decimal cell): the cell clicked, the table given
+// the focus with the cell current, then the key, and Return after it. The
+// program stays alive: a key handed between a table and its editor until
+// the stack runs out is caught by a guard over the application's key
+// presses, which names the widgets the key went through. And the cell shows
+// what its Save sends: after each key of every class the Save is clicked,
+// the page reads the bytes sent back from the device that holds them, and
+// the cell's editor, opened again, shows what it showed at the click.
+//
+// The first row of a Save's first table takes every printable key (letters,
+// digits, punctuation, signs, space); the first row of its other tables and
+// the second row of each take one key of each class, with F2, Return and
+// Delete (the sanitizer build: one of each class everywhere). One of a class
+// covers the class: a cell's editor takes a key by what it is (a letter a
+// number cell refuses, a digit it takes, a sign or a mark it may take, a
+// space a tick or a picture may act on, F2 and Delete open and clear), and
+// a key that goes round between a table and its editor goes round whatever
+// its letter. The Save is judged after a letter, a digit, a mark, a sign, a
+// space, F2 and Delete on each cell of the first row.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+#include "runnershared.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+const QString keysCheck = QStringLiteral("P5 keys into cells");
+
+// A key press handed on and on (a table giving it to its editor, the editor
+// leaving it to its parent, the table): counted over the key presses that
+// stand inside one another, each a new event. Past the limit every further
+// press is dropped, which ends the loop before the stack does, and the
+// widgets the key went through are kept to be named.
+class KeyLoopGuard : public QObject
+{
+public:
+    KeyLoopGuard() { qApp->installEventFilter(this); }
+    ~KeyLoopGuard() override { qApp->removeEventFilter(this); }
+
+    // Before each key the user types.
+    void arm()
+    {
+        events.clear();
+        through.clear();
+        tripped = false;
+        base = reinterpret_cast<quintptr>(__builtin_frame_address(0));
+    }
+
+    bool tripped = false;
+    QStringList through;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        if (tripped)
+            return true;
+        const quintptr here = reinterpret_cast<quintptr>(__builtin_frame_address(0));
+        if (!events.contains(event)) {
+            events << event;
+            if (through.size() < 12)
+                through << QString::fromLatin1(watched->metaObject()->className());
+        }
+        // Presses inside presses: a key typed is one, the copy a table hands
+        // its editor another; a handful more is a widget's own forwarding.
+        const bool deep = base > here && base - here > 512 * 1024;
+        if (events.size() > 40 || deep) {
+            tripped = true;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QSet<QEvent *> events;
+    quintptr base = 0;
+};
+
+// What a cell shows: the text of the editor standing over it (a widget
+// holding one: a time control's frame), else its item's text. (A road may
+// leave a cell's editor open where the same road over the bytes read back
+// leaves it closed: the text is what is compared.)
+QString cellNow(QTableWidget *table, int row, int column)
+{
+    QWidget *over = table->cellWidget(row, column);
+    const auto textOf = [](QWidget *widget, QString &text) {
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            text = edit->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            text = combo->currentText();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            text = spin->text();
+        else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+            text = QString::number(slider->value());
+        else
+            return false;
+        return true;
+    };
+    QString text;
+    if (over && textOf(over, text))
+        return text;
+    for (QWidget *inside : over ? over->findChildren<QWidget *>() : QList<QWidget *>()) {
+        if (!ownedText(inside) && textOf(inside, text))
+            return text;
+    }
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QString editorKind(QTableWidget *table, int row, int column)
+{
+    QWidget *over = table->cellWidget(row, column);
+    return over ? QString::fromLatin1(over->metaObject()->className()) : QStringLiteral("no editor");
+}
+
+struct Typed
+{
+    int key;
+    QString text;
+    QString name;
+};
+
+// Every printable key, and the keys that open, take and clear a cell.
+QVector<Typed> everyKey()
+{
+    QVector<Typed> out;
+    for (char c = 0x20; c < 0x7F; ++c)
+        out << Typed{0, QString(QLatin1Char(c)), c == ' ' ? QStringLiteral("Space") : QStringLiteral("\"%1\"").arg(c)};
+    out << Typed{Qt::Key_F2, QString(), QStringLiteral("F2")} << Typed{Qt::Key_Return, QString(), QStringLiteral("Return")}
+        << Typed{Qt::Key_Delete, QString(), QStringLiteral("Delete")};
+    return out;
+}
+
+// One key of each class: letters (both cases), digits, punctuation, signs,
+// space, and F2, Return and Delete.
+QVector<Typed> oneOfEachClass()
+{
+    QVector<Typed> out;
+    for (const char c : {'q', 'Z', '7', '0', '.', ',', ':', '/', '-', '+', ' '})
+        out << Typed{0, QString(QLatin1Char(c)), c == ' ' ? QStringLiteral("Space") : QStringLiteral("\"%1\"").arg(c)};
+    out << Typed{Qt::Key_F2, QString(), QStringLiteral("F2")} << Typed{Qt::Key_Return, QString(), QStringLiteral("Return")}
+        << Typed{Qt::Key_Delete, QString(), QStringLiteral("Delete")};
+    return out;
+}
+
+void typeOn(QWidget *widget, const Typed &typed)
+{
+    if (typed.key)
+        QTest::keyClick(widget, Qt::Key(typed.key));
+    else
+        QTest::keyClick(widget, typed.text.at(0).toLatin1());
+}
+
+// The tables of a group a user types into: shown, enabled, with rows, no
+// selector of the page's.
+QVector<QPointer<QTableWidget>> typedTables(QWidget *group, QWidget *page, const QSet<QWidget *> &besides)
+{
+    QVector<QPointer<QTableWidget>> out;
+    for (QTableWidget *table : group ? group->findChildren<QTableWidget *>() : QList<QTableWidget *>()) {
+        if (shownOn(table, page) && table->isEnabled() && table->rowCount() > 0 && !besides.contains(table))
+            out << table;
+    }
+    return out;
+}
+
+} // namespace
+
+void Runner::keysIntoCells_data()
+{
+    addSaveCases("keys into cells", writesRecords);
+}
+
+void Runner::keysIntoCells()
+{
+    onSaveCase(QStringLiteral("P5"), keysCheck, [this](const Row &row, const Save &pressed, const QString &step) {
+        OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
+        QVERIFY(shown);
+        const auto setUp = [&] {
+            if (pressed.before) {
+                pressed.before(shown.get());
+                PageFixture::waitIdle(shown.get());
+            }
+        };
+        setUp();
+        QTimer guard;
+        answerModals(guard, [&shown, &pressed](QWidget *modal) {
+            return (shown && modal == shown->window()) || (pressed.answer && pressed.answer(modal));
+        });
+        const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+        const auto tablesNow = [&] { return typedTables(groupOfSave(shown.get(), pressed), shown.get(), besides); };
+        if (tablesNow().isEmpty()) {
+            notCompared(row.pageClass, keysCheck, QStringLiteral("no table in the group"));
+            return;
+        }
+        KeyLoopGuard loop;
+        QStringList faults;
+        int typedKeys = 0;
+        int judged = 0;
+        int refused = 0;
+        // The user's road to a key on a cell: the cell clicked, the table
+        // holding the focus with the cell current (as Right and Left leave
+        // it), the key; Return after it takes what it typed.
+        const auto keyOnCell = [&](QTableWidget *table, int r, int c, const Typed &typed) {
+            openCell(table, r, c, shown.get());
+            if (!table || !shownOn(table, shown.get()))
+                return false;
+            table->setFocus(Qt::OtherFocusReason);
+            table->setCurrentCell(r, c);
+            const QString kind = editorKind(table, r, c);
+            loop.arm();
+            typeOn(table, typed);
+            bool alive = !loop.tripped;
+            if (alive && typed.key != Qt::Key_Return) {
+                QWidget *focus = QApplication::focusWidget();
+                loop.arm();
+                typeOn(focus ? focus : table, Typed{Qt::Key_Return, QString(), QString()});
+                alive = !loop.tripped;
+            }
+            ++typedKeys;
+            if (!alive)
+                faults << QStringLiteral("%1 typed on cell %2,%3 (%4) of %5: the key went round [%6 ...] until dropped")
+                              .arg(typed.name)
+                              .arg(r + 1)
+                              .arg(c + 1)
+                              .arg(kind, QString::fromLatin1(table->metaObject()->className()),
+                                   loop.through.join(QStringLiteral(" > ")));
+            PageFixture::waitIdle(shown.get());
+            return alive;
+        };
+        // The Save clicked over what the cell shows; the bytes it sent read
+        // back, the cell opened again: it shows the same.
+        const auto judge = [&](int t, int r, int c, const Typed &typed) {
+            QTableWidget *table = tablesNow().value(t);
+            if (!table)
+                return;
+            const QString before = cellNow(table, r, c);
+            QStringList said;
+            const QList<HarnessDevice::Sent> wrote = clickSave(shown.get(), pressed, &said);
+            if (!savedWell(pressed, said)) {
+                if (!said.isEmpty() && !said.contains(QStringLiteral("Success!")))
+                    ++refused;
+                else
+                    faults << QStringLiteral("%1 typed on cell %2,%3: the Save sent [%4] and said \"%5\"")
+                                  .arg(typed.name)
+                                  .arg(r + 1)
+                                  .arg(c + 1)
+                                  .arg(asText(wrote).join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
+            }
+            const bool compared = savedWell(pressed, said) && !wrote.isEmpty()
+                                  && asText(asHeld(row, wrote)) == asText(wrote);
+            if (!readAll(shown.get(), row)) {
+                faults << QStringLiteral("%1 typed on cell %2,%3: the page did not read again").arg(typed.name).arg(r + 1).arg(c + 1);
+                return;
+            }
+            setUp();
+            if (!compared)
+                return;
+            table = tablesNow().value(t);
+            if (!table || r >= table->rowCount() || c >= table->columnCount())
+                return;
+            // Opened and left as the key's road left it: clicked, Return.
+            openCell(table, r, c, shown.get());
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Return);
+            PageFixture::waitIdle(shown.get());
+            table = tablesNow().value(t);
+            if (!table)
+                return;
+            const QString back = cellNow(table, r, c);
+            ++judged;
+            if (back != before)
+                faults << QStringLiteral("%1 typed on cell %2,%3 (%4) of %5, the Save sent [%6]: the cell showed [%7] "
+                                         "where the bytes read back show [%8]")
+                              .arg(typed.name)
+                              .arg(r + 1)
+                              .arg(c + 1)
+                              .arg(editorKind(table, r, c), QString::fromLatin1(table->metaObject()->className()),
+                                   asText(wrote).join(QStringLiteral(", ")), before, back);
+        };
+        const QVector<Typed> classes = oneOfEachClass();
+#ifdef KEZ_SANITIZERS
+        const QVector<Typed> every = classes;
+#else
+        const QVector<Typed> every = everyKey();
+#endif
+        const QStringList judgedAfter{QStringLiteral("\"q\""), QStringLiteral("\"7\""), QStringLiteral("\".\""),
+                                      QStringLiteral("\"-\""), QStringLiteral("Space"), QStringLiteral("F2"),
+                                      QStringLiteral("Delete")};
+        const int tables = tablesNow().size();
+        for (int t = 0; t < tables && faults.isEmpty(); ++t) {
+            QTableWidget *table = tablesNow().value(t);
+            if (!table)
+                continue;
+            const int columns = table->columnCount();
+            for (int c = 0; c < columns && faults.isEmpty(); ++c) {
+                table = tablesNow().value(t);
+                if (!table || table->isColumnHidden(c))
+                    continue;
+                // The first row: every key (of the first table), the Save
+                // judged after one of each class.
+                for (const Typed &typed : t == 0 ? every : classes) {
+                    table = tablesNow().value(t);
+                    if (!table || !keyOnCell(table, 0, c, typed))
+                        break;
+                    if (judgedAfter.contains(typed.name))
+                        judge(t, 0, c, typed);
+                    if (!faults.isEmpty())
+                        break;
+                }
+                // The second row: one key of each class.
+                table = tablesNow().value(t);
+                for (const Typed &typed : classes) {
+                    table = tablesNow().value(t);
+                    if (!faults.isEmpty() || !table || table->rowCount() < 2 || !keyOnCell(table, 1, c, typed))
+                        break;
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.mid(0, 4).join(QStringLiteral("; ")))));
+        if (!judged) {
+            notCompared(row.pageClass, keysCheck,
+                        refused ? QStringLiteral("every Save refused with words") : QStringLiteral("no Save went well"));
+        }
+        steps[row.pageClass][QStringLiteral("keys-into-cells")] += judged;
+        steps[row.pageClass][QStringLiteral("keys-typed")] += typedKeys;
+        pendingRecords = typedKeys;
+    });
+}
+
+} // namespace Conformance

@@ -1,0 +1,176 @@
+#include "plantedtwice.h"
+
+#include "devicepage.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace PlantedTwice {
+
+namespace {
+
+// The planted pages' delay operations (declared by Planted::declareOperations).
+const quint16 getDelay = 0x3000;
+const quint16 saveDelay = 0x3002;
+
+// A table that hands a key typed on it to the widget over its current cell.
+// Handing back: whatever that widget leaves comes back here and is handed
+// again; else a key is handed once, and what comes back is dropped.
+class HandingTable : public QTableWidget
+{
+public:
+    HandingTable(bool handsBack, QWidget *parent)
+        : QTableWidget(1, 2, parent), handsBack(handsBack)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QWidget *over = cellWidget(currentRow(), currentColumn());
+        if (!over || event->text().isEmpty()) {
+            QTableWidget::keyPressEvent(event);
+            return;
+        }
+        if (handing && !handsBack) {
+            event->accept();
+            return;
+        }
+        handing = true;
+        QKeyEvent handed(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+        QApplication::sendEvent(over, &handed);
+        handing = false;
+        event->accept();
+    }
+
+private:
+    const bool handsBack;
+    bool handing = false;
+};
+
+// The page: a delay block of no key (minutes and steps; Save: job 5) and,
+// beside its editors, a table listing the steps.
+class TwicePage : public DevicePage
+{
+public:
+    explicit TwicePage(Fault fault)
+        : fault(fault)
+    {
+        setObjectName(pageName(fault));
+        resize(500, 400);
+        column = new QVBoxLayout(this);
+        column->addWidget(buildDeviceSelector());
+        Block delayBlock(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), getDelay},
+                         {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, 5);
+        delayBlock.field(QStringLiteral("Delay (min):"), Field::u8(0)).field(QStringLiteral("Steps:"), Field::u8(1));
+        if (fault == Fault::SecondSaveFromOpening) {
+            delayBlock.onCapture([this](QByteArray &record) {
+                if (!stepsTyped && record.size() > 1 && opening.size() > 1)
+                    record[1] = opening.at(1);
+                stepsTyped = false;
+            });
+        }
+        delay = &addBlock(delayBlock);
+        if (auto *steps = delay->widgetAs<QLineEdit>(1))
+            connect(steps, &QLineEdit::textEdited, this, [this] { stepsTyped = true; });
+        // The steps' table (none beside the second Save's fault, whose table
+        // would show the steps read, not saved: another showing).
+        if (fault != Fault::SecondSaveFromOpening)
+            addTable();
+        else
+            delay->onShown([this](const QByteArray &record) {
+                QMetaObject::invokeMethod(this, [this, record] {
+                    if (opening.isEmpty())
+                        opening = record;
+                }, Qt::QueuedConnection);
+            });
+        column->addStretch(1);
+    }
+
+    // The steps listed in a table, a frame standing over its second cell
+    // (as a time control's frame stands there).
+    void addTable()
+    {
+        table = new HandingTable(fault == Fault::KeyHandedBack, delay->group());
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("0")));
+        table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Steps")));
+        auto *frame = new QFrame;
+        frame->setFocusPolicy(Qt::StrongFocus);
+        table->setCellWidget(0, 1, frame);
+        delay->grid()->addWidget(table, 9, 0, 1, 2);
+        keepEditorsUntilRead({table}, [this] { return delay->isRead(); });
+        delay->onShown([this](const QByteArray &record) {
+            const QString text = QString::number(uchar(record.at(1)));
+            QMetaObject::invokeMethod(table, [this, text] { table->item(0, 0)->setText(text); }, Qt::QueuedConnection);
+        });
+    }
+
+    void placeGroup(QGroupBox *group, Column) override
+    {
+        if (column)
+            column->addWidget(group);
+        group->show();
+    }
+
+    const Fault fault;
+    QVBoxLayout *column = nullptr;
+    Block *delay = nullptr;
+    QTableWidget *table = nullptr;
+    QByteArray opening;
+    bool stepsTyped = false;
+};
+
+} // namespace
+
+QString pageName(Fault fault)
+{
+    switch (fault) {
+    case Fault::None: return QStringLiteral("PlantedTwiceSound");
+    case Fault::KeyHandedBack: return QStringLiteral("PlantedKeyHandedBack");
+    case Fault::SecondSaveFromOpening: return QStringLiteral("PlantedSecondSaveFromOpening");
+    }
+    return QString();
+}
+
+QVector<Fault> faults()
+{
+    return {Fault::None, Fault::KeyHandedBack, Fault::SecondSaveFromOpening};
+}
+
+QVector<Case> cases()
+{
+    return {
+        {Fault::KeyHandedBack, "keysIntoCells", "typed on cell 1,2 (QFrame) of QTableWidget: the key went round"},
+        {Fault::SecondSaveFromOpening, "twoSavesInOneWindow",
+         "field 2 of the group of Delay, an untouched Save: the window sent [3002 "},
+    };
+}
+
+QStringList steps()
+{
+    return {QStringLiteral("keysIntoCells"), QStringLiteral("twoSavesInOneWindow")};
+}
+
+Conformance::Row row(Fault fault)
+{
+    using namespace Conformance;
+    Row out;
+    out.pageClass = pageName(fault);
+    out.type = 600;
+    out.make = [fault] { return new TwicePage(fault); };
+    out.reads << read(getDelay, QByteArray(), 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
+                     .showing({numberAt(0), numberAt(1)});
+    out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)});
+    out.selectors << deviceCombo();
+    // The odd pattern's first two bytes: 5A and 7F.
+    out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")};
+    return out;
+}
+
+} // namespace PlantedTwice

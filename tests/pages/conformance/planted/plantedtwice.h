@@ -1,0 +1,42 @@
+#pragma once
+
+#include "conformancerow.h"
+
+#include <QString>
+#include <QVector>
+
+// Small pages for the steps that type every key into every cell and save
+// twice in one window: each with one fault one of those steps exists for,
+// and a sound one beside them.
+namespace PlantedTwice {
+
+enum class Fault {
+    None,
+    // keysIntoCells: a table of the delay block hands every key typed on it
+    // to the frame standing over its current cell, which takes no key: the
+    // frame leaves it to its parent, the table, which hands it again.
+    KeyHandedBack,
+    // twoSavesInOneWindow: the steps go out as typed once the user typed
+    // them since the last Save, and else as the record read when the window
+    // opened: an untouched Save after two saved edits sends the steps of
+    // the first read.
+    SecondSaveFromOpening,
+};
+
+struct Case
+{
+    Fault fault;
+    const char *step;
+    // The words of the check that fails it.
+    const char *because;
+};
+
+QString pageName(Fault fault);
+QVector<Fault> faults();
+// Each faulty page, the step that runs over it and that check's words.
+QVector<Case> cases();
+// The steps the sound page passes.
+QStringList steps();
+Conformance::Row row(Fault fault);
+
+} // namespace PlantedTwice
