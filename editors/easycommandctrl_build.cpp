@@ -174,7 +174,7 @@ bool EasyCommandCtrl::buildSingleChannelLighting(EasyCommand &command)
                {{"channel", &command.prm1, 0}});
         break;
     }
-    command.prm2 = byte(scrollBarLightIntensity->value());
+    command.prm2 = byte(scrollBarLightIntensity->shownValue());
     int minutes = 0, seconds = 0;
     timeCtrlLightRunningTime->value(minutes, seconds);
     const int time = minutes * 60 + seconds;
@@ -301,7 +301,7 @@ bool EasyCommandCtrl::buildHsbRgb(EasyCommand &command)
     lookUp(QStringLiteral("select * from tbl_project_light where light_id=?"), {currentValue(comboBoxRgbChannel)},
            command, {{kind == 1 ? "us_id" : "channel", &command.prm1, 0}});
     if (kind >= 1) {
-        command.prm2 = byte(scrollBarLightIntensity->value());
+        command.prm2 = byte(scrollBarLightIntensity->shownValue());
     } else {
         const QColor colour = labelRgbColor->palette().color(QPalette::Window);
         float h = 0, s = 0, l = 0;

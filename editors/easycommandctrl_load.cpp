@@ -193,8 +193,8 @@ void EasyCommandCtrl::loadSingleChannelLighting(const EasyCommand &command)
         clearSelection({comboBoxLightChannel});
         return;
     }
-    // The field and the slider show the same value, held within 0..100.
-    scrollBarLightIntensity->setValue(qMin<int>(command.prm2, 100));
+    // An intensity past the slider's 100 is shown as read until touched.
+    scrollBarLightIntensity->showValue(command.prm2);
     const int seconds = command.prm3 * 256 + command.prm4;
     timeCtrlLightRunningTime->setValue(seconds / 60, seconds % 60);
 }
@@ -364,7 +364,7 @@ void EasyCommandCtrl::loadHsbRgb(const EasyCommand &command)
         return;
     }
     if (kind == 1) {
-        scrollBarLightIntensity->setValue(qMin<int>(command.prm2, 100));
+        scrollBarLightIntensity->showValue(command.prm2);
     } else {
         // Brightness in percent is the lower half of the lightness scale.
         uchar r = 0, g = 0, b = 0;

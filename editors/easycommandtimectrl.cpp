@@ -1,12 +1,19 @@
 #include "easycommandtimectrl.h"
 
+#include "timectrl.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 
 EasyCommandTimeCtrl::EasyCommandTimeCtrl(QWidget *parent)
-    : QWidget(parent), spinBoxMinutes(new QSpinBox), spinBoxSeconds(new QSpinBox)
+    : QWidget(parent)
+    , minutesField(new TimeField(nullptr, [this] { touched(); }))
+    , secondsField(new TimeField(nullptr, [this] { touched(); }))
 {
+    spinBoxMinutes = minutesField;
+    spinBoxSeconds = secondsField;
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -18,6 +25,8 @@ EasyCommandTimeCtrl::EasyCommandTimeCtrl(QWidget *parent)
     for (QSpinBox *box : {spinBoxMinutes, spinBoxSeconds}) {
         box->setRange(0, 59);
         box->setValue(0);
+        // A step of one field is a change of the whole time.
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &EasyCommandTimeCtrl::touched);
     }
     row->addWidget(spinBoxMinutes);
     row->addWidget(new QLabel(tr("(Minutes)")));
@@ -27,12 +36,21 @@ EasyCommandTimeCtrl::EasyCommandTimeCtrl(QWidget *parent)
 
 void EasyCommandTimeCtrl::value(int &minutes, int &seconds) const
 {
-    minutes = spinBoxMinutes->value();
-    seconds = spinBoxSeconds->value();
+    minutes = minutesField->shownNumber();
+    seconds = secondsField->shownNumber();
 }
 
 void EasyCommandTimeCtrl::setValue(int minutes, int seconds)
 {
-    spinBoxMinutes->setValue(minutes);
-    spinBoxSeconds->setValue(seconds);
+    const QScopedValueRollback<bool> quiet(setting, true);
+    minutesField->showNumber(minutes);
+    secondsField->showNumber(seconds);
+}
+
+void EasyCommandTimeCtrl::touched()
+{
+    if (setting)
+        return;
+    minutesField->showValue();
+    secondsField->showValue();
 }

@@ -3,8 +3,12 @@
 #include <QWidget>
 
 class QSpinBox;
+class TimeField;
 
-// A running time as minutes and seconds, 0 to 59 each.
+// A running time as minutes and seconds, 0 to 59 each. A time set beyond
+// them is shown and given as set until the user steps or types in either
+// field; from then on the control is one value: both fields show and give
+// their own, a key or wheel turn at a range's end included.
 class EasyCommandTimeCtrl : public QWidget
 {
     Q_OBJECT
@@ -12,10 +16,17 @@ class EasyCommandTimeCtrl : public QWidget
 public:
     explicit EasyCommandTimeCtrl(QWidget *parent = nullptr);
 
+    // What the fields show.
     void value(int &minutes, int &seconds) const;
-    // Values outside 0..59 are held at the nearest end.
     void setValue(int minutes, int seconds);
 
     QSpinBox *spinBoxMinutes;
     QSpinBox *spinBoxSeconds;
+
+private:
+    void touched();
+
+    TimeField *minutesField;
+    TimeField *secondsField;
+    bool setting = false;
 };

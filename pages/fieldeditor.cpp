@@ -1,6 +1,7 @@
 #include "fieldeditor.h"
 
 #include "allowemptyvalidators.h"
+#include "spinreach.h"
 #include "textcut.h"
 #include "threadwidgetcall.h"
 #include "usermark.h"
@@ -423,9 +424,10 @@ public:
         spin->setRange(field.minimum(), field.maximum());
     }
     QWidget *widget() const override { return spin; }
-    void showValue(const QVariant &value) override { spin->setValue(value.toInt()); }
+    // A number past the range is shown as it came until the user touches the box.
+    void showValue(const QVariant &value) override { SpinReach::showRead(spin, value.toInt()); }
     QVariant value() const override { return spin->value(); }
-    void clearValue() override { spin->setValue(field.emptyValue().toInt()); }
+    void clearValue() override { SpinReach::showRead(spin, field.emptyValue().toInt()); }
 
 private:
     Field field;

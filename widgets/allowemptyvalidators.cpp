@@ -7,7 +7,7 @@ AllowEmptyIntValidator::AllowEmptyIntValidator(int bottom, int top, QObject *par
 
 QValidator::State AllowEmptyIntValidator::validate(QString &input, int &pos) const
 {
-    if (input.isEmpty())
+    if (input.isEmpty() || (!asRead.isEmpty() && input == asRead))
         return Acceptable;
     return QIntValidator::validate(input, pos);
 }

@@ -15,6 +15,13 @@ public:
     AllowEmptyIntValidator(int bottom, int top, QObject *parent);
 
     State validate(QString &input, int &pos) const override;
+    // A number read beyond the range, which the field shows as it came until
+    // the user types: it is Acceptable as it stands, so that leaving the
+    // field or Return ends the edit. An empty text accepts nothing more.
+    void acceptAsRead(const QString &read) { asRead = read; }
+
+private:
+    QString asRead;
 };
 
 class AllowEmptyRegExpValidator : public QRegExpValidator

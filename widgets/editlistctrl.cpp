@@ -73,19 +73,27 @@ void EditListCtrl::setColumnEditor(int column, uchar numeric, int min, int max, 
 
 QString EditListCtrl::correctedStartText(const ColumnDescriptor &descriptor, const QString &text) const
 {
+    // A value beyond the column's limits (a longer text, a byte or number
+    // past the range) is shown as read: it goes back so until the user types.
     if (descriptor.maxLength >= 1)
-        return text.size() > descriptor.maxLength ? TextCut::leftCharacters(text, descriptor.maxLength) : text;
-    if (descriptor.hex) {
-        const quint64 value = hexValue(text);
-        if (value < uint(descriptor.min))
-            return hexByteText(descriptor.min);
-        if (value > uint(descriptor.max))
-            return hexByteText(descriptor.max);
         return text;
+    if (descriptor.hex) {
+        const QString digits = text.trimmed();
+        quint64 value = 0;
+        const bool byte = !digits.isEmpty() && digits.size() <= 2
+            && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.unicode() < 128 && isxdigit(c.unicode()); })
+            && TextNumbers::leadingHex(digits, 2, value);
+        if (byte)
+            return text;
+        return hexByteText(descriptor.min);
     }
     if (descriptor.max < 0)
         return text;
+    qint64 read = 0;
+    if (TextNumbers::wholeNumber(text, read))
+        return text;
 
+    // No number at all: the editor starts from the column's minimum.
     QString corrected = text;
     const quint64 value = TextNumbers::leadingUnsigned(corrected);
     if (value <= largest32 && value < uint(descriptor.min))
@@ -107,13 +115,16 @@ void EditListCtrl::openCellEditor(int row, int column)
     auto *editor = new QLineEdit;
     descriptor.openedText = cellText(row, column);
     descriptor.userChanged = false;
-    editor->setText(correctedStartText(descriptor, descriptor.openedText));
+    const QString start = correctedStartText(descriptor, descriptor.openedText);
+    editor->setText(start);
 
     QValidator *validator = nullptr;
     if (descriptor.numeric) {
-        if (descriptor.max >= 0)
-            validator = new AllowEmptyIntValidator(descriptor.min, descriptor.max, editor);
-        else
+        if (descriptor.max >= 0) {
+            auto *numbers = new AllowEmptyIntValidator(descriptor.min, descriptor.max, editor);
+            numbers->acceptAsRead(start);
+            validator = numbers;
+        } else
             validator = new AllowEmptyRegExpValidator(QStringLiteral("^[0-9]{0,10}$"), editor);
     } else if (descriptor.maxLength <= 0 && descriptor.hex) {
         validator = new AllowEmptyRegExpValidator(QStringLiteral("[A-Fa-f0-9]{2}"), editor);

@@ -15,9 +15,10 @@ class QLineEdit;
 // text, and shortly after editing finishes (Return, Tab, the editor left) the
 // line edit goes and its text stays in the cell, marked edited (cellEdited);
 // the table keeps the focus the editor held and its current cell (the row
-// shown stays the row shown). An editor that goes without
-// a change gives the cell back its own text, also one beyond the column's
-// limits. An editor
+// shown stays the row shown). A value beyond the column's limits (a number
+// or byte past its range, a longer text) opens as read, and Return or
+// leaving ends its edit as for any other; an editor that goes without a
+// change gives the cell back its own text. An editor
 // belongs to the cell it was opened over: it writes there and nowhere else,
 // also when rows move under it, and it is committed before the table is
 // disabled (a job starts) or its column is described anew. A page that

@@ -116,9 +116,8 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
                 start = QString::number(descriptor.min);
             else if (number > descriptor.max)
                 start = QString::number(descriptor.max);
-        } else if (!descriptor.textMode && start.size() > descriptor.maxLength) {
-            start = TextCut::leftCharacters(start, descriptor.maxLength);
         }
+        // A text longer than the column is shown whole too: typing cuts it.
         auto *editor = new QLineEdit;
         editor->setText(start);
         connect(editor, &QLineEdit::textChanged, this, &MultiListCtrl::textChanged);
@@ -196,8 +195,12 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
     case KelvinScrollBarEditor: {
         auto *editor = new KelvinScrollBar(height, nullptr);
         editor->setRange(descriptor.min, descriptor.max);
+        qint64 read = 0;
         const int position = positionFromKelvin(TextNumbers::leadingInt(text));
         editor->setValue(qBound(descriptor.min, position, descriptor.max));
+        // A kelvin read between the slider's steps or off its scale is shown as read.
+        if (TextNumbers::wholeNumber(text, read))
+            editor->showKelvin(int(qBound<qint64>(std::numeric_limits<int>::min(), read, std::numeric_limits<int>::max())));
         connect(editor, &KelvinScrollBar::kelvinScrollBarValueChanged, this,
                 &MultiListCtrl::kelvinScrollBarValueChanged);
         return editor;
@@ -255,7 +258,7 @@ QString MultiListCtrl::editorText(const ColumnDescriptor &descriptor) const
         return QString::asprintf("Level:%d%%;Temperature:%d(Kelvin);", scene->level(), scene->temperature());
     }
     case KelvinScrollBarEditor:
-        return QString::number(kelvinFromPosition(static_cast<KelvinScrollBar *>(editor)->value()));
+        return QString::number(static_cast<KelvinScrollBar *>(editor)->kelvin());
     default:
         return QString();
     }

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <limits>
 
@@ -113,6 +114,7 @@ int SceneHSLCtrl::saturation() const
 
 void SceneHSLCtrl::setValue(int level, int hue, int saturation)
 {
+    const QScopedValueRollback<bool> setting(settingValues, true);
     levelField->setText(QString::number(level));
     hueField->setText(QString::number(hue));
     saturationField->setText(QString::number(saturation));
@@ -121,7 +123,8 @@ void SceneHSLCtrl::setValue(int level, int hue, int saturation)
 
 void SceneHSLCtrl::showSwatch(int level, int hue, int saturation)
 {
-    showSwatchColor(sceneHslColor(level, hue, saturation));
+    // The swatch shows the nearest colour of a value beyond the range.
+    showSwatchColor(sceneHslColor(qBound(0, level, 100), qBound(0, hue, 240), qBound(0, saturation, 240)));
 }
 
 void SceneHSLCtrl::showSwatchColor(const QColor &color)
@@ -135,7 +138,7 @@ void SceneHSLCtrl::showSwatchColor(const QColor &color)
 void SceneHSLCtrl::textChanged(QString text)
 {
     auto *field = qobject_cast<QLineEdit *>(sender());
-    if (field) {
+    if (field && !settingValues) {
         const int limit = field == levelField ? 100 : 240;
         // The corrected text runs this handling once more, inside this one.
         if (sceneFieldValue(text) > limit)

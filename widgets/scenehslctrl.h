@@ -10,7 +10,8 @@ class QLineEdit;
 
 // A one-row editor of a coloured light: level 0-100 %, hue and saturation
 // 0-240, and a swatch that opens the colour chooser. The values live only in
-// the fields' texts.
+// the fields' texts: a value set beyond its range stands as set until the
+// user types into its field, which then holds it within the range.
 class SceneHSLCtrl : public QWidget
 {
     Q_OBJECT
@@ -49,6 +50,8 @@ private:
     QLineEdit *hueField = nullptr;
     QLineEdit *saturationField = nullptr;
     QLabel *swatch = nullptr;
+    // Set while setValue writes the fields.
+    bool settingValues = false;
 };
 
 // The swatch colour of a level, hue and saturation (level 100 is the full

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -44,6 +45,8 @@ SceneTemperatureCtrl::SceneTemperatureCtrl(int height)
         scrollBar->setValue(0);
         scrollBar->setMinimumHeight(height);
         connect(scrollBar, &QScrollBar::valueChanged, this, &SceneTemperatureCtrl::valueChanged);
+        // The user's step, drag or wheel turn, also one at the bar's end.
+        connect(scrollBar, &QAbstractSlider::actionTriggered, this, [this, scrollBar] { barTouched(scrollBar); });
         return scrollBar;
     };
 
@@ -71,31 +74,68 @@ SceneTemperatureCtrl::~SceneTemperatureCtrl() = default;
 
 int SceneTemperatureCtrl::level() const
 {
-    return levelBar->value();
+    return levelAsSet ? levelSet : levelBar->value();
 }
 
 int SceneTemperatureCtrl::temperature() const
 {
-    return kelvinFromPosition(temperatureBar->value());
+    return kelvinAsSet ? kelvinSet : kelvinFromPosition(temperatureBar->value());
+}
+
+void SceneTemperatureCtrl::showLevel(int level)
+{
+    levelValue->setText(QStringLiteral("%1%").arg(level));
+}
+
+void SceneTemperatureCtrl::showKelvin(int kelvin)
+{
+    temperatureValue->setText(kelvinText(kelvin));
+}
+
+void SceneTemperatureCtrl::barTouched(QScrollBar *bar)
+{
+    // The bar's position is where the action leads; its value follows and
+    // reports, unless it stands at its end already.
+    bool &asSet = bar == levelBar ? levelAsSet : kelvinAsSet;
+    if (!asSet)
+        return;
+    asSet = false;
+    if (bar->sliderPosition() != bar->value())
+        return;
+    if (bar == levelBar)
+        showLevel(levelBar->value());
+    else
+        showKelvin(temperature());
+    emit temperatureValueChanged(level(), temperature());
 }
 
 void SceneTemperatureCtrl::valueChanged(int value)
 {
     if (sender() == levelBar) {
-        levelValue->setText(QStringLiteral("%1%").arg(value));
+        levelAsSet = false;
+        showLevel(value);
         emit temperatureValueChanged(value, temperature());
     } else if (sender() == temperatureBar) {
+        kelvinAsSet = false;
         const int kelvin = kelvinFromPosition(value);
-        temperatureValue->setText(kelvinText(kelvin));
-        emit temperatureValueChanged(levelBar->value(), kelvin);
+        showKelvin(kelvin);
+        emit temperatureValueChanged(level(), kelvin);
     }
 }
 
 void SceneTemperatureCtrl::setValue(int level, int kelvin)
 {
-    levelValue->setText(QStringLiteral("%1%").arg(level));
-    levelBar->setValue(level);
-    const int limited = qBound(2700, kelvin, 6500);
-    temperatureValue->setText(kelvinText(limited));
-    temperatureBar->setValue(positionFromKelvin(limited));
+    {
+        const QSignalBlocker quietLevel(levelBar);
+        const QSignalBlocker quietTemperature(temperatureBar);
+        levelBar->setValue(level);
+        temperatureBar->setValue(positionFromKelvin(kelvin));
+    }
+    levelSet = level;
+    kelvinSet = kelvin;
+    levelAsSet = true;
+    kelvinAsSet = true;
+    showLevel(level);
+    showKelvin(kelvin);
+    emit temperatureValueChanged(level, kelvin);
 }

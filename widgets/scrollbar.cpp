@@ -95,6 +95,7 @@ void ScrollBar::editingFinished()
 
 void ScrollBar::setValue(int value)
 {
+    showsBeyond = false;
     numberField->setText(QString::number(value));
     slider->setValue(value);
 }
@@ -174,6 +175,16 @@ KelvinScrollBar::KelvinScrollBar(int height, QWidget *parent) : QWidget(parent)
     layout->addWidget(slider, 9);
 
     connect(slider, &QScrollBar::valueChanged, this, &KelvinScrollBar::valueChanged);
+    connect(slider, &QAbstractSlider::actionTriggered, this, [this] {
+        // At the slider's end no value change follows: the touch reports here.
+        if (showsKelvin && slider->sliderPosition() == slider->value()) {
+            showsKelvin = false;
+            const int reached = kelvinFromPosition(slider->value());
+            temperatureField->setText(QString::number(reached));
+            emit kelvinScrollBarValueChanged(reached);
+        }
+        showsKelvin = false;
+    });
     fitTemperatureField();
 }
 
@@ -188,6 +199,7 @@ KelvinScrollBar::~KelvinScrollBar() = default;
 
 void KelvinScrollBar::valueChanged(int value)
 {
+    showsKelvin = false;
     const int kelvin = kelvinFromPosition(value);
     temperatureField->setText(QString::number(kelvin));
     emit kelvinScrollBarValueChanged(kelvin);
@@ -195,8 +207,22 @@ void KelvinScrollBar::valueChanged(int value)
 
 void KelvinScrollBar::setValue(int position)
 {
+    showsKelvin = false;
     temperatureField->setText(QString::number(kelvinFromPosition(position)));
     slider->setValue(position);
+}
+
+void KelvinScrollBar::showKelvin(int kelvin)
+{
+    setValue(positionFromKelvin(kelvin));
+    kelvinShown = kelvin;
+    showsKelvin = true;
+    temperatureField->setText(QString::number(kelvin));
+}
+
+int KelvinScrollBar::kelvin() const
+{
+    return showsKelvin ? kelvinShown : kelvinFromPosition(slider->value());
 }
 
 void KelvinScrollBar::setRange(int min, int max)

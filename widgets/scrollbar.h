@@ -98,6 +98,12 @@ public:
     bool invertedControls() const;
     // The slider position, not the temperature.
     int value() const;
+    // Shows a kelvin as given (the slider as near as it stands) until the
+    // user touches the slider: a step, drag or wheel turn, also one at its
+    // end, then reports the slider's temperature, which the display shows.
+    void showKelvin(int kelvin);
+    // The temperature the display shows.
+    int kelvin() const;
 
 signals:
     // value is the colour temperature in kelvin.
@@ -115,4 +121,6 @@ private:
 
     QLineEdit *temperatureField;
     QScrollBar *slider;
+    int kelvinShown = 0;
+    bool showsKelvin = false;
 };

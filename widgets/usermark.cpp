@@ -16,6 +16,19 @@ namespace {
 
 const char *const markProperty = "kezUserMark";
 const char *const watchedProperty = "kezUserMarkWatched";
+
+// What an editor's input marks, held by the editor.
+class MarkTarget : public QObject
+{
+public:
+    MarkTarget(QWidget *editor, QWidget *marked)
+        : QObject(editor)
+        , marked(marked)
+    {
+    }
+    QPointer<QWidget> marked;
+};
+
 quint64 lastSerial = 0;
 
 // Marks its widget when a value change comes while the user's hand is on a
@@ -88,6 +101,7 @@ void watchOne(QWidget *editor, QWidget *marked)
     if (editor->property(watchedProperty).toBool())
         return;
     editor->setProperty(watchedProperty, true);
+    new MarkTarget(editor, marked);
     QPointer<QWidget> target(marked);
     const auto markIt = [target] {
         if (target)
@@ -174,6 +188,27 @@ void clear(QWidget *widget)
 {
     if (widget && isMarked(widget))
         widget->setProperty(markProperty, QVariant());
+}
+
+// What watch marks for editor: the editor itself when it is not watched.
+static QWidget *targetOf(QWidget *editor)
+{
+    for (QObject *child : editor->children()) {
+        if (const auto *target = dynamic_cast<const MarkTarget *>(child))
+            return target->marked ? target->marked.data() : editor;
+    }
+    return editor;
+}
+
+void markFor(QWidget *editor)
+{
+    if (editor)
+        mark(targetOf(editor));
+}
+
+bool isMarkedFor(QWidget *editor)
+{
+    return editor && isMarked(targetOf(editor));
 }
 
 void clearIf(QWidget *widget, quint64 taken)

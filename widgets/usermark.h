@@ -29,6 +29,11 @@ bool isMarked(const QWidget *widget);
 quint64 serial(const QWidget *widget);
 // An edit of the user's that a page saw itself (a drag onto a picture).
 void mark(QWidget *widget);
+// The same for an editor: marks what watch marks for it (the editor itself
+// when it is not watched).
+void markFor(QWidget *editor);
+// Whether what watch marks for editor is marked.
+bool isMarkedFor(QWidget *editor);
 void clear(QWidget *widget);
 // Clears the mark only when no edit came after serial was taken.
 void clearIf(QWidget *widget, quint64 serial);

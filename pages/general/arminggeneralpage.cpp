@@ -3,6 +3,7 @@
 #include "devicelock.h"
 #include "generaloperations.h"
 #include "homepagebox.h"
+#include "spinreach.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "userprompt.h"
@@ -106,7 +107,7 @@ void ArmingGeneralPage::clearFields()
     shownMarks.clear();
     for (ScheduleRow &row : schedules) {
         row.enable->setChecked(false);
-        row.time->setTime(QTime(0, 0));
+        SpinReach::showRead(row.time, QTime(0, 0), QString());
         for (ThreadCheckBox *bit : row.modeBits)
             bit->setChecked(false);
     }
@@ -148,11 +149,11 @@ void ArmingGeneralPage::showSchedules()
         const int at = ArmingRecord::slotAt(disarming, r);
         ScheduleRow &row = schedules[r];
         row.enable->setChecked(ArmingRecord::enabled(at).decode(armingBytes).toInt() != 0);
-        // A time past 23:59 shows as a cleared edit, 00:00, not as what the
-        // row showed of the other half; its bytes go back as held.
-        const QTime time(ArmingRecord::hour(at).decode(armingBytes).toInt(),
-                         ArmingRecord::minute(at).decode(armingBytes).toInt());
-        row.time->setTime(time.isValid() ? time : QTime(0, 0));
+        // A time past 23:59 is said as it came (never what the row showed
+        // of the other half) until the edit is touched; its bytes go back as held.
+        const int hour = ArmingRecord::hour(at).decode(armingBytes).toInt();
+        const int minute = ArmingRecord::minute(at).decode(armingBytes).toInt();
+        SpinReach::showRead(row.time, QTime(hour, minute), QString::asprintf("%02d:%02d", hour, minute));
         const int mode = ArmingRecord::mode(at).decode(armingBytes).toInt();
         if (!disarming) {
             const int index = mode == 4 ? 2 : mode == 8 ? 3 : mode == 2 ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "projectrows.h"
 #include "roomchoice.h"
+#include "sliderreadout.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
@@ -91,7 +92,7 @@ GeneralTemplate52::GeneralTemplate52(QWidget *parent)
                            .cell(1, 1, Field(volumeField).range(0, 100).shownAs(EditorKind::Slider))
                            .onShown([this](const QByteArray &record) {
                                // The number as it came, also above the slider's end.
-                               volumeValue->setText(QString::number(volumeField.decode(record).toInt()));
+                               volumeReadout->tellRead(volumeField.decode(record).toInt());
                            }));
     volumeCaption = qobject_cast<QLabel *>(volume->grid()->itemAtPosition(1, 0)->widget());
     auto *slider = volume->widgetAs<QSlider>(1);
@@ -99,12 +100,7 @@ GeneralTemplate52::GeneralTemplate52(QWidget *parent)
     volumeValue = new ThreadLabel(volume->group());
     volumeValue->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     volume->grid()->addWidget(volumeValue, 1, 2);
-    connect(slider, &QSlider::valueChanged, this, [this](int value) { volumeValue->QLabel::setText(QString::number(value)); });
-    // Touched at its end, the slider's value goes, no longer the number as it came.
-    UserMark::afterAction(slider, this, [this, slider] {
-        if (UserMark::isMarked(slider))
-            volumeValue->QLabel::setText(QString::number(slider->value()));
-    });
+    volumeReadout = new SliderReadout(slider, volumeValue, [](int value) { return QString::number(value); });
     for (QAbstractButton *button : volume->widget(0)->findChildren<QAbstractButton *>())
         connect(button, &QAbstractButton::toggled, this, [this] { showVolumeRow(); });
 }

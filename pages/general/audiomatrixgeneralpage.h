@@ -3,6 +3,7 @@
 #include "generalpage.h"
 
 class QLabel;
+class SliderReadout;
 class ThreadLabel;
 
 // The four-zone audio matrix player: which zone each of its four outputs
@@ -47,6 +48,7 @@ private:
     ThreadLabel *outputs[4];
     QLabel *volumeCaption;
     ThreadLabel *volumeValue;
+    SliderReadout *volumeReadout = nullptr;
     int savedZone = 1;
     int savedRoom = -1;
     bool roomPicked = false;

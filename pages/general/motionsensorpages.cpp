@@ -3,6 +3,7 @@
 #include "airconditionerinfomainplatform.h"
 #include "homepagebox.h"
 #include "sensoroperations.h"
+#include "sliderreadout.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
@@ -250,17 +251,9 @@ GeneralTemplate47::GeneralTemplate47(QWidget *parent)
     grid->addWidget(noise->saveButton(), 0, 3, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
-    connect(slider, &QSlider::valueChanged, percent,
-            [percent](int value) { percent->QLabel::setText(QStringLiteral("%1%").arg(value)); });
-    // Touched at its end, the slider's value goes, no longer the byte as it came.
-    UserMark::afterAction(slider, percent, [percent, slider] {
-        if (UserMark::isMarked(slider))
-            percent->QLabel::setText(QStringLiteral("%1%").arg(slider->value()));
-    });
+    auto *readout = new SliderReadout(slider, percent, [](int value) { return QStringLiteral("%1%").arg(value); });
     // The label shows the byte as it came, though the slider holds it to 50 to 150.
-    noise->onShown([percent](const QByteArray &record) {
-        percent->setText(QStringLiteral("%1%").arg(Field::u8(0).decode(record).toInt()));
-    });
+    noise->onShown([readout](const QByteArray &record) { readout->tellRead(Field::u8(0).decode(record).toInt()); });
     noise->onCleared([percent, slider] { percent->QLabel::setText(QStringLiteral("%1%").arg(slider->minimum())); });
 
     MotionForm form;

@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "devicepage.h"
 #include "sensoroperations.h"
+#include "sliderreadout.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
@@ -196,13 +197,7 @@ TemperatureBlock::TemperatureBlock(DevicePage *page, TemperatureForm shape)
         row->addWidget(slider, 1);
         row->addWidget(sliderValue);
         grid->addLayout(row, 1, 0, 1, 3);
-        connect(slider, &QSlider::valueChanged, sliderValue,
-                [this](int moved) { sliderValue->QLabel::setText(QString::number(moved)); });
-        // Touched at its end, the slider's value goes, no longer the one read past its reach.
-        UserMark::afterAction(slider, sliderValue, [this] {
-            if (UserMark::isMarked(slider))
-                sliderValue->QLabel::setText(QString::number(slider->value()));
-        });
+        readout = new SliderReadout(slider, sliderValue, [](int moved) { return QString::number(moved); });
         connect(saver, &QPushButton::clicked, this, [this] { requestSave(form.saveJob); });
         bindValue(0, slider);
     }
@@ -278,8 +273,7 @@ bool TemperatureBlock::read()
     const int compensation = readCompensation.decode(reply.content()).toInt();
     keep(0, reply.content().left(readCompensation.end()));
     // The slider keeps itself within its range; the label shows what came.
-    slider->setValue(compensation);
-    sliderValue->setText(QString::number(compensation));
+    readout->showRead(compensation);
     slider->setEnabled(true);
     readOk = true;
     return true;
@@ -333,13 +327,7 @@ BrightnessBlock::BrightnessBlock(DevicePage *page, BrightnessForm shape)
     grid->addWidget(sliderValue, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);
-    connect(slider, &QSlider::valueChanged, sliderValue,
-            [this](int moved) { sliderValue->QLabel::setText(QStringLiteral("%1%").arg(moved)); });
-    // Touched at its end, the slider's value goes, no longer the byte read past its reach.
-    UserMark::afterAction(slider, sliderValue, [this] {
-        if (UserMark::isMarked(slider))
-            sliderValue->QLabel::setText(QStringLiteral("%1%").arg(slider->value()));
-    });
+    readout = new SliderReadout(slider, sliderValue, [](int moved) { return QStringLiteral("%1%").arg(moved); });
     bindValue(0, slider);
     connect(saver, &QPushButton::clicked, this, [this] {
         if (present(device()))
@@ -388,8 +376,8 @@ bool BrightnessBlock::read()
         return false;
     const int percent = calibrationPercent.decode(reply.content()).toInt();
     keep(0, reply.content().left(calibrationPercent.end()));
-    slider->setValue(percent);
-    sliderValue->setText(QStringLiteral("%1%").arg(percent));
+    // The byte as it came, also past the slider's ends.
+    readout->showRead(percent);
     slider->setEnabled(true);
     readOk = true;
     return true;

@@ -13,6 +13,7 @@ class DevicePage;
 class QGridLayout;
 class QPushButton;
 class QRadioButton;
+class SliderReadout;
 class ThreadCheckBox;
 class ThreadGroupBox;
 class ThreadLabel;
@@ -145,6 +146,7 @@ private:
     QPushButton *saver = nullptr;
     ThreadSlider *slider = nullptr;
     ThreadLabel *sliderValue = nullptr;
+    SliderReadout *readout = nullptr;
     // Taken when a job starts.
     bool inFahrenheit = false;
     QByteArray pendingRecord;
@@ -191,6 +193,7 @@ private:
     ThreadLabel *room;
     ThreadSlider *slider;
     ThreadLabel *sliderValue;
+    SliderReadout *readout = nullptr;
     QPushButton *saver;
     QByteArray pendingRecord;
 };

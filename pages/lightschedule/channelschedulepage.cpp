@@ -442,8 +442,7 @@ void ChannelSchedulePage::showChannel(int channel)
         };
         editor->setColour(ScheduleCodec::levelToComponent(level(0)), ScheduleCodec::levelToComponent(level(1)),
                           ScheduleCodec::levelToComponent(level(2)));
-        editor->levelSlider->setValue(qMin(level(3), 100));
-        editor->levelLabel->setText(QString::asprintf("%d%%", editor->levelSlider->value()));
+        editor->showLevel(level(3));
         editor->hold(*record);
     }
 }

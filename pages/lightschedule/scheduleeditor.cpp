@@ -1,6 +1,7 @@
 #include "scheduleeditor.h"
 
 #include "globals.h"
+#include "sliderreadout.h"
 #include "usermark.h"
 #include "userprompt.h"
 #include <QColorDialog>
@@ -154,8 +155,7 @@ ScheduleEditor::ScheduleEditor(QWidget *parent, bool listForm)
 
     connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ScheduleEditor::modeChanged);
     connect(pointCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ScheduleEditor::pointChanged);
-    connect(levelSlider, &QSlider::valueChanged, this,
-            [this](int value) { levelLabel->setText(QString::asprintf("%d%%", value)); });
+    levelReadout = new SliderReadout(levelSlider, levelLabel, [](int value) { return QString::asprintf("%d%%", value); });
     for (QWidget *editor : markedEditors())
         UserMark::watch(editor);
 }
@@ -224,8 +224,7 @@ void ScheduleEditor::clear()
     for (QCheckBox *box : qAsConst(dayBoxes))
         box->setChecked(false);
     statusCombo->setCurrentIndex(-1);
-    levelSlider->setValue(0);
-    levelLabel->setText(QStringLiteral("0%"));
+    levelReadout->showRead(0);
     setColour(0, 0, 0);
     // The spin boxes and the slider always show a number: emptied, they
     // take no input until a record is shown or a new one is begun.
@@ -304,8 +303,7 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
     for (int day = 0; day < dayBoxes.size(); ++day)
         dayBoxes.at(day)->setChecked(record.days >> day & 1);
     if (kind == Status::Level) {
-        levelSlider->setValue(qMin(record.level, 100));
-        levelLabel->setText(QString::asprintf("%d%%", levelSlider->value()));
+        showLevel(record.level);
     } else if (kind != Status::Rgbw) {
         statusCombo->setCurrentIndex(record.level != 0 ? 1 : 0);
     }
@@ -316,6 +314,12 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
     clearMarks();
     if (kind != Status::Rgbw)
         hold(record);
+}
+
+void ScheduleEditor::showLevel(int level)
+{
+    // A level past 100 is told as it came, the slider at its end.
+    levelReadout->showRead(level);
 }
 
 void ScheduleEditor::hold(const LightScheduleRecord &record)

@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class SliderReadout;
 
 // The editing group of the light schedule pages: "Enable", the time point
 // (a time of day, or sunrise or sunset at, before or after an offset), the
@@ -79,6 +80,8 @@ public:
     void setStatusKind(Status kind);
     Status statusKind() const { return kind; }
     void show(const LightScheduleRecord &record);
+    // The level (or the RGBW white) as read, also past the slider's reach.
+    void showLevel(int level);
     // The inputs as they now stand show record: untouched, they save it as read.
     void hold(const LightScheduleRecord &record);
     Values values() const;
@@ -114,6 +117,7 @@ private:
     QVector<QWidget *> markedEditors() const;
     void clearMarks();
 
+    SliderReadout *levelReadout = nullptr;
     Status kind = Status::Switch;
     int red = 0, green = 0, blue = 0;
     std::function<bool()> jobRunning;

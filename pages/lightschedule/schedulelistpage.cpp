@@ -2,6 +2,7 @@
 
 #include "colourconversions.h"
 #include "globals.h"
+#include "sliderreadout.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -121,13 +122,7 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
         line->addWidget(colourSwatch);
         line->addWidget(new QLabel(tr("White:"), configGroup));
         sliderRow(line, whiteSlider, whiteLabel);
-        connect(whiteSlider, &QSlider::valueChanged, this,
-                [this](int value) { whiteLabel->setText(QString::number(value)); });
-        // Touched at its end, the white is what the slider holds, no longer the byte read past its reach.
-        UserMark::afterAction(whiteSlider, this, [this] {
-            if (UserMark::isMarked(whiteSlider))
-                whiteLabel->setText(QString::number(whiteSlider->value()));
-        });
+        whiteReadout = new SliderReadout(whiteSlider, whiteLabel, [](int value) { return QString::number(value); });
     } else {
         line->addWidget(colourSwatch);
         line->addStretch(1);
@@ -165,16 +160,10 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
         if (channelEdit->text().toInt() < 1)
             channelEdit->setText(QStringLiteral("1"));
     });
-    connect(brightnessSlider, &QSlider::valueChanged, this,
-            [this](int value) { brightnessLabel->setText(QString::asprintf("%d%%", value)); });
-    connect(temperatureSlider, &QSlider::valueChanged, this,
-            [this](int value) { temperatureLabel->setText(kelvinText(kelvinFromPosition(value))); });
-    // Touched at its end, the colour temperature is what the slider holds,
-    // no longer the kelvin read past its reach.
-    UserMark::afterAction(temperatureSlider, this, [this] {
-        if (UserMark::isMarked(temperatureSlider))
-            temperatureLabel->setText(kelvinText(kelvinFromPosition(temperatureSlider->value())));
-    });
+    brightnessReadout = new SliderReadout(brightnessSlider, brightnessLabel,
+                                          [](int value) { return QString::asprintf("%d%%", value); });
+    temperatureReadout = new SliderReadout(temperatureSlider, temperatureLabel,
+                                           [](int value) { return kelvinText(kelvinFromPosition(value)); });
     connect(scheduleTable, &QTableWidget::itemClicked, this, &ScheduleListPage::scheduleTableWidgetItemClicked);
     // The menu deletes the schedule shown, not the row under the cursor.
     scheduleTable->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -306,14 +295,14 @@ void ScheduleListPage::applyForm()
     if (whiteSlider)
         whiteSlider->setEnabled(read && colourForm->isChecked());
     if (hsl && colourForm->isChecked())
-        brightnessSlider->setValue(0), brightnessLabel->setText(QStringLiteral("0%"));
+        brightnessReadout->showRead(0);
     if (!temperatureForm->isChecked())
-        temperatureSlider->setValue(0), temperatureLabel->setText(kelvinText(2700));
+        temperatureReadout->showRead(0);
     if (!colourForm->isChecked()) {
         colourLevel = colourHue = colourSaturation = 0;
         red = green = blue = 0;
         if (whiteSlider)
-            whiteSlider->setValue(0), whiteLabel->setText(QStringLiteral("0"));
+            whiteReadout->showRead(0);
         colourSwatch->setPalette(windowPaletteBlack);
     }
 }
@@ -326,14 +315,10 @@ void ScheduleListPage::resetEditor()
     channelEdit->clear();
     channelEdit->blockSignals(false);
     editor->clear();
-    brightnessSlider->setValue(0);
-    brightnessLabel->setText(QStringLiteral("0%"));
-    temperatureSlider->setValue(0);
-    temperatureLabel->setText(kelvinText(2700));
-    if (whiteSlider) {
-        whiteSlider->setValue(0);
-        whiteLabel->setText(QStringLiteral("0"));
-    }
+    brightnessReadout->showRead(0);
+    temperatureReadout->showRead(0);
+    if (whiteSlider)
+        whiteReadout->showRead(0);
     colourLevel = colourHue = colourSaturation = 0;
     red = green = blue = 0;
     colourSwatch->setPalette(windowPaletteBlack);
@@ -811,19 +796,22 @@ void ScheduleListPage::showColour(const LightScheduleRecord &record)
     form->setChecked(true);
     // An HSL colour carries its own lightness; every other form goes with the level.
     const bool ownLightness = !rgbw && form == colourForm;
+    // A level past 100 (held as 100) is told as it came, the slider at its end.
+    const Field level = layout().level();
     if (!ownLightness)
-        brightnessSlider->setValue(record.level);
+        brightnessReadout->showRead(record.wire.size() >= level.end() ? level.decode(record.wire).toInt() : record.level);
+    else
+        brightnessReadout->follow();
     if (form == temperatureForm) {
         temperatureSlider->setValue(qMax(0, (3800 - 38 * b[0]) * 100 / 3800));
-        temperatureLabel->setText(kelvinText(6500 - 38 * b[0]));
+        temperatureReadout->tellText(kelvinText(6500 - 38 * b[0]));
     } else if (form == colourForm && rgbw) {
         red = b[0];
         green = b[1];
         blue = b[2];
         const bool percent = b[0] <= 100 && b[1] <= 100 && b[2] <= 100;
         setSwatch(percent ? QColor(b[0] * 255 / 100, b[1] * 255 / 100, b[2] * 255 / 100) : QColor());
-        whiteSlider->setValue(b[3]);
-        whiteLabel->setText(QString::number(b[3]));
+        whiteReadout->showRead(b[3]);
     } else if (form == colourForm) {
         colourLevel = record.level;
         colourHue = b[0];
@@ -832,7 +820,6 @@ void ScheduleListPage::showColour(const LightScheduleRecord &record)
         hsl240ToRgb(float(b[0]), float(b[1]), float(record.level) * 120.0f / 100.0f, r, g, bl);
         setSwatch(QColor(r, g, bl));
     }
-    brightnessLabel->setText(QString::asprintf("%d%%", brightnessSlider->value()));
     brightnessSlider->setEnabled(!ownLightness);
     temperatureSlider->setEnabled(form == temperatureForm);
     if (whiteSlider)

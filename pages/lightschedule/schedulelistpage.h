@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class SliderReadout;
 class QTableWidgetItem;
 class ThreadComboBox;
 class ThreadTableWidget;
@@ -98,6 +99,9 @@ protected:
     QLabel *colourSwatch;
     QSlider *whiteSlider = nullptr;   // RGBW only
     QLabel *whiteLabel = nullptr;
+    SliderReadout *brightnessReadout = nullptr;
+    SliderReadout *temperatureReadout = nullptr;
+    SliderReadout *whiteReadout = nullptr;
     QPushButton *saveButton = nullptr;
     QPushButton *addButton = nullptr;
     QPushButton *modifyButton = nullptr;

@@ -3,6 +3,7 @@
 #include "globals.h"
 #include "temperatureoperations.h"
 #include "temperaturetemplates.h"
+#include "sliderreadout.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
@@ -100,6 +101,7 @@ QVector<ThreadLabel *> attach(Block &added, const Form &form)
     // The unit the device reported last: set by a read, shown with every value.
     auto reported = std::make_shared<std::atomic<int>>(0);
     QVector<ThreadLabel *> labels;
+    QVector<SliderReadout *> readouts;
     QVector<QSlider *> sliders;
     QVector<Field> asRead;
     for (int channel = 0; channel < rows; ++channel) {
@@ -114,13 +116,8 @@ QVector<ThreadLabel *> attach(Block &added, const Form &form)
         } else {
             grid->addWidget(label, channel, 2);
         }
-        QObject::connect(slider, &QSlider::valueChanged, label, [label, reported](int value) {
-            label->QLabel::setText(TemperatureRecords::calibrationText(value, *reported));
-        });
-        // Touched at its end, the slider's value goes, no longer the one as it came.
-        UserMark::afterAction(slider, label, [label, slider, reported] {
-            if (UserMark::isMarked(slider))
-                label->QLabel::setText(TemperatureRecords::calibrationText(slider->value(), *reported));
+        readouts << new SliderReadout(slider, label, [reported](int value) {
+            return TemperatureRecords::calibrationText(value, *reported);
         });
         labels << label;
         sliders << slider;
@@ -134,11 +131,10 @@ QVector<ThreadLabel *> attach(Block &added, const Form &form)
 
     // The label shows the calibration as it came, also one past the slider's
     // ends; the slider itself goes back as held while the user leaves it.
-    added.onShown([labels, reported, asRead](const QByteArray &record) {
+    added.onShown([readouts, reported, asRead](const QByteArray &record) {
         *reported = unit.decode(record).toInt() ? 1 : 0;
-        for (int channel = 0; channel < labels.size(); ++channel)
-            labels[channel]->setText(
-                TemperatureRecords::calibrationText(asRead[channel].decode(record).toInt(), *reported));
+        for (int channel = 0; channel < readouts.size(); ++channel)
+            readouts[channel]->tellRead(asRead[channel].decode(record).toInt());
     });
     added.onCleared([labels, sliders, reported] {
         for (int channel = 0; channel < labels.size(); ++channel)

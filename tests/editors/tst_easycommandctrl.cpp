@@ -6,6 +6,7 @@
 #include "easycommandctrl.h"
 #include "easycommandtimectrl.h"
 #include "globals.h"
+#include "pagefixture.h"
 #include "referencetables.h"
 #include "scrollbar.h"
 #include "testenv.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 #include <cstring>
@@ -467,16 +469,16 @@ private slots:
         same("scene stored as type 0", 2, 118, command("1", 1, 40, 0, 1, 2));
         same("scene of other devices", 2, 134, command("1", 1, 40, 3, 1, 2));
 
-        held("intensity above 100", 1, command("1", 1, 20, 89, 5, 200), command("1", 1, 20, 89, 5, 100));
-        held("running time above 59:59", 1, command("1", 1, 20, 89, 5, 100, 255, 255),
-             command("1", 1, 20, 89, 5, 100, 13, 227)); // 59 min 15 s
+        // Beyond the slider's and the time fields' reach, untouched: as read.
+        same("intensity above 100", 1, 0, command("1", 1, 20, 89, 5, 200));
+        same("running time above 59:59", 1, 0, command("1", 1, 20, 89, 5, 100, 255, 255));
+        same("RGB brightness above 100", 1, 0, command("1", 1, 30, 121, 5, 150));
         held("switch seconds above 60", 1, command("1", 1, 50, 88, 103, 255, 200),
              command("1", 1, 50, 88, 103, 255, 60));
         held("song number above 999", 1, command("1", 1, 80, 103, 6, 10, 3, 232),
              command("1", 1, 80, 103, 6, 10, 3, 231));
         held("track above 255 minutes", 2, command("1", 1, 80, 18, 3, 6, 255, 255),
              command("1", 1, 80, 18, 3, 6, 59, 196)); // 255 × 60 s
-        held("RGB brightness above 100", 1, command("1", 1, 30, 121, 5, 150), command("1", 1, 30, 121, 5, 100));
     }
 
     void loadAndBuild()
@@ -487,6 +489,83 @@ private slots:
         QFETCH(QByteArray, rebuilt);
         Page page(policy, deviceType);
         emit page.ctrl.initEasyCommand(fromBytes(stored));
+        QTest::mouseClick(page.ctrl.pushButtonConfig, Qt::LeftButton);
+        QCOMPARE(page.messages, QStringList());
+        QCOMPARE(page.built.size(), 1);
+        QCOMPARE(describe(page.built[0]), describe(fromBytes(rebuilt)));
+        QCOMPARE(bytes(page.built[0]), rebuilt);
+    }
+
+    // An intensity or running time read beyond its editor's reach is shown
+    // as read, and Config untouched builds it as read; a key or wheel turn
+    // at the editor's end is the user's: the editor shows its own value and
+    // Config builds that. The time is one value: a step of either field
+    // shows both fields' own numbers. A scroll bar steps down with Right.
+    void beyondReach_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("editor"); // "intensity", "minutes", "seconds"; "" untouched
+        QTest::addColumn<int>("key");        // 0: a wheel turn toward the slider's end
+        QTest::addColumn<QStringList>("shown"); // intensity, minutes, seconds
+        QTest::addColumn<QByteArray>("rebuilt");
+        const EasyCommand bright = command("1", 1, 20, 89, 5, 200, 0, 10);
+        QTest::newRow("intensity 200, untouched") << bytes(bright) << "" << 0 << QStringList{"200", "0", "10"}
+                                                  << bytes(bright);
+        QTest::newRow("intensity 200, End") << bytes(bright) << "intensity" << int(Qt::Key_End)
+                                            << QStringList{"100", "0", "10"}
+                                            << bytes(command("1", 1, 20, 89, 5, 100, 0, 10));
+        QTest::newRow("intensity 200, the wheel") << bytes(bright) << "intensity" << 0
+                                                  << QStringList{"100", "0", "10"}
+                                                  << bytes(command("1", 1, 20, 89, 5, 100, 0, 10));
+        QTest::newRow("intensity 200, Right") << bytes(bright) << "intensity" << int(Qt::Key_Right)
+                                              << QStringList{"99", "0", "10"}
+                                              << bytes(command("1", 1, 20, 89, 5, 99, 0, 10));
+        // 65535 s: 1092 min 15 s.
+        const EasyCommand longest = command("1", 1, 20, 89, 5, 80, 255, 255);
+        QTest::newRow("65535 s, untouched") << bytes(longest) << "" << 0 << QStringList{"80", "1092", "15"}
+                                            << bytes(longest);
+        QTest::newRow("65535 s, Up on the minutes") << bytes(longest) << "minutes" << int(Qt::Key_Up)
+                                                    << QStringList{"80", "59", "15"}
+                                                    << bytes(command("1", 1, 20, 89, 5, 80, 13, 227)); // 3555 s
+        QTest::newRow("65535 s, PageUp on the minutes") << bytes(longest) << "minutes" << int(Qt::Key_PageUp)
+                                                        << QStringList{"80", "59", "15"}
+                                                        << bytes(command("1", 1, 20, 89, 5, 80, 13, 227));
+        QTest::newRow("65535 s, Down on the minutes") << bytes(longest) << "minutes" << int(Qt::Key_Down)
+                                                      << QStringList{"80", "58", "15"}
+                                                      << bytes(command("1", 1, 20, 89, 5, 80, 13, 167)); // 3495 s
+        QTest::newRow("65535 s, Up on the seconds") << bytes(longest) << "seconds" << int(Qt::Key_Up)
+                                                    << QStringList{"80", "59", "16"}
+                                                    << bytes(command("1", 1, 20, 89, 5, 80, 13, 228)); // 3556 s
+        const EasyCommand colour = command("1", 1, 30, 121, 5, 150);
+        QTest::newRow("RGB brightness 150, untouched") << bytes(colour) << "" << 0 << QStringList{"150", "0", "0"}
+                                                       << bytes(colour);
+        QTest::newRow("RGB brightness 150, End") << bytes(colour) << "intensity" << int(Qt::Key_End)
+                                                 << QStringList{"100", "0", "0"}
+                                                 << bytes(command("1", 1, 30, 121, 5, 100));
+    }
+
+    void beyondReach()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, editor);
+        QFETCH(int, key);
+        QFETCH(QStringList, shown);
+        QFETCH(QByteArray, rebuilt);
+        Page page;
+        page.ctrl.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.ctrl));
+        emit page.ctrl.initEasyCommand(fromBytes(stored));
+        QLineEdit *intensity = page.ctrl.scrollBarLightIntensity->findChild<QLineEdit *>();
+        QSpinBox *minutes = page.ctrl.timeCtrlLightRunningTime->spinBoxMinutes;
+        QSpinBox *seconds = page.ctrl.timeCtrlLightRunningTime->spinBoxSeconds;
+        if (editor == QLatin1String("intensity")) {
+            PageFixture::pressSlider(page.ctrl.scrollBarLightIntensity->findChild<QScrollBar *>(), Qt::Key(key));
+        } else if (!editor.isEmpty()) {
+            QSpinBox *field = editor == QLatin1String("minutes") ? minutes : seconds;
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key(key));
+        }
+        QCOMPARE(QStringList({intensity->text(), minutes->text(), seconds->text()}), shown);
         QTest::mouseClick(page.ctrl.pushButtonConfig, Qt::LeftButton);
         QCOMPARE(page.messages, QStringList());
         QCOMPARE(page.built.size(), 1);

@@ -403,6 +403,43 @@ private slots:
         QCOMPARE(sent(0x0110).toHex(), (hex("01") + schedules).toHex());
     }
 
+    // An arming time past 23:59 (hour byte 25, 25:30) is said as it came and
+    // goes back as read; a key or a wheel turn on the edit brings it into
+    // its reach from 00:00 (a step up 01:00, a step down stays at 00:00),
+    // sent as shown.
+    void armingTimePastTheEditIsShownAsRead_data()
+    {
+        QTest::addColumn<int>("key");   // -1 untouched, 0 a wheel turn up
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("untouched") << -1 << "25:30" << hex("01191e04");
+        QTest::newRow("Up") << int(Qt::Key_Up) << "01:00" << hex("01010004");
+        QTest::newRow("Down") << int(Qt::Key_Down) << "00:00" << hex("01000004");
+        QTest::newRow("wheel") << 0 << "01:00" << hex("01010004");
+    }
+
+    void armingTimePastTheEditIsShownAsRead()
+    {
+        QFETCH(int, key);
+        const QByteArray first = hex("00000001");
+        const QByteArray rest = hex("00000001" "00000000" "01171e01" "00000000");
+        replies[0x010E][0x01] = hex("01") + first + hex("01191e04") + rest;
+        auto page = readPage();
+        QWidget *group = button(page.get(), "Arming Setting")->parentWidget();
+        QTimeEdit *time = group->findChildren<QTimeEdit *>().at(1);
+        QCOMPARE(time->text(), QStringLiteral("25:30"));
+        if (key >= 0)
+            PageFixture::pressSpin(time, Qt::Key(key));
+        QFETCH(QString, shown);
+        QCOMPARE(time->text(), shown);
+        device->clearRequests();
+        button(page.get(), "Arming Setting")->click();
+        QVERIFY(waitIdle(page.get()));
+        QFETCH(QByteArray, row);
+        QCOMPARE(sent(0x0110).toHex(), (hex("01") + first + row + rest).toHex());
+        QCOMPARE(time->text(), shown);
+    }
+
     void screenshot()
     {
         auto page = readPage();

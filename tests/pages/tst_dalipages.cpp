@@ -69,6 +69,9 @@ struct ControlProbe : DaliControlDlg
     using DaliControlDlg::pushButtonScanNewDevice;
     using DaliControlDlg::sliderBrightness;
     using DaliControlDlg::sliderColorTemperature;
+    using DaliControlDlg::lineEditBrightness;
+    using DaliControlDlg::lineEditWhite;
+    using DaliControlDlg::sliderWhite;
 };
 
 struct CommandProbe : DaliCommandDlg
@@ -1584,6 +1587,36 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select light_remark from tbl_project_light")), QString(6, QChar(0x4E03)));
     }
 
+    // A room picked and saved is the window's room of the light from then
+    // on: a later Save of the comment alone leaves the light's row where it
+    // stands (moved meanwhile by another window), as a fresh window's does;
+    // an untouched Save after that changes no row.
+    void controlRoomSavedIsTheRoomHeld()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(4, 3, 4);
+        line->held = {{3, 4, 3}};
+        QVERIFY(PageFixture::nameRooms({{2, QStringLiteral("Bed")}, {5, QStringLiteral("Hall")}}));
+        const QString rows = QStringLiteral("select light_type,us_id,room_id,channel,light_remark from tbl_project_light");
+        ControlProbe page;
+        QVERIFY(open(page, 7081));
+        page.deviceButton(3)->click();
+        QVERIFY(waitIdle(&page));
+        PageFixture::pick(page.comboBoxRoom, page.comboBoxRoom->findText(QStringLiteral("Bed")));
+        PageFixture::typeInto(page.lineEditComment, QStringLiteral("Lamp"));
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(rows), QStringLiteral("6|104|2|4|Lamp"));
+        // Another window moves the light meanwhile.
+        QVERIFY(workDatabase.execDML(QStringLiteral("update tbl_project_light set room_id=5")));
+        PageFixture::typeInto(page.lineEditComment, QStringLiteral("Desk"));
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(rows), QStringLiteral("6|104|5|4|Desk"));
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(rows), QStringLiteral("6|104|5|4|Desk"));
+        QCOMPARE(sent(device, 0xF010), (QList<QByteArray>{char(4) + commentBytes("Lamp"), char(4) + commentBytes("Desk"),
+                                                          char(4) + commentBytes("Desk")}));
+    }
+
     // The control page's comment read as bytes no text gives again: left
     // alone (a room picked) it goes back as the bytes read, 0xFF fill and
     // all; typed away and back to what it shows, as the code of that text.
@@ -1656,6 +1689,56 @@ private slots:
         PageFixture::slideTo(page.sliderBrightness, 50);
         QVERIFY(click(page, QStringLiteral("Send")));
         QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 04 80 02 20 00 FA")});
+    }
+
+    // The channel test of an RGBW device read as level 150 % and white 150 %
+    // (0x96), past their sliders' 100: both numbers say 150 and an untouched
+    // Send sends both back; a key or a wheel turn at a slider's end makes that
+    // one the slider's 100, said and sent, the rest as read.
+    void rgbwChannelTestPastTheSliders_data()
+    {
+        QTest::addColumn<int>("touched");   // -1 none, 0 the level, 1 the white
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QByteArray>("sentState");
+        QTest::newRow("untouched") << -1 << 0 << QStringList{"150", "150"} << hex("0B 04 96 03 80 01 02 03 96");
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            QTest::addRow("level %s", key.first) << 0 << int(key.second) << QStringList{"100", "150"}
+                                                 << hex("0B 04 64 03 80 01 02 03 96");
+            QTest::addRow("white %s", key.first) << 1 << int(key.second) << QStringList{"150", "100"}
+                                                 << hex("0B 04 96 03 80 01 02 03 64");
+        }
+    }
+
+    void rgbwChannelTestPastTheSliders()
+    {
+        QFETCH(int, touched);
+        QFETCH(int, key);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(4, 3, 4);
+        line->slot[3].level = 0x96;
+        const int rgbw[4] = {1, 2, 3, 0x96};
+        std::copy(rgbw, rgbw + 4, line->slot[3].rgbw);
+        line->held = {{3, 4, 3}};
+        ControlProbe page;
+        QVERIFY(open(page, 7081));
+        page.deviceButton(3)->click();
+        QVERIFY(waitIdle(&page));
+        const QList<ThreadSlider *> sliders{page.sliderBrightness, page.sliderWhite};
+        const auto said = [&page] { return QStringList{page.lineEditBrightness->text(), page.lineEditWhite->text()}; };
+        QCOMPARE(page.sliderBrightness->value(), 100);
+        QCOMPARE(page.sliderWhite->value(), 100);
+        QCOMPARE(said(), (QStringList{"150", "150"}));
+        if (touched >= 0) {
+            PageFixture::pressSlider(sliders.at(touched), Qt::Key(key));
+            QCOMPARE(sliders.at(touched)->value(), 100);
+        }
+        QFETCH(QStringList, shown);
+        QTRY_COMPARE(said(), shown);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Send")));
+        QTEST(sent(device, 0x2004, hex("0b")).value(0), "sentState");
+        QCOMPARE(said(), shown);
     }
 
     // Which sub-page a type, firmware and channel kind call for.
@@ -1895,6 +1978,58 @@ private slots:
                  QList<QByteArray>{hex("0f 05 03 80") + hex("64 01 02 03 04 FF FF FF FF FF")});
     }
 
+    // An RGBW Power On read as level 150 % and white 150 % (0x96), both past
+    // their sliders' 100: the numbers beside the sliders say 150 and an
+    // untouched Save sends both back; a key or a wheel turn at a slider's end
+    // makes that one the slider's 100, said and sent.
+    void colourValuesPastTheSlidersAreShownAsRead_data()
+    {
+        QTest::addColumn<int>("touched");   // -1 none, 0 the level, 1 the white
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QByteArray>("powerOn");
+        QTest::newRow("untouched") << -1 << 0 << QStringList{"150", "150"} << hex("96 01 02 03 96");
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            QTest::addRow("level %s", key.first) << 0 << int(key.second) << QStringList{"100", "150"}
+                                                 << hex("64 01 02 03 96");
+            QTest::addRow("white %s", key.first) << 1 << int(key.second) << QStringList{"150", "100"}
+                                                 << hex("96 01 02 03 64");
+        }
+    }
+
+    void colourValuesPastTheSlidersAreShownAsRead()
+    {
+        QFETCH(int, touched);
+        QFETCH(int, key);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 3, 5);
+        line->slot[4].settings = hex("96 01 02 03 96 FF FF FF FF FF");
+        device->setReply(0xEFFD, firmwareText(3.06f));
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7081));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QCOMPARE(scenes.shownSubPage(), 4);
+        const QList<ThreadSlider *> sliders = widgetsOf<ThreadSlider>(scenes.subPage(4)).mid(0, 2);
+        const QList<ThreadLineEdit *> numbers = widgetsOf<ThreadLineEdit>(scenes.subPage(4)).mid(0, 2);
+        const auto said = [&numbers] { return QStringList{numbers.at(0)->text(), numbers.at(1)->text()}; };
+        QCOMPARE(sliders.at(0)->value(), 100);
+        QCOMPARE(sliders.at(1)->value(), 100);
+        QCOMPARE(said(), (QStringList{"150", "150"}));
+        if (touched >= 0) {
+            PageFixture::pressSlider(sliders.at(touched), Qt::Key(key));
+            QCOMPARE(sliders.at(touched)->value(), 100);
+        }
+        QFETCH(QStringList, shown);
+        QTRY_COMPARE(said(), shown);
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QFETCH(QByteArray, powerOn);
+        QCOMPARE(sent(device, 0x2004, hex("0f")),
+                 QList<QByteArray>{hex("0f 05 03 80") + powerOn + hex("FF FF FF FF FF")});
+        QCOMPARE(said(), shown);
+    }
+
     // A read of the address that fails leaves nothing of the last one: the
     // sub-page of a channel not read, no level, no range to move; the next
     // good read brings the channel's sub-page and range back.
@@ -1991,6 +2126,55 @@ private slots:
         QVERIFY(click(scenes, QStringLiteral("Save")));
         // 2700 K and 2800 K as mirek.
         QCOMPARE(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), hex("01 72 01 65"));
+    }
+
+    // A range read past the sliders' reach, 390 mirek (2500 K, under the
+    // slider's 2700 K) to 150 mirek (6600 K, over its 6500 K): untouched,
+    // both ends go back as read; an end touched at the slider's end by a key
+    // or a wheel turn goes as the slider's kelvin (2700 K is 370 mirek,
+    // 6500 K 153) and the other end still as read.
+    void colourTemperatureRangeTouchedAtOneEnd_data()
+    {
+        QTest::addColumn<int>("end");     // -1 untouched, 0 the minimum, 1 the maximum
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QByteArray>("range");
+        QTest::newRow("untouched") << -1 << 0 << QStringList{"2500", "6600"} << hex("01 86 00 96");
+        for (const auto &key : PageFixture::keysPastEnd(false))
+            QTest::addRow("minimum %s", key.first)
+                << 0 << int(key.second) << QStringList{"2700", "6600"} << hex("01 72 00 96");
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::addRow("maximum %s", key.first)
+                << 1 << int(key.second) << QStringList{"2500", "6500"} << hex("01 86 00 99");
+    }
+
+    void colourTemperatureRangeTouchedAtOneEnd()
+    {
+        QFETCH(int, end);
+        QFETCH(int, key);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 2, 5);
+        line->slot[4].settings = hex("01 86 00 96 FE 00 FA 80 01 2C");
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7080));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QList<ThreadSlider *> sliders = widgetsOf<ThreadSlider>(scenes.subPage(1));
+        QList<ThreadLineEdit *> texts = widgetsOf<ThreadLineEdit>(scenes.subPage(1));
+        QCOMPARE(texts.at(0)->text(), QStringLiteral("2500"));
+        QCOMPARE(texts.at(1)->text(), QStringLiteral("6600"));
+        QCOMPARE(sliders.at(0)->value(), 0);
+        QCOMPARE(sliders.at(1)->value(), 100);
+        if (end >= 0) {
+            PageFixture::pressSlider(sliders.at(end), Qt::Key(key));
+            QCOMPARE(sliders.at(end)->value(), end ? 100 : 0);
+        }
+        QFETCH(QStringList, shown);
+        QTRY_COMPARE(texts.at(end >= 0 ? end : 0)->text(), shown.at(end >= 0 ? end : 0));
+        QCOMPARE((QStringList{texts.at(0)->text(), texts.at(1)->text()}), shown);
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QTEST(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), "range");
     }
 
     // Power On and System Failure of a colour-temperature channel from the

@@ -99,6 +99,7 @@ struct ListProbe
 {
     QPushButton *addButton;
     QSlider *brightnessSlider;
+    QLabel *brightnessLabel;
     QLineEdit *channelEdit;
     QPushButton *deleteButton;
     ScheduleEditor *editor;
@@ -123,6 +124,7 @@ struct ListAccess : ScheduleListPage
     {
         return std::make_unique<ListProbe>(ListProbe{
             page->*(&ListAccess::addButton), page->*(&ListAccess::brightnessSlider),
+            page->*(&ListAccess::brightnessLabel),
             page->*(&ListAccess::channelEdit), page->*(&ListAccess::deleteButton), page->*(&ListAccess::editor),
             page->*(&ListAccess::modifyButton), page->*(&ListAccess::saveButton),
             page->*(&ListAccess::scheduleButtons), page->*(&ListAccess::scheduleTable),
@@ -663,6 +665,91 @@ private slots:
                                    + hex("01 00 80 01 01 00 3c 02 00") + hex("02 00 80 01 01 00 3c 02 00")
                                    + hex("03 00 80 01 01 00 3c 02 96")});
         QCOMPARE(column(shown->scheduleTable, 5), QStringList{"RGBW(127,0,0,100)"});
+    }
+
+    // A level of 150 under the 0-100 slider: the label says "150%" as the
+    // level came and an untouched Save sends it back; a key or a wheel turn
+    // at the slider's end makes it the slider's 100, said and sent.
+    void aLevelPastTheSliderIsSaidAsItGoes_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<int>("key");                // -1: untouched
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("saved");
+        // Channel 1, schedule 1, enabled, Time At Point 01:00, Monday; the level last.
+        const QByteArray fields = hex("80 01 01 00 3c 01");
+        const QByteArray level150 = hex("00 00") + fields + hex("96");
+        const QByteArray head = hex("23 00 01 01 00 00") + fields;
+        // The RGBW light: red 0 on channel 1, white 150 on channel 4.
+        const QByteArray white150 = hex("00 00") + fields + hex("00") + hex("03 00") + fields + hex("96");
+        const auto rgbw = [&](const char *white) {
+            return hex("23 00 01 04") + hex("00 00") + fields + hex("00") + hex("01 00") + fields + hex("00")
+                   + hex("02 00") + fields + hex("00") + hex("03 00") + fields + hex(white);
+        };
+        // The DALI list, brightness form: level 150, no colour.
+        const QByteArray listHead = hex("00 00 01 01 00 00 01");
+        const QByteArray list150 = listHead + hex("96 ff ff ff ff");
+        QTest::newRow("level untouched") << "LightScheduleTemplate1" << level150 << -1 << "150%" << head + hex("96");
+        QTest::newRow("white untouched") << "LightScheduleTemplate4" << white150 << -1 << "150%" << rgbw("96");
+        QTest::newRow("list brightness untouched")
+            << "LightScheduleTemplate8" << list150 << -1 << "150%" << hex("23 00 01 01") + list150;
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            QTest::addRow("level %s", key.first)
+                << "LightScheduleTemplate1" << level150 << int(key.second) << "100%" << head + hex("64");
+            QTest::addRow("white %s", key.first)
+                << "LightScheduleTemplate4" << white150 << int(key.second) << "100%" << rgbw("64");
+            QTest::addRow("list brightness %s", key.first) << "LightScheduleTemplate8" << list150 << int(key.second)
+                                                           << "100%" << hex("23 00 01 01") + listHead + hex("64 ff ff ff ff");
+        }
+    }
+
+    void aLevelPastTheSliderIsSaidAsItGoes()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, read);
+        QFETCH(int, key);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, saved);
+        std::unique_ptr<DevicePage> opened;
+        QSlider *slider = nullptr;
+        QLabel *said = nullptr;
+        QPushButton *save = nullptr;
+        if (page == "LightScheduleTemplate8") {
+            answerList(0x1BA9, {read}, 8, 12);
+            auto list = openList<LightScheduleTemplate8>(0x1BA9);
+            auto shown = ListAccess::of(list.get());
+            QVERIFY(shown->brightnessForm->isChecked());
+            slider = shown->brightnessSlider;
+            said = shown->brightnessLabel;
+            save = shown->modifyButton;
+            opened = std::move(list);
+        } else {
+            channels = 4;
+            records = read;
+            const int type = page == "LightScheduleTemplate1" ? 7092 : 0x804E;
+            answer(type);
+            std::unique_ptr<ChannelSchedulePage> schedules = openPage(page, type);
+            auto shown = probe(schedules.get());
+            clickRow(shown->scheduleTable, 0);
+            slider = shown->editor->levelSlider;
+            said = shown->editor->levelLabel;
+            save = shown->editor->saveButton;
+            if (page == "LightScheduleTemplate1")
+                QCOMPARE(column(shown->scheduleTable, 5).first(), QStringLiteral("150%"));
+            opened = std::move(schedules);
+        }
+        QCOMPARE(slider->value(), 100);
+        QCOMPARE(said->text(), QStringLiteral("150%"));
+        if (key >= 0) {
+            PageFixture::pressSlider(slider, Qt::Key(key));
+            QCOMPARE(slider->value(), 100);
+        }
+        QTRY_COMPARE(said->text(), label);
+        device->clearRequests();
+        QCOMPARE(press(save, opened.get()), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{saved});
+        QCOMPARE(said->text(), label);
     }
 
     void aSynchronousSaveOfMoreThan26RecordsIsRefused()

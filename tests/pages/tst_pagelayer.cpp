@@ -1514,6 +1514,49 @@ private slots:
         QVERIFY(!page.form->editor(field)->touched());
     }
 
+    // A spin box's number read past its reach (offset byte 0x14, +12 under a
+    // -8 to +8 box) shows as it came and goes back as read; a key or a wheel
+    // turn brings it into reach (+8; a step down from there +7), sent as
+    // shown. No step of it is taken for a page's own set.
+    void aSpinBoxNumberPastItsReachShowsAsRead_data()
+    {
+        QTest::addColumn<int>("key");   // -1 untouched, 0 a wheel turn up
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("untouched") << -1 << "12" << QByteArray("010114012802");
+        QTest::newRow("Up") << int(Qt::Key_Up) << "8" << QByteArray("010110012802");
+        QTest::newRow("End") << int(Qt::Key_End) << "8" << QByteArray("010110012802");
+        QTest::newRow("Down") << int(Qt::Key_Down) << "7" << QByteArray("01010f012802");
+        QTest::newRow("wheel") << 0 << "8" << QByteArray("010110012802");
+    }
+
+    void aSpinBoxNumberPastItsReachShowsAsRead()
+    {
+        QFETCH(int, key);
+        device->setResponder(0x1240, [](const QByteArray &request) {
+            return QByteArray(1, request.at(25)) + QByteArray::fromHex("0114012802");
+        });
+        KeyedFormPage page;
+        FieldEditor::forgetStrayChanges();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        auto *spin = page.form->widgetAs<QSpinBox>(1);
+        QCOMPARE(spin->text(), QStringLiteral("12"));
+        if (key >= 0)
+            PageFixture::pressSpin(spin, Qt::Key(key));
+        QFETCH(QString, shown);
+        QCOMPARE(spin->text(), shown);
+        QCOMPARE(page.form->editor(1)->touched(), key >= 0);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QVERIFY(page.requestSave(5));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QTEST(lastContent(device, 0x1242).toHex(), "saved");
+        QCOMPARE(spin->text(), shown);
+        QCoreApplication::processEvents();
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
+    }
+
     // A float typed as an installer types it: with a decimal comma it is
     // that number, and one a float cannot carry (forty nines would go out
     // as infinity) is no number at all, so its required field refuses the save.

@@ -691,6 +691,43 @@ private slots:
         QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(14), restore);
     }
 
+    // A restore level of 150 under the 0-100 slider: the label says "150%"
+    // and an untouched Save sends 150 back; a key or a wheel turn at the
+    // slider's end makes it the slider's 100, said and sent.
+    void restoreLevelPastTheSlider_data()
+    {
+        QTest::addColumn<int>("key");   // -1 untouched
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("restore");
+        QTest::newRow("untouched") << -1 << "150%" << hex("00019650f0");
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::newRow(key.first) << int(key.second) << "100%" << hex("00016450f0");
+    }
+
+    void restoreLevelPastTheSlider()
+    {
+        QFETCH(int, key);
+        ConverterLightRecord r = light(0x12);
+        r.restoreLevel = 150;
+        auto dialog = open<ZigbeeLightDimmerDlg>(r);
+        clickBox(dialog->lightRestoreRadio);
+        QSlider *level = dialog->restorePanel->levelSlider;
+        QLabel *label = dialog->restorePanel->levelLabel;
+        QCOMPARE(level->value(), 100);
+        QCOMPARE(label->text(), QStringLiteral("150%"));
+        if (key >= 0) {
+            PageFixture::pressSlider(level, Qt::Key(key));
+            QCOMPARE(level->value(), 100);
+        }
+        QFETCH(QString, shown);
+        QTRY_COMPARE(label->text(), shown);
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QTEST(contentsOf(0x2024, 0x7C).value(0).mid(14), "restore");
+        QCOMPARE(label->text(), shown);
+    }
+
     // The restore preview shows the power-on value on the light; the control
     // slider follows it without a second send.
     void restorePreview()

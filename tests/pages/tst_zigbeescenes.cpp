@@ -21,6 +21,7 @@
 #include "zigbeescenesetupdlg.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -93,6 +94,8 @@ class TestZigbeeScenes : public QObject
     QByteArray stream;
     QUdpSocket frameSender;
     int channelStatus7 = 0xF8;
+    // Channel 5's entry after its type: action, level, hue, saturation, step.
+    QByteArray channel5Entry = hex("01280000" "32");
     bool wrongNumbersPage = false;   // the record-number reply names another page
 
     QByteArray answer(quint16 operation, const QByteArray &content)
@@ -111,7 +114,7 @@ class TestZigbeeScenes : public QObject
         if (sub == hex("f702"))
             return hex("f702f800020507");
         if (sub == hex("f705"))
-            return content.at(2) == 5 ? hex("f705f80301280000" "32") : hex("f705f80702010000" "00");
+            return content.at(2) == 5 ? hex("f705f803") + channel5Entry : hex("f705f80702010000" "00");
         if (sub == hex("f706"))
             return content.left(2) + QByteArray(1, char(content.at(2) == 7 ? channelStatus7 : 0xF8));
         if (uchar(content.at(0)) == 0x7A)
@@ -181,6 +184,7 @@ private slots:
     void init()
     {
         netStyle = 0;
+        channel5Entry = hex("01280000" "32");
         QVERIFY(TestEnv::openLoopbackBus(gatewayAddress.toString()));
         gateway = new SimDevice(gatewayAddress, TestEnv::busPort(), 1, 2, 32949, this);
         for (quint16 operation : {0xEFFD, 0xF00A, 0xF024, 0x2024})
@@ -420,6 +424,54 @@ private slots:
         for (const QByteArray &content : qAsConst(busContents))
             sent << QString::fromLatin1(content.toHex());
         QCOMPARE(sent, QStringList{"f7060501010128000032"});
+    }
+
+    // A cool-warm entry beyond the editor's bars (a level past 100, a step
+    // past 100: below 2700 K): the row and its editor show it as read; a key
+    // at one bar's end sends that part as the bar holds it and the other as
+    // the gateway's byte.
+    void coolWarmBeyondReach_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("bar"); // 0 the level's, 1 the temperature's
+        QTest::addColumn<QString>("sent");
+        // Step 120: 6500 - 120 × 38 = 1940 K.
+        QTest::newRow("1940 K, the level at its end") << hex("01280000" "78") << "Level:40%;Temperature:1940(Kelvin);"
+                                                      << 0 << "f7060501010164000078";
+        QTest::newRow("level 150, the kelvin at its end") << hex("01960000" "32")
+                                                          << "Level:150%;Temperature:4600(Kelvin);" << 1
+                                                          << "f7060501010196000000";
+    }
+
+    void coolWarmBeyondReach()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, state);
+        QFETCH(int, bar);
+        QFETCH(QString, sent);
+        channel5Entry = entry;
+        auto page = readPage(32949);
+        QVERIFY(page);
+        QCOMPARE(row(page->channelTable, 0).at(4), state);
+        busContents.clear();
+        ZigbeeSceneSetupDlg dialog(page.get());
+        prepareSetup(dialog, *page);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        emit dialog.table()->itemClicked(dialog.table()->item(0, 0));
+        QWidget *editor = dialog.table()->cellWidget(0, 4);
+        QVERIFY(editor);
+        const QList<QScrollBar *> bars = editor->findChildren<QScrollBar *>();
+        QCOMPARE(bars.size(), 2);
+        PageFixture::pressSlider(bars.at(bar), Qt::Key_End);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QStringList contents;
+        for (const QByteArray &content : qAsConst(busContents))
+            contents << QString::fromLatin1(content.toHex());
+        QCOMPARE(contents, QStringList{sent});
     }
 
     // A full channel (0xF9) stops the save after the rows before it, which the

@@ -592,19 +592,47 @@ void PageFixture::slideTo(QAbstractSlider *slider, int value)
     }
 }
 
-void PageFixture::pressSlider(QAbstractSlider *slider, Qt::Key key)
+void PageFixture::typeAtEnd(QLineEdit *edit, const QString &keys)
 {
-    QApplication::setActiveWindow(slider->window());
-    slider->setFocus();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClick(edit, char(c.unicode()));
+    }
+}
+
+namespace {
+
+// A person's key on a widget with the focus, its window active, or (key 0)
+// a wheel turn up or down over it.
+void pressWidget(QWidget *widget, Qt::Key key, bool up)
+{
+    QApplication::setActiveWindow(widget->window());
+    widget->setFocus();
     if (key) {
-        QTest::keyClick(slider, key);
+        QTest::keyClick(widget, key);
         return;
     }
-    const QPoint at = slider->rect().center();
-    const bool up = slider->value() == slider->maximum();
-    QWheelEvent turn(at, slider->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+    const QPoint at = widget->rect().center();
+    QWheelEvent turn(at, widget->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(slider, &turn);
+    QApplication::sendEvent(widget, &turn);
+}
+
+} // namespace
+
+void PageFixture::pressSlider(QAbstractSlider *slider, Qt::Key key)
+{
+    // A scroll bar's controls are inverted: the wheel turned up steps it down.
+    pressWidget(slider, key, (slider->value() == slider->maximum()) != slider->invertedControls());
+}
+
+void PageFixture::pressSpin(QAbstractSpinBox *spin, Qt::Key key)
+{
+    pressWidget(spin, key, true);
 }
 
 QList<QPair<const char *, Qt::Key>> PageFixture::keysPastEnd(bool maximum)

@@ -170,12 +170,17 @@ void step(QWidget *editor, int steps);
 // A person moving a slider (or stepping a spin box) to value with the keys:
 // Home, then Up one step at a time.
 void slideTo(QAbstractSlider *slider, int value);
+// A person's keys at the end of a line edit's text: End, then each
+// character typed ('\b' a Backspace).
+void typeAtEnd(QLineEdit *edit, const QString &keys);
 // A person's key (Qt::Key(0): a wheel turn toward the end it stands at) on a
 // slider with the focus, its window active.
 void pressSlider(QAbstractSlider *slider, Qt::Key key);
 // The keys and the wheel that push a slider at its maximum (or minimum)
 // further, named: Right, Up, PageUp, End, wheel (Left, Down, PageDown, Home).
 QList<QPair<const char *, Qt::Key>> keysPastEnd(bool maximum);
+// The same on a spin box or time control (Qt::Key(0): a wheel turn up).
+void pressSpin(QAbstractSpinBox *spin, Qt::Key key);
 void stepTo(QAbstractSpinBox *spin, int value);
 
 // A person's edit in place: the cell scrolled into view and double-clicked

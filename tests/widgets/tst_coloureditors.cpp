@@ -1,6 +1,7 @@
 // The colour button and the two scene colour editors: style sheets from any
 // thread, text correction and reports, the colour chooser, the kelvin scale.
 #include "colorbutton.h"
+#include "pagefixture.h"
 #include "scenehslctrl.h"
 #include "scenetemperaturectrl.h"
 #include "testenv.h"
@@ -146,6 +147,38 @@ private slots:
         QCOMPARE(swatch(control)->styleSheet(), swatchSheet(0, 0, 0));
     }
 
+    // Values set beyond their ranges stand as set; a key at the end of one
+    // field holds that field within its range and leaves the others as set.
+    void hslBeyondRange_data()
+    {
+        QTest::addColumn<int>("field"); // 0 level, 1 hue, 2 saturation
+        QTest::addColumn<QString>("keys"); // typed at the field's end; "\b" a Backspace
+        QTest::addColumn<Report>("given");
+        QTest::newRow("level, a digit") << 0 << "5" << Report{100, 250, 255};
+        QTest::newRow("hue, a digit") << 1 << "0" << Report{150, 240, 255};
+        QTest::newRow("saturation, Backspace") << 2 << "\b" << Report{150, 250, 25};
+    }
+
+    void hslBeyondRange()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, keys);
+        QFETCH(Report, given);
+        SceneHSLCtrl control(24);
+        QSignalSpy spy(&control, &SceneHSLCtrl::hslValueChanged);
+        control.setValue(150, 250, 255);
+        QCOMPARE(QStringList({levelField(control)->text(), hueField(control)->text(), saturationField(control)->text()}),
+                 QStringList({QStringLiteral("150"), QStringLiteral("250"), QStringLiteral("255")}));
+        QCOMPARE(QVector<int>({control.level(), control.hue(), control.saturation()}), Report({150, 250, 255}));
+        QCOMPARE(reports(spy).last(), Report({150, 250, 255}));
+
+        QLineEdit *edit = item<QLineEdit>(&control, 1 + 2 * field);
+        PageFixture::typeAtEnd(edit, keys);
+        QCOMPARE(edit->text(), QString::number(given.at(field)));
+        QCOMPARE(QVector<int>({control.level(), control.hue(), control.saturation()}), given);
+        QCOMPARE(reports(spy).last(), given);
+    }
+
     void chooser_data()
     {
         QTest::addColumn<QColor>("chosen");
@@ -191,11 +224,13 @@ private slots:
         QTest::addColumn<QString>("kelvinText");
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("temperature");
-        QTest::newRow("below the scale") << -1 << 30 << 2000 << "30%" << "2700(Kelvin)" << 0 << 2700;
-        QTest::newRow("above the scale") << -1 << 30 << 7000 << "30%" << "6500(Kelvin)" << 100 << 6500;
-        QTest::newRow("between steps, bar moves") << -1 << 30 << 4000 << "30%" << "3992(Kelvin)" << 34 << 3992;
-        QTest::newRow("between steps, bar stays") << 34 << 30 << 4000 << "30%" << "4000(Kelvin)" << 34 << 3992;
-        QTest::newRow("level above 100") << -1 << 150 << 2700 << "100%" << "2700(Kelvin)" << 0 << 2700;
+        // A value the bars cannot stand at is shown and given as set.
+        QTest::newRow("below the scale") << -1 << 30 << 2000 << "30%" << "2000(Kelvin)" << 0 << 2000;
+        QTest::newRow("above the scale") << -1 << 30 << 7000 << "30%" << "7000(Kelvin)" << 100 << 7000;
+        QTest::newRow("between steps, bar moves") << -1 << 30 << 4000 << "30%" << "4000(Kelvin)" << 34 << 4000;
+        QTest::newRow("between steps, bar stays") << 34 << 30 << 4000 << "30%" << "4000(Kelvin)" << 34 << 4000;
+        QTest::newRow("on a step") << -1 << 30 << 4598 << "30%" << "4598(Kelvin)" << 49 << 4598;
+        QTest::newRow("level above 100") << -1 << 150 << 2700 << "150%" << "2700(Kelvin)" << 0 << 2700;
     }
 
     void temperature()
@@ -218,9 +253,66 @@ private slots:
         QCOMPARE(item<QLineEdit>(&control, 5)->text(), kelvinText);
         QCOMPARE(item<QScrollBar>(&control, 4)->value(), position);
         QCOMPARE(control.temperature(), temperature);
-        QCOMPARE(control.level(), qMin(level, 100));
+        QCOMPARE(control.level(), level);
         QVERIFY(!spy.isEmpty());
-        QCOMPARE(reports(spy).last(), Report({qMin(level, 100), temperature}));
+        QCOMPARE(reports(spy).last(), Report({level, temperature}));
+    }
+
+    // A bar touched by the user, a key or wheel turn at its end included,
+    // gives its own value, which its label shows; the other part stays as
+    // set. A scroll bar steps up with Left and Down, down with Right and Up;
+    // the wheel is turned toward the end the bar stands at. bar: 0 the
+    // level's, 1 the temperature's.
+    void temperatureTouched_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("kelvin");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<int>("key"); // 0: a wheel turn towards the user
+        QTest::addColumn<QString>("levelText");
+        QTest::addColumn<QString>("kelvinText");
+        QTest::addColumn<Report>("given");
+        QTest::newRow("level 150, End") << 150 << 4000 << 0 << int(Qt::Key_End) << "100%" << "4000(Kelvin)"
+                                        << Report{100, 4000};
+        QTest::newRow("level 150, Left") << 150 << 4000 << 0 << int(Qt::Key_Left) << "100%" << "4000(Kelvin)"
+                                         << Report{100, 4000};
+        QTest::newRow("level 150, the wheel") << 150 << 4000 << 0 << 0 << "100%" << "4000(Kelvin)"
+                                              << Report{100, 4000};
+        QTest::newRow("level 150, Right") << 150 << 4000 << 0 << int(Qt::Key_Right) << "99%" << "4000(Kelvin)"
+                                          << Report{99, 4000};
+        QTest::newRow("4000 K, Left") << 30 << 4000 << 1 << int(Qt::Key_Left) << "30%" << "4030(Kelvin)"
+                                      << Report{30, 4030};
+        QTest::newRow("4000 K, Right") << 30 << 4000 << 1 << int(Qt::Key_Right) << "30%" << "3954(Kelvin)"
+                                       << Report{30, 3954};
+        QTest::newRow("7000 K, End") << 30 << 7000 << 1 << int(Qt::Key_End) << "30%" << "6500(Kelvin)"
+                                     << Report{30, 6500};
+        QTest::newRow("7000 K, the wheel") << 150 << 7000 << 1 << 0 << "150%" << "6500(Kelvin)" << Report{150, 6500};
+        QTest::newRow("2000 K, Home") << 30 << 2000 << 1 << int(Qt::Key_Home) << "30%" << "2700(Kelvin)"
+                                      << Report{30, 2700};
+        QTest::newRow("2000 K, Up") << 30 << 2000 << 1 << int(Qt::Key_Up) << "30%" << "2700(Kelvin)"
+                                    << Report{30, 2700};
+    }
+
+    void temperatureTouched()
+    {
+        QFETCH(int, level);
+        QFETCH(int, kelvin);
+        QFETCH(int, bar);
+        QFETCH(int, key);
+        QFETCH(QString, levelText);
+        QFETCH(QString, kelvinText);
+        QFETCH(Report, given);
+        SceneTemperatureCtrl control(24);
+        control.setValue(level, kelvin);
+        QSignalSpy spy(&control, &SceneTemperatureCtrl::temperatureValueChanged);
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        PageFixture::pressSlider(item<QScrollBar>(&control, bar == 0 ? 1 : 4), Qt::Key(key));
+        QCOMPARE(item<QLineEdit>(&control, 2)->text(), levelText);
+        QCOMPARE(item<QLineEdit>(&control, 5)->text(), kelvinText);
+        QCOMPARE(QVector<int>({control.level(), control.temperature()}), QVector<int>(given));
+        QVERIFY(!spy.isEmpty());
+        QCOMPARE(reports(spy).last(), given);
     }
 
     void screenshots()

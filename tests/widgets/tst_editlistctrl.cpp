@@ -2,6 +2,7 @@
 // field.
 #include "allowemptyvalidators.h"
 #include "editlistctrl.h"
+#include "pagefixture.h"
 #include "tableindialog.h"
 #include "testenv.h"
 
@@ -92,6 +93,45 @@ void typeText(QWidget *editor, const QString &text)
     }
 }
 
+// Row 1's cell of column 2 described by column and holding cell, under a
+// Save as a page has it: the editors closed, then the cell's text read.
+struct CellWithSave
+{
+    CellWithSave(const Column &column, const QString &cell, const QString &ending) : page(3, 4)
+    {
+        save = page.addSave(ending);
+        EditListCtrl *list = page.list;
+        list->setColumnEditor(2, column.numeric, column.min, column.max, column.maxLength, 0, column.hex);
+        list->item(1, 2)->setText(cell);
+        QObject::connect(save, &QPushButton::clicked, list, [this, list] {
+            list->closeEditors();
+            sent = list->item(1, 2)->text();
+        });
+    }
+
+    TableInDialog<EditListCtrl> page;
+    QPushButton *save = nullptr;
+    QString sent;
+};
+
+// The dialog shown and active, then a person's double-click on the cell:
+// its editor, or null.
+QLineEdit *openInDialog(TableInDialog<EditListCtrl> &page, int row, int column)
+{
+    EditListCtrl *list = page.list;
+    page.dialog.resize(640, 300);
+    page.dialog.show();
+    QApplication::setActiveWindow(&page.dialog);
+    if (!QTest::qWaitForWindowActive(&page.dialog))
+        return nullptr;
+    const QPoint point = list->visualRect(list->model()->index(row, column)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    if (!QTest::qWaitFor([&] { return list->cellWidget(row, column) != nullptr; }))
+        return nullptr;
+    return qobject_cast<QLineEdit *>(list->cellWidget(row, column));
+}
+
 bool isBlank(const QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -171,25 +211,25 @@ private slots:
 
         const Column percent{1, 0, 100, 0, 0};
         QTest::newRow("decimal above max") << percent << "50" << "50" << "101" << "100" << "100";
-        QTest::newRow("decimal opens capped") << percent << "150" << "100" << "7" << "7" << "7";
+        QTest::newRow("decimal opens as read above max") << percent << "150" << "150" << "7" << "7" << "7";
         QTest::newRow("decimal empty gets min") << percent << "50" << "50" << "" << "" << "0";
 
         const Column byte{0, 1, 255, 0, 0};
-        QTest::newRow("decimal opens raised") << byte << "0" << "1" << "300" << "255" << "255";
+        QTest::newRow("decimal opens as read below min") << byte << "0" << "0" << "300" << "255" << "255";
         QTest::newRow("decimal not a number opens at min") << byte << "abc" << "1" << "9" << "9" << "9";
         // Typing never raises; leaving does.
         QTest::newRow("decimal below min") << byte << "7" << "7" << "0" << "0" << "1";
         QTest::newRow("decimal beyond 32 bits") << byte << "7" << "7" << "99999999999" << "255" << "255";
 
         const Column hex{0, 1, 247, 0, 1};
-        QTest::newRow("hex opens raised") << hex << "00" << "01" << "0a" << "0a" << "0a";
-        QTest::newRow("hex opens capped") << hex << "ff" << "F7" << "" << "" << "01";
+        QTest::newRow("hex opens as read below min") << hex << "00" << "00" << "0a" << "0a" << "0a";
+        QTest::newRow("hex opens as read above max") << hex << "ff" << "ff" << "" << "" << "01";
         QTest::newRow("hex above max") << hex << "10" << "10" << "fe" << "F7" << "F7";
         QTest::newRow("hex zero raised on leaving") << hex << "10" << "10" << "00" << "00" << "01";
 
         const Column text{0, 0, 255, 20, 0};
-        QTest::newRow("text opens cut") << text << QString(25, QLatin1Char('x')) << QString(20, QLatin1Char('x'))
-                                        << "" << "" << "";
+        QTest::newRow("text opens whole") << text << QString(25, QLatin1Char('x')) << QString(25, QLatin1Char('x'))
+                                          << "" << "" << "";
         QTest::newRow("text 21st byte goes") << text << "" << "" << QString(21, QLatin1Char('y'))
                                              << QString(20, QLatin1Char('y')) << QString(20, QLatin1Char('y'));
         QTest::newRow("text two-byte characters") << text << "" << "" << QString(11, QChar(0xE4))
@@ -249,12 +289,12 @@ private slots:
         QTest::addColumn<Column>("column");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("decimal above max") << Column{1, 0, 100, 0, 0} << "150" << "100";
-        QTest::newRow("decimal below min") << Column{0, 1, 255, 0, 0} << "0" << "1";
-        QTest::newRow("hex below min") << Column{0, 1, 247, 0, 1} << "00" << "01";
-        QTest::newRow("hex above max") << Column{0, 1, 247, 0, 1} << "ff" << "F7";
+        QTest::newRow("decimal above max") << Column{1, 0, 100, 0, 0} << "150" << "150";
+        QTest::newRow("decimal below min") << Column{0, 1, 255, 0, 0} << "0" << "0";
+        QTest::newRow("hex below min") << Column{0, 1, 247, 0, 1} << "00" << "00";
+        QTest::newRow("hex above max") << Column{0, 1, 247, 0, 1} << "ff" << "ff";
         QTest::newRow("text beyond its width") << Column{0, 0, 255, 20, 0} << QString(25, QLatin1Char('x'))
-                                               << QString(20, QLatin1Char('x'));
+                                               << QString(25, QLatin1Char('x'));
         QTest::newRow("empty number") << Column{1, 5, 100, 0, 0} << "" << "5";
     }
 
@@ -543,29 +583,15 @@ private slots:
         QFETCH(QString, ending);
         QFETCH(QString, shown);
         QFETCH(bool, edited);
-        TableInDialog<EditListCtrl> page(3, 4);
+        CellWithSave saved(column, cell, ending);
+        TableInDialog<EditListCtrl> &page = saved.page;
         EditListCtrl *list = page.list;
-        QPushButton *save = page.addSave(ending);
-        list->setColumnEditor(2, column.numeric, column.min, column.max, column.maxLength, 0, column.hex);
-        list->item(1, 2)->setText(cell);
-        // The page's Save: the editors closed, the cell's text read.
-        QString sent;
-        QObject::connect(save, &QPushButton::clicked, list, [list, &sent] {
-            list->closeEditors();
-            sent = list->item(1, 2)->text();
-        });
+        QPushButton *save = saved.save;
+        const QString &sent = saved.sent;
         QStringList reported;
         QObject::connect(list, &EditListCtrl::listCtrlDataChanged, list,
                          [&reported](const QString &text) { reported << text; });
-        page.dialog.resize(640, 300);
-        page.dialog.show();
-        QApplication::setActiveWindow(&page.dialog);
-        QVERIFY(QTest::qWaitForWindowActive(&page.dialog));
-        const QPoint point = list->visualRect(list->model()->index(1, 2)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-        QTRY_VERIFY(list->cellWidget(1, 2));
-        auto *editor = qobject_cast<QLineEdit *>(list->cellWidget(1, 2));
+        QLineEdit *editor = openInDialog(page, 1, 2);
         QVERIFY(editor);
         typeAndEnd(editor, list, typed, ending);
         // The edit ended: the cell, or an editor still open over a number
@@ -587,6 +613,94 @@ private slots:
             QCOMPARE(reported.value(reported.size() - 1), shown);
         else
             QCOMPARE(reported, QStringList());
+    }
+
+    // A value beyond the column's limits (a number or byte past the range,
+    // a text longer than the column) opens as read; left untouched by any
+    // road (Return and Tab end its edit as for any value), the cell and the
+    // Save have it as read, unmarked. A key at its end that the editor
+    // refuses changes nothing; one it takes makes the editor's text the
+    // user's value, which the cell then shows and the Save reads.
+    void beyondReachShownAsReadUntilTyped_data()
+    {
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("keys"); // at the text's end; "\b" a Backspace; null: none
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("edited");
+        struct Entry
+        {
+            const char *name;
+            Column column;
+            QString cell;
+            QString keys;
+            QString shown;
+            bool edited;
+        };
+        // An address 1 to 254 with a validator, "Mode Protect(m)" 0 to 10
+        // without one, a hexadecimal byte 01 to F7, a 20-byte name.
+        const Column address{1, 1, 254, 0, 0};
+        const Column minutes{0, 0, 10, 0, 0};
+        const Column hex{0, 1, 247, 0, 1};
+        const Column name{0, 0, 255, 20, 0};
+        const QString longName(25, QLatin1Char('n'));
+        const Entry entries[] = {
+            {"address above, untouched", address, QStringLiteral("255"), QString(), QStringLiteral("255"), false},
+            {"address far above, untouched", address, QStringLiteral("300"), QString(), QStringLiteral("300"), false},
+            {"address below, untouched", address, QStringLiteral("0"), QString(), QStringLiteral("0"), false},
+            {"address above, a digit refused at its end", address, QStringLiteral("300"), QStringLiteral("5"),
+             QStringLiteral("300"), false},
+            {"address above, Backspace at its end", address, QStringLiteral("300"), QStringLiteral("\b"),
+             QStringLiteral("30"), true},
+            {"minutes above, untouched", minutes, QStringLiteral("15"), QString(), QStringLiteral("15"), false},
+            {"minutes above, a digit at its end", minutes, QStringLiteral("15"), QStringLiteral("0"),
+             QStringLiteral("10"), true},
+            {"minutes above, Backspace at its end", minutes, QStringLiteral("15"), QStringLiteral("\b"),
+             QStringLiteral("1"), true},
+            {"byte above, untouched", hex, QStringLiteral("FF"), QString(), QStringLiteral("FF"), false},
+            {"byte below, untouched", hex, QStringLiteral("00"), QString(), QStringLiteral("00"), false},
+            {"byte above, a digit refused at its end", hex, QStringLiteral("FF"), QStringLiteral("1"),
+             QStringLiteral("FF"), false},
+            {"name longer, untouched", name, longName, QString(), longName, false},
+            {"name longer, a letter at its end", name, longName, QStringLiteral("m"), QString(20, QLatin1Char('n')),
+             true},
+        };
+        for (const Entry &entry : entries) {
+            for (const QString &ending : editEndings()) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(entry.name), ending)))
+                    << entry.column << entry.cell << entry.keys << ending << entry.shown << entry.edited;
+            }
+        }
+    }
+
+    void beyondReachShownAsReadUntilTyped()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(bool, edited);
+        QFETCH(Column, column);
+        QFETCH(QString, cell);
+        QFETCH(QString, ending);
+        CellWithSave saved(column, cell, ending);
+        EditListCtrl *list = saved.page.list;
+        QLineEdit *editor = openInDialog(saved.page, 1, 2);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), cell);
+
+        PageFixture::typeAtEnd(editor, keys);
+        QCOMPARE(editor->text(), shown);
+        typeAndEnd(editor, list, QString(), ending);
+        if (!ending.endsWith(QLatin1String("Save"))) {
+            // The edit ended: the editor goes, and the cell shows what goes.
+            QTRY_VERIFY(!list->cellWidget(1, 2));
+            QCOMPARE(list->item(1, 2)->text(), shown);
+        }
+        QTest::mouseClick(saved.save, Qt::LeftButton);
+        QVERIFY(!list->cellWidget(1, 2));
+        QCOMPARE(list->item(1, 2)->text(), shown);
+        QCOMPARE(saved.sent, shown);
+        QCOMPARE(list->cellEdited(1, 2), edited);
     }
 
     void doubleClickElsewhere()

@@ -250,9 +250,10 @@ private slots:
         const Description scene{7, 0, 0, 255, noSuffix, 0, 0};
         QTest::newRow("temperature") << scene << "Level:30%;Temperature:4600(Kelvin);"
                                      << "Level:30%;Temperature:4600(Kelvin);";
-        // 4000 K lies between two steps of the bar.
+        // 4000 K lies between two steps of the bar: the level bar touched,
+        // the kelvin goes as read.
         QTest::newRow("temperature between steps") << scene << "Level:30%;Temperature:4000(Kelvin);"
-                                                   << "Level:30%;Temperature:3992(Kelvin);";
+                                                   << "Level:30%;Temperature:4000(Kelvin);";
 
         const Description kelvin{8, 0, 0, 100, noSuffix, 0, 0};
         QTest::newRow("kelvin") << kelvin << "4600" << "4600";
@@ -332,6 +333,9 @@ private slots:
         const Description device{1, 0, 0, 254, QString(), 0, 0};
         QTest::newRow("device 255, a digit typed") << device << "255" << "255" << -1 << int(Qt::Key_5) << "254"
                                                    << "254";
+        const Description name{1, 0, 0, 255, QString(), 5, 0};
+        QTest::newRow("text longer than 5, a letter typed") << name << "abcdefgh" << "abcdefgh" << -1
+                                                            << int(Qt::Key_X) << "abcde" << "abcde";
         QTest::newRow("device 255, the wheel") << device << "255" << "255" << -1 << 0 << "255" << "255";
         const Description sceneNumber{1, 0, 1, 48, QString(), 0, 0};
         QTest::newRow("number 0 below 1-48, a digit typed")
@@ -435,6 +439,113 @@ private slots:
         list->closeRowEditors(0);
         QCOMPARE(list->item(0, 1)->text(), touched);
         QCOMPARE(list->cellEdited(0, 1), touchedCell);
+    }
+
+    // The colour editors of a scene cell: a level, hue, saturation or kelvin
+    // read beyond what their bars and fields reach is shown as read, and an
+    // editor closed untouched gives the cell back unmarked. A key or wheel
+    // turn at the end of one bar, or a key typed at the end of one field, is
+    // the user's: that part shows and goes as the editor holds it, the
+    // others go as read. part: the index of the bar, or of the field taking
+    // input, touched. A scroll bar steps up with Left, down with Right.
+    void colourEditorsBeyondReach_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("shown"); // the editor's fields, joined by "|"
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("key"); // 0: a wheel turn toward the bar's end
+        QTest::addColumn<QString>("shownTouched");
+        QTest::addColumn<QString>("touched");
+
+        const QString warm = QStringLiteral("Level:150%;Temperature:4000(Kelvin);");
+        const QString warmShown = QStringLiteral("Level:|150%|Temperature:|4000(Kelvin)");
+        QTest::newRow("temperature, level at its end by End")
+            << 7 << warm << warmShown << 0 << int(Qt::Key_End) << "Level:|100%|Temperature:|4000(Kelvin)"
+            << "Level:100%;Temperature:4000(Kelvin);";
+        QTest::newRow("temperature, level at its end by the wheel")
+            << 7 << warm << warmShown << 0 << 0 << "Level:|100%|Temperature:|4000(Kelvin)"
+            << "Level:100%;Temperature:4000(Kelvin);";
+        QTest::newRow("temperature, kelvin stepped by Left")
+            << 7 << warm << warmShown << 1 << int(Qt::Key_Left) << "Level:|150%|Temperature:|4030(Kelvin)"
+            << "Level:150%;Temperature:4030(Kelvin);";
+        QTest::newRow("temperature, kelvin off the scale by End")
+            << 7 << "Level:30%;Temperature:7000(Kelvin);" << "Level:|30%|Temperature:|7000(Kelvin)" << 1
+            << int(Qt::Key_End) << "Level:|30%|Temperature:|6500(Kelvin)" << "Level:30%;Temperature:6500(Kelvin);";
+
+        const QString colour = QStringLiteral("Level:150%;Hue:250;Saturation:255;");
+        const QString colourShown = QStringLiteral("Level:|150|Hue:|250|Saturation:|255");
+        QTest::newRow("hsl, a digit at the hue's end")
+            << 6 << colour << colourShown << 1 << int(Qt::Key_0) << "Level:|150|Hue:|240|Saturation:|255"
+            << "Level:150%;Hue:240;Saturation:255;";
+        QTest::newRow("hsl, a digit at the level's end")
+            << 6 << colour << colourShown << 0 << int(Qt::Key_5) << "Level:|100|Hue:|250|Saturation:|255"
+            << "Level:100%;Hue:250;Saturation:255;";
+
+        QTest::newRow("kelvin between steps, Left") << 8 << "4000" << "4000" << 0 << int(Qt::Key_Left) << "4030"
+                                                    << "4030";
+        QTest::newRow("kelvin between steps, Right") << 8 << "4000" << "4000" << 0 << int(Qt::Key_Right) << "3954"
+                                                     << "3954";
+        QTest::newRow("kelvin above the scale, End") << 8 << "7000" << "7000" << 0 << int(Qt::Key_End) << "6500"
+                                                     << "6500";
+        QTest::newRow("kelvin above the scale, the wheel") << 8 << "7000" << "7000" << 0 << 0 << "6500" << "6500";
+        QTest::newRow("kelvin below the scale, Home") << 8 << "2000" << "2000" << 0 << int(Qt::Key_Home) << "2700"
+                                                      << "2700";
+    }
+
+    void colourEditorsBeyondReach()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, cell);
+        QFETCH(QString, shown);
+        QFETCH(int, part);
+        QFETCH(int, key);
+        QFETCH(QString, shownTouched);
+        QFETCH(QString, touched);
+
+        Table t;
+        QVERIFY(t.exposed);
+        t.list.setColumnWidth(2, 600);
+        t.describe(2, Description{kind, 0, 0, kind == 8 ? 100 : 255, QString(), 0, 0});
+        t.setText(1, 2, cell);
+        Reports reports(&t.list);
+        const auto shownBy = [&t] {
+            QStringList fields;
+            for (QLineEdit *field : t.list.cellWidget(1, 2)->findChildren<QLineEdit *>())
+                fields << field->text();
+            return fields.join(QLatin1Char('|'));
+        };
+
+        t.list.createCellEditor(1, 2, kind);
+        QCOMPARE(shownBy(), shown);
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 2), cell);
+        QVERIFY(!t.list.cellEdited(1, 2));
+        QCOMPARE(reports.log, QStringList());
+
+        t.list.createCellEditor(1, 2, kind);
+        QWidget *editor = t.list.cellWidget(1, 2);
+        const QList<QScrollBar *> bars = editor->findChildren<QScrollBar *>();
+        if (!bars.isEmpty()) {
+            QVERIFY(part < bars.size());
+            PageFixture::pressSlider(bars.at(part), Qt::Key(key));
+        } else {
+            QList<QLineEdit *> fields;
+            for (QLineEdit *field : editor->findChildren<QLineEdit *>()) {
+                if (field->isEnabled())
+                    fields << field;
+            }
+            QVERIFY(part < fields.size());
+            fields.at(part)->setFocus();
+            QTest::keyClick(fields.at(part), Qt::Key_End);
+            QTest::keyClick(fields.at(part), Qt::Key(key));
+        }
+        QCOMPARE(shownBy(), shownTouched);
+        QVERIFY(t.list.cellEdited(1, 2));
+        QVERIFY(!reports.log.isEmpty());
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 2), touched);
+        QVERIFY(t.list.cellEdited(1, 2));
     }
 
     void editorKinds()

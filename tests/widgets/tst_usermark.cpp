@@ -1,6 +1,9 @@
 // The user's mark on an editor: set by the user's own input, never by code.
 
 #include "heldvalue.h"
+#include "pagefixture.h"
+#include "sliderreadout.h"
+#include "spinreach.h"
 #include "textcut.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -12,6 +15,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QtTest>
 
 #include <functional>
@@ -253,6 +257,80 @@ private slots:
         const QString e(QChar(0xE9));
         edit.setText(e.repeated(20));
         QCOMPARE(edit.text(), e.repeated(20));
+    }
+
+    // A value read past an editor's reach: a slider at 100 whose label says
+    // 150%, a 0-23 spin box showing 24, a time control saying 25:30. Until
+    // the user touches it, it shows the value as read and is unmarked; a key
+    // or a wheel turn (also at its end) marks what it is watched for (the
+    // frame holding it) and shows what it holds. Code setting it, and focus,
+    // are no touch.
+    void aValueReadPastReachIsShownUntilTouched_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<int>("key");   // -1 untouched (code and focus only), 0 a wheel turn up
+        QTest::addColumn<QString>("shown");
+        for (const char *editor : {"slider", "spin box", "time control"}) {
+            const QString read = editor == QByteArray("slider") ? "150%" : editor == QByteArray("spin box") ? "24" : "25:30";
+            QTest::addRow("%s untouched", editor) << editor << -1 << read;
+        }
+        QTest::newRow("slider End") << "slider" << int(Qt::Key_End) << "100%";
+        QTest::newRow("slider wheel") << "slider" << 0 << "100%";
+        QTest::newRow("slider Left") << "slider" << int(Qt::Key_Left) << "99%";
+        QTest::newRow("spin box Up") << "spin box" << int(Qt::Key_Up) << "23";
+        QTest::newRow("spin box wheel") << "spin box" << 0 << "23";
+        QTest::newRow("spin box Down") << "spin box" << int(Qt::Key_Down) << "22";
+        QTest::newRow("time control Up") << "time control" << int(Qt::Key_Up) << "01:00";
+        QTest::newRow("time control wheel") << "time control" << 0 << "01:00";
+        QTest::newRow("time control Down") << "time control" << int(Qt::Key_Down) << "00:00";
+    }
+
+    void aValueReadPastReachIsShownUntilTouched()
+    {
+        QFETCH(QString, editor);
+        QFETCH(int, key);
+        QWidget window;
+        auto *frame = new QWidget(&window);
+        auto *layout = new QHBoxLayout(frame);
+        QWidget *input = nullptr;
+        std::function<QString()> shownNow;
+        if (editor == "slider") {
+            auto *slider = new ThreadSlider(Qt::Horizontal, frame);
+            slider->QSlider::setRange(0, 100);
+            auto *label = new QLabel(frame);
+            layout->addWidget(label);
+            auto *readout = new SliderReadout(slider, label, [](int value) { return QStringLiteral("%1%").arg(value); });
+            readout->showRead(150);
+            QCOMPARE(slider->value(), 100);
+            input = slider;
+            shownNow = [label] { return label->text(); };
+        } else if (editor == "spin box") {
+            auto *spin = new ThreadSpinBox(frame);
+            spin->QSpinBox::setRange(0, 23);
+            SpinReach::showRead(spin, 24);
+            input = spin;
+            shownNow = [spin] { return spin->text(); };
+        } else {
+            auto *time = new QTimeEdit(frame);
+            time->setDisplayFormat(QStringLiteral("HH:mm"));
+            SpinReach::showRead(time, QTime(25, 30), QStringLiteral("25:30"));
+            input = time;
+            shownNow = [time] { return time->text(); };
+        }
+        layout->insertWidget(0, input);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        UserMark::watch(input, frame);
+        QApplication::setActiveWindow(&window);
+        input->setFocus();
+        QCoreApplication::processEvents();
+        if (auto *slider = qobject_cast<QAbstractSlider *>(input); slider && key >= 0)
+            PageFixture::pressSlider(slider, Qt::Key(key));
+        else if (key >= 0)
+            PageFixture::pressSpin(qobject_cast<QAbstractSpinBox *>(input), Qt::Key(key));
+        QFETCH(QString, shown);
+        QTRY_COMPARE(shownNow(), shown);
+        QCOMPARE(UserMark::isMarked(frame), key >= 0);
     }
 };
 

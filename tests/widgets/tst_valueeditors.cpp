@@ -148,6 +148,52 @@ private slots:
         QVERIFY(bar.invertedAppearance());
     }
 
+    // A value shown as read, then one set by code (a page choosing anew):
+    // the field shows the value set, and that is the value given, also
+    // where the slider already stood there.
+    void setOverShownAsRead_data()
+    {
+        QTest::addColumn<int>("read");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("150 shown, 100 set: the slider stays") << 150 << 100 << "100";
+        QTest::newRow("150 shown, 40 set") << 150 << 40 << "40";
+    }
+
+    void setOverShownAsRead()
+    {
+        QFETCH(int, read);
+        QFETCH(int, set);
+        QFETCH(QString, shown);
+        ScrollBar bar(20);
+        bar.setRange(0, 100);
+        bar.showValue(read);
+        QCOMPARE(fieldOf(&bar)->text(), QString::number(read));
+        QCOMPARE(bar.shownValue(), read);
+        bar.setValue(set);
+        QCOMPARE(fieldOf(&bar)->text(), shown);
+        QCOMPARE(bar.shownValue(), set);
+    }
+
+    // A kelvin shown as read stands in the display and is given until the
+    // slider moves, by the user or by code.
+    void kelvinShownAsRead()
+    {
+        KelvinScrollBar bar(20, nullptr);
+        bar.showKelvin(4000);
+        QCOMPARE(fieldOf(&bar)->text(), QStringLiteral("4000"));
+        QCOMPARE(bar.kelvin(), 4000);
+        QCOMPARE(bar.value(), 34);
+        // Set where the slider stands already.
+        bar.setValue(34);
+        QCOMPARE(fieldOf(&bar)->text(), QStringLiteral("3992"));
+        QCOMPARE(bar.kelvin(), 3992);
+        bar.showKelvin(4000);
+        bar.setValue(50);
+        QCOMPARE(fieldOf(&bar)->text(), QStringLiteral("4600"));
+        QCOMPARE(bar.kelvin(), 4600);
+    }
+
     void kelvinScrollBar_data()
     {
         QTest::addColumn<int>("position");

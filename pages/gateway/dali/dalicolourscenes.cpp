@@ -221,7 +221,7 @@ void DaliColourScenes::clearScenes()
     channelKind = 0;
     colourType = 0;
     rawMinimum = rawMaximum = -1;
-    rangeTouched = false;
+    minimumTouched = maximumTouched = false;
     sceneComments.clear();
     clearComments();
     for (QByteArray &record : readRecords)
@@ -386,7 +386,8 @@ QByteArray DaliColourScenes::colourBytes(const Values &values) const
 int DaliColourScenes::rangeMirek(bool maximum) const
 {
     const int raw = maximum ? rawMaximum : rawMinimum;
-    if (!rangeTouched && raw >= 0)
+    // Each end the user left goes back as read, whichever the user moved.
+    if (!(maximum ? maximumTouched : minimumTouched) && raw >= 0)
         return raw;
     const int kelvin = maximum ? maximumKelvin : minimumKelvin;
     return kelvin > 0 ? Dali::mirekFromKelvin(kelvin) : (raw >= 0 ? raw : 0xFFFF);
@@ -465,11 +466,12 @@ void DaliColourScenes::rangeMoved(ThreadSlider *moved)
         const QSignalBlocker quiet(moved);
         moved->QSlider::setValue(DaliRows::rangePosition(moved == sliderMinCT ? minimum : maximum));
     }
-    rangeTouched = true;
     if (moved == sliderMinCT) {
+        minimumTouched = true;
         minimumKelvin = minimum;
         lineEditMinCT->QLineEdit::setText(QString::number(minimum));
     } else {
+        maximumTouched = true;
         maximumKelvin = maximum;
         lineEditMaxCT->QLineEdit::setText(QString::number(maximum));
     }

@@ -80,7 +80,8 @@ private:
     int colourType = 0;
     int rawMinimum = -1;
     int rawMaximum = -1;
-    bool rangeTouched = false;
+    bool minimumTouched = false;
+    bool maximumTouched = false;
     int minimumKelvin = 2700;
     int maximumKelvin = 6500;
     // The scene records as read, and whether the user changed a scene since.

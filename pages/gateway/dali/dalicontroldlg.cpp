@@ -343,7 +343,10 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
     connect(lineEditTimeInterval, &QLineEdit::editingFinished, this, &DaliControlDlg::editingFinished);
     connect(pushButtonQuery, &QPushButton::clicked, this, &DaliControlDlg::pushButtonQuery_clicked);
     connect(pushButtonChannelComment, &QPushButton::clicked, this, &DaliControlDlg::pushButtonChannelComment_clicked);
-    connect(comboBoxRoom, QOverload<int>::of(&QComboBox::activated), this, [this] { roomChosen = true; });
+    connect(comboBoxRoom, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        roomChosen = true;
+        ++roomPicks;
+    });
     for (ThreadCheckBox *box : {checkBoxBrightness, checkBoxColorTemperature, checkBoxRgbw})
         connect(box, &QCheckBox::toggled, this, &DaliControlDlg::checkBoxScene_toggled);
     UserMark::watch(lineEditComment);
@@ -355,6 +358,15 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
     UserMark::watch(sliderWhite);
     for (ThreadSlider *slider : {sliderBrightness, sliderColorTemperature, sliderWhite})
         connect(slider, &QSlider::valueChanged, this, &DaliControlDlg::valueChanged);
+    // A key or a wheel turn at a slider's end moves nothing, but what goes
+    // is now the slider's, no longer a value read past its reach.
+    for (ThreadLineEdit *edit : {lineEditBrightness, lineEditWhite}) {
+        ThreadSlider *slider = edit == lineEditBrightness ? sliderBrightness : sliderWhite;
+        UserMark::afterAction(slider, this, [slider, edit] {
+            if (UserMark::isMarked(slider))
+                edit->QLineEdit::setText(QString::number(slider->value()));
+        });
+    }
     connect(pushButtonChannelTest, &QPushButton::clicked, this, &DaliControlDlg::pushButtonChannelTest_clicked);
     connect(pushButtonDetectAddress, &QPushButton::clicked, this, &DaliControlDlg::pushButtonDetectAddress_clicked);
     connect(pushButtonScanNewDevice, &QPushButton::clicked, this, &DaliControlDlg::pushButtonScanNewDevice_clicked);
@@ -483,13 +495,15 @@ void DaliControlDlg::resetChannelTest()
 
 void DaliControlDlg::clearChannelTestMarks()
 {
-    for (QWidget *marked : std::initializer_list<QWidget *>{sliderBrightness, sliderColorTemperature, sliderWhite})
+    for (QWidget *marked :
+         std::initializer_list<QWidget *>{sliderBrightness, sliderColorTemperature, sliderWhite, labelRgbColor})
         UserMark::clear(marked);
 }
 
 bool DaliControlDlg::colourMarked() const
 {
-    return UserMark::isMarked(sliderColorTemperature) || UserMark::isMarked(sliderWhite);
+    return UserMark::isMarked(sliderColorTemperature) || UserMark::isMarked(sliderWhite)
+           || UserMark::isMarked(labelRgbColor);
 }
 
 void DaliControlDlg::resetReadOuts()
@@ -715,6 +729,8 @@ void DaliControlDlg::checkBoxScene_toggled(bool checked)
         lineEditColorTemperature->QLineEdit::setText(checked ? QString::number(colorTemperatureStart) : maskText);
         sliderColorTemperature->QSlider::setEnabled(checked);
     } else if (sender() == checkBoxRgbw) {
+        // The tick puts back the colour as well as the white.
+        UserMark::mark(labelRgbColor);
         labelRgbColor->QLabel::setPalette(windowPaletteBlack);
         sliderWhite->QSlider::setValue(0);
         lineEditWhite->QLineEdit::setText(checked ? QStringLiteral("0") : maskText);
@@ -745,7 +761,7 @@ bool DaliControlDlg::eventFilter(QObject *watched, QEvent *event)
         const QColor chosen = UserPrompt::colour(swatch(), this, QString());
         if (chosen.isValid()) {
             setSwatch(chosen);
-            UserMark::mark(sliderWhite);
+            UserMark::mark(labelRgbColor);
         }
     }
     return DevicePage::eventFilter(watched, event);
@@ -866,6 +882,7 @@ void DaliControlDlg::captureInputs(int job)
     inputs.rawComment = shown.commentRead && !commentTouched ? shown.commentBytes : QByteArray();
     inputs.room = roomChosen ? comboBoxRoom->currentData().toInt() : readRoom;
     inputs.roomChosen = roomChosen;
+    inputs.roomPicks = roomPicks;
     inputs.brightness = checkBoxBrightness->isChecked();
     inputs.brightnessValue = sliderBrightness->value();
     inputs.colourTemperature = checkBoxColorTemperature->isChecked();
@@ -876,9 +893,12 @@ void DaliControlDlg::captureInputs(int job)
     inputs.levelSerial = UserMark::serial(sliderBrightness);
     inputs.temperatureSerial = UserMark::serial(sliderColorTemperature);
     inputs.whiteSerial = UserMark::serial(sliderWhite);
+    inputs.colourSerial = UserMark::serial(labelRgbColor);
     inputs.rawLevel = UserMark::isMarked(sliderBrightness) ? -1 : shown.level;
     inputs.rawMirek = colourMarked() ? -1 : shown.mirek;
     inputs.rawRgbw = colourMarked() ? QByteArray() : shown.rgbw;
+    // Only the white moved: the colour read goes back as read, not as the swatch rounds it.
+    inputs.rawColour = UserMark::isMarked(labelRgbColor) || shown.rgbw.size() != 4 ? QByteArray() : shown.rgbw.left(3);
 }
 
 // ---------------------------------------------------------------------------
@@ -1083,7 +1103,8 @@ bool DaliControlDlg::readChannelSetting()
     const int percent = temperature ? Dali::percentFromLevel(level) : Dali::clampPercent(level);
     checkBoxBrightness->setChecked(levelSet);
     sliderBrightness->setValue(levelSet ? percent : 0);
-    lineEditBrightness->setText(levelSet ? QString::number(percent) : maskText);
+    // An RGBW level past the slider's 100 is said as it came: untouched, it goes back so.
+    lineEditBrightness->setText(levelSet ? QString::number(temperature ? percent : level) : maskText);
     sliderBrightness->setEnabled(levelSet);
 
     const int kind = stateKind.decode(record).toInt();
@@ -1128,11 +1149,12 @@ bool DaliControlDlg::readChannelSetting()
         lineEditWhite->setText(maskText);
         return true;
     }
+    // The white as it came, also past the slider's 100, until touched.
+    lineEditWhite->setText(QString::number(components[3]));
     for (int &component : components)
         component = Dali::clampPercent(component);
     setSwatch(QColor(components[0] * 255 / 100, components[1] * 255 / 100, components[2] * 255 / 100));
     sliderWhite->setValue(components[3]);
-    lineEditWhite->setText(QString::number(components[3]));
     return true;
 }
 
@@ -1144,13 +1166,19 @@ void DaliControlDlg::saveChannelComment()
     const QByteArray bytes = inputs.rawComment.isEmpty() ? Dali::encodeComment(inputs.comment) : inputs.rawComment;
     if (!check(call(operation, char(channel) + bytes), operation))
         return;
-    // The comment saved is the next baseline.
+    // The comment and room saved are the next baseline: a room picked again
+    // while the save ran stays the user's.
     const quint64 serial = inputs.commentSerial;
+    const int room = inputs.room;
+    const int picks = inputs.roomPicks;
     QMetaObject::invokeMethod(
         this,
-        [this, bytes, serial] {
+        [this, bytes, serial, room, picks] {
             shown.commentBytes = bytes;
             UserMark::clearIf(lineEditComment, serial);
+            readRoom = room;
+            if (roomPicks == picks)
+                roomChosen = false;
         },
         Qt::QueuedConnection);
     const int type = Dali::lightTypeFor(target().deviceType, kindOfStyle(inputs.style));
@@ -1184,6 +1212,8 @@ bool DaliControlDlg::saveChannelScene()
             .append(char(Dali::rgbwType));
         if (inputs.rawRgbw.size() == 4) {
             content += inputs.rawRgbw;
+        } else if (inputs.rgbw && inputs.rawColour.size() == 3 && inputs.rawColour != QByteArray(3, char(Dali::noValue))) {
+            content.append(inputs.rawColour).append(char(inputs.white));
         } else if (inputs.rgbw) {
             content.append(char(inputs.colour.red() * 100 / 255)).append(char(inputs.colour.green() * 100 / 255))
                 .append(char(inputs.colour.blue() * 100 / 255)).append(char(inputs.white));
@@ -1209,6 +1239,7 @@ bool DaliControlDlg::saveChannelScene()
             UserMark::clearIf(sliderBrightness, sent.levelSerial);
             UserMark::clearIf(sliderColorTemperature, sent.temperatureSerial);
             UserMark::clearIf(sliderWhite, sent.whiteSerial);
+            UserMark::clearIf(labelRgbColor, sent.colourSerial);
         },
         Qt::QueuedConnection);
     return true;

@@ -120,7 +120,9 @@ void DaliRows::LevelRow::show(int byte)
     const int percent = percentOnWire ? Dali::clampPercent(byte) : Dali::percentFromLevel(byte);
     box->setChecked(true);
     slider->setValue(percent);
-    edit->setText(QString::number(percent));
+    // A percent past the slider's 100 is said as it came, and goes back so
+    // until the slider is touched.
+    edit->setText(QString::number(percentOnWire ? byte : percent));
     slider->setEnabled(true);
     remembered = percent;
 }
@@ -261,7 +263,8 @@ void DaliRows::RgbwRow::show(const QByteArray &rgbw)
     box->setChecked(true);
     paintSwatch(swatch, colourOf(capped), false);
     slider->setValue(uchar(capped.at(3)));
-    edit->setText(QString::number(uchar(capped.at(3))));
+    // The white as it came, also past the slider's 100, until touched.
+    edit->setText(QString::number(uchar(rgbw.at(3))));
     slider->setEnabled(true);
     remembered = capped;
 }
@@ -279,11 +282,12 @@ void DaliRows::RgbwRow::clear()
     swatch->QLabel::setPalette(windowPaletteBlack);
     raw.clear();
     remembered = QByteArray(4, 0);
+    colourTouched = whiteTouched = false;
 }
 
 void DaliRows::RgbwRow::toggled(bool checked)
 {
-    touched = true;
+    touched = colourTouched = whiteTouched = true;
     const bool restore = checked && remembers;
     swatch->QLabel::setPalette(windowPaletteBlack);
     if (restore)
@@ -295,7 +299,7 @@ void DaliRows::RgbwRow::toggled(bool checked)
 
 void DaliRows::RgbwRow::moved(int value)
 {
-    touched = true;
+    touched = whiteTouched = true;
     edit->QLineEdit::setText(QString::number(value));
     if (remembers && box->isChecked())
         remembered[3] = char(value);
@@ -303,7 +307,7 @@ void DaliRows::RgbwRow::moved(int value)
 
 void DaliRows::RgbwRow::picked(const QColor &colour)
 {
-    touched = true;
+    touched = colourTouched = true;
     paintSwatch(swatch, colour, false);
     if (remembers) {
         remembered[0] = char(colour.red() * 100 / 255);
@@ -322,6 +326,14 @@ QByteArray DaliRows::RgbwRow::bytes() const
     QByteArray out;
     out.append(char(colour.red() * 100 / 255)).append(char(colour.green() * 100 / 255))
         .append(char(colour.blue() * 100 / 255)).append(char(slider->value()));
+    // The part of a colour read that the user left goes as read: the swatch
+    // rounds the red, green and blue, the slider stops the white at 100.
+    if (raw.size() == 4 && raw != QByteArray(4, char(Dali::noValue))) {
+        if (!colourTouched)
+            out.replace(0, 3, raw.left(3));
+        if (!whiteTouched)
+            out[3] = raw.at(3);
+    }
     return out;
 }
 

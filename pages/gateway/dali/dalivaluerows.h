@@ -85,6 +85,10 @@ struct RgbwRow : Row
     ThreadLabel *swatch = nullptr;
     QByteArray raw;
     QByteArray remembered = QByteArray(4, 0);
+    // Which part the user changed: the colour picked, the white moved (a
+    // tick of the box is both). The part left goes back as read.
+    bool colourTouched = false;
+    bool whiteTouched = false;
     void build(QWidget *parent, QGridLayout *grid, int row, int column);
     void show(const QByteArray &rgbw);
     void clear();

@@ -1,6 +1,7 @@
 #include "lightcontrolpanel.h"
 
 #include "colourconversions.h"
+#include "sliderreadout.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "userprompt.h"
@@ -70,6 +71,7 @@ LightControlPanel::LightControlPanel(Kind kind, QWidget *parent)
     levelSlider = percentSlider(this);
     levelLabel = contrastLabel(this);
     levelLabel->setText(QStringLiteral("0%"));
+    levelReadout = new SliderReadout(levelSlider, levelLabel, [](int value) { return QStringLiteral("%1%").arg(value); });
     connect(levelSlider, &QSlider::valueChanged, this, &LightControlPanel::valueChanged);
     grid->addWidget(lamp, 0, 0, kind == Kind::Temperature ? 2 : 1, 1);
     grid->addWidget(levelSlider, 0, 1);
@@ -105,8 +107,8 @@ void LightControlPanel::load(bool on, int level, int hue, int saturation, float 
     hueValue = hue;
     saturationValue = saturation;
     if (levelSlider) {
-        levelSlider->setValue(level);
-        levelLabel->setText(QStringLiteral("%1%").arg(levelSlider->value()));
+        // A level past 100 is said as it came until the slider is touched.
+        levelReadout->showRead(level);
         lastLevel = levelSlider->value();
     }
     if (kelvinSlider) {

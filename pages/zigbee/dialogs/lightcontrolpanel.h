@@ -8,6 +8,7 @@
 #include <functional>
 
 class QPushButton;
+class SliderReadout;
 class ThreadLabel;
 class ThreadSlider;
 
@@ -63,6 +64,7 @@ public:
     ThreadLabel *swatch = nullptr;
     ThreadSlider *levelSlider = nullptr;
     ThreadLabel *levelLabel = nullptr;
+    SliderReadout *levelReadout = nullptr;
     ThreadSlider *kelvinSlider = nullptr;
     ThreadLabel *kelvinLabel = nullptr;
 

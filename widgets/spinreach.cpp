@@ -1,0 +1,139 @@
+#include "spinreach.h"
+
+#include "threadwidgetcall.h"
+#include "usermark.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+#include <functional>
+
+namespace {
+
+// Waits on an editor for the user's first touch, then gives it its own
+// reach back and marks it (the value it then holds is the user's).
+class ReachGuard : public QObject
+{
+public:
+    ReachGuard(QWidget *editor, std::function<void()> restore)
+        : QObject(editor)
+        , editor(editor)
+        , restore(std::move(restore))
+    {
+    }
+
+    static ReachGuard *of(QWidget *editor)
+    {
+        for (QObject *child : editor->children()) {
+            if (auto *guard = dynamic_cast<ReachGuard *>(child))
+                return guard;
+        }
+        return nullptr;
+    }
+
+    // Also on the editor's text: a key that reaches it there is typed.
+    void arm(std::function<void()> back)
+    {
+        restore = std::move(back);
+        editor->installEventFilter(this);
+        if (QLineEdit *text = editor->findChild<QLineEdit *>())
+            text->installEventFilter(this);
+    }
+
+    // A read in reach: the editor's own reach, no mark.
+    void disarm()
+    {
+        editor->removeEventFilter(this);
+        if (QLineEdit *text = editor->findChild<QLineEdit *>())
+            text->removeEventFilter(this);
+        if (restore)
+            std::exchange(restore, nullptr)();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!editor || !editor->isEnabled())
+            return QObject::eventFilter(watched, event);
+        const QEvent::Type type = event->type();
+        const bool onText = watched != editor;
+        const bool touch = type == QEvent::KeyPress || type == QEvent::Wheel
+                           || (!onText && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick));
+        if (touch) {
+            disarm();
+            UserMark::markFor(editor);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> editor;
+    std::function<void()> restore;
+};
+
+ReachGuard *guardOf(QWidget *editor)
+{
+    ReachGuard *guard = ReachGuard::of(editor);
+    return guard ? guard : new ReachGuard(editor, nullptr);
+}
+
+void showHere(QSpinBox *spin, int value)
+{
+    ReachGuard *guard = guardOf(spin);
+    guard->disarm();
+    const int minimum = spin->minimum();
+    const int maximum = spin->maximum();
+    if (value < minimum || value > maximum) {
+        spin->setRange(qMin(minimum, value), qMax(maximum, value));
+        QPointer<QSpinBox> held(spin);
+        guard->arm([held, minimum, maximum] {
+            if (held)
+                held->setRange(minimum, maximum);
+        });
+    }
+    spin->setValue(value);
+}
+
+void showHere(QTimeEdit *edit, const QTime &time, const QString &asRead)
+{
+    ReachGuard *guard = guardOf(edit);
+    guard->disarm();
+    if (time.isValid()) {
+        edit->setTime(time);
+        return;
+    }
+    // The control says its special text at its minimum.
+    const QString special = edit->specialValueText();
+    edit->setSpecialValueText(asRead);
+    edit->setTime(edit->minimumTime());
+    QPointer<QTimeEdit> held(edit);
+    guard->arm([held, special] {
+        if (held)
+            held->setSpecialValueText(special);
+    });
+}
+
+} // namespace
+
+namespace SpinReach {
+
+void showRead(QSpinBox *spin, int value)
+{
+    ThreadWidgetCall::post(spin, [spin = QPointer<QSpinBox>(spin), value] {
+        if (spin)
+            showHere(spin, value);
+    });
+}
+
+void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead)
+{
+    ThreadWidgetCall::post(edit, [edit = QPointer<QTimeEdit>(edit), time, asRead] {
+        if (edit)
+            showHere(edit, time, asRead);
+    });
+}
+
+} // namespace SpinReach

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QTime>
+
+class QSpinBox;
+class QTimeEdit;
+
+// A value read past a spin box's or time control's reach is shown as it
+// came until the user touches the editor: a spin box widens its range to
+// hold the number (its own range comes back at the first key, wheel turn or
+// press, which moves the number to the nearest end: the user's change, sent
+// as shown); a time control, which has no time past 23:59, says the read
+// text until then and shows its minimum once touched. A read in reach
+// puts the editor's own range back. The editor's range is the
+// one it had when first shown so. From any thread: run on the editor's, in
+// call order.
+namespace SpinReach {
+
+void showRead(QSpinBox *spin, int value);
+// asRead: the text of a time the control cannot hold (shown when time is invalid).
+void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead);
+
+} // namespace SpinReach
