@@ -160,8 +160,6 @@ const Unsorted unsorted[] = {
      "the coupled limit sliders' ends found by their Saves stop at the code read"},
     {"GeneralTemplate19", "LED Luminance Setting",
      "the coupled limit sliders' ends found by their Saves stop at the code read"},
-    {"RadarConfigTemplate0", "Basic Setting",
-     "a gate slider stands at its end while the untouched Save sends the gate read past it"},
     {"AirConditionerInfoPage1", "Temperature Range",
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
     {"KezTemperatureAirConditionerDlg", "Temperature Range",
