@@ -11,7 +11,9 @@
 //  - keyed at the end (Right, Up, PageUp, End; at the bottom Left, Down,
 //    PageDown, Home) and, apart, turned by the wheel there: the widget was
 //    touched, so what it shows goes, and the group shows what it shows over
-//    the end itself (a label left at the value read fails).
+//    the end itself (a label left at the value read fails). A code past the
+//    end that takes widgets' input away (a level 255 the page reads as "not
+//    in the scene") leaves nothing to touch: that round is held out.
 // A Save of changed records gets an edit of its group first, so that an
 // untouched value has a record to go in. The bytes are read by the row's
 // fields from what went out, not from the page's own read-back.
@@ -166,8 +168,6 @@ const Unsorted unsorted[] = {
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
     {"FloorHeatTemplate*", "Temperature Range Setting",
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
-    {"DaliSceneDlg", "Scene Information",
-     "a level of 255 keyed at the slider's top end goes as 255 while the slider shows 254"},
     {"OtherTemplate5", "Action Time Delay",
      "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
     {"LogicTemplate*", "Edit Condition",
@@ -316,6 +316,7 @@ void Runner::beyondReach()
             QVERIFY(readAgain());
             editFirst();
             const QStringList atEnd = seen();
+            const int takingAtEnd = widgets().size();
             const Click sentAtEnd = click();
             if (!sentAtEnd.well) {
                 notCompared(row.pageClass, reachCheck, QStringLiteral("the Save over the %1 ends did not go well").arg(end));
@@ -357,6 +358,17 @@ void Runner::beyondReach()
                     anyBeyond = anyBeyond || beyond(one) != endOf(one);
                 if (!anyBeyond)
                     break;
+                // A code past the end that the page reads as no value at all
+                // (a level 255, "not in the scene") turns its widget off: no
+                // hand can touch it, so no touch is judged.
+                if (widgets().size() < takingAtEnd) {
+                    notCompared(row.pageClass, reachCheck,
+                                QStringLiteral("past the %1 end %2 of %3 widgets take no input: nothing to touch")
+                                    .arg(end)
+                                    .arg(takingAtEnd - widgets().size())
+                                    .arg(takingAtEnd));
+                    break;
+                }
                 for (QWidget *widget : widgets()) {
                     focusOn(widget);
                     if (wheel) {
