@@ -11,7 +11,8 @@
 //  - keyed at the end (Right, Up, PageUp, End; at the bottom Left, Down,
 //    PageDown, Home) and, apart, turned by the wheel there: the widget was
 //    touched, so what it shows goes, and the group shows what it shows over
-//    the end itself (a label left at the value read fails). A code past the
+//    the end itself (a label left at the value read fails); a widget that
+//    stands between its ends is left alone. A code past the
 //    end that takes widgets' input away (a level 255 the page reads as "not
 //    in the scene") leaves nothing to touch: that round is held out.
 // A Save of changed records gets an edit of its group first, so that an
@@ -30,6 +31,9 @@
 
 #include <QApplication>
 #include <QAbstractSlider>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -172,8 +176,6 @@ const Unsorted unsorted[] = {
      "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
     {"LogicTemplate*", "Edit Condition",
      "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
-    {"IPPortEnergyMeterParameterDlg", "Date Time Of Logic Module",
-     "a date past its editor's end, keyed there, shows another day than its bytes read back"},
 };
 
 QString unsortedWhy(const QString &pageClass, const QString &group)
@@ -186,6 +188,22 @@ QString unsortedWhy(const QString &pageClass, const QString &group)
             return QString::fromLatin1(one.why);
     }
     return QString();
+}
+
+// Whether a widget stands at the end a key pushes it toward: one that
+// stands between its ends (a date no field of the record holds at an end)
+// would be moved by the key, an edit and no touch at an end.
+bool standsAtEnd(QWidget *widget, bool top)
+{
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        return slider->value() == (top ? slider->maximum() : slider->minimum());
+    if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        return spin->value() == (top ? spin->maximum() : spin->minimum());
+    if (auto *real = qobject_cast<QDoubleSpinBox *>(widget))
+        return qFuzzyCompare(real->value(), top ? real->maximum() : real->minimum());
+    if (auto *time = qobject_cast<QDateTimeEdit *>(widget))
+        return time->dateTime() == (top ? time->maximumDateTime() : time->minimumDateTime());
+    return true;
 }
 
 bool takenBy(const Row &row, int save)
@@ -370,6 +388,8 @@ void Runner::beyondReach()
                     break;
                 }
                 for (QWidget *widget : widgets()) {
+                    if (!standsAtEnd(widget, top))
+                        continue;
                     focusOn(widget);
                     if (wheel) {
                         wheelOn(widget, top ? 1 : -1);
