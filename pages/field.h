@@ -156,6 +156,10 @@ public:
     int needed() const;
     // The shown value; invalid when the record does not reach the field.
     QVariant decode(const QByteArray &record) const;
+    // The field as read where its editor cannot show it (date bytes that
+    // name no day: 31 February, a month 0, a digit pair BCD has not), said
+    // as the bytes came ("31/02/2024"); empty where decode shows it.
+    QString unshownText(const QByteArray &record) const;
     // Writes value into record, which grows to reach the field; bytes the
     // codec does not own are left as they are.
     void encode(QByteArray &record, const QVariant &value) const;
@@ -167,6 +171,8 @@ public:
     void copyRaw(QByteArray &record, const QByteArray &read) const;
 
 private:
+    // The day a date's bytes name; invalid where they name none.
+    QDate dayNamed(const QByteArray &record) const;
     Field(Codec codec, int offset, int width)
         : kind(codec)
         , start(offset)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTime>
 
+class QDate;
+class QDateEdit;
 class QSpinBox;
 class QTimeEdit;
 
@@ -20,5 +22,9 @@ namespace SpinReach {
 void showRead(QSpinBox *spin, int value);
 // asRead: the text of a time the control cannot hold (shown when time is invalid).
 void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead);
+// The same for a date edit: a date no calendar has (or one it cannot reach)
+// is said as asRead one day below its minimum, so the first touch moves it
+// to its minimum, the date it then holds (the user's change, sent as shown).
+void showRead(QDateEdit *edit, const QDate &date, const QString &asRead);
 
 } // namespace SpinReach
