@@ -40,6 +40,12 @@ Field Field::bcdDate(int offset, const QDate &shownForNone)
     return field;
 }
 
+Field &Field::noDaySaidAsRead()
+{
+    noDaySaid = true;
+    return *this;
+}
+
 Field Field::bit(int offset, int bit)
 {
     Field field(Codec::Bit, offset, 1);
@@ -212,7 +218,8 @@ QDate Field::dayNamed(const QByteArray &record) const
 
 QString Field::unshownText(const QByteArray &record) const
 {
-    if ((kind != Codec::Date && kind != Codec::BcdDate) || record.size() < needed() || dayNamed(record).isValid())
+    if (!noDaySaid || (kind != Codec::Date && kind != Codec::BcdDate) || record.size() < needed()
+        || dayNamed(record).isValid())
         return QString();
     const auto byteAt = [&](int index) { return uchar(record.at(start + index)); };
     // BCD bytes read as their digits, a pair BCD has not as it came.
