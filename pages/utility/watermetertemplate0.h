@@ -112,10 +112,6 @@ protected:
     QDate referenceDate;
     QStringList devIdList;
     QStringList commentList;
-    // Per slot, the comment as first read and its bytes: one set back to it
-    // after a save goes out as those bytes.
-    QStringList firstComments;
-    QVector<QByteArray> firstCommentBytes;
     QVector<WaterMeterRecords::MonthRecord> consumption;
     // The meter whose readings the chart shows (its last read), and whether
     // they came whole (GUI thread).

@@ -204,6 +204,26 @@ QByteArray commentBytes(const QByteArray &text)
     return text.leftJustified(20, '\0');
 }
 
+// Rows of an RGBW level and white read as 150 % (0x96), past their
+// sliders' 100: untouched both go back as read; a key or a wheel turn at a
+// slider's end makes that one 100 (0x64), the other as read. The bytes are
+// head, level, between, white.
+void levelAndWhitePastTheSliders(const char *bytesColumn, const QByteArray &head, const QByteArray &between)
+{
+    QTest::addColumn<int>("touched");   // -1 none, 0 the level, 1 the white
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QByteArray>(bytesColumn);
+    const auto bytes = [&](char level, char white) { return head + level + between + white; };
+    QTest::newRow("untouched") << -1 << 0 << QStringList{"150", "150"} << bytes('\x96', '\x96');
+    for (const auto &key : PageFixture::keysPastEnd(true)) {
+        QTest::addRow("level %s", key.first) << 0 << int(key.second) << QStringList{"100", "150"}
+                                             << bytes('\x64', '\x96');
+        QTest::addRow("white %s", key.first) << 1 << int(key.second) << QStringList{"150", "100"}
+                                             << bytes('\x96', '\x64');
+    }
+}
+
 } // namespace
 
 class TestDaliPages : public QObject
@@ -1587,6 +1607,36 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select light_remark from tbl_project_light")), QString(6, QChar(0x4E03)));
     }
 
+    // A room picked and saved is the window's room of the light from then
+    // on: a later Save of the comment alone leaves the light's row where it
+    // stands (moved meanwhile by another window), as a fresh window's does;
+    // an untouched Save after that changes no row.
+    void controlRoomSavedIsTheRoomHeld()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(4, 3, 4);
+        line->held = {{3, 4, 3}};
+        QVERIFY(PageFixture::nameRooms({{2, QStringLiteral("Bed")}, {5, QStringLiteral("Hall")}}));
+        const QString rows = QStringLiteral("select light_type,us_id,room_id,channel,light_remark from tbl_project_light");
+        ControlProbe page;
+        QVERIFY(open(page, 7081));
+        page.deviceButton(3)->click();
+        QVERIFY(waitIdle(&page));
+        PageFixture::pick(page.comboBoxRoom, page.comboBoxRoom->findText(QStringLiteral("Bed")));
+        PageFixture::typeInto(page.lineEditComment, QStringLiteral("Lamp"));
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(rows), QStringLiteral("6|104|2|4|Lamp"));
+        // Another window moves the light meanwhile.
+        QVERIFY(workDatabase.execDML(QStringLiteral("update tbl_project_light set room_id=5")));
+        PageFixture::typeInto(page.lineEditComment, QStringLiteral("Desk"));
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(rows), QStringLiteral("6|104|5|4|Desk"));
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(rows), QStringLiteral("6|104|5|4|Desk"));
+        QCOMPARE(sent(device, 0xF010), (QList<QByteArray>{char(4) + commentBytes("Lamp"), char(4) + commentBytes("Desk"),
+                                                          char(4) + commentBytes("Desk")}));
+    }
+
     // The control page's comment read as bytes no text gives again: left
     // alone (a room picked) it goes back as the bytes read, 0xFF fill and
     // all; typed away and back to what it shows, as the code of that text.
@@ -1667,17 +1717,7 @@ private slots:
     // one the slider's 100, said and sent, the rest as read.
     void rgbwChannelTestPastTheSliders_data()
     {
-        QTest::addColumn<int>("touched");   // -1 none, 0 the level, 1 the white
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QByteArray>("sentState");
-        QTest::newRow("untouched") << -1 << 0 << QStringList{"150", "150"} << hex("0B 04 96 03 80 01 02 03 96");
-        for (const auto &key : PageFixture::keysPastEnd(true)) {
-            QTest::addRow("level %s", key.first) << 0 << int(key.second) << QStringList{"100", "150"}
-                                                 << hex("0B 04 64 03 80 01 02 03 96");
-            QTest::addRow("white %s", key.first) << 1 << int(key.second) << QStringList{"150", "100"}
-                                                 << hex("0B 04 96 03 80 01 02 03 64");
-        }
+        levelAndWhitePastTheSliders("sentState", hex("0B 04"), hex("03 80 01 02 03"));
     }
 
     void rgbwChannelTestPastTheSliders()
@@ -1954,17 +1994,7 @@ private slots:
     // makes that one the slider's 100, said and sent.
     void colourValuesPastTheSlidersAreShownAsRead_data()
     {
-        QTest::addColumn<int>("touched");   // -1 none, 0 the level, 1 the white
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QByteArray>("powerOn");
-        QTest::newRow("untouched") << -1 << 0 << QStringList{"150", "150"} << hex("96 01 02 03 96");
-        for (const auto &key : PageFixture::keysPastEnd(true)) {
-            QTest::addRow("level %s", key.first) << 0 << int(key.second) << QStringList{"100", "150"}
-                                                 << hex("64 01 02 03 96");
-            QTest::addRow("white %s", key.first) << 1 << int(key.second) << QStringList{"150", "100"}
-                                                 << hex("96 01 02 03 64");
-        }
+        levelAndWhitePastTheSliders("powerOn", QByteArray(), hex("01 02 03"));
     }
 
     void colourValuesPastTheSlidersAreShownAsRead()
