@@ -316,9 +316,10 @@ void EasyCommandCtrl::loadAudioPlayer(const EasyCommand &command)
         break;
     case 3:
         // A track is stored as is by general devices, as seconds of a
-        // minute count (16 bits) by the others.
+        // minute count (16 bits) by the others: more minutes than the field
+        // takes are shown as read.
         if (select(comboBoxAudioType, p2) && (p2 == 3 || p2 == 6))
-            lineEditAudioPrm3->setText(QString::number(commandPolicy <= 1 ? p3 : wide / 60));
+            showNumber(lineEditAudioPrm3, commandPolicy <= 1 ? p3 : wide / 60);
         break;
     case 5:
         if (!select(comboBoxAudioType, p2))
