@@ -570,6 +570,12 @@ private slots:
         QTest::newRow("track 256 min, untouched") << bytes(later) << "" << 0 << QStringList{"256"} << bytes(later);
         QTest::newRow("track 256 min, typing 5") << bytes(later) << "track" << int(Qt::Key_5) << QStringList{"255"}
                                                  << bytes(command("1", 1, 80, 18, 3, 6, 59, 196));
+        // 90 s is no whole number of minutes: the field says 1, the 90 s go
+        // back until a key puts the field's own minutes in their place.
+        const EasyCommand odd = command("1", 1, 80, 18, 3, 6, 0, 90);
+        QTest::newRow("track 90 s, untouched") << bytes(odd) << "" << 0 << QStringList{"1"} << bytes(odd);
+        QTest::newRow("track 90 s, typing 2") << bytes(odd) << "track" << int(Qt::Key_2) << QStringList{"12"}
+                                              << bytes(command("1", 1, 80, 18, 3, 6, 2, 208)); // 720 s
     }
 
     void beyondReach()
