@@ -170,10 +170,6 @@ const Unsorted unsorted[] = {
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
     {"DaliSceneDlg", "Scene Information",
      "a level of 255 keyed at the slider's top end goes as 255 while the slider shows 254"},
-    {"OtherTemplate5", "Action Time Delay",
-     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
-    {"LogicTemplate*", "Edit Condition",
-     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
     {"IPPortEnergyMeterParameterDlg", "Date Time Of Logic Module",
      "a date past its editor's end, keyed there, shows another day than its bytes read back"},
 };
