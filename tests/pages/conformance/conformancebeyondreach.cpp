@@ -172,10 +172,6 @@ const Unsorted unsorted[] = {
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
     {"FloorHeatTemplate*", "Temperature Range Setting",
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
-    {"OtherTemplate5", "Action Time Delay",
-     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
-    {"LogicTemplate*", "Edit Condition",
-     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
 };
 
 QString unsortedWhy(const QString &pageClass, const QString &group)
