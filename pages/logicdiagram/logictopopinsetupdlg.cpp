@@ -10,6 +10,8 @@
 #include "logictopopinpaneldlg.h"
 #include "logictopopintimedlgs.h"
 #include "queryhelpers.h"
+#include "spintime.h"
+#include "threadwidgets.h"
 #include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
@@ -25,7 +27,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace LogicDiagramOps;
@@ -67,12 +68,13 @@ LogicTopoPinSetupDlg::LogicTopoPinSetupDlg(QWidget *parent)
                                 QStringLiteral("NAND"), QStringLiteral("NOR")});
     labelRelationPicture = new QLabel(relation);
     labelRelationPicture->setAlignment(Qt::AlignCenter);
-    spinBoxHour = new QSpinBox(relation);
+    spinBoxHour = new ThreadSpinBox(relation);
     spinBoxHour->setRange(0, 17);
-    spinBoxMinute = new QSpinBox(relation);
+    spinBoxMinute = new ThreadSpinBox(relation);
     spinBoxMinute->setRange(0, 59);
-    spinBoxSecond = new QSpinBox(relation);
+    spinBoxSecond = new ThreadSpinBox(relation);
     spinBoxSecond->setRange(0, 59);
+    SpinTime::join({spinBoxHour, spinBoxMinute, spinBoxSecond});
     relationGrid->addWidget(new QLabel(tr("Relation Type:"), relation), 0, 0);
     relationGrid->addWidget(comboBoxRelation, 0, 1, 1, 5);
     relationGrid->addWidget(labelRelationPicture, 0, 6, 2, 1, Qt::AlignRight);
@@ -176,6 +178,8 @@ void LogicTopoPinSetupDlg::showRelationAndDelay()
     comboBoxRelation->setCurrentIndex(relation);
     initialised = armed;
     showRelationPicture(relation);
+    // The hours stop at 17: a delay the table holds past 17:59:59 shows as
+    // read and goes back so until a box is touched.
     const int seconds = qMax(0, tableRecord.delaySeconds());
     spinBoxHour->setValue(seconds / 3600);
     spinBoxMinute->setValue(seconds % 3600 / 60);
@@ -239,7 +243,7 @@ LogicTopoPinSetupDlg::Snapshot LogicTopoPinSetupDlg::snapshot() const
     values.relationIndex = comboBoxRelation->currentIndex();
     values.chosenPin = comboBoxPin->currentIndex();
     values.delayText = QStringLiteral("Delay(S):%1")
-                           .arg(spinBoxHour->value() * 3600 + spinBoxMinute->value() * 60 + spinBoxSecond->value());
+                           .arg(SpinTime::shown({spinBoxHour, spinBoxMinute, spinBoxSecond}));
     const LogicTopoPin stored = tableRecord.pin(currentPin);
     const QString storedComment = tableRecord.pinCommentText[currentPin];
     values.pin = stored;

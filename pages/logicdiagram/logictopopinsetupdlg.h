@@ -10,7 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
+class ThreadSpinBox;
 
 // Edits one gate table: its relation, its delay and the condition of each of
 // its four pins, one pin at a time in the panel of the pin's type. Works on
@@ -50,9 +50,10 @@ protected:
     QLabel *values[6];
     QComboBox *comboBoxRelation;
     QLabel *labelRelationPicture;
-    QSpinBox *spinBoxHour;
-    QSpinBox *spinBoxMinute;
-    QSpinBox *spinBoxSecond;
+    // One delay in three boxes: a delay past 17:59:59 shows as read.
+    ThreadSpinBox *spinBoxHour;
+    ThreadSpinBox *spinBoxMinute;
+    ThreadSpinBox *spinBoxSecond;
     QComboBox *comboBoxPin;
     QCheckBox *checkBoxRetrigger;
     QComboBox *comboBoxPinType;

@@ -294,9 +294,11 @@ private slots:
         openSetup(dialog, QStringLiteral("Delay(S):64800"),
                   {hex("01 03 00 00 00 00 00 00"), hex("0b 01 17 04 ff 00 00 01")});
         QCOMPARE(dialog.comboBoxPinType->currentIndex(), 0);   // a link shows as "Invalid"
-        QCOMPARE(dialog.spinBoxHour->value(), 17);             // 64800 s clamps to 17:00:00
+        // 64800 s is past the hours' reach: shown as read, 18:00:00.
+        QCOMPARE((QStringList{dialog.spinBoxHour->text(), dialog.spinBoxMinute->text(), dialog.spinBoxSecond->text()}),
+                 (QStringList{"18", "0", "0"}));
         QCOMPARE(dialog.comboBoxRelation->currentIndex(), 2);
-        // Nothing typed: the clamped delay is no change of the user's.
+        // Nothing typed: the delay shown as read is no change of the user's.
         QVERIFY(!dialog.isPinModified());
 
         // The delay typed as 1:02:03.
@@ -340,6 +342,76 @@ private slots:
         QCOMPARE(sent(device, 0xDA2A).last(), hex("09") + QByteArray("Corridor light switc"));
         QCOMPARE(dialog.tableRecord.pinCommentText[1], QStringLiteral("Corridor light switc"));
         QVERIFY(!dialog.isPinModified());
+    }
+
+    // A delay read past 17:59:59 (bytes 9-10 of the table record) shows as
+    // read and goes back as those bytes while no box is touched; the first
+    // touch of any box, a key or wheel at an end too, moves it to the
+    // nearest delay the boxes hold before the touch acts.
+    void setupDialogDelayPastTheBoxes_data()
+    {
+        QTest::addColumn<QByteArray>("read");    // bytes 9-10
+        QTest::addColumn<QString>("box");        // "": the relation is chosen instead
+        QTest::addColumn<int>("key");            // 0: a wheel turn up
+        QTest::addColumn<QStringList>("shown");  // hours, minutes, seconds
+        QTest::addColumn<QByteArray>("applied"); // bytes 9-10
+        const auto row = [](const char *name, const char *read, const char *box, int key, QStringList shown,
+                            const char *applied) {
+            QTest::newRow(name) << hex(read) << QString::fromLatin1(box) << key << shown << hex(applied);
+        };
+        row("18:12:15 untouched", "ff ff", "", 0, {"18", "12", "15"}, "ff ff");
+        row("18:00:00 untouched", "fd 20", "", 0, {"18", "0", "0"}, "fd 20");
+        row("17:59:59 untouched", "fd 1f", "", 0, {"17", "59", "59"}, "fd 1f");
+        row("18:12:15, second Up", "ff ff", "second", Qt::Key_Up, {"17", "59", "59"}, "fd 1f");
+        row("18:12:15, hour wheel", "ff ff", "hour", 0, {"17", "59", "59"}, "fd 1f");
+        row("18:12:15, hour Down", "ff ff", "hour", Qt::Key_Down, {"16", "59", "59"}, "ef 0f");
+        row("18:12:15, minute Down", "ff ff", "minute", Qt::Key_Down, {"17", "58", "59"}, "fc e3");
+        row("18:00:00, second Down", "fd 20", "second", Qt::Key_Down, {"17", "59", "58"}, "fd 1e");
+    }
+
+    void setupDialogDelayPastTheBoxes()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QByteArray record(LogicTopoRecord::recordLength, '\0');
+        record[2] = 4;
+        record[3] = 2;   // OR
+        record.replace(9, 2, read);
+        LogicTopoTable table;
+        QVERIFY(LogicTopoRecord::unpack(record, table));
+        SetupProbe dialog;
+        dialog.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+        dialog.tableRecord = table;
+        dialog.initDevice();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto shownNow = [&dialog] {
+            return QStringList{dialog.spinBoxHour->text(), dialog.spinBoxMinute->text(), dialog.spinBoxSecond->text()};
+        };
+        QVERIFY(!dialog.isPinModified());
+        if (box.isEmpty()) {
+            // The user picks another relation: the delay goes with it, as read.
+            QApplication::setActiveWindow(&dialog);
+            dialog.comboBoxRelation->setFocus();
+            QTest::keyClick(dialog.comboBoxRelation, Qt::Key_Down);
+            QCOMPARE(dialog.comboBoxRelation->currentText(), QStringLiteral("NAND"));
+        } else {
+            const QMap<QString, QSpinBox *> boxes{
+                {"hour", dialog.spinBoxHour}, {"minute", dialog.spinBoxMinute}, {"second", dialog.spinBoxSecond}};
+            PageFixture::pressSpin(boxes.value(box), Qt::Key(key));
+        }
+        QFETCH(QStringList, shown);
+        QCOMPARE(shownNow(), shown);
+        QVERIFY(dialog.isPinModified());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QFETCH(QByteArray, applied);
+        QCOMPARE(LogicTopoRecord::pack(dialog.tableRecord, 2).mid(9, 2), applied);
+        // What was applied is what the boxes show.
+        QCOMPARE(shownNow(), shown);
     }
 
     // Escape over a changed pin asks as the window's close does: Yes saves
