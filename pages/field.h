@@ -136,6 +136,8 @@ public:
     // The days a date field can hold.
     QDate firstDay() const { return QDate(2000, 1, 1); }
     QDate lastDay() const { return kind == Codec::BcdDate ? QDate(2099, 12, 31) : QDate(2255, 12, 31); }
+    // The day decode gives for bytes that name none (shownForNone).
+    QDate dayForNone() const { return noDay; }
     const QVector<Choice> &choiceList() const { return items; }
     EditorKind editor() const;
     const QString &labelFormat() const { return printfFormat; }

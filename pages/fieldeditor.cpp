@@ -458,12 +458,14 @@ private:
 };
 
 // A calendar day with its popup. The day before the field's first stands
-// for none: shown blank while the editor is cleared.
+// for none: shown blank while the editor is cleared. Bytes said as read
+// take the field's day for none at the first touch, as a decode does.
 class DateEditor : public FieldEditor
 {
 public:
     DateEditor(const Field &field, QWidget *parent)
         : first(field.firstDay())
+        , forNone(field.dayForNone() >= first && field.dayForNone() <= field.lastDay() ? field.dayForNone() : first)
         , edit(new ThreadDateEdit(parent))
     {
         edit->setCalendarPopup(true);
@@ -485,7 +487,7 @@ public:
             edit->setSpecialValueText(QString());
             edit->setMinimumDate(first);
         });
-        SpinReach::showRead(edit, day ? date : QDate(), day ? QString() : value.toString());
+        SpinReach::showRead(edit, day ? date : QDate(), day ? QString() : value.toString(), forNone);
     }
     QVariant value() const override { return edit->date(); }
     void clearValue() override
@@ -501,6 +503,7 @@ public:
 
 private:
     QDate first;
+    QDate forNone;
     ThreadDateEdit *edit;
 };
 

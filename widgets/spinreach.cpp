@@ -152,45 +152,50 @@ void showHere(const QVector<QPointer<QSpinBox>> &spins, const QVector<int> &valu
 
 // A time or date the control cannot hold is said as its special text at
 // its minimum: a time control's own (its first touch then shows 00:00), a
-// date edit's one day below its own, so its first touch moves it to its
-// first day, the date it then holds.
-void sayAsRead(QDateTimeEdit *edit, const QString &asRead, bool dayBelow)
+// date edit's one day below the day its first touch moves it to (touched),
+// the date it then holds.
+void sayAsRead(QDateTimeEdit *edit, const QString &asRead, const QDate &touched)
 {
     const QString special = edit->specialValueText();
     const QDate minimum = edit->minimumDate();
+    const bool date = touched.isValid();
+    const QDate landing = date && touched > minimum ? touched : minimum;
     edit->setSpecialValueText(asRead);
-    if (dayBelow)
-        edit->setMinimumDate(minimum.addDays(-1));
+    if (date)
+        edit->setMinimumDate(landing.addDays(-1));
     edit->setDateTime(edit->minimumDateTime());
     QPointer<QDateTimeEdit> held(edit);
-    guardOf(edit)->arm([held, special, minimum, dayBelow] {
+    guardOf(edit)->arm([held, special, minimum, date, landing] {
         if (!held)
             return;
         held->setSpecialValueText(special);
-        if (dayBelow)
-            held->setMinimumDate(minimum);
+        if (!date)
+            return;
+        held->setMinimumDate(minimum);
+        held->setDate(landing);
     });
 }
 
 // A read the control can hold is shown, one it cannot is said.
 void showOrSay(QDateTimeEdit *edit, bool holds, const std::function<void()> &show, const QString &asRead,
-               bool dayBelow)
+               const QDate &touched)
 {
     guardOf(edit)->disarm();
     if (holds)
         show();
     else
-        sayAsRead(edit, asRead, dayBelow);
+        sayAsRead(edit, asRead, touched);
 }
 
 void showHere(QTimeEdit *edit, const QTime &time, const QString &asRead)
 {
-    showOrSay(edit, time.isValid(), [edit, time] { edit->setTime(time); }, asRead, false);
+    showOrSay(edit, time.isValid(), [edit, time] { edit->setTime(time); }, asRead, QDate());
 }
 
-void showHere(QDateEdit *edit, const QDate &date, const QString &asRead)
+void showHere(QDateEdit *edit, const QDate &date, const QString &asRead, const QDate &touched)
 {
-    showOrSay(edit, date.isValid(), [edit, date] { edit->setDate(date); }, asRead, true);
+    showOrSay(edit, date.isValid(), [edit, date] { edit->setDate(date); }, asRead,
+              touched.isValid() ? touched : edit->minimumDate());
 }
 
 // Shown on the editor's thread, in call order.
@@ -227,9 +232,9 @@ void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead)
     postShow(edit, time, asRead);
 }
 
-void showRead(QDateEdit *edit, const QDate &date, const QString &asRead)
+void showRead(QDateEdit *edit, const QDate &date, const QString &asRead, const QDate &touched)
 {
-    postShow(edit, date, asRead);
+    postShow(edit, date, asRead, touched);
 }
 
 } // namespace SpinReach

@@ -127,13 +127,14 @@ MeterParameterTemplate0::MeterParameterTemplate0(QWidget *parent)
                  .caption(3, 3, tr("Frequency:")).cell(3, 4, value(28)).caption(3, 5, tr("(HZ)")));
 
     // The clock: the date in its own editor, the time in the record's fields;
-    // a save adds the weekday.
+    // a save adds the weekday. Date bytes that name no day are said as read
+    // until the date is touched.
     weekdayLabel = new ThreadLabel(this);
     weekdayLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     clock = &addBlock(
         Block(tr("Date Time Of Logic Module"), TimeOps::readTime, TimeOps::writeTime, 3)
             .caption(0, 0, tr("Date:")).caption(1, 0, tr("Time:"))
-            .cell(0, 1, TimeRecords::clockDay())
+            .cell(0, 1, TimeRecords::clockDay().noDaySaidAsRead())
             .cell(1, 1, Field::u8(3).range(0, 23).shownAs(EditorKind::Spin)).caption(1, 2, QStringLiteral(":"))
             .cell(1, 3, Field::u8(4).range(0, 59).shownAs(EditorKind::Spin)).caption(1, 4, QStringLiteral(":"))
             .cell(1, 5, Field::u8(5).range(0, 59).shownAs(EditorKind::Spin)).caption(1, 6, tr("(hh:mm:ss)"))

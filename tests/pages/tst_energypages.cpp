@@ -911,18 +911,26 @@ private slots:
             page.dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
             PageFixture::step(page.dateEdit, 1);
         }
+        // What the date edit shows is what goes: the bytes as read, or the day.
+        QFETCH(QString, asRead);
+        QFETCH(QDate, shown);
+        ClockDayCases::compareShown(page.dateEdit, asRead, shown);
+        if (QTest::currentTestFailed())
+            return;
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         device.sim.clearRequests();
         PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(&device.sim, 0xDA02), QList<QByteArray>{QByteArray::fromHex(written)});
+        ClockDayCases::compareShown(page.dateEdit, asRead, shown);
     }
 
     void meterDateAndFailures()
     {
         MeterDevice device;
-        // Month 13: the fallback date, the time as sent.
+        // Month 13: the date said as read, the weekday of the fallback date
+        // (the one its Save names), the time as sent.
         device.date = hex("f8 1a 0d 01 17 3b 3a");
         device.sim.setBehaviour(0xDA40, SimDevice::Behaviour::Silent);
         Meter page;
@@ -930,7 +938,7 @@ private slots:
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.refresh();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(page.dateEdit->date(), QDate(2005, 5, 18));
+        QCOMPARE(page.dateEdit->text(), QStringLiteral("01/13/2026"));
         QCOMPARE(page.weekdayLabel->text(), QStringLiteral("Wednesday"));
         QList<int> time;
         for (QSpinBox *spin : PageFixture::group(&page, QStringLiteral("Date Time Of Logic Module"))->findChildren<QSpinBox *>())

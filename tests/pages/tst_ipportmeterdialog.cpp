@@ -3,6 +3,7 @@
 // meter handed over, what the writes send, and a read that stops at the clock.
 #include "broadcastsocket.h"
 #include "busrequests.h"
+#include "clockdaycases.h"
 #include "fieldeditor.h"
 #include "globals.h"
 #include "ipportenergymeterparameterdlg.h"
@@ -441,12 +442,9 @@ private slots:
             PageFixture::pressSpin(dialog.dateEdit, keys.value(edit));
         }
         const auto showsWhatGoes = [&] {
-            if (shown.isValid()) {
-                QCOMPARE(dialog.dateEdit->date(), shown);
-                QCOMPARE(dialog.dateEdit->text(), shown.toString(dialog.dateEdit->displayFormat()));
-            } else {
-                QCOMPARE(dialog.dateEdit->text(), asRead);
-            }
+            ClockDayCases::compareShown(dialog.dateEdit, asRead, shown);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(dialog.labelWeekday->text(), weekday);
         };
         showsWhatGoes();
