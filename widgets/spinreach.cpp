@@ -1,5 +1,6 @@
 #include "spinreach.h"
 
+#include "spintime.h"
 #include "threadwidgetcall.h"
 #include "usermark.h"
 
@@ -13,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -127,22 +129,42 @@ bool showHere(QSpinBox *spin, int value)
 
 void showHere(const QVector<QPointer<QSpinBox>> &spins, const QVector<int> &values)
 {
-    bool past = false;
-    for (int i = 0; i < spins.size(); ++i) {
-        if (spins.at(i))
-            past = showHere(spins.at(i), values.value(i)) || past;
+    // Each box's own reach, before a read past it widens it.
+    QVector<int> minima, maxima;
+    for (const QPointer<QSpinBox> &spin : spins) {
+        if (!spin)
+            return;
+        guardOf(spin)->disarm();
+        minima << spin->minimum();
+        maxima << spin->maximum();
     }
+    bool past = false;
+    for (int i = 0; i < spins.size(); ++i)
+        past = showHere(spins.at(i), values.value(i)) || past;
     if (!past)
         return;
-    // One past its reach: a touch of any box takes every box back, so that
-    // what goes is what they all show.
+    // One past its reach: a touch of any box takes every box back, to the
+    // nearest time they can hold, so that what goes is what they all show.
+    const auto done = std::make_shared<bool>(false);
+    const auto back = [spins, minima, maxima, done] {
+        if (std::exchange(*done, true))
+            return;
+        QVector<int> shown;
+        for (const QPointer<QSpinBox> &spin : spins)
+            shown << (spin ? spin->value() : 0);
+        const QVector<int> held = SpinTime::nearestHeld(shown, minima, maxima);
+        for (int i = 0; i < spins.size(); ++i) {
+            if (!spins.at(i))
+                continue;
+            spins.at(i)->setRange(minima.at(i), maxima.at(i));
+            spins.at(i)->setValue(held.at(i));
+        }
+    };
     QVector<QPointer<ReachGuard>> guards;
-    for (const QPointer<QSpinBox> &spin : spins) {
-        if (spin)
-            guards << guardOf(spin);
-    }
+    for (const QPointer<QSpinBox> &spin : spins)
+        guards << guardOf(spin);
     for (ReachGuard *guard : qAsConst(guards)) {
-        guard->arm(nullptr);
+        guard->arm(back);
         for (const QPointer<ReachGuard> &other : qAsConst(guards)) {
             if (other != guard)
                 guard->partners << other;

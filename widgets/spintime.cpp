@@ -8,26 +8,26 @@ namespace {
 
 using Parts = QVector<QPointer<ThreadSpinBox>>;
 
-// The time the parts show, brought to the nearest the boxes can hold: the
-// first part past its range stands at that end and every later part at
-// the same end of its own. False when every part showed its own value.
+// The time the parts show, brought to the nearest the boxes can hold.
+// False when every part showed its own value.
 bool intoReach(const Parts &parts)
 {
-    int first = -1;
-    for (int i = 0; i < parts.size() && first < 0; ++i) {
-        if (parts.at(i) && parts.at(i)->showsPast())
-            first = i;
-    }
-    if (first < 0)
-        return false;
-    const bool above = parts.at(first)->shownValue() > parts.at(first)->maximum();
-    for (int i = first + 1; i < parts.size(); ++i) {
-        if (parts.at(i))
-            parts.at(i)->setValue(above ? parts.at(i)->maximum() : parts.at(i)->minimum());
-    }
+    bool past = false;
+    QVector<int> shown, minima, maxima;
     for (const QPointer<ThreadSpinBox> &part : parts) {
-        if (part)
-            part->showOwn();
+        if (!part)
+            return false;
+        past = past || part->showsPast();
+        shown << part->shownValue();
+        minima << part->minimum();
+        maxima << part->maximum();
+    }
+    if (!past)
+        return false;
+    const QVector<int> held = SpinTime::nearestHeld(shown, minima, maxima);
+    for (int i = 0; i < parts.size(); ++i) {
+        parts.at(i)->setValue(held.at(i));
+        parts.at(i)->showOwn();
     }
     return true;
 }
@@ -35,6 +35,20 @@ bool intoReach(const Parts &parts)
 } // namespace
 
 namespace SpinTime {
+
+QVector<int> nearestHeld(const QVector<int> &shown, const QVector<int> &minima, const QVector<int> &maxima)
+{
+    QVector<int> held = shown;
+    for (int i = 0; i < held.size(); ++i) {
+        if (held.at(i) >= minima.at(i) && held.at(i) <= maxima.at(i))
+            continue;
+        const bool above = held.at(i) > maxima.at(i);
+        for (int j = i; j < held.size(); ++j)
+            held[j] = above ? maxima.at(j) : minima.at(j);
+        break;
+    }
+    return held;
+}
 
 void join(const QVector<ThreadSpinBox *> &parts)
 {

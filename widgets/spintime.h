@@ -14,6 +14,11 @@ class ThreadSpinBox;
 // shown is the time that goes, untouched and touched.
 namespace SpinTime {
 
+// The nearest time the boxes can hold to the parts shown: the first part
+// past its range at that end, every later part at the same end of its own
+// (36:00 under hours 0-23 is 23:59). Parts all in range come back as shown.
+QVector<int> nearestHeld(const QVector<int> &shown, const QVector<int> &minima, const QVector<int> &maxima);
+
 // GUI thread, once the boxes are built.
 void join(const QVector<ThreadSpinBox *> &parts);
 // The time the boxes show, in the last part's units (GUI thread).

@@ -249,8 +249,9 @@ private slots:
 
     // A time past the spin boxes' reach (hour byte 24, minute byte 60) is
     // shown as read and, with a day byte with its top bit set, goes back as
-    // read after an untouched Modify; a moved minute takes both boxes back
-    // to their ranges and sends the time they show.
+    // read after an untouched Modify; a moved minute takes both boxes to the
+    // nearest time they hold (23:59) before it moves, and sends the time
+    // they show.
     void scheduleTimePastTheSpinBoxes()
     {
         answerSchedules();

@@ -1157,8 +1157,9 @@ private slots:
     // number; the records go out as the device keeps them.
     // 24:00 (05 a0) and a day byte with its top bit set: the spin boxes show
     // the time as read and the boxes hold seven days; an untouched Modify
-    // sends the record as read; a changed minute takes both boxes back to
-    // their ranges (the hour stops at 23) and sends the time they show.
+    // sends the record as read; the first key on the minute takes both boxes
+    // to the nearest time they hold (23:59, the hour stops at 23) before it
+    // acts, and the Save sends the time they show.
     void scheduleTimePastTheSpinBoxes()
     {
         device->setResponder(0x2024, byContent([](const QByteArray &request) {
@@ -1181,6 +1182,8 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 00 80 01 01 05 a0 81 01 16")});
         QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "24:00", "Sun;", "On", "22"}));
+        PageFixture::pressSpin(page.minuteSpin, Qt::Key_Down);
+        QCOMPARE((QList<int>{page.hourSpin->value(), page.minuteSpin->value()}), (QList<int>{23, 58}));
         PageFixture::stepTo(page.minuteSpin, 15);
         device->clearRequests();
         buttonNamed(&page, QStringLiteral("Modify"))->click();

@@ -567,8 +567,9 @@ private slots:
 
     // A time past 23:59 in the minutes field (05 a0 is 24:00, ff ff is
     // 1092:15): untouched, both boxes show it as read and the Save sends it
-    // as read; a key or wheel turn on either box at its end takes both back
-    // to their ranges (the hour stops at 23) and the Save sends what both show.
+    // as read; a key or wheel turn on either box, at its end too, takes both
+    // to the nearest time they hold (23:59) before it acts, and the Save
+    // sends what both show.
     void timePastTheSpinBoxesGoesBackAsRead_data()
     {
         QTest::addColumn<QByteArray>("time");
@@ -585,8 +586,8 @@ private slots:
                 QTest::addRow("24:59, %s %s", box, key.first)
                     << hex("05 db") << box << int(key.second) << 23 << 59 << hex("05 9f");
         }
-        QTest::newRow("1092:15, minute Up") << hex("ff ff") << "minute" << int(Qt::Key_Up) << 23 << 16 << hex("05 74");
-        QTest::newRow("1092:15, hour Down") << hex("ff ff") << "hour" << int(Qt::Key_Down) << 22 << 15 << hex("05 37");
+        QTest::newRow("1092:15, minute Up") << hex("ff ff") << "minute" << int(Qt::Key_Up) << 23 << 59 << hex("05 9f");
+        QTest::newRow("1092:15, hour Down") << hex("ff ff") << "hour" << int(Qt::Key_Down) << 22 << 59 << hex("05 63");
     }
 
     void timePastTheSpinBoxesGoesBackAsRead()

@@ -335,7 +335,8 @@ private slots:
 
     // An hour and a minute shown as one time: with either past its box's
     // reach both show as read; a key or wheel turn on either box takes both
-    // back into their ranges and marks both; a time read in reach later
+    // to the nearest time they hold (1092:15 and 24:60 to 23:59) before it
+    // acts, and marks both; a time read in reach later
     // leaves both unmarked in their own ranges.
     void twoBoxesOfOneTime_data()
     {
@@ -346,10 +347,12 @@ private slots:
         QTest::newRow("1092:15 untouched") << QList<int>{1092, 15} << "" << 0 << QStringList{"1092", "15"};
         QTest::newRow("24:60 untouched") << QList<int>{24, 60} << "" << 0 << QStringList{"24", "60"};
         QTest::newRow("1092:15, minute Up") << QList<int>{1092, 15} << "minute" << int(Qt::Key_Up)
-                                            << QStringList{"23", "16"};
-        QTest::newRow("1092:15, minute wheel") << QList<int>{1092, 15} << "minute" << 0 << QStringList{"23", "16"};
+                                            << QStringList{"23", "59"};
+        QTest::newRow("1092:15, minute wheel") << QList<int>{1092, 15} << "minute" << 0 << QStringList{"23", "59"};
         QTest::newRow("1092:15, hour Down") << QList<int>{1092, 15} << "hour" << int(Qt::Key_Down)
-                                            << QStringList{"22", "15"};
+                                            << QStringList{"22", "59"};
+        QTest::newRow("1092:15, minute Down") << QList<int>{1092, 15} << "minute" << int(Qt::Key_Down)
+                                              << QStringList{"23", "58"};
         QTest::newRow("24:60, hour Up") << QList<int>{24, 60} << "hour" << int(Qt::Key_Up) << QStringList{"23", "59"};
         QTest::newRow("24:60, minute Down") << QList<int>{24, 60} << "minute" << int(Qt::Key_Down)
                                             << QStringList{"23", "58"};
