@@ -1,7 +1,9 @@
 // A value beyond a widget's reach, judged by the bytes: for each Save whose
 // writes mirror records of declared fields, every slider, spin box and time
-// edit of its group is taken to each end as a user takes it, which names the
-// fields it moves and the bytes of that end. The device then holds each such
+// edit of its group is taken to each end as a user takes it (again while one
+// stands short of it, held back by a partner that moved after it: a low
+// limit at its high one), which names the fields it moves and the bytes of
+// that end. The device then holds each such
 // field past the end (half the widget's span beyond, to the field's last
 // code: a level of 150 under a 0-100 slider, a device 255 under 0-254),
 // as set, with no preset the device would put in over it. Over each:
@@ -28,9 +30,14 @@
 
 #include <QApplication>
 #include <QAbstractSlider>
+#include <QDoubleSpinBox>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace Conformance {
 
@@ -162,12 +169,6 @@ const Unsorted unsorted[] = {
      "the coupled limit sliders' ends found by their Saves stop at the code read"},
     {"RadarConfigTemplate0", "Basic Setting",
      "a gate slider stands at its end while the untouched Save sends the gate read past it"},
-    {"AirConditionerInfoPage1", "Temperature Range",
-     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
-    {"KezTemperatureAirConditionerDlg", "Temperature Range",
-     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
-    {"FloorHeatTemplate*", "Temperature Range Setting",
-     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
     {"DaliSceneDlg", "Scene Information",
      "a level of 255 keyed at the slider's top end goes as 255 while the slider shows 254"},
     {"OtherTemplate5", "Action Time Delay",
@@ -188,6 +189,32 @@ QString unsortedWhy(const QString &pageClass, const QString &group)
             return QString::fromLatin1(one.why);
     }
     return QString();
+}
+
+// Whether a slider or spin box stands short of the end it was taken to.
+bool shortOfEnd(QWidget *widget, bool top)
+{
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        return slider->value() != (top ? slider->maximum() : slider->minimum());
+    if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        return spin->value() != (top ? spin->maximum() : spin->minimum());
+    if (auto *real = qobject_cast<QDoubleSpinBox *>(widget))
+        return real->value() != (top ? real->maximum() : real->minimum());
+    return false;
+}
+
+// Every widget taken to its end, and again while one stands short of it: a
+// widget stopped by another (a low limit at its high one, which goes up
+// after it) reaches its own end once the other has moved out of its way.
+void allToEnd(const std::function<QVector<QWidget *>()> &widgets, bool top)
+{
+    const QVector<QWidget *> all = widgets();
+    for (int pass = 0; pass < qMax(1, all.size()); ++pass) {
+        for (QWidget *widget : all)
+            toEnd(widget, top);
+        if (std::none_of(all.begin(), all.end(), [top](QWidget *widget) { return shortOfEnd(widget, top); }))
+            return;
+    }
 }
 
 bool takenBy(const Row &row, int save)
@@ -265,8 +292,7 @@ void Runner::beyondReach()
         QVERIFY(readAgain());
         Click ends[2];
         for (const bool top : {true, false}) {
-            for (QWidget *widget : widgets())
-                toEnd(widget, top);
+            allToEnd(widgets, top);
             editFirst();
             ends[top ? 0 : 1] = click();
             QVERIFY(readAgain());
