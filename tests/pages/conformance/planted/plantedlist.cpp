@@ -22,8 +22,13 @@ public:
         values = new QTableWidget(0, 2, delay->group());
         values->setEditTriggers(QAbstractItemView::NoEditTriggers);
         delay->grid()->addWidget(values, 9, 0, 1, 2);
-        if (fault == Fault::None)
+        if (fault == Fault::None) {
+            // Over a failed read the list shows nothing and takes no input.
             keepEditorsUntilRead({values}, [this] { return delay->isRead(); });
+            delay->onCleared([this] {
+                QMetaObject::invokeMethod(values, [this] { values->setRowCount(0); }, Qt::QueuedConnection);
+            });
+        }
         delay->onShown([this](const QByteArray &record) {
             QMetaObject::invokeMethod(values, [this, record] { list(record); }, Qt::QueuedConnection);
         });

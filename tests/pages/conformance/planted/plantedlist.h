@@ -10,11 +10,12 @@
 namespace PlantedList {
 
 enum class Fault {
-    // Sound: the list is held while its read stands failed, and a row
-    // opened then opens nothing and says the list must be read again.
+    // Sound: the list is emptied and held while its read stands failed, and
+    // a row opened then opens nothing and says the list must be read again.
     None,
     // windowFromFailedList: the list keeps its rows over its failed read
-    // again, and a row double-clicked opens its window taking input.
+    // again, and a row double-clicked opens its window taking input;
+    // shortReplies: read well, then failing, it shows the rows read before.
     WindowLiveOverFailedList,
 };
 

@@ -96,6 +96,11 @@ public:
         table->setCellWidget(0, 1, frame);
         delay->grid()->addWidget(table, 9, 0, 1, 2);
         keepEditorsUntilRead({table}, [this] { return delay->isRead(); });
+        // Emptied with the block: a failed read shows no steps.
+        delay->onCleared([this] {
+            QMetaObject::invokeMethod(table, [this] { table->item(0, 0)->setText(QStringLiteral("0")); },
+                                      Qt::QueuedConnection);
+        });
         delay->onShown([this](const QByteArray &record) {
             const QString text = QString::number(uchar(record.at(1)));
             QMetaObject::invokeMethod(table, [this, text] { table->item(0, 0)->setText(text); }, Qt::QueuedConnection);

@@ -178,9 +178,14 @@ private slots:
             << PlantedList::pageName(PlantedList::Fault::WindowLiveOverFailedList)
             << QStringLiteral("windowFromFailedList") << true
             << QStringLiteral("a double-click on the first row of ThreadGroupBox:0/QTableWidget:0 opened a window live");
-        QTest::newRow("PlantedListSound windowFromFailedList")
-            << PlantedList::pageName(PlantedList::Fault::None) << QStringLiteral("windowFromFailedList") << false
-            << QString();
+        // Read well and then failing, it shows what it read before: judged
+        // as a first failure is, it fails.
+        QTest::newRow("PlantedWindowLiveOverFailedList shortReplies")
+            << PlantedList::pageName(PlantedList::Fault::WindowLiveOverFailedList) << QStringLiteral("shortReplies")
+            << true << QStringLiteral("read again after a good read: the group shows [");
+        for (const char *step : {"windowFromFailedList", "shortReplies"})
+            QTest::newRow(qPrintable(QStringLiteral("PlantedListSound ") + QLatin1String(step)))
+                << PlantedList::pageName(PlantedList::Fault::None) << QString::fromLatin1(step) << false << QString();
         // The slider whose label shows the steps as read, beyond its end too.
         QTest::newRow("PlantedSliderShownAsRead beyondReach")
             << PlantedShown::pageName(PlantedShown::Fault::SliderShownAsRead) << QStringLiteral("beyondReach") << false
