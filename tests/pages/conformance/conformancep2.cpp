@@ -381,7 +381,8 @@ void Runner::shortReplies()
     const QString made = QString::fromLatin1(shown->metaObject()->className());
     const bool window = !P6::inWindowOfPages(row) && !TabSets::pageClasses().contains(made)
                         && !TabUpdates::pageClasses().contains(made);
-    if (window && spoiled.button.isEmpty() && Spoil(spoil) == cutFailing(spoiled)) {
+    // (A polled live view keeps what it showed over a dropped reply.)
+    if (window && spoiled.button.isEmpty() && !spoiled.polled && Spoil(spoil) == cutFailing(spoiled)) {
         device->spoil(-1, Spoil::None);
         QVERIFY(readAll(shown.get(), row));
         spy.clear();
