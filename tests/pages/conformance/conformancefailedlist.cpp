@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -114,6 +115,19 @@ bool actsOtherwise(const QString &text)
               });
 }
 
+// The words of a box a page asks or tells in: its text, or its labels'.
+QStringList boxWords(QWidget *modal)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(modal))
+        return {box->text()};
+    QStringList out;
+    for (QLabel *label : modal->findChildren<QLabel *>()) {
+        if (!label->text().trimmed().isEmpty())
+            out << label->text();
+    }
+    return out;
+}
+
 // What a window opened over a failed list holds live: each editor still
 // holding a value or taking input (nothing, when it stands disabled).
 QStringList liveIn(QWidget *window)
@@ -146,7 +160,13 @@ public:
     // editors (judging) to live.
     void take(const RowRoad &road)
     {
-        windowsBefore = QApplication::topLevelWidgets();
+        // (A window kept hidden between its openings is no window standing.)
+        windowsBefore.clear();
+        judged.clear();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                windowsBefore << window;
+        }
         entry = road.kind == RowRoad::MenuEntry ? road.entry : QString();
         listing = false;
         poll.start(10);
@@ -250,9 +270,18 @@ private:
 
     void judge(QWidget *window)
     {
-        if (judged.contains(window))
-            return;
-        judged << window;
+        // (Named once a road; closed each time it shows.)
+        if (!judged.contains(window)) {
+            judged << window;
+            name(window);
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            dialog->reject();
+        window->close();
+    }
+
+    void name(QWidget *window)
+    {
         opened << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(window->metaObject()->className()),
                                                   window->windowTitle());
         if (judging) {
@@ -260,9 +289,6 @@ private:
             if (!held.isEmpty())
                 live << QStringLiteral("%1: %2").arg(opened.last(), held.mid(0, 4).join(QStringLiteral(", ")));
         }
-        if (auto *dialog = qobject_cast<QDialog *>(window))
-            dialog->reject();
-        window->close();
     }
 
     QWidget *page;
@@ -431,62 +457,56 @@ void Runner::windowFromFailedList()
                               selectorWidget ? FailedState::placeOf(selectorWidget, pageWidget) : QString()};
         }
         readers << Reader{QStringLiteral("the page's Read"), [] { return true; }, [&shown] { shown->refresh(); }};
-        // A read of the group that a reply cut by one fails (a text that may
-        // come short stands whole).
-        const auto failsCut = [&](int index) {
-            const Read &one = index < row.reads.size() ? row.reads.at(index)
-                                                       : row.pickReads.value(index - row.reads.size());
-            return one.group == group && (one.shortest < 0 || one.length - 1 < one.shortest);
-        };
-        // The ways the group's read fails: every reply cut by one, then each
-        // cut that fails a read of the group (a text that may come short:
-        // to nothing, or a garbled status), the group's reads of that cut
-        // together.
+        // The ways the group's read fails: for each cut that fails a read of
+        // it (by one; a text that may come short: to nothing, or a garbled
+        // status), the group's reads of that cut together. (Every reply cut
+        // at once is no failure: a list one item shorter, counted by a
+        // record cut too, reads whole.)
         QMap<int, QVector<int>> byCut;
         for (int i = 0; i < row.reads.size() + row.pickReads.size(); ++i) {
             const Read &one = i < row.reads.size() ? row.reads.at(i) : row.pickReads.at(i - row.reads.size());
-            if (one.group == group && !one.bySave && !one.polled && !one.early && !failsCut(i))
+            // (No reply of its own at all would be waited out read by read.)
+            if (one.group == group && !one.bySave && !one.polled && !one.early && cutFailing(one) != Spoil::OnlyForeign)
                 byCut[int(cutFailing(one))] << i;
         }
         for (const Reader &reader : qAsConst(readers)) {
             bool failedThere = false;
             QString how;
+            QStringList boxed;
             std::unique_ptr<QSignalSpy> spy;
-            for (int attempt = 0; attempt <= byCut.size() && !failedThere; ++attempt) {
+            for (auto cut = byCut.cbegin(); cut != byCut.cend() && !failedThere; ++cut) {
                 QVERIFY(readAll(shown.get(), row));
                 if (!reader.prepare())
                     break;
                 device->clear();
                 spy = std::make_unique<QSignalSpy>(shown.get(), &MyDialog::signalsMessage);
-                if (attempt == 0) {
-                    device->spoilEveryRead(Spoil::CutByOne);
-                    how = QStringLiteral("every reply cut by one");
-                } else {
-                    const auto cut = std::next(byCut.cbegin(), attempt - 1);
-                    device->spoil(cut.value().first(), Spoil(cut.key()));
-                    device->spoilAlso(cut.value());
-                    QStringList named;
-                    for (const int i : cut.value())
-                        named << readName(i < row.reads.size() ? row.reads.at(i) : row.pickReads.at(i - row.reads.size()));
-                    how = QStringLiteral("%1 %2").arg(named.join(QStringLiteral(", ")), spoilName(Spoil(cut.key())));
-                }
+                device->spoil(cut.value().first(), Spoil(cut.key()));
+                device->spoilAlso(cut.value());
+                QStringList named;
+                for (const int i : cut.value())
+                    named << readName(i < row.reads.size() ? row.reads.at(i) : row.pickReads.at(i - row.reads.size()));
+                if (named.size() > 4)
+                    named = named.mid(0, 3) << QStringLiteral("%1 more").arg(named.size() - 3);
+                how = QStringLiteral("%1 %2").arg(named.join(QStringLiteral(", ")), spoilName(Spoil(cut.key())));
+                boxed.clear();
                 {
-                    // (A box the read says its failure in is answered.)
+                    // A box the read says its failure in is answered, its
+                    // words kept.
                     QTimer answering;
-                    answerModals(answering, {});
+                    answerModals(answering, [&boxed](QWidget *modal) {
+                        boxed << boxWords(modal);
+                        return false;
+                    });
                     reader.act();
                     PageFixture::waitIdle(shown.get());
                 }
-                const QVector<int> failedReads = device->failedReads();
-                failedThere = attempt == 0 ? std::any_of(failedReads.cbegin(), failedReads.cend(), failsCut)
-                                           : device->spoiledAnswersAll() > 0;
-                device->spoilEveryRead(Spoil::None);
+                failedThere = device->spoiledAnswersAll() > 0;
                 device->spoil(-1, Spoil::None);
                 device->spoilAlso({});
             }
             if (!failedThere)
                 continue;
-            const QStringList said = PageFixture::messages(*spy);
+            const QStringList said = PageFixture::messages(*spy) + boxed;
             const QString again = QStringLiteral("%1 read again by %2 (%3)").arg(group, reader.name, how);
             if (said.contains(QStringLiteral("Success!")))
                 faults << QStringLiteral("%1 failed and said \"Success!\"").arg(again);
