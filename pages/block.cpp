@@ -194,7 +194,14 @@ Block &Block::guard(std::function<bool()> check)
 
 Block &Block::onShown(std::function<void(const QByteArray &)> hook)
 {
-    shownHook = std::move(hook);
+    if (!shownHook) {
+        shownHook = std::move(hook);
+        return *this;
+    }
+    shownHook = [first = std::move(shownHook), then = std::move(hook)](const QByteArray &record) {
+        first(record);
+        then(record);
+    };
     return *this;
 }
 

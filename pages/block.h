@@ -108,7 +108,8 @@ public:
     Block &refuseReadWhen(Field field, std::function<bool(const QVariant &value)> refused);
     // GUI thread, before a save starts: false stops it (the guard says why).
     Block &guard(std::function<bool()> check);
-    // Worker thread, after a successful read has been shown.
+    // Worker thread, after a successful read has been shown. Hooks added
+    // run in the order they were added (a page's own, a shared helper's).
     Block &onShown(std::function<void(const QByteArray &record)> hook);
     // GUI thread, when a save starts: the record about to be sent.
     Block &onCapture(std::function<void(QByteArray &record)> hook);
@@ -134,6 +135,8 @@ public:
     // The editor of the field declared index-th.
     FieldEditor *editor(int index) const;
     QWidget *widget(int index) const;
+    // The index-th field as declared.
+    const Field &fieldAt(int index) const { return fields.at(size_t(index)).field; }
     // The caption the block placed before the index-th field (null when none).
     QWidget *label(int index) const;
     template<typename Widget>

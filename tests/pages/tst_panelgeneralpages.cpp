@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -324,6 +325,60 @@ private slots:
         PageFixture::slideTo(sliders.at(1), 95);
         QCOMPARE(sliders.at(1)->value(), 40);
         QCOMPARE(FieldEditor::strayChanges(), QStringList());
+    }
+
+    // A limit read past its slider is told by its label as read and goes
+    // back as read; a key or wheel turn at the slider's end is the user's:
+    // the label then tells the slider's value and that goes.
+    void luminanceLimitPastTheSliderIsSaidAsItGoes_data()
+    {
+        QTest::addColumn<int>("slider");     // 0: the high limit, 1: the low one
+        QTest::addColumn<int>("key");        // -1: untouched
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("saved");
+        // High limit 150, low limit 200: both past the sliders' 100.
+        QTest::newRow("high untouched") << 0 << -1 << "150" << QByteArray("1500000000000000" "96c800");
+        QTest::newRow("low untouched") << 1 << -1 << "200" << QByteArray("1500000000000000" "96c800");
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            QTest::addRow("high %s", key.first) << 0 << int(key.second) << "100" << QByteArray("1500000000000000" "64c800");
+            QTest::addRow("low %s", key.first) << 1 << int(key.second) << "100" << QByteArray("1500000000000000" "966400");
+        }
+    }
+
+    void luminanceLimitPastTheSliderIsSaidAsItGoes()
+    {
+        QFETCH(int, slider);
+        QFETCH(int, key);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, saved);
+        device->setReply(0xE010, hex("f8 00000000 00 0000 96 c8 00"));
+        std::unique_ptr<GeneralPage> limits = open(QStringLiteral("GeneralTemplate29"), 32875);
+        QGroupBox *box = group(limits.get(), "LED Luminance Setting");
+        QList<QSlider *> sliders = box->findChildren<QSlider *>();
+        QCOMPARE(sliders.size(), 2);
+        auto *grid = qobject_cast<QGridLayout *>(box->layout());
+        QVERIFY(grid);
+        const auto saidBy = [grid](QSlider *beside) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(beside), &row, &column, &rowSpan, &columnSpan);
+            QLayoutItem *item = grid->itemAtPosition(row, column + 1);
+            return item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+        };
+        QLabel *high = saidBy(sliders.at(0));
+        QLabel *low = saidBy(sliders.at(1));
+        QVERIFY(high && low);
+        QTRY_COMPARE(high->text() + "|" + low->text(), QStringLiteral("150|200"));
+        QCOMPARE(sliders.at(0)->value(), 100);
+        QCOMPARE(sliders.at(1)->value(), 100);
+        QLabel *said = slider == 0 ? high : low;
+        if (key >= 0) {
+            PageFixture::pressSlider(sliders.at(slider), Qt::Key(key));
+            QCOMPARE(sliders.at(slider)->value(), 100);
+        }
+        QTRY_COMPARE(said->text(), label);
+        QVERIFY(save(limits.get(), QStringLiteral("LED Luminance Setting")));
+        QCOMPARE(sent(0xE012).value(0).toHex(), saved);
+        QCOMPARE(said->text(), label);
     }
 
     // Edited values: the limit layout's ten bytes, the kept 5-byte records.
