@@ -200,6 +200,16 @@ class TestUtilityPages : public QObject
         });
     }
 
+    // The audio player shown and read: sources 0x91, volume 120, 3 channels.
+    bool readRadio(Radio &page)
+    {
+        device->setReply(0x0222, hex("f8 91"));
+        device->setSeriesResponder(0x2012, radioSeries);
+        openPage(page);
+        page.refresh();
+        return waitIdle(&page);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -760,12 +770,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, label);
         QFETCH(QList<QByteArray>, written);
-        device->setReply(0x0222, hex("f8 91"));
-        device->setSeriesResponder(0x2012, radioSeries);
         Radio page;
-        openPage(page);
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readRadio(page));
         QCOMPARE(page.volumeSlider->value(), 100);
         QCOMPARE(page.volumeLabel->text(), QStringLiteral("120"));
         device->clearRequests();
@@ -784,12 +790,8 @@ private slots:
 
     void radioPage()
     {
-        device->setReply(0x0222, hex("f8 91"));
-        device->setSeriesResponder(0x2012, radioSeries);
         Radio page;
-        openPage(page);
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readRadio(page));
         QCOMPARE(asked(device, {}), QStringList({"EFFD", "0222", "0218", "2012"}));
         QCOMPARE(sent(device, 0x0218), QList<QByteArray>{hex("01 04 00 00")});
         QCOMPARE(sent(device, 0x2012),
