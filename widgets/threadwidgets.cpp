@@ -1,6 +1,9 @@
 #include "threadwidgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -156,10 +159,96 @@ void ThreadSlider::mousePressEvent(QMouseEvent *event)
     QSlider::setValue(int(std::round(value)));
 }
 
-ThreadSpinBox::ThreadSpinBox(QWidget *parent) : ThreadSafe(parent) {}
+ThreadSpinBox::ThreadSpinBox(QWidget *parent)
+    : ThreadSafe(parent)
+{
+    // Code setting another value ends the showing of the one past the range.
+    connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] {
+        if (showingPast)
+            showOwn();
+    });
+}
+
 void ThreadSpinBox::setValue(int value)
 {
-    apply([this, value] { QSpinBox::setValue(value); }, settle);
+    apply(
+        [this, value] {
+            const bool beyond = value < minimum() || value > maximum();
+            const bool moves = qBound(minimum(), value, maximum()) != this->value();
+            showingPast = false;
+            QSpinBox::setValue(value);
+            showingPast = beyond;
+            past = value;
+            // The box's text is rewritten also where its value stays.
+            if (beyond || !moves)
+                setPrefix(prefix());
+        },
+        settle);
+}
+
+QString ThreadSpinBox::textFromValue(int value) const
+{
+    if (!showingPast)
+        return QSpinBox::textFromValue(value);
+    // Written as the box writes its own numbers.
+    QLocale numbers = locale();
+    if (!isGroupSeparatorShown())
+        numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
+    return numbers.toString(past);
+}
+
+void ThreadSpinBox::showOwn()
+{
+    showingPast = false;
+    setPrefix(prefix());
+}
+
+bool ThreadSpinBox::touches(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Wheel:
+        return true;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return true;
+        default:
+            // A typed digit or sign; moving focus and shortcuts touch no value.
+            return !key->text().isEmpty() && key->text().at(0).isPrint()
+                   && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        }
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A press on its arrows; one in its text only puts the cursor there.
+        QStyleOptionSpinBox option;
+        initStyleOption(&option);
+        const QStyle::SubControl hit = style()->hitTestComplexControl(
+            QStyle::CC_SpinBox, &option, static_cast<QMouseEvent *>(event)->pos(), this);
+        return hit == QStyle::SC_SpinBoxUp || hit == QStyle::SC_SpinBoxDown;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ThreadSpinBox::event(QEvent *event)
+{
+    if (showingPast && isEnabled() && !isReadOnly() && touches(event)) {
+        showOwn();
+        // The touch is the user's change even where it moves nothing (a key
+        // at the end): told as a change while the hand is on the box.
+        emit valueChanged(value());
+    }
+    return QSpinBox::event(event);
 }
 
 ThreadTextEdit::ThreadTextEdit(QWidget *parent) : ThreadSafe(parent) {}

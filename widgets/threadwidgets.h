@@ -137,12 +137,29 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 
+// A value set past the box's range (a read 255 under 0-180) is shown as it
+// came, the box standing at its nearest end, until the user's hand is on
+// the box (a step by key, wheel or arrow, a typed digit, Return): then it
+// shows its own value, also where the touch moved nothing. So the box shows
+// what goes out: untouched, the page sends the bytes read; touched, the
+// box's value.
 class ThreadSpinBox : public ThreadSafe<QSpinBox>
 {
     Q_OBJECT
 public:
     explicit ThreadSpinBox(QWidget *parent = nullptr);
     void setValue(int value);
+
+protected:
+    bool event(QEvent *event) override;
+    QString textFromValue(int value) const override;
+
+private:
+    bool touches(QEvent *event);
+    void showOwn();
+
+    bool showingPast = false;
+    int past = 0;
 };
 
 class ThreadTextEdit : public ThreadSafe<QTextEdit>

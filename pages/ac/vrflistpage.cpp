@@ -366,6 +366,11 @@ void VrfListPage::saveComments()
         if (!check(call(operation, content), operation))
             return;
         storedComments[row] = text;
+        // The unit holds what went: a later Save starts from it.
+        if (row < firstComments.size() && row < firstCommentBytes.size()) {
+            firstComments[row] = text;
+            firstCommentBytes[row] = content.mid(written.offset(), written.width());
+        }
         QMetaObject::invokeMethod(this, [this, row] { unitTable->setCellEdited(row, commentColumn, false); },
                                   Qt::QueuedConnection);
         ++sent;

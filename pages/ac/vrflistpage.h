@@ -95,8 +95,8 @@ private:
     // (written by jobs; read on the GUI thread while none runs).
     QVector<int> numbers;
     QStringList storedComments;
-    // Per row, the comment as first read and its bytes: a comment set back
-    // to it after a save goes out as those bytes.
+    // Per row, the comment as read or last saved and its bytes: a comment
+    // set back to it goes out as those bytes.
     QStringList firstComments;
     QVector<QByteArray> firstCommentBytes;
     // Taken when the comment save starts.

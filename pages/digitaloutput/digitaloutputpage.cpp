@@ -1624,7 +1624,7 @@ bool DigitalOutputPage::readCurtainTimes()
     const QVector<int> seconds = Records::curtainTimes(reply.content(), declared.curtainSpinBoxes);
     onGui([this, seconds] {
         for (int k = 0; k < seconds.size() && k < curtainSpins.size(); ++k)
-            curtainSpins.at(k)->QSpinBox::setValue(seconds.at(k));
+            curtainSpins.at(k)->setValue(seconds.at(k));
     });
     holdRead(CurtainRecord, reply.content().left(2 * declared.curtainSpinBoxes));
     return true;

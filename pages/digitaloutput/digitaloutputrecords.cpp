@@ -57,7 +57,8 @@ QVector<int> curtainTimes(const QByteArray &record, int curtains)
     for (int k = 0; k < curtains && 2 * k + 1 < record.size(); ++k) {
         const int high = uchar(record.at(2 * k));
         const int low = uchar(record.at(2 * k + 1));
-        seconds << (high == 0xFF && low == 0xFF ? 30 : qMin(high * 256 + low, 180));
+        // Past the spin box's 180 the time is shown as it came (ThreadSpinBox).
+        seconds << (high == 0xFF && low == 0xFF ? 30 : high * 256 + low);
     }
     return seconds;
 }

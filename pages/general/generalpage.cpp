@@ -105,6 +105,7 @@ GeneralPage::GeneralPage(QWidget *parent, ManualProgramming manual)
     for (ThreadLineEdit *field : {newSubnetField, newDeviceField}) {
         connect(field, &QLineEdit::editingFinished, this, &GeneralPage::editingFinished);
         connect(field, &QLineEdit::textChanged, this, &GeneralPage::textChanged);
+        UserMark::watch(field);
     }
     connect(addressSave, &QPushButton::clicked, this, &GeneralPage::pushButtonAddress_clicked);
     addJob(3, [this] { saveAddress(); });
@@ -329,8 +330,11 @@ void GeneralPage::clearFields()
 {
     for (ThreadLabel *value : {subnetValue, deviceValue, modelValue, firmwareValue})
         value->setText(QString());
-    for (ThreadLineEdit *field : {newSubnetField, newDeviceField})
+    for (ThreadLineEdit *field : {newSubnetField, newDeviceField}) {
         field->setText(QString());
+        UserMark::clear(field);
+    }
+    addressSent = false;
     for (SensorBlock *block : qAsConst(sensorBlocks))
         block->clear();
     subnetValue->setText(QString::number(subnetId));
@@ -343,6 +347,7 @@ void GeneralPage::captureInputs(int job)
     inputs.comment = commentField->text();
     inputs.newSubnet = newSubnetField->text().toInt();
     inputs.newDevice = newDeviceField->text().toInt();
+    inputs.addressMarks = {UserMark::serial(newSubnetField), UserMark::serial(newDeviceField)};
     inputs.mac = mac->record();
     inputs.commentEdited = UserMark::isMarked(commentField);
     inputs.projectMarks.clear();
@@ -375,8 +380,17 @@ void GeneralPage::saveAddress()
     // The page moves to the address it sent; then the list, then the window follow.
     const int newSubnet = inputs.newSubnet;
     const int newDevice = inputs.newDevice;
-    QMetaObject::invokeMethod(this, [this, newSubnet, newDevice] { adoptAddress(newSubnet, newDevice); },
-                              Qt::QueuedConnection);
+    const QPair<quint64, quint64> marks = inputs.addressMarks;
+    QMetaObject::invokeMethod(
+        this,
+        [this, newSubnet, newDevice, marks] {
+            adoptAddress(newSubnet, newDevice);
+            // The fields now show where the device stands.
+            addressSent = true;
+            UserMark::clearIf(newSubnetField, marks.first);
+            UserMark::clearIf(newDeviceField, marks.second);
+        },
+        Qt::QueuedConnection);
     const QString newInfo = QString::asprintf("%d-%d-%s", newSubnet, newDevice, target().model.toUtf8().constData());
     emit signalsUpdateDevlist();
     emit deviceChanged(newInfo);
@@ -501,6 +515,12 @@ void GeneralPage::pushButtonAddress_clicked()
     }
     if (!validId(newSubnetField->text()) || !validId(newDeviceField->text())) {
         emit signalsMessage(QStringLiteral("Please input a valid range value!"), InfoFailure);
+        return;
+    }
+    // Left as the last move sent them, the fields name where the device
+    // already stands: a move only the user's typing asks for.
+    if (addressSent && !UserMark::isMarked(newSubnetField) && !UserMark::isMarked(newDeviceField)) {
+        emit signalsMessage(nothingToSave(), InfoTip);
         return;
     }
     // Without the MAC the device could not tell the change is meant for it.

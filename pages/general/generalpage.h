@@ -178,10 +178,15 @@ private:
         QString comment;
         int newSubnet = 0;
         int newDevice = 0;
+        // The new-address fields' marks.
+        QPair<quint64, quint64> addressMarks;
         QByteArray mac;
         bool commentEdited = false;
         // The project editors' marks.
         QHash<const QWidget *, quint64> projectMarks;
     } inputs;
     QVector<QWidget *> projectEditors;
+    // A move went since the last read: the new-address fields hold where
+    // the device stands, and only the user's typing there asks for another.
+    bool addressSent = false;
 };

@@ -111,8 +111,13 @@ void GeneralTemplate10::captureInputs(int job)
 bool GeneralTemplate10::commentSaved(const QString &comment)
 {
     if (ProjectRows::rewriteCurtain(target().subnetId, target().deviceId, savedRoom, savedCurtainType, comment,
-                                    savedTouched))
+                                    savedTouched)) {
+        // The type that went is the one a later Save keeps while the combo
+        // stays untouched, the row taken away and given again included.
+        const int sent = savedCurtainType;
+        QMetaObject::invokeMethod(this, [this, sent] { heldCurtainType = sent; }, Qt::QueuedConnection);
         return true;
+    }
     reportProjectFailure();
     return false;
 }

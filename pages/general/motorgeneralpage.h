@@ -36,6 +36,7 @@ private:
     int savedRoom = -1;
     int savedCurtainType = 0;
     ProjectRows::Touched savedTouched;
-    // The curtain's type as its row holds it; -1 without a row.
+    // The curtain's type as its row holds it, read or last saved; -1
+    // without a row read and none saved.
     int heldCurtainType = -1;
 };

@@ -306,8 +306,8 @@ void DeviceStatusPage::clearFields()
     gatewayMac.fill('\0');
     gatewayPassword.fill('\0');
     limitsRead = false;
-    recordLimit.heldMode = recordLimit.readMode = -1;
-    netLimit.heldMode = netLimit.readMode = -1;
+    recordLimit.heldMode = -1;
+    netLimit.heldMode = -1;
     labelRecordTime->QLabel::setText(tr("Record Time:"));
     for (int s = 0; s < SectionCount; ++s) {
         if (!tables[size_t(s)])
@@ -354,7 +354,7 @@ QByteArray DeviceStatusPage::limitBytes(const Limit &limit) const
     const int mode = limit.mode[1]->isChecked() ? 1 : limit.mode[2]->isChecked() ? 2 : 0;
     // The radio a mode byte shows as.
     const auto shows = [mode](int held) { return held >= 0 && (held == 1 || held == 2 ? held : 0) == mode; };
-    QByteArray bytes(1, char(shows(limit.heldMode) ? limit.heldMode : shows(limit.readMode) ? limit.readMode : mode));
+    QByteArray bytes(1, char(shows(limit.heldMode) ? limit.heldMode : mode));
     for (int i = 0; i < Limits::dataBytes; ++i) {
         const QTableWidgetItem *cell = limit.list->item(i / 4, i % 4 + 1);
         const QString text = cell ? cell->text().trimmed() : QString();
@@ -510,7 +510,7 @@ bool DeviceStatusPage::readLimits()
 void DeviceStatusPage::showLimit(Limit &limit, int mode, const QByteArray &data)
 {
     limit.mode[size_t(mode == 1 || mode == 2 ? mode : 0)]->QRadioButton::setChecked(true);
-    limit.heldMode = limit.readMode = mode;
+    limit.heldMode = mode;
     limit.from->QLineEdit::setText(QString::number(uchar(data.at(0))));
     limit.to->QLineEdit::setText(QString::number(uchar(data.at(1))));
     for (int i = 0; i < Limits::dataBytes; ++i) {

@@ -68,12 +68,10 @@ protected:
         QVector<QWidget *> rangeWidgets;
         QTableWidget *list = nullptr;
         // The mode byte last read or saved (-1: none): a mode the radios
-        // cannot name shows as "No Limit" and goes back as read while that
-        // radio stays chosen.
+        // cannot name shows as "No Limit" and goes back as held while that
+        // radio is chosen, also when set back to it; a Save's mode replaces
+        // it, so a later Save starts from what went.
         int heldMode = -1;
-        // The mode byte as read: set back to the radio it showed as, it goes
-        // back as read.
-        int readMode = -1;
     };
     Limit recordLimit;
     Limit netLimit;

@@ -235,6 +235,8 @@ void OtherTemplate2::saveComments()
         if (!check(call(write, QByteArray(1, char(number - 1)) + record), write))
             return;
         savedComments.insert(number, row.second);
+        // The channel holds what went: a later Save starts from it.
+        firstComments.insert(number, qMakePair(row.second, record));
         QMetaObject::invokeMethod(this, [this, at] { trvTable->setCellEdited(at, 1, false); }, Qt::QueuedConnection);
         ++sent;
     }

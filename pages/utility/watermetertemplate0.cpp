@@ -533,6 +533,11 @@ void WaterMeterTemplate0::saveGeneral()
         if (!check(call(operation, QByteArray(1, char(row)) + comment), operation))
             return;
         commentList[row] = jobComments.at(row);
+        // The meter holds what went: a later Save starts from it.
+        if (row < firstComments.size() && row < firstCommentBytes.size()) {
+            firstComments[row] = jobComments.at(row);
+            firstCommentBytes[row] = comment;
+        }
         QMetaObject::invokeMethod(this, [this, row] { EditedCells::mark(meterTable, row, 2, false); },
                                   Qt::QueuedConnection);
     }

@@ -112,8 +112,8 @@ protected:
     QDate referenceDate;
     QStringList devIdList;
     QStringList commentList;
-    // Per slot, the comment as first read and its bytes: one set back to it
-    // after a save goes out as those bytes.
+    // Per slot, the comment as read or last saved and its bytes: one set
+    // back to it goes out as those bytes.
     QStringList firstComments;
     QVector<QByteArray> firstCommentBytes;
     QVector<WaterMeterRecords::MonthRecord> consumption;

@@ -1589,6 +1589,36 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select light_remark from tbl_project_light")), QString(6, QChar(0x4E03)));
     }
 
+    // A room picked and saved is the window's room of the light from then
+    // on: a later Save of the comment alone leaves the light's row where it
+    // stands (moved meanwhile by another window), as a fresh window's does;
+    // an untouched Save after that changes no row.
+    void controlRoomSavedIsTheRoomHeld()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(4, 3, 4);
+        line->held = {{3, 4, 3}};
+        QVERIFY(PageFixture::nameRooms({{2, QStringLiteral("Bed")}, {5, QStringLiteral("Hall")}}));
+        const QString rows = QStringLiteral("select light_type,us_id,room_id,channel,light_remark from tbl_project_light");
+        ControlProbe page;
+        QVERIFY(open(page, 7081));
+        page.deviceButton(3)->click();
+        QVERIFY(waitIdle(&page));
+        PageFixture::pick(page.comboBoxRoom, page.comboBoxRoom->findText(QStringLiteral("Bed")));
+        PageFixture::typeInto(page.lineEditComment, QStringLiteral("Lamp"));
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(rows), QStringLiteral("6|104|2|4|Lamp"));
+        // Another window moves the light meanwhile.
+        QVERIFY(workDatabase.execDML(QStringLiteral("update tbl_project_light set room_id=5")));
+        PageFixture::typeInto(page.lineEditComment, QStringLiteral("Desk"));
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(rows), QStringLiteral("6|104|5|4|Desk"));
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(rows), QStringLiteral("6|104|5|4|Desk"));
+        QCOMPARE(sent(device, 0xF010), (QList<QByteArray>{char(4) + commentBytes("Lamp"), char(4) + commentBytes("Desk"),
+                                                          char(4) + commentBytes("Desk")}));
+    }
+
     // The control page's comment read as bytes no text gives again: left
     // alone (a room picked) it goes back as the bytes read, 0xFF fill and
     // all; typed away and back to what it shows, as the code of that text.

@@ -52,6 +52,7 @@ const QByteArray sampleSections = hex("02 01 01 05 02 32 01 01 03 01 64"
 
 struct Probe : DeviceStatusTemplate0
 {
+    using DeviceStatusTemplate0::Limit;
     using DeviceStatusTemplate0::netLimit;
     using DeviceStatusTemplate0::recordLimit;
 };
@@ -251,6 +252,70 @@ private slots:
         QCOMPARE(BusRequests::sent(device, 0x2024),
                  QList<QByteArray>{hex("99 01 01 14 09") + QByteArray(13, char(0xFF)) + hex("00")
                                    + QByteArray(16, char(0xFF))});
+    }
+
+    // A mode the radios cannot name (5) shows as "No Limit". Once a Save sent
+    // "Subnet ID Range", "No Limit" saved in the same window goes as 0, as
+    // from a fresh window over what the gateway then holds; an untouched
+    // Save after sends that again. Each limit on its own, the other left.
+    void limitModeAfterASave_data()
+    {
+        QTest::addColumn<bool>("net");
+        QTest::newRow("device record limit") << false;
+        QTest::newRow("net limit") << true;
+    }
+
+    void limitModeAfterASave()
+    {
+        QFETCH(bool, net);
+        // The gateway keeps what a Save sends; it starts with mode 5 and the
+        // data 1, 5, then empty slots, in the limit tried; the other "No Limit".
+        const QByteArray odd = hex("05 01 05") + QByteArray(14, char(0xFF));
+        const QByteArray none = hex("00") + QByteArray(16, char(0xFF));
+        QByteArray held = net ? none + odd : odd + none;
+        device->setResponder(0x2024, [&held](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            if (content.startsWith(char(0x98)))
+                return hex("98 f8") + held;
+            if (content.startsWith(char(0x99)))
+                held = content.mid(1);
+            return content.left(1) + char(0xF8);
+        });
+        const auto withMode = [&](int mode) {
+            const QByteArray tried = QByteArray(1, char(mode)) + hex("01 05") + QByteArray(14, char(0xFF));
+            return hex("99") + (net ? none + tried : tried + none);
+        };
+        const auto limitOf = [net](Probe &page) -> Probe::Limit & {
+            return net ? page.netLimit : page.recordLimit;
+        };
+        {
+            Probe page;
+            QSignalSpy spy(&page, &MyDialog::signalsMessage);
+            QVERIFY(open(page, 0x80AF));
+            QVERIFY(limitOf(page).mode[0]->isChecked());
+            limitOf(page).mode[1]->click();
+            QCOMPARE(limitOf(page).from->text(), QStringLiteral("1"));
+            QCOMPARE(limitOf(page).to->text(), QStringLiteral("5"));
+            page.pushButtonSubnetIdLimit_clicked();
+            QVERIFY(waitIdle(&page));
+            limitOf(page).mode[0]->click();
+            page.pushButtonSubnetIdLimit_clicked();
+            QVERIFY(waitIdle(&page));
+            page.pushButtonSubnetIdLimit_clicked();
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(messages(spy), (QStringList{"Success!", "Success!", "Success!"}));
+            QCOMPARE(BusRequests::sent(device, 0x2024, hex("99")), (QList<QByteArray>{withMode(1), withMode(0),
+                                                                                      withMode(0)}));
+        }
+        // A fresh window over the gateway as the first Save left it.
+        device->clearRequests();
+        held = withMode(1).mid(1);
+        Probe fresh;
+        QVERIFY(open(fresh, 0x80AF));
+        limitOf(fresh).mode[0]->click();
+        fresh.pushButtonSubnetIdLimit_clicked();
+        QVERIFY(waitIdle(&fresh));
+        QCOMPARE(BusRequests::sent(device, 0x2024, hex("99")), QList<QByteArray>{withMode(0)});
     }
 
     // The Zigbee gateways' page: the password with its status; a refusal sends no query.

@@ -1176,6 +1176,30 @@ private slots:
         QCOMPARE(contents(device, quint16(operation)), sent);
     }
 
+    // A running time the device holds past the spin box's 180 (300 s) is
+    // shown as it came until the user touches the box; Up at its end then
+    // shows and sends the 180 it stands at.
+    void curtainTimePastTheSpinBoxShownAsRead()
+    {
+        // Mode 4 drives the curtain.
+        startDevice(0x803B);
+        device->setReply(0xA112, QByteArray::fromHex("012C"));
+        mode = 4;
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        QVERIFY(read());
+        QSpinBox *time = spins(page.get()).value(0);
+        QVERIFY(time);
+        QCOMPARE(time->text(), QStringLiteral("300"));
+        QVERIFY(time->isEnabled());
+        time->setFocus();
+        QTest::keyClick(time, Qt::Key_Up);
+        QCOMPARE(time->text(), QStringLiteral("180"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Curtain Running Time(Unit Second)"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA114), QList<QByteArray>{QByteArray::fromHex("00B4")});
+    }
+
     // The HVAC times edited in place as a person does: an editor opened and
     // left untouched sends what was read, a typed one sends what was typed.
     void hvacEditedInPlace()
@@ -2954,7 +2978,7 @@ private slots:
         QCOMPARE(Records::hvacCells(QByteArray::fromHex("0258")), QStringList());
         QCOMPARE(Records::hvacRecord({"10", "5", "10"}), QByteArray::fromHex("0258050A"));
         QCOMPARE(Records::hvacRecord({"1", "x", ""}), QByteArray::fromHex("003C0000"));
-        QCOMPARE(Records::curtainTimes(QByteArray::fromHex("002DFFFF012C"), 3), (QVector<int>{45, 30, 180}));
+        QCOMPARE(Records::curtainTimes(QByteArray::fromHex("002DFFFF012C"), 3), (QVector<int>{45, 30, 300}));
         QCOMPARE(Records::curtainTimes(QByteArray::fromHex("002D01"), 2), QVector<int>{45});
         QCOMPARE(Records::curtainRecord({45, 30, 0}), QByteArray::fromHex("002D001E0000"));
         const Records::ChannelList list = Records::channelList(QByteArray::fromHex("03010001" "0A141E"));

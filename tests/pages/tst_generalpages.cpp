@@ -1,6 +1,7 @@
 // The General pages end to end against the simulated device: one table of
 // cases over the family's page classes, then the saves and their guards.
 #include "broadcastsocket.h"
+#include "busrequests.h"
 #include "cppsqlite3db.h"
 #include "devicecommon.h"
 #include "dnsunlockpassworddlg.h"
@@ -435,6 +436,63 @@ private slots:
         QCOMPARE(t.page->deviceId, 4);
         QCOMPARE(moved.size(), 1);
         QCOMPARE(moved.first().at(0).toString(), QStringLiteral("3-4-MD0602"));
+    }
+
+    // Two moves in one window, each sent by MAC to where the device stands
+    // then, as from a fresh window there; the fields keep the address sent,
+    // so a Save nobody typed for after is no move: nothing goes. Retyped,
+    // the address goes again.
+    void addressMovesTwice_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char *page : {"GeneralTemplate0", "GeneralTemplate1"})
+            QTest::newRow(page) << page;
+    }
+
+    void addressMovesTwice()
+    {
+        QFETCH(QString, page);
+        device->answerAlsoAs({{1, 22}, {1, 23}});
+        device->setReplySource(0xF005, 1, 22);
+        PageUnderTest t = makePage(page);
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        const auto moveTo = [&t](const char *subnet, const char *deviceId) {
+            t.newSubnet()->clear();
+            QTest::keyClicks(t.newSubnet(), QLatin1String(subnet));
+            t.newDevice()->clear();
+            QTest::keyClicks(t.newDevice(), QLatin1String(deviceId));
+            t.addressSave()->click();
+            return waitIdle(t.page.get());
+        };
+        device->clearRequests();
+        QVERIFY(moveTo("1", "22"));
+        QCOMPARE(t.page->deviceId, 22);
+        device->setReplySource(0xF005, 1, 23);
+        QVERIFY(moveTo("1", "23"));
+        QCOMPARE(t.page->deviceId, 23);
+        QCOMPARE(t.subnet()->text(), QStringLiteral("1"));
+        QCOMPARE(t.newDevice()->text(), QStringLiteral("23"));
+        t.addressSave()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "The data has not been changed!"}));
+        // Target subnet and device, then the MAC and the new address.
+        QStringList sent;
+        for (const QByteArray &datagram : device->requests()) {
+            if (BusRequests::operationOf(datagram) == 0xF005)
+                sent << QString::fromLatin1((datagram.mid(23, 2) + datagram.mid(25, 10)).toHex());
+        }
+        QCOMPARE(sent, (QStringList{"010201020304050607080116", "011601020304050607080117"}));
+        // Typed again, it goes: the user asked for it.
+        t.newDevice()->clear();
+        QTest::keyClicks(t.newDevice(), QStringLiteral("23"));
+        t.addressSave()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said).last(), QStringLiteral("Success!"));
+        QCOMPARE(device->requests().last().mid(23, 12).toHex(), QByteArray("011701020304050607080117"));
     }
 
     // Stopped while its write awaits the answer, the address Save names that

@@ -393,6 +393,46 @@ private slots:
                  QStringLiteral("12|9|0|3"));
     }
 
+    // Saves in one window start where the last one left the row: a type
+    // picked and saved, the room taken away, then given again, writes the
+    // type the page shows (2 for "Motors With Position Feedback"), as one
+    // Save from a fresh window does; an untouched Save after keeps the row.
+    void laterSavesKeepTheTypeSaved()
+    {
+        const QString kept = QStringLiteral("select curtain_id,curtain_type,curtain_remark,room_id "
+                                            "from tbl_project_curtain");
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+            "room_id) values(1,0,'Blind',1,2,1,3)")));
+        {
+            auto page = readPage<GeneralTemplate10>(32784);
+            auto *type = page->findChildren<ThreadComboBox *>().at(1);
+            QCOMPARE(type->currentIndex(), 0);
+            PageFixture::pick(type, 1);
+            QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+            QCOMPARE(rows(kept), QStringLiteral("1|2|Blind|3"));
+            QVERIFY(pickRoom(page.get(), QStringLiteral("N/A")));
+            QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+            QCOMPARE(rows(kept), QString());
+            QVERIFY(pickRoom(page.get(), QStringLiteral("Hall")));
+            QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+            QCOMPARE(type->currentText(), QStringLiteral("Motors With Position Feedback"));
+            QCOMPARE(rows(kept), QStringLiteral("1|2|Blind|5"));
+            QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+            QCOMPARE(rows(kept), QStringLiteral("1|2|Blind|5"));
+            // Each Save sent the comment as 20 bytes, zero-padded.
+            QCOMPARE(BusRequests::sent(device, 0x0010),
+                     QVector<QByteArray>(4, QByteArray("Blind") + QByteArray(15, '\0')).toList());
+        }
+        // One Save of the same values from a fresh window.
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_curtain")));
+        auto fresh = readPage<GeneralTemplate10>(32784);
+        PageFixture::pick(fresh->findChildren<ThreadComboBox *>().at(1), 1);
+        QVERIFY(pickRoom(fresh.get(), QStringLiteral("Hall")));
+        QCOMPARE(saveComment(fresh.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(kept), QStringLiteral("1|2|Blind|5"));
+    }
+
     void rollerMotorIsAlwaysType1()
     {
         auto page = readPage<GeneralTemplate10>(33040);

@@ -591,6 +591,69 @@ private slots:
         QCOMPARE(page.trvTable->QTableWidget::item(4, 0)->text(), QStringLiteral("5"));
     }
 
+    // A comment read with bytes past its end ("Pump", 0, "xyz"), renamed and
+    // saved, then typed back: the second Save sends the code of "Pump", as
+    // one from a fresh window over what the first left does, not the bytes
+    // the window read before its first Save; an untouched Save sends nothing.
+    void trvCommentTypedBackAfterASave()
+    {
+        SimDevice device(deviceAddress, TestEnv::busPort(), 1, 2, 0x8062);
+        device.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        QByteArray held = QByteArray("Pump") + '\0' + QByteArray("xyz") + QByteArray(12, '\0');
+        device.setResponder(0xA13C, [&held](const QByteArray &request) {
+            const int index = uchar(contentOf(request).at(0));
+            return contentOf(request).left(1) + (index == 0 ? held : QByteArray(20, '\0'));
+        });
+        device.setResponder(0xA13A, [&held](const QByteArray &request) {
+            if (contentOf(request).at(0) == 0)
+                held = contentOf(request).mid(1);
+            return hex("f8");
+        });
+        device.setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return uchar(content.at(0)) == 0x6F ? trvInfo(content) : content.left(2) + char(0xF8);
+        });
+        const auto typeCell = [](Trv &page, const QString &text) {
+            QLineEdit *editor = PageFixture::openCellEditor(page.trvTable, 0, 1);
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!page.trvTable->cellWidget(0, 1));
+        };
+        const auto save = [](Trv &page) {
+            PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Save Comment"))->click();
+            return waitIdle(&page);
+        };
+        const QByteArray pump = hex("00") + QByteArray("Pump").leftJustified(20, '\0');
+        const QByteArray tank = hex("00") + QByteArray("Tank").leftJustified(20, '\0');
+        {
+            Trv page;
+            openPage(page, 0x8062);
+            QSignalSpy said(&page, &MyDialog::signalsMessage);
+            page.refresh();
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(page.trvTable->QTableWidget::item(0, 1)->text(), QStringLiteral("Pump"));
+            typeCell(page, QStringLiteral("Tank"));
+            QVERIFY(save(page));
+            typeCell(page, QStringLiteral("Pump"));
+            QVERIFY(save(page));
+            QVERIFY(save(page));
+            QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "The data has not been changed!"}));
+            QCOMPARE(sent(&device, 0xA13A), (QList<QByteArray>{tank, pump}));
+        }
+        // A fresh window over the channel as the first Save left it.
+        held = tank.mid(1);
+        device.clearRequests();
+        Trv fresh;
+        openPage(fresh, 0x8062);
+        fresh.refresh();
+        QVERIFY(waitIdle(&fresh));
+        typeCell(fresh, QStringLiteral("Pump"));
+        QVERIFY(save(fresh));
+        QCOMPARE(sent(&device, 0xA13A), QList<QByteArray>{pump});
+    }
+
     void trvWalkStopsAtTheFirstFailure()
     {
         SimDevice device(deviceAddress, TestEnv::busPort(), 1, 2, 0x8062);

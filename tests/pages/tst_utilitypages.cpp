@@ -1067,6 +1067,58 @@ private slots:
         QCOMPARE(sent(device, 0x2024, hex("5d")), QList<QByteArray>{saved});
     }
 
+    // A comment read as "Meter 1" and its 0xFF fill, renamed and saved, then
+    // typed back: the second Save sends the code of "Meter 1" (zero-filled),
+    // as one from a fresh window over what the first left does, not the
+    // bytes read before the first; an untouched Save after sends nothing.
+    void waterMeterCommentTypedBackAfterASave()
+    {
+        QHash<int, QByteArray> kept;
+        const auto answer = [&kept](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            const int slot = content.size() > 1 ? uchar(content.at(1)) : -1;
+            if (uchar(content.at(0)) == 0x5F)
+                kept.insert(slot, content.mid(2));
+            if (uchar(content.at(0)) == 0x5E && kept.contains(slot))
+                return content.left(2) + char(0xF8) + kept.value(slot);
+            return waterMeterAnswer(request);
+        };
+        const auto typeComment = [](Meter &page, const QString &text) {
+            QLineEdit *editor = PageFixture::typeIntoCell(page.meterTable, 0, 2, text);
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QVERIFY(waitIdle(&page));
+            QTRY_VERIFY(!page.meterTable->cellWidget(0, 2));
+        };
+        const auto save = [](Meter &page) {
+            QTest::mouseClick(page.saveButton, Qt::LeftButton);
+            return waitIdle(&page);
+        };
+        const QByteArray water = hex("5f 00") + QByteArray("Water").leftJustified(20, '\0');
+        const QByteArray meter1 = hex("5f 00") + QByteArray("Meter 1").leftJustified(20, '\0');
+        {
+            Meter page;
+            QVERIFY(readWaterMeter(page, hex("f8 19 01 0f"), QSize(1400, 900), answer));
+            QCOMPARE(page.meterTable->item(0, 2)->text(), QStringLiteral("Meter 1"));
+            QSignalSpy said(&page, &MyDialog::signalsMessage);
+            typeComment(page, QStringLiteral("Water"));
+            QVERIFY(save(page));
+            typeComment(page, QStringLiteral("Meter 1"));
+            QVERIFY(save(page));
+            QVERIFY(save(page));
+            QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "The data has not been changed!"}));
+            QCOMPARE(sent(device, 0x2024, hex("5f")), (QList<QByteArray>{water, meter1}));
+        }
+        // A fresh window over the module as the first Save left it.
+        kept.insert(0, water.mid(2));
+        device->clearRequests();
+        Meter fresh;
+        QVERIFY(readWaterMeter(fresh, hex("f8 19 01 0f"), QSize(1400, 900), answer));
+        typeComment(fresh, QStringLiteral("Meter 1"));
+        QVERIFY(save(fresh));
+        QCOMPARE(sent(device, 0x2024, hex("5f")), QList<QByteArray>{meter1});
+    }
+
     // The chart is the meter shown: a meter picked while another's chart is
     // read is read after it, the highlight staying on the meter being read
     // meanwhile; "Delete Record" deletes the readings of the meter shown,

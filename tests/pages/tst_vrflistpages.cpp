@@ -52,6 +52,9 @@ class TestVrfListPages : public QObject
     QByteArray listReply;
     // The comment save the gateway refuses (unit number), -1 none.
     int refusedUnit = -1;
+    // With keepsComments, the comments the gateway took, by unit number.
+    bool keepsComments = false;
+    QHash<int, QByteArray> keptComments;
 
     void answer()
     {
@@ -63,10 +66,14 @@ class TestVrfListPages : public QObject
                 return hex("8E 01 F8");
             if (sub == 0x8E)
                 return listReply;
+            const int unit = content.size() > 1 ? uchar(content.at(1)) : -1;
             if (sub == 0x90)
-                return content.left(2) + PageFixture::deviceText("Unit " + QByteArray::number(uchar(content.at(1))));
+                return content.left(2)
+                    + keptComments.value(unit, PageFixture::deviceText("Unit " + QByteArray::number(unit)));
+            if (sub == 0x91 && keepsComments && unit != refusedUnit)
+                keptComments.insert(unit, content.mid(2));
             if (sub == 0x91)
-                return content.left(2) + char(uchar(content.at(1)) == refusedUnit ? 0xF5 : 0xF8);
+                return content.left(2) + char(unit == refusedUnit ? 0xF5 : 0xF8);
             return QByteArray();
         });
         // The indoor unit's group status: [00 01 n] -> echo, on, cool, fan 2, 24, -, -, 25.
@@ -118,6 +125,8 @@ private slots:
         QVERIFY(TestEnv::openLoopbackBus(gatewayAddress.toString()));
         gateway = new SimDevice(gatewayAddress, TestEnv::busPort(), 1, 2, 0, this);
         refusedUnit = -1;
+        keepsComments = false;
+        keptComments.clear();
         UserPrompt::setResponder([](const UserPrompt::Request &) {
             UserPrompt::Answer answer;
             answer.button = QMessageBox::Yes;
@@ -244,6 +253,66 @@ private slots:
         QCOMPARE(messages(spoken),
                  QStringList{afterRetry > saves ? "Success!" : "The data has not been changed!"});
         QCOMPARE(sent(gateway, 0x2024, hex("91")).size(), afterRetry);
+    }
+
+    // A comment read as "Unit 0" and its 0xFF fill, renamed and saved, then
+    // typed back: the second Save sends the code of "Unit 0" (zero-filled),
+    // as one from a fresh window over what the first left does, not the
+    // bytes read before the first; an untouched Save after sends nothing.
+    void commentTypedBackAfterASave_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::newRow("T10") << 10;
+        QTest::newRow("T7") << 7;
+    }
+
+    void commentTypedBackAfterASave()
+    {
+        QFETCH(int, member);
+        keepsComments = true;
+        listReply = member == 7 ? hex("8E 00 01 00") : hex("8E 00 01 00 01 02 01");
+        const auto typeComment = [](VrfListPage *page, const QString &text) {
+            QLineEdit *editor = PageFixture::openCellEditor(page->unitTable, 0, 1);
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!page->unitTable->cellWidget(0, 1));
+        };
+        const auto save = [member](VrfListPage *page) {
+            PageFixture::button(page, QStringLiteral("AC List Information"),
+                                member == 7 ? QStringLiteral("Save") : QStringLiteral("Save Comment"))
+                ->click();
+            return waitIdle(page);
+        };
+        const QString hall = QStringLiteral("91 00 48 61 6c 6c") + QStringLiteral(" 00").repeated(16);
+        const QString unit0 = QStringLiteral("91 00 55 6e 69 74 20 30") + QStringLiteral(" 00").repeated(14);
+        {
+            auto page = open(member);
+            read(page.get());
+            QCOMPARE(page->unitTable->QTableWidget::item(0, 1)->text(), QStringLiteral("Unit 0"));
+            QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+            typeComment(page.get(), QStringLiteral("Hall"));
+            QVERIFY(save(page.get()));
+            typeComment(page.get(), QStringLiteral("Unit 0"));
+            QVERIFY(save(page.get()));
+            QVERIFY(save(page.get()));
+            QCOMPARE(messages(spoken), (QStringList{"Success!", "Success!", "The data has not been changed!"}));
+            QStringList written;
+            for (const QByteArray &content : sent(gateway, 0x2024, hex("91")))
+                written << hexOf(content);
+            QCOMPARE(written, (QStringList{hall, unit0}));
+        }
+        // A fresh window over the unit as the first Save left it.
+        keptComments.insert(0, hex(qPrintable(hall)).mid(2));
+        gateway->clearRequests();
+        auto fresh = open(member);
+        read(fresh.get());
+        typeComment(fresh.get(), QStringLiteral("Unit 0"));
+        QVERIFY(save(fresh.get()));
+        const QList<QByteArray> written = sent(gateway, 0x2024, hex("91"));
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(hexOf(written.first()), unit0);
     }
 
     // Another unit's comment double-clicked starts that unit's status read;

@@ -2,6 +2,10 @@
 // order from a job.
 #include "testenv.h"
 #include "threadwidgets.h"
+#include "usermark.h"
+
+#include <QApplication>
+#include <QWheelEvent>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -135,6 +139,79 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&slider));
         QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, slider.height() / 2));
         QCOMPARE(slider.value(), value);
+    }
+
+    // A value read past a spin box's range is shown as it came until the
+    // user's hand is on the box; a step there, at the end too, makes the
+    // box's value the one shown (and marked, so it is the one sent).
+    void spinBoxShowsAValuePastItsRangeUntilTouched_data()
+    {
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("untouched above") << 0 << 255 << "" << "255" << false;
+        QTest::newRow("untouched below") << 10 << 3 << "" << "3" << false;
+        QTest::newRow("untouched, thousands unseparated") << 0 << 23167 << "" << "23167" << false;
+        QTest::newRow("focus moved on by Tab") << 0 << 255 << "tab" << "255" << false;
+        QTest::newRow("Return") << 0 << 255 << "return" << "180" << true;
+        QTest::newRow("Up at the top") << 0 << 255 << "up" << "180" << true;
+        QTest::newRow("PageUp at the top") << 0 << 255 << "pageup" << "180" << true;
+        QTest::newRow("Down from above") << 0 << 255 << "down" << "179" << true;
+        QTest::newRow("Down below the bottom") << 10 << 3 << "down" << "10" << true;
+        QTest::newRow("Up from below") << 10 << 3 << "up" << "11" << true;
+        QTest::newRow("wheel up at the top") << 0 << 255 << "wheelup" << "180" << true;
+        QTest::newRow("wheel down below the bottom") << 10 << 3 << "wheeldown" << "10" << true;
+        QTest::newRow("a read within the range") << 0 << 255 << "read 20" << "20" << false;
+    }
+
+    void spinBoxShowsAValuePastItsRangeUntilTouched()
+    {
+        QFETCH(int, lowest);
+        QFETCH(int, read);
+        QFETCH(QString, hand);
+        QFETCH(QString, shown);
+        QFETCH(bool, marked);
+        QWidget window;
+        auto *spin = new ThreadSpinBox(&window);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 40);
+        spin->setRange(lowest, 180);
+        UserMark::watch(spin);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        spin->setValue(read);
+        QCOMPARE(spin->text(), QString::number(read));
+        spin->setFocus();
+        const auto wheel = [spin](int delta) {
+            QWheelEvent turn(QPointF(5, 5), QPointF(spin->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, delta),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(spin, &turn);
+        };
+        if (hand == QLatin1String("tab"))
+            QTest::keyClick(spin, Qt::Key_Tab);
+        else if (hand == QLatin1String("return"))
+            QTest::keyClick(spin, Qt::Key_Return);
+        else if (hand == QLatin1String("up"))
+            QTest::keyClick(spin, Qt::Key_Up);
+        else if (hand == QLatin1String("pageup"))
+            QTest::keyClick(spin, Qt::Key_PageUp);
+        else if (hand == QLatin1String("down"))
+            QTest::keyClick(spin, Qt::Key_Down);
+        else if (hand == QLatin1String("wheelup"))
+            wheel(120);
+        else if (hand == QLatin1String("wheeldown"))
+            wheel(-120);
+        else if (hand == QLatin1String("read 20"))
+            spin->setValue(20);
+        QCoreApplication::processEvents();
+        QCOMPARE(spin->text(), shown);
+        QCOMPARE(UserMark::isMarked(spin), marked);
+        // Its range stays its own.
+        QCOMPARE(spin->maximum(), 180);
+        QCOMPARE(spin->minimum(), lowest);
+        QCOMPARE(spin->value(), qBound(lowest, shown.toInt(), 180));
     }
 };
 

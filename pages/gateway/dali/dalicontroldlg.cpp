@@ -345,7 +345,10 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
     connect(lineEditTimeInterval, &QLineEdit::editingFinished, this, &DaliControlDlg::editingFinished);
     connect(pushButtonQuery, &QPushButton::clicked, this, &DaliControlDlg::pushButtonQuery_clicked);
     connect(pushButtonChannelComment, &QPushButton::clicked, this, &DaliControlDlg::pushButtonChannelComment_clicked);
-    connect(comboBoxRoom, QOverload<int>::of(&QComboBox::activated), this, [this] { roomChosen = true; });
+    connect(comboBoxRoom, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        roomChosen = true;
+        ++roomPicks;
+    });
     for (ThreadCheckBox *box : {checkBoxBrightness, checkBoxColorTemperature, checkBoxRgbw})
         connect(box, &QCheckBox::toggled, this, &DaliControlDlg::checkBoxScene_toggled);
     UserMark::watch(lineEditComment);
@@ -888,6 +891,7 @@ void DaliControlDlg::captureInputs(int job)
     inputs.rawComment = shown.commentRead && !commentTouched ? shown.commentBytes : QByteArray();
     inputs.room = roomChosen ? comboBoxRoom->currentData().toInt() : readRoom;
     inputs.roomChosen = roomChosen;
+    inputs.roomPicks = roomPicks;
     inputs.brightness = checkBoxBrightness->isChecked();
     inputs.brightnessValue = sliderBrightness->value();
     inputs.colourTemperature = checkBoxColorTemperature->isChecked();
@@ -1176,13 +1180,19 @@ void DaliControlDlg::saveChannelComment()
     const QByteArray bytes = inputs.rawComment.isEmpty() ? Dali::encodeComment(inputs.comment) : inputs.rawComment;
     if (!check(call(operation, char(channel) + bytes), operation))
         return;
-    // The comment saved is the next baseline.
+    // The comment and room saved are the next baseline: a room picked again
+    // while the save ran stays the user's.
     const quint64 serial = inputs.commentSerial;
+    const int room = inputs.room;
+    const int picks = inputs.roomPicks;
     QMetaObject::invokeMethod(
         this,
-        [this, bytes, serial] {
+        [this, bytes, serial, room, picks] {
             shown.commentBytes = bytes;
             UserMark::clearIf(lineEditComment, serial);
+            readRoom = room;
+            if (roomPicks == picks)
+                roomChosen = false;
         },
         Qt::QueuedConnection);
     const int type = Dali::lightTypeFor(target().deviceType, kindOfStyle(inputs.style));

@@ -173,9 +173,13 @@ private:
     int colorTemperatureStart = 2700;
     int colorTemperatureEnd = 6500;
     QTimer autoScenesTimer;
-    // The room the device's light was read with, and whether the user chose another.
+    // The room of the device's light as read or last saved, and whether the
+    // user chose another since.
     int readRoom = -1;
     bool roomChosen = false;
+    // Counts the user's picks of a room, so a save knows whether one came
+    // while it ran.
+    int roomPicks = 0;
 
     // What the selected device's read gave (written by its job): a save
     // before it is refused, and a value the user left goes back as read.
@@ -211,6 +215,7 @@ private:
         QString comment;
         int room = -1;
         bool roomChosen = false;
+        int roomPicks = 0;
         bool brightness = false;
         int brightnessValue = 0;
         bool colourTemperature = false;

@@ -353,7 +353,7 @@ QByteArray HarnessDevice::record(int index, uchar fromDevice) const
         out[fixed.first] = char(fixed.second);
     if (read.countOffset >= 0)
         out[read.countOffset] = char((out.size() - read.first) / read.itemSize);
-    if (read.completed)
+    if (read.completed && !(valuesAsSet && read.completedValues))
         read.completed(out);
     return out;
 }

@@ -129,6 +129,10 @@ public:
     // Every write of the row from now on is refused (its key, then 0xF5),
     // held ones as they are released; the device keeps what it held.
     void refuseWrites(bool refuse) { refusing = refuse; }
+    // Each record held as set, with no value the device puts in over it
+    // (a mode's preset parameters, Read::completedValues): a mode's own
+    // held bytes, and values beyond a widget's reach, answered as they are.
+    void holdValuesAsSet(bool asSet) { valuesAsSet = asSet; }
     // Every write of the row from now on answered with its key (or echo)
     // and no status byte after it, the device keeping what it held: a
     // write whose reply is read for a status is no success so.
@@ -248,6 +252,7 @@ private:
     int noticeAnswers = 0;
     bool answeredNotice = false;
     bool refusing = false;
+    bool valuesAsSet = false;
     bool bare = false;
     int refusingAfter = -1;
 };

@@ -270,7 +270,8 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
                                     QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
                                     QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
-                                    QStringLiteral("keys-typed"), QStringLiteral("two-saves")}) {
+                                    QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
+                                    QStringLiteral("beyond-reach")}) {
             if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
                 handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;
@@ -332,7 +333,8 @@ void Runner::cleanupTestCase()
     for (const QString &step : {QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
                                 QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
                                 QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
-                                QStringLiteral("keys-typed"), QStringLiteral("two-saves")}) {
+                                QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
+                                QStringLiteral("beyond-reach")}) {
         int classes = 0;
         int judged = 0;
         for (auto it = steps.cbegin(); it != steps.cend(); ++it) {

@@ -229,6 +229,11 @@ private slots:
     // read: each as one Save from a window opened anew (conformancetwosaves.cpp).
     void twoSavesInOneWindow_data();
     void twoSavesInOneWindow();
+    // A value held beyond each slider's, spin box's and time edit's reach,
+    // saved untouched and touched at the end: what the group shows at the
+    // click is what goes, by the row's fields (conformancebeyondreach.cpp).
+    void beyondReach_data();
+    void beyondReach();
     // Tab from the editor of a table row's last cell keeps the row; Escape
     // over an edit asks what the window's close asks.
     void rowEndAndEscape_data();

@@ -16,6 +16,7 @@
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
+#include "shownparts.h"
 #include "pagehands.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
@@ -33,6 +34,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -55,7 +57,9 @@ namespace Conformance {
 
 using namespace P6;
 
-namespace {
+// The comparisons and hands the steps over what a group shows share
+// (shownparts.h).
+namespace ShownParts {
 
 const QString sentCheck = QStringLiteral("P5 shown as sent");
 
@@ -111,8 +115,8 @@ bool statusOf(const Save &save, const QWidget *widget)
     return save.showsStatus && save.showsStatus(widget);
 }
 
-QStringList shows(QWidget *group, QWidget *page, const Save &save, QTableWidget *typedIn = nullptr,
-                  const QPoint &typed = QPoint(-1, -1), QStringList *unseen = nullptr)
+QStringList shows(QWidget *group, QWidget *page, const Save &save, QTableWidget *typedIn, const QPoint &typed,
+                  QStringList *unseen)
 {
     QStringList out;
     if (!group)
@@ -264,6 +268,8 @@ void toEnd(QWidget *widget, bool top)
         text = QString::number(top ? spin->maximum() : spin->minimum());
     else if (auto *real = qobject_cast<QDoubleSpinBox *>(widget))
         text = QLocale().toString(top ? real->maximum() : real->minimum(), 'f', real->decimals());
+    else if (auto *time = qobject_cast<QDateTimeEdit *>(widget))
+        text = (top ? time->maximumDateTime() : time->minimumDateTime()).toString(time->displayFormat());
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
 }
@@ -280,12 +286,12 @@ void pastEnd(QWidget *widget, bool top)
     wheelOn(widget, top ? 1 : -1);
 }
 
-QVector<QWidget *> steppers(QWidget *group, QWidget *page, const QSet<QWidget *> &besides)
+QVector<QWidget *> steppers(QWidget *group, QWidget *page, const QSet<QWidget *> &besides, bool times)
 {
     QVector<QWidget *> out;
     for (QWidget *widget : group ? group->findChildren<QWidget *>() : QList<QWidget *>()) {
         const bool kind = qobject_cast<QAbstractSlider *>(widget) || qobject_cast<QSpinBox *>(widget)
-                          || qobject_cast<QDoubleSpinBox *>(widget);
+                          || qobject_cast<QDoubleSpinBox *>(widget) || (times && qobject_cast<QDateTimeEdit *>(widget));
         if (kind && !qobject_cast<QScrollBar *>(widget) && shownOn(widget, page) && widget->isEnabled()
             && !besides.contains(widget) && !tableOver(widget, group))
             out << widget;
@@ -295,6 +301,14 @@ QVector<QWidget *> steppers(QWidget *group, QWidget *page, const QSet<QWidget *>
 
 // A dialog a road opens (a cell that opens its record's dialog) is closed as
 // the user closes it, or answered as the Save says; the case's own window is left.
+void setUpFor(MyDialog *page, const Save &pressed)
+{
+    if (pressed.before) {
+        pressed.before(page);
+        PageFixture::waitIdle(page);
+    }
+}
+
 void answerRoadModals(QTimer &guard, const OpenPage &shown, const Save &pressed)
 {
     answerModals(guard, [&shown, &pressed](QWidget *modal) {
@@ -302,7 +316,9 @@ void answerRoadModals(QTimer &guard, const OpenPage &shown, const Save &pressed)
     });
 }
 
-} // namespace
+} // namespace ShownParts
+
+using namespace ShownParts;
 
 void Runner::shownAsSent_data()
 {
@@ -314,6 +330,12 @@ void Runner::shownAsSent()
     onSaveCase(QStringLiteral("P5"), sentCheck, [this](const Row &row, const Save &pressed, const QString &step) {
         OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
         QVERIFY(shown);
+        // A mode's own held bytes answered as held, with no preset the
+        // device puts in over them: a preset shown over them must go.
+        if (std::any_of(row.reads.cbegin(), row.reads.cend(), [](const Read &read) { return read.completedValues; })) {
+            device->holdValuesAsSet(true);
+            QVERIFY(readAll(shown.get(), row));
+        }
         const auto setUp = [&](MyDialog *page) {
             if (pressed.before) {
                 pressed.before(page);
@@ -667,12 +689,7 @@ void Runner::commandKindsShown(const Row &row, const Save &pressed)
         return;
     OpenPage shown = begin(row, p6Pattern, Opening::Read);
     QVERIFY(shown);
-    const auto setUp = [&] {
-        if (pressed.before) {
-            pressed.before(shown.get());
-            PageFixture::waitIdle(shown.get());
-        }
-    };
+    const auto setUp = [&] { setUpFor(shown.get(), pressed); };
     setUp();
     QTimer guard;
     answerRoadModals(guard, shown, pressed);
@@ -805,6 +822,26 @@ QStringList rowsOf(const QStringList &tables)
     return out;
 }
 
+// Whether a write's answer, as its row declares it, carries the status byte
+// after its key or echo (the default answer declares nothing: a row whose
+// Part gives no status keeps it too).
+bool givesStatus(const Write &write)
+{
+    if (write.echoBytes >= -1)
+        return write.afterEcho.startsWith(char(0xF8));
+    if (!write.ackGiven)
+        return false;
+    return write.ack.size() > write.key.size() && write.ack.startsWith(write.key)
+           && uchar(write.ack.at(write.key.size())) == 0xF8;
+}
+
+// Whether any write of the Save is answered with a status the page can read.
+bool givesStatus(const Save &save)
+{
+    return std::any_of(save.writes.cbegin(), save.writes.cend(),
+                       [](const Write &write) { return !write.asked && givesStatus(write); });
+}
+
 } // namespace
 
 void Runner::refusedSave_data()
@@ -843,9 +880,12 @@ void Runner::refusedSave()
             device->answerWritesBare(true);
             const QList<HarnessDevice::Sent> wrote = press(shown.get(), plain, &said);
             device->answerWritesBare(false);
-            if (!wrote.isEmpty() && savedWell(plain, said)) {
+            // Only where the row's writes are answered with no status at all
+            // is a bare reply a success; where one gives the status byte,
+            // its refusal is judged whatever the bare reply did.
+            if (!wrote.isEmpty() && savedWell(plain, said) && !givesStatus(pressed)) {
                 notCompared(row.pageClass, refusedCheck,
-                            QStringLiteral("its writes' replies are read for no status byte (one without any is a success)"));
+                            QStringLiteral("its writes' replies carry no status byte (one without any is a success)"));
                 return;
             }
             // The page as the bare replies left it: read again, edited again.

@@ -557,13 +557,14 @@ QVector<Row> digitalOutputRows(OutputHalf half)
     };
     // For the odd pattern: the HVAC record 5A 7F A4 C9 is a mode protect of
     // 23167 s (386 whole minutes), 164 s and 201 s; a curtain time 5A 7F
-    // passes 180 and shows as 180; the CPH time 7F shows as its cap 10; the
+    // passes the spin box's 180 and is shown as it came, 23167, until the
+    // box is touched; the CPH time 7F shows as its cap 10; the
     // on/off lists carry n flags (all nonzero: "Enable", "To last status
     // before power off") from byte 1 and n values from byte 1 + n.
     const auto hvacShown = QVector<Shown>{{hvac, QStringLiteral("386")}, {hvac, QStringLiteral("164")},
                                           {hvac, QStringLiteral("201")}};
     const auto cphShown = Shown{mode, QStringLiteral("edit 10")};
-    const auto curtainShown = Shown{curtain, QStringLiteral("spin 180")};
+    const auto curtainShown = Shown{curtain, QStringLiteral("spin 23167")};
     const auto listShown = [](const char *first, const char *second) {
         return QVector<Shown>{{onOff, QStringLiteral("Enable")}, {onOff, QString::fromLatin1(first)},
                               {onOff, QString::fromLatin1(second)}};

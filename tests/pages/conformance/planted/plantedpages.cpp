@@ -297,6 +297,19 @@ public:
                 report(QStringLiteral("Success!"), InfoSuccess);
             });
         }
+        if (fault == Fault::RefusalSaidNothing || fault == Fault::StatusByteIgnored) {
+            addJob(5, [this] {
+                const BusOperation save{BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, -1};
+                const BusReply reply = call(save, QByteArray(2, '\0'));
+                if (!reply.ok()) {
+                    report(QStringLiteral("Save Delay (Time Out)!"));
+                    return;
+                }
+                const bool refused = !reply.content().isEmpty() && uchar(reply.content().at(0)) != 0xF8;
+                if (this->fault == Fault::StatusByteIgnored || !refused)
+                    report(QStringLiteral("Success!"), InfoSuccess);
+            });
+        }
         if (fault == Fault::PictureOpensWhileHeld || watchedPicture(fault).type != QEvent::None) {
             picture = new QLabel(QStringLiteral("(picture)"), delay->group());
             picture->setMinimumSize(40, 20);
@@ -697,6 +710,8 @@ QString pageName(Fault fault)
     case Fault::SliderLabelKept: return QStringLiteral("PlantedSliderLabelKept");
     case Fault::PictureFlipsWhileHeld: return QStringLiteral("PlantedPictureFlipsWhileHeld");
     case Fault::RefusalSaidSuccess: return QStringLiteral("PlantedRefusalSaidSuccess");
+    case Fault::RefusalSaidNothing: return QStringLiteral("PlantedRefusalSaidNothing");
+    case Fault::StatusByteIgnored: return QStringLiteral("PlantedStatusByteIgnored");
     case Fault::HeldPictureOwnFilter: return QStringLiteral("PlantedHeldPictureOwnFilter");
     case Fault::PlainTableTabMovesRow: return QStringLiteral("PlantedPlainTableTabMovesRow");
     case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
@@ -750,6 +765,8 @@ QVector<Fault> faults()
             Fault::SliderLabelKept,
             Fault::PictureFlipsWhileHeld,
             Fault::RefusalSaidSuccess,
+            Fault::RefusalSaidNothing,
+            Fault::StatusByteIgnored,
             Fault::TabMovesRow,
             Fault::EscapeClosesUnasked,
             Fault::InputLiveOverFailedRead,
@@ -825,6 +842,9 @@ Conformance::Row row(Fault fault)
     }
     out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)})
               << save(QStringLiteral("Level"), {write(saveLevel, bytes("01"), 1)});
+    // The delay's write answered with the status byte its record gives.
+    if (fault == Fault::StatusByteIgnored || fault == Fault::RefusalSaidNothing)
+        out.saves[0].writes[0].answeredWith(bytes("F8"));
     out.selectors << deviceCombo();
     // A channel combo the page base does not hold during jobs is found by
     // its group.

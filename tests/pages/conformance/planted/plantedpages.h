@@ -146,6 +146,12 @@ enum class Fault {
     // wants a reply that carries a status byte but never looks at it: a
     // refused write is said as "Success!".
     RefusalSaidSuccess,
+    // refusedSave: the Save's job says "Success!" on a status that says so
+    // and nothing at all on a refusal.
+    RefusalSaidNothing,
+    // refusedSave: the Save's job takes any reply as success, a bare one
+    // and one whose status byte refuses alike (its write's status never read).
+    StatusByteIgnored,
     // No fault of the page's: a picture of the delay block, given to the
     // user by a good read alone, whose own filter opens its chooser on a
     // double-click, a wheel turn or a context menu of it, as a page's

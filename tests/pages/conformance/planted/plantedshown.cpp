@@ -5,6 +5,9 @@
 #include "editlistctrl.h"
 #include "multilistctrl.h"
 
+#include "usermark.h"
+
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -47,7 +50,8 @@ public:
         delayBlock.field(QStringLiteral("Delay (min):"), Field::u8(0))
             .field(QStringLiteral("Steps:"), fault == Fault::SpinLabelKept
                                                  ? Field::u8(1).range(0, 10).shownAs(EditorKind::Spin)
-                                                 : Field::u8(1));
+                                                 : sliderSteps() ? Field::u8(1).range(0, 100).shownAs(EditorKind::Slider)
+                                                                 : Field::u8(1));
         if (fault == Fault::CellKeepsLetters || fault == Fault::EditCellKeepsLetters) {
             // The cell's number is what goes for the steps.
             delayBlock.onCapture([this](QByteArray &record) {
@@ -88,6 +92,8 @@ public:
         }
         if (fault == Fault::PresetShownHeldSent)
             addPreset();
+        if (sliderSteps())
+            addSliderLabel();
         if (fault == Fault::TickFlipsWhileHeld || fault == Fault::HighlightMovesWhileHeld) {
             listed = new QTableWidget(2, 1, delay->group());
             listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,6 +143,31 @@ public:
         connect(mode, QOverload<int>::of(&QComboBox::activated), mode, preset);
         delay->onShown([mode, preset](const QByteArray &) {
             QMetaObject::invokeMethod(mode, preset, Qt::QueuedConnection);
+        });
+    }
+
+    bool sliderSteps() const { return fault == Fault::SliderEndShownHeldSent || fault == Fault::SliderShownAsRead; }
+
+    // The slider's value in words beside it: the number read (the sound
+    // page; the faulty one: the slider's own, capped at its end), then the
+    // slider's once touched.
+    void addSliderLabel()
+    {
+        auto *slider = delay->widgetAs<QAbstractSlider>(1);
+        if (!slider)
+            return;
+        copied = new QLabel(delay->group());
+        delay->grid()->addWidget(copied, 9, 0, 1, 2);
+        connect(slider, &QAbstractSlider::valueChanged, copied, [this](int value) { copied->setText(QString::number(value)); });
+        UserMark::afterAction(slider, copied, [this, slider] {
+            if (UserMark::isMarked(slider))
+                copied->setText(QString::number(slider->value()));
+        });
+        delay->onShown([this, slider](const QByteArray &record) {
+            const QString read = QString::number(uchar(record.at(1)));
+            QMetaObject::invokeMethod(copied, [this, slider, read] {
+                copied->setText(fault == Fault::SliderShownAsRead ? read : QString::number(slider->value()));
+            }, Qt::QueuedConnection);
         });
     }
 
@@ -288,6 +319,8 @@ QString pageName(Fault fault)
     case Fault::TickFlipsWhileHeld: return QStringLiteral("PlantedTickFlipsWhileHeld");
     case Fault::ColourFlipsWhileHeld: return QStringLiteral("PlantedColourFlipsWhileHeld");
     case Fault::HighlightMovesWhileHeld: return QStringLiteral("PlantedHighlightMovesWhileHeld");
+    case Fault::SliderEndShownHeldSent: return QStringLiteral("PlantedSliderEndShownHeldSent");
+    case Fault::SliderShownAsRead: return QStringLiteral("PlantedSliderShownAsRead");
     }
     return QString();
 }
@@ -296,7 +329,7 @@ QVector<Fault> faults()
 {
     return {Fault::CellKeepsLetters, Fault::EditCellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::StatusKeptAfterSave,
             Fault::PictureKeptAfterSave, Fault::LampKeptOverFailedRead, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
-            Fault::HighlightMovesWhileHeld};
+            Fault::HighlightMovesWhileHeld, Fault::SliderEndShownHeldSent, Fault::SliderShownAsRead};
 }
 
 QVector<Case> cases()
@@ -318,6 +351,9 @@ QVector<Case> cases()
         {Fault::TickFlipsWhileHeld, "pressedWhileHeld", "] became [item 1,1 [tick 2]"},
         {Fault::ColourFlipsWhileHeld, "pressedWhileHeld", "] became [colour #ff00ff00"},
         {Fault::HighlightMovesWhileHeld, "pressedWhileHeld", "] became [highlight 2 selected 2"},
+        {Fault::SliderEndShownHeldSent, "beyondReach",
+         "held as 150 past the top end (100): the group shows what it shows over that end, its untouched Save "
+         "sends 150"},
     };
 }
 

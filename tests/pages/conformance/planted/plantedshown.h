@@ -44,6 +44,14 @@ enum class Fault {
     TickFlipsWhileHeld,
     ColourFlipsWhileHeld,
     HighlightMovesWhileHeld,
+    // beyondReach: the steps on a slider of 0 to 100 beside a label of its
+    // value, which a read beyond the slider's end (150) leaves at the
+    // slider's end (100) while the Save sends the steps read.
+    SliderEndShownHeldSent,
+    // The same slider, its label showing the steps as read (also above the
+    // slider's end) until a touch, a key or wheel turn at the end included:
+    // the sound page the step passes.
+    SliderShownAsRead,
 };
 
 struct Case

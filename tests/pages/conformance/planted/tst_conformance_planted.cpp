@@ -106,6 +106,9 @@ private slots:
             {Fault::SliderLabelKept, "shownAsSent", "the group showed [label 127] where the bytes read back show [label 10]"},
             {Fault::PictureFlipsWhileHeld, "pressedWhileHeld", "] became [picture 40x20"},
             {Fault::RefusalSaidSuccess, "refusedSave", "it said \"Success!\""},
+            {Fault::RefusalSaidNothing, "refusedSave", "it said nothing"},
+            // Taken as a success bare too: its refusal is judged all the same.
+            {Fault::StatusByteIgnored, "refusedSave", "every write refused [3002 00 00], said \"Success!\""},
             {Fault::TabMovesRow, "rowEndAndEscape", "moved the current row to 2"},
             {Fault::EscapeClosesUnasked, "rowEndAndEscape", "Escape asked nothing"},
             // selectorsFound, selectorsDuringJobs, pageSelectors, roadsDuringJob, waitingSave:
@@ -168,6 +171,10 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("PlantedWindowSound ") + QLatin1String(step)))
                 << PlantedWindow::pageName(PlantedWindow::Fault::None) << QString::fromLatin1(step) << false
                 << QString();
+        // The slider whose label shows the steps as read, beyond its end too.
+        QTest::newRow("PlantedSliderShownAsRead beyondReach")
+            << PlantedShown::pageName(PlantedShown::Fault::SliderShownAsRead) << QStringLiteral("beyondReach") << false
+            << QString();
         // The sound page passes each of those steps.
         const QString sound = Planted::pageName(Fault::None);
         QStringList steps;

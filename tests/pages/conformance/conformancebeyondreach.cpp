@@ -1,0 +1,418 @@
+// A value beyond a widget's reach, judged by the bytes: for each Save whose
+// writes mirror records of declared fields, every slider, spin box and time
+// edit of its group is taken to each end as a user takes it, which names the
+// fields it moves and the bytes of that end. The device then holds each such
+// field past the end (half the widget's span beyond, to the field's last
+// code: a level of 150 under a 0-100 slider, a device 255 under 0-254),
+// as set, with no preset the device would put in over it. Over each:
+//  - untouched, the Save sends what the group shows: a group that shows
+//    just what it shows over the end itself while the Save sends the value
+//    read shows one value and sends another;
+//  - keyed at the end (Right, Up, PageUp, End; at the bottom Left, Down,
+//    PageDown, Home) and, apart, turned by the wheel there: the widget was
+//    touched, so what it shows goes, and the group shows what it shows over
+//    the end itself (a label left at the value read fails).
+// A Save of changed records gets an edit of its group first, so that an
+// untouched value has a record to go in. The bytes are read by the row's
+// fields from what went out, not from the page's own read-back.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "pagehands.h"
+#include "runnerparts.h"
+#include "runnershared.h"
+#include "shownparts.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+
+#include <QApplication>
+#include <QAbstractSlider>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+namespace Conformance {
+
+using namespace ShownParts;
+using namespace P6;
+
+namespace {
+
+const QString reachCheck = QStringLiteral("P5 beyond reach");
+
+// A field of a written record that a widget's end moves: which read, which
+// declared field, and its codes at the two ends and beyond each.
+struct Reached
+{
+    int read = 0;
+    int field = 0;
+    FieldAt at;
+    quint32 top = 0;
+    quint32 bottom = 0;
+    quint32 aboveTop = 0;
+    quint32 belowBottom = 0;
+};
+
+// The code a field holds in a record, high byte first (the bus's order).
+quint32 codeIn(const QMap<int, uchar> &record, const FieldAt &field, bool *whole = nullptr)
+{
+    quint32 code = 0;
+    bool all = true;
+    for (int i = 0; i < field.width; ++i) {
+        all = all && record.contains(field.offset + i);
+        code = (code << 8) | record.value(field.offset + i);
+    }
+    if (whole)
+        *whole = all;
+    return code;
+}
+
+// The record bytes of each mirrored write the Save sent, by the read it
+// mirrors: the write's own bytes, in their places of the record.
+QMap<int, QMap<int, uchar>> recordsSent(const HarnessDevice &device, const Row &row,
+                                        const QList<HarnessDevice::Sent> &sent)
+{
+    QMap<int, QMap<int, uchar>> out;
+    for (const HarnessDevice::Sent &one : sent) {
+        const Write *write = device.writeNamed(one.operation, one.content);
+        if (!write || write->mirrors < 0 || write->mirrors >= row.reads.size() || write->asked)
+            continue;
+        const Read &read = row.reads.at(write->mirrors);
+        const int end = write->to < 0 ? read.length : write->to;
+        int at = write->key.size();
+        QMap<int, uchar> &record = out[write->mirrors];
+        for (int i = write->from; i < end && at < one.content.size(); ++i) {
+            if (write->omitted.contains(i))
+                continue;
+            // A byte the write sets or zeroes, or copies in, is none of the
+            // record's values.
+            bool own = !write->zeroed.contains(i);
+            for (const ByteAt &set : write->set)
+                own = own && set.first != i;
+            for (const Write::Copy &copy : write->copied)
+                own = own && !(i >= copy.to && i < copy.to + copy.length);
+            for (const ByteAt &mask : write->masked)
+                own = own && mask.first != i;
+            if (own)
+                record.insert(i, uchar(one.content.at(at)));
+            ++at;
+        }
+    }
+    return out;
+}
+
+// The fields of the Save's mirrored records a widget can step: numbers
+// declared one or two bytes wide, no text and no float.
+QVector<QPair<int, int>> steppableFields(const Row &row, const Save &save)
+{
+    QVector<QPair<int, int>> out;
+    for (const Write &write : save.writes) {
+        if (write.mirrors < 0 || write.mirrors >= row.reads.size() || write.asked)
+            continue;
+        const Read &read = row.reads.at(write.mirrors);
+        if (!read.fieldsDeclared || read.fieldsPerItem || read.countOffset >= 0)
+            continue;
+        for (int f = 0; f < read.fields.size(); ++f) {
+            const FieldAt &field = read.fields.at(f);
+            if (field.text || field.floating != FieldAt::Float::None || field.width > 2)
+                continue;
+            if (!out.contains(qMakePair(write.mirrors, f)))
+                out << qMakePair(write.mirrors, f);
+        }
+    }
+    return out;
+}
+
+// Faults this step finds that are not mended yet, and roads it cannot yet
+// take apart, each held out with what it saw (listed as held out, never
+// counted as compared), by class and the Save's group. A class ending in '*'
+// names every class it starts.
+struct Unsorted
+{
+    const char *pageClass;
+    const char *group;
+    const char *why;
+};
+
+const Unsorted unsorted[] = {
+    {"GeneralTemplate21", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate23", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate29", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate31", "Back Light Setting",
+     "the back light slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate60", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate62", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate66", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate67", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate76", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate77", "LED Luminance Setting",
+     "the limit slider's label says its end while the untouched Save sends the level read past it"},
+    {"GeneralTemplate9", "LED Luminance Setting",
+     "the coupled limit sliders' ends found by their Saves stop at the code read"},
+    {"GeneralTemplate19", "LED Luminance Setting",
+     "the coupled limit sliders' ends found by their Saves stop at the code read"},
+    {"EditIRAndOthersDlg", "Minimum Dimming Value Setting)",
+     "the minimum dimming value shows its end (50) while the untouched Save sends the value read past it"},
+    {"RadarConfigTemplate0", "Basic Setting",
+     "a gate slider stands at its end while the untouched Save sends the gate read past it"},
+    {"AirConditionerInfoPage1", "Temperature Range",
+     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
+    {"KezTemperatureAirConditionerDlg", "Temperature Range",
+     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
+    {"FloorHeatTemplate*", "Temperature Range Setting",
+     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
+    {"DaliSceneDlg", "Scene Information",
+     "a level of 255 keyed at the slider's top end goes as 255 while the slider shows 254"},
+    {"OtherTemplate5", "Action Time Delay",
+     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
+    {"LogicTemplate*", "Edit Condition",
+     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
+    {"IPPortEnergyMeterParameterDlg", "Date Time Of Logic Module",
+     "a date past its editor's end, keyed there, shows another day than its bytes read back"},
+};
+
+QString unsortedWhy(const QString &pageClass, const QString &group)
+{
+    for (const Unsorted &one : unsorted) {
+        const QString name = QString::fromLatin1(one.pageClass);
+        if (group != QLatin1String(one.group))
+            continue;
+        if (name.endsWith(QLatin1Char('*')) ? pageClass.startsWith(name.chopped(1)) : pageClass == name)
+            return QString::fromLatin1(one.why);
+    }
+    return QString();
+}
+
+bool takenBy(const Row &row, int save)
+{
+    return !steppableFields(row, row.saves.at(save)).isEmpty() && !row.saves.at(save).command;
+}
+
+} // namespace
+
+void Runner::beyondReach_data()
+{
+    addSaveCases("beyond reach", [](const Row &row, int save) { return takenBy(row, save); });
+}
+
+void Runner::beyondReach()
+{
+    onSaveCase(QStringLiteral("P5"), reachCheck, [this](const Row &row, const Save &pressed, const QString &step) {
+        const QString unmended = unsortedWhy(row.pageClass, pressed.group);
+        if (!unmended.isEmpty()) {
+            notCompared(row.pageClass, reachCheck, QStringLiteral("not yet mended: ") + unmended);
+            return;
+        }
+        OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
+        QVERIFY(shown);
+        device->holdValuesAsSet(true);
+        const auto setUp = [&] { setUpFor(shown.get(), pressed); };
+        setUp();
+        const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
+        // Found again after each read (a read may build its widgets anew).
+        const auto group = [&] { return groupOfSave(shown.get(), pressed); };
+        const auto widgets = [&] { return steppers(group(), shown.get(), besides, true); };
+        if (widgets().isEmpty()) {
+            notCompared(row.pageClass, reachCheck, QStringLiteral("no slider, spin box or time edit in %1").arg(pressed.group));
+            return;
+        }
+        QTimer guard;
+        answerRoadModals(guard, shown, pressed);
+        const auto readAgain = [&] {
+            if (!readAll(shown.get(), row))
+                return false;
+            setUp();
+            return true;
+        };
+        // A Save of changed records sends only what the user changed: its
+        // group edited first, so that the untouched values have a record.
+        const auto editFirst = [&] {
+            if (pressed.onlyChanged)
+                editGroupOf(shown.get(), pressed, besides);
+            PageFixture::waitIdle(shown.get());
+        };
+        const auto seen = [&] {
+            QApplication::processEvents();
+            return shows(group(), shown.get(), pressed) + marksShown(group(), shown.get(), pressed, besides);
+        };
+        struct Click
+        {
+            bool well = false;
+            QStringList said;
+            QList<HarnessDevice::Sent> wrote;
+            QMap<int, QMap<int, uchar>> records;
+        };
+        const auto click = [&] {
+            Click out;
+            out.wrote = clickSave(shown.get(), pressed, &out.said);
+            out.well = savedWell(pressed, out.said) && !out.wrote.isEmpty();
+            out.records = recordsSent(*device, row, out.wrote);
+            return out;
+        };
+
+        // The ends: every widget taken there and saved, the fields that
+        // moved off the untouched Save's bytes named by them.
+        const QVector<QPair<int, int>> fields = steppableFields(row, pressed);
+        editFirst();
+        const Click untouched = click();
+        QVERIFY(readAgain());
+        Click ends[2];
+        for (const bool top : {true, false}) {
+            for (QWidget *widget : widgets())
+                toEnd(widget, top);
+            editFirst();
+            ends[top ? 0 : 1] = click();
+            QVERIFY(readAgain());
+        }
+        if (!untouched.well || !ends[0].well || !ends[1].well) {
+            notCompared(row.pageClass, reachCheck, QStringLiteral("a Save at rest or at an end did not go well"));
+            return;
+        }
+        QVector<Reached> reached;
+        for (const auto &place : fields) {
+            const FieldAt &field = row.reads.at(place.first).fields.at(place.second);
+            bool whole[3] = {false, false, false};
+            const quint32 rest = codeIn(untouched.records.value(place.first), field, &whole[0]);
+            Reached one;
+            one.read = place.first;
+            one.field = place.second;
+            one.at = field;
+            one.top = codeIn(ends[0].records.value(place.first), field, &whole[1]);
+            one.bottom = codeIn(ends[1].records.value(place.first), field, &whole[2]);
+            if (!whole[0] || !whole[1] || !whole[2] || (one.top == rest && one.bottom == rest) || one.top <= one.bottom)
+                continue;
+            const quint32 last = field.width == 1 ? 0xFF : 0xFFFF;
+            const quint32 span = qMax<quint32>(1, (one.top - one.bottom) / 2);
+            one.aboveTop = qMin<quint64>(quint64(one.top) + span, last);
+            one.belowBottom = one.bottom > span ? one.bottom - span : 0;
+            reached << one;
+        }
+        if (reached.isEmpty()) {
+            notCompared(row.pageClass, reachCheck, QStringLiteral("no widget's end moved a declared field"));
+            return;
+        }
+        const auto hold = [&](const Reached &one, quint32 code) {
+            for (int i = 0; i < one.at.width; ++i)
+                device->setByte(one.read, one.at.offset + i, uchar(code >> (8 * (one.at.width - 1 - i))));
+        };
+        const auto fieldName = [&](const Reached &one) {
+            return QStringLiteral("field %1 of %2").arg(one.field + 1).arg(readName(row.reads.at(one.read)));
+        };
+
+        QStringList faults;
+        int judged = 0;
+        for (const bool top : {true, false}) {
+            const QString end = top ? QStringLiteral("top") : QStringLiteral("bottom");
+            const auto endOf = [top](const Reached &one) { return top ? one.top : one.bottom; };
+            const auto beyond = [top](const Reached &one) { return top ? one.aboveTop : one.belowBottom; };
+            // The group over the end itself.
+            for (const Reached &one : qAsConst(reached))
+                hold(one, endOf(one));
+            QVERIFY(readAgain());
+            editFirst();
+            const QStringList atEnd = seen();
+            const Click sentAtEnd = click();
+            if (!sentAtEnd.well) {
+                notCompared(row.pageClass, reachCheck, QStringLiteral("the Save over the %1 ends did not go well").arg(end));
+                continue;
+            }
+            // Untouched over each field beyond its end alone.
+            for (const Reached &one : qAsConst(reached)) {
+                if (beyond(one) == endOf(one))
+                    continue;
+                for (const Reached &other : qAsConst(reached))
+                    hold(other, endOf(other));
+                hold(one, beyond(one));
+                QVERIFY(readAgain());
+                editFirst();
+                const QStringList atClick = seen();
+                const Click sent = click();
+                if (!sent.well)
+                    continue;
+                ++judged;
+                const quint32 went = codeIn(sent.records.value(one.read), one.at);
+                if (atClick == atEnd && went != codeIn(sentAtEnd.records.value(one.read), one.at))
+                    faults << QStringLiteral("%1 held as %2 past the %3 end (%4): the group shows what it shows over "
+                                             "that end, its untouched Save sends %5 [%6]")
+                                  .arg(fieldName(one))
+                                  .arg(beyond(one))
+                                  .arg(end)
+                                  .arg(endOf(one))
+                                  .arg(went)
+                                  .arg(asText(sent.wrote).join(QStringLiteral(", ")));
+            }
+            // Every field beyond its end, each widget touched there: by its
+            // keys, and apart by the wheel.
+            for (const bool wheel : {false, true}) {
+                for (const Reached &one : qAsConst(reached))
+                    hold(one, beyond(one));
+                QVERIFY(readAgain());
+                bool anyBeyond = false;
+                for (const Reached &one : qAsConst(reached))
+                    anyBeyond = anyBeyond || beyond(one) != endOf(one);
+                if (!anyBeyond)
+                    break;
+                for (QWidget *widget : widgets()) {
+                    focusOn(widget);
+                    if (wheel) {
+                        wheelOn(widget, top ? 1 : -1);
+                        continue;
+                    }
+                    for (const Qt::Key key : top ? QVector<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_End}
+                                                 : QVector<Qt::Key>{Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown,
+                                                                    Qt::Key_Home})
+                        QTest::keyClick(widget, key);
+                }
+                PageFixture::waitIdle(shown.get());
+                editFirst();
+                const QStringList atClick = seen();
+                const QString road = QStringLiteral("every field past its %1 end, each widget %2 there")
+                                         .arg(end, wheel ? QStringLiteral("turned by the wheel")
+                                                         : top ? QStringLiteral("keyed Right, Up, PageUp, End")
+                                                               : QStringLiteral("keyed Left, Down, PageDown, Home"));
+                const Click sent = click();
+                if (!sent.well) {
+                    const bool told = !sent.said.isEmpty() && !sent.said.contains(QStringLiteral("Success!"));
+                    if (!told || sent.wrote.isEmpty())
+                        faults << QStringLiteral("%1: the Save sent [%2] and said \"%3\"")
+                                      .arg(road, asText(sent.wrote).join(QStringLiteral(", ")),
+                                           sent.said.join(QStringLiteral(" | ")));
+                    continue;
+                }
+                ++judged;
+                for (const Reached &one : qAsConst(reached)) {
+                    const quint32 went = codeIn(sent.records.value(one.read), one.at);
+                    const quint32 shownEnd = codeIn(sentAtEnd.records.value(one.read), one.at);
+                    if (went != shownEnd)
+                        faults << QStringLiteral("%1: %2 held as %3 went as %4, not as the end the widget shows (%5)")
+                                      .arg(road, fieldName(one))
+                                      .arg(beyond(one))
+                                      .arg(went)
+                                      .arg(shownEnd);
+                }
+                const QString differ = differences(atClick, atEnd, pressed);
+                if (!differ.isEmpty())
+                    faults << QStringLiteral("%1, the Save sent [%2]: the group showed %3")
+                                  .arg(road, asText(sent.wrote).join(QStringLiteral(", ")), differ);
+            }
+        }
+        if (!judged) {
+            notCompared(row.pageClass, reachCheck, QStringLiteral("no Save beyond an end went well"));
+            return;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.mid(0, 4).join(QStringLiteral("; ")))));
+        steps[row.pageClass][QStringLiteral("beyond-reach")] += judged;
+        pendingRecords = judged;
+    });
+}
+
+} // namespace Conformance
