@@ -86,6 +86,7 @@ QLineEdit *EasyCommandCtrl::addLineEdit(QGridLayout *grid, int row, QLabel *&lab
     grid->addWidget(edit, row, 1);
     connect(edit, &QLineEdit::textChanged, this, &EasyCommandCtrl::textChanged);
     connect(edit, &QLineEdit::editingFinished, this, &EasyCommandCtrl::editingFinished);
+    edit->installEventFilter(this);
     return edit;
 }
 
@@ -369,19 +370,46 @@ int EasyCommandCtrl::lineEditNumber(const QLineEdit *edit) const
 {
     // A negative number never wraps into a byte of the command (the field
     // shows 0 for it).
+    if (showsAsRead(edit))
+        return edit->text().toInt(nullptr, 10);
     return qBound(0, edit->text().toInt(nullptr, 10), lineEditLimit(edit));
 }
 
-void EasyCommandCtrl::textChanged(QString text)
+void EasyCommandCtrl::showNumber(QLineEdit *edit, int value)
+{
+    const QString text = QString::number(value);
+    if (value > lineEditLimit(edit))
+        textsAsRead.insert(edit, text);
+    else
+        textsAsRead.remove(edit);
+    edit->setText(text);
+}
+
+bool EasyCommandCtrl::showsAsRead(const QLineEdit *edit) const
+{
+    const auto read = textsAsRead.constFind(edit);
+    return read != textsAsRead.constEnd() && *read == edit->text();
+}
+
+void EasyCommandCtrl::textChanged(QString)
 {
     auto *edit = qobject_cast<QLineEdit *>(sender());
     if (!edit)
         return;
+    if (showsAsRead(edit))
+        return;
+    // Any other text, set by code or typed, is the field's own.
+    textsAsRead.remove(edit);
+    holdInReach(edit);
+}
+
+void EasyCommandCtrl::holdInReach(QLineEdit *edit)
+{
     if (edit == lineEditAudioPrm3 && comboBoxAudioFunction->currentIndex() < 0)
         return;
     const int limit = lineEditLimit(edit);
     bool number = false;
-    const int value = text.toInt(&number, 10);
+    const int value = edit->text().toInt(&number, 10);
     if (value > limit)
         edit->setText(QString::number(limit));
     else if (number && value < 0)
@@ -424,6 +452,13 @@ void EasyCommandCtrl::editingFinished()
 
 bool EasyCommandCtrl::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        // A key in a field showing a number as read is the user's touch,
+        // one that moves nothing included: the field now holds its own.
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (edit && textsAsRead.remove(edit))
+            holdInReach(edit);
+    }
     if (watched == labelRgbColor && event->type() == QEvent::MouseButtonPress) {
         const QColor initial = labelRgbColor->palette().color(QPalette::Window);
         const QColor chosen = colorChooser() ? colorChooser()(initial, this)

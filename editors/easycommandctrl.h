@@ -3,6 +3,7 @@
 #include "easycommand.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPair>
 #include <QStringList>
 #include <QVariantList>
@@ -202,7 +203,15 @@ private:
     // number and type, so a target the project does not list stays as held.
     EasyCommand loaded;
     bool commandLoaded = false;
-    // The number typed into edit, held between 0 and the field's own limit.
+    // The number typed into edit, held between 0 and the field's own limit;
+    // a number shown as read past the limit is given as read.
     int lineEditNumber(const QLineEdit *edit) const;
     int lineEditLimit(const QLineEdit *edit) const;
+    // A number read past its field's limit is shown as read until the user
+    // presses a key in the field: the field then holds its own limit.
+    void showNumber(QLineEdit *edit, int value);
+    bool showsAsRead(const QLineEdit *edit) const;
+    void holdInReach(QLineEdit *edit);
+    // The text each field shows as read past its limit.
+    QHash<const QLineEdit *, QString> textsAsRead;
 };

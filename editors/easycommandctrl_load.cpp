@@ -151,7 +151,7 @@ void EasyCommandCtrl::loadUniversalSwitch(const EasyCommand &command)
         clearSelection({comboBoxUsSwitchStatus});
         return;
     }
-    lineEditUsSecond->setText(QString::number(command.prm3));
+    showNumber(lineEditUsSecond, command.prm3);
 }
 
 void EasyCommandCtrl::loadSingleChannelLighting(const EasyCommand &command)
@@ -333,7 +333,7 @@ void EasyCommandCtrl::loadAudioPlayer(const EasyCommand &command)
         break;
     case 6:
         lineEditAudioType->setText(QString::number(p2));
-        lineEditAudioPrm3->setText(QString::number(wide));
+        showNumber(lineEditAudioPrm3, wide);
         break;
     default:
         break;

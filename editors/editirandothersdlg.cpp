@@ -4,6 +4,7 @@
 #include "busframes.h"
 #include "deviceinfobox.h"
 #include "globals.h"
+#include "sliderreadout.h"
 #include "tabledialogframe.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -78,7 +79,8 @@ EditIRAndOthersDlg::EditIRAndOthersDlg(QWidget *parent)
         UserMark::watch(editor);
     // Held as whole groups: nothing in them is offered to edit.
     statusRead.showIn({dimmingBox, remoteBox});
-    connect(dimmingSlider, &QSlider::valueChanged, this, &EditIRAndOthersDlg::valueChanged);
+    // A minimum read past 50 is told as read until the slider is touched.
+    dimmingReadout = new SliderReadout(dimmingSlider, percentLabel, [](int value) { return QStringLiteral("%1%").arg(value); });
     connect(pushButtonOk, &QPushButton::clicked, this, &EditIRAndOthersDlg::pushButtonOk_clicked);
     connect(pushButtonExit, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -113,11 +115,6 @@ QString EditIRAndOthersDlg::percentText() const
     return percentLabel->text();
 }
 
-void EditIRAndOthersDlg::valueChanged(int value)
-{
-    percentLabel->setText(QStringLiteral("%1%").arg(value));
-}
-
 QVector<QWidget *> EditIRAndOthersDlg::editors() const
 {
     return {dimmingSlider, insideBox, outsideBox};
@@ -125,7 +122,7 @@ QVector<QWidget *> EditIRAndOthersDlg::editors() const
 
 void EditIRAndOthersDlg::showValues(const Values &values)
 {
-    dimmingSlider->setValue(values.dimming);
+    dimmingReadout->showRead(values.dimming);
     insideBox->setChecked(values.inside);
     outsideBox->setChecked(values.outside);
     // What is shown is what the device holds.

@@ -8,6 +8,7 @@
 class DeviceInfoBox;
 class QCloseEvent;
 class QPushButton;
+class SliderReadout;
 class ThreadCheckBox;
 class ThreadGroupBox;
 class ThreadLabel;
@@ -39,7 +40,6 @@ public:
 
 public slots:
     void pushButtonOk_clicked();
-    void valueChanged(int value);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +73,7 @@ private:
     DeviceInfoBox *generalBox;
     ThreadSlider *dimmingSlider;
     ThreadLabel *percentLabel;
+    SliderReadout *dimmingReadout = nullptr;
     ThreadGroupBox *remoteBox;
     ThreadCheckBox *insideBox;
     ThreadCheckBox *outsideBox;

@@ -148,8 +148,6 @@ void VrfListPage::clearFields()
 {
     numbers.clear();
     storedComments.clear();
-    firstComments.clear();
-    firstCommentBytes.clear();
     statusRow = -1;
     unitTable->setRowCount(0);
     // No unit's status is shown or controlled until one is read.
@@ -282,8 +280,6 @@ bool VrfListPage::readUnitList()
 {
     numbers.clear();
     storedComments.clear();
-    firstComments.clear();
-    firstCommentBytes.clear();
     unitTable->setRowCount(0);
     // A list shorter than its own count is no list.
     const int first = spec.countOffset + 1;
@@ -301,8 +297,6 @@ bool VrfListPage::readUnitList()
             // A unit missing fails the whole list: no row is left to save.
             numbers.clear();
             storedComments.clear();
-            firstComments.clear();
-            firstCommentBytes.clear();
             unitTable->setRowCount(0);
             return false;
         }
@@ -310,8 +304,6 @@ bool VrfListPage::readUnitList()
         appendRow(number, record, comment);
         numbers << number;
         storedComments << comment;
-        firstComments << comment;
-        firstCommentBytes << reply.content().mid(commentRead().offset(), commentRead().width());
     }
     if (numbers.isEmpty())
         return true;
@@ -356,21 +348,13 @@ void VrfListPage::saveComments()
             continue;
         QByteArray content(1, char(numbers.at(row)));
         const Field written = commentWrite();
-        if (row < firstComments.size() && text == firstComments.at(row)) {
-            content.resize(written.offset() + written.width());
-            content.replace(written.offset(), written.width(), firstCommentBytes.at(row));
-        } else {
-            written.encode(content, text);
-        }
+        // Touched, it goes as the code of what its cell holds, whatever the
+        // unit held before.
+        written.encode(content, text);
         const BusOperation operation = spec.saveComment.numbered(numbers.at(row) + 1);
         if (!check(call(operation, content), operation))
             return;
         storedComments[row] = text;
-        // The unit holds what went: a later Save starts from it.
-        if (row < firstComments.size() && row < firstCommentBytes.size()) {
-            firstComments[row] = text;
-            firstCommentBytes[row] = content.mid(written.offset(), written.width());
-        }
         QMetaObject::invokeMethod(this, [this, row] { unitTable->setCellEdited(row, commentColumn, false); },
                                   Qt::QueuedConnection);
         ++sent;

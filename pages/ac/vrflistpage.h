@@ -95,10 +95,6 @@ private:
     // (written by jobs; read on the GUI thread while none runs).
     QVector<int> numbers;
     QStringList storedComments;
-    // Per row, the comment as read or last saved and its bytes: a comment
-    // set back to it goes out as those bytes.
-    QStringList firstComments;
-    QVector<QByteArray> firstCommentBytes;
     // Taken when the comment save starts.
     QStringList typedComments;
     // Whether the user typed each comment (also back to what it showed).

@@ -560,7 +560,9 @@ protected:
     {
         (values[0] ? andButton : orButton)->setChecked(true);
         for (int i = 0; i < 3; ++i)
-            spins[i]->setValue(values[1 + i]);
+            // The record is built from what the boxes hold: a time past
+            // their reach is shown as they hold it, so what shows goes.
+            spins[i]->setValue(qBound(spins[i]->minimum(), values[1 + i], spins[i]->maximum()));
     }
     void takeOwn(int *values) const override
     {
@@ -1234,8 +1236,10 @@ void LogicTimeWindowItem::showOwn(const int *values)
         const int *v = values + 4 * r;
         rows[r].mode->setCurrentIndex(v[0]);
         rows[r].offset->setCurrentIndex(v[1]);
-        rows[r].hour->setValue(v[2]);
-        rows[r].minute->setValue(v[3]);
+        // Built from what the boxes hold: a time past their reach is shown
+        // as they hold it, so what shows goes.
+        rows[r].hour->setValue(qBound(rows[r].hour->minimum(), v[2], rows[r].hour->maximum()));
+        rows[r].minute->setValue(qBound(rows[r].minute->minimum(), v[3], rows[r].minute->maximum()));
     }
     showing = false;
     afterShow();

@@ -2,7 +2,7 @@
 
 #include "devicetext.h"
 #include "editlistctrl.h"
-#include "textcut.h"
+#include "field.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -51,8 +51,8 @@ QString commentText(const QByteArray &bytes)
 
 QByteArray commentRecord(const QString &text)
 {
-    QByteArray bytes = TextCut::withinUtf8Bytes(text, commentBytes).toUtf8();
-    bytes.append(QByteArray(commentBytes - bytes.size(), '\0'));
+    QByteArray bytes;
+    Field::text(0, commentBytes).encode(bytes, text);
     return bytes;
 }
 
@@ -156,7 +156,6 @@ void OtherTemplate2::pushButtonRefresh_clicked()
 void OtherTemplate2::clearFields()
 {
     savedComments.clear();
-    firstComments.clear();
     trvTable->setRowCount(0);
 }
 
@@ -188,15 +187,13 @@ void OtherTemplate2::setInfo(int row, const QStringList &cells)
 bool OtherTemplate2::readAllTrvs()
 {
     savedComments.clear();
-    firstComments.clear();
     trvTable->setRowCount(0);
     for (int index = 0; index < channels; ++index) {
         const BusOperation commentRead = TrvOps::readComment.numbered(index + 1);
         // A channel short or missing fails the whole list: no row is left to save.
         const auto failed = [this] {
             savedComments.clear();
-            firstComments.clear();
-            trvTable->setRowCount(0);
+                    trvTable->setRowCount(0);
             return false;
         };
         const BusReply comment = call(commentRead, QByteArray(1, char(index)));
@@ -213,7 +210,6 @@ bool OtherTemplate2::readAllTrvs()
         trvTable->setItem(row, 1, new QTableWidgetItem(text));
         setInfo(row, infoCells(info.content()));
         savedComments.insert(index + 1, text);
-        firstComments.insert(index + 1, qMakePair(text, comment.content().left(commentBytes)));
     }
     return true;
 }
@@ -229,14 +225,11 @@ void OtherTemplate2::saveComments()
         if (number < 1 || number > channels || !jobTyped.value(at))
             continue;
         const BusOperation write = TrvOps::writeComment.numbered(number);
-        const auto first = firstComments.constFind(number);
-        const QByteArray record =
-            first != firstComments.constEnd() && first->first == row.second ? first->second : commentRecord(row.second);
+        // Touched, it goes as the code of what its cell holds.
+        const QByteArray record = commentRecord(row.second);
         if (!check(call(write, QByteArray(1, char(number - 1)) + record), write))
             return;
         savedComments.insert(number, row.second);
-        // The channel holds what went: a later Save starts from it.
-        firstComments.insert(number, qMakePair(row.second, record));
         QMetaObject::invokeMethod(this, [this, at] { trvTable->setCellEdited(at, 1, false); }, Qt::QueuedConnection);
         ++sent;
     }

@@ -63,9 +63,6 @@ protected:
     EditListCtrl *trvTable;
     // The comment each channel holds on the gateway, by its "TRV NO.".
     QHash<int, QString> savedComments;
-    // Per TRV number, the comment as read or last saved and its bytes: one
-    // set back to it goes out as those bytes.
-    QHash<int, QPair<QString, QByteArray>> firstComments;
 
 private:
     bool tableRead();

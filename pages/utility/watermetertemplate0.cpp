@@ -4,8 +4,8 @@
 #include "devicetext.h"
 #include "editedcells.h"
 #include "editlistctrl.h"
+#include "field.h"
 #include "globals.h"
-#include "textcut.h"
 #include "threadwidgets.h"
 #include "timerecords.h"
 #include "userprompt.h"
@@ -297,8 +297,6 @@ void WaterMeterTemplate0::clearFields()
     meterTable->setRowCount(0);
     devIdList.clear();
     commentList.clear();
-    firstComments.clear();
-    firstCommentBytes.clear();
     consumption.clear();
     chartWhole = false;
     statusLabel->setText(QString());
@@ -371,8 +369,6 @@ bool WaterMeterTemplate0::readMeterList()
     QMetaObject::invokeMethod(this, [this] { meterTable->setRowCount(0); }, Qt::QueuedConnection);
     devIdList.clear();
     commentList.clear();
-    firstComments.clear();
-    firstCommentBytes.clear();
     jobIds.clear();
     jobComments.clear();
     return false;
@@ -383,8 +379,6 @@ bool WaterMeterTemplate0::readSlots()
     QMetaObject::invokeMethod(this, [this] { meterTable->setRowCount(0); }, Qt::QueuedConnection);
     devIdList.clear();
     commentList.clear();
-    firstComments.clear();
-    firstCommentBytes.clear();
     jobIds.clear();
     jobComments.clear();
     const BusReply ids = call(WaterMeterOps::readIds);
@@ -402,8 +396,6 @@ bool WaterMeterTemplate0::readSlots()
                        commentWidth, false);
         const QString comment = QString::fromUtf8(text);
         commentList << comment;
-        firstComments << comment;
-        firstCommentBytes << reply.content().left(commentWidth);
         const QString devId = devIdText(devIdList.at(slot).toInt(), jobHex);
         jobIds << devId;
         jobComments << comment;
@@ -525,19 +517,13 @@ void WaterMeterTemplate0::saveGeneral()
     for (int row = 0; row < jobComments.size() && row < commentList.size(); ++row) {
         if (!jobCommentEdited.value(row))
             continue;
-        QByteArray comment = TextCut::withinUtf8Bytes(jobComments.at(row), commentWidth).toUtf8();
-        comment.append(QByteArray(commentWidth - comment.size(), '\0'));
-        if (row < firstComments.size() && jobComments.at(row) == firstComments.at(row))
-            comment = firstCommentBytes.at(row);
+        // Touched, it goes as the code of what its cell holds.
+        QByteArray comment;
+        Field::text(0, commentWidth).encode(comment, jobComments.at(row));
         const BusOperation operation = WaterMeterOps::writeComment.numbered(row + 1);
         if (!check(call(operation, QByteArray(1, char(row)) + comment), operation))
             return;
         commentList[row] = jobComments.at(row);
-        // The meter holds what went: a later Save starts from it.
-        if (row < firstComments.size() && row < firstCommentBytes.size()) {
-            firstComments[row] = jobComments.at(row);
-            firstCommentBytes[row] = comment;
-        }
         QMetaObject::invokeMethod(this, [this, row] { EditedCells::mark(meterTable, row, 2, false); },
                                   Qt::QueuedConnection);
     }

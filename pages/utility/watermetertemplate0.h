@@ -112,10 +112,6 @@ protected:
     QDate referenceDate;
     QStringList devIdList;
     QStringList commentList;
-    // Per slot, the comment as read or last saved and its bytes: one set
-    // back to it goes out as those bytes.
-    QStringList firstComments;
-    QVector<QByteArray> firstCommentBytes;
     QVector<WaterMeterRecords::MonthRecord> consumption;
     // The meter whose readings the chart shows (its last read), and whether
     // they came whole (GUI thread).

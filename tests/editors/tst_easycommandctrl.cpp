@@ -473,10 +473,9 @@ private slots:
         same("intensity above 100", 1, 0, command("1", 1, 20, 89, 5, 200));
         same("running time above 59:59", 1, 0, command("1", 1, 20, 89, 5, 100, 255, 255));
         same("RGB brightness above 100", 1, 0, command("1", 1, 30, 121, 5, 150));
-        held("switch seconds above 60", 1, command("1", 1, 50, 88, 103, 255, 200),
-             command("1", 1, 50, 88, 103, 255, 60));
-        held("song number above 999", 1, command("1", 1, 80, 103, 6, 10, 3, 232),
-             command("1", 1, 80, 103, 6, 10, 3, 231));
+        // Beyond the typed fields' limits, untouched: as read.
+        same("switch seconds above 60", 1, 0, command("1", 1, 50, 88, 103, 255, 200));
+        same("song number above 999", 1, 0, command("1", 1, 80, 103, 6, 10, 3, 232));
         held("track above 255 minutes", 2, command("1", 1, 80, 18, 3, 6, 255, 255),
              command("1", 1, 80, 18, 3, 6, 59, 196)); // 255 × 60 s
     }
@@ -501,10 +500,11 @@ private slots:
     // at the editor's end is the user's: the editor shows its own value and
     // Config builds that. The time is one value: a step of either field
     // shows both fields' own numbers. A scroll bar steps down with Right.
+    // The switch seconds and the song number, typed fields, likewise.
     void beyondReach_data()
     {
         QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<QString>("editor"); // "intensity", "minutes", "seconds"; "" untouched
+        QTest::addColumn<QString>("editor"); // "intensity", "minutes", "seconds", "second", "song"; "" untouched
         QTest::addColumn<int>("key");        // 0: a wheel turn toward the slider's end
         QTest::addColumn<QStringList>("shown"); // intensity, minutes, seconds
         QTest::addColumn<QByteArray>("rebuilt");
@@ -542,6 +542,24 @@ private slots:
         QTest::newRow("RGB brightness 150, End") << bytes(colour) << "intensity" << int(Qt::Key_End)
                                                  << QStringList{"100", "0", "0"}
                                                  << bytes(command("1", 1, 30, 121, 5, 100));
+        // Typed fields: "Second:" holds 0 to 60, the song number 1 to 999.
+        // Any key is a touch; the key then acts on the field's own number.
+        const EasyCommand slow = command("1", 1, 50, 88, 103, 255, 200);
+        QTest::newRow("switch seconds 200, untouched") << bytes(slow) << "" << 0 << QStringList{"200"} << bytes(slow);
+        QTest::newRow("switch seconds 200, End") << bytes(slow) << "second" << int(Qt::Key_End) << QStringList{"60"}
+                                                 << bytes(command("1", 1, 50, 88, 103, 255, 60));
+        QTest::newRow("switch seconds 200, Backspace") << bytes(slow) << "second" << int(Qt::Key_Backspace)
+                                                       << QStringList{"6"}
+                                                       << bytes(command("1", 1, 50, 88, 103, 255, 6));
+        const EasyCommand song = command("1", 1, 80, 103, 6, 10, 3, 232); // song 1000
+        QTest::newRow("song 1000, untouched") << bytes(song) << "" << 0 << QStringList{"10", "1000"} << bytes(song);
+        QTest::newRow("song 1000, End") << bytes(song) << "song" << int(Qt::Key_End) << QStringList{"10", "999"}
+                                        << bytes(command("1", 1, 80, 103, 6, 10, 3, 231));
+        QTest::newRow("song 1000, typing 5") << bytes(song) << "song" << int(Qt::Key_5) << QStringList{"10", "999"}
+                                             << bytes(command("1", 1, 80, 103, 6, 10, 3, 231));
+        QTest::newRow("song 65535, Backspace") << bytes(command("1", 1, 80, 103, 6, 10, 255, 255)) << "song"
+                                               << int(Qt::Key_Backspace) << QStringList{"10", "99"}
+                                               << bytes(command("1", 1, 80, 103, 6, 10, 0, 99));
     }
 
     void beyondReach()
@@ -558,14 +576,25 @@ private slots:
         QLineEdit *intensity = page.ctrl.scrollBarLightIntensity->findChild<QLineEdit *>();
         QSpinBox *minutes = page.ctrl.timeCtrlLightRunningTime->spinBoxMinutes;
         QSpinBox *seconds = page.ctrl.timeCtrlLightRunningTime->spinBoxSeconds;
+        QLineEdit *typed = editor == QLatin1String("second") ? page.ctrl.lineEditUsSecond
+                           : editor == QLatin1String("song") ? page.ctrl.lineEditAudioPrm3
+                                                             : nullptr;
         if (editor == QLatin1String("intensity")) {
             PageFixture::pressSlider(page.ctrl.scrollBarLightIntensity->findChild<QScrollBar *>(), Qt::Key(key));
+        } else if (typed) {
+            typed->setFocus();
+            QTest::keyClick(typed, Qt::Key(key));
         } else if (!editor.isEmpty()) {
             QSpinBox *field = editor == QLatin1String("minutes") ? minutes : seconds;
             field->setFocus();
             QTest::keyClick(field, Qt::Key(key));
         }
-        QCOMPARE(QStringList({intensity->text(), minutes->text(), seconds->text()}), shown);
+        const quint8 type = fromBytes(stored).type;
+        const QStringList texts = type == 88    ? QStringList{page.ctrl.lineEditUsSecond->text()}
+                                  : type == 103 ? QStringList{page.ctrl.lineEditAudioType->text(),
+                                                              page.ctrl.lineEditAudioPrm3->text()}
+                                                : QStringList{intensity->text(), minutes->text(), seconds->text()};
+        QCOMPARE(texts, shown);
         QTest::mouseClick(page.ctrl.pushButtonConfig, Qt::LeftButton);
         QCOMPARE(page.messages, QStringList());
         QCOMPARE(page.built.size(), 1);

@@ -67,31 +67,32 @@ private slots:
         QTest::addColumn<float>("firmware");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("dimming");
+        QTest::addColumn<QString>("told");
         QTest::addColumn<bool>("inside");
         QTest::addColumn<bool>("outside");
         QTest::addColumn<bool>("remoteShown");
         QTest::addColumn<QString>("insideText");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("written");
-        QTest::newRow("9010 before 1.85") << 9010 << 1.84f << QByteArray::fromHex("f8011e") << 30 << true << false
+        QTest::newRow("9010 before 1.85") << 9010 << 1.84f << QByteArray::fromHex("f8011e") << 30 << "30%" << true << false
                                           << true << "Enable Receive" << "IR And Others" << "0d: 00 1e";
-        QTest::newRow("9010, firmware unknown") << 9010 << 0.0f << QByteArray::fromHex("f8001e") << 30 << false
+        QTest::newRow("9010, firmware unknown") << 9010 << 0.0f << QByteArray::fromHex("f8001e") << 30 << "30%" << false
                                                 << false << true << "Enable Receive" << "IR And Others" << "0d: 01 1e";
-        QTest::newRow("9010 from 1.85") << 9010 << 1.85f << QByteArray::fromHex("f85a140001") << 20 << false << true
+        QTest::newRow("9010 from 1.85") << 9010 << 1.85f << QByteArray::fromHex("f85a140001") << 20 << "20%" << false << true
                                         << true << "Enable Inside Receive" << "IR And Others" << "0f: 5a 14 01 01";
         // Only the toggled receiver goes out anew: a minimum past 50 and an
         // outside flag other than 1 go back as read.
-        QTest::newRow("9010 from 1.85, kept as read") << 9010 << 1.85f << QByteArray::fromHex("f85a7f0507") << 50 << true
+        QTest::newRow("9010 from 1.85, kept as read") << 9010 << 1.85f << QByteArray::fromHex("f85a7f0507") << 50 << "127%" << true
                                                       << true << true << "Enable Inside Receive" << "IR And Others"
                                                       << "0f: 5a 7f 00 07";
-        QTest::newRow("no receiver, its byte kept") << 6000 << 2.0f << QByteArray::fromHex("f8010a") << 10 << true
+        QTest::newRow("no receiver, its byte kept") << 6000 << 2.0f << QByteArray::fromHex("f8010a") << 10 << "10%" << true
                                                     << false << false << "Enable Receive" << "IR And Others"
                                                     << "0d: 00 0a";
-        // A minimum past the slider's 50 shows as 50 but, left untouched,
-        // goes back as the device gave it (it once went out as 50).
-        QTest::newRow("dimming only, above 50") << 32812 << 2.0f << QByteArray::fromHex("f80050") << 50 << false
+        // A minimum past the slider's 50 stands the slider at 50, its label
+        // telling the value read, which goes back untouched.
+        QTest::newRow("dimming only, above 50") << 32812 << 2.0f << QByteArray::fromHex("f80050") << 50 << "80%" << false
                                                 << false << false << "Enable Receive" << "Dimming Value" << "0d: 01 50";
-        QTest::newRow("32918") << 32918 << 2.0f << QByteArray::fromHex("f80005") << 5 << false << false << false
+        QTest::newRow("32918") << 32918 << 2.0f << QByteArray::fromHex("f80005") << 5 << "5%" << false << false << false
                                << "Enable Receive" << "Dimming Value" << "0d: 01 05";
     }
 
@@ -101,6 +102,7 @@ private slots:
         QFETCH(float, firmware);
         QFETCH(QByteArray, reply);
         QFETCH(int, dimming);
+        QFETCH(QString, told);
         QFETCH(bool, inside);
         QFETCH(bool, outside);
         QFETCH(bool, remoteShown);
@@ -117,7 +119,7 @@ private slots:
         QCOMPARE(dialog.outsideReceive()->isVisibleTo(&dialog), remoteShown && dialog.usesLongLayout());
         QCOMPARE(dialog.insideReceive()->text(), insideText);
         QCOMPARE(dialog.slider()->value(), dimming);
-        QCOMPARE(dialog.percentText(), QStringLiteral("%1%").arg(dimming));
+        QTRY_COMPARE(dialog.percentText(), told);
         QCOMPARE(dialog.insideReceive()->isChecked(), inside);
         QCOMPARE(dialog.outsideReceive()->isChecked(), outside);
         QVERIFY(!dialog.isModified());
@@ -153,6 +155,46 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(sent(device, 0xE0E2), QStringList{"0f: 5a 32 05 07"});
         QVERIFY(!dialog.isModified());
+    }
+
+    // A minimum read past the slider's 50: untouched, the label tells it and
+    // the Save sends it as read; a key or a wheel turn at the slider's end
+    // is a touch, the label then says 50% and 50 goes out.
+    void beyondReachFollowsTouch_data()
+    {
+        QTest::addColumn<QString>("touch");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("untouched") << "" << "127%" << "0f: 5a 7f 05 07";
+        QTest::newRow("key at the end") << "key" << "50%" << "0f: 5a 32 05 07";
+        QTest::newRow("wheel at the end") << "wheel" << "50%" << "0f: 5a 32 05 07";
+    }
+
+    void beyondReachFollowsTouch()
+    {
+        QFETCH(QString, touch);
+        QFETCH(QString, told);
+        QFETCH(QString, written);
+        device->setReply(0xE0E0, QByteArray::fromHex("f85a7f0507"));
+        EditIRAndOthersDlg dialog;
+        open(dialog, 9010, 1.85f);
+        QCOMPARE(dialog.slider()->value(), 50);
+        QTRY_COMPARE(dialog.percentText(), QStringLiteral("127%"));
+        if (touch == QLatin1String("key")) {
+            QTest::keyClick(dialog.slider(), Qt::Key_Right);
+        } else if (touch == QLatin1String("wheel")) {
+            const QPoint at = dialog.slider()->rect().center();
+            QWheelEvent wheel(at, dialog.slider()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(dialog.slider(), &wheel);
+        }
+        QCOMPARE(dialog.slider()->value(), 50);
+        QCOMPARE(dialog.isModified(), !touch.isEmpty());
+        QTRY_COMPARE(dialog.percentText(), told);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE0E2), QStringList{written});
+        QCOMPARE(dialog.percentText(), told);
     }
 
     // A read that fails leaves the reset values, held, and refuses a save; a short

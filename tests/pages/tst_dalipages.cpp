@@ -206,6 +206,26 @@ QByteArray commentBytes(const QByteArray &text)
     return text.leftJustified(20, '\0');
 }
 
+// Rows of an RGBW level and white read as 150 % (0x96), past their
+// sliders' 100: untouched both go back as read; a key or a wheel turn at a
+// slider's end makes that one 100 (0x64), the other as read. The bytes are
+// head, level, between, white.
+void levelAndWhitePastTheSliders(const char *bytesColumn, const QByteArray &head, const QByteArray &between)
+{
+    QTest::addColumn<int>("touched");   // -1 none, 0 the level, 1 the white
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QByteArray>(bytesColumn);
+    const auto bytes = [&](char level, char white) { return head + level + between + white; };
+    QTest::newRow("untouched") << -1 << 0 << QStringList{"150", "150"} << bytes('\x96', '\x96');
+    for (const auto &key : PageFixture::keysPastEnd(true)) {
+        QTest::addRow("level %s", key.first) << 0 << int(key.second) << QStringList{"100", "150"}
+                                             << bytes('\x64', '\x96');
+        QTest::addRow("white %s", key.first) << 1 << int(key.second) << QStringList{"150", "100"}
+                                             << bytes('\x96', '\x64');
+    }
+}
+
 } // namespace
 
 class TestDaliPages : public QObject
@@ -1699,17 +1719,7 @@ private slots:
     // one the slider's 100, said and sent, the rest as read.
     void rgbwChannelTestPastTheSliders_data()
     {
-        QTest::addColumn<int>("touched");   // -1 none, 0 the level, 1 the white
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QByteArray>("sentState");
-        QTest::newRow("untouched") << -1 << 0 << QStringList{"150", "150"} << hex("0B 04 96 03 80 01 02 03 96");
-        for (const auto &key : PageFixture::keysPastEnd(true)) {
-            QTest::addRow("level %s", key.first) << 0 << int(key.second) << QStringList{"100", "150"}
-                                                 << hex("0B 04 64 03 80 01 02 03 96");
-            QTest::addRow("white %s", key.first) << 1 << int(key.second) << QStringList{"150", "100"}
-                                                 << hex("0B 04 96 03 80 01 02 03 64");
-        }
+        levelAndWhitePastTheSliders("sentState", hex("0B 04"), hex("03 80 01 02 03"));
     }
 
     void rgbwChannelTestPastTheSliders()
@@ -2021,17 +2031,7 @@ private slots:
     // makes that one the slider's 100, said and sent.
     void colourValuesPastTheSlidersAreShownAsRead_data()
     {
-        QTest::addColumn<int>("touched");   // -1 none, 0 the level, 1 the white
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QByteArray>("powerOn");
-        QTest::newRow("untouched") << -1 << 0 << QStringList{"150", "150"} << hex("96 01 02 03 96");
-        for (const auto &key : PageFixture::keysPastEnd(true)) {
-            QTest::addRow("level %s", key.first) << 0 << int(key.second) << QStringList{"100", "150"}
-                                                 << hex("64 01 02 03 96");
-            QTest::addRow("white %s", key.first) << 1 << int(key.second) << QStringList{"150", "100"}
-                                                 << hex("96 01 02 03 64");
-        }
+        levelAndWhitePastTheSliders("powerOn", QByteArray(), hex("01 02 03"));
     }
 
     void colourValuesPastTheSlidersAreShownAsRead()

@@ -545,7 +545,7 @@ private slots:
         QCOMPARE(row, QStringList({"1", "Room 1", "No", "A1", "Valve-7", "V1.0", "On", "200", "21", "3.7"}));
         QCOMPARE(page.trvTable->QTableWidget::item(1, 1)->text(), QString());
         // Only the comments the user typed go, in 20 bytes (one typed back to
-        // what it showed as the bytes read); a failure stops the save and the
+        // what it showed as the code of its text); a failure stops the save and the
         // next save sends what is still unsent. A cell set by code is no edit.
         said.clear();
         const auto typeCell = [&page](int row, const QString &text) {
@@ -614,12 +614,7 @@ private slots:
             return uchar(content.at(0)) == 0x6F ? trvInfo(content) : content.left(2) + char(0xF8);
         });
         const auto typeCell = [](Trv &page, const QString &text) {
-            QLineEdit *editor = PageFixture::openCellEditor(page.trvTable, 0, 1);
-            QVERIFY(editor);
-            editor->selectAll();
-            QTest::keyClicks(editor, text);
-            QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_VERIFY(!page.trvTable->cellWidget(0, 1));
+            QVERIFY(PageFixture::retypeCell(page.trvTable, 0, 1, text));
         };
         const auto save = [](Trv &page) {
             PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Save Comment"))->click();
@@ -652,6 +647,59 @@ private slots:
         typeCell(fresh, QStringLiteral("Pump"));
         QVERIFY(save(fresh));
         QCOMPARE(sent(&device, 0xA13A), QList<QByteArray>{pump});
+    }
+
+    // A comment read with bytes past its end ("Pump", 0, "xyz", zeros):
+    // typed, also straight back to "Pump", it goes as the code of what its
+    // cell holds (zero-filled to 20 bytes), never as the bytes read;
+    // untouched, nothing goes and the channel keeps its bytes.
+    void trvTypedCommentGoesAsItsCode_data()
+    {
+        QTest::addColumn<bool>("typing");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<QByteArray>>("written");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("typed back")
+            << true << "Pump"
+            << QList<QByteArray>{hex("00 50 75 6d 70 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")}
+            << "Success!";
+        QTest::newRow("typed anew")
+            << true << "Tank"
+            << QList<QByteArray>{hex("00 54 61 6e 6b 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")}
+            << "Success!";
+        QTest::newRow("untouched") << false << QString() << QList<QByteArray>{} << "The data has not been changed!";
+    }
+
+    void trvTypedCommentGoesAsItsCode()
+    {
+        QFETCH(bool, typing);
+        QFETCH(QString, typed);
+        QFETCH(QList<QByteArray>, written);
+        QFETCH(QString, said);
+        SimDevice device(deviceAddress, TestEnv::busPort(), 1, 2, 0x8062);
+        device.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device.setResponder(0xA13C, [](const QByteArray &request) {
+            const bool first = contentOf(request).at(0) == 0;
+            return contentOf(request).left(1)
+                + (first ? hex("50 75 6d 70 00 78 79 7a 00 00 00 00 00 00 00 00 00 00 00 00") : QByteArray(20, '\0'));
+        });
+        device.setReply(0xA13A, hex("f8"));
+        device.setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return uchar(content.at(0)) == 0x6F ? trvInfo(content) : content.left(2) + char(0xF8);
+        });
+        Trv page;
+        openPage(page, 0x8062);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.trvTable->QTableWidget::item(0, 1)->text(), QStringLiteral("Pump"));
+        if (typing)
+            QVERIFY(PageFixture::retypeCell(page.trvTable, 0, 1, typed));
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+        PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Save Comment"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spoken), QStringList{said});
+        QCOMPARE(sent(&device, 0xA13A), written);
     }
 
     void trvWalkStopsAtTheFirstFailure()

@@ -1569,8 +1569,8 @@ private slots:
     }
 
     // The motors as the device has them, shown only; the mask's top bits
-    // go back as 0; a time above 180 s, shown as 180, is untouched and goes
-    // back as read.
+    // go back as 0; a time above 180 s is shown as read (200) and, untouched,
+    // goes back as read.
     void valveMotors()
     {
         answerValve("Kez V1.19");
@@ -1585,7 +1585,7 @@ private slots:
         QList<int> times;
         for (QSpinBox *spin : box->findChildren<QSpinBox *>())
             times << spin->value();
-        QCOMPARE(times, (QList<int>{10, 20, 180, 0, 180, 60}));
+        QCOMPARE(times, (QList<int>{10, 20, 200, 0, 180, 60}));
         QCOMPARE(labelsWith(box, QStringLiteral("CH")),
                  (QStringList{"CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8", "CH9", "CH10", "CH11", "CH12"}));
         QCOMPARE(labelsWith(box, QStringLiteral("Curtain")).last(), QStringLiteral("Curtain Position Control NO.46"));

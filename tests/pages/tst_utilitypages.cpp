@@ -1119,6 +1119,56 @@ private slots:
         QCOMPARE(sent(device, 0x2024, hex("5f")), QList<QByteArray>{meter1});
     }
 
+    // A comment read with bytes past its end ("Meter 1", 0, "xyz", 0xFF
+    // fill): typed, also straight back to "Meter 1", it goes as the code of
+    // what its cell holds (zero-filled to 20 bytes), never as the bytes
+    // read; untouched, nothing goes.
+    void waterMeterTypedCommentGoesAsItsCode_data()
+    {
+        QTest::addColumn<bool>("typing");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<QByteArray>>("written");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("typed back")
+            << true << "Meter 1"
+            << QList<QByteArray>{hex("5f 00 4d 65 74 65 72 20 31 00 00 00 00 00 00 00 00 00 00 00 00 00")}
+            << "Success!";
+        QTest::newRow("typed anew")
+            << true << "Water"
+            << QList<QByteArray>{hex("5f 00 57 61 74 65 72 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")}
+            << "Success!";
+        QTest::newRow("untouched") << false << QString() << QList<QByteArray>{} << "The data has not been changed!";
+    }
+
+    void waterMeterTypedCommentGoesAsItsCode()
+    {
+        QFETCH(bool, typing);
+        QFETCH(QString, typed);
+        QFETCH(QList<QByteArray>, written);
+        QFETCH(QString, said);
+        const auto answer = [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (content.startsWith(hex("5e 00")))
+                return hex("5e 00 f8 4d 65 74 65 72 20 31 00 78 79 7a ff ff ff ff ff ff ff ff ff");
+            return waterMeterAnswer(request);
+        };
+        Meter page;
+        QVERIFY(readWaterMeter(page, hex("f8 19 01 0f"), QSize(1400, 900), answer));
+        QCOMPARE(page.meterTable->item(0, 2)->text(), QStringLiteral("Meter 1"));
+        if (typing) {
+            QLineEdit *editor = PageFixture::typeIntoCell(page.meterTable, 0, 2, typed);
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QVERIFY(waitIdle(&page));
+            QTRY_VERIFY(!page.meterTable->cellWidget(0, 2));
+        }
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+        QTest::mouseClick(page.saveButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spoken), QStringList{said});
+        QCOMPARE(sent(device, 0x2024, hex("5f")), written);
+    }
+
     // The chart is the meter shown: a meter picked while another's chart is
     // read is read after it, the highlight staying on the meter being read
     // meanwhile; "Delete Record" deletes the readings of the meter shown,

@@ -207,7 +207,8 @@ private slots:
         listReply = member == 7 ? hex("8E 00 03 00 05 07") : hex("8E 00 03 00 01 02 01 05 01 03 01 07 01 04 01");
         read(page.get());
         // Typed by the user: row 1 back to what it showed, which goes out
-        // as the bytes read; row 2 is 21 bytes long and goes cut at a whole
+        // as the code of its text, zero-filled, not the 0xFF fill read; row 2
+        // is 21 bytes long and goes cut at a whole
         // character. Row 3, set by code, is no edit and stays.
         const QString longName = QString(10, QChar(0x00E4)) + QLatin1Char('x');
         const QStringList typed = {QStringLiteral("Hall"), page->unitTable->QTableWidget::item(1, 1)->text(), longName};
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(hexOf(written.first()),
                  QStringLiteral("91 00 48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
         if (saves == 3) {
-            QCOMPARE(hexOf(written.at(1)), QStringLiteral("91 05 55 6e 69 74 20 35") + QStringLiteral(" ff").repeated(14));
+            QCOMPARE(hexOf(written.at(1)), QStringLiteral("91 05 55 6e 69 74 20 35") + QStringLiteral(" 00").repeated(14));
             QCOMPARE(hexOf(written.at(2)), QStringLiteral("91 07") + QStringLiteral(" c3 a4").repeated(10));
         }
         // Saving again sends only what the gateway did not take; with all
@@ -272,12 +273,7 @@ private slots:
         keepsComments = true;
         listReply = member == 7 ? hex("8E 00 01 00") : hex("8E 00 01 00 01 02 01");
         const auto typeComment = [](VrfListPage *page, const QString &text) {
-            QLineEdit *editor = PageFixture::openCellEditor(page->unitTable, 0, 1);
-            QVERIFY(editor);
-            editor->selectAll();
-            QTest::keyClicks(editor, text);
-            QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_VERIFY(!page->unitTable->cellWidget(0, 1));
+            QVERIFY(PageFixture::retypeCell(page->unitTable, 0, 1, text));
         };
         const auto save = [member](VrfListPage *page) {
             PageFixture::button(page, QStringLiteral("AC List Information"),
@@ -313,6 +309,54 @@ private slots:
         const QList<QByteArray> written = sent(gateway, 0x2024, hex("91"));
         QCOMPARE(written.size(), 1);
         QCOMPARE(hexOf(written.first()), unit0);
+    }
+
+    // A comment read with bytes past its end ("Hall", 0, "xyz", 0xFF fill):
+    // typed, also straight back to "Hall", it goes as the code of what its
+    // cell holds (zero-filled to 20 bytes), never as the bytes read;
+    // untouched, nothing goes.
+    void typedCommentGoesAsItsCode_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<bool>("typing");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("said");
+        const QString hall = QStringLiteral("91 00 48 61 6c 6c") + QStringLiteral(" 00").repeated(16);
+        const QString tank = QStringLiteral("91 00 54 61 6e 6b") + QStringLiteral(" 00").repeated(16);
+        for (int member : {7, 10}) {
+            const QByteArray name = "T" + QByteArray::number(member);
+            QTest::newRow(name + " typed back") << member << true << "Hall" << QStringList{hall} << "Success!";
+            QTest::newRow(name + " typed anew") << member << true << "Tank" << QStringList{tank} << "Success!";
+            QTest::newRow(name + " untouched")
+                << member << false << QString() << QStringList{} << "The data has not been changed!";
+        }
+    }
+
+    void typedCommentGoesAsItsCode()
+    {
+        QFETCH(int, member);
+        QFETCH(bool, typing);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, written);
+        QFETCH(QString, said);
+        listReply = member == 7 ? hex("8E 00 01 00") : hex("8E 00 01 00 01 02 01");
+        keptComments.insert(0, hex("48 61 6c 6c 00 78 79 7a ff ff ff ff ff ff ff ff ff ff ff ff"));
+        auto page = open(member);
+        read(page.get());
+        QCOMPARE(page->unitTable->QTableWidget::item(0, 1)->text(), QStringLiteral("Hall"));
+        if (typing)
+            QVERIFY(PageFixture::retypeCell(page->unitTable, 0, 1, typed));
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("AC List Information"),
+                            member == 7 ? QStringLiteral("Save") : QStringLiteral("Save Comment"))
+            ->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList{said});
+        QStringList out;
+        for (const QByteArray &content : sent(gateway, 0x2024, hex("91")))
+            out << hexOf(content);
+        QCOMPARE(out, written);
     }
 
     // Another unit's comment double-clicked starts that unit's status read;

@@ -664,6 +664,17 @@ QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, c
     return editor;
 }
 
+bool PageFixture::retypeCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    QLineEdit *editor = openCellEditor(table, row, column);
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    return QTest::qWaitFor([&] { return table->cellWidget(row, column) == nullptr; }, 10000);
+}
+
 void PageFixture::clickCell(QTableWidget *table, int row, int column)
 {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(table, row, column));

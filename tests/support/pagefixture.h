@@ -189,6 +189,9 @@ void stepTo(QAbstractSpinBox *spin, int value);
 QLineEdit *typeIntoCell(QTableWidget *table, int row, int column, const QString &text);
 // Only the double-click: the editor opens and nothing is typed.
 QLineEdit *openCellEditor(QTableWidget *table, int row, int column);
+// The editor opened, its text selected, text typed over it and Return
+// pressed; true once the editor has closed.
+bool retypeCell(QTableWidget *table, int row, int column, const QString &text);
 // A person's click on a cell.
 void clickCell(QTableWidget *table, int row, int column);
 // A person's click on a column's header (a sortable list sorts by it).

@@ -160,8 +160,6 @@ const Unsorted unsorted[] = {
      "the coupled limit sliders' ends found by their Saves stop at the code read"},
     {"GeneralTemplate19", "LED Luminance Setting",
      "the coupled limit sliders' ends found by their Saves stop at the code read"},
-    {"EditIRAndOthersDlg", "Minimum Dimming Value Setting)",
-     "the minimum dimming value shows its end (50) while the untouched Save sends the value read past it"},
     {"RadarConfigTemplate0", "Basic Setting",
      "a gate slider stands at its end while the untouched Save sends the gate read past it"},
     {"AirConditionerInfoPage1", "Temperature Range",

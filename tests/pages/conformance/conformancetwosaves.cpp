@@ -101,6 +101,12 @@ void Runner::twoSavesInOneWindow()
             }
             return fresh(shown);
         };
+        // A Save that went well, or an untouched one of a changed-records
+        // window that sent nothing and said so: the window's later roads go on.
+        const auto goesOn = [&](const Left &left) {
+            return savedWell(pressed, left.said)
+                   || (left.sent.isEmpty() && left.said == QStringList{QStringLiteral("The data has not been changed!")});
+        };
         const auto saved = [&](MyDialog *page) {
             Left out;
             QWidget *group = groupOfSave(page, pressed);
@@ -215,12 +221,7 @@ void Runner::twoSavesInOneWindow()
                                         if (!table || c >= table->columnCount())
                                             return false;
                                         auto *line = qobject_cast<QLineEdit *>(openCell(table, 0, c, page));
-                                        // A text of bytes no letter codes types other bytes: no value to make again.
-                                        if (!line || !line->isEnabled() || line->isReadOnly()
-                                            || std::any_of(line->text().cbegin(), line->text().cend(), [](QChar letter) {
-                                                   return letter == QChar::ReplacementCharacter
-                                                          || letter.category() == QChar::Other_Control;
-                                               }))
+                                        if (!line || !line->isEnabled() || line->isReadOnly())
                                             return false;
                                         if (probing) {
                                             if (edit == 0) {
@@ -300,13 +301,13 @@ void Runner::twoSavesInOneWindow()
             inOne << saved(shown.get()) << saved(shown.get());
             // Set back to the value first read with no read between: a window
             // that kept what that read brought sends it again.
-            if (savedWell(pressed, inOne.last().said) && field.make(shown.get(), 2, false)) {
+            if (goesOn(inOne.last()) && field.make(shown.get(), 2, false)) {
                 made << qMakePair(2, QStringLiteral("the field set back to the value read, saved"));
                 inOne << saved(shown.get());
             }
             QVERIFY2(readAll(shown.get(), row), "the page did not read again");
             setUp(shown.get());
-            if (savedWell(pressed, inOne.last().said) && field.make(shown.get(), 0, false)) {
+            if (goesOn(inOne.last()) && field.make(shown.get(), 0, false)) {
                 made << qMakePair(0, QStringLiteral("the page read again, the field edited, saved"));
                 inOne << saved(shown.get());
             }
@@ -314,7 +315,7 @@ void Runner::twoSavesInOneWindow()
             // row made again from what the window held at its opening shows.
             QString roomHad;
             for (const int edit : {3, 4}) {
-                if (!savedWell(pressed, inOne.last().said) || !roomTo(shown.get(), edit, roomHad))
+                if (!goesOn(inOne.last()) || !roomTo(shown.get(), edit, roomHad))
                     break;
                 made << qMakePair(edit, edit == 3 ? QStringLiteral("the room taken away, saved")
                                                   : QStringLiteral("the room given again, saved"));
@@ -356,7 +357,7 @@ void Runner::twoSavesInOneWindow()
                                   .arg(where, rows.mid(0, 4).join(QStringLiteral("; ")));
                 // A Save refused leaves the window showing the user's edit,
                 // which a window anew does not: no later road is the same.
-                if (!savedWell(pressed, twice.said)) {
+                if (!goesOn(twice)) {
                     notCompared(row.pageClass, twoSavesCheck, QStringLiteral("a Save refused keeps the edit shown"));
                     break;
                 }
