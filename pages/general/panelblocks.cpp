@@ -314,9 +314,12 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
         // The label tells what goes back: a byte read past the slider as it
         // came, until the user touches the slider.
         auto *readout = new SliderReadout(slider, value, [](int shown) { return QString::number(shown); });
-        block.onShown([readout, field = block.fieldAt(index)](const QByteArray &record) {
+        const auto tell = [readout, field = block.fieldAt(index)](const QByteArray &record) {
             readout->tellRead(field.decode(record).toInt());
-        });
+        };
+        block.onShown(tell);
+        // A page's correction written back after the read is what then goes.
+        block.onHeld(tell);
         // The low limit's slider stands at most at its cap, also as read; the
         // order is the user's rule: a read shows the limits the device holds
         // (the high one lands before the low one), a move of the user's (its

@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -356,16 +355,8 @@ private slots:
         QGroupBox *box = group(limits.get(), "LED Luminance Setting");
         QList<QSlider *> sliders = box->findChildren<QSlider *>();
         QCOMPARE(sliders.size(), 2);
-        auto *grid = qobject_cast<QGridLayout *>(box->layout());
-        QVERIFY(grid);
-        const auto saidBy = [grid](QSlider *beside) {
-            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-            grid->getItemPosition(grid->indexOf(beside), &row, &column, &rowSpan, &columnSpan);
-            QLayoutItem *item = grid->itemAtPosition(row, column + 1);
-            return item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
-        };
-        QLabel *high = saidBy(sliders.at(0));
-        QLabel *low = saidBy(sliders.at(1));
+        QLabel *high = PageFixture::labelBeside(sliders.at(0));
+        QLabel *low = PageFixture::labelBeside(sliders.at(1));
         QVERIFY(high && low);
         QTRY_COMPARE(high->text() + "|" + low->text(), QStringLiteral("150|200"));
         QCOMPARE(sliders.at(0)->value(), 100);
