@@ -11,7 +11,10 @@
 //  - keyed at the end (Right, Up, PageUp, End; at the bottom Left, Down,
 //    PageDown, Home) and, apart, turned by the wheel there: the widget was
 //    touched, so what it shows goes, and the group shows what it shows over
-//    the end itself (a label left at the value read fails).
+//    the end itself touched the same way (a label left at the value read
+//    fails).
+// A field over a byte the device holds fixed cannot be held at an end, and
+// is left out.
 // A Save of changed records gets an edit of its group first, so that an
 // untouched value has a record to go in. The bytes are read by the row's
 // fields from what went out, not from the page's own read-back.
@@ -136,26 +139,6 @@ struct Unsorted
 };
 
 const Unsorted unsorted[] = {
-    {"GeneralTemplate21", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate23", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate29", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate31", "Back Light Setting",
-     "the back light slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate60", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate62", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate66", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate67", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate76", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate77", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
     {"GeneralTemplate9", "LED Luminance Setting",
      "the coupled limit sliders' ends found by their Saves stop at the code read"},
     {"GeneralTemplate19", "LED Luminance Setting",
@@ -277,7 +260,15 @@ void Runner::beyondReach()
         }
         QVector<Reached> reached;
         for (const auto &place : fields) {
-            const FieldAt &field = row.reads.at(place.first).fields.at(place.second);
+            const Read &read = row.reads.at(place.first);
+            const FieldAt &field = read.fields.at(place.second);
+            // A byte the device holds fixed is never held at an end or past
+            // it: its field is not judged here.
+            bool fixed = false;
+            for (const ByteAt &byte : read.fixed)
+                fixed = fixed || (byte.first >= field.offset && byte.first < field.offset + field.width);
+            if (fixed)
+                continue;
             bool whole[3] = {false, false, false};
             const quint32 rest = codeIn(untouched.records.value(place.first), field, &whole[0]);
             Reached one;
@@ -350,28 +341,40 @@ void Runner::beyondReach()
             }
             // Every field beyond its end, each widget touched there: by its
             // keys, and apart by the wheel.
+            bool anyBeyond = false;
+            for (const Reached &one : qAsConst(reached))
+                anyBeyond = anyBeyond || beyond(one) != endOf(one);
             for (const bool wheel : {false, true}) {
+                if (!anyBeyond)
+                    break;
+                const auto touchEvery = [&] {
+                    for (QWidget *widget : widgets()) {
+                        focusOn(widget);
+                        if (wheel) {
+                            wheelOn(widget, top ? 1 : -1);
+                            continue;
+                        }
+                        for (const Qt::Key key : top ? QVector<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp,
+                                                                        Qt::Key_End}
+                                                     : QVector<Qt::Key>{Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown,
+                                                                        Qt::Key_Home})
+                            QTest::keyClick(widget, key);
+                    }
+                    PageFixture::waitIdle(shown.get());
+                    editFirst();
+                };
+                // What the same touch shows over the ends themselves (a
+                // widget over a byte the device holds fixed past its end
+                // shows its own end once touched).
+                for (const Reached &one : qAsConst(reached))
+                    hold(one, endOf(one));
+                QVERIFY(readAgain());
+                touchEvery();
+                const QStringList touchedAtEnd = seen();
                 for (const Reached &one : qAsConst(reached))
                     hold(one, beyond(one));
                 QVERIFY(readAgain());
-                bool anyBeyond = false;
-                for (const Reached &one : qAsConst(reached))
-                    anyBeyond = anyBeyond || beyond(one) != endOf(one);
-                if (!anyBeyond)
-                    break;
-                for (QWidget *widget : widgets()) {
-                    focusOn(widget);
-                    if (wheel) {
-                        wheelOn(widget, top ? 1 : -1);
-                        continue;
-                    }
-                    for (const Qt::Key key : top ? QVector<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_End}
-                                                 : QVector<Qt::Key>{Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown,
-                                                                    Qt::Key_Home})
-                        QTest::keyClick(widget, key);
-                }
-                PageFixture::waitIdle(shown.get());
-                editFirst();
+                touchEvery();
                 const QStringList atClick = seen();
                 const QString road = QStringLiteral("every field past its %1 end, each widget %2 there")
                                          .arg(end, wheel ? QStringLiteral("turned by the wheel")
@@ -397,7 +400,7 @@ void Runner::beyondReach()
                                       .arg(went)
                                       .arg(shownEnd);
                 }
-                const QString differ = differences(atClick, atEnd, pressed);
+                const QString differ = differences(atClick, touchedAtEnd, pressed);
                 if (!differ.isEmpty())
                     faults << QStringLiteral("%1, the Save sent [%2]: the group showed %3")
                                   .arg(road, asText(sent.wrote).join(QStringLiteral(", ")), differ);
