@@ -1,7 +1,8 @@
 // A value beyond a widget's reach, judged by the bytes: for each Save whose
 // writes mirror records of declared fields, every slider, spin box and time
-// edit of its group is taken to each end as a user takes it, which names the
-// fields it moves and the bytes of that end. The device then holds each such
+// edit of its group is taken to each end as a user takes it (again until
+// none moves, so that a limit bounded by another finds its own end), which
+// names the fields it moves and the bytes of that end. The device then holds each such
 // field past the end (half the widget's span beyond, to the field's last
 // code: a level of 150 under a 0-100 slider, a device 255 under 0-254),
 // as set, with no preset the device would put in over it. Over each:
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QAbstractSlider>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -139,10 +141,6 @@ struct Unsorted
 };
 
 const Unsorted unsorted[] = {
-    {"GeneralTemplate9", "LED Luminance Setting",
-     "the coupled limit sliders' ends found by their Saves stop at the code read"},
-    {"GeneralTemplate19", "LED Luminance Setting",
-     "the coupled limit sliders' ends found by their Saves stop at the code read"},
     {"RadarConfigTemplate0", "Basic Setting",
      "a gate slider stands at its end while the untouched Save sends the gate read past it"},
     {"AirConditionerInfoPage1", "Temperature Range",
@@ -171,6 +169,25 @@ QString unsortedWhy(const QString &pageClass, const QString &group)
             return QString::fromLatin1(one.why);
     }
     return QString();
+}
+
+// Every widget taken to its end, again until a round moves none: where one
+// limit bounds another (a low limit never above the high one), a widget's
+// end is found once the other stands at its own.
+void toEnds(const QVector<QWidget *> &widgets, bool top)
+{
+    const auto values = [&widgets] {
+        QVariantList out;
+        for (QWidget *widget : widgets)
+            out << widget->metaObject()->userProperty().read(widget);
+        return out;
+    };
+    QVariantList before;
+    for (int round = 0; round <= widgets.size() && values() != before; ++round) {
+        before = values();
+        for (QWidget *widget : widgets)
+            toEnd(widget, top);
+    }
 }
 
 bool takenBy(const Row &row, int save)
@@ -248,8 +265,7 @@ void Runner::beyondReach()
         QVERIFY(readAgain());
         Click ends[2];
         for (const bool top : {true, false}) {
-            for (QWidget *widget : widgets())
-                toEnd(widget, top);
+            toEnds(widgets(), top);
             editFirst();
             ends[top ? 0 : 1] = click();
             QVERIFY(readAgain());
