@@ -2,10 +2,10 @@
 // writes mirror records of declared fields, every slider, spin box and time
 // edit of its group is taken to each end as a user takes it (again until
 // none moves, so that a limit bounded by another finds its own end), which
-// names the fields it moves and the bytes of that end. The device then holds each such
-// field past the end (half the widget's span beyond, to the field's last
-// code: a level of 150 under a 0-100 slider, a device 255 under 0-254),
-// as set, with no preset the device would put in over it. Over each:
+// names the fields it moves and the bytes of that end. The device then
+// holds each such field past the end (half the widget's span beyond, to the
+// field's last code: a level of 150 under a 0-100 slider, a device 255 under
+// 0-254), as set, with no preset the device would put in over it. Over each:
 //  - untouched, the Save sends what the group shows: a group that shows
 //    just what it shows over the end itself while the Save sends the value
 //    read shows one value and sends another;
@@ -13,7 +13,10 @@
 //    PageDown, Home) and, apart, turned by the wheel there: the widget was
 //    touched, so what it shows goes, and the group shows what it shows over
 //    the end itself touched the same way (a label left at the value read
-//    fails).
+//    fails); a widget that stands between its ends is left alone. A code
+//    past the end that takes widgets' input away (a level 255 the page
+//    reads as "not in the scene") leaves nothing to touch: that round is
+//    held out.
 // A field over a byte the device holds fixed cannot be held at an end, and
 // is left out.
 // A Save of changed records gets an edit of its group first, so that an
@@ -32,7 +35,10 @@
 
 #include <QApplication>
 #include <QAbstractSlider>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QMetaProperty>
+#include <QSpinBox>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -141,22 +147,12 @@ struct Unsorted
 };
 
 const Unsorted unsorted[] = {
-    {"RadarConfigTemplate0", "Basic Setting",
-     "a gate slider stands at its end while the untouched Save sends the gate read past it"},
     {"AirConditionerInfoPage1", "Temperature Range",
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
     {"KezTemperatureAirConditionerDlg", "Temperature Range",
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
     {"FloorHeatTemplate*", "Temperature Range Setting",
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
-    {"DaliSceneDlg", "Scene Information",
-     "a level of 255 keyed at the slider's top end goes as 255 while the slider shows 254"},
-    {"OtherTemplate5", "Action Time Delay",
-     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
-    {"LogicTemplate*", "Edit Condition",
-     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
-    {"IPPortEnergyMeterParameterDlg", "Date Time Of Logic Module",
-     "a date past its editor's end, keyed there, shows another day than its bytes read back"},
 };
 
 QString unsortedWhy(const QString &pageClass, const QString &group)
@@ -171,23 +167,47 @@ QString unsortedWhy(const QString &pageClass, const QString &group)
     return QString();
 }
 
+QVariant userValue(QWidget *widget)
+{
+    return widget->metaObject()->userProperty().read(widget);
+}
+
+QVariantList valuesOf(const QVector<QWidget *> &widgets)
+{
+    QVariantList out;
+    for (QWidget *widget : widgets)
+        out << userValue(widget);
+    return out;
+}
+
 // Every widget taken to its end, again until a round moves none: where one
 // limit bounds another (a low limit never above the high one), a widget's
-// end is found once the other stands at its own.
-void toEnds(const QVector<QWidget *> &widgets, bool top)
+// end is found once the other stands at its own. Returns where each stands.
+QVariantList toEnds(const QVector<QWidget *> &widgets, bool top)
 {
-    const auto values = [&widgets] {
-        QVariantList out;
-        for (QWidget *widget : widgets)
-            out << widget->metaObject()->userProperty().read(widget);
-        return out;
-    };
     QVariantList before;
-    for (int round = 0; round <= widgets.size() && values() != before; ++round) {
-        before = values();
+    for (int round = 0; round <= widgets.size() && valuesOf(widgets) != before; ++round) {
+        before = valuesOf(widgets);
         for (QWidget *widget : widgets)
             toEnd(widget, top);
     }
+    return valuesOf(widgets);
+}
+
+// Whether a widget stands at the end a key pushes it toward: one that
+// stands between its ends (a date no field of the record holds at an end)
+// would be moved by the key, an edit and no touch at an end.
+bool standsAtEnd(QWidget *widget, bool top)
+{
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        return slider->value() == (top ? slider->maximum() : slider->minimum());
+    if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        return spin->value() == (top ? spin->maximum() : spin->minimum());
+    if (auto *real = qobject_cast<QDoubleSpinBox *>(widget))
+        return qFuzzyCompare(real->value(), top ? real->maximum() : real->minimum());
+    if (auto *time = qobject_cast<QDateTimeEdit *>(widget))
+        return time->dateTime() == (top ? time->maximumDateTime() : time->minimumDateTime());
+    return true;
 }
 
 bool takenBy(const Row &row, int save)
@@ -264,8 +284,12 @@ void Runner::beyondReach()
         const Click untouched = click();
         QVERIFY(readAgain());
         Click ends[2];
+        // Where each widget stood at each end: a limit another bounds (a low
+        // limit at most 50 on a slider to 100) stands at its end short of
+        // its slider's.
+        QVariantList endsFound[2];
         for (const bool top : {true, false}) {
-            toEnds(widgets(), top);
+            endsFound[top ? 0 : 1] = toEnds(widgets(), top);
             editFirst();
             ends[top ? 0 : 1] = click();
             QVERIFY(readAgain());
@@ -325,6 +349,7 @@ void Runner::beyondReach()
             QVERIFY(readAgain());
             editFirst();
             const QStringList atEnd = seen();
+            const int takingAtEnd = widgets().size();
             const Click sentAtEnd = click();
             if (!sentAtEnd.well) {
                 notCompared(row.pageClass, reachCheck, QStringLiteral("the Save over the %1 ends did not go well").arg(end));
@@ -364,7 +389,13 @@ void Runner::beyondReach()
                 if (!anyBeyond)
                     break;
                 const auto touchEvery = [&] {
-                    for (QWidget *widget : widgets()) {
+                    const QVector<QWidget *> all = widgets();
+                    const QVariantList found = endsFound[top ? 0 : 1];
+                    for (int i = 0; i < all.size(); ++i) {
+                        QWidget *widget = all.at(i);
+                        const bool atFoundEnd = all.size() == found.size() && userValue(widget) == found.at(i);
+                        if (!standsAtEnd(widget, top) && !atFoundEnd)
+                            continue;
                         focusOn(widget);
                         if (wheel) {
                             wheelOn(widget, top ? 1 : -1);
@@ -390,6 +421,17 @@ void Runner::beyondReach()
                 for (const Reached &one : qAsConst(reached))
                     hold(one, beyond(one));
                 QVERIFY(readAgain());
+                // A code past the end that the page reads as no value at all
+                // (a level 255, "not in the scene") turns its widget off: no
+                // hand can touch it, so no touch is judged.
+                if (widgets().size() < takingAtEnd) {
+                    notCompared(row.pageClass, reachCheck,
+                                QStringLiteral("past the %1 end %2 of %3 widgets take no input: nothing to touch")
+                                    .arg(end)
+                                    .arg(takingAtEnd - widgets().size())
+                                    .arg(takingAtEnd));
+                    break;
+                }
                 touchEvery();
                 const QStringList atClick = seen();
                 const QString road = QStringLiteral("every field past its %1 end, each widget %2 there")
