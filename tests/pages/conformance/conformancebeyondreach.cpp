@@ -1,11 +1,12 @@
 // A value beyond a widget's reach, judged by the bytes: for each Save whose
 // writes mirror records of declared fields, every slider, spin box and time
-// edit of its group is taken to each end as a user takes it (again until
-// none moves, so that a limit bounded by another finds its own end), which
-// names the fields it moves and the bytes of that end. The device then
-// holds each such field past the end (half the widget's span beyond, to the
-// field's last code: a level of 150 under a 0-100 slider, a device 255 under
-// 0-254), as set, with no preset the device would put in over it. Over each:
+// edit of its group is taken to each end as a user takes it (again while one
+// stands short of it, held back by a partner that moved after it: a low
+// limit at its high one), which names the fields it moves and the bytes of
+// that end. The device then holds each such field past the end (half the
+// widget's span beyond, to the field's last code: a level of 150 under a
+// 0-100 slider, a device 255 under 0-254), as set, with no preset the
+// device would put in over it. Over each:
 //  - untouched, the Save sends what the group shows: a group that shows
 //    just what it shows over the end itself while the Save sends the value
 //    read shows one value and sends another;
@@ -42,6 +43,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace Conformance {
 
@@ -147,12 +151,6 @@ struct Unsorted
 };
 
 const Unsorted unsorted[] = {
-    {"AirConditionerInfoPage1", "Temperature Range",
-     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
-    {"KezTemperatureAirConditionerDlg", "Temperature Range",
-     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
-    {"FloorHeatTemplate*", "Temperature Range Setting",
-     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
 };
 
 QString unsortedWhy(const QString &pageClass, const QString &group)
@@ -180,20 +178,6 @@ QVariantList valuesOf(const QVector<QWidget *> &widgets)
     return out;
 }
 
-// Every widget taken to its end, again until a round moves none: where one
-// limit bounds another (a low limit never above the high one), a widget's
-// end is found once the other stands at its own. Returns where each stands.
-QVariantList toEnds(const QVector<QWidget *> &widgets, bool top)
-{
-    QVariantList before;
-    for (int round = 0; round <= widgets.size() && valuesOf(widgets) != before; ++round) {
-        before = valuesOf(widgets);
-        for (QWidget *widget : widgets)
-            toEnd(widget, top);
-    }
-    return valuesOf(widgets);
-}
-
 // Whether a widget stands at the end a key pushes it toward: one that
 // stands between its ends (a date no field of the record holds at an end)
 // would be moved by the key, an edit and no touch at an end.
@@ -208,6 +192,20 @@ bool standsAtEnd(QWidget *widget, bool top)
     if (auto *time = qobject_cast<QDateTimeEdit *>(widget))
         return time->dateTime() == (top ? time->maximumDateTime() : time->minimumDateTime());
     return true;
+}
+
+// Every widget taken to its end, and again while one stands short of it: a
+// widget stopped by another (a low limit at its high one, which goes up
+// after it) reaches its own end once the other has moved out of its way.
+void allToEnd(const std::function<QVector<QWidget *>()> &widgets, bool top)
+{
+    const QVector<QWidget *> all = widgets();
+    for (int pass = 0; pass < qMax(1, all.size()); ++pass) {
+        for (QWidget *widget : all)
+            toEnd(widget, top);
+        if (std::all_of(all.begin(), all.end(), [top](QWidget *widget) { return standsAtEnd(widget, top); }))
+            return;
+    }
 }
 
 bool takenBy(const Row &row, int save)
@@ -289,7 +287,8 @@ void Runner::beyondReach()
         // its slider's.
         QVariantList endsFound[2];
         for (const bool top : {true, false}) {
-            endsFound[top ? 0 : 1] = toEnds(widgets(), top);
+            allToEnd(widgets, top);
+            endsFound[top ? 0 : 1] = valuesOf(widgets());
             editFirst();
             ends[top ? 0 : 1] = click();
             QVERIFY(readAgain());
