@@ -196,6 +196,12 @@ bool inPlace(QTableWidget *table);
 // Null when the cell opens no editor that takes input.
 QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page);
 
+// Files dropped on the widget's middle as the window system hands a drop
+// over (to the nearest widget under the point that takes drops): one of
+// each kind the program takes by a drop. How many drops were made (a file
+// whose drag was refused is not dropped).
+int dropFiles(QWidget *widget);
+
 // While timer runs, each message a step's clicks open (a warning) is closed
 // as the user closes it.
 void closeWarnings(QTimer &timer);
