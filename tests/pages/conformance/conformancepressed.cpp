@@ -1065,17 +1065,23 @@ void Runner::rowEndAndEscape()
     } else {
         const Save first = recordSaves(row).first();
         // The window read and, where edit, the first Save's group edited.
+        bool anyRead = false;
         const auto opened = [&](OpenPage &shown, bool edit) {
             shown = readActive(row);
             if (!shown)
                 return false;
+            anyRead = true;
             if (!edit)
                 return true;
             if (first.before) {
                 first.before(shown.get());
                 PageFixture::waitIdle(shown.get());
             }
-            return editGroupOf(shown.get(), first, Parts::selectorsOn(shown.get(), row));
+            const bool made = editGroupOf(shown.get(), first, Parts::selectorsOn(shown.get(), row));
+            // What the edit set going (a read of a key typed) ends first.
+            QApplication::processEvents();
+            PageFixture::waitIdle(shown.get());
+            return made;
         };
         // Every road a user closes a window by: its close (the title bar's
         // button), Escape and the buttons that end it.
@@ -1088,13 +1094,7 @@ void Runner::rowEndAndEscape()
                                    {QStringLiteral("Escape"), QString()}};
         for (const QString &text : {QStringLiteral("Exit"), QStringLiteral("Close"), QStringLiteral("Cancel")})
             roads << ClosingRoad{QStringLiteral("\"%1\" clicked").arg(text), text};
-        const auto buttonOf = [](MyDialog *over, const QString &text) -> QPushButton * {
-            for (QPushButton *button : over->window()->findChildren<QPushButton *>()) {
-                if (button->isVisible() && button->isEnabled() && button->text() == text)
-                    return button;
-            }
-            return nullptr;
-        };
+        const auto buttonOf = [](MyDialog *over, const QString &text) { return liveButton(over->window(), text); };
         struct Outcome
         {
             QString road;
@@ -1138,10 +1138,16 @@ void Runner::rowEndAndEscape()
                 if (askedSince(count).isEmpty() && over->isVisible())
                     QTest::keyClick(keyboardOn(over->window()), Qt::Key_Escape);
             } else if (QPushButton *button = buttonOf(over.get(), road.button)) {
-                button->click();
+                // As a hand clicks it: the press takes the focus from an
+                // editor still open, which ends its edit there.
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
             } else {
                 return false;
             }
+            // A close put off until a job has ended comes queued.
+            PageFixture::waitIdle(over.get());
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
             PageFixture::waitIdle(over.get());
             out->road = road.name;
             out->button = road.button;
@@ -1161,7 +1167,7 @@ void Runner::rowEndAndEscape()
                 overEdit << out;
         }
         if (overEdit.isEmpty()) {
-            QVERIFY(seen);
+            QVERIFY(anyRead);
             notCompared(page, escapeCheck, QStringLiteral("no edit of %1 could be made").arg(first.group));
             return;
         }

@@ -252,6 +252,15 @@ QStringList shownIn(QWidget *group)
     return out;
 }
 
+QPushButton *liveButton(QWidget *window, const QString &text)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->isEnabled() && QString(button->text()).remove(QLatin1Char('&')) == text)
+            return button;
+    }
+    return nullptr;
+}
+
 bool writes(const QPushButton *button)
 {
     static const QRegularExpression words(QStringLiteral("\\b(save|add|modify|insert|delete|send|apply|write)\\b"),

@@ -51,6 +51,9 @@ QString groupOf(const QWidget *widget);
 // itself, nor any of its parents up to page other than a tab's page.
 bool shownOn(const QWidget *widget, const QWidget *page);
 
+// The shown, enabled push button of text (its & aside) in window, or null.
+QPushButton *liveButton(QWidget *window, const QString &text);
+
 // The page's shown buttons of text in groups titled group, in order.
 QList<QPushButton *> buttonsLike(QWidget *page, const QString &group, const QString &text);
 

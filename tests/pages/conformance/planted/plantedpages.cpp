@@ -271,6 +271,11 @@ public:
             column->addWidget(exit);
             connect(exit, &QPushButton::clicked, this, &QDialog::accept);
         }
+        if (fault == Fault::ExitHidesDuringSave) {
+            exitButton = new QPushButton(QStringLiteral("Exit"), this);
+            column->addWidget(exitButton);
+            connect(exitButton, &QPushButton::clicked, this, &QWidget::hide);
+        }
         if (fault == Fault::SliderPaintedKept) {
             // A swatch of the steps: what it shows is in its description.
             auto *slider = delay->widgetAs<QSlider>(1);
@@ -706,6 +711,8 @@ public:
         // A Save pressed meanwhile would go once the job has ended.
         if (fault == Fault::SaveLiveDuringJob)
             delay->saveButton()->setEnabled(true);
+        if (exitButton)
+            exitButton->setEnabled(true);
     }
 
     // The channel the level block is keyed by.
@@ -752,6 +759,7 @@ public:
     QLabel *stepsShown = nullptr;
     QPushButton *stepsPainted = nullptr;
     bool takesDrops = false;
+    QPushButton *exitButton = nullptr;
     bool editedByUser = false;
     QSpinBox *repeats = nullptr;
     QLabel *reading = nullptr;
@@ -824,6 +832,7 @@ QString pageName(Fault fault)
     case Fault::DropTakenDuringJob: return QStringLiteral("PlantedDropTakenDuringJob");
     case Fault::ExitClosesUnasked: return QStringLiteral("PlantedExitClosesUnasked");
     case Fault::AsksWithNoEdit: return QStringLiteral("PlantedAsksWithNoEdit");
+    case Fault::ExitHidesDuringSave: return QStringLiteral("PlantedExitHidesDuringSave");
     case Fault::SliderPaintedKept: return QStringLiteral("PlantedSliderPaintedKept");
     case Fault::PictureTurnsWhileHeld: return QStringLiteral("PlantedPictureTurnsWhileHeld");
     case Fault::PicturePressWrites: return QStringLiteral("PlantedPicturePressWrites");
@@ -897,6 +906,8 @@ QVector<Fault> faults()
             // rowEndAndEscape: every road that closes
             Fault::ExitClosesUnasked,
             Fault::AsksWithNoEdit,
+            // closingDuringSave: its button
+            Fault::ExitHidesDuringSave,
             // shownAsSent: a painted widget's value
             Fault::SliderPaintedKept};
 }

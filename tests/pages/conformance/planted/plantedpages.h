@@ -177,6 +177,9 @@ enum class Fault {
     // rowEndAndEscape: a dialog whose close asks whether to save with no
     // edit made.
     AsksWithNoEdit,
+    // closingDuringSave: a dialog whose "Exit" stays enabled while its
+    // jobs run and hides it there, the save going on unseen and unsaid.
+    ExitHidesDuringSave,
     // shownAsSent: SliderLabelKept's steps shown by a painted button (no
     // text of its own, what it paints told in its description) instead of
     // a label.

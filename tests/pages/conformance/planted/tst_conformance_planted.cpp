@@ -198,6 +198,13 @@ private slots:
         // during a job with the job's words: passed.
         QTest::newRow(qPrintable(heldByBase + QStringLiteral(" roadsDuringJob")))
             << heldByBase << QStringLiteral("roadsDuringJob") << false << QString();
+        // Every road closing a dialog during its save: Escape, its window's
+        // close and its Exit (held with the job) let the save end.
+        QTest::newRow(qPrintable(sound + QStringLiteral(" closingDuringSave")))
+            << sound << QStringLiteral("closingDuringSave") << false << QString();
+        const QString exitAsks = Planted::pageName(Fault::ExitClosesUnasked);
+        QTest::newRow(qPrintable(exitAsks + QStringLiteral(" closingDuringSave")))
+            << exitAsks << QStringLiteral("closingDuringSave") << false << QString();
     }
 
     // The held hands, gesture by gesture, and the rows' ends and closes:
@@ -247,6 +254,9 @@ private slots:
              "\"Exit\" clicked asked nothing and the window is closed"},
             {Fault::AsksWithNoEdit, "rowEndAndEscape",
              "with no edit, the window's close asked \"The data has been changed,do you want to save it?\""},
+            {Fault::ExitHidesDuringSave, "closingDuringSave",
+             "P6 closed by its button during a save of Delay: closed while its write [3002 5b 7f] was held, and said "
+             "nothing"},
         };
         for (const auto &one : planted) {
             const QString page = Planted::pageName(one.fault);
