@@ -3,11 +3,14 @@
 #include "threadwidgetcall.h"
 #include "usermark.h"
 
+#include <QDateEdit>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTimeEdit>
+
+#include <QVector>
 
 #include <functional>
 
@@ -35,15 +38,21 @@ public:
     }
 
     // Also on the editor's text: a key that reaches it there is typed.
+    // Armed already, an empty back keeps the one it holds.
     void arm(std::function<void()> back)
     {
-        restore = std::move(back);
+        if (back || !restore)
+            restore = std::move(back);
+        editor->removeEventFilter(this);
+        if (QLineEdit *text = editor->findChild<QLineEdit *>())
+            text->removeEventFilter(this);
         editor->installEventFilter(this);
         if (QLineEdit *text = editor->findChild<QLineEdit *>())
             text->installEventFilter(this);
     }
 
-    // A read in reach: the editor's own reach, no mark.
+    // A read in reach: the editor's own reach, no mark. The editors shown
+    // with it as one value take theirs back too.
     void disarm()
     {
         editor->removeEventFilter(this);
@@ -51,7 +60,25 @@ public:
             text->removeEventFilter(this);
         if (restore)
             std::exchange(restore, nullptr)();
+        for (const QPointer<ReachGuard> &other : std::exchange(partners, {})) {
+            if (other)
+                other->disarm();
+        }
     }
+
+    // Touched, the editors of one value are the user's together.
+    void touch()
+    {
+        const QVector<QPointer<ReachGuard>> together = partners;
+        disarm();
+        UserMark::markFor(editor);
+        for (const QPointer<ReachGuard> &other : together) {
+            if (other && other->editor)
+                UserMark::markFor(other->editor);
+        }
+    }
+
+    QVector<QPointer<ReachGuard>> partners;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -62,10 +89,8 @@ protected:
         const bool onText = watched != editor;
         const bool touch = type == QEvent::KeyPress || type == QEvent::Wheel
                            || (!onText && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick));
-        if (touch) {
-            disarm();
-            UserMark::markFor(editor);
-        }
+        if (touch)
+            this->touch();
         return QObject::eventFilter(watched, event);
     }
 
@@ -80,13 +105,15 @@ ReachGuard *guardOf(QWidget *editor)
     return guard ? guard : new ReachGuard(editor, nullptr);
 }
 
-void showHere(QSpinBox *spin, int value)
+// True when the number lies past the box's reach (the box then shows it).
+bool showHere(QSpinBox *spin, int value)
 {
     ReachGuard *guard = guardOf(spin);
     guard->disarm();
     const int minimum = spin->minimum();
     const int maximum = spin->maximum();
-    if (value < minimum || value > maximum) {
+    const bool past = value < minimum || value > maximum;
+    if (past) {
         spin->setRange(qMin(minimum, value), qMax(maximum, value));
         QPointer<QSpinBox> held(spin);
         guard->arm([held, minimum, maximum] {
@@ -95,24 +122,84 @@ void showHere(QSpinBox *spin, int value)
         });
     }
     spin->setValue(value);
+    return past;
+}
+
+void showHere(const QVector<QPointer<QSpinBox>> &spins, const QVector<int> &values)
+{
+    bool past = false;
+    for (int i = 0; i < spins.size(); ++i) {
+        if (spins.at(i))
+            past = showHere(spins.at(i), values.value(i)) || past;
+    }
+    if (!past)
+        return;
+    // One past its reach: a touch of any box takes every box back, so that
+    // what goes is what they all show.
+    QVector<QPointer<ReachGuard>> guards;
+    for (const QPointer<QSpinBox> &spin : spins) {
+        if (spin)
+            guards << guardOf(spin);
+    }
+    for (ReachGuard *guard : qAsConst(guards)) {
+        guard->arm(nullptr);
+        for (const QPointer<ReachGuard> &other : qAsConst(guards)) {
+            if (other != guard)
+                guard->partners << other;
+        }
+    }
+}
+
+// A time or date the control cannot hold is said as its special text at
+// its minimum: a time control's own (its first touch then shows 00:00), a
+// date edit's one day below its own, so its first touch moves it to its
+// first day, the date it then holds.
+void sayAsRead(QDateTimeEdit *edit, const QString &asRead, bool dayBelow)
+{
+    const QString special = edit->specialValueText();
+    const QDate minimum = edit->minimumDate();
+    edit->setSpecialValueText(asRead);
+    if (dayBelow)
+        edit->setMinimumDate(minimum.addDays(-1));
+    edit->setDateTime(edit->minimumDateTime());
+    QPointer<QDateTimeEdit> held(edit);
+    guardOf(edit)->arm([held, special, minimum, dayBelow] {
+        if (!held)
+            return;
+        held->setSpecialValueText(special);
+        if (dayBelow)
+            held->setMinimumDate(minimum);
+    });
+}
+
+// A read the control can hold is shown, one it cannot is said.
+void showOrSay(QDateTimeEdit *edit, bool holds, const std::function<void()> &show, const QString &asRead,
+               bool dayBelow)
+{
+    guardOf(edit)->disarm();
+    if (holds)
+        show();
+    else
+        sayAsRead(edit, asRead, dayBelow);
 }
 
 void showHere(QTimeEdit *edit, const QTime &time, const QString &asRead)
 {
-    ReachGuard *guard = guardOf(edit);
-    guard->disarm();
-    if (time.isValid()) {
-        edit->setTime(time);
-        return;
-    }
-    // The control says its special text at its minimum.
-    const QString special = edit->specialValueText();
-    edit->setSpecialValueText(asRead);
-    edit->setTime(edit->minimumTime());
-    QPointer<QTimeEdit> held(edit);
-    guard->arm([held, special] {
-        if (held)
-            held->setSpecialValueText(special);
+    showOrSay(edit, time.isValid(), [edit, time] { edit->setTime(time); }, asRead, false);
+}
+
+void showHere(QDateEdit *edit, const QDate &date, const QString &asRead)
+{
+    showOrSay(edit, date.isValid(), [edit, date] { edit->setDate(date); }, asRead, true);
+}
+
+// Shown on the editor's thread, in call order.
+template<typename Editor, typename... Values>
+void postShow(Editor *editor, Values... values)
+{
+    ThreadWidgetCall::post(editor, [editor = QPointer<Editor>(editor), values...] {
+        if (editor)
+            showHere(editor, values...);
     });
 }
 
@@ -122,18 +209,27 @@ namespace SpinReach {
 
 void showRead(QSpinBox *spin, int value)
 {
-    ThreadWidgetCall::post(spin, [spin = QPointer<QSpinBox>(spin), value] {
-        if (spin)
-            showHere(spin, value);
-    });
+    postShow(spin, value);
+}
+
+void showRead(const QVector<QSpinBox *> &spins, const QVector<int> &values)
+{
+    if (spins.isEmpty())
+        return;
+    QVector<QPointer<QSpinBox>> held;
+    for (QSpinBox *spin : spins)
+        held << spin;
+    ThreadWidgetCall::post(spins.first(), [held, values] { showHere(held, values); });
 }
 
 void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead)
 {
-    ThreadWidgetCall::post(edit, [edit = QPointer<QTimeEdit>(edit), time, asRead] {
-        if (edit)
-            showHere(edit, time, asRead);
-    });
+    postShow(edit, time, asRead);
+}
+
+void showRead(QDateEdit *edit, const QDate &date, const QString &asRead)
+{
+    postShow(edit, date, asRead);
 }
 
 } // namespace SpinReach

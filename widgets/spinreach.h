@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QTime>
+#include <QVector>
 
+class QDate;
+class QDateEdit;
 class QSpinBox;
 class QTimeEdit;
 
@@ -18,7 +21,15 @@ class QTimeEdit;
 namespace SpinReach {
 
 void showRead(QSpinBox *spin, int value);
+// Boxes that together show one value (an hour and its minute): with any
+// number past its box's reach every box shows its number as read, and the
+// first touch of any takes all their ranges back and marks them all.
+void showRead(const QVector<QSpinBox *> &spins, const QVector<int> &values);
 // asRead: the text of a time the control cannot hold (shown when time is invalid).
 void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead);
+// The same for a date edit: a date no calendar has (or one it cannot reach)
+// is said as asRead one day below its minimum, so the first touch moves it
+// to its minimum, the date it then holds (the user's change, sent as shown).
+void showRead(QDateEdit *edit, const QDate &date, const QString &asRead);
 
 } // namespace SpinReach
