@@ -51,6 +51,9 @@ QString groupOf(const QWidget *widget);
 // itself, nor any of its parents up to page other than a tab's page.
 bool shownOn(const QWidget *widget, const QWidget *page);
 
+// The shown, enabled push button of text (its & aside) in window, or null.
+QPushButton *liveButton(QWidget *window, const QString &text);
+
 // The page's shown buttons of text in groups titled group, in order.
 QList<QPushButton *> buttonsLike(QWidget *page, const QString &group, const QString &text);
 
@@ -195,6 +198,12 @@ bool inPlace(QTableWidget *table);
 // clicked (its row's editors open), an EditListCtrl cell double-clicked.
 // Null when the cell opens no editor that takes input.
 QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page);
+
+// Files dropped on the widget's middle as the window system hands a drop
+// over (to the nearest widget under the point that takes drops): one of
+// each kind the program takes by a drop. How many drops were made (a file
+// whose drag was refused is not dropped).
+int dropFiles(QWidget *widget);
 
 // While timer runs, each message a step's clicks open (a warning) is closed
 // as the user closes it.
