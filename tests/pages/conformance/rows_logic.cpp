@@ -790,7 +790,7 @@ QVector<Row> logicDiagramRows()
     r.reads.last().showing({textAt(0, 20)});
     diagram(0xDA30, bytes("0001"), 20, "Failed To Get Table Output Comment!");
     r.reads.last().showing({textAt(0, 20)});
-    r.saves << save(devices, {write(0xF116, bytes("01"), 0)});
+    r.saves << save(devices, {write(0xF116, bytes("01"), 0).anyAnswerSucceeds()});
     // Logic number 2 picked in the chooser: its diagram, read as number 1's
     // under its own number (which the replies repeat); the output comment
     // counts the tables of every logic before it (ten each).

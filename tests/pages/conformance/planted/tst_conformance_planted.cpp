@@ -109,6 +109,8 @@ private slots:
             {Fault::RefusalSaidNothing, "refusedSave", "it said nothing"},
             // Taken as a success bare too: its refusal is judged all the same.
             {Fault::StatusByteIgnored, "refusedSave", "every write refused [3002 00 00], said \"Success!\""},
+            {Fault::StatusBeforeKeyIgnored, "refusedSave", "every write refused [3012 01 "},
+            {Fault::PlainStatusIgnored, "refusedSave", "every write refused [3002 "},
             {Fault::TabMovesRow, "rowEndAndEscape", "moved the current row to 2"},
             {Fault::EscapeClosesUnasked, "rowEndAndEscape", "Escape asked nothing"},
             // selectorsFound, selectorsDuringJobs, pageSelectors, roadsDuringJob, waitingSave:
