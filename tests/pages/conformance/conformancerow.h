@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QPair>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,6 +15,7 @@
 #include <functional>
 
 class MyDialog;
+class QAbstractButton;
 class QWidget;
 class QLineEdit;
 
@@ -1061,6 +1063,23 @@ struct Row
         QString copy;
     };
     QVector<StatusOverTwoRows> statusOverTwoRows;
+    // A window the page's canvas menu opens (the logic diagram editor),
+    // judged as the program opens it: its own window over the page, its
+    // canvas pressed, moved, released and double-clicked while its save
+    // writes. action: the menu's item; edit: the user's change saved; canvas:
+    // the widget the presses reach, at the point pressAt gives (a thing the
+    // user drags); saveButton: the window's save; shown: what the canvas
+    // holds (its tables and where they stand).
+    struct CanvasWindow
+    {
+        QString action;
+        std::function<void(QWidget *window)> edit;
+        std::function<QWidget *(QWidget *window)> canvas;
+        std::function<QPoint(QWidget *window)> pressAt;
+        std::function<QAbstractButton *(QWidget *window)> saveButton;
+        std::function<QString(QWidget *window)> shown;
+    };
+    QVector<CanvasWindow> canvasWindows;
     // A list whose pick of another item reads that item's status (a VRF
     // unit's), and which keeps taking the user's texts while that read runs:
     // the table of group (its first) stays enabled, and a text typed into
