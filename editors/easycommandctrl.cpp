@@ -375,10 +375,12 @@ int EasyCommandCtrl::lineEditNumber(const QLineEdit *edit) const
     return qBound(0, edit->text().toInt(nullptr, 10), lineEditLimit(edit));
 }
 
-void EasyCommandCtrl::showNumber(QLineEdit *edit, int value)
+// Not whole: the field shows less than was read (a track of seconds
+// counted in minutes), so the read goes back until a key is pressed.
+void EasyCommandCtrl::showNumber(QLineEdit *edit, int value, bool whole)
 {
     const QString text = QString::number(value);
-    if (value > lineEditLimit(edit))
+    if (value > lineEditLimit(edit) || !whole)
         textsAsRead.insert(edit, text);
     else
         textsAsRead.remove(edit);

@@ -209,7 +209,7 @@ private:
     int lineEditLimit(const QLineEdit *edit) const;
     // A number read past its field's limit is shown as read until the user
     // presses a key in the field: the field then holds its own limit.
-    void showNumber(QLineEdit *edit, int value);
+    void showNumber(QLineEdit *edit, int value, bool whole = true);
     bool showsAsRead(const QLineEdit *edit) const;
     void holdInReach(QLineEdit *edit);
     // The text each field shows as read past its limit.

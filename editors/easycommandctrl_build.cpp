@@ -264,7 +264,12 @@ bool EasyCommandCtrl::buildAudioPlayer(EasyCommand &command)
         command.prm2 = byte(type);
         if (type == 3 || type == 6) {
             // General devices take the track as is, the others as seconds.
-            if (commandPolicy <= 1) {
+            // Shown as read (past the field's limit, untouched), the track
+            // goes back as it came.
+            if (showsAsRead(lineEditAudioPrm3) && commandLoaded) {
+                command.prm3 = loaded.prm3;
+                command.prm4 = loaded.prm4;
+            } else if (commandPolicy <= 1) {
                 command.prm3 = byte(number);
             } else {
                 command.prm3 = byte((number * 60) >> 8);

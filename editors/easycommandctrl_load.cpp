@@ -316,9 +316,14 @@ void EasyCommandCtrl::loadAudioPlayer(const EasyCommand &command)
         break;
     case 3:
         // A track is stored as is by general devices, as seconds of a
-        // minute count (16 bits) by the others.
-        if (select(comboBoxAudioType, p2) && (p2 == 3 || p2 == 6))
-            lineEditAudioPrm3->setText(QString::number(commandPolicy <= 1 ? p3 : wide / 60));
+        // minute count (16 bits) by the others: more minutes than the field
+        // takes, or seconds past a whole minute, are kept as read.
+        if (select(comboBoxAudioType, p2) && (p2 == 3 || p2 == 6)) {
+            if (commandPolicy <= 1)
+                showNumber(lineEditAudioPrm3, p3);
+            else
+                showNumber(lineEditAudioPrm3, wide / 60, wide % 60 == 0);
+        }
         break;
     case 5:
         if (!select(comboBoxAudioType, p2))

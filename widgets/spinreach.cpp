@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+#include <QVector>
+
 #include <functional>
 
 namespace {
@@ -35,15 +37,21 @@ public:
     }
 
     // Also on the editor's text: a key that reaches it there is typed.
+    // Armed already, an empty back keeps the one it holds.
     void arm(std::function<void()> back)
     {
-        restore = std::move(back);
+        if (back || !restore)
+            restore = std::move(back);
+        editor->removeEventFilter(this);
+        if (QLineEdit *text = editor->findChild<QLineEdit *>())
+            text->removeEventFilter(this);
         editor->installEventFilter(this);
         if (QLineEdit *text = editor->findChild<QLineEdit *>())
             text->installEventFilter(this);
     }
 
-    // A read in reach: the editor's own reach, no mark.
+    // A read in reach: the editor's own reach, no mark. The editors shown
+    // with it as one value take theirs back too.
     void disarm()
     {
         editor->removeEventFilter(this);
@@ -51,7 +59,25 @@ public:
             text->removeEventFilter(this);
         if (restore)
             std::exchange(restore, nullptr)();
+        for (const QPointer<ReachGuard> &other : std::exchange(partners, {})) {
+            if (other)
+                other->disarm();
+        }
     }
+
+    // Touched, the editors of one value are the user's together.
+    void touch()
+    {
+        const QVector<QPointer<ReachGuard>> together = partners;
+        disarm();
+        UserMark::markFor(editor);
+        for (const QPointer<ReachGuard> &other : together) {
+            if (other && other->editor)
+                UserMark::markFor(other->editor);
+        }
+    }
+
+    QVector<QPointer<ReachGuard>> partners;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -62,10 +88,8 @@ protected:
         const bool onText = watched != editor;
         const bool touch = type == QEvent::KeyPress || type == QEvent::Wheel
                            || (!onText && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick));
-        if (touch) {
-            disarm();
-            UserMark::markFor(editor);
-        }
+        if (touch)
+            this->touch();
         return QObject::eventFilter(watched, event);
     }
 
@@ -80,13 +104,15 @@ ReachGuard *guardOf(QWidget *editor)
     return guard ? guard : new ReachGuard(editor, nullptr);
 }
 
-void showHere(QSpinBox *spin, int value)
+// True when the number lies past the box's reach (the box then shows it).
+bool showHere(QSpinBox *spin, int value)
 {
     ReachGuard *guard = guardOf(spin);
     guard->disarm();
     const int minimum = spin->minimum();
     const int maximum = spin->maximum();
-    if (value < minimum || value > maximum) {
+    const bool past = value < minimum || value > maximum;
+    if (past) {
         spin->setRange(qMin(minimum, value), qMax(maximum, value));
         QPointer<QSpinBox> held(spin);
         guard->arm([held, minimum, maximum] {
@@ -95,6 +121,32 @@ void showHere(QSpinBox *spin, int value)
         });
     }
     spin->setValue(value);
+    return past;
+}
+
+void showHere(const QVector<QPointer<QSpinBox>> &spins, const QVector<int> &values)
+{
+    bool past = false;
+    for (int i = 0; i < spins.size(); ++i) {
+        if (spins.at(i))
+            past = showHere(spins.at(i), values.value(i)) || past;
+    }
+    if (!past)
+        return;
+    // One past its reach: a touch of any box takes every box back, so that
+    // what goes is what they all show.
+    QVector<QPointer<ReachGuard>> guards;
+    for (const QPointer<QSpinBox> &spin : spins) {
+        if (spin)
+            guards << guardOf(spin);
+    }
+    for (ReachGuard *guard : qAsConst(guards)) {
+        guard->arm(nullptr);
+        for (const QPointer<ReachGuard> &other : qAsConst(guards)) {
+            if (other != guard)
+                guard->partners << other;
+        }
+    }
 }
 
 void showHere(QTimeEdit *edit, const QTime &time, const QString &asRead)
@@ -126,6 +178,16 @@ void showRead(QSpinBox *spin, int value)
         if (spin)
             showHere(spin, value);
     });
+}
+
+void showRead(const QVector<QSpinBox *> &spins, const QVector<int> &values)
+{
+    if (spins.isEmpty())
+        return;
+    QVector<QPointer<QSpinBox>> held;
+    for (QSpinBox *spin : spins)
+        held << spin;
+    ThreadWidgetCall::post(spins.first(), [held, values] { showHere(held, values); });
 }
 
 void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTime>
+#include <QVector>
 
 class QSpinBox;
 class QTimeEdit;
@@ -18,6 +19,10 @@ class QTimeEdit;
 namespace SpinReach {
 
 void showRead(QSpinBox *spin, int value);
+// Boxes that together show one value (an hour and its minute): with any
+// number past its box's reach every box shows its number as read, and the
+// first touch of any takes all their ranges back and marks them all.
+void showRead(const QVector<QSpinBox *> &spins, const QVector<int> &values);
 // asRead: the text of a time the control cannot hold (shown when time is invalid).
 void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead);
 

@@ -2,6 +2,7 @@
 
 #include "byteedits.h"
 #include "field.h"
+#include "spinreach.h"
 #include "floorheatoperations.h"
 #include "textcut.h"
 #include "threadtablewidget.h"
@@ -345,8 +346,7 @@ void SchedulePage::clearPanel()
 {
     editGroup->setTitle(QString());
     enableBox->setChecked(false);
-    hourSpin->setValue(0);
-    minuteSpin->setValue(0);
+    SpinReach::showRead({hourSpin, minuteSpin}, {0, 0});
     // The spin boxes always show a time: before the list was read it would
     // be one nobody read.
     hourSpin->setEnabled(listRead);
@@ -650,8 +650,9 @@ void SchedulePage::showSelectedSchedule()
         int hour = 0;
         int minute = 0;
         record.clock(format.fields, hour, minute);
-        hourSpin->setValue(hour);
-        minuteSpin->setValue(minute);
+        // One time in two boxes: past 23:59 both show it as read until
+        // either is touched.
+        SpinReach::showRead({hourSpin, minuteSpin}, {hour, minute});
         for (int bit = 0; bit < 7; ++bit)
             dayBoxes[bit]->setChecked(record.days & (1 << bit));
         statusCombo->setCurrentIndex(record.status ? 1 : 0);

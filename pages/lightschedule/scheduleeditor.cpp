@@ -2,6 +2,7 @@
 
 #include "globals.h"
 #include "sliderreadout.h"
+#include "spinreach.h"
 #include "usermark.h"
 #include "userprompt.h"
 #include <QColorDialog>
@@ -216,8 +217,7 @@ void ScheduleEditor::clear()
     timeLabel->clear();
     modeCombo->setCurrentIndex(-1);
     pointCombo->setCurrentIndex(-1);
-    hourSpin->setValue(0);
-    minuteSpin->setValue(0);
+    SpinReach::showRead({hourSpin, minuteSpin}, {0, 0});
     timeHeld = false;
     heldRecord = LightScheduleRecord();
     heldValues.reset();
@@ -295,8 +295,9 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
     } else {
         pointCombo->setCurrentIndex(record.shownPoint() - 1);
     }
-    hourSpin->setValue(record.hour);
-    minuteSpin->setValue(record.minute);
+    // The hour and minute are one time: past 23:59 both show it as read
+    // until either is touched.
+    SpinReach::showRead({hourSpin, minuteSpin}, {record.hour, record.minute});
     timeHeld = true;
     heldHour = record.hour;
     heldMinute = record.minute;

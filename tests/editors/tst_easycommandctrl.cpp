@@ -421,8 +421,8 @@ private slots:
         QVERIFY(!c.labelRgbColor->isVisibleTo(&c));
     }
 
-    // Loading a stored command and pressing Config gives the record back, or
-    // the record with its out-of-range values held at the fields' limits.
+    // Loading a stored command and pressing Config gives the record back,
+    // also with values beyond the fields' reach.
     void loadAndBuild_data()
     {
         QTest::addColumn<int>("policy");
@@ -431,9 +431,6 @@ private slots:
         QTest::addColumn<QByteArray>("rebuilt");
         auto same = [](const char *name, int policy, int deviceType, const EasyCommand &value) {
             QTest::newRow(name) << policy << deviceType << bytes(value) << bytes(value);
-        };
-        auto held = [](const char *name, int policy, const EasyCommand &value, const EasyCommand &result) {
-            QTest::newRow(name) << policy << 0 << bytes(value) << bytes(result);
         };
         same("public scene", 1, 0, command("1", 1, 40, 85, 1, 2));
         same("DALI scene", 1, 0, command("2", 1, 41, 85, 2, 4));
@@ -476,8 +473,8 @@ private slots:
         // Beyond the typed fields' limits, untouched: as read.
         same("switch seconds above 60", 1, 0, command("1", 1, 50, 88, 103, 255, 200));
         same("song number above 999", 1, 0, command("1", 1, 80, 103, 6, 10, 3, 232));
-        held("track above 255 minutes", 2, command("1", 1, 80, 18, 3, 6, 255, 255),
-             command("1", 1, 80, 18, 3, 6, 59, 196)); // 255 × 60 s
+        same("track above 255 minutes", 2, 0, command("1", 1, 80, 18, 3, 6, 255, 255));
+        same("track of 256 minutes", 2, 0, command("1", 1, 80, 18, 3, 6, 60, 0));
     }
 
     void loadAndBuild()
@@ -504,7 +501,7 @@ private slots:
     void beyondReach_data()
     {
         QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<QString>("editor"); // "intensity", "minutes", "seconds", "second", "song"; "" untouched
+        QTest::addColumn<QString>("editor"); // "intensity", "minutes", "seconds", "second", "song", "track"; "" untouched
         QTest::addColumn<int>("key");        // 0: a wheel turn toward the slider's end
         QTest::addColumn<QStringList>("shown"); // intensity, minutes, seconds
         QTest::addColumn<QByteArray>("rebuilt");
@@ -560,6 +557,25 @@ private slots:
         QTest::newRow("song 65535, Backspace") << bytes(command("1", 1, 80, 103, 6, 10, 255, 255)) << "song"
                                                << int(Qt::Key_Backspace) << QStringList{"10", "99"}
                                                << bytes(command("1", 1, 80, 103, 6, 10, 0, 99));
+        // A track counted in seconds (the audio player of the policy-2
+        // pages): the field shows the minutes, up to 255.
+        const EasyCommand track = command("1", 1, 80, 18, 3, 6, 255, 255); // 65535 s: 1092 min
+        QTest::newRow("track 1092 min, untouched") << bytes(track) << "" << 0 << QStringList{"1092"} << bytes(track);
+        QTest::newRow("track 1092 min, End") << bytes(track) << "track" << int(Qt::Key_End) << QStringList{"255"}
+                                             << bytes(command("1", 1, 80, 18, 3, 6, 59, 196)); // 15300 s
+        QTest::newRow("track 1092 min, Backspace") << bytes(track) << "track" << int(Qt::Key_Backspace)
+                                                   << QStringList{"25"}
+                                                   << bytes(command("1", 1, 80, 18, 3, 6, 5, 220)); // 1500 s
+        const EasyCommand later = command("1", 1, 80, 18, 3, 6, 60, 0); // 15360 s: 256 min
+        QTest::newRow("track 256 min, untouched") << bytes(later) << "" << 0 << QStringList{"256"} << bytes(later);
+        QTest::newRow("track 256 min, typing 5") << bytes(later) << "track" << int(Qt::Key_5) << QStringList{"255"}
+                                                 << bytes(command("1", 1, 80, 18, 3, 6, 59, 196));
+        // 90 s is no whole number of minutes: the field says 1, the 90 s go
+        // back until a key puts the field's own minutes in their place.
+        const EasyCommand odd = command("1", 1, 80, 18, 3, 6, 0, 90);
+        QTest::newRow("track 90 s, untouched") << bytes(odd) << "" << 0 << QStringList{"1"} << bytes(odd);
+        QTest::newRow("track 90 s, typing 2") << bytes(odd) << "track" << int(Qt::Key_2) << QStringList{"12"}
+                                              << bytes(command("1", 1, 80, 18, 3, 6, 2, 208)); // 720 s
     }
 
     void beyondReach()
@@ -569,16 +585,18 @@ private slots:
         QFETCH(int, key);
         QFETCH(QStringList, shown);
         QFETCH(QByteArray, rebuilt);
-        Page page;
+        // Type 18 is the audio player as the policy-2 pages number it.
+        const quint8 type = fromBytes(stored).type;
+        Page page(type == 18 ? 2 : 1);
         page.ctrl.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page.ctrl));
         emit page.ctrl.initEasyCommand(fromBytes(stored));
         QLineEdit *intensity = page.ctrl.scrollBarLightIntensity->findChild<QLineEdit *>();
         QSpinBox *minutes = page.ctrl.timeCtrlLightRunningTime->spinBoxMinutes;
         QSpinBox *seconds = page.ctrl.timeCtrlLightRunningTime->spinBoxSeconds;
-        QLineEdit *typed = editor == QLatin1String("second") ? page.ctrl.lineEditUsSecond
-                           : editor == QLatin1String("song") ? page.ctrl.lineEditAudioPrm3
-                                                             : nullptr;
+        QLineEdit *typed = editor == QLatin1String("second")                                   ? page.ctrl.lineEditUsSecond
+                           : editor == QLatin1String("song") || editor == QLatin1String("track") ? page.ctrl.lineEditAudioPrm3
+                                                                                                  : nullptr;
         if (editor == QLatin1String("intensity")) {
             PageFixture::pressSlider(page.ctrl.scrollBarLightIntensity->findChild<QScrollBar *>(), Qt::Key(key));
         } else if (typed) {
@@ -589,8 +607,8 @@ private slots:
             field->setFocus();
             QTest::keyClick(field, Qt::Key(key));
         }
-        const quint8 type = fromBytes(stored).type;
         const QStringList texts = type == 88    ? QStringList{page.ctrl.lineEditUsSecond->text()}
+                                  : type == 18  ? QStringList{page.ctrl.lineEditAudioPrm3->text()}
                                   : type == 103 ? QStringList{page.ctrl.lineEditAudioType->text(),
                                                               page.ctrl.lineEditAudioPrm3->text()}
                                                 : QStringList{intensity->text(), minutes->text(), seconds->text()};

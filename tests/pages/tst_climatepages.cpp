@@ -247,9 +247,10 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(0).mid(14)), hexOf(comment));
     }
 
-    // A time the spin boxes cannot show (hour byte 24, minute byte 60) and
-    // a day byte with its top bit set go back as read after an untouched
-    // Modify; a moved minute sends the time the boxes show.
+    // A time past the spin boxes' reach (hour byte 24, minute byte 60) is
+    // shown as read and, with a day byte with its top bit set, goes back as
+    // read after an untouched Modify; a moved minute takes both boxes back
+    // to their ranges and sends the time they show.
     void scheduleTimePastTheSpinBoxes()
     {
         answerSchedules();
@@ -258,9 +259,9 @@ private slots:
         schedulePages << schedulePage(1, 16, {record});
         FilterScheduleProbe page;
         QVERIFY(readSchedulesOf(page, 33095, QStringLiteral("1-2-Dry")));
-        // The hour 24 and the minute 60 each stop at their box's end.
-        QCOMPARE(page.hourSpin->value(), 23);
-        QCOMPARE(page.minuteSpin->value(), 59);
+        // Untouched, the boxes show the hour 24 and the minute 60 as read.
+        QCOMPARE(page.hourSpin->value(), 24);
+        QCOMPARE(page.minuteSpin->value(), 60);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         editButton(&page, QStringLiteral("Modify"))->click();
         QVERIFY(waitIdle(&page));
@@ -268,6 +269,7 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(0).mid(3, 11)),
                  QStringLiteral("02 5f 5e 10 00 81 18 3c 83 09 01"));
         PageFixture::stepTo(page.minuteSpin, 30);
+        QCOMPARE(page.hourSpin->value(), 23);
         editButton(&page, QStringLiteral("Modify"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(1).mid(3, 11)),

@@ -1155,9 +1155,10 @@ private slots:
 
     // Schedules are read page by page and merged; Add takes the lowest free
     // number; the records go out as the device keeps them.
-    // 24:00 (05 a0) and a day byte with its top bit set: the spin boxes stop
-    // at 23 and the boxes hold seven days, yet an untouched Modify sends the
-    // record as read; a changed minute sends the time the boxes show.
+    // 24:00 (05 a0) and a day byte with its top bit set: the spin boxes show
+    // the time as read and the boxes hold seven days; an untouched Modify
+    // sends the record as read; a changed minute takes both boxes back to
+    // their ranges (the hour stops at 23) and sends the time they show.
     void scheduleTimePastTheSpinBoxes()
     {
         device->setResponder(0x2024, byContent([](const QByteArray &request) {
@@ -1173,7 +1174,8 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "24:00", "Sun;", "On", "22"}));
-        QCOMPARE(page.hourSpin->value(), 23);
+        QCOMPARE(page.hourSpin->value(), 24);
+        QCOMPARE(page.minuteSpin->value(), 0);
         device->clearRequests();
         buttonNamed(&page, QStringLiteral("Modify"))->click();
         QVERIFY(waitIdle(&page));

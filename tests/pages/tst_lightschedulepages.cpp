@@ -565,28 +565,54 @@ private slots:
                  QStringLiteral("C%1").arg(first + rows - 1));
     }
 
-    // 24:00 (05 a0) shows as 23:00 in the spin boxes, yet an untouched save
-    // sends it as read; a moved minute sends what the boxes show.
+    // A time past 23:59 in the minutes field (05 a0 is 24:00, ff ff is
+    // 1092:15): untouched, both boxes show it as read and the Save sends it
+    // as read; a key or wheel turn on either box at its end takes both back
+    // to their ranges (the hour stops at 23) and the Save sends what both show.
+    void timePastTheSpinBoxesGoesBackAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("time");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::newRow("24:00 untouched") << hex("05 a0") << "" << 0 << 24 << 0 << hex("05 a0");
+        QTest::newRow("1092:15 untouched") << hex("ff ff") << "" << 0 << 1092 << 15 << hex("ff ff");
+        // 24:59: the hour past its box's top, the minute at its top.
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            for (const char *box : {"hour", "minute"})
+                QTest::addRow("24:59, %s %s", box, key.first)
+                    << hex("05 db") << box << int(key.second) << 23 << 59 << hex("05 9f");
+        }
+        QTest::newRow("1092:15, minute Up") << hex("ff ff") << "minute" << int(Qt::Key_Up) << 23 << 16 << hex("05 74");
+        QTest::newRow("1092:15, hour Down") << hex("ff ff") << "hour" << int(Qt::Key_Down) << 22 << 15 << hex("05 37");
+    }
+
     void timePastTheSpinBoxesGoesBackAsRead()
     {
+        QFETCH(QByteArray, time);
+        QFETCH(QString, box);
+        QFETCH(int, key);
         channels = 1;
-        records = hex("00 00 80 01 01 05 a0 01 00");
+        records = hex("00 00 80 01 01") + time + hex("01 00");
         answer(424);
         std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate0", 424);
         auto shown = probe(opened.get());
         clickRow(shown->scheduleTable, 0);
         ScheduleEditor *editor = shown->editor;
-        QCOMPARE(editor->hourSpin->value(), 23);
+        if (!box.isEmpty())
+            PageFixture::pressSpin(box == QLatin1String("hour") ? editor->hourSpin : editor->minuteSpin, Qt::Key(key));
+        QTEST(editor->hourSpin->value(), "hour");
+        QTEST(editor->minuteSpin->value(), "minute");
         device->clearRequests();
         QCOMPARE(press(editor->saveButton, opened.get()), QStringList{"Success!"});
-        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01 00 00 80 01 01 05 a0 01 00")});
-        // Five steps up by key, as the user moves it.
-        for (int step = 0; step < 5; ++step)
-            QTest::keyClick(editor->minuteSpin, Qt::Key_Up);
-        QCOMPARE(editor->minuteSpin->value(), 5);
-        device->clearRequests();
-        QCOMPARE(press(editor->saveButton, opened.get()), QStringList{"Success!"});
-        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01 00 00 80 01 01 05 69 01 00")});
+        QFETCH(QByteArray, wire);
+        QCOMPARE(sent(device, 0x2024, hex("23")),
+                 QList<QByteArray>{hex("23 00 01 01 00 00 80 01 01") + wire + hex("01 00")});
+        // After the Save the boxes show what went.
+        QTEST(editor->hourSpin->value(), "hour");
+        QTEST(editor->minuteSpin->value(), "minute");
     }
 
     void savesSendTheRecordsOfTheRow()

@@ -420,6 +420,86 @@ private slots:
         QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
     }
 
+    // A limit read past the unit's list (°C: 0 to 50, 51 entries) is one
+    // entry of its own after the list, shown as read; after a Save each
+    // combo lists what it listed before it, once: the unit's entries and the
+    // held one where the Save sent it, none where a listed entry was picked.
+    void temperatureLimitsListedOnceAfterASave_data()
+    {
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<int>("pickedMaximum"); // -1: untouched
+        QTest::addColumn<QStringList>("minimumShown"); // current text, then the last entry
+        QTest::addColumn<QStringList>("maximumShown");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("both listed") << hex("00") << hex("00 01 14 19 01 d2 01") << -1 << QStringList{"20 °C", "50 °C"}
+                                     << QStringList{"25 °C", "50 °C"} << QList<int>{51, 51}
+                                     << hex("00 01 14 19 01 d2 01");
+        QTest::newRow("maximum 60, untouched") << hex("00") << hex("00 01 14 3c 01 d2 01") << -1 << QStringList{"20 °C", "50 °C"}
+                                               << QStringList{"60 °C", "60 °C"} << QList<int>{51, 52}
+                                               << hex("00 01 14 3c 01 d2 01");
+        QTest::newRow("both past, untouched") << hex("00") << hex("00 01 37 3c 01 d2 01") << -1 << QStringList{"55 °C", "55 °C"}
+                                              << QStringList{"60 °C", "60 °C"} << QList<int>{52, 52}
+                                              << hex("00 01 37 3c 01 d2 01");
+        QTest::newRow("maximum 60, 30 picked") << hex("00") << hex("00 01 14 3c 01 d2 01") << 30 << QStringList{"20 °C", "50 °C"}
+                                               << QStringList{"30 °C", "60 °C"} << QList<int>{51, 52}
+                                               << hex("00 01 14 1e 01 d2 01");
+        // °F: 32 to 122, 91 entries; 0 lies below them.
+        QTest::newRow("°F minimum 0, untouched") << hex("01") << hex("00 01 00 4a 01 d2 01") << -1
+                                                 << QStringList{"0 °F", "0 °F"} << QStringList{"74 °F", "122 °F"}
+                                                 << QList<int>{92, 91} << hex("00 01 00 4a 01 d2 01");
+        QTest::newRow("°F maximum 200, 80 picked") << hex("01") << hex("00 01 44 c8 01 d2 01") << 48
+                                                   << QStringList{"68 °F", "122 °F"} << QStringList{"80 °F", "200 °F"}
+                                                   << QList<int>{91, 92} << hex("00 01 44 50 01 d2 01");
+    }
+
+    void temperatureLimitsListedOnceAfterASave()
+    {
+        QFETCH(QByteArray, unit);
+        QFETCH(QByteArray, read);
+        QFETCH(int, pickedMaximum);
+        QFETCH(QStringList, minimumShown);
+        QFETCH(QStringList, maximumShown);
+        QFETCH(QList<int>, counts);
+        QFETCH(QByteArray, saved);
+        answerAsTemperatureLogic();
+        device->setReply(0xE120, unit);
+        device->setReply(0xA162, read);
+        Temperature1 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        if (pickedMaximum >= 0)
+            PageFixture::pick(page.maximumCombo, pickedMaximum);
+        const auto shown = [](QComboBox *combo) {
+            return QStringList{combo->currentText(), combo->itemText(combo->count() - 1)};
+        };
+        const QStringList minimumBefore = shown(page.minimumCombo);
+        const QStringList maximumBefore = shown(page.maximumCombo);
+        const QList<int> countsBefore{page.minimumCombo->count(), page.maximumCombo->count()};
+        device->clearRequests();
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xA164), QList<QByteArray>{saved});
+        QCOMPARE(minimumBefore, minimumShown);
+        QCOMPARE(maximumBefore, maximumShown);
+        QCOMPARE(countsBefore, counts);
+        // After the Save: what was shown, each entry once.
+        QCOMPARE(shown(page.minimumCombo), minimumShown);
+        QCOMPARE(shown(page.maximumCombo), maximumShown);
+        QCOMPARE((QList<int>{page.minimumCombo->count(), page.maximumCombo->count()}), counts);
+        // Read again (the device answers the record first read): as at first.
+        const auto rangeTextOf = [](char value, char unit) {
+            return QStringLiteral("%1 %2").arg(int(uchar(value))).arg(unit ? QStringLiteral("°F") : QStringLiteral("°C"));
+        };
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE((QList<int>{page.minimumCombo->count(), page.maximumCombo->count()}), countsBefore);
+        QCOMPARE(page.minimumCombo->currentText(), rangeTextOf(read.at(2), unit.at(0)));
+        QCOMPARE(page.maximumCombo->currentText(), rangeTextOf(read.at(3), unit.at(0)));
+    }
+
     // The flag number is held to 200~240 where the user typed it: a read of
     // 0 shows and goes back as read after the field got and lost focus or
     // took an Enter (one of 250, which the edit cannot show, shows its cap

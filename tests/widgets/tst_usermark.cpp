@@ -332,6 +332,67 @@ private slots:
         QTRY_COMPARE(shownNow(), shown);
         QCOMPARE(UserMark::isMarked(frame), key >= 0);
     }
+
+    // An hour and a minute shown as one time: with either past its box's
+    // reach both show as read; a key or wheel turn on either box takes both
+    // back into their ranges and marks both; a time read in reach later
+    // leaves both unmarked in their own ranges.
+    void twoBoxesOfOneTime_data()
+    {
+        QTest::addColumn<QList<int>>("read");  // hour, minute
+        QTest::addColumn<QString>("box");      // "": untouched
+        QTest::addColumn<int>("key");          // 0: a wheel turn up
+        QTest::addColumn<QStringList>("shown"); // hour, minute
+        QTest::newRow("1092:15 untouched") << QList<int>{1092, 15} << "" << 0 << QStringList{"1092", "15"};
+        QTest::newRow("24:60 untouched") << QList<int>{24, 60} << "" << 0 << QStringList{"24", "60"};
+        QTest::newRow("1092:15, minute Up") << QList<int>{1092, 15} << "minute" << int(Qt::Key_Up)
+                                            << QStringList{"23", "16"};
+        QTest::newRow("1092:15, minute wheel") << QList<int>{1092, 15} << "minute" << 0 << QStringList{"23", "16"};
+        QTest::newRow("1092:15, hour Down") << QList<int>{1092, 15} << "hour" << int(Qt::Key_Down)
+                                            << QStringList{"22", "15"};
+        QTest::newRow("24:60, hour Up") << QList<int>{24, 60} << "hour" << int(Qt::Key_Up) << QStringList{"23", "59"};
+        QTest::newRow("24:60, minute Down") << QList<int>{24, 60} << "minute" << int(Qt::Key_Down)
+                                            << QStringList{"23", "58"};
+    }
+
+    void twoBoxesOfOneTime()
+    {
+        QFETCH(QList<int>, read);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *hour = new QSpinBox(&window);
+        auto *minute = new QSpinBox(&window);
+        hour->setRange(0, 23);
+        minute->setRange(0, 59);
+        layout->addWidget(hour);
+        layout->addWidget(minute);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        UserMark::watch(hour, hour);
+        UserMark::watch(minute, minute);
+        SpinReach::showRead({hour, minute}, {read.at(0), read.at(1)});
+        QTRY_COMPARE(hour->value(), read.at(0));
+        QCOMPARE(minute->value(), read.at(1));
+        QApplication::setActiveWindow(&window);
+        if (!box.isEmpty()) {
+            QSpinBox *touched = box == QLatin1String("hour") ? hour : minute;
+            touched->setFocus();
+            PageFixture::pressSpin(touched, Qt::Key(key));
+        }
+        QFETCH(QStringList, shown);
+        QCOMPARE((QStringList{hour->text(), minute->text()}), shown);
+        QCOMPARE(UserMark::isMarked(hour), !box.isEmpty());
+        QCOMPARE(UserMark::isMarked(minute), !box.isEmpty());
+        // Untouched, a read in reach puts both ranges back.
+        if (box.isEmpty()) {
+            SpinReach::showRead({hour, minute}, {5, 10});
+            QTRY_COMPARE(hour->value(), 5);
+            QCOMPARE((QList<int>{hour->maximum(), minute->maximum()}), (QList<int>{23, 59}));
+            QVERIFY(!UserMark::isMarked(hour) && !UserMark::isMarked(minute));
+        }
+    }
 };
 
 QTEST_MAIN(TestUserMark)

@@ -251,6 +251,9 @@ struct Reentered
     int column = -1;
     // A field: what it is, as it is found again on another page.
     FieldKey key;
+    // The other fields its re-entry moved (a box shown past its reach taken
+    // back by a touch of the box shown with it), as they showed at its Save.
+    QVector<QPair<FieldKey, QVariant>> moved;
 };
 
 // What the user sees of a group's fields: each field that takes input, with
@@ -580,6 +583,7 @@ void Runner::userHands()
             const QStringList saved = lastSaved;
             const QStringList savedChanges = changedSaved;
             const QStringList before = showing();
+            const Screen screenBefore = cell ? Screen() : screenOf(box);
             const QPointer<QWidget> alive(field);
             if (!act())
                 return false;
@@ -587,6 +591,18 @@ void Runner::userHands()
             // A widget that cannot hold the byte read shows its own value
             // once re-entered; the Save may show either.
             const QStringList shownReentered = showing();
+            Screen movedAlong;
+            if (!cell) {
+                const FieldKey own = keyOf(box, field);
+                for (const auto &now : screenOf(box)) {
+                    const bool same = now.first.kind == own.kind && now.first.nth == own.nth;
+                    const auto was = std::find_if(screenBefore.cbegin(), screenBefore.cend(), [&](const auto &one) {
+                        return one.first.kind == now.first.kind && one.first.nth == now.first.nth;
+                    });
+                    if (!same && was != screenBefore.cend() && was->second != now.second)
+                        movedAlong << now;
+                }
+            }
             const QStringList one = asText(press(onPage, pressed, &said));
             // A page that builds its editors anew after a save leaves the
             // re-entered one behind: what it held is no more to be asked.
@@ -682,7 +698,7 @@ void Runner::userHands()
                 changedSaved << one;
             if (pattern != int(Pattern::Zeros)) {
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
-                                   : Reentered{at, enteredValue(field), one, -1, -1, keyOf(box, field)});
+                                   : Reentered{at, enteredValue(field), one, -1, -1, keyOf(box, field), movedAlong});
             }
             if (one != held) {
                 QStringList there;
@@ -1329,6 +1345,18 @@ void Runner::userHands()
                     toldNothing->insert(entry, QStringLiteral("the field already shows the value"));
                 else if (judged)
                     notCompared(page, step, there(reason));
+                continue;
+            }
+            // The fields its re-entry moved show at its Save what they
+            // showed at the Save as shown: the code of this one hangs on them.
+            const QString movedWhy = cells || one.moved.isEmpty() ? QString() : enterScreen(box, one.moved, shown.get());
+            if (!movedWhy.isEmpty()) {
+                QStringList saidMoved;
+                press(shown.get(), pressed, &saidMoved);
+                if (judged)
+                    notCompared(page, step,
+                                there(QStringLiteral("over zeros a value its re-entry moved is not entered: %1")
+                                          .arg(movedWhy)));
                 continue;
             }
             QStringList said;
