@@ -169,6 +169,15 @@ private slots:
             << PlantedWindow::pageName(PlantedWindow::Fault::CanvasLiveOverFailedRead)
             << QStringLiteral("blockReadFailed") << true
             << QStringLiteral("inputs of its block take input over the failed read: painted no delay");
+        // Opened from its page's canvas menu: its canvas taking presses
+        // during its save fails, the sound one passes.
+        QTest::newRow("PlantedWindowPressedDuringSave canvasDuringSave")
+            << PlantedWindow::pageName(PlantedWindow::Fault::CanvasPressedDuringSave)
+            << QStringLiteral("canvasDuringSave") << true
+            << QStringLiteral("pressed while it saved, the canvas went from [delay 5 min, 3 steps]");
+        QTest::newRow("PlantedWindowOpenedByPage canvasDuringSave")
+            << PlantedWindow::pageName(PlantedWindow::Fault::OpenedByPage) << QStringLiteral("canvasDuringSave")
+            << false << QString();
         for (const char *step : {"blockReadFailed", "pressedWhileHeld"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedWindowSound ") + QLatin1String(step)))
                 << PlantedWindow::pageName(PlantedWindow::Fault::None) << QString::fromLatin1(step) << false
