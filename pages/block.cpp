@@ -316,8 +316,11 @@ void Block::show(const QByteArray &record, const DeviceState &device)
     for (Placed &placed : fields) {
         const Field field = placed.field.encodingFor(device);
         const QVariant value = field.decode(record);
-        if (field.isPresent(device) && value.isValid())
-            placed.editor->show(value);
+        if (!field.isPresent(device) || !value.isValid())
+            continue;
+        // A value its editor cannot show is said as it came.
+        const QString unshown = field.unshownText(record);
+        placed.editor->show(unshown.isEmpty() ? value : QVariant(unshown));
     }
 }
 

@@ -40,6 +40,12 @@ Field Field::bcdDate(int offset, const QDate &shownForNone)
     return field;
 }
 
+Field &Field::noDaySaidAsRead()
+{
+    noDaySaid = true;
+    return *this;
+}
+
 Field Field::bit(int offset, int bit)
 {
     Field field(Codec::Bit, offset, 1);
@@ -193,6 +199,35 @@ qint64 Field::wireNumber(const QByteArray &record) const
     return qint64(value);
 }
 
+QDate Field::dayNamed(const QByteArray &record) const
+{
+    const bool yearFirst = kind == Codec::Date;
+    int parts[3] = {0, 0, 0};   // year, month, day
+    for (int i = 0; i < 3; ++i) {
+        const uchar byte = uchar(record.at(start + i));
+        const int part = yearFirst ? i : 2 - i;
+        if (yearFirst)
+            parts[part] = byte;
+        else if ((byte >> 4) > 9 || (byte & 0x0F) > 9)
+            return QDate();
+        else
+            parts[part] = (byte >> 4) * 10 + (byte & 0x0F);
+    }
+    return QDate(2000 + parts[0], parts[1], parts[2]);
+}
+
+QString Field::unshownText(const QByteArray &record) const
+{
+    if (!noDaySaid || (kind != Codec::Date && kind != Codec::BcdDate) || record.size() < needed()
+        || dayNamed(record).isValid())
+        return QString();
+    const auto byteAt = [&](int index) { return uchar(record.at(start + index)); };
+    // BCD bytes read as their digits, a pair BCD has not as it came.
+    if (kind == Codec::BcdDate)
+        return QString::asprintf("%02X/%02X/20%02X", byteAt(0), byteAt(1), byteAt(2));
+    return QString::asprintf("%02d/%02d/%d", byteAt(2), byteAt(1), 2000 + byteAt(0));
+}
+
 QVariant Field::decode(const QByteArray &record) const
 {
     if (record.size() < needed())
@@ -208,14 +243,7 @@ QVariant Field::decode(const QByteArray &record) const
     }
     case Codec::Date:
     case Codec::BcdDate: {
-        const auto part = [&](int index) {
-            const Field byte = kind == Codec::Date ? u8(start + index) : bcd(start + index);
-            return byte.decode(record).toInt();
-        };
-        const bool yearFirst = kind == Codec::Date;
-        const int month = part(1);
-        const int day = part(yearFirst ? 2 : 0);
-        const QDate date(2000 + part(yearFirst ? 0 : 2), month, day);
+        const QDate date = dayNamed(record);
         return date.isValid() ? date : noDay;
     }
     case Codec::Flag:

@@ -80,6 +80,10 @@ public:
     static Field date(int offset, const QDate &shownForNone);
     // The same as three BCD bytes: day, month, year after 2000 (to 2099).
     static Field bcdDate(int offset, const QDate &shownForNone);
+    // A date whose bytes name no day is said in its edit as they came
+    // ("31/02/2024") until the user touches it, in place of shownForNone
+    // (which decode still gives).
+    Field &noDaySaidAsRead();
     static Field ipv4(int offset) { return Field(Codec::Ipv4, offset, 4); }
     // UTF-8 of at most width bytes, cut at a character boundary, zero-filled.
     static Field text(int offset, int width) { return Field(Codec::Text, offset, width); }
@@ -156,6 +160,11 @@ public:
     int needed() const;
     // The shown value; invalid when the record does not reach the field.
     QVariant decode(const QByteArray &record) const;
+    // The field as read where its editor cannot show it (date bytes that
+    // name no day: 31 February, a month 0, a digit pair BCD has not, of a
+    // date said so), as the bytes came ("31/02/2024"); empty where decode
+    // shows it.
+    QString unshownText(const QByteArray &record) const;
     // Writes value into record, which grows to reach the field; bytes the
     // codec does not own are left as they are.
     void encode(QByteArray &record, const QVariant &value) const;
@@ -167,6 +176,8 @@ public:
     void copyRaw(QByteArray &record, const QByteArray &read) const;
 
 private:
+    // The day a date's bytes name; invalid where they name none.
+    QDate dayNamed(const QByteArray &record) const;
     Field(Codec codec, int offset, int width)
         : kind(codec)
         , start(offset)
@@ -209,6 +220,7 @@ private:
     QString joiner;
     int bitIndex = 0;
     QDate noDay;
+    bool noDaySaid = false;
 };
 
 // A list led by a count byte: how many items of itemWidth bytes, starting at

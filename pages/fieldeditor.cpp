@@ -474,19 +474,24 @@ public:
     QWidget *widget() const override { return edit; }
     // A read's fill may come from a job: the edit's own calls go to its
     // thread, in order. The date leaves the blank minimum before the
-    // minimum is a day again.
+    // minimum is a day again. A text in place of a date is a day the edit
+    // cannot show, said as read until the user touches the edit.
     void showValue(const QVariant &value) override
     {
-        const QDate date = value.toDate();
+        const bool day = value.type() != QVariant::String;
+        const QDate date = day ? value.toDate() : first;
         ThreadWidgetCall::post(edit, [this, date] {
             edit->QDateEdit::setDate(date);
             edit->setSpecialValueText(QString());
             edit->setMinimumDate(first);
         });
+        SpinReach::showRead(edit, day ? date : QDate(), day ? QString() : value.toString());
     }
     QVariant value() const override { return edit->date(); }
     void clearValue() override
     {
+        // A day said as read no longer waits for its touch.
+        SpinReach::showRead(edit, first, QString());
         ThreadWidgetCall::post(edit, [this] {
             edit->setSpecialValueText(QStringLiteral(" "));
             edit->setMinimumDate(first.addDays(-1));

@@ -3,6 +3,7 @@
 #include "threadwidgetcall.h"
 #include "usermark.h"
 
+#include <QDateEdit>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -149,22 +150,56 @@ void showHere(const QVector<QPointer<QSpinBox>> &spins, const QVector<int> &valu
     }
 }
 
+// A time or date the control cannot hold is said as its special text at
+// its minimum: a time control's own (its first touch then shows 00:00), a
+// date edit's one day below its own, so its first touch moves it to its
+// first day, the date it then holds.
+void sayAsRead(QDateTimeEdit *edit, const QString &asRead, bool dayBelow)
+{
+    const QString special = edit->specialValueText();
+    const QDate minimum = edit->minimumDate();
+    edit->setSpecialValueText(asRead);
+    if (dayBelow)
+        edit->setMinimumDate(minimum.addDays(-1));
+    edit->setDateTime(edit->minimumDateTime());
+    QPointer<QDateTimeEdit> held(edit);
+    guardOf(edit)->arm([held, special, minimum, dayBelow] {
+        if (!held)
+            return;
+        held->setSpecialValueText(special);
+        if (dayBelow)
+            held->setMinimumDate(minimum);
+    });
+}
+
+// A read the control can hold is shown, one it cannot is said.
+void showOrSay(QDateTimeEdit *edit, bool holds, const std::function<void()> &show, const QString &asRead,
+               bool dayBelow)
+{
+    guardOf(edit)->disarm();
+    if (holds)
+        show();
+    else
+        sayAsRead(edit, asRead, dayBelow);
+}
+
 void showHere(QTimeEdit *edit, const QTime &time, const QString &asRead)
 {
-    ReachGuard *guard = guardOf(edit);
-    guard->disarm();
-    if (time.isValid()) {
-        edit->setTime(time);
-        return;
-    }
-    // The control says its special text at its minimum.
-    const QString special = edit->specialValueText();
-    edit->setSpecialValueText(asRead);
-    edit->setTime(edit->minimumTime());
-    QPointer<QTimeEdit> held(edit);
-    guard->arm([held, special] {
-        if (held)
-            held->setSpecialValueText(special);
+    showOrSay(edit, time.isValid(), [edit, time] { edit->setTime(time); }, asRead, false);
+}
+
+void showHere(QDateEdit *edit, const QDate &date, const QString &asRead)
+{
+    showOrSay(edit, date.isValid(), [edit, date] { edit->setDate(date); }, asRead, true);
+}
+
+// Shown on the editor's thread, in call order.
+template<typename Editor, typename... Values>
+void postShow(Editor *editor, Values... values)
+{
+    ThreadWidgetCall::post(editor, [editor = QPointer<Editor>(editor), values...] {
+        if (editor)
+            showHere(editor, values...);
     });
 }
 
@@ -174,10 +209,7 @@ namespace SpinReach {
 
 void showRead(QSpinBox *spin, int value)
 {
-    ThreadWidgetCall::post(spin, [spin = QPointer<QSpinBox>(spin), value] {
-        if (spin)
-            showHere(spin, value);
-    });
+    postShow(spin, value);
 }
 
 void showRead(const QVector<QSpinBox *> &spins, const QVector<int> &values)
@@ -192,10 +224,12 @@ void showRead(const QVector<QSpinBox *> &spins, const QVector<int> &values)
 
 void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead)
 {
-    ThreadWidgetCall::post(edit, [edit = QPointer<QTimeEdit>(edit), time, asRead] {
-        if (edit)
-            showHere(edit, time, asRead);
-    });
+    postShow(edit, time, asRead);
+}
+
+void showRead(QDateEdit *edit, const QDate &date, const QString &asRead)
+{
+    postShow(edit, date, asRead);
 }
 
 } // namespace SpinReach

@@ -4,6 +4,8 @@
 #include <QTime>
 #include <QVector>
 
+class QDate;
+class QDateEdit;
 class QSpinBox;
 class QTimeEdit;
 
@@ -25,5 +27,9 @@ void showRead(QSpinBox *spin, int value);
 void showRead(const QVector<QSpinBox *> &spins, const QVector<int> &values);
 // asRead: the text of a time the control cannot hold (shown when time is invalid).
 void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead);
+// The same for a date edit: a date no calendar has (or one it cannot reach)
+// is said as asRead one day below its minimum, so the first touch moves it
+// to its minimum, the date it then holds (the user's change, sent as shown).
+void showRead(QDateEdit *edit, const QDate &date, const QString &asRead);
 
 } // namespace SpinReach

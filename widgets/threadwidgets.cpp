@@ -240,13 +240,23 @@ bool ThreadSpinBox::touches(QEvent *event)
     }
 }
 
+void ThreadSpinBox::setBeforeTouch(std::function<bool()> before)
+{
+    beforeTouch = std::move(before);
+}
+
 bool ThreadSpinBox::event(QEvent *event)
 {
-    if (showingPast && isEnabled() && !isReadOnly() && touches(event)) {
-        showOwn();
+    if (isEnabled() && !isReadOnly() && touches(event)) {
+        bool ended = beforeTouch && beforeTouch();
+        if (showingPast) {
+            showOwn();
+            ended = true;
+        }
         // The touch is the user's change even where it moves nothing (a key
         // at the end): told as a change while the hand is on the box.
-        emit valueChanged(value());
+        if (ended)
+            emit valueChanged(value());
     }
     return QSpinBox::event(event);
 }

@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QTimeEdit>
 
+#include <functional>
+
 // The widgets a job may change. Each shadows the setters jobs call; called on
 // the GUI thread they are the widget's own, called from a job they are handed
 // to the GUI thread (see ThreadSafe). ThreadTableWidget has a file of its own.
@@ -150,16 +152,27 @@ public:
     explicit ThreadSpinBox(QWidget *parent = nullptr);
     void setValue(int value);
 
+    // What the box shows: a number set past its range as it came. GUI thread.
+    bool showsPast() const { return showingPast; }
+    int shownValue() const { return showingPast ? past : value(); }
+    // From here the box shows its own value (no change told). GUI thread.
+    void showOwn();
+    // Runs at each touch of the user's hand, before the touch acts: a box
+    // that is one part of a value with other boxes (see SpinTime). It
+    // answers whether it ended a number shown past a range, which makes the
+    // touch a change also where it moves nothing.
+    void setBeforeTouch(std::function<bool()> before);
+
 protected:
     bool event(QEvent *event) override;
     QString textFromValue(int value) const override;
 
 private:
     bool touches(QEvent *event);
-    void showOwn();
 
     bool showingPast = false;
     int past = 0;
+    std::function<bool()> beforeTouch;
 };
 
 class ThreadTextEdit : public ThreadSafe<QTextEdit>

@@ -92,14 +92,16 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
             .caption(1, 6, tr("(hh:mm:ss)"))
             .onShown([this](const QByteArray &record) {
                 const QDate date = clockOf(record).date();
+                // Date bytes that name no day name no weekday either.
+                const QDate named = clockDate.unshownText(record).isEmpty() ? date : QDate();
                 inputs.meterDate = date;
                 for (QWidget *shown : clockEditors())
                     ThreadWidgetCall::post(shown, [shown] { shown->setEnabled(true); });
-                QMetaObject::invokeMethod(this, [this, date] {
+                QMetaObject::invokeMethod(this, [this, date, named] {
                     meterDate = date;
                     // The editor reports only a change: a read of the date it
                     // already holds names the weekday the clearing emptied.
-                    labelWeekday->QLabel::setText(MeterWidgets::weekdayName(date));
+                    labelWeekday->QLabel::setText(MeterWidgets::weekdayName(named));
                 }, Qt::QueuedConnection);
             })
             .onCleared([this] { clearClock(); })

@@ -49,8 +49,9 @@ const Field clockSecond = Field::bcd(0).range(0, 59);
 const Field clockMinute = Field::bcd(1).range(0, 59);
 const Field clockHour = Field::bcd(2).range(0, 23);
 const Field clockWeekday = Field::bcd(3).range(1, 7);
-// A date no calendar has shows as the meter's first day.
-const Field clockDate = Field::bcdDate(4, QDate(2000, 1, 1));
+// A date no calendar has is said as read; taken as a date it is the
+// meter's first day.
+const Field clockDate = Field::bcdDate(4, QDate(2000, 1, 1)).noDaySaidAsRead();
 constexpr int clockRecordBytes = 7;
 constexpr char clockEnd = 0x20;
 QDateTime clockOf(const QByteArray &data);

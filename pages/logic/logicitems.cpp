@@ -1,6 +1,7 @@
 #include "logicitems.h"
 
 #include "logicfields.h"
+#include "spintime.h"
 #include "textcut.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -555,20 +556,20 @@ protected:
         editsValue(0, {andButton, orButton});
         for (int i = 0; i < 3; ++i)
             editsValue(1 + i, {spins[i]});
+        // A delay past 17:59:59 is shown as read until a box is touched.
+        SpinTime::join({spins[0], spins[1], spins[2]});
     }
     void showOwn(const int *values) override
     {
         (values[0] ? andButton : orButton)->setChecked(true);
         for (int i = 0; i < 3; ++i)
-            // The record is built from what the boxes hold: a time past
-            // their reach is shown as they hold it, so what shows goes.
-            spins[i]->setValue(qBound(spins[i]->minimum(), values[1 + i], spins[i]->maximum()));
+            spins[i]->setValue(values[1 + i]);
     }
     void takeOwn(int *values) const override
     {
         values[0] = orButton->isChecked() ? 0 : 1;
         for (int i = 0; i < 3; ++i)
-            values[1 + i] = spins[i]->value();
+            values[1 + i] = spins[i]->shownValue();
     }
     void resetOwn() override
     {
@@ -1185,6 +1186,8 @@ void LogicTimeWindowItem::buildOwn(QGridLayout *grid)
         editsValue(4 * r + 1, {row.offset});
         editsValue(4 * r + 2, {row.hour});
         editsValue(4 * r + 3, {row.minute});
+        // A time past 23:59 is shown as read until a box is touched.
+        SpinTime::join({row.hour, row.minute});
     }
     grid->setColumnStretch(7, 1);
     grid->setRowStretch(1, 0);
@@ -1236,10 +1239,8 @@ void LogicTimeWindowItem::showOwn(const int *values)
         const int *v = values + 4 * r;
         rows[r].mode->setCurrentIndex(v[0]);
         rows[r].offset->setCurrentIndex(v[1]);
-        // Built from what the boxes hold: a time past their reach is shown
-        // as they hold it, so what shows goes.
-        rows[r].hour->setValue(qBound(rows[r].hour->minimum(), v[2], rows[r].hour->maximum()));
-        rows[r].minute->setValue(qBound(rows[r].minute->minimum(), v[3], rows[r].minute->maximum()));
+        rows[r].hour->setValue(v[2]);
+        rows[r].minute->setValue(v[3]);
     }
     showing = false;
     afterShow();
@@ -1259,8 +1260,8 @@ void LogicTimeWindowItem::takeOwn(int *values) const
         int *v = values + 4 * r;
         v[0] = rows[r].mode->currentIndex();
         v[1] = rows[r].offset->currentIndex();
-        v[2] = rows[r].hour->value();
-        v[3] = rows[r].minute->value();
+        v[2] = rows[r].hour->shownValue();
+        v[3] = rows[r].minute->shownValue();
     }
 }
 

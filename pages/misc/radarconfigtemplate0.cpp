@@ -4,6 +4,7 @@
 #include "byteedits.h"
 #include "editlistctrl.h"
 #include "globals.h"
+#include "sliderreadout.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "userprompt.h"
@@ -94,6 +95,7 @@ RadarConfigTemplate0::RadarConfigTemplate0(QWidget *parent)
         sliders[s]->QSlider::setRange(1, gateCount);
         sliders[s]->QSlider::setValue(1);
         sliderValues[s] = valueLabel(metres(1));
+        readouts[s] = new SliderReadout(sliders[s], sliderValues[s], metres);
         basicGrid->addWidget(new QLabel(tr(sliderTexts[s]), basic), s + 1, 0);
         basicGrid->addWidget(sliders[s], s + 1, 1);
         basicGrid->addWidget(sliderValues[s], s + 1, 2);
@@ -496,16 +498,11 @@ bool RadarConfigTemplate0::readBasicSetting()
     presence->setChecked(setting.presence);
     const int values[Sliders] = {setting.minStationary, setting.maxStationary, setting.minMotion, setting.maxMotion};
     // The maxima first, so the pairing rule never holds a minimum back.
-    for (int s : {MaxMotion, MinMotion, MaxStationary, MinStationary}) {
-        sliders[s]->setValue(values[s]);
-        sliderValues[s]->setText(metres(values[s]));
-    }
+    for (int s : {MaxMotion, MinMotion, MaxStationary, MinStationary})
+        readouts[s]->showRead(values[s]);
     delayEdit->setText(QString::number(setting.delaySeconds));
     onGuiThread([this, record] {
         heldBasic = record;
-        // A gate a slider cannot show reads as the one it shows.
-        for (int s = 0; s < Sliders; ++s)
-            sliderValues[s]->setText(metres(sliders[s]->value()));
         for (QWidget *editor : basicEditors()) {
             editor->setEnabled(true);
             UserMark::clear(editor);

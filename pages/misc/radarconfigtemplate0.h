@@ -9,6 +9,7 @@
 
 class EditListCtrl;
 class QPushButton;
+class SliderReadout;
 class ThreadCheckBox;
 class ThreadComboBox;
 class ThreadLabel;
@@ -66,6 +67,9 @@ protected:
     ThreadCheckBox *presence;
     ThreadSlider *sliders[Sliders];
     ThreadLabel *sliderValues[Sliders];
+    // Each value label tells a gate read past its slider as it came, until
+    // the user touches the slider.
+    SliderReadout *readouts[Sliders];
     ThreadLineEdit *delayEdit;
     QPushButton *basicRead;
     QPushButton *basicSave;

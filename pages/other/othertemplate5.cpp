@@ -1,5 +1,6 @@
 #include "othertemplate5.h"
 
+#include "spintime.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -61,31 +62,28 @@ OtherTemplate5::OtherTemplate5(QWidget *parent)
     // The three spin boxes are one value: an edit of any marks the hours.
     for (QSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
         UserMark::watch(spin, spinBoxHour);
+    SpinTime::join({spinBoxHour, spinBoxMinute, spinBoxSecond});
     actionDelay->grid()->addLayout(inner, 0, 0);
     actionDelay->grid()->setRowStretch(1, 1);
     // Seconds on the wire, hours, minutes and seconds on the page; the hours
-    // stop at 17, so a delay past 17:59:59 shows clamped.
+    // stop at 17, so a delay past 17:59:59 shows as read until touched.
     const Field seconds = Field::u16be(0);
-    const auto shownOf = [this, seconds](const QByteArray &record) {
+    actionDelay->onShown([this, seconds](const QByteArray &record) {
         const int value = seconds.decode(record).toInt();
-        return QVector<int>{qMin(value / 3600, spinBoxHour->maximum()), value % 3600 / 60, value % 60};
-    };
-    actionDelay->onShown([this, shownOf](const QByteArray &record) {
-        const QVector<int> shown = shownOf(record);
-        static_cast<ThreadSpinBox *>(spinBoxHour)->setValue(shown.at(0));
-        static_cast<ThreadSpinBox *>(spinBoxMinute)->setValue(shown.at(1));
-        static_cast<ThreadSpinBox *>(spinBoxSecond)->setValue(shown.at(2));
+        spinBoxHour->setValue(value / 3600);
+        spinBoxMinute->setValue(value % 3600 / 60);
+        spinBoxSecond->setValue(value % 60);
         // Once the shows have landed the delay shown is the device's.
         whenShown([this] { UserMark::clear(spinBoxHour); });
     });
-    // Left untouched, the delay goes back as held (also one the hours could
-    // not show); edited, as the time the spin boxes hold.
+    // Left untouched, the delay goes back as held (as shown, also past the
+    // hours' reach); edited, as the time the spin boxes show.
     actionDelay->onCapture([this, seconds](QByteArray &record) {
         delaySerial = UserMark::serial(spinBoxHour);
         if (record.size() >= 2 && delaySerial == 0)
             return;
         record = QByteArray(2, '\0');
-        seconds.encode(record, spinBoxHour->value() * 3600 + spinBoxMinute->value() * 60 + spinBoxSecond->value());
+        seconds.encode(record, SpinTime::shown({spinBoxHour, spinBoxMinute, spinBoxSecond}));
     });
     actionDelay->onSaved([this](const QByteArray &) {
         // What was sent is held now; an edit made while the save ran stays.

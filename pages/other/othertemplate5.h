@@ -4,9 +4,9 @@
 #include "devicepage.h"
 
 class QLineEdit;
-class QSpinBox;
 class QTableWidgetItem;
 class ThreadComboBox;
+class ThreadSpinBox;
 
 // The operations of the ceiling motion sensor, once. Each delay is saved
 // with a code of its own, lower than its read's.
@@ -44,9 +44,9 @@ protected:
     ThreadComboBox *comboBoxActionType;
     Block *reportDelay = nullptr;
     Block *actionDelay = nullptr;
-    QSpinBox *spinBoxHour;
-    QSpinBox *spinBoxMinute;
-    QSpinBox *spinBoxSecond;
+    ThreadSpinBox *spinBoxHour;
+    ThreadSpinBox *spinBoxMinute;
+    ThreadSpinBox *spinBoxSecond;
     QLineEdit *lineEditObjectFrom;
     QLineEdit *lineEditObjectTo;
     CommandList commands;

@@ -1864,15 +1864,23 @@ private slots:
 
     // A key or a wheel turn at a scene slider's end moves nothing, but the
     // scene is touched: it goes out as the level its slider shows (arcs 1 and
-    // 2 show 0 %, which is arc 0), not as the arc level read.
+    // 2 show 0 %, which is arc 0), not as the arc level read; arc 254 shows
+    // 100 % and goes as 254. A scene read as 255 is in no scene: "OFF", its
+    // box clear and its slider off, so no key or wheel reaches it and it goes
+    // back as 255.
     void sceneLevelTouchedAtItsEnd_data()
     {
         QTest::addColumn<int>("held");
         QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("saved");
         for (const int held : {1, 2}) {
             for (const auto &key : PageFixture::keysPastEnd(false))
-                QTest::addRow("%s at 0 %% over arc %d", key.first, held) << held << int(key.second) << 0;
+                QTest::addRow("%s at 0 %% over arc %d", key.first, held) << held << int(key.second) << "0%" << 0;
+        }
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            QTest::addRow("%s at 100 %% over arc 254", key.first) << 254 << int(key.second) << "100%" << 254;
+            QTest::addRow("%s over no scene (255)", key.first) << 255 << int(key.second) << "OFF" << 255;
         }
     }
 
@@ -1880,6 +1888,7 @@ private slots:
     {
         QFETCH(int, held);
         QFETCH(int, key);
+        QFETCH(QString, shown);
         QFETCH(int, saved);
         SimDaliGateway *line = gateway(false);
         line->addDevice(5, 0, 5);
@@ -1898,10 +1907,14 @@ private slots:
         levels[1] = char(saved);
         // What the key set off has run.
         QCoreApplication::processEvents();
+        const QLineEdit *level = widgetsOf<ThreadLineEdit>(page.subPage(0)).at(1);
+        QCOMPARE(level->text(), shown);
+        QCOMPARE(widgetsOf<ThreadCheckBox>(page.subPage(0)).at(1)->isChecked(), held != 0xFF);
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0x2004, hex("05")), QList<QByteArray>{hex("05 05") + levels});
         QCOMPARE(slider->value(), at);
+        QCOMPARE(level->text(), shown);
     }
 
     void colourScenesRoundTrip_data()

@@ -3,6 +3,7 @@
 // meter handed over, what the writes send, and a read that stops at the clock.
 #include "broadcastsocket.h"
 #include "busrequests.h"
+#include "fieldeditor.h"
 #include "globals.h"
 #include "ipportenergymeterparameterdlg.h"
 #include "ipportmeterops.h"
@@ -379,42 +380,84 @@ private slots:
                && BusRequests::sent(device, 0x2010, hex("00 CC")) == QList<QByteArray>{sent};
     }
 
-    // Date bytes that name no day (31 February, 0/0) show as 1 January 2000
-    // and go back as read with the weekday byte while the user leaves the
-    // date alone; a date stepped goes out as the day shown, with its weekday
-    // (Sunday 2 January 2000: 7).
+    // Date bytes that name no day (31 February, 0/0, a digit pair BCD has
+    // not) are said as they came, with the weekday of no day ("Monday"), and
+    // go back as read with their weekday byte while the user leaves the date
+    // alone. A key on the date edit, one at its first day too, is a touch:
+    // the edit takes its own days back, from 1 January 2000, and the day it
+    // then shows goes with the weekday it falls on (Saturday the 1st: 6,
+    // Sunday the 2nd: 7).
     void clockDayAsRead_data()
     {
         QTest::addColumn<QByteArray>("read");
-        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("asRead");   // the date edit's text once read
+        QTest::addColumn<QString>("edit");     // "hour", or a key on the date edit
+        QTest::addColumn<QDate>("shown");      // the day shown once touched; none: still as read
+        QTest::addColumn<QString>("weekday");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("31/2 nothing edited") << hex("15 30 08 03 31 02 24") << QString()
+        const QByteArray february = hex("15 30 08 03 31 02 24");
+        const QByteArray noMonth = hex("15 30 08 03 00 00 24");
+        QTest::newRow("31/2 nothing edited") << february << "31/02/2024" << QString() << QDate() << "Monday"
                                              << hex("00 CC 15 30 08 03 31 02 24 20");
-        QTest::newRow("31/2 hour stepped") << hex("15 30 08 03 31 02 24") << "hour"
+        QTest::newRow("31/2 hour stepped") << february << "31/02/2024" << "hour" << QDate() << "Monday"
                                            << hex("00 CC 15 30 09 03 31 02 24 20");
-        QTest::newRow("31/2 day stepped") << hex("15 30 08 03 31 02 24") << "day"
-                                          << hex("00 CC 15 30 08 07 02 01 00 20");
-        QTest::newRow("0/0 hour stepped") << hex("15 30 08 03 00 00 24") << "hour"
+        QTest::newRow("31/2 day stepped up") << february << "31/02/2024" << "Up" << QDate(2000, 1, 2) << "Sunday"
+                                             << hex("00 CC 15 30 08 07 02 01 00 20");
+        QTest::newRow("31/2 keyed Down at the first day") << february << "31/02/2024" << "Down" << QDate(2000, 1, 1)
+                                                          << "Saturday" << hex("00 CC 15 30 08 06 01 01 00 20");
+        QTest::newRow("31/2 keyed PageDown at the first day") << february << "31/02/2024" << "PageDown"
+                                                              << QDate(2000, 1, 1) << "Saturday"
+                                                              << hex("00 CC 15 30 08 06 01 01 00 20");
+        QTest::newRow("0/0 hour stepped") << noMonth << "00/00/2024" << "hour" << QDate() << "Monday"
                                           << hex("00 CC 15 30 09 03 00 00 24 20");
-        QTest::newRow("0/0 day stepped") << hex("15 30 08 03 00 00 24") << "day"
-                                         << hex("00 CC 15 30 08 07 02 01 00 20");
+        QTest::newRow("0/0 day stepped up") << noMonth << "00/00/2024" << "Up" << QDate(2000, 1, 2) << "Sunday"
+                                            << hex("00 CC 15 30 08 07 02 01 00 20");
+        QTest::newRow("day 5A nothing edited") << hex("15 30 08 03 5a 03 24") << "5A/03/2024" << QString() << QDate()
+                                               << "Monday" << hex("00 CC 15 30 08 03 5a 03 24 20");
+        QTest::newRow("year A5 nothing edited") << hex("15 30 08 03 10 03 a5") << "10/03/20A5" << QString()
+                                                << QDate() << "Monday" << hex("00 CC 15 30 08 03 10 03 a5 20");
     }
 
     void clockDayAsRead()
     {
         QFETCH(QByteArray, read);
+        QFETCH(QString, asRead);
         QFETCH(QString, edit);
+        QFETCH(QDate, shown);
+        QFETCH(QString, weekday);
         QFETCH(QByteArray, sent);
+        FieldEditor::forgetStrayChanges();
         Probe dialog;
         QVERIFY(openWithClock(dialog, read));
-        QCOMPARE(dialog.dateEdit->date(), QDate(2000, 1, 1));
+        QCOMPARE(dialog.dateEdit->text(), asRead);
+        QCOMPARE(dialog.labelWeekday->text(), QStringLiteral("Monday"));
+        const QMap<QString, Qt::Key> keys{{QStringLiteral("Up"), Qt::Key_Up},
+                                          {QStringLiteral("Down"), Qt::Key_Down},
+                                          {QStringLiteral("PageDown"), Qt::Key_PageDown}};
         if (edit == QLatin1String("hour"))
             PageFixture::step(dialog.spinBoxHour, 1);
-        else if (edit == QLatin1String("day")) {
+        else if (keys.contains(edit)) {
             dialog.dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
-            PageFixture::step(dialog.dateEdit, 1);
+            PageFixture::pressSpin(dialog.dateEdit, keys.value(edit));
         }
+        const auto showsWhatGoes = [&] {
+            if (shown.isValid()) {
+                QCOMPARE(dialog.dateEdit->date(), shown);
+                QCOMPARE(dialog.dateEdit->text(), shown.toString(dialog.dateEdit->displayFormat()));
+            } else {
+                QCOMPARE(dialog.dateEdit->text(), asRead);
+            }
+            QCOMPARE(dialog.labelWeekday->text(), weekday);
+        };
+        showsWhatGoes();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(savesClock(dialog, sent));
+        // After the Save the dialog still shows what went.
+        showsWhatGoes();
+        // The day given back at the touch is the user's change.
+        QCoreApplication::processEvents();
+        QCOMPARE(FieldEditor::strayChanges(), QStringList());
     }
 
     // A clock that does not answer leaves the later widgets cleared.

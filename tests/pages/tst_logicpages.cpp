@@ -431,6 +431,84 @@ private slots:
         QTEST(sent(device, 0x2024, 0x13).value(0).mid(8, 3), "saved");
     }
 
+    // A delay past 17:59:59 (65535 s is 18:12:15; the hours stop at 17) and
+    // a clock time past 23:59 (2160 min is 36:00) are shown as read and go
+    // back as read untouched; a key or wheel turn on any of their boxes, at
+    // an end too, puts the time at the nearest the boxes hold before it acts,
+    // and what they then show goes (seconds h*3600+m*60+s, minutes h*60+m).
+    void timesPastTheirBoxesShownAsRead_data()
+    {
+        QTest::addColumn<int>("box");      // delay hours, minutes, seconds; start hour, minute
+        QTest::addColumn<int>("key");      // -1 none, 0 a wheel turn up
+        QTest::addColumn<QString>("delayShown");
+        QTest::addColumn<QString>("startShown");
+        QTest::addColumn<QByteArray>("saved");   // the delay (9, 10) and the start minutes (23, 24)
+        const int none = -1;
+        const int wheel = 0;
+        QTest::newRow("untouched") << 0 << none << "18:12:15" << "36:0" << hex("ff ff 08 70");
+        QTest::newRow("Tab across the delay hours") << 0 << int(Qt::Key_Tab) << "18:12:15" << "36:0"
+                                                    << hex("ff ff 08 70");
+        QTest::newRow("Up on the delay hours at 17") << 0 << int(Qt::Key_Up) << "17:59:59" << "36:0"
+                                                     << hex("fd 1f 08 70");
+        QTest::newRow("wheel up on the delay minutes") << 1 << wheel << "17:59:59" << "36:0" << hex("fd 1f 08 70");
+        QTest::newRow("Down on the delay seconds") << 2 << int(Qt::Key_Down) << "17:59:58" << "36:0"
+                                                   << hex("fd 1e 08 70");
+        QTest::newRow("Up on the start minute") << 4 << int(Qt::Key_Up) << "18:12:15" << "23:59"
+                                                << hex("ff ff 05 9f");
+        QTest::newRow("Down on the start hour") << 3 << int(Qt::Key_Down) << "18:12:15" << "22:59"
+                                                << hex("ff ff 05 63");
+    }
+
+    void timesPastTheirBoxesShownAsRead()
+    {
+        QFETCH(int, box);
+        QFETCH(int, key);
+        QFETCH(QString, delayShown);
+        QFETCH(QString, startShown);
+        // Block 2: valid, the time window checked (0x0200), AND, a delay of
+        // ff ff; the window from 21: "Time", "At Point", 08 70, then 23:59.
+        logic.records[1] = QByteArray(6, '\0') + hex("82 00 01 ff ff") + QByteArray(10, '\0')
+                           + hex("01 01 08 70 01 01 05 9f") + QByteArray(14, '\0');
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QVERIFY(clickRow(t, 1));
+        QList<QSpinBox *> delay;
+        QList<QSpinBox *> window;
+        for (const auto &item : t.items()) {
+            if (item->kind() == LogicItem::Kind::Relation)
+                delay = item->groupBox()->findChildren<QSpinBox *>();
+            if (item->kind() == LogicItem::Kind::TimeWindow)
+                window = item->groupBox()->findChildren<QSpinBox *>();
+        }
+        QCOMPARE(delay.size(), 3);
+        QCOMPARE(window.size(), 4);
+        const QList<QSpinBox *> boxes = delay + window.mid(0, 2);
+        if (key >= 0)
+            PageFixture::pressSpin(boxes.at(box), Qt::Key(key));
+        const auto texts = [](const QList<QSpinBox *> &parts) {
+            QStringList out;
+            for (QSpinBox *part : parts)
+                out << part->text();
+            return out.join(QLatin1Char(':'));
+        };
+        QCOMPARE(texts(delay), delayShown);
+        QCOMPARE(texts(window.mid(0, 2)), startShown);
+        // The relation picked again, so that an untouched time has a Save.
+        for (QRadioButton *radio : t.page->findChildren<QRadioButton *>()) {
+            if (radio->text() == QLatin1String("AND"))
+                radio->click();
+        }
+        device->clearRequests();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QByteArray record = sent(device, 0x2024, 0x13).value(0);
+        QFETCH(QByteArray, saved);
+        QCOMPARE((record.mid(9, 2) + record.mid(23, 2)).toHex(' '), saved.toHex(' '));
+        QCOMPARE(texts(delay), delayShown);
+        QCOMPARE(texts(window.mid(0, 2)), startShown);
+    }
+
     // One field of a window re-entered as it shows (its own text typed over
     // it) sends the code of what its row shows in that row's bytes only:
     // the other time (a word of minutes each) and the other date bytes go

@@ -1115,6 +1115,73 @@ private slots:
         showsTheModule();
     }
 
+    // A gate read past its slider's 1 to 12 (0, 13, 201): the slider stands
+    // at its end, its label says the gate read ("%.2f(m)" of gate x 0.75)
+    // and the untouched Save sends it back as read; a key or a wheel turn
+    // at that end is a touch: the label says the end and the end goes.
+    // Records: presence, min motion, min stationary, max motion, max
+    // stationary, delay low and high.
+    void radarGatePastItsSlider_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("key");   // -1: untouched; 0: the wheel
+        QTest::addColumn<int>("standsAt");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("saved");
+        const int maxStationary = RadarProbe::MaxStationary, maxMotion = RadarProbe::MaxMotion,
+                  minMotion = RadarProbe::MinMotion;
+        QTest::newRow("max stationary 13, untouched")
+            << hex("01 02 03 08 0d 05 00") << maxStationary << -1 << 12 << "9.75(m)" << hex("01 02 03 08 0d 05 00");
+        QTest::newRow("max motion 201, untouched")
+            << hex("01 02 03 c9 0a 05 00") << maxMotion << -1 << 12 << "150.75(m)" << hex("01 02 03 c9 0a 05 00");
+        QTest::newRow("min motion 0, untouched")
+            << hex("01 00 03 08 0a 05 00") << minMotion << -1 << 1 << "0.00(m)" << hex("01 00 03 08 0a 05 00");
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::addRow("max stationary 13, %s", key.first)
+                << hex("01 02 03 08 0d 05 00") << maxStationary << int(key.second) << 12 << "9.00(m)"
+                << hex("01 02 03 08 0c 05 00");
+        for (const auto &key : PageFixture::keysPastEnd(false))
+            QTest::addRow("min motion 0, %s", key.first)
+                << hex("01 00 03 08 0a 05 00") << minMotion << int(key.second) << 1 << "0.75(m)"
+                << hex("01 01 03 08 0a 05 00");
+    }
+
+    void radarGatePastItsSlider()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(int, slider);
+        QFETCH(int, key);
+        QFETCH(int, standsAt);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, saved);
+        device->setResponder(0x2024, [record](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (content.size() < 6 || uchar(content.at(0)) != 0xC3 || uchar(content.at(5)) != 0xF4)
+                return radarAnswer(request);
+            const QByteArray frame = hex("aa aa 08 f4") + record + hex("55 55");
+            return hex("c3") + char(frame.size()) + frame;
+        });
+        RadarProbe page;
+        QVERIFY(readRadar(page));
+        QCOMPARE(page.sliders[slider]->value(), standsAt);
+        if (key >= 0)
+            PageFixture::pressSlider(page.sliders[slider], Qt::Key(key));
+        QCOMPARE(page.sliders[slider]->value(), standsAt);
+        // The label follows a touch once the slider's action has run.
+        QTRY_COMPARE(page.sliderValues[slider]->text(), label);
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.basicSave->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QList<QByteArray> writes = sent(device, 0x2024, hex("c3 0d bb bb 08 04"));
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes.at(0).mid(6, 7), saved);
+        // What went is what the label still says.
+        QCOMPARE(page.sliderValues[slider]->text(), label);
+    }
+
     // Stop pressed while a table's write of the advanced save awaits its
     // answer: the save ends at once, that write is not tried again, and the
     // message names it with the tables after it, which are not sent.

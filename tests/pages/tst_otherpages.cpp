@@ -442,8 +442,9 @@ private slots:
         QCOMPARE(sent(&device, 0xD814), QList<QByteArray>{hex("00 00 02")});
         QCOMPARE(column(page.commands.table(), 0), QStringList{"3"});
         QCOMPARE(PageFixture::edits(&page, QStringLiteral("Report Time Delay")).value(0)->text(), QStringLiteral("3600"));
-        QCOMPARE(QList<int>({page.spinBoxHour->value(), page.spinBoxMinute->value(), page.spinBoxSecond->value()}),
-                 QList<int>({17, 12, 15}));
+        // 65535 s is 18:12:15, past the hours' 17: shown as read.
+        QCOMPARE(QStringList({page.spinBoxHour->text(), page.spinBoxMinute->text(), page.spinBoxSecond->text()}),
+                 QStringList({"18", "12", "15"}));
         // "Motion" chosen: nothing is saved.
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         PageFixture::button(&page, QStringLiteral("Report Time Delay"))->click();
@@ -461,17 +462,17 @@ private slots:
         QVERIFY(waitIdle(&page));
         // The untouched delay goes back as read, also beyond what the edit shows.
         QCOMPARE(sent(&device, 0xD822), QList<QByteArray>{hex("0f a0")});
-        // (The action delay, shown clamped as 17:12:15, went out as that.)
+        // (The action delay, shown as read, 18:12:15, went out as that.)
         QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("ff ff")});
         QCOMPARE(messages(said), QStringList({"Success!", "Failed To Save Action Time Delay!"}));
-        // Stepped away and back, the delay is the user's: it goes out as the
-        // 17:12:15 shown (61935 s), not as the bytes held.
+        // Stepped up and back, the delay is the user's: the first step put it
+        // at 17:59:59, the largest the boxes hold, so 17:59:58 (64798 s) goes.
         device.clearRequests();
         PageFixture::step(page.spinBoxSecond, 1);
         PageFixture::step(page.spinBoxSecond, -1);
         PageFixture::button(&page, QStringLiteral("Action Time Delay"))->click();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("f1 ef")});
+        QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("fd 1e")});
         // The editor gets the action type of the rows shown.
         int action = -1;
         QTimer::singleShot(0, this, [&] {
@@ -482,6 +483,79 @@ private slots:
         });
         emit page.commands.table()->itemDoubleClicked(page.commands.table()->QTableWidget::item(0, 1));
         QCOMPARE(action, 1);
+    }
+
+    // The action delay read past 17:59:59 (the hours stop at 17) is shown
+    // as read and an untouched Save sends its bytes; a key or wheel turn on
+    // any of its boxes, at an end too, puts it at the nearest time the
+    // boxes hold before it acts, and what they then show goes.
+    void motionActionDelayPastTheHours_data()
+    {
+        QTest::addColumn<QByteArray>("held");    // 0xD818's reply
+        QTest::addColumn<int>("box");            // 0 hours, 1 minutes, 2 seconds
+        QTest::addColumn<int>("key");            // -1 none, 0 a wheel turn up
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");   // 0xD80C's content
+        const int none = -1;
+        const int wheel = 0;
+        QTest::newRow("untouched, 65535 s") << hex("ff ff") << 0 << none << "18:12:15" << hex("ff ff");
+        QTest::newRow("untouched, 64800 s") << hex("fd 20") << 0 << none << "18:0:0" << hex("fd 20");
+        QTest::newRow("Tab across the hours") << hex("ff ff") << 0 << int(Qt::Key_Tab) << "18:12:15" << hex("ff ff");
+        QTest::newRow("Up on the hours at 17") << hex("ff ff") << 0 << int(Qt::Key_Up) << "17:59:59" << hex("fd 1f");
+        QTest::newRow("PageUp on the minutes") << hex("ff ff") << 1 << int(Qt::Key_PageUp) << "17:59:59"
+                                               << hex("fd 1f");
+        QTest::newRow("wheel up on the seconds") << hex("ff ff") << 2 << wheel << "17:59:59" << hex("fd 1f");
+        QTest::newRow("Down on the seconds") << hex("ff ff") << 2 << int(Qt::Key_Down) << "17:59:58" << hex("fd 1e");
+        QTest::newRow("Down on the hours, 64800 s") << hex("fd 20") << 0 << int(Qt::Key_Down) << "16:59:59"
+                                                    << hex("ef 0f");
+        QTest::newRow("in reach, Up on the seconds") << hex("fd 1e") << 2 << int(Qt::Key_Up) << "17:59:59"
+                                                     << hex("fd 1f");
+    }
+
+    void motionActionDelayPastTheHours()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(int, box);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        SimDevice device(deviceAddress, TestEnv::busPort(), 1, 2, 133);
+        device.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device.setReply(0xD824, hex("00 0a"));
+        device.setReply(0xD818, held);
+        device.setReply(0xD80C, hex("f8"));
+        device.setResponder(0xD814, [](const QByteArray &request) {
+            return contentOf(request).left(3) + hex("01 09 01 02 03 04 05");
+        });
+        Motion page;
+        openPage(page, 133);
+        page.lineEditObjectTo->setText(QStringLiteral("1"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        pick(page.comboBoxActionType, 1);
+        QVERIFY(waitIdle(&page));
+        const QList<QSpinBox *> boxes{page.spinBoxHour, page.spinBoxMinute, page.spinBoxSecond};
+        if (key >= 0)
+            PageFixture::pressSpin(boxes.at(box), Qt::Key(key));
+        const auto texts = [&boxes] {
+            QStringList out;
+            for (QSpinBox *part : boxes)
+                out << part->text();
+            return out.join(QLatin1Char(':'));
+        };
+        QCOMPARE(texts(), shown);
+        device.clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::button(&page, QStringLiteral("Action Time Delay"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QTEST(sent(&device, 0xD80C).value(0), "saved");
+        // After the Save the boxes still show what went, and a second
+        // untouched Save sends it again.
+        QCOMPARE(texts(), shown);
+        device.clearRequests();
+        PageFixture::button(&page, QStringLiteral("Action Time Delay"))->click();
+        QVERIFY(waitIdle(&page));
+        QTEST(sent(&device, 0xD80C).value(0), "saved");
     }
 
     void motionRange_data()

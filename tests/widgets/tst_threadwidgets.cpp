@@ -1,10 +1,14 @@
 // The thread-safe widgets: at once on the GUI thread, handed over in call
-// order from a job.
+// order from a job; spin boxes that are the parts of one time.
+#include "pagefixture.h"
+#include "spintime.h"
 #include "testenv.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QWheelEvent>
 
 #include <QElapsedTimer>
@@ -212,6 +216,98 @@ private slots:
         QCOMPARE(spin->maximum(), 180);
         QCOMPARE(spin->minimum(), lowest);
         QCOMPARE(spin->value(), qBound(lowest, shown.toInt(), 180));
+    }
+
+    // Spin boxes that are one time: a delay of hours 0-17, minutes and
+    // seconds (65535 s is 18:12:15, the largest in reach 17:59:59 = 64799 s),
+    // or a clock of hours 0-23 and minutes (2160 min is 36:00, the largest
+    // 23:59 = 1439). Read past the hours it is shown as read until a box is
+    // touched; the touch puts the time at the nearest in reach, then acts.
+    void timeOfSpinBoxesShowsAPartPastItsRangeUntilTouched_data()
+    {
+        QTest::addColumn<QList<int>>("highest");   // each box's maximum (every minimum 0)
+        QTest::addColumn<QList<int>>("read");
+        QTest::addColumn<int>("box");              // the box the hand is on
+        QTest::addColumn<int>("key");              // -1 none, 0 a wheel turn up
+        QTest::addColumn<QList<int>>("readAfter"); // a read landing then (none when empty)
+        QTest::addColumn<QString>("shown");        // the boxes' texts
+        QTest::addColumn<int>("total");            // in seconds or minutes
+        QTest::addColumn<bool>("marked");
+        const QList<int> delay{17, 59, 59};
+        const QList<int> clock{23, 59};
+        const QList<int> past{18, 12, 15};
+        const int none = -1;
+        const int wheel = 0;
+        QTest::newRow("untouched past the hours") << delay << past << 0 << none << QList<int>() << "18:12:15"
+                                                  << 65535 << false;
+        QTest::newRow("focus moved on by Tab") << delay << past << 1 << int(Qt::Key_Tab) << QList<int>()
+                                               << "18:12:15" << 65535 << false;
+        QTest::newRow("Up on the hours at their end") << delay << past << 0 << int(Qt::Key_Up) << QList<int>()
+                                                      << "17:59:59" << 64799 << true;
+        QTest::newRow("PageUp on the minutes") << delay << past << 1 << int(Qt::Key_PageUp) << QList<int>()
+                                               << "17:59:59" << 64799 << true;
+        QTest::newRow("wheel up on the seconds") << delay << past << 2 << wheel << QList<int>() << "17:59:59"
+                                                 << 64799 << true;
+        QTest::newRow("Return on the seconds") << delay << past << 2 << int(Qt::Key_Return) << QList<int>()
+                                               << "17:59:59" << 64799 << true;
+        QTest::newRow("Down on the seconds") << delay << past << 2 << int(Qt::Key_Down) << QList<int>()
+                                             << "17:59:58" << 64798 << true;
+        QTest::newRow("Down on the hours from 18:00:00") << delay << QList<int>{18, 0, 0} << 0 << int(Qt::Key_Down)
+                                                         << QList<int>() << "16:59:59" << 61199 << true;
+        QTest::newRow("Up on the minutes in reach") << delay << QList<int>{17, 12, 15} << 1 << int(Qt::Key_Up)
+                                                    << QList<int>() << "17:13:15" << 61995 << true;
+        QTest::newRow("a read in reach after one past") << delay << past << 0 << none << QList<int>{1, 2, 3}
+                                                        << "1:2:3" << 3723 << false;
+        QTest::newRow("clock untouched past 23:59") << clock << QList<int>{36, 0} << 0 << none << QList<int>()
+                                                    << "36:0" << 2160 << false;
+        QTest::newRow("clock, Up on the minutes") << clock << QList<int>{36, 0} << 1 << int(Qt::Key_Up)
+                                                  << QList<int>() << "23:59" << 1439 << true;
+        QTest::newRow("clock, Down on the hours") << clock << QList<int>{36, 0} << 0 << int(Qt::Key_Down)
+                                                  << QList<int>() << "22:59" << 1379 << true;
+    }
+
+    void timeOfSpinBoxesShowsAPartPastItsRangeUntilTouched()
+    {
+        QFETCH(QList<int>, highest);
+        QFETCH(QList<int>, read);
+        QFETCH(int, box);
+        QFETCH(int, key);
+        QFETCH(QList<int>, readAfter);
+        QFETCH(QString, shown);
+        QFETCH(int, total);
+        QFETCH(bool, marked);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        QVector<ThreadSpinBox *> parts;
+        for (const int top : highest) {
+            auto *part = new ThreadSpinBox(&window);
+            part->setRange(0, top);
+            layout->addWidget(part);
+            UserMark::watch(part);
+            parts << part;
+        }
+        layout->addWidget(new QLineEdit(&window));
+        SpinTime::join(parts);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < parts.size(); ++i)
+            parts.at(i)->setValue(read.at(i));
+        if (key >= 0)
+            PageFixture::pressSpin(parts.at(box), Qt::Key(key));
+        for (int i = 0; i < readAfter.size(); ++i)
+            parts.at(i)->setValue(readAfter.at(i));
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (ThreadSpinBox *part : parts)
+            texts << part->text();
+        QCOMPARE(texts.join(QLatin1Char(':')), shown);
+        QCOMPARE(SpinTime::shown(parts), total);
+        QCOMPARE(UserMark::isMarked(parts.at(box)), marked);
+        // Touched, what the boxes show is what they hold.
+        if (marked) {
+            for (ThreadSpinBox *part : parts)
+                QCOMPARE(part->value(), part->text().toInt());
+        }
     }
 };
 

@@ -11,7 +11,10 @@
 //  - keyed at the end (Right, Up, PageUp, End; at the bottom Left, Down,
 //    PageDown, Home) and, apart, turned by the wheel there: the widget was
 //    touched, so what it shows goes, and the group shows what it shows over
-//    the end itself (a label left at the value read fails).
+//    the end itself (a label left at the value read fails); a widget that
+//    stands between its ends is left alone. A code past the
+//    end that takes widgets' input away (a level 255 the page reads as "not
+//    in the scene") leaves nothing to touch: that round is held out.
 // A Save of changed records gets an edit of its group first, so that an
 // untouched value has a record to go in. The bytes are read by the row's
 // fields from what went out, not from the page's own read-back.
@@ -28,6 +31,9 @@
 
 #include <QApplication>
 #include <QAbstractSlider>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -160,22 +166,12 @@ const Unsorted unsorted[] = {
      "the coupled limit sliders' ends found by their Saves stop at the code read"},
     {"GeneralTemplate19", "LED Luminance Setting",
      "the coupled limit sliders' ends found by their Saves stop at the code read"},
-    {"RadarConfigTemplate0", "Basic Setting",
-     "a gate slider stands at its end while the untouched Save sends the gate read past it"},
     {"AirConditionerInfoPage1", "Temperature Range",
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
     {"KezTemperatureAirConditionerDlg", "Temperature Range",
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
     {"FloorHeatTemplate*", "Temperature Range Setting",
      "the temperature sliders' reach follows the unit read, which the held values past the end change"},
-    {"DaliSceneDlg", "Scene Information",
-     "a level of 255 keyed at the slider's top end goes as 255 while the slider shows 254"},
-    {"OtherTemplate5", "Action Time Delay",
-     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
-    {"LogicTemplate*", "Edit Condition",
-     "a two-byte time past its time control's end, keyed there, goes as another time than the end shown"},
-    {"IPPortEnergyMeterParameterDlg", "Date Time Of Logic Module",
-     "a date past its editor's end, keyed there, shows another day than its bytes read back"},
 };
 
 QString unsortedWhy(const QString &pageClass, const QString &group)
@@ -188,6 +184,22 @@ QString unsortedWhy(const QString &pageClass, const QString &group)
             return QString::fromLatin1(one.why);
     }
     return QString();
+}
+
+// Whether a widget stands at the end a key pushes it toward: one that
+// stands between its ends (a date no field of the record holds at an end)
+// would be moved by the key, an edit and no touch at an end.
+bool standsAtEnd(QWidget *widget, bool top)
+{
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        return slider->value() == (top ? slider->maximum() : slider->minimum());
+    if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        return spin->value() == (top ? spin->maximum() : spin->minimum());
+    if (auto *real = qobject_cast<QDoubleSpinBox *>(widget))
+        return qFuzzyCompare(real->value(), top ? real->maximum() : real->minimum());
+    if (auto *time = qobject_cast<QDateTimeEdit *>(widget))
+        return time->dateTime() == (top ? time->maximumDateTime() : time->minimumDateTime());
+    return true;
 }
 
 bool takenBy(const Row &row, int save)
@@ -318,6 +330,7 @@ void Runner::beyondReach()
             QVERIFY(readAgain());
             editFirst();
             const QStringList atEnd = seen();
+            const int takingAtEnd = widgets().size();
             const Click sentAtEnd = click();
             if (!sentAtEnd.well) {
                 notCompared(row.pageClass, reachCheck, QStringLiteral("the Save over the %1 ends did not go well").arg(end));
@@ -359,7 +372,20 @@ void Runner::beyondReach()
                     anyBeyond = anyBeyond || beyond(one) != endOf(one);
                 if (!anyBeyond)
                     break;
+                // A code past the end that the page reads as no value at all
+                // (a level 255, "not in the scene") turns its widget off: no
+                // hand can touch it, so no touch is judged.
+                if (widgets().size() < takingAtEnd) {
+                    notCompared(row.pageClass, reachCheck,
+                                QStringLiteral("past the %1 end %2 of %3 widgets take no input: nothing to touch")
+                                    .arg(end)
+                                    .arg(takingAtEnd - widgets().size())
+                                    .arg(takingAtEnd));
+                    break;
+                }
                 for (QWidget *widget : widgets()) {
+                    if (!standsAtEnd(widget, top))
+                        continue;
                     focusOn(widget);
                     if (wheel) {
                         wheelOn(widget, top ? 1 : -1);

@@ -541,9 +541,9 @@ QVector<Row> radarRows()
         return bytes("C3") + char(length + 5) + bytes("AA AA") + char(length) + char(command);
     };
     // Each answer's data, then its tail: the seven version bytes; the
-    // presence flag, the minimum motion and stationary gates and the delay
-    // (a minimum shows only up to its maximum: the maximum gates are held
-    // at the odd pattern's C9 and EE, beyond the last gate); a table's
+    // presence flag, the four gates and the delay (a minimum shows only up
+    // to its maximum: the maximum gates start at the odd pattern's C9 and
+    // EE, beyond the last gate, and are the device's to change); a table's
     // leading byte (kept, not shown), then its twelve gates.
     const auto numbers = [](int from, int to) {
         QVector<FieldAt> out;
@@ -558,9 +558,9 @@ QVector<Row> radarRows()
                      .showing(numbers(0, 6))
               << read(0x2024, ask(0xF4), 9, basic, QStringLiteral("Get Basic Setting (Time Out)!"), answer(8, 0xF4))
                      .keyNotEchoed()
-                     .withFixed(3, 0xC9)
-                     .withFixed(4, 0xEE)
-                     .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(5, 2)});
+                     .startingWith(3, 0xC9)
+                     .startingWith(4, 0xEE)
+                     .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5, 2)});
     const char *tables[3] = {"Get Motion Sensitivity (Time Out)!", "Get Stationary Sensitivity (Time Out)!",
                              "Get Stationary Energy Coefficient (Time Out)!"};
     Save gates = save(advanced, {});
