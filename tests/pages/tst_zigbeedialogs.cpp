@@ -204,10 +204,10 @@ class TestZigbeeDialogs : public QObject
 
     // The AC operations of the gateway: °F, fan Auto only, ranges, status;
     // failing names the one that answers wrongly.
-    void serveAc(const QString &failing, const QByteArray &limits = hex("104d115a125f0708"))
+    void serveAc(const QString &failing, const QByteArray &limits = hex("104d115a125f0708"), char unit = 0x02)
     {
         gateway->setReply(0xEFFD, QByteArray("V01.30"));
-        gateway->setResponder(0xE120, [](const QByteArray &) { return hex("02"); });
+        gateway->setResponder(0xE120, [unit](const QByteArray &) { return QByteArray(1, unit); });
         gateway->setResponder(0xE124, [failing](const QByteArray &d) {
             const char index = failing == "e124" ? char(d.at(25) + 1) : d.at(25);
             return hex("f8") + index + hex("010000000000000000");
@@ -2778,10 +2778,12 @@ private slots:
     }
 
     // A key or a wheel turn at a limit slider's end over a limit held past
-    // it (cool low 16 °F below 32, auto high 150 °F above 140): the slider is
-    // touched, so its label and the Save say what it holds, also after.
+    // it (cool low 16 °F below 32, auto high 150 °F above 140; in °C, where
+    // the sliders reach 0 to 60, auto high 75 and heat high 200): the slider
+    // is touched, so its label and the Save say what it holds, also after.
     void acLimitTouchedAtItsEnd_data()
     {
+        QTest::addColumn<char>("unit");
         QTest::addColumn<QByteArray>("limits");
         QTest::addColumn<int>("slider");
         QTest::addColumn<int>("key");
@@ -2791,24 +2793,33 @@ private slots:
             for (const auto &key : PageFixture::keysPastEnd(maximum)) {
                 if (maximum)
                     QTest::addRow("%s at auto high 140 over 150", key.first)
-                        << hex("104d115a12960708") << 5 << int(key.second) << "140 °F"
+                        << char(0x02) << hex("104d115a12960708") << 5 << int(key.second) << "140 °F"
                         << hex("02104d115a128c0708");
                 else
                     QTest::addRow("%s at cool low 32 over 16", key.first)
-                        << hex("104d115a125f0708") << 0 << int(key.second) << "32 °F"
+                        << char(0x02) << hex("104d115a125f0708") << 0 << int(key.second) << "32 °F"
                         << hex("02204d115a125f0708");
             }
+        }
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            QTest::addRow("%s at auto high 60 C over 75", key.first)
+                << char(0x00) << hex("10181119124b0708") << 5 << int(key.second) << "60 °C"
+                << hex("0210181119123c0708");
+            QTest::addRow("%s at heat high 60 C over 200", key.first)
+                << char(0x00) << hex("101811c812140708") << 3 << int(key.second) << "60 °C"
+                << hex("021018113c12140708");
         }
     }
 
     void acLimitTouchedAtItsEnd()
     {
+        QFETCH(char, unit);
         QFETCH(QByteArray, limits);
         QFETCH(int, slider);
         QFETCH(int, key);
         QFETCH(QString, shown);
         QFETCH(QByteArray, saved);
-        serveAc(QString(), limits);
+        serveAc(QString(), limits, unit);
         KezTemperatureAirConditionerDlg dialog;
         QVERIFY(showFanAc(dialog));
         ThreadSlider *end = dialog.limitSliders[slider];

@@ -1,10 +1,12 @@
 // A value beyond a widget's reach, judged by the bytes: for each Save whose
 // writes mirror records of declared fields, every slider, spin box and time
-// edit of its group is taken to each end as a user takes it, which names the
-// fields it moves and the bytes of that end. The device then holds each such
-// field past the end (half the widget's span beyond, to the field's last
-// code: a level of 150 under a 0-100 slider, a device 255 under 0-254),
-// as set, with no preset the device would put in over it. Over each:
+// edit of its group is taken to each end as a user takes it (again while one
+// stands short of it, held back by a partner that moved after it: a low
+// limit at its high one), which names the fields it moves and the bytes of
+// that end. The device then holds each such field past the end (half the
+// widget's span beyond, to the field's last code: a level of 150 under a
+// 0-100 slider, a device 255 under 0-254), as set, with no preset the
+// device would put in over it. Over each:
 //  - untouched, the Save sends what the group shows: a group that shows
 //    just what it shows over the end itself while the Save sends the value
 //    read shows one value and sends another;
@@ -37,6 +39,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace Conformance {
 
@@ -166,12 +171,6 @@ const Unsorted unsorted[] = {
      "the coupled limit sliders' ends found by their Saves stop at the code read"},
     {"GeneralTemplate19", "LED Luminance Setting",
      "the coupled limit sliders' ends found by their Saves stop at the code read"},
-    {"AirConditionerInfoPage1", "Temperature Range",
-     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
-    {"KezTemperatureAirConditionerDlg", "Temperature Range",
-     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
-    {"FloorHeatTemplate*", "Temperature Range Setting",
-     "the temperature sliders' reach follows the unit read, which the held values past the end change"},
 };
 
 QString unsortedWhy(const QString &pageClass, const QString &group)
@@ -200,6 +199,20 @@ bool standsAtEnd(QWidget *widget, bool top)
     if (auto *time = qobject_cast<QDateTimeEdit *>(widget))
         return time->dateTime() == (top ? time->maximumDateTime() : time->minimumDateTime());
     return true;
+}
+
+// Every widget taken to its end, and again while one stands short of it: a
+// widget stopped by another (a low limit at its high one, which goes up
+// after it) reaches its own end once the other has moved out of its way.
+void allToEnd(const std::function<QVector<QWidget *>()> &widgets, bool top)
+{
+    const QVector<QWidget *> all = widgets();
+    for (int pass = 0; pass < qMax(1, all.size()); ++pass) {
+        for (QWidget *widget : all)
+            toEnd(widget, top);
+        if (std::all_of(all.begin(), all.end(), [top](QWidget *widget) { return standsAtEnd(widget, top); }))
+            return;
+    }
 }
 
 bool takenBy(const Row &row, int save)
@@ -277,8 +290,7 @@ void Runner::beyondReach()
         QVERIFY(readAgain());
         Click ends[2];
         for (const bool top : {true, false}) {
-            for (QWidget *widget : widgets())
-                toEnd(widget, top);
+            allToEnd(widgets, top);
             editFirst();
             ends[top ? 0 : 1] = click();
             QVERIFY(readAgain());

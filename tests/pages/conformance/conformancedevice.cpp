@@ -145,6 +145,7 @@ void HarnessDevice::spoil(int read, Spoil how)
     spoiled = read;
     spoiling = how;
     spoiledAsked = 0;
+    spoiledAllAsked = 0;
 }
 
 bool HarnessDevice::names(quint16 operation) const
@@ -552,6 +553,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
     const bool spoilsIndex = index == spoiled || (spoiled >= 0 && spoiledToo.contains(index));
     spoiledAsked += index == spoiled ? 1 : 0;
+    spoiledAllAsked += spoilsIndex ? 1 : 0;
     // A reply that names no key (neither echoed nor led by it) cannot be
     // told another key's: it is answered as it stands.
     const auto namesKey = [](const Read &one) { return !one.key.isEmpty() && (one.echoed || one.lead.contains(one.key)); };

@@ -174,6 +174,8 @@ public:
     void forgetHeard();
     // How often read has been answered spoiled since spoil() named it.
     int spoiledAnswers() const { return spoiledAsked; }
+    // The same, counting the reads spoilAlso spoils with it too.
+    int spoiledAnswersAll() const { return spoiledAllAsked; }
     // The record a read brings now (as held), and what a write mirroring
     // it would send for it.
     QByteArray record(int read, uchar fromDevice = 2) const;
@@ -249,6 +251,7 @@ private:
     bool passedHold = false;
     bool distinct = false;
     int spoiledAsked = 0;
+    int spoiledAllAsked = 0;
     Spoil noticeSpoil = Spoil::None;
     int noticeAnswers = 0;
     bool answeredNotice = false;

@@ -7,6 +7,9 @@
 #include "runnershared.h"
 #include "sentbytes.h"
 #include "runnerparts.h"
+#include "conformancep6parts.h"
+#include "tabsets.h"
+#include "tabupdates.h"
 
 #include "broadcastsocket.h"
 #include "editedcells.h"
@@ -242,105 +245,154 @@ void Runner::shortReplies()
         listUnshown.insert(listFailure, tablesIn(box));
         spy.clear();
     }
-    QVERIFY(failAt(read, Spoil(spoil)));
-    // Cut no shorter than the list takes: the reader of the whole fails, the
-    // list stands.
-    const int left = Spoil(spoil) == Spoil::CutByOne ? spoiled.length - 1
-                     : Spoil(spoil) == Spoil::CutByHalf ? spoiled.length / 2
-                                                        : -1;
-    const bool wholeOnly = !spoiled.wholeFailed.isEmpty() && spoiled.shortest >= 0 && left >= spoiled.shortest;
-    const QStringList said = PageFixture::messages(spy);
-    if (wholeOnly) {
-        QVERIFY2(said.contains(spoiled.wholeFailed),
-                 qPrintable(QStringLiteral("the reply cut short is not said as a failed read; said: ") + said.join(" | ")));
+    // The failure judged; when: said ahead of each verdict (a failure after
+    // a good read). whole: the cut left the list standing, its reader failed.
+    bool whole = false;
+    // asked: judged only where the spoiled read was asked.
+    bool unasked = false;
+    const auto judgeFailure = [&](const QString &when, bool asked = false) {
+        QVERIFY(failAt(read, Spoil(spoil)));
+        if (asked && device->spoiledAnswers() == 0) {
+            unasked = true;
+            return;
+        }
+        // A dialog its page opens that the page's failed read opened no more
+        // leaves the user no window: nothing of it is shown.
+        const bool openedNothing = asked && shown->property("conformanceOpener").isValid() && !shown->isEnabled();
+        // Cut no shorter than the list takes: the reader of the whole fails, the
+        // list stands.
+        const int left = Spoil(spoil) == Spoil::CutByOne ? spoiled.length - 1
+                         : Spoil(spoil) == Spoil::CutByHalf ? spoiled.length / 2
+                                                            : -1;
+        const bool wholeOnly = !spoiled.wholeFailed.isEmpty() && spoiled.shortest >= 0 && left >= spoiled.shortest;
+        const QStringList said = PageFixture::messages(spy);
+        if (wholeOnly) {
+            QVERIFY2(said.contains(spoiled.wholeFailed),
+                     qPrintable(when + QStringLiteral("the reply cut short is not said as a failed read; said: ")
+                                + said.join(" | ")));
+            whole = true;
+            return;
+        }
+        // No reply of its own at all is said as the wait that ran out.
+        const bool waitedOut = Spoil(spoil) == Spoil::OnlyForeign
+                               && std::any_of(said.cbegin(), said.cend(), [](const QString &one) {
+                                      return one.endsWith(QLatin1String("(Time Out)!"));
+                                  });
+        QVERIFY2(saysFailed(spoiled, said) || waitedOut,
+                 qPrintable(when + QStringLiteral("the reply cut short is not said as a failed read; said: ") + said.join(" | ")));
+        if ((firstOfGroup || spoiled.listPage) && !openedNothing)
+            QVERIFY2(shownIn(box) == unread,
+                     qPrintable(when + QStringLiteral("the group shows [%1], never read it shows [%2]")
+                                           .arg(shownIn(box).join(QStringLiteral(" | ")), unread.join(QStringLiteral(" | ")))));
+        if (spoiled.paintedOutside && !openedNothing)
+            QCOMPARE(paintedOutsideGroups(shown.get()), unreadOutside);
+        if (listFirst >= 0 && !openedNothing) {
+            const QStringList cut = tablesIn(box);
+            QVERIFY2(cut == listUnshown.value(listFailure),
+                     qPrintable(QStringLiteral("a list cut at its record %1 shows: %2; with its first record empty: %3")
+                                    .arg(read - listFirst + 1)
+                                    .arg(cut.join(QLatin1String(" | ")), listUnshown.value(listFailure).join(" | "))));
+        }
+        // However the read fails, the group shows what it shows when the reply
+        // brings nothing: nothing of the spoiled reply.
+        const QPair<QString, int> failure(page, read);
+        // (A read that may come empty: its first failure shows it.)
+        // (After a good read: as the first failure showed it.)
+        const bool recorded = !asked && (Spoil(spoil) == Spoil::CutToNothing
+                                         || (spoiled.shortest == 0 && !nothingShown.contains(failure)));
+        if (recorded)
+            nothingShown.insert(failure, shownIn(box));
+        else if (nothingShown.contains(failure) && !openedNothing)
+            QVERIFY2(shownIn(box) == nothingShown.value(failure),
+                     qPrintable(when + QStringLiteral("the group shows [%1], with the reply empty it shows [%2]")
+                                           .arg(shownIn(box).join(QStringLiteral(" | ")),
+                                                nothingShown.value(failure).join(QStringLiteral(" | ")))));
+        // Job 1 stops at the failure: what was read before still saves as read.
+        int count = 0;
+        for (const Save &save : row.saves) {
+            bool mirrorsSpoiled = false;
+            bool allBefore = true;
+            for (const Write &write : save.writes) {
+                mirrorsSpoiled = mirrorsSpoiled || write.mirrors == read;
+                allBefore = allBefore && write.mirrors >= 0 && write.mirrors < read
+                            && row.reads.at(write.mirrors).button.isEmpty() == spoiled.button.isEmpty();
+            }
+            if (mirrorsSpoiled) {
+                // Edited first, so that a Save of changed records has one to send.
+                QWidget *saveBox = groupIn(shown.get(), save.group);
+                Edited state;
+                if (saveBox)
+                    markTicked(saveBox);
+                const bool ownEdit = saveBox && save.editsAfterFailure && save.edit;
+                if (ownEdit)
+                    save.edit(saveBox, false);
+                // A selector is no field of the record: a pick there reads
+                // another key, and the Save after it is another case.
+                const bool edited =
+                    saveBox && !ownEdit && editFirst(saveBox, state, 0, nullptr, Parts::selectorsOn(shown.get(), row));
+                QStringList result;
+                const QList<HarnessDevice::Sent> wrote = press(shown.get(), save, &result);
+                if (edited)
+                    editBack(state);
+                // A Save missing from a group that is there sends nothing either:
+                // the row names a button the page lacks. (A group named by what
+                // it shows is not there after a failed read.)
+                QVERIFY2(!groupIn(shown.get(), save.group) || !result.value(0).startsWith(QLatin1String("no button ")),
+                         qPrintable(result.value(0)));
+                // A Save of changed records may send those of the reads that
+                // came whole; never the record whose read failed.
+                QList<HarnessDevice::Sent> refused = wrote;
+                if (save.onlyChanged || save.savesItemsRead) {
+                    refused.clear();
+                    for (const HarnessDevice::Sent &one : wrote) {
+                        bool other = false;
+                        for (const Write &write : save.writes)
+                            other = other || (write.operation == one.operation && !write.key.isEmpty()
+                                              && one.content.startsWith(write.key) && write.mirrors != read
+                                              && write.mirrors >= 0);
+                        if (!other)
+                            refused << one;
+                    }
+                }
+                const QStringList sent = asText(refused);
+                QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
+                QVERIFY2(save.savesItemsRead || wrote.size() > refused.size() || !result.contains(QStringLiteral("Success!")),
+                         qPrintable(save.group));
+                ++count;
+            } else if (allBefore && !save.command && !spoiled.goesOn && spoiled.guardsSaves) {
+                // The list the Save is guarded by was not read: it sends nothing.
+                QVERIFY2(asText(press(shown.get(), save)).isEmpty(), qPrintable(save.group));
+            } else if (allBefore && !save.command && !spoiled.goesOn) {
+                const QStringList sent = asText(press(shown.get(), save));
+                QCOMPARE(sent, save.onlyChanged ? QStringList() : expected(save));
+            }
+        }
+    };
+    judgeFailure(QString());
+    if (QTest::currentTestFailed())
+        return;
+    if (whole) {
         pendingRecords = 1;
         return;
     }
-    // No reply of its own at all is said as the wait that ran out.
-    const bool waitedOut = Spoil(spoil) == Spoil::OnlyForeign
-                           && std::any_of(said.cbegin(), said.cend(), [](const QString &one) {
-                                  return one.endsWith(QLatin1String("(Time Out)!"));
-                              });
-    QVERIFY2(saysFailed(spoiled, said) || waitedOut,
-             qPrintable(QStringLiteral("the reply cut short is not said as a failed read; said: ") + said.join(" | ")));
-    if (firstOfGroup || spoiled.listPage)
-        QCOMPARE(shownIn(box), unread);
-    if (spoiled.paintedOutside)
-        QCOMPARE(paintedOutsideGroups(shown.get()), unreadOutside);
-    if (listFirst >= 0) {
-        const QStringList cut = tablesIn(box);
-        QVERIFY2(cut == listUnshown.value(listFailure),
-                 qPrintable(QStringLiteral("a list cut at its record %1 shows: %2; with its first record empty: %3")
-                                .arg(read - listFirst + 1)
-                                .arg(cut.join(QLatin1String(" | ")), listUnshown.value(listFailure).join(" | "))));
-    }
-    // However the read fails, the group shows what it shows when the reply
-    // brings nothing: nothing of the spoiled reply.
-    const QPair<QString, int> failure(page, read);
-    // (A read that may come empty: its first failure shows it.)
-    if (Spoil(spoil) == Spoil::CutToNothing || (spoiled.shortest == 0 && !nothingShown.contains(failure)))
-        nothingShown.insert(failure, shownIn(box));
-    else if (nothingShown.contains(failure))
-        QCOMPARE(shownIn(box), nothingShown.value(failure));
-    // Job 1 stops at the failure: what was read before still saves as read.
-    int count = 0;
-    for (const Save &save : row.saves) {
-        bool mirrorsSpoiled = false;
-        bool allBefore = true;
-        for (const Write &write : save.writes) {
-            mirrorsSpoiled = mirrorsSpoiled || write.mirrors == read;
-            allBefore = allBefore && write.mirrors >= 0 && write.mirrors < read
-                        && row.reads.at(write.mirrors).button.isEmpty() == spoiled.button.isEmpty();
-        }
-        if (mirrorsSpoiled) {
-            // Edited first, so that a Save of changed records has one to send.
-            QWidget *saveBox = groupIn(shown.get(), save.group);
-            Edited state;
-            if (saveBox)
-                markTicked(saveBox);
-            const bool ownEdit = saveBox && save.editsAfterFailure && save.edit;
-            if (ownEdit)
-                save.edit(saveBox, false);
-            // A selector is no field of the record: a pick there reads
-            // another key, and the Save after it is another case.
-            const bool edited =
-                saveBox && !ownEdit && editFirst(saveBox, state, 0, nullptr, Parts::selectorsOn(shown.get(), row));
-            QStringList result;
-            const QList<HarnessDevice::Sent> wrote = press(shown.get(), save, &result);
-            if (edited)
-                editBack(state);
-            // A Save missing from a group that is there sends nothing either:
-            // the row names a button the page lacks. (A group named by what
-            // it shows is not there after a failed read.)
-            QVERIFY2(!groupIn(shown.get(), save.group) || !result.value(0).startsWith(QLatin1String("no button ")),
-                     qPrintable(result.value(0)));
-            // A Save of changed records may send those of the reads that
-            // came whole; never the record whose read failed.
-            QList<HarnessDevice::Sent> refused = wrote;
-            if (save.onlyChanged || save.savesItemsRead) {
-                refused.clear();
-                for (const HarnessDevice::Sent &one : wrote) {
-                    bool other = false;
-                    for (const Write &write : save.writes)
-                        other = other || (write.operation == one.operation && !write.key.isEmpty()
-                                          && one.content.startsWith(write.key) && write.mirrors != read
-                                          && write.mirrors >= 0);
-                    if (!other)
-                        refused << one;
-                }
-            }
-            const QStringList sent = asText(refused);
-            QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
-            QVERIFY2(save.savesItemsRead || wrote.size() > refused.size() || !result.contains(QStringLiteral("Success!")),
-                     qPrintable(save.group));
-            ++count;
-        } else if (allBefore && !save.command && !spoiled.goesOn && spoiled.guardsSaves) {
-            // The list the Save is guarded by was not read: it sends nothing.
-            QVERIFY2(asText(press(shown.get(), save)).isEmpty(), qPrintable(save.group));
-        } else if (allBefore && !save.command && !spoiled.goesOn) {
-            const QStringList sent = asText(press(shown.get(), save));
-            QCOMPARE(sent, save.onlyChanged ? QStringList() : expected(save));
-        }
+    // A window's read failing after a good one is judged as its first
+    // failure: read well, then the same read fails again (a read of a button
+    // was already read well first). Once per read, by its own cut.
+    const QString made = QString::fromLatin1(shown->metaObject()->className());
+    const bool window = !P6::inWindowOfPages(row) && !TabSets::pageClasses().contains(made)
+                        && !TabUpdates::pageClasses().contains(made);
+    // (A polled live view keeps what it showed over a dropped reply.)
+    if (window && spoiled.button.isEmpty() && !spoiled.polled && Spoil(spoil) == cutFailing(spoiled)) {
+        device->spoil(-1, Spoil::None);
+        QVERIFY(readAll(shown.get(), row));
+        spy.clear();
+        // (A window that keeps its record and never asks it again fails no read.)
+        judgeFailure(QStringLiteral("read again after a good read: "), true);
+        if (QTest::currentTestFailed())
+            return;
+        if (unasked)
+            notCompared(page, QStringLiteral("P2 read again after a good read"),
+                        QStringLiteral("%1 read again never asked").arg(readName(spoiled)));
     }
     pendingRecords = 1;
 }

@@ -285,6 +285,11 @@ private slots:
     // (conformanceblockfailed.cpp).
     void choicePickedOverFailedRead_data();
     void choicePickedOverFailedRead();
+    // A list read well, then read again while that read fails: every road
+    // from its first row that opened a window opens nothing, or a window
+    // showing nothing and taking no input (conformancefailedlist.cpp).
+    void windowFromFailedList_data();
+    void windowFromFailedList();
     // Every button and combo that changes editors without a bus exchange:
     // each Save after it sends what it sends once the user re-entered those
     // editors as shown (conformancefilled.cpp).

@@ -1,6 +1,6 @@
 #include "plantedshown.h"
 
-#include "devicepage.h"
+#include "delaypage.h"
 #include "fieldeditor.h"
 #include "editlistctrl.h"
 #include "multilistctrl.h"
@@ -26,22 +26,18 @@ namespace PlantedShown {
 
 namespace {
 
-// The planted pages' delay operations (declared by Planted::declareOperations).
-const quint16 getDelay = 0x3000;
-const quint16 saveDelay = 0x3002;
+using PlantedDelay::getDelay;
+using PlantedDelay::saveDelay;
 
 // The page: its device combo and a delay block of no key (minutes and
 // steps; Save: job 5), with what its fault adds to the block.
-class ShownPage : public DevicePage
+class ShownPage : public PlantedDelay::ColumnPage
 {
 public:
     explicit ShownPage(Fault fault)
-        : fault(fault)
+        : ColumnPage(pageName(fault))
+        , fault(fault)
     {
-        setObjectName(pageName(fault));
-        resize(500, 400);
-        column = new QVBoxLayout(this);
-        column->addWidget(buildDeviceSelector());
         Block delayBlock(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), getDelay},
                          {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, 5);
         if (fault == Fault::PresetShownHeldSent)
@@ -288,15 +284,7 @@ public:
         return DevicePage::eventFilter(watched, event);
     }
 
-    void placeGroup(QGroupBox *group, Column) override
-    {
-        if (column)
-            column->addWidget(group);
-        group->show();
-    }
-
     const Fault fault;
-    QVBoxLayout *column = nullptr;
     Block *delay = nullptr;
     MultiListCtrl *cells = nullptr;
     QLabel *copied = nullptr;

@@ -1,6 +1,6 @@
 #include "plantedtwice.h"
 
-#include "devicepage.h"
+#include "delaypage.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -13,10 +13,6 @@
 namespace PlantedTwice {
 
 namespace {
-
-// The planted pages' delay operations (declared by Planted::declareOperations).
-const quint16 getDelay = 0x3000;
-const quint16 saveDelay = 0x3002;
 
 // A table that hands a key typed on it to the widget over its current cell.
 // Handing back: whatever that widget leaves comes back here and is handed
@@ -55,19 +51,14 @@ private:
 
 // The page: a delay block of no key (minutes and steps; Save: job 5) and,
 // beside its editors, a table listing the steps.
-class TwicePage : public DevicePage
+class TwicePage : public PlantedDelay::ColumnPage
 {
 public:
     explicit TwicePage(Fault fault)
-        : fault(fault)
+        : ColumnPage(pageName(fault))
+        , fault(fault)
     {
-        setObjectName(pageName(fault));
-        resize(500, 400);
-        column = new QVBoxLayout(this);
-        column->addWidget(buildDeviceSelector());
-        Block delayBlock(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), getDelay},
-                         {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, 5);
-        delayBlock.field(QStringLiteral("Delay (min):"), Field::u8(0)).field(QStringLiteral("Steps:"), Field::u8(1));
+        Block delayBlock = PlantedDelay::delayBlock();
         if (fault == Fault::SecondSaveFromOpening) {
             delayBlock.onCapture([this](QByteArray &record) {
                 if (!stepsTyped && record.size() > 1 && opening.size() > 1)
@@ -105,21 +96,18 @@ public:
         table->setCellWidget(0, 1, frame);
         delay->grid()->addWidget(table, 9, 0, 1, 2);
         keepEditorsUntilRead({table}, [this] { return delay->isRead(); });
+        // Emptied with the block: a failed read shows no steps.
+        delay->onCleared([this] {
+            QMetaObject::invokeMethod(table, [this] { table->item(0, 0)->setText(QStringLiteral("0")); },
+                                      Qt::QueuedConnection);
+        });
         delay->onShown([this](const QByteArray &record) {
             const QString text = QString::number(uchar(record.at(1)));
             QMetaObject::invokeMethod(table, [this, text] { table->item(0, 0)->setText(text); }, Qt::QueuedConnection);
         });
     }
 
-    void placeGroup(QGroupBox *group, Column) override
-    {
-        if (column)
-            column->addWidget(group);
-        group->show();
-    }
-
     const Fault fault;
-    QVBoxLayout *column = nullptr;
     Block *delay = nullptr;
     QTableWidget *table = nullptr;
     QByteArray opening;
@@ -160,14 +148,7 @@ QStringList steps()
 Conformance::Row row(Fault fault)
 {
     using namespace Conformance;
-    Row out;
-    out.pageClass = pageName(fault);
-    out.type = 600;
-    out.make = [fault] { return new TwicePage(fault); };
-    out.reads << read(getDelay, QByteArray(), 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
-                     .showing({numberAt(0), numberAt(1)});
-    out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)});
-    out.selectors << deviceCombo();
+    Row out = PlantedDelay::delayRow(pageName(fault), [fault] { return new TwicePage(fault); });
     // The odd pattern's first two bytes: 5A and 7F.
     out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")};
     return out;

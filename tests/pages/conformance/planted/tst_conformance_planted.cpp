@@ -4,6 +4,7 @@
 // page and one step (this program started again with -planted), so a step's
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
+#include "plantedlist.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
 #include "plantedtwice.h"
@@ -182,6 +183,20 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("PlantedWindowSound ") + QLatin1String(step)))
                 << PlantedWindow::pageName(PlantedWindow::Fault::None) << QString::fromLatin1(step) << false
                 << QString();
+        // A list kept over its failed read again, a row's window opened live
+        // from it, fails; the sound list, held, passes.
+        QTest::newRow("PlantedWindowLiveOverFailedList windowFromFailedList")
+            << PlantedList::pageName(PlantedList::Fault::WindowLiveOverFailedList)
+            << QStringLiteral("windowFromFailedList") << true
+            << QStringLiteral("a double-click on the first row of ThreadGroupBox:0/QTableWidget:0 opened a window live");
+        // Read well and then failing, it shows what it read before: judged
+        // as a first failure is, it fails.
+        QTest::newRow("PlantedWindowLiveOverFailedList shortReplies")
+            << PlantedList::pageName(PlantedList::Fault::WindowLiveOverFailedList) << QStringLiteral("shortReplies")
+            << true << QStringLiteral("read again after a good read: the group shows [");
+        for (const char *step : {"windowFromFailedList", "shortReplies"})
+            QTest::newRow(qPrintable(QStringLiteral("PlantedListSound ") + QLatin1String(step)))
+                << PlantedList::pageName(PlantedList::Fault::None) << QString::fromLatin1(step) << false << QString();
         // The slider whose label shows the steps as read, beyond its end too.
         QTest::newRow("PlantedSliderShownAsRead beyondReach")
             << PlantedShown::pageName(PlantedShown::Fault::SliderShownAsRead) << QStringLiteral("beyondReach") << false
@@ -298,6 +313,10 @@ int main(int argc, char **argv)
         for (const PlantedTwice::Fault fault : PlantedTwice::faults()) {
             if (PlantedTwice::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedTwice::row(fault);
+        }
+        for (const PlantedList::Fault fault : PlantedList::faults()) {
+            if (PlantedList::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedList::row(fault);
         }
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
