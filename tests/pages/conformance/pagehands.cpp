@@ -33,6 +33,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHash>
@@ -403,6 +404,17 @@ void keyOn(QWidget *widget, int key)
     MyDialog *page = waitAfterKeys ? pageOf(widget) : nullptr;
     if (page)
         PageFixture::waitIdle(page);
+}
+
+void dragOn(QWidget *widget, const QPoint &from, const QPoint &by)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 3; ++step) {
+        const QPoint at = from + by * step / 3;
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, from + by);
 }
 
 void pick(QComboBox *combo, int index)

@@ -15,6 +15,7 @@
 class MyDialog;
 class QComboBox;
 class QLineEdit;
+class QPoint;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -108,6 +109,9 @@ MyDialog *pageOf(QWidget *widget);
 // A key pressed on a widget that has the focus; a job it starts (a pick
 // that reads another item) ends before the user goes on.
 void keyOn(QWidget *widget, int key);
+// A drag by the left button on widget from from by by: the press, three
+// moves with the button held, the release.
+void dragOn(QWidget *widget, const QPoint &from, const QPoint &by);
 
 // The user's pick of an item of a combo, with the keys that walk its items
 // (each step is the user's pick, as the popup reports it).

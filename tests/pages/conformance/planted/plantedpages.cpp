@@ -183,7 +183,9 @@ public:
         column->addWidget(select);
 
         Block delayBlock(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), getDelay},
-                         {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, 5);
+                         {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0,
+                          fault == Fault::PlainStatusIgnored ? -1 : 0},
+                         5);
         delayBlock.readButton(QStringLiteral("Read"), 6)
             .field(QStringLiteral("Delay (min):"), Field::u8(0))
             .field(QStringLiteral("Steps:"),
@@ -450,6 +452,20 @@ public:
                                             key + level->record());
                 if (!reply.ok())
                     report(QStringLiteral("Failed To Save Level!"));
+            });
+        }
+        if (fault == Fault::StatusBeforeKeyIgnored) {
+            // The level's Save written by the page itself: any reply to it
+            // is taken as success.
+            addJob(8, [this] {
+                const QByteArray key(1, char(channel->currentIndex() + 1));
+                const BusReply reply = call({BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, -1},
+                                            key + level->record());
+                if (!reply.ok()) {
+                    report(QStringLiteral("Save Level (Time Out)!"));
+                    return;
+                }
+                report(QStringLiteral("Success!"), InfoSuccess);
             });
         }
         if (fault == Fault::ForeignKeySaidButShown) {
@@ -801,6 +817,8 @@ QString pageName(Fault fault)
     case Fault::RefusalSaidSuccess: return QStringLiteral("PlantedRefusalSaidSuccess");
     case Fault::RefusalSaidNothing: return QStringLiteral("PlantedRefusalSaidNothing");
     case Fault::StatusByteIgnored: return QStringLiteral("PlantedStatusByteIgnored");
+    case Fault::StatusBeforeKeyIgnored: return QStringLiteral("PlantedStatusBeforeKeyIgnored");
+    case Fault::PlainStatusIgnored: return QStringLiteral("PlantedPlainStatusIgnored");
     case Fault::HeldPictureOwnFilter: return QStringLiteral("PlantedHeldPictureOwnFilter");
     case Fault::PlainTableTabMovesRow: return QStringLiteral("PlantedPlainTableTabMovesRow");
     case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
@@ -862,6 +880,8 @@ QVector<Fault> faults()
             Fault::RefusalSaidSuccess,
             Fault::RefusalSaidNothing,
             Fault::StatusByteIgnored,
+            Fault::StatusBeforeKeyIgnored,
+            Fault::PlainStatusIgnored,
             Fault::TabMovesRow,
             Fault::EscapeClosesUnasked,
             Fault::InputLiveOverFailedRead,
@@ -949,6 +969,9 @@ Conformance::Row row(Fault fault)
     // The delay's write answered with the status byte its record gives.
     if (fault == Fault::StatusByteIgnored || fault == Fault::RefusalSaidNothing)
         out.saves[0].writes[0].answeredWith(bytes("F8"));
+    // The level's answered with the status alone, the channel not repeated.
+    if (fault == Fault::StatusBeforeKeyIgnored)
+        out.saves[1].writes[0].answeredWith(bytes("F8"));
     out.selectors << deviceCombo();
     // A channel combo the page base does not hold during jobs is found by
     // its group.

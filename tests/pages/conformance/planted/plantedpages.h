@@ -157,6 +157,12 @@ enum class Fault {
     // refusedSave: the Save's job takes any reply as success, a bare one
     // and one whose status byte refuses alike (its write's status never read).
     StatusByteIgnored,
+    // refusedSave: the level's Save, whose reply leads with the status
+    // instead of repeating the channel, never reads that status.
+    StatusBeforeKeyIgnored,
+    // refusedSave: the delay's Save, answered as most writes are (its key,
+    // then the status), never reads the status.
+    PlainStatusIgnored,
     // No fault of the page's: a picture of the delay block, given to the
     // user by a good read alone, whose own filter opens its chooser on a
     // double-click, a wheel turn or a context menu of it, as a page's

@@ -113,6 +113,8 @@ private slots:
             {Fault::RefusalSaidNothing, "refusedSave", "it said nothing"},
             // Taken as a success bare too: its refusal is judged all the same.
             {Fault::StatusByteIgnored, "refusedSave", "every write refused [3002 00 00], said \"Success!\""},
+            {Fault::StatusBeforeKeyIgnored, "refusedSave", "every write refused [3012 01 "},
+            {Fault::PlainStatusIgnored, "refusedSave", "every write refused [3002 "},
             {Fault::TabMovesRow, "rowEndAndEscape", "moved the current row to 2"},
             {Fault::EscapeClosesUnasked, "rowEndAndEscape", "Escape asked nothing"},
             // selectorsFound, selectorsDuringJobs, pageSelectors, roadsDuringJob, waitingSave:
@@ -171,6 +173,15 @@ private slots:
             << PlantedWindow::pageName(PlantedWindow::Fault::CanvasLiveOverFailedRead)
             << QStringLiteral("blockReadFailed") << true
             << QStringLiteral("inputs of its block take input over the failed read: painted no delay");
+        // Opened from its page's canvas menu: its canvas taking presses
+        // during its save fails, the sound one passes.
+        QTest::newRow("PlantedWindowPressedDuringSave canvasDuringSave")
+            << PlantedWindow::pageName(PlantedWindow::Fault::CanvasPressedDuringSave)
+            << QStringLiteral("canvasDuringSave") << true
+            << QStringLiteral("pressed while it saved, the canvas went from [delay 5 min, 3 steps]");
+        QTest::newRow("PlantedWindowOpenedByPage canvasDuringSave")
+            << PlantedWindow::pageName(PlantedWindow::Fault::OpenedByPage) << QStringLiteral("canvasDuringSave")
+            << false << QString();
         for (const char *step : {"blockReadFailed", "pressedWhileHeld"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedWindowSound ") + QLatin1String(step)))
                 << PlantedWindow::pageName(PlantedWindow::Fault::None) << QString::fromLatin1(step) << false
