@@ -100,7 +100,8 @@ Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup,
         row.reads << table;
     }
     row.reads[0].withFixed(0, 0x00).withFixed(1, 18).withFixed(2, 0x00).withFixed(3, 19);
-    Save entry = save(group, {write(0xA148, bytes("0000"), 0).range(0, 4)});
+    // Only a missing reply fails the entry's write.
+    Save entry = save(group, {write(0xA148, bytes("0000"), 0).range(0, 4).anyAnswerSucceeds()});
     entry.button = QStringLiteral("Write");
     // Another icon chosen for key 1 (as the gallery would), then its own;
     // a picture that takes no press (its table held, its read failed)
