@@ -192,10 +192,40 @@ Block &Block::guard(std::function<bool()> check)
     return *this;
 }
 
+namespace {
+
+// One hook after another, in the order they were added.
+void appendHook(std::function<void(const QByteArray &)> &hooks, std::function<void(const QByteArray &)> hook)
+{
+    if (!hooks) {
+        hooks = std::move(hook);
+        return;
+    }
+    hooks = [first = std::move(hooks), then = std::move(hook)](const QByteArray &record) {
+        first(record);
+        then(record);
+    };
+}
+
+} // namespace
+
 Block &Block::onShown(std::function<void(const QByteArray &)> hook)
 {
-    shownHook = std::move(hook);
+    appendHook(shownHook, std::move(hook));
     return *this;
+}
+
+Block &Block::onHeld(std::function<void(const QByteArray &)> hook)
+{
+    appendHook(heldHook, std::move(hook));
+    return *this;
+}
+
+void Block::hold(const QByteArray &record)
+{
+    readRecord = record;
+    if (heldHook)
+        heldHook(record);
 }
 
 Block &Block::onCapture(std::function<void(QByteArray &)> hook)

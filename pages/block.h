@@ -108,8 +108,13 @@ public:
     Block &refuseReadWhen(Field field, std::function<bool(const QVariant &value)> refused);
     // GUI thread, before a save starts: false stops it (the guard says why).
     Block &guard(std::function<bool()> check);
-    // Worker thread, after a successful read has been shown.
+    // Worker thread, after a successful read has been shown. Hooks added
+    // run in the order they were added (a page's own, a shared helper's).
     Block &onShown(std::function<void(const QByteArray &record)> hook);
+    // The thread of hold, when the page says the device holds a record of
+    // its own writing: what tells the record read (a label past its
+    // slider's reach) tells this one. Hooks added run in the order added.
+    Block &onHeld(std::function<void(const QByteArray &record)> hook);
     // GUI thread, when a save starts: the record about to be sent.
     Block &onCapture(std::function<void(QByteArray &record)> hook);
     // Worker thread, after the device accepted the record: false is a failure
@@ -134,6 +139,8 @@ public:
     // The editor of the field declared index-th.
     FieldEditor *editor(int index) const;
     QWidget *widget(int index) const;
+    // The index-th field as declared.
+    const Field &fieldAt(int index) const { return fields.at(size_t(index)).field; }
     // The caption the block placed before the index-th field (null when none).
     QWidget *label(int index) const;
     template<typename Widget>
@@ -150,7 +157,7 @@ public:
     const QByteArray &record() const { return readRecord; }
     // The device now holds this record, written by the page itself (a
     // correction after the read): an untouched save sends it.
-    void hold(const QByteArray &record) { readRecord = record; }
+    void hold(const QByteArray &record);
     QByteArray key() const { return readKey; }
 
 private:
@@ -241,6 +248,7 @@ private:
     Field refusalField;
     std::function<bool(const QVariant &)> readRefusal;
     std::function<void(const QByteArray &)> shownHook;
+    std::function<void(const QByteArray &)> heldHook;
     std::function<void(QByteArray &)> captureHook;
     std::function<bool(const QByteArray &)> savedHook;
     std::function<QStringList()> hookWriteNames;

@@ -2,6 +2,7 @@
 
 #include "fieldeditor.h"
 #include "paneloperations.h"
+#include "sliderreadout.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
@@ -303,18 +304,28 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
     auto *high = block.widgetAs<QSlider>(highIndex);
     QGridLayout *grid = block.grid();
     int column = 0;
-    for (QSlider *slider : {low, high}) {
+    for (int index : {lowIndex, highIndex}) {
+        QSlider *slider = block.widgetAs<QSlider>(index);
         int row = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(grid->indexOf(slider), &row, &column, &rowSpan, &columnSpan);
         auto *value = new ThreadLabel(QStringLiteral("0"), block.group());
         value->QLabel::setPalette(textPaletteForBackground(block.group()->palette().color(QPalette::Base), 0));
         grid->addWidget(value, row, column + 1);
-        // The low limit shows at most its cap, also as read; the order is the
-        // user's rule: a read shows the limits the device holds (the high one
-        // lands before the low one), a move of the user's (its mark grown)
-        // is kept in order.
+        // The label tells what goes back: a byte read past the slider as it
+        // came, until the user touches the slider.
+        auto *readout = new SliderReadout(slider, value, [](int shown) { return QString::number(shown); });
+        const auto tell = [readout, field = block.fieldAt(index)](const QByteArray &record) {
+            readout->tellRead(field.decode(record).toInt());
+        };
+        block.onShown(tell);
+        // A page's correction written back after the read is what then goes.
+        block.onHeld(tell);
+        // The low limit's slider stands at most at its cap, also as read; the
+        // order is the user's rule: a read shows the limits the device holds
+        // (the high one lands before the low one), a move of the user's (its
+        // mark grown) is kept in order.
         auto seen = std::make_shared<quint64>(UserMark::serial(slider));
-        QObject::connect(slider, &QSlider::valueChanged, value, [low, high, slider, value, lowCap, seen](int moved) {
+        QObject::connect(slider, &QSlider::valueChanged, value, [low, high, slider, lowCap, seen](int moved) {
             const quint64 mark = UserMark::serial(slider);
             const bool users = mark > *seen;
             *seen = mark;
@@ -325,7 +336,6 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
                 shown = low->value();
             if (shown != moved)
                 slider->setValue(shown);
-            value->QLabel::setText(QString::number(shown));
         });
     }
     saveAfter(block, column + 1);

@@ -3,8 +3,10 @@
 #include "broadcastsocket.h"
 #include "editlistctrl.h"
 #include "globals.h"
+#include "sliderreadout.h"
 #include "textcut.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QGridLayout>
@@ -128,6 +130,7 @@ SourceRadioTemplate0::SourceRadioTemplate0(QWidget *parent)
     controlGrid->addWidget(new QLabel(tr("Volume:"), control), 1, 0);
     controlGrid->addWidget(volumeSlider, 1, 1);
     controlGrid->addWidget(volumeLabel, 1, 2);
+    volumeReadout = new SliderReadout(volumeSlider, volumeLabel, [](int value) { return QString::number(value); });
     auto *controlButtons = new QHBoxLayout;
     controlButtons->addWidget(playButton);
     controlButtons->addWidget(stopButton);
@@ -174,6 +177,12 @@ SourceRadioTemplate0::SourceRadioTemplate0(QWidget *parent)
 
     connect(this, &MyDialog::dlgChanged, this, &SourceRadioTemplate0::setDlgChanged);
     connect(volumeSlider, &QSlider::valueChanged, this, &SourceRadioTemplate0::valueChanged);
+    // A key or a wheel turn at the slider's end moves nothing, yet it is the
+    // user's: the volume the slider holds goes in place of one read past it.
+    UserMark::afterAction(volumeSlider, this, [this] {
+        if (!isThreadRunning() && volumeHeld != volumeSlider->value())
+            valueChanged(volumeSlider->value());
+    });
     connect(radioTable, &QTableWidget::itemClicked, this, &SourceRadioTemplate0::radioTableWidgetItemClicked);
     connect(playButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonPlay_clicked);
     connect(stopButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonStop_clicked);
@@ -195,7 +204,8 @@ void SourceRadioTemplate0::valueChanged(int value)
     if (isThreadRunning())
         return;
     sendRadio(Bus::Kind::Write, QByteArray(1, 0x04) + char(value));
-    volumeLabel->setText(QString::number(value));
+    volumeHeld = value;
+    volumeReadout->follow();
 }
 
 void SourceRadioTemplate0::radioTableWidgetItemClicked(QTableWidgetItem *item)
@@ -278,6 +288,7 @@ void SourceRadioTemplate0::clearFields()
         const QSignalBlocker quiet(volumeSlider);
         volumeSlider->setValue(0);
     }
+    volumeHeld = 0;
     channelLabel->setText(QString());
     volumeLabel->setText(QString());
     radioTable->setRowCount(0);
@@ -361,8 +372,8 @@ bool SourceRadioTemplate0::readInformationAndChannels()
         if (kind == 0x04 && !data.isEmpty()) {
             const int volume = uchar(data.at(0));
             QMetaObject::invokeMethod(this, [this, volume] {
-                volumeSlider->setValue(volume);
-                volumeLabel->setText(QString::number(volume));
+                volumeHeld = volume;
+                volumeReadout->showRead(volume);
             }, Qt::QueuedConnection);
         } else if (kind == 0x81) {
             QByteArray first;

@@ -14,6 +14,7 @@ class QPushButton;
 class QTableWidgetItem;
 class ThreadCheckBox;
 class ThreadLabel;
+class SliderReadout;
 class ThreadSlider;
 
 // The audio player's operations, once. Its radio requests (0x2012) are
@@ -84,6 +85,10 @@ protected:
     ThreadLabel *channelLabel;
     ThreadSlider *volumeSlider;
     ThreadLabel *volumeLabel;
+    // The label tells a volume read past the slider as it came.
+    SliderReadout *volumeReadout;
+    // The volume the player holds as far as the page knows: read or sent.
+    int volumeHeld = 0;
     QPushButton *playButton;
     QPushButton *stopButton;
     QPushButton *searchButton;

@@ -59,9 +59,11 @@ struct ControlProbe : DaliControlDlg
     using DaliControlDlg::checkBoxColorTemperature;
     using DaliControlDlg::checkBoxBrightness;
     using DaliControlDlg::checkBoxGroup;
+    using DaliControlDlg::checkBoxRgbw;
     using DaliControlDlg::comboBoxGroup;
     using DaliControlDlg::comboBoxRoom;
     using DaliControlDlg::comboBoxScene;
+    using DaliControlDlg::labelRgbColor;
     using DaliControlDlg::lineEditColorTemperature;
     using DaliControlDlg::lineEditComment;
     using DaliControlDlg::pushButtonClearInfo;
@@ -1749,6 +1751,41 @@ private slots:
         QVERIFY(click(page, QStringLiteral("Send")));
         QTEST(sent(device, 0x2004, hex("0b")).value(0), "sentState");
         QCOMPARE(said(), shown);
+    }
+
+    // The channel test's colour past the swatch's 100 goes back as read, and
+    // the swatch says it as read; one within its reach is only painted.
+    void rgbwChannelTestColourPastTheSwatch_data()
+    {
+        QTest::addColumn<QByteArray>("colour"); // red, green, blue, white
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QByteArray>("sentState");
+        QTest::newRow("red 150") << hex("96 14 01 05") << "150 20 1" << hex("0B 04 32 03 80 96 14 01 05");
+        QTest::newRow("blue 200") << hex("00 64 c8 05") << "0 100 200" << hex("0B 04 32 03 80 00 64 c8 05");
+        QTest::newRow("within") << hex("64 14 01 05") << "" << hex("0B 04 32 03 80 64 14 01 05");
+    }
+
+    void rgbwChannelTestColourPastTheSwatch()
+    {
+        QFETCH(QByteArray, colour);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(4, 3, 4);
+        line->slot[3].level = 0x32;
+        for (int i = 0; i < 4; ++i)
+            line->slot[3].rgbw[i] = uchar(colour.at(i));
+        line->held = {{3, 4, 3}};
+        ControlProbe page;
+        QVERIFY(open(page, 7081));
+        page.deviceButton(3)->click();
+        QVERIFY(waitIdle(&page));
+        QTEST(page.labelRgbColor->text(), "said");
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Send")));
+        QTEST(sent(device, 0x2004, hex("0b")).value(0), "sentState");
+        QTEST(page.labelRgbColor->text(), "said");
+        // Put back by the user's tick, the swatch is black and says nothing.
+        PageFixture::clickBox(page.checkBoxRgbw);
+        QCOMPARE(page.labelRgbColor->text(), QString());
     }
 
     // Which sub-page a type, firmware and channel kind call for.

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -247,6 +248,46 @@ private slots:
         QCOMPARE(sent(device, 0xE012), writtenBack.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{writtenBack});
         if (!writtenBack.isEmpty())
             QCOMPARE(int(uchar(device->requests().last().at(16))), 11 + writtenBack.size());
+    }
+
+    // A low limit past 50 is written back as 50 after the read: its label
+    // then tells the 50 the device holds and an untouched Save sends; a
+    // high limit past the slider's 100 is told as read and goes as read.
+    void limitLabelsTellWhatGoes_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("told");   // LCD low, LCD high, button low, button high
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("LCD low 70") << hex("65 3c 5a 46 3c 01 1e 50 14 02") << "50 90 20 80"
+                                    << hex("65 3c 5a 32 3c 01 1e 50 14 02");
+        QTest::newRow("LCD low 130, button low 201") << hex("65 3c 5a 82 3c 01 1e 50 c9 02") << "50 90 50 80"
+                                                     << hex("65 3c 5a 32 3c 01 1e 50 32 02");
+        QTest::newRow("LCD high 150, button high 255") << hex("65 3c 96 14 3c 01 1e ff 14 02") << "20 150 20 255"
+                                                       << hex("65 3c 96 14 3c 01 1e ff 14 02");
+    }
+
+    void limitLabelsTellWhatGoes()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, told);
+        QFETCH(QByteArray, saved);
+        device->setReply(0xE010, hex("f8") + record);
+        auto page = readPage();
+        Block &block = page->luminanceBlock();
+        const auto labels = [&block] {
+            QStringList said;
+            for (int slider : {5, 4, 8, 7}) {
+                QLabel *label = PageFixture::labelBeside(block.widget(slider));
+                said << (label ? label->text() : QStringLiteral("none"));
+            }
+            return said.join(QLatin1Char(' '));
+        };
+        QTRY_COMPARE(labels(), told);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("LED Luminance Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xE012), QList<QByteArray>{saved});
+        QCOMPARE(labels(), told);
     }
 
     // What the luminance widgets show of a record.

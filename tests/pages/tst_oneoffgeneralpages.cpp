@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -437,6 +438,45 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(touchScreenAsked(), QStringList{"E012:651e50323c013c502800"});
+    }
+
+    // A limit read past its slider is told by its label: a low limit over
+    // 50, written back as 50 in job 1, as 50, which its untouched Save
+    // sends; a high limit past 100 as read, as it goes back.
+    void touchScreenLimitLabels_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("told");   // LED high, LED low, button high, button low
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("LED low 70") << hex("651e50463c013c5028") << "80 50 80 40" << QByteArray("651e50323c013c502800");
+        QTest::newRow("LED low 51, button low 90") << hex("651e50333c013c505a") << "80 50 80 50"
+                                                   << QByteArray("651e50323c013c503200");
+        QTest::newRow("LED high 150") << hex("651e96143c013c5028") << "150 20 80 40" << QByteArray("651e96143c013c502800");
+    }
+
+    void touchScreenLimitLabels()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, told);
+        QFETCH(QByteArray, saved);
+        touchScreenReplies(QByteArray("Kez V2.15"));
+        device->setReply(0xE010, hex("f8") + record);
+        auto page = readPage<GeneralTemplate19>(32812);
+        QGroupBox *box = group(page.get(), QStringLiteral("LED Luminance Setting"));
+        const auto labels = [box] {
+            QStringList said;
+            for (QSlider *slider : box->findChildren<QSlider *>()) {
+                QLabel *label = PageFixture::labelBeside(slider);
+                said << (label ? label->text() : QStringLiteral("none"));
+            }
+            return said.join(QLatin1Char(' '));
+        };
+        QTRY_COMPARE(labels(), told);
+        device->clearRequests();
+        button(page.get(), QStringLiteral("LED Luminance Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(touchScreenAsked(), QStringList{"E012:" + saved});
+        QCOMPARE(labels(), told);
     }
 
     // A theme the combo has no item for shows no choice; left untouched it

@@ -376,6 +376,21 @@ private slots:
         QVERIFY(!field.decode(bytes.left(field.needed() - 1)).isValid());
     }
 
+    // A record the page writes itself after the read is held, and what
+    // tells a held record (each hook, in the order added) is told it.
+    void aRecordHeldIsToldToItsHooksInOrder()
+    {
+        Block block(QStringLiteral("Limits"), {BusOperation::Reads, QStringLiteral("Get Limits"), 0x1234},
+                    {BusOperation::Writes, QStringLiteral("Save Limits"), 0x1236}, 5);
+        block.field(QStringLiteral("Low:"), Field::u8(0));
+        QStringList told;
+        block.onHeld([&told](const QByteArray &record) { told << "first " + record.toHex(); })
+            .onHeld([&told](const QByteArray &record) { told << "second " + record.toHex(); });
+        block.hold(QByteArray::fromHex("32"));
+        QCOMPARE(told, QStringList({"first 32", "second 32"}));
+        QCOMPARE(block.record().toHex(), QByteArray("32"));
+    }
+
     void encodingCutsAndWraps_data()
     {
         QTest::addColumn<Field>("field");

@@ -61,6 +61,7 @@ std::unique_ptr<GeneralPage> make(const QString &name)
         {"GeneralTemplate20", [] { return new GeneralTemplate20; }},
         {"GeneralTemplate18", [] { return new GeneralTemplate18; }},
         {"GeneralTemplate29", [] { return new GeneralTemplate29; }},
+        {"GeneralTemplate31", [] { return new GeneralTemplate31; }},
         {"GeneralTemplate32", [] { return new GeneralTemplate32; }},
         {"GeneralTemplate33", [] { return new GeneralTemplate33; }},
         {"GeneralTemplate35", [] { return new GeneralTemplate35; }},
@@ -324,6 +325,75 @@ private slots:
         PageFixture::slideTo(sliders.at(1), 95);
         QCOMPARE(sliders.at(1)->value(), 40);
         QCOMPARE(FieldEditor::strayChanges(), QStringList());
+    }
+
+    // A limit read past its slider is told by its label as read and goes
+    // back as read; a key or wheel turn at the slider's end is the user's:
+    // the label then tells the slider's value and that goes.
+    void limitPastTheSliderIsSaidAsItGoes_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("slider");     // 0: the high limit, 1: the low one
+        QTest::addColumn<int>("key");        // -1: untouched
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("stands");     // the slider, touched
+        QTest::addColumn<QByteArray>("saved");
+        // High limit 150, low limit 200: both past the sliders' 100.
+        QTest::newRow("high untouched") << "GeneralTemplate29" << 0 << -1 << "150" << 100 << QByteArray("1500000000000000" "96c800");
+        QTest::newRow("low untouched") << "GeneralTemplate29" << 1 << -1 << "200" << 100 << QByteArray("1500000000000000" "96c800");
+        // Back light high limit 150, low limit 80: past 100, past the low's 50.
+        QTest::newRow("back light high untouched") << "GeneralTemplate31" << 0 << -1 << "150" << 100
+                                                   << QByteArray("12" "5b3c9650102030");
+        QTest::newRow("back light low untouched") << "GeneralTemplate31" << 1 << -1 << "80" << 50
+                                                  << QByteArray("12" "5b3c9650102030");
+        for (const auto &key : PageFixture::keysPastEnd(true)) {
+            QTest::addRow("high %s", key.first) << "GeneralTemplate29" << 0 << int(key.second) << "100" << 100
+                                                << QByteArray("1500000000000000" "64c800");
+            QTest::addRow("low %s", key.first) << "GeneralTemplate29" << 1 << int(key.second) << "100" << 100
+                                               << QByteArray("1500000000000000" "966400");
+            QTest::addRow("back light high %s", key.first) << "GeneralTemplate31" << 0 << int(key.second) << "100" << 100
+                                                           << QByteArray("12" "5b3c6450102030");
+            // The low limit stands at its 50, short of the slider's end,
+            // where the fixture's wheel turns down.
+            if (key.second != Qt::Key(0))
+                QTest::addRow("back light low %s", key.first) << "GeneralTemplate31" << 1 << int(key.second) << "50" << 50
+                                                              << QByteArray("12" "5b3c9632102030");
+        }
+    }
+
+    void limitPastTheSliderIsSaidAsItGoes()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, slider);
+        QFETCH(int, key);
+        QFETCH(QString, label);
+        QFETCH(int, stands);
+        QFETCH(QByteArray, saved);
+        const bool backLight = page == QLatin1String("GeneralTemplate31");
+        const QString title = backLight ? QStringLiteral("Back Light Setting") : QStringLiteral("LED Luminance Setting");
+        device->setReply(0xE010, hex("f8 00000000 00 0000 96 c8 00"));
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            return request.mid(25, 1) == hex("5a") ? hex("5a f8 3c 96 50 10 20 30") : request.mid(25, 1) + hex("f8");
+        });
+        std::unique_ptr<GeneralPage> limits = open(page, backLight ? 32787 : 32875);
+        QGroupBox *box = group(limits.get(), title);
+        QList<QSlider *> sliders = box->findChildren<QSlider *>();
+        QCOMPARE(sliders.size(), 2);
+        QLabel *high = PageFixture::labelBeside(sliders.at(0));
+        QLabel *low = PageFixture::labelBeside(sliders.at(1));
+        QVERIFY(high && low);
+        QTRY_COMPARE(high->text() + "|" + low->text(), backLight ? QStringLiteral("150|80") : QStringLiteral("150|200"));
+        QCOMPARE(sliders.at(0)->value(), 100);
+        QCOMPARE(sliders.at(1)->value(), backLight ? 50 : 100);
+        QLabel *said = slider == 0 ? high : low;
+        if (key >= 0) {
+            PageFixture::pressSlider(sliders.at(slider), Qt::Key(key));
+            QCOMPARE(sliders.at(slider)->value(), stands);
+        }
+        QTRY_COMPARE(said->text(), label);
+        QVERIFY(save(limits.get(), title));
+        QCOMPARE(sent(backLight ? 0x2024 : 0xE012).value(0).toHex(), saved);
+        QCOMPARE(said->text(), label);
     }
 
     // Edited values: the limit layout's ten bytes, the kept 5-byte records.

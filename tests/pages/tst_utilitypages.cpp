@@ -200,6 +200,16 @@ class TestUtilityPages : public QObject
         });
     }
 
+    // The audio player shown and read: sources 0x91, volume 120, 3 channels.
+    bool readRadio(Radio &page)
+    {
+        device->setReply(0x0222, hex("f8 91"));
+        device->setSeriesResponder(0x2012, radioSeries);
+        openPage(page);
+        page.refresh();
+        return waitIdle(&page);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -822,14 +832,46 @@ private slots:
                  QList<QByteArray>({"ab", "cd"}));
     }
 
+    // The player's volume read as 120 stands the slider at 100 and is told
+    // as read, nothing sent; a key or a wheel turn at the slider's end is the
+    // user's: 100 is shown and goes to the player.
+    void radioVolumePastTheSlider_data()
+    {
+        QTest::addColumn<int>("key"); // -1: untouched
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QList<QByteArray>>("written");
+        QTest::newRow("untouched") << -1 << "120" << QList<QByteArray>();
+        for (const auto &key : PageFixture::keysPastEnd(true))
+            QTest::addRow("%s", key.first) << int(key.second) << "100" << QList<QByteArray>{hex("04 64")};
+    }
+
+    void radioVolumePastTheSlider()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, label);
+        QFETCH(QList<QByteArray>, written);
+        Radio page;
+        QVERIFY(readRadio(page));
+        QCOMPARE(page.volumeSlider->value(), 100);
+        QCOMPARE(page.volumeLabel->text(), QStringLiteral("120"));
+        device->clearRequests();
+        if (key >= 0)
+            PageFixture::pressSlider(page.volumeSlider, Qt::Key(key));
+        QTRY_COMPARE(page.volumeLabel->text(), label);
+        QTRY_COMPARE(sent(device, 0x2012), written);
+        QCOMPARE(page.volumeSlider->value(), 100);
+        // A second key at the end sends nothing more: the player holds 100.
+        if (key >= 0) {
+            PageFixture::pressSlider(page.volumeSlider, Qt::Key(key));
+            QTRY_COMPARE(page.volumeLabel->text(), label);
+        }
+        QCOMPARE(sent(device, 0x2012), written);
+    }
+
     void radioPage()
     {
-        device->setReply(0x0222, hex("f8 91"));
-        device->setSeriesResponder(0x2012, radioSeries);
         Radio page;
-        openPage(page);
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readRadio(page));
         QCOMPARE(asked(device, {}), QStringList({"EFFD", "0222", "0218", "2012"}));
         QCOMPARE(sent(device, 0x0218), QList<QByteArray>{hex("01 04 00 00")});
         QCOMPARE(sent(device, 0x2012),

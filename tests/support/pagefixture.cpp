@@ -22,6 +22,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -404,6 +405,26 @@ bool PageFixture::labelled(QWidget *box, const QString &text)
             return true;
     }
     return false;
+}
+
+QLabel *PageFixture::labelBeside(QWidget *widget)
+{
+    QGridLayout *grid = nullptr;
+    int index = -1;
+    for (QGridLayout *one : widget->parentWidget() ? widget->parentWidget()->findChildren<QGridLayout *>()
+                                                   : QList<QGridLayout *>()) {
+        index = one->indexOf(widget);
+        if (index >= 0) {
+            grid = one;
+            break;
+        }
+    }
+    if (!grid)
+        return nullptr;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QLayoutItem *item = grid->itemAtPosition(row, column + columnSpan);
+    return item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
 }
 
 QPushButton *PageFixture::button(QWidget *page, const QString &title, const QString &text)

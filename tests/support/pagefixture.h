@@ -13,6 +13,7 @@ class Block;
 class MyDialog;
 class MyMainWindow;
 class QGroupBox;
+class QLabel;
 class QObject;
 class QAbstractButton;
 class QAbstractSlider;
@@ -145,6 +146,8 @@ QPushButton *button(QWidget *page, const QString &title, const QString &text = Q
 QList<QLineEdit *> edits(QWidget *page, const QString &title);
 // Whether a label in box shows text.
 bool labelled(QWidget *box, const QString &text);
+// The label in the grid cell just right of widget (a slider's value); null when none.
+QLabel *labelBeside(QWidget *widget);
 // The roads by which the user closes a dialog: "Escape" (a second one when an
 // open cell editor took the first and the dialog stays unasked), "Exit"
 // clicked, "window close". False when the dialog has no such road.

@@ -226,7 +226,9 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
     checkBoxRgbw = new ThreadCheckBox(rgbwWidget);
     checkBoxRgbw->QCheckBox::setText(tr("RGBW"));
     labelRgbColor = new ThreadLabel(rgbwWidget);
-    labelRgbColor->setFixedSize(36, 36);
+    // At least a swatch's square; wider while it says a colour read past 100.
+    labelRgbColor->setMinimumSize(36, 36);
+    labelRgbColor->setAlignment(Qt::AlignCenter);
     labelRgbColor->setAutoFillBackground(true);
     labelRgbColor->QLabel::setPalette(windowPaletteBlack);
     labelRgbColor->installEventFilter(this);
@@ -473,6 +475,13 @@ void DaliControlDlg::setSwatch(const QColor &colour)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Window, colour);
     labelRgbColor->setPalette(palette);
+    labelRgbColor->setText(QString());
+}
+
+void DaliControlDlg::blankSwatch()
+{
+    labelRgbColor->setPalette(windowPaletteBlack);
+    labelRgbColor->setText(QString());
 }
 
 QColor DaliControlDlg::swatch() const
@@ -489,7 +498,7 @@ void DaliControlDlg::resetChannelTest()
         slider->setValue(0);
     for (ThreadLineEdit *edit : {lineEditBrightness, lineEditColorTemperature, lineEditWhite})
         edit->setText(maskText);
-    labelRgbColor->setPalette(windowPaletteBlack);
+    blankSwatch();
     clearChannelTestMarks();
 }
 
@@ -731,7 +740,7 @@ void DaliControlDlg::checkBoxScene_toggled(bool checked)
     } else if (sender() == checkBoxRgbw) {
         // The tick puts back the colour as well as the white.
         UserMark::mark(labelRgbColor);
-        labelRgbColor->QLabel::setPalette(windowPaletteBlack);
+        blankSwatch();
         sliderWhite->QSlider::setValue(0);
         lineEditWhite->QLineEdit::setText(checked ? QStringLiteral("0") : maskText);
         sliderWhite->QSlider::setEnabled(checked);
@@ -1144,16 +1153,21 @@ bool DaliControlDlg::readChannelSetting()
     checkBoxRgbw->setEnabled(colour);
     sliderWhite->setEnabled(set);
     if (!set) {
-        labelRgbColor->setPalette(windowPaletteBlack);
+        blankSwatch();
         sliderWhite->setValue(0);
         lineEditWhite->setText(maskText);
         return true;
     }
     // The white as it came, also past the slider's 100, until touched.
     lineEditWhite->setText(QString::number(components[3]));
+    const int read[3] = {components[0], components[1], components[2]};
     for (int &component : components)
         component = Dali::clampPercent(component);
     setSwatch(QColor(components[0] * 255 / 100, components[1] * 255 / 100, components[2] * 255 / 100));
+    // A colour past the swatch's 100 goes back as read: the swatch says it
+    // so until the user chooses one.
+    if (std::any_of(read, read + 3, [](int component) { return component > 100; }))
+        labelRgbColor->setText(QStringLiteral("%1 %2 %3").arg(read[0]).arg(read[1]).arg(read[2]));
     sliderWhite->setValue(components[3]);
     return true;
 }

@@ -135,6 +135,8 @@ private:
     void describeDevices();
     void emptyGrid();
     void loadRooms();
+    // The swatch black and wordless (nothing read, or put back by the user).
+    void blankSwatch();
     void setSwatch(const QColor &colour);
     QColor swatch() const;
 

@@ -13,10 +13,13 @@
 //  - keyed at the end (Right, Up, PageUp, End; at the bottom Left, Down,
 //    PageDown, Home) and, apart, turned by the wheel there: the widget was
 //    touched, so what it shows goes, and the group shows what it shows over
-//    the end itself (a label left at the value read fails); a widget that
-//    stands between its ends is left alone. A code past the
-//    end that takes widgets' input away (a level 255 the page reads as "not
-//    in the scene") leaves nothing to touch: that round is held out.
+//    the end itself touched the same way (a label left at the value read
+//    fails); a widget that stands between its ends is left alone. A code
+//    past the end that takes widgets' input away (a level 255 the page
+//    reads as "not in the scene") leaves nothing to touch: that round is
+//    held out.
+// A field over a byte the device holds fixed cannot be held at an end, and
+// is left out.
 // A Save of changed records gets an edit of its group first, so that an
 // untouched value has a record to go in. The bytes are read by the row's
 // fields from what went out, not from the page's own read-back.
@@ -35,6 +38,7 @@
 #include <QAbstractSlider>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QMetaProperty>
 #include <QSpinBox>
 #include <QPointer>
 #include <QTimer>
@@ -147,30 +151,6 @@ struct Unsorted
 };
 
 const Unsorted unsorted[] = {
-    {"GeneralTemplate21", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate23", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate29", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate31", "Back Light Setting",
-     "the back light slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate60", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate62", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate66", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate67", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate76", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate77", "LED Luminance Setting",
-     "the limit slider's label says its end while the untouched Save sends the level read past it"},
-    {"GeneralTemplate9", "LED Luminance Setting",
-     "the coupled limit sliders' ends found by their Saves stop at the code read"},
-    {"GeneralTemplate19", "LED Luminance Setting",
-     "the coupled limit sliders' ends found by their Saves stop at the code read"},
 };
 
 QString unsortedWhy(const QString &pageClass, const QString &group)
@@ -183,6 +163,19 @@ QString unsortedWhy(const QString &pageClass, const QString &group)
             return QString::fromLatin1(one.why);
     }
     return QString();
+}
+
+QVariant userValue(QWidget *widget)
+{
+    return widget->metaObject()->userProperty().read(widget);
+}
+
+QVariantList valuesOf(const QVector<QWidget *> &widgets)
+{
+    QVariantList out;
+    for (QWidget *widget : widgets)
+        out << userValue(widget);
+    return out;
 }
 
 // Whether a widget stands at the end a key pushes it toward: one that
@@ -289,8 +282,13 @@ void Runner::beyondReach()
         const Click untouched = click();
         QVERIFY(readAgain());
         Click ends[2];
+        // Where each widget stood at each end: a limit another bounds (a low
+        // limit at most 50 on a slider to 100) stands at its end short of
+        // its slider's.
+        QVariantList endsFound[2];
         for (const bool top : {true, false}) {
             allToEnd(widgets, top);
+            endsFound[top ? 0 : 1] = valuesOf(widgets());
             editFirst();
             ends[top ? 0 : 1] = click();
             QVERIFY(readAgain());
@@ -301,7 +299,15 @@ void Runner::beyondReach()
         }
         QVector<Reached> reached;
         for (const auto &place : fields) {
-            const FieldAt &field = row.reads.at(place.first).fields.at(place.second);
+            const Read &read = row.reads.at(place.first);
+            const FieldAt &field = read.fields.at(place.second);
+            // A byte the device holds fixed is never held at an end or past
+            // it: its field is not judged here.
+            bool fixed = false;
+            for (const ByteAt &byte : read.fixed)
+                fixed = fixed || (byte.first >= field.offset && byte.first < field.offset + field.width);
+            if (fixed)
+                continue;
             bool whole[3] = {false, false, false};
             const quint32 rest = codeIn(untouched.records.value(place.first), field, &whole[0]);
             Reached one;
@@ -375,15 +381,45 @@ void Runner::beyondReach()
             }
             // Every field beyond its end, each widget touched there: by its
             // keys, and apart by the wheel.
+            bool anyBeyond = false;
+            for (const Reached &one : qAsConst(reached))
+                anyBeyond = anyBeyond || beyond(one) != endOf(one);
             for (const bool wheel : {false, true}) {
+                if (!anyBeyond)
+                    break;
+                const auto touchEvery = [&] {
+                    const QVector<QWidget *> all = widgets();
+                    const QVariantList found = endsFound[top ? 0 : 1];
+                    for (int i = 0; i < all.size(); ++i) {
+                        QWidget *widget = all.at(i);
+                        const bool atFoundEnd = all.size() == found.size() && userValue(widget) == found.at(i);
+                        if (!standsAtEnd(widget, top) && !atFoundEnd)
+                            continue;
+                        focusOn(widget);
+                        if (wheel) {
+                            wheelOn(widget, top ? 1 : -1);
+                            continue;
+                        }
+                        for (const Qt::Key key : top ? QVector<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp,
+                                                                        Qt::Key_End}
+                                                     : QVector<Qt::Key>{Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown,
+                                                                        Qt::Key_Home})
+                            QTest::keyClick(widget, key);
+                    }
+                    PageFixture::waitIdle(shown.get());
+                    editFirst();
+                };
+                // What the same touch shows over the ends themselves (a
+                // widget over a byte the device holds fixed past its end
+                // shows its own end once touched).
+                for (const Reached &one : qAsConst(reached))
+                    hold(one, endOf(one));
+                QVERIFY(readAgain());
+                touchEvery();
+                const QStringList touchedAtEnd = seen();
                 for (const Reached &one : qAsConst(reached))
                     hold(one, beyond(one));
                 QVERIFY(readAgain());
-                bool anyBeyond = false;
-                for (const Reached &one : qAsConst(reached))
-                    anyBeyond = anyBeyond || beyond(one) != endOf(one);
-                if (!anyBeyond)
-                    break;
                 // A code past the end that the page reads as no value at all
                 // (a level 255, "not in the scene") turns its widget off: no
                 // hand can touch it, so no touch is judged.
@@ -395,21 +431,7 @@ void Runner::beyondReach()
                                     .arg(takingAtEnd));
                     break;
                 }
-                for (QWidget *widget : widgets()) {
-                    if (!standsAtEnd(widget, top))
-                        continue;
-                    focusOn(widget);
-                    if (wheel) {
-                        wheelOn(widget, top ? 1 : -1);
-                        continue;
-                    }
-                    for (const Qt::Key key : top ? QVector<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_End}
-                                                 : QVector<Qt::Key>{Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown,
-                                                                    Qt::Key_Home})
-                        QTest::keyClick(widget, key);
-                }
-                PageFixture::waitIdle(shown.get());
-                editFirst();
+                touchEvery();
                 const QStringList atClick = seen();
                 const QString road = QStringLiteral("every field past its %1 end, each widget %2 there")
                                          .arg(end, wheel ? QStringLiteral("turned by the wheel")
@@ -435,7 +457,7 @@ void Runner::beyondReach()
                                       .arg(went)
                                       .arg(shownEnd);
                 }
-                const QString differ = differences(atClick, atEnd, pressed);
+                const QString differ = differences(atClick, touchedAtEnd, pressed);
                 if (!differ.isEmpty())
                     faults << QStringLiteral("%1, the Save sent [%2]: the group showed %3")
                                   .arg(road, asText(sent.wrote).join(QStringLiteral(", ")), differ);

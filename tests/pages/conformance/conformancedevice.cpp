@@ -511,10 +511,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
         } else {
             written << Sent{operation, content, asked};
             if (refusing || (refusingAfter >= 0 && written.size() > refusingAfter)) {
-                const QByteArray echo = write->echoBytes >= -1 ? content.left(write->echoBytes < 0 ? content.size()
-                                                                                                   : write->echoBytes)
-                                                               : write->key;
-                return bare ? echo : echo + char(0xF5);
+                return write->refusal(content, bare);
             }
             hold(*write, content, asked);
             return write->answer(content);

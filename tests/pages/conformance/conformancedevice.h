@@ -126,15 +126,16 @@ public:
     // The request after count more is held, and every one after it, until
     // release() (the last request of a job whose requests were counted).
     void holdAfterRequests(int count);
-    // Every write of the row from now on is refused (its key, then 0xF5),
-    // held ones as they are released; the device keeps what it held.
+    // Every write of the row from now on is refused (what leads its
+    // answer's status, then 0xF5 in its place), held ones as they are
+    // released; the device keeps what it held.
     void refuseWrites(bool refuse) { refusing = refuse; }
     // Each record held as set, with no value the device puts in over it
     // (a mode's preset parameters, Read::completedValues): a mode's own
     // held bytes, and values beyond a widget's reach, answered as they are.
     void holdValuesAsSet(bool asSet) { valuesAsSet = asSet; }
-    // Every write of the row from now on answered with its key (or echo)
-    // and no status byte after it, the device keeping what it held: a
+    // Every write of the row from now on answered with what leads its
+    // status and no status byte, the device keeping what it held: a
     // write whose reply is read for a status is no success so.
     void answerWritesBare(bool answer)
     {

@@ -6,6 +6,7 @@
 #include "conformancerunner.h"
 
 #include "heldout.h"
+#include "pagehands.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
 
@@ -38,6 +39,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -52,13 +54,26 @@ namespace {
 // The outcome a closed dialog's opener shows names the dialog.
 const QString closesNamed = QStringLiteral("P6 a close told at its opener naming the dialog");
 
+// How the user closes a dialog while its save runs.
+enum class ClosedBy { Escape, Window, Button };
+
+// The button a dialog is ended by, shown and enabled (null: none stands so).
+QPushButton *closingButton(QWidget *window)
+{
+    for (const QString &text : {QStringLiteral("Exit"), QStringLiteral("Close"), QStringLiteral("Cancel")}) {
+        if (QPushButton *button = liveButton(window, text))
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Runner::closingDuringSave_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("save");
-    QTest::addColumn<bool>("escape");
+    QTest::addColumn<int>("road");
     const QStringList pages = TabSets::pageClasses();
     for (const Row &row : qAsConst(suite.rows)) {
         // A dialog is a window of its own; a page stands in a tab. A dialog
@@ -74,10 +89,14 @@ void Runner::closingDuringSave_data()
             const bool ownWindow = !inTab || (!tabDialog && row.saves.at(i).answer);
             if (!ownWindow && !tabDialog)
                 continue;
-            for (const bool escape : ownWindow ? QVector<bool>{true, false} : QVector<bool>{true})
+            const QVector<ClosedBy> roads = ownWindow ? QVector<ClosedBy>{ClosedBy::Escape, ClosedBy::Window, ClosedBy::Button}
+                                                      : QVector<ClosedBy>{ClosedBy::Escape};
+            for (const ClosedBy road : roads)
                 QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)),
-                              escape ? "Escape" : "window closed")
-                    << row.pageClass << i << escape;
+                              road == ClosedBy::Escape   ? "Escape"
+                              : road == ClosedBy::Window ? "window closed"
+                                                         : "button clicked")
+                    << row.pageClass << i << int(road);
         }
     }
 }
@@ -88,13 +107,15 @@ void Runner::closingDuringSave()
         QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, save);
-    QFETCH(bool, escape);
+    QFETCH(int, road);
+    const ClosedBy by = ClosedBy(road);
+    const char *const byName = by == ClosedBy::Escape ? "Escape" : by == ClosedBy::Window ? "its window" : "its button";
     const Row &row = rowNamed(page);
     caseSave = qMakePair(saveTag(row, save), row.saves.at(save).group);
-    const QString step = QStringLiteral("P6 closed by %1 during a save").arg(escape ? "Escape" : "its window");
-    // Held out by the way it was closed: Escape and the window's close are
-    // taken by different paths.
-    const QString closes = QStringLiteral("P6 closes by %1").arg(escape ? "Escape" : "its window");
+    const QString step = QStringLiteral("P6 closed by %1 during a save").arg(QLatin1String(byName));
+    // Held out by the way it was closed: Escape, the window's close and
+    // its Exit, Close or Cancel are taken by different paths.
+    const QString closes = QStringLiteral("P6 closes by %1").arg(QLatin1String(byName));
     pendingClass = page;
     pending = QStringLiteral("P6");
     // The Save pressed after the edit that reaches its write, as P5's one
@@ -210,10 +231,18 @@ void Runner::closingDuringSave()
         saving = dialog;
         dialogSaid = std::make_unique<QSignalSpy>(dialog, &MyDialog::signalsMessage);
         QWidget *window = dialog->window();
-        if (escape)
+        if (by == ClosedBy::Escape) {
             QTest::keyClick(dialog, Qt::Key_Escape);
-        else
+        } else if (by == ClosedBy::Window) {
             dialog->close();
+        } else if (QPushButton *button = closingButton(window)) {
+            button->click();
+        } else {
+            // Held with its job: the button waits as the save does.
+            why = QStringLiteral("no Exit, Close or Cancel stands enabled while its save runs");
+            device->release();
+            return;
+        }
         // What the close did at once, and what it posted, lands.
         QApplication::processEvents();
         stayed = window->isVisible() && dialog->isVisible() && dialog->isThreadRunning();

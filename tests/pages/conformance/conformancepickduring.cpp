@@ -434,6 +434,8 @@ void Runner::roadsDuringJob()
     // A road refused must say why: the job's words, each time.
     QStringList silent;
     QStringList clickedSilently;
+    // A drop the job's words did not refuse.
+    QStringList dropsTaken;
     const auto waitSaid = [&said] {
         return int(PageFixture::messages(said).count(QStringLiteral("Working...,please wait for moment!")));
     };
@@ -505,6 +507,25 @@ void Runner::roadsDuringJob()
                           QStringLiteral("%1").arg(FailedState::placeOf(view, shown.get())));
         }
         menuAsked(shown.get(), QPoint(4, 4), QStringLiteral("the page"));
+        // A file dropped on each widget that takes drops, the page too: the
+        // drop refused with the job's words, as any action then.
+        QList<QWidget *> takingDrops{shown.get()};
+        takingDrops << shown->findChildren<QWidget *>();
+        for (QWidget *target : qAsConst(takingDrops)) {
+            if (!target->acceptDrops() || !target->isVisible() || !target->isEnabled() || isSelector(target)
+                || !shown->isThreadRunning())
+                continue;
+            const int wordsBefore = waitSaid();
+            const int dropped = dropFiles(target);
+            QApplication::processEvents();
+            const QString road = QStringLiteral("a drop on %1")
+                                     .arg(target == shown.get() ? QStringLiteral("the page")
+                                                                : FailedState::placeOf(target, shown.get()));
+            sentBy(road);
+            if (dropped > 0 && waitSaid() < wordsBefore + dropped)
+                dropsTaken << road;
+            ++reached;
+        }
         // Enter on each control that takes focus (a view had its own above).
         for (QWidget *control : shown->findChildren<QWidget *>()) {
             if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)
@@ -572,6 +593,9 @@ void Runner::roadsDuringJob()
     if (!clickedSilently.isEmpty())
         faults << QStringLiteral("a row clicked was refused without the job's words: %1")
                       .arg(clickedSilently.join(QStringLiteral(", ")));
+    if (!dropsTaken.isEmpty())
+        faults << QStringLiteral("a file was dropped without the job's words refusing it: %1")
+                      .arg(dropsTaken.join(QStringLiteral(", ")));
     if (!unheld.isEmpty())
         faults << QStringLiteral("a button that acts stood enabled while the job ran: %1")
                       .arg(unheld.join(QStringLiteral(", ")));

@@ -259,6 +259,7 @@ void handsOn(const QVector<QPointer<QWidget>> &reached, OpenedWatch &watch, cons
          }},
         {"a drag", [](QWidget *w) { drag(w); }},
         {"a mouse move", [](QWidget *w) { moveOver(w, Qt::NoButton); }},
+        {"a drop", [](QWidget *w) { (void)dropFiles(w); }},
         {"a wheel turn down", [](QWidget *w) { wheel(w, -1); }},
         {"a wheel turn up", [](QWidget *w) { wheel(w, 1); }},
         {"Space", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Space); }},
@@ -798,6 +799,7 @@ namespace {
 
 const QString rowEndCheck = QStringLiteral("P5 Tab from a row's last editor");
 const QString escapeCheck = QStringLiteral("P5 Escape asks as the close");
+const QString noEditCheck = QStringLiteral("P5 a close with no edit asks nothing");
 
 enum class Road { TabFromRowEnd, EscapeOverEdit };
 
@@ -1062,117 +1064,174 @@ void Runner::rowEndAndEscape()
                  qPrintable(faults.join(QStringLiteral("; "))));
     } else {
         const Save first = recordSaves(row).first();
-        // The window's close over an edit: what it asks.
-        const auto edited = [&](OpenPage &shown) {
+        // The window read and, where edit, the first Save's group edited.
+        bool anyRead = false;
+        const auto opened = [&](OpenPage &shown, bool edit) {
             shown = readActive(row);
             if (!shown)
                 return false;
+            anyRead = true;
+            if (!edit)
+                return true;
             if (first.before) {
                 first.before(shown.get());
                 PageFixture::waitIdle(shown.get());
             }
-            return editGroupOf(shown.get(), first, Parts::selectorsOn(shown.get(), row));
+            const bool made = editGroupOf(shown.get(), first, Parts::selectorsOn(shown.get(), row));
+            // What the edit set going (a read of a key typed) ends first.
+            QApplication::processEvents();
+            PageFixture::waitIdle(shown.get());
+            return made;
         };
-        OpenPage closed;
-        if (!edited(closed)) {
-            QVERIFY(closed);
-            notCompared(page, escapeCheck, QStringLiteral("no edit of %1 could be made").arg(first.group));
-            return;
-        }
-        // A table dialog tells whether it holds the edit as a change: closed
-        // over one without a word, the edit is lost whichever road closes it.
-        const auto *table = qobject_cast<const TableDialogFrame *>(closed.get());
-        const bool changed = table && table->isChanged();
+        // Every road a user closes a window by: its close (the title bar's
+        // button), Escape and the buttons that end it.
+        struct ClosingRoad
+        {
+            QString name;
+            QString button;
+        };
+        QVector<ClosingRoad> roads{{QStringLiteral("the window's close"), QString()},
+                                   {QStringLiteral("Escape"), QString()}};
+        for (const QString &text : {QStringLiteral("Exit"), QStringLiteral("Close"), QStringLiteral("Cancel")})
+            roads << ClosingRoad{QStringLiteral("\"%1\" clicked").arg(text), text};
+        const auto buttonOf = [](MyDialog *over, const QString &text) { return liveButton(over->window(), text); };
+        struct Outcome
+        {
+            QString road;
+            QString button;
+            QStringList asked;
+            bool closed = false;
+            bool sent = false;
+            // A table dialog holding the edit as its change.
+            bool heldChanged = false;
+        };
+        // The buttons of the roads the window has, seen on its first opening.
+        QSet<QString> present;
+        bool seen = false;
         // A dialog (a window of its own, no tab of a device window): its
         // edit is its own, which no other window keeps.
-        const bool dialog = closed->window() == closed.get();
-        int count = UserPrompt::asked().size();
-        closed->window()->close();
-        PageFixture::waitIdle(closed.get());
-        const QStringList byClose = askedSince(count);
-        const bool closedSilently = byClose.isEmpty() && !closed->isVisible();
-        closed.reset();
-        if (changed && closedSilently) {
-            QVERIFY2(!checks(page, escapeCheck, first.group),
-                     qPrintable(QStringLiteral("over an edit of %1, which the dialog holds as changed, its close asked "
-                                               "nothing and the window closed")
-                                    .arg(first.group)));
-            steps[page][QStringLiteral("row-end-and-escape")] += 1;
-            pendingRecords = 1;
-            return;
-        }
-        if (byClose.isEmpty() && dialog && !closeAsksNothing(page).isEmpty()) {
-            notCompared(page, escapeCheck, closeAsksNothing(page));
-            return;
-        }
-        if (byClose.isEmpty() && dialog) {
-            // Every road closing it over the edit keeps the edit (the window
-            // stays, or the edit was sent) or asks.
-            QStringList lost;
-            const auto road = [&](const QString &name, const std::function<bool(MyDialog *)> &take) {
-                OpenPage over;
-                if (!edited(over))
-                    return;
-                device->clear();
-                const int asked = UserPrompt::asked().size();
-                if (!take(over.get()))
-                    return;
-                PageFixture::waitIdle(over.get());
-                ++judged;
-                if (askedSince(asked).isEmpty() && !over->isVisible() && device->writes().isEmpty())
-                    lost << name;
-            };
-            road(QStringLiteral("the window's close"), [](MyDialog *over) { return over->window()->close() || true; });
-            road(QStringLiteral("Escape"), [](MyDialog *over) {
+        bool dialog = false;
+        const auto take = [&](const ClosingRoad &road, bool edit, Outcome *out) {
+            if (seen && !road.button.isEmpty() && !present.contains(road.button))
+                return false;
+            OpenPage over;
+            if (!opened(over, edit))
+                return false;
+            if (!seen) {
+                seen = true;
+                dialog = over->window() == over.get();
+                for (const ClosingRoad &other : qAsConst(roads)) {
+                    if (!other.button.isEmpty() && buttonOf(over.get(), other.button))
+                        present << other.button;
+                }
+            }
+            const auto *table = qobject_cast<const TableDialogFrame *>(over.get());
+            out->heldChanged = table && table->isChanged();
+            device->clear();
+            const int count = UserPrompt::asked().size();
+            if (road.button.isEmpty() && road.name != QLatin1String("Escape")) {
+                over->window()->close();
+            } else if (road.button.isEmpty()) {
                 QTest::keyClick(keyboardOn(over->window()), Qt::Key_Escape);
                 QApplication::processEvents();
                 // An editor open over a cell takes the first Escape.
-                if (over->isVisible())
+                if (askedSince(count).isEmpty() && over->isVisible())
                     QTest::keyClick(keyboardOn(over->window()), Qt::Key_Escape);
-                return true;
-            });
-            for (const QString &text : {QStringLiteral("Exit"), QStringLiteral("Close"), QStringLiteral("Cancel")}) {
-                road(QStringLiteral("\"%1\" clicked").arg(text), [text](MyDialog *over) {
-                    for (QPushButton *button : over->window()->findChildren<QPushButton *>()) {
-                        if (button->isVisible() && button->isEnabled() && button->text() == text) {
-                            button->click();
-                            return true;
-                        }
-                    }
-                    return false;
-                });
+            } else if (QPushButton *button = buttonOf(over.get(), road.button)) {
+                // As a hand clicks it: the press takes the focus from an
+                // editor still open, which ends its edit there.
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            } else {
+                return false;
             }
-            QVERIFY2(lost.isEmpty() || !checks(page, escapeCheck, first.group),
-                     qPrintable(QStringLiteral("over an edit of %1 the dialog closed unasked, the edit neither kept nor "
-                                               "sent, by %2")
-                                    .arg(first.group, lost.join(QStringLiteral(", ")))));
-            steps[page][QStringLiteral("row-end-and-escape")] += judged;
-            pendingRecords = 1;
+            // A close put off until a job has ended comes queued.
+            PageFixture::waitIdle(over.get());
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+            PageFixture::waitIdle(over.get());
+            out->road = road.name;
+            out->button = road.button;
+            out->asked = askedSince(count);
+            out->closed = !over->isVisible();
+            out->sent = !device->writes().isEmpty();
+            return true;
+        };
+        const auto quoted = [](const QStringList &asked) {
+            return asked.isEmpty() ? QStringLiteral("nothing")
+                                   : QStringLiteral("\"%1\"").arg(asked.join(QStringLiteral("\" | \"")));
+        };
+        QVector<Outcome> overEdit;
+        for (const ClosingRoad &road : qAsConst(roads)) {
+            Outcome out;
+            if (take(road, true, &out))
+                overEdit << out;
+        }
+        if (overEdit.isEmpty()) {
+            QVERIFY(anyRead);
+            notCompared(page, escapeCheck, QStringLiteral("no edit of %1 could be made").arg(first.group));
             return;
         }
-        if (byClose.isEmpty()) {
+        const auto asking = std::find_if(overEdit.cbegin(), overEdit.cend(),
+                                         [](const Outcome &one) { return !one.asked.isEmpty(); });
+        if (asking == overEdit.cend() && dialog && !closeAsksNothing(page).isEmpty()) {
+            notCompared(page, escapeCheck, closeAsksNothing(page));
+            return;
+        }
+        if (asking == overEdit.cend() && !dialog) {
             notCompared(page, escapeCheck, QStringLiteral("its close over an edit asks nothing"));
             return;
         }
-        OpenPage escaped;
-        QVERIFY(edited(escaped));
-        count = UserPrompt::asked().size();
-        QTest::keyClick(keyboardOn(escaped->window()), Qt::Key_Escape);
-        PageFixture::waitIdle(escaped.get());
-        // An editor open over a cell takes the first Escape.
-        if (askedSince(count).isEmpty() && escaped->isVisible())
-            QTest::keyClick(keyboardOn(escaped->window()), Qt::Key_Escape);
-        PageFixture::waitIdle(escaped.get());
-        const QStringList byEscape = askedSince(count);
-        judged = 1;
-        if (byEscape != byClose)
-            faults << QStringLiteral("over an edit of %1 its close asks \"%2\"; Escape asked %3 and the window is %4")
-                          .arg(first.group, byClose.join(QStringLiteral("\" | \"")),
-                               byEscape.isEmpty() ? QStringLiteral("nothing")
-                                                  : QStringLiteral("\"%1\"").arg(byEscape.join(QStringLiteral("\" | \""))),
-                               escaped->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+        judged = overEdit.size();
+        if (asking != overEdit.cend()) {
+            // Every road closing over the edit asks as the first that asks:
+            // one that closes unasked, or asks otherwise, is a fault.
+            for (const Outcome &one : qAsConst(overEdit)) {
+                if (one.asked == asking->asked || (one.asked.isEmpty() && !one.closed) || (one.asked.isEmpty() && one.sent))
+                    continue;
+                faults << QStringLiteral("%1 asked %2 and the window is %3")
+                              .arg(one.road, quoted(one.asked),
+                                   one.closed ? QStringLiteral("closed") : QStringLiteral("open"));
+            }
+            if (!faults.isEmpty())
+                faults.prepend(QStringLiteral("over an edit of %1 %2 asks %3")
+                                   .arg(first.group, asking->road, quoted(asking->asked)));
+        } else {
+            // Nothing asks: every road closing it over the edit keeps the
+            // edit (the window stays, or the edit was sent).
+            QStringList lost;
+            QStringList changedLost;
+            for (const Outcome &one : qAsConst(overEdit)) {
+                if (one.closed && !one.sent)
+                    (one.heldChanged ? changedLost : lost) << one.road;
+            }
+            if (!changedLost.isEmpty())
+                faults << QStringLiteral("over an edit of %1, which the dialog holds as changed, %2 asked nothing "
+                                         "and the window closed")
+                              .arg(first.group, changedLost.join(QStringLiteral(", ")));
+            if (!lost.isEmpty())
+                faults << QStringLiteral("over an edit of %1 the dialog closed unasked, the edit neither kept nor "
+                                         "sent, by %2")
+                              .arg(first.group, lost.join(QStringLiteral(", ")));
+        }
         QVERIFY2(faults.isEmpty() || !checks(page, escapeCheck, first.group),
                  qPrintable(faults.join(QStringLiteral("; "))));
+        // With no edit, every road that closes over one (asking or not)
+        // closes at once, asking nothing.
+        QStringList asked;
+        for (const Outcome &edited : qAsConst(overEdit)) {
+            if (!edited.closed && edited.asked.isEmpty())
+                continue;
+            Outcome one;
+            if (!take(ClosingRoad{edited.road, edited.button}, false, &one))
+                continue;
+            ++judged;
+            if (!one.asked.isEmpty() || !one.closed)
+                asked << QStringLiteral("%1 asked %2 and the window is %3")
+                             .arg(one.road, quoted(one.asked),
+                                  one.closed ? QStringLiteral("closed") : QStringLiteral("open"));
+        }
+        QVERIFY2(asked.isEmpty() || !checks(page, noEditCheck, first.group),
+                 qPrintable(QStringLiteral("with no edit, %1").arg(asked.join(QStringLiteral("; ")))));
     }
     steps[page][QStringLiteral("row-end-and-escape")] += judged;
     pendingRecords = 1;

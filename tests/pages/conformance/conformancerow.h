@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QPair>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,6 +15,7 @@
 #include <functional>
 
 class MyDialog;
+class QAbstractButton;
 class QWidget;
 class QLineEdit;
 
@@ -373,6 +375,9 @@ struct Write
     // The device's answer to the write (default: the key, then 0xF8).
     QByteArray ack;
     bool ackGiven = false;
+    // No status of the answer is read: any answer is a success (a comment,
+    // a limit, a port's parameters); the device still answers as above.
+    bool statusUnread = false;
     // The device answers with the first echoBytes of the request's own
     // content (-1: all of it), then afterEcho: a write whose answer repeats
     // the bytes sent.
@@ -442,6 +447,11 @@ struct Write
         ackGiven = true;
         return *this;
     }
+    Write &anyAnswerSucceeds()
+    {
+        statusUnread = true;
+        return *this;
+    }
     Write &answeredWithItself(int bytes = -1, const QByteArray &then = QByteArray())
     {
         echoBytes = bytes;
@@ -453,6 +463,39 @@ struct Write
         if (echoBytes >= -1)
             return (echoBytes < 0 ? request : request.left(echoBytes)) + afterEcho;
         return ackGiven ? ack : key + QByteArray(1, char(0xF8));
+    }
+    // Where the answer carries the status byte 0xF8: right after the bytes
+    // of the key it repeats (the default answer's), or in their place where
+    // the status leads (a per-AC reply's, also under a key that itself
+    // begins with 0xF8), else the first after bytes of its own (a reply
+    // [0, status]); -1: no status is read, or an echo's answer.
+    int statusAt() const
+    {
+        if (statusUnread || echoBytes >= -1)
+            return -1;
+        if (!ackGiven)
+            return key.size();
+        int repeated = 0;
+        while (repeated < key.size() && repeated < ack.size() && ack.at(repeated) == key.at(repeated))
+            ++repeated;
+        for (int at = qMin(repeated, ack.size() - 1); at >= 0; --at) {
+            if (uchar(ack.at(at)) == 0xF8)
+                return at;
+        }
+        const int after = ack.indexOf(char(0xF8), repeated);
+        return after;
+    }
+    // The device's refusal of the request: what leads its status, then
+    // 0xF5 in the status's place (bare: nothing in its place, the status
+    // missing). Undeclared, the key leads it.
+    QByteArray refusal(const QByteArray &request, bool bare) const
+    {
+        QByteArray lead = key;
+        if (echoBytes >= -1)
+            lead = echoBytes < 0 ? request : request.left(echoBytes);
+        else if (statusAt() >= 0)
+            lead = answer(request).left(statusAt());
+        return bare ? lead : lead + char(0xF5);
     }
 };
 
@@ -518,6 +561,13 @@ struct Save
     // The edit of the second-save property, when the group's first editable
     // widget is not one (back: put it as it was).
     std::function<void(QWidget *group, bool back)> edit;
+    // No write's answer is read for a status.
+    Save &anyAnswerSucceeds()
+    {
+        for (Write &one : writes)
+            one.anyAnswerSucceeds();
+        return *this;
+    }
     // That edit is also the one made before this Save is pressed after a
     // failed read (a group whose records stand in a table, where no field
     // of the group can be edited).
@@ -1013,6 +1063,23 @@ struct Row
         QString copy;
     };
     QVector<StatusOverTwoRows> statusOverTwoRows;
+    // A window the page's canvas menu opens (the logic diagram editor),
+    // judged as the program opens it: its own window over the page, its
+    // canvas pressed, moved, released and double-clicked while its save
+    // writes. action: the menu's item; edit: the user's change saved; canvas:
+    // the widget the presses reach, at the point pressAt gives (a thing the
+    // user drags); saveButton: the window's save; shown: what the canvas
+    // holds (its tables and where they stand).
+    struct CanvasWindow
+    {
+        QString action;
+        std::function<void(QWidget *window)> edit;
+        std::function<QWidget *(QWidget *window)> canvas;
+        std::function<QPoint(QWidget *window)> pressAt;
+        std::function<QAbstractButton *(QWidget *window)> saveButton;
+        std::function<QString(QWidget *window)> shown;
+    };
+    QVector<CanvasWindow> canvasWindows;
     // A list whose pick of another item reads that item's status (a VRF
     // unit's), and which keeps taking the user's texts while that read runs:
     // the table of group (its first) stays enabled, and a text typed into

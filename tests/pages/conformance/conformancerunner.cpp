@@ -271,7 +271,7 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
                                     QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
                                     QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
-                                    QStringLiteral("beyond-reach")}) {
+                                    QStringLiteral("beyond-reach"), QStringLiteral("canvas-during-save")}) {
             if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
                 handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;
@@ -334,7 +334,7 @@ void Runner::cleanupTestCase()
                                 QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
                                 QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
                                 QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
-                                QStringLiteral("beyond-reach")}) {
+                                QStringLiteral("beyond-reach"), QStringLiteral("canvas-during-save")}) {
         int classes = 0;
         int judged = 0;
         for (auto it = steps.cbegin(); it != steps.cend(); ++it) {

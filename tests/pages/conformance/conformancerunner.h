@@ -187,6 +187,11 @@ private slots:
     // (Row::statusOverTwoRows, conformancestatusrows.cpp).
     void statusOverTwoRows_data();
     void statusOverTwoRows();
+    // A window the page's canvas menu opens, as the program opens it: its
+    // canvas pressed, moved, released and double-clicked during its save
+    // acts on nothing (Row::canvasWindows, conformancecanvasduring.cpp).
+    void canvasDuringSave_data();
+    void canvasDuringSave();
     // A list's pick read (Row::typedDuringPick): the list stays enabled
     // while it runs, and a text typed there goes out with the next Save.
     void typedDuringPick_data();

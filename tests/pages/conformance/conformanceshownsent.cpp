@@ -822,17 +822,16 @@ QStringList rowsOf(const QStringList &tables)
     return out;
 }
 
-// Whether a write's answer, as its row declares it, carries the status byte
-// after its key or echo (the default answer declares nothing: a row whose
-// Part gives no status keeps it too).
+// Whether a write's answer, as its row declares it, carries a status byte
+// the page reads (the default answer does, after the key; a row whose Part
+// reads none says so).
 bool givesStatus(const Write &write)
 {
+    if (write.statusUnread)
+        return false;
     if (write.echoBytes >= -1)
         return write.afterEcho.startsWith(char(0xF8));
-    if (!write.ackGiven)
-        return false;
-    return write.ack.size() > write.key.size() && write.ack.startsWith(write.key)
-           && uchar(write.ack.at(write.key.size())) == 0xF8;
+    return write.statusAt() >= 0;
 }
 
 // Whether any write of the Save is answered with a status the page can read.
@@ -885,7 +884,7 @@ void Runner::refusedSave()
             // its refusal is judged whatever the bare reply did.
             if (!wrote.isEmpty() && savedWell(plain, said) && !givesStatus(pressed)) {
                 notCompared(row.pageClass, refusedCheck,
-                            QStringLiteral("its writes' replies carry no status byte (one without any is a success)"));
+                            QStringLiteral("no status of its writes' replies is read (any reply is a success)"));
                 return;
             }
             // The page as the bare replies left it: read again, edited again.

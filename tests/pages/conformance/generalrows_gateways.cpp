@@ -286,7 +286,8 @@ void serialPorts(Row &row, bool networkId, uchar amplifierCode)
     if (amplifierCode)
         row.projectBytes << Row::HeldBytes{last(row), 0, QByteArray(1, char(amplifierCode))};
     // A mode of the user's parameters, so no network ID goes with it.
-    Save port = save(rs232, {write(0x201C, key(0x01), last(row))});
+    // The serial saves read no status: a reply echoing the sub-command is one.
+    Save port = save(rs232, {write(0x201C, key(0x01), last(row)).anyAnswerSucceeds()});
     port.edit = comboEdit(QStringLiteral("Convert"));
     if (paradox) {
         // Under "Paradox" the group's status line tells the gateway's link to
@@ -311,7 +312,7 @@ void serialPorts(Row &row, bool networkId, uchar amplifierCode)
     // (high byte first) and the AC brand.
     row.reads << read(0x201C, key(0x02), 7, rs485, QStringLiteral("Failed To Get RS485 Parameter!"))
                      .showing({choiceAt(0, 3), choiceAt(1), choiceAt(2), choiceAt(3), numberAt(4, 2), choiceAt(6)});
-    row.saves << save(rs485, {write(0x201C, key(0x03), last(row))});
+    row.saves << save(rs485, {write(0x201C, key(0x03), last(row)).anyAnswerSucceeds()});
 }
 
 void consoleSetting(Row &row)

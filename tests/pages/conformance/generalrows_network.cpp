@@ -137,7 +137,7 @@ QVector<Row> networkGeneralRows()
                   << save(server, {serverWrite(2), write(0x2024, key(0xBD, 0x01), 3)});
         Save dns = save(dnsGroup, {write(0x2024, key(0xBD, 0x00), 4)});
         dns.answer = unlockDns;
-        row.saves << dns << save(lan, {write(0x201C, key(0x09), 5), write(0x201C, key(0x0B), 6)});
+        row.saves << dns << save(lan, {write(0x201C, key(0x09), 5), write(0x201C, key(0x0B), 6)}).anyAnswerSucceeds();
         serverShown(row, server, true);
         rows << row;
     }

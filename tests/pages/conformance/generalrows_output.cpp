@@ -126,7 +126,7 @@ QVector<Row> outputGeneralRows()
         // Two channels whose mode bytes (127, 164) are not 0: leading edge.
         row.shows << Shown{dimming, QStringLiteral("LE Mode")} << Shown{dimming, QStringLiteral("2")};
         row.saves << modes << save(blackOut, {write(0x2024, key(0x01), 1)});
-        Save named = save(comments, {write(0xF010, key(1), 2)});
+        Save named = save(comments, {write(0xF010, key(1), 2).anyAnswerSucceeds()});
         named.edit = firstRowCellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
         named.onlyChanged = true;
         row.saves << named;
@@ -207,7 +207,7 @@ QVector<Row> outputGeneralRows()
         row.shows << Shown{blackOut, QStringLiteral("CH4")} << Shown{blackOut, QStringLiteral("Off")};
         Save named = save(comments, {});
         for (int channel = 1; channel <= 4; ++channel)
-            named.writes << write(0xF010, key(uchar(channel)), channel);
+            named.writes << write(0xF010, key(uchar(channel)), channel).anyAnswerSucceeds();
         named.edit = firstRowCellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
         named.onlyChanged = true;
         row.saves << save(QStringLiteral("Manual Programming"), {write(0x0282, QByteArray(), 0)}) << table << named;

@@ -201,12 +201,10 @@ QVector<Row> panelGeneralRows()
     {
         Row row = made("GeneralTemplate31", 32787);
         ledShowing(row);
-        // The dim time, the high and low limits and the colour. The low
-        // limit shows as the smallest of it, the high limit and 50, so the
-        // high limit is read as 255 (its slider at 100).
+        // The dim time, the high and low limits and the colour, each as the
+        // device holds it.
         row.reads << statusRead(0x2024, 0x5A, 6, QStringLiteral("Back Light Setting"),
                                 QStringLiteral("Failed To Get Back Light Setting!"))
-                         .withFixed(1, 0xFF)
                          .showing({choiceAt(0, 30), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
         row.saves << save(QStringLiteral("Back Light Setting"), {write(0x2024, key(0x5B), row.reads.size() - 1)});
         // The back light colour's red (byte 3) and blue (byte 5).

@@ -100,15 +100,14 @@ Write &statusRecord(Row &row, int length)
 }
 
 // The LED-limit layout: ten bytes of which the page keeps the dim time (4)
-// and the high (7) and low (8) limits; the others go out as 0. The low limit
-// shows as the smaller of it and the high limit, so the high limit is read
-// as 255 (its slider at 100), under which any low limit shows.
+// and the high (7) and low (8) limits, each shown as the device holds it;
+// the others go out as 0.
 void ledLimits(Row &row)
 {
     Write &back = statusRecord(row, 10);
     for (int unused : {0, 1, 2, 3, 5, 6, 9})
         back.zeroes(unused);
-    row.reads.last().withFixed(7, 0xFF).showing({choiceAt(4, 30), numberAt(7), numberAt(8)});
+    row.reads.last().showing({choiceAt(4, 30), numberAt(7), numberAt(8)});
     // The low limit 130 (byte 8) under it on its slider, held at 100; no
     // other slider stands there.
     row.shows << Shown{luminance, QStringLiteral("slider 100")};
@@ -371,12 +370,9 @@ QVector<Row> panelGeneralRows2()
         statusRecord(row, 10).zeroes(9);
         // The jump page (102: "AirConditioner") and its delay, the LED
         // limits, the dim time (30 shows as 0 does), the display time, the
-        // lock delay and the button limits. A low limit shows under its high
-        // one, so both high limits are read as 255 (their sliders at 100).
+        // lock delay and the button limits, each as the device holds it.
         row.reads.last()
             .mayBeShort(9)
-            .withFixed(2, 0xFF)
-            .withFixed(7, 0xFF)
             .showing({choiceAt(0, 102), choiceAt(1, 30), numberAt(2), numberAt(3), choiceAt(4, 60), ticksAt(5),
                       choiceAt(6, 30), numberAt(7), numberAt(8)});
         row.reads.last().failed = QStringLiteral("Failed To LED Luminance Setting (Time Out)!");

@@ -253,7 +253,7 @@ QVector<Row> sensorGeneralRows()
         row.reads << read(0xE018, key(0xFF), 1, local,
                           QStringLiteral("Failed To Get Enable Setup Of Device Local Control!"))
                          .showing({choiceAt(0)});
-        row.saves << save(local, {write(0xE01C, key(0xFF), last(row))});
+        row.saves << save(local, {write(0xE01C, key(0xFF), last(row)).anyAnswerSucceeds()});
         rows << row;
     }
 

@@ -30,7 +30,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHash>
@@ -44,6 +47,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -56,8 +60,10 @@
 #include <QSpinBox>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 #include <QValidator>
 #include <QtTest>
 
@@ -141,6 +147,11 @@ QString highlightOf(const QAbstractItemView *view)
 
 void showWidget(QWidget *widget, QStringList &out)
 {
+    // A painted widget (a diagram, a chart, a control, a label or button
+    // drawn over) says what it paints from in its accessible description,
+    // whatever else it shows: a value painted there is part of the group's.
+    if (!widget->accessibleDescription().isEmpty())
+        out << QStringLiteral("painted ") + widget->accessibleDescription();
     // Scroll bars come and go with a table's size, not with what it shows.
     if (qobject_cast<QPushButton *>(widget) || qobject_cast<QScrollBar *>(widget))
         return;
@@ -179,10 +190,6 @@ void showWidget(QWidget *widget, QStringList &out)
                 out << (table->item(r, c) ? table->item(r, c)->text() : QString());
         }
     }
-    // A painted widget (a diagram, a chart, a control) says what it
-    // paints from in its accessible description.
-    else if (!widget->accessibleDescription().isEmpty())
-        out << QStringLiteral("painted ") + widget->accessibleDescription();
 }
 
 void markWidget(QWidget *widget, QStringList &out)
@@ -244,6 +251,15 @@ QStringList shownIn(QWidget *group)
     for (QWidget *widget : group->findChildren<QWidget *>())
         showWidget(widget, out);
     return out;
+}
+
+QPushButton *liveButton(QWidget *window, const QString &text)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->isEnabled() && QString(button->text()).remove(QLatin1Char('&')) == text)
+            return button;
+    }
+    return nullptr;
 }
 
 bool writes(const QPushButton *button)
@@ -388,6 +404,17 @@ void keyOn(QWidget *widget, int key)
     MyDialog *page = waitAfterKeys ? pageOf(widget) : nullptr;
     if (page)
         PageFixture::waitIdle(page);
+}
+
+void dragOn(QWidget *widget, const QPoint &from, const QPoint &by)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 3; ++step) {
+        const QPoint at = from + by * step / 3;
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, from + by);
 }
 
 void pick(QComboBox *combo, int index)
@@ -777,6 +804,67 @@ QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page)
     return editor && !editor->isReadOnly() ? editor : nullptr;
 }
 
+
+// Files as the user drops them from a file manager: one of each kind the
+// program takes by a drop (a firmware image, a hex file, a gateway image).
+namespace {
+
+QList<QUrl> droppedFiles()
+{
+    static QTemporaryDir folder;
+    static const QList<QUrl> files = [] {
+        QList<QUrl> out;
+        for (const char *name : {"dropped.bin", "dropped.hex", "dropped.ebl"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QByteArray(64, '\x5a'));
+            out << QUrl::fromLocalFile(file.fileName());
+        }
+        return out;
+    }();
+    return files;
+}
+
+} // namespace
+
+// Files dropped on the widget's middle as the window system hands a drop
+// over: to the nearest widget under the point that takes drops, entered,
+// moved over and dropped on while each step is taken (a held one refused).
+int dropFiles(QWidget *widget)
+{
+    int dropped = 0;
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    for (const QUrl &file : droppedFiles()) {
+        QWidget *target = window->childAt(at);
+        if (!target)
+            target = window;
+        while (!target->isWindow() && !target->acceptDrops())
+            target = target->parentWidget();
+        if (!target->acceptDrops())
+            return dropped;
+        QMimeData data;
+        data.setUrls({file});
+        data.setText(file.toLocalFile());
+        const QPoint local = target->mapFrom(window, at);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QDragEnterEvent enter(local, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            continue;
+        QDragMoveEvent move(local, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        if (!move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(target, &leave);
+            continue;
+        }
+        QDropEvent drop(local, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        ++dropped;
+    }
+    return dropped;
+}
 
 namespace {
 

@@ -15,6 +15,7 @@
 class MyDialog;
 class QComboBox;
 class QLineEdit;
+class QPoint;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -50,6 +51,9 @@ QString groupOf(const QWidget *widget);
 // Shown to the user once the tab or page holding it is picked: not hidden
 // itself, nor any of its parents up to page other than a tab's page.
 bool shownOn(const QWidget *widget, const QWidget *page);
+
+// The shown, enabled push button of text (its & aside) in window, or null.
+QPushButton *liveButton(QWidget *window, const QString &text);
 
 // The page's shown buttons of text in groups titled group, in order.
 QList<QPushButton *> buttonsLike(QWidget *page, const QString &group, const QString &text);
@@ -105,6 +109,9 @@ MyDialog *pageOf(QWidget *widget);
 // A key pressed on a widget that has the focus; a job it starts (a pick
 // that reads another item) ends before the user goes on.
 void keyOn(QWidget *widget, int key);
+// A drag by the left button on widget from from by by: the press, three
+// moves with the button held, the release.
+void dragOn(QWidget *widget, const QPoint &from, const QPoint &by);
 
 // The user's pick of an item of a combo, with the keys that walk its items
 // (each step is the user's pick, as the popup reports it).
@@ -195,6 +202,12 @@ bool inPlace(QTableWidget *table);
 // clicked (its row's editors open), an EditListCtrl cell double-clicked.
 // Null when the cell opens no editor that takes input.
 QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page);
+
+// Files dropped on the widget's middle as the window system hands a drop
+// over (to the nearest widget under the point that takes drops): one of
+// each kind the program takes by a drop. How many drops were made (a file
+// whose drag was refused is not dropped).
+int dropFiles(QWidget *widget);
 
 // While timer runs, each message a step's clicks open (a warning) is closed
 // as the user closes it.

@@ -356,6 +356,8 @@ QVector<Row> areasceneRows()
                                                0xF024, 0xF026, [](SceneCommentDlg &self) { self.initDevice(); },
                                                {areaComment, {0xF024, QByteArray(), {textAt(0, 20)}}});
         r.saves.first().silentSuccess = true;
+        // A reply repeating the area and scene is the comment taken.
+        r.saves.first().anyAnswerSucceeds();
         keepsProject(r, {QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")},
                      seedDmxSceneProject);
         rows << r;
@@ -366,6 +368,7 @@ QVector<Row> areasceneRows()
             QStringLiteral("Modify Sequence Comment"), 0xF028, 0xF030,
             [](SequenceCommentDlg &self) { self.initDevice(); },
             {areaComment, {0xF028, QByteArray(), {textAt(0, 20)}}});
+        r.saves.first().anyAnswerSucceeds();
         rows << r;
     }
     {

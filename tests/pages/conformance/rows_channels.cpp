@@ -241,8 +241,9 @@ Row areaChannelPage(const char *pageClass, int type, int channels, bool limits, 
                    .showing({textAt(0, 20)});
     r.saves << settingDialog(QStringLiteral("Load Type"), write(0xF014, QByteArray(), load).answeredWith(f8));
     if (limits) {
-        r.saves << settingDialog(QStringLiteral("Lowest Limit"), write(0xF018, bytes("00"), lowest))
-                << settingDialog(QStringLiteral("Highest Limit"), write(0xF018, bytes("01"), highest));
+        // A limit's reply repeats its selector and carries no status.
+        r.saves << settingDialog(QStringLiteral("Lowest Limit"), write(0xF018, bytes("00"), lowest).anyAnswerSucceeds())
+                << settingDialog(QStringLiteral("Highest Limit"), write(0xF018, bytes("01"), highest).anyAnswerSucceeds());
     } else {
         r.saves << settingDialog(QStringLiteral("Switching On Delay"),
                                  write(0xF04F, QByteArray(), switchOn).answeredWith(f8))

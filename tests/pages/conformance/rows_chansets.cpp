@@ -122,6 +122,8 @@ Row channelDialog(const char *dialog, const ChannelCase &c)
     Write sent = write(c.writeOperation, c.key, setting);
     if (c.answeredByStatus)
         sent.answeredWith(f8);
+    else
+        sent.anyAnswerSucceeds();
     r.saves << dialogSave(group, {sent}, c.column);
     for (const QString &text : c.shows)
         r.shows << Shown{group, text};

@@ -246,8 +246,8 @@ Row parameterFramePage()
         Write value = write(0x2000, one(0xA3), present + 1 + qMin(i + 1, 5)).range(1);
         if (i == 4)
             value.masks(1, 0x0F);
-        parameters.writes << value << write(0x2000, one(1) + one(stores[i]), -1)
-                          << write(0x2000, one(1) + one(stores[i]), -1);
+        parameters.writes << value.anyAnswerSucceeds() << write(0x2000, one(1) + one(stores[i]), -1).anyAnswerSucceeds()
+                          << write(0x2000, one(1) + one(stores[i]), -1).anyAnswerSucceeds();
     }
     parameters.onlyChanged = true;
     parameters.edit = typePowerOnLower();
@@ -390,7 +390,7 @@ Row controlPage()
                            .withFixed(1, 2)
                            .withFixed(2, 0x20)
                            .showing({numberAt(0), FieldAt{3, 2, 'A', false, 1}}));
-    r.saves << save(QStringLiteral("Channel Comment"), {write(0xF010, one(1), comment)});
+    r.saves << save(QStringLiteral("Channel Comment"), {write(0xF010, one(1), comment).anyAnswerSucceeds()});
     Save send = save(QStringLiteral("Channel Test"), {write(0x2004, bytes("0B01"), setting).answeredWith(bytes("0B01F8"))});
     send.button = QStringLiteral("Send");
     // A test setting sent to the channel at once: whether the gateway keeps

@@ -249,7 +249,7 @@ Row loadTestDialog()
                    .mayBeShort(0)
                    .byButton(QStringLiteral("Read Channel Comment"))
                    .showing({textAt(0, 20)});
-    Save modify = save(address, {write(0xF010, one(9), -1)});
+    Save modify = save(address, {write(0xF010, one(9), -1).anyAnswerSucceeds()});
     modify.button = QStringLiteral("Modify Channel Comment");
     modify.command = true;
     r.saves << modify;

@@ -88,7 +88,8 @@ void lanWithCheckValue(Row &row)
                      .mayBeShort(12)
                      .besidesTheBlock()
                      .showing({numberAt(0, 4), numberAt(4, 4), numberAt(8, 4), numberAt(12, 6)});
-    row.saves << save(lanGroup, {write(0x201C, key(0x09), first), write(0x201C, key(0x0B), first + 1)});
+    row.saves << save(lanGroup, {write(0x201C, key(0x09), first).anyAnswerSucceeds(),
+                                 write(0x201C, key(0x0B), first + 1).anyAnswerSucceeds()});
 }
 
 // A port in one record after its status: protocol, address, mask and
@@ -141,8 +142,10 @@ QVector<Row> networkedGeneralRows()
                          .showing({textAt(0, 4)});
         // A password with a byte above 0x7F ("Abéz" read as Latin-1).
         row.heldBytes << Row::HeldBytes{server + 2, 0, bytes("4162e97a")};
+        // The old server records: no status of their replies is read.
         row.saves << save(serverGroup, {write(0x201C, key(0x05), server + 1), write(0x201C, key(0x07), server + 2),
-                                        write(0x201C, key(0x0F), server)});
+                                        write(0x201C, key(0x0F), server)})
+                         .anyAnswerSucceeds();
         lanWithCheckValue(row);
         rows << row;
     }

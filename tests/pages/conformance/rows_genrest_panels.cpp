@@ -100,7 +100,8 @@ Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup,
         row.reads << table;
     }
     row.reads[0].withFixed(0, 0x00).withFixed(1, 18).withFixed(2, 0x00).withFixed(3, 19);
-    Save entry = save(group, {write(0xA148, bytes("0000"), 0).range(0, 4)});
+    // Only a missing reply fails the entry's write.
+    Save entry = save(group, {write(0xA148, bytes("0000"), 0).range(0, 4).anyAnswerSucceeds()});
     entry.button = QStringLiteral("Write");
     // Another icon chosen for key 1 (as the gallery would), then its own;
     // a picture that takes no press (its table held, its read failed)
@@ -219,12 +220,8 @@ QVector<Row> panelAndImageRows()
         // The jump page ('h': "Music") and its delay (30 s), the LCD limits,
         // the dim delay (60: "1 minute"; 0 shows the first, "30 seconds"),
         // the display-time tick, the lock delay, the button limits and the
-        // touch chip (2: "GT9137"); the IR method (1: "Auto IR Method"). A
-        // low limit shows no higher than its high one: the high limits are
-        // kept at 100.
+        // touch chip (2: "GT9137"); the IR method (1: "Auto IR Method").
         row.reads << read(0xE010, QByteArray(), 10, luminance, QStringLiteral("Failed To LED Luminance Setting (Time Out)!"), f8)
-                         .withFixed(2, 100)
-                         .withFixed(7, 100)
                          .showing({choiceAt(0, 'h'), choiceAt(1, 30), numberAt(2), numberAt(3), choiceAt(4, 60),
                                    choiceAt(5), choiceAt(6, 30), numberAt(7), numberAt(8), choiceAt(9, 2)})
                   << read(0x2024, key(0x9E), 1, ir, QStringLiteral("Failed To Get IR Emitter Type!"))

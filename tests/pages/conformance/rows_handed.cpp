@@ -150,7 +150,9 @@ Row keyPageFunctionDialog()
     // Key 1's command (type first); the modes and comments are the page's.
     showingOnly(r, {{0xE000, commandFields(typeFirst(Numbering::General))}});
     // The command read follows the mode read and the keys' comments.
-    Save rows = editedRows(commands, {write(0xE002, bytes("0101"), settingKeys + 1).padded(1)}, typeIntoFirstRow(4));
+    // The key pages' command writes read no status.
+    Save rows = editedRows(commands, {write(0xE002, bytes("0101"), settingKeys + 1).padded(1).anyAnswerSucceeds()},
+                           typeIntoFirstRow(4));
     r.saves << rows;
     // The odd pattern's command targets subnet 0x7F and device 0xA4.
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
@@ -233,7 +235,7 @@ Row sensorFunctionDialog()
         return new OpenedByPage<EditSensorFunctionDlg>(QStringLiteral("IRReceiverTemplate1"),
                                                        QStringLiteral("Command"), takeSensorFunctionEditor);
     };
-    Save rows = editedRows(commands, {write(0xD80A, bytes("000000"), 24)}, typeIntoFirstRow(3));
+    Save rows = editedRows(commands, {write(0xD80A, bytes("000000"), 24).anyAnswerSucceeds()}, typeIntoFirstRow(3));
     r.saves << rows;
     // Key 1's command (subnet first, type last).
     showingOnly(r, {{0xD814, commandFields(typeLast(Numbering::Older))}});
@@ -346,7 +348,7 @@ Row motionCommandDialog()
     Save rows = editedRows(commands, {}, typeIntoFirstRow(3));
     for (int i = 0; i < r.reads.size(); ++i) {
         if (r.reads.at(i).operation == 0xD814)
-            rows.writes << write(0xD80A, r.reads.at(i).key, i);
+            rows.writes << write(0xD80A, r.reads.at(i).key, i).anyAnswerSucceeds();
     }
     r.saves << rows;
     // The commands (subnet first, type last).

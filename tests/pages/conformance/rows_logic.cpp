@@ -3,6 +3,7 @@
 // its live state and its eight commands. The status Save sends the status
 // bytes of every block; "Save Logic" sends block 1's condition as read.
 #include "rows_logic.h"
+#include "rows_logiceditor.h"
 
 #include "commandtypes.h"
 #include "cppsqlite3db.h"
@@ -790,7 +791,16 @@ QVector<Row> logicDiagramRows()
     r.reads.last().showing({textAt(0, 20)});
     diagram(0xDA30, bytes("0001"), 20, "Failed To Get Table Output Comment!");
     r.reads.last().showing({textAt(0, 20)});
-    r.saves << save(devices, {write(0xF116, bytes("01"), 0)});
+    r.saves << save(devices, {write(0xF116, bytes("01"), 0).anyAnswerSucceeds()});
+    // "Modify Logic Diagram" of the canvas's menu opens the editor on the
+    // logic picked, as a window of its own; the user drags the table and
+    // saves: the table list, then each listed table's record, each answered
+    // with the status alone.
+    r.answers << Row::Answer{0xDA16, QByteArray(), bytes("F8"), true}
+              << Row::Answer{0xDA1A, QByteArray(), bytes("F8"), true};
+    r.canvasWindows << Row::CanvasWindow{
+        QStringLiteral("&Modify Logic Diagram"), [](QWidget *window) { dragFirstTable(window, false); },
+        logicCanvas, logicFirstTable, logicEditorSave, logicCanvasTables};
     // Logic number 2 picked in the chooser: its diagram, read as number 1's
     // under its own number (which the replies repeat); the output comment
     // counts the tables of every logic before it (ten each).

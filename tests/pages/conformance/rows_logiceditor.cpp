@@ -9,6 +9,7 @@
 #include "rows_logiceditor.h"
 
 #include "hostedwindow.h"
+#include "pagehands.h"
 #include "logictopoctrl.h"
 #include "logictopomainplatform.h"
 #include "rows_logic.h"
@@ -47,15 +48,13 @@ MyDialog *openEditor()
         }
     });
     QPushButton *modify = nullptr;
-    QPushButton *save = nullptr;
+    QAbstractButton *save = logicEditorSave(editor);
     QList<QWidget *> tools;
     for (QPushButton *button : editor->findChildren<QPushButton *>()) {
         if (button->text() == QLatin1String("Modify Comment"))
             modify = button;
         else if (button->property("logicType").isValid())
             tools << button;
-        else if (button->text().isEmpty() && !button->icon().isNull())
-            save = button;
     }
     auto *canvas = editor->findChild<LogicTopoCtrl *>();
     HostedWindow::gather(editor, commentGroup, {editor->findChild<QLineEdit *>(), modify});
@@ -73,27 +72,49 @@ MyDialog *openEditor()
     return host;
 }
 
-// The diagram's edit as the user makes it: its first table dragged on the
-// canvas by a few pixels (back: dragged back).
+} // namespace
+
+QAbstractButton *logicEditorSave(QWidget *editor)
+{
+    for (QPushButton *button : editor->findChildren<QPushButton *>()) {
+        if (button->text().isEmpty() && !button->icon().isNull() && !button->property("logicType").isValid())
+            return button;
+    }
+    return nullptr;
+}
+
 void dragFirstTable(QWidget *group, bool back)
 {
     auto *canvas = group->findChild<LogicTopoCtrl *>();
     if (!canvas || canvas->tables().isEmpty())
         return;
-    const LogicTopoTable &first = canvas->tables().first();
-    const QPoint by = back ? QPoint(-30, -20) : QPoint(30, 20);
-    const QPoint from(first.x + 20, first.y + 20);
-    QWidget *view = canvas->viewport();
-    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 3; ++step) {
-        const QPoint at = from + by * step / 3;
-        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &move);
-    }
-    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, from + by);
+    dragOn(canvas->viewport(), logicFirstTable(group), back ? QPoint(-30, -20) : QPoint(30, 20));
 }
 
-} // namespace
+QWidget *logicCanvas(QWidget *editor)
+{
+    auto *canvas = editor->findChild<LogicTopoCtrl *>();
+    return canvas ? canvas->viewport() : nullptr;
+}
+
+QPoint logicFirstTable(QWidget *editor)
+{
+    const auto *canvas = editor->findChild<LogicTopoCtrl *>();
+    if (!canvas || canvas->tables().isEmpty())
+        return QPoint(5, 5);
+    return QPoint(canvas->tables().first().x + 20, canvas->tables().first().y + 20);
+}
+
+QString logicCanvasTables(QWidget *editor)
+{
+    const auto *canvas = editor->findChild<LogicTopoCtrl *>();
+    if (!canvas)
+        return QString();
+    QStringList out;
+    for (const LogicTopoTable &table : canvas->tables())
+        out << QStringLiteral("table at %1,%2").arg(table.x).arg(table.y);
+    return out.join(QStringLiteral("; "));
+}
 
 QVector<Row> logicEditorRows()
 {

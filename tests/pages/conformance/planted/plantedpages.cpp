@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QEvent>
 
 #include <QButtonGroup>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPair>
 #include <QPixmap>
@@ -97,6 +99,7 @@ Watched watchedPicture(Fault fault)
     case Fault::PictureOpensOnKey: return {QEvent::KeyPress};
     case Fault::PictureOpensOnDrag: return {QEvent::MouseMove, true};
     case Fault::PictureOpensOnMouseMove: return {QEvent::MouseMove, false};
+    case Fault::PictureOpensOnDrop: return {QEvent::Drop};
     case Fault::PictureTurnsWhileHeld: return {QEvent::Wheel, false, Watched::Turns};
     case Fault::PicturePressWrites: return {QEvent::MouseButtonPress, false, Watched::Writes};
     default: return {};
@@ -180,11 +183,13 @@ public:
         column->addWidget(select);
 
         Block delayBlock(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), getDelay},
-                         {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, 5);
+                         {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0,
+                          fault == Fault::PlainStatusIgnored ? -1 : 0},
+                         5);
         delayBlock.readButton(QStringLiteral("Read"), 6)
             .field(QStringLiteral("Delay (min):"), Field::u8(0))
             .field(QStringLiteral("Steps:"),
-                   fault == Fault::SliderLabelKept ? Field::u8(1).range(0, 10).shownAs(EditorKind::Slider) : Field::u8(1));
+                   fault == Fault::SliderLabelKept || fault == Fault::SliderPaintedKept ? Field::u8(1).range(0, 10).shownAs(EditorKind::Slider) : Field::u8(1));
         if (fault == Fault::ShortReplyShown)
             delayBlock.length(2).atLeast(1);
         delay = &addBlock(delayBlock);
@@ -261,6 +266,36 @@ public:
                 QMetaObject::invokeMethod(stepsShown, [this, text] { stepsShown->setText(text); }, Qt::QueuedConnection);
             });
         }
+        if (fault == Fault::ExitClosesUnasked) {
+            // Its Exit hides the dialog as an accepted one, past the
+            // question its close asks.
+            auto *exit = new QPushButton(QStringLiteral("Exit"), this);
+            column->addWidget(exit);
+            connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+        }
+        if (fault == Fault::ExitHidesDuringSave) {
+            exitButton = new QPushButton(QStringLiteral("Exit"), this);
+            column->addWidget(exitButton);
+            connect(exitButton, &QPushButton::clicked, this, &QWidget::hide);
+        }
+        if (fault == Fault::SliderPaintedKept) {
+            // A swatch of the steps: what it shows is in its description.
+            auto *slider = delay->widgetAs<QSlider>(1);
+            stepsPainted = new QPushButton(delay->group());
+            stepsPainted->setFlat(true);
+            stepsPainted->setFocusPolicy(Qt::NoFocus);
+            delay->grid()->addWidget(stepsPainted, 9, 0, 1, 2);
+            const auto paint = [this](const QString &steps) {
+                stepsPainted->setAccessibleDescription(QStringLiteral("%1 steps").arg(steps));
+            };
+            if (slider)
+                connect(slider, &QSlider::valueChanged, stepsPainted,
+                        [paint](int value) { paint(QString::number(value)); });
+            delay->onShown([this, paint](const QByteArray &record) {
+                const QString text = QString::number(uchar(record.at(1)));
+                QMetaObject::invokeMethod(stepsPainted, [paint, text] { paint(text); }, Qt::QueuedConnection);
+            });
+        }
         if (fault == Fault::PictureFlipsWhileHeld) {
             picture = new QLabel(delay->group());
             picture->setFixedSize(40, 20);
@@ -283,7 +318,22 @@ public:
             picture->setMinimumSize(40, 20);
             delay->grid()->addWidget(picture, 9, 0, 1, 2);
             picture->installEventFilter(this);
+            // It follows the pointer (a move with no button held reaches a
+            // widget's own filters only so) and takes dropped files.
+            picture->setMouseTracking(true);
+            picture->setAcceptDrops(true);
             keepEditorsUntilRead({picture}, [this] { return delay->isRead(); });
+        }
+        if (fault == Fault::HeldPictureOwnFilter || fault == Fault::DropTakenDuringJob) {
+            // The page takes a file dropped on its picture as the picture's
+            // file, shown by name (Qt hands a drop on a disabled widget on
+            // to the page); a drop on a held picture or during a job only
+            // the base refuses (but where the fault takes it ahead of the
+            // base).
+            setAcceptDrops(true);
+            takesDrops = true;
+            if (fault == Fault::DropTakenDuringJob)
+                qApp->installEventFilter(this);
         }
         if (fault == Fault::RefusalSaidSuccess) {
             addJob(5, [this] {
@@ -313,6 +363,7 @@ public:
         if (fault == Fault::PictureOpensWhileHeld || watchedPicture(fault).type != QEvent::None) {
             picture = new QLabel(QStringLiteral("(picture)"), delay->group());
             picture->setMinimumSize(40, 20);
+            picture->setAcceptDrops(watchedPicture(fault).type == QEvent::Drop);
             delay->grid()->addWidget(picture, 9, 0, 1, 2);
             qApp->installEventFilter(this);
         }
@@ -401,6 +452,20 @@ public:
                                             key + level->record());
                 if (!reply.ok())
                     report(QStringLiteral("Failed To Save Level!"));
+            });
+        }
+        if (fault == Fault::StatusBeforeKeyIgnored) {
+            // The level's Save written by the page itself: any reply to it
+            // is taken as success.
+            addJob(8, [this] {
+                const QByteArray key(1, char(channel->currentIndex() + 1));
+                const BusReply reply = call({BusOperation::Writes, QStringLiteral("Save Level"), saveLevel, {}, 0, -1},
+                                            key + level->record());
+                if (!reply.ok()) {
+                    report(QStringLiteral("Save Level (Time Out)!"));
+                    return;
+                }
+                report(QStringLiteral("Success!"), InfoSuccess);
             });
         }
         if (fault == Fault::ForeignKeySaidButShown) {
@@ -539,9 +604,22 @@ public:
             UserPrompt::exec(chooser);
             return true;
         }
+        // A file dragged over the pictures that take one is taken.
+        if (picture && watched == picture
+            && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)
+            && (fault == Fault::HeldPictureOwnFilter || watchedPicture(fault).type == QEvent::Drop)) {
+            static_cast<QDropEvent *>(event)->acceptProposedAction();
+            return true;
+        }
+        if (watched == this && event->type() == QEvent::Drop && fault == Fault::DropTakenDuringJob) {
+            dropEvent(static_cast<QDropEvent *>(event));
+            return true;
+        }
+        const auto *moved = event->type() == QEvent::MouseMove ? static_cast<const QMouseEvent *>(event) : nullptr;
         if (picture && watched == picture && fault == Fault::HeldPictureOwnFilter
             && (event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::Wheel
-                || event->type() == QEvent::ContextMenu)) {
+                || event->type() == QEvent::ContextMenu || event->type() == QEvent::Drop
+                || (moved && moved->buttons() == Qt::NoButton))) {
             QDialog chooser(this);
             chooser.setWindowTitle(QStringLiteral("Choose Picture"));
             UserPrompt::exec(chooser);
@@ -590,11 +668,33 @@ public:
         return DevicePage::eventFilter(watched, event);
     }
 
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        if (takesDrops && event->mimeData()->hasUrls())
+            event->acceptProposedAction();
+    }
+
+    void dragMoveEvent(QDragMoveEvent *event) override
+    {
+        if (takesDrops && event->mimeData()->hasUrls())
+            event->acceptProposedAction();
+    }
+
+    void dropEvent(QDropEvent *event) override
+    {
+        if (!takesDrops || !event->mimeData()->hasUrls())
+            return;
+        event->acceptProposedAction();
+        if (picture && picture->rect().contains(picture->mapFrom(this, event->pos())))
+            picture->setText(event->mimeData()->urls().constFirst().fileName());
+    }
+
     // Whatever closes the window over an edited delay asks about it (but
     // where a fault closes it unasked).
     bool closeKeptForChanges() override
     {
-        if (!editedByUser || fault == Fault::EscapeClosesUnasked || fault == Fault::DialogClosesUnasked)
+        if ((!editedByUser && fault != Fault::AsksWithNoEdit) || fault == Fault::EscapeClosesUnasked
+            || fault == Fault::DialogClosesUnasked)
             return false;
         editedByUser = false;
         if (UserPrompt::question(this, QStringLiteral("Prompt"),
@@ -627,6 +727,8 @@ public:
         // A Save pressed meanwhile would go once the job has ended.
         if (fault == Fault::SaveLiveDuringJob)
             delay->saveButton()->setEnabled(true);
+        if (exitButton)
+            exitButton->setEnabled(true);
     }
 
     // The channel the level block is keyed by.
@@ -671,6 +773,9 @@ public:
     QLabel *picture = nullptr;
     bool flipped = false;
     QLabel *stepsShown = nullptr;
+    QPushButton *stepsPainted = nullptr;
+    bool takesDrops = false;
+    QPushButton *exitButton = nullptr;
     bool editedByUser = false;
     QSpinBox *repeats = nullptr;
     QLabel *reading = nullptr;
@@ -712,6 +817,8 @@ QString pageName(Fault fault)
     case Fault::RefusalSaidSuccess: return QStringLiteral("PlantedRefusalSaidSuccess");
     case Fault::RefusalSaidNothing: return QStringLiteral("PlantedRefusalSaidNothing");
     case Fault::StatusByteIgnored: return QStringLiteral("PlantedStatusByteIgnored");
+    case Fault::StatusBeforeKeyIgnored: return QStringLiteral("PlantedStatusBeforeKeyIgnored");
+    case Fault::PlainStatusIgnored: return QStringLiteral("PlantedPlainStatusIgnored");
     case Fault::HeldPictureOwnFilter: return QStringLiteral("PlantedHeldPictureOwnFilter");
     case Fault::PlainTableTabMovesRow: return QStringLiteral("PlantedPlainTableTabMovesRow");
     case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
@@ -739,6 +846,12 @@ QString pageName(Fault fault)
     case Fault::PictureOpensOnKey: return QStringLiteral("PlantedPictureOpensOnKey");
     case Fault::PictureOpensOnDrag: return QStringLiteral("PlantedPictureOpensOnDrag");
     case Fault::PictureOpensOnMouseMove: return QStringLiteral("PlantedPictureOpensOnMouseMove");
+    case Fault::PictureOpensOnDrop: return QStringLiteral("PlantedPictureOpensOnDrop");
+    case Fault::DropTakenDuringJob: return QStringLiteral("PlantedDropTakenDuringJob");
+    case Fault::ExitClosesUnasked: return QStringLiteral("PlantedExitClosesUnasked");
+    case Fault::AsksWithNoEdit: return QStringLiteral("PlantedAsksWithNoEdit");
+    case Fault::ExitHidesDuringSave: return QStringLiteral("PlantedExitHidesDuringSave");
+    case Fault::SliderPaintedKept: return QStringLiteral("PlantedSliderPaintedKept");
     case Fault::PictureTurnsWhileHeld: return QStringLiteral("PlantedPictureTurnsWhileHeld");
     case Fault::PicturePressWrites: return QStringLiteral("PlantedPicturePressWrites");
     case Fault::BacktabMovesRow: return QStringLiteral("PlantedBacktabMovesRow");
@@ -767,6 +880,8 @@ QVector<Fault> faults()
             Fault::RefusalSaidSuccess,
             Fault::RefusalSaidNothing,
             Fault::StatusByteIgnored,
+            Fault::StatusBeforeKeyIgnored,
+            Fault::PlainStatusIgnored,
             Fault::TabMovesRow,
             Fault::EscapeClosesUnasked,
             Fault::InputLiveOverFailedRead,
@@ -796,6 +911,7 @@ QVector<Fault> faults()
             Fault::PictureOpensOnKey,
             Fault::PictureOpensOnDrag,
             Fault::PictureOpensOnMouseMove,
+            Fault::PictureOpensOnDrop,
             Fault::PictureTurnsWhileHeld,
             Fault::PicturePressWrites,
             // rowEndAndEscape
@@ -803,9 +919,17 @@ QVector<Fault> faults()
             Fault::DialogClosesUnasked,
             // roadsDuringJob
             Fault::RowClickRefusedSilently,
+            Fault::DropTakenDuringJob,
             // pressedWhileHeld: the base's hold of a picture's own filter
             Fault::HeldPictureOwnFilter,
-            Fault::PlainTableTabMovesRow};
+            Fault::PlainTableTabMovesRow,
+            // rowEndAndEscape: every road that closes
+            Fault::ExitClosesUnasked,
+            Fault::AsksWithNoEdit,
+            // closingDuringSave: its button
+            Fault::ExitHidesDuringSave,
+            // shownAsSent: a painted widget's value
+            Fault::SliderPaintedKept};
 }
 
 void declareOperations()
@@ -845,6 +969,9 @@ Conformance::Row row(Fault fault)
     // The delay's write answered with the status byte its record gives.
     if (fault == Fault::StatusByteIgnored || fault == Fault::RefusalSaidNothing)
         out.saves[0].writes[0].answeredWith(bytes("F8"));
+    // The level's answered with the status alone, the channel not repeated.
+    if (fault == Fault::StatusBeforeKeyIgnored)
+        out.saves[1].writes[0].answeredWith(bytes("F8"));
     out.selectors << deviceCombo();
     // A channel combo the page base does not hold during jobs is found by
     // its group.

@@ -118,6 +118,7 @@ enum class Fault {
     PictureOpensOnKey,
     PictureOpensOnDrag,
     PictureOpensOnMouseMove,
+    PictureOpensOnDrop,
     // The same picture turned by a wheel turn (the next picture shown), and
     // one whose press sends the delay.
     PictureTurnsWhileHeld,
@@ -133,6 +134,10 @@ enum class Fault {
     // refuses a row's double-click with the job's words and its click
     // without one.
     RowClickRefusedSilently,
+    // roadsDuringJob: the page of HeldPictureOwnFilter taking a file
+    // dropped on it while its job runs, by a filter of its own on the
+    // whole application (ahead of the base's refusal).
+    DropTakenDuringJob,
     // shownAsSent: the delay's steps on a slider of 0 to 10, beside a label
     // that shows the steps as the record brought them and follows the
     // slider's moves alone: a key at the slider's end, which moves nothing,
@@ -152,17 +157,39 @@ enum class Fault {
     // refusedSave: the Save's job takes any reply as success, a bare one
     // and one whose status byte refuses alike (its write's status never read).
     StatusByteIgnored,
+    // refusedSave: the level's Save, whose reply leads with the status
+    // instead of repeating the channel, never reads that status.
+    StatusBeforeKeyIgnored,
+    // refusedSave: the delay's Save, answered as most writes are (its key,
+    // then the status), never reads the status.
+    PlainStatusIgnored,
     // No fault of the page's: a picture of the delay block, given to the
     // user by a good read alone, whose own filter opens its chooser on a
     // double-click, a wheel turn or a context menu of it, as a page's
     // clickable picture does, with no hold of the page's own: the base's
     // hold of a disabled widget alone keeps it shut (pressedWhileHeld
-    // passes it, the picture reached).
+    // passes it, the picture reached). Its filter opens the chooser on a
+    // bare mouse move and a drop of a file too; and the page, which takes a
+    // file dropped on it, leaves refusing that drop during its jobs to the
+    // base.
     HeldPictureOwnFilter,
     // rowEndAndEscape: a list of the delay block whose cells open no
     // editor, its Tab and Backtab left to Qt's own: from a row's end cell
     // they move the highlight on to the neighbouring row.
     PlainTableTabMovesRow,
+    // rowEndAndEscape: a dialog whose close and Escape ask about an edit,
+    // and whose "Exit" closes it over one without a word.
+    ExitClosesUnasked,
+    // rowEndAndEscape: a dialog whose close asks whether to save with no
+    // edit made.
+    AsksWithNoEdit,
+    // closingDuringSave: a dialog whose "Exit" stays enabled while its
+    // jobs run and hides it there, the save going on unseen and unsaid.
+    ExitHidesDuringSave,
+    // shownAsSent: SliderLabelKept's steps shown by a painted button (no
+    // text of its own, what it paints told in its description) instead of
+    // a label.
+    SliderPaintedKept,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

@@ -3,19 +3,25 @@
 #include "busoperation.h"
 #include "dialogread.h"
 #include "hostedwindow.h"
+#include "mydialog.h"
 #include "mymainwindow.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QtTest>
 
 namespace PlantedWindow {
 
 namespace {
 
-// The planted pages' delay read (declared by Planted::declareOperations).
+// The planted pages' delay read and save (declared by Planted::declareOperations).
 const BusOperation getDelay =
     BusOperation{BusOperation::Reads, QStringLiteral("Get Delay"), 0x3000}.replying(2);
+const BusOperation saveDelay{BusOperation::Writes, QStringLiteral("Save Delay"), 0x3002, {}, 0, 0};
 
 // Paints the delay it holds and says what it paints; a click adds a step,
 // as a canvas's click places a table.
@@ -38,10 +44,14 @@ public:
         update();
     }
 
+    const QByteArray &record() const { return held; }
+    // Whether a press is taken now (false: the window's save writes).
+    std::function<bool()> takesPress = [] { return true; };
+
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && held.size() >= 2) {
+        if (event->button() == Qt::LeftButton && held.size() >= 2 && takesPress()) {
             held[1] = char(uchar(held.at(1)) + 1);
             draw(held);
         }
@@ -54,17 +64,36 @@ private:
 class Window : public MyMainWindow
 {
 public:
-    explicit Window(Fault fault)
-        : delayRead(this, QStringLiteral("Data have not been read yet,it can not be modified,Please read again!"))
+    explicit Window(Fault fault, QWidget *parent = nullptr)
+        : MyMainWindow(parent)
+        , delayRead(this, QStringLiteral("Data have not been read yet,it can not be modified,Please read again!"))
     {
         setObjectName(pageName(fault));
         auto *central = new QWidget(this);
         auto *column = new QVBoxLayout(central);
         canvas = new DelayCanvas(central);
+        canvas->setObjectName(QStringLiteral("delayCanvas"));
         column->addWidget(canvas, 1);
         setCentralWidget(central);
         if (fault != Fault::CanvasLiveOverFailedRead)
             delayRead.showIn({canvas});
+        if (fault == Fault::OpenedByPage || fault == Fault::CanvasPressedDuringSave) {
+            // The save: a button of an icon alone, as the diagram editor's.
+            save = new QPushButton(central);
+            save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+            column->insertWidget(0, save);
+            connect(save, &QPushButton::clicked, this, [this] {
+                if (isThreadRunning())
+                    return;
+                // The canvas stays live through the save, as the diagram
+                // editor's does: its own guard holds it.
+                saved = canvas->record();
+                job = 2;
+                startThread();
+            });
+            if (fault == Fault::OpenedByPage)
+                canvas->takesPress = [this] { return !isThreadRunning(); };
+        }
     }
     ~Window() override { threadStop(); }
 
@@ -81,6 +110,12 @@ public:
 
     void run() override
     {
+        if (job == 2) {
+            const BusReply reply = callDevice(saveDelay, subnetId, deviceId, saved);
+            emit signalsMessage(reply.ok() ? QStringLiteral("Success!") : reply.message(saveDelay),
+                                reply.ok() ? InfoSuccess : InfoFailure);
+            return;
+        }
         const BusReply reply = callDevice(getDelay, subnetId, deviceId);
         if (!reply.ok()) {
             emit signalsMessage(reply.message(getDelay), InfoFailure);
@@ -96,7 +131,40 @@ public:
     }
 
     DelayCanvas *canvas;
+    QPushButton *save = nullptr;
+    QByteArray saved;
     DialogRead delayRead;
+};
+
+// A page whose canvas's menu opens the window over it, as a page opens its
+// editor.
+class Opener : public MyDialog
+{
+public:
+    explicit Opener(Fault fault) : fault(fault)
+    {
+        setObjectName(pageName(fault));
+        auto *column = new QVBoxLayout(this);
+        auto *canvas = new QWidget(this);
+        canvas->setMinimumSize(200, 120);
+        canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+        column->addWidget(canvas);
+        connect(canvas, &QWidget::customContextMenuRequested, this, [this, canvas] {
+            auto *menu = new QMenu(canvas);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addAction(QStringLiteral("Open Delay Window"), this, [this] {
+                auto *window = new Window(this->fault, this);
+                window->setWindowFlag(Qt::Window);
+                handDeviceTo(*window);
+                window->show();
+                window->refresh();
+            });
+            menu->popup(QCursor::pos());
+        });
+    }
+
+private:
+    Fault fault;
 };
 
 } // namespace
@@ -106,13 +174,15 @@ QString pageName(Fault fault)
     switch (fault) {
     case Fault::None: return QStringLiteral("PlantedWindowSound");
     case Fault::CanvasLiveOverFailedRead: return QStringLiteral("PlantedWindowCanvasLive");
+    case Fault::OpenedByPage: return QStringLiteral("PlantedWindowOpenedByPage");
+    case Fault::CanvasPressedDuringSave: return QStringLiteral("PlantedWindowPressedDuringSave");
     }
     return QString();
 }
 
 QVector<Fault> faults()
 {
-    return {Fault::None, Fault::CanvasLiveOverFailedRead};
+    return {Fault::None, Fault::CanvasLiveOverFailedRead, Fault::OpenedByPage, Fault::CanvasPressedDuringSave};
 }
 
 Conformance::Row row(Fault fault)
@@ -121,6 +191,23 @@ Conformance::Row row(Fault fault)
     Row out;
     out.pageClass = pageName(fault);
     out.type = 600;
+    if (fault == Fault::OpenedByPage || fault == Fault::CanvasPressedDuringSave) {
+        // The page reads nothing; the window it opens reads the delay and
+        // saves it, answered with the status.
+        out.make = [fault] { return new Opener(fault); };
+        out.answers << Row::Answer{0x3000, QByteArray(), bytes("05 02")}
+                    << Row::Answer{0x3002, QByteArray(), bytes("F8"), true};
+        // Found by name: the canvas class has no meta-object of its own.
+        const auto canvasOf = [](QWidget *window) { return window->findChild<QWidget *>(QStringLiteral("delayCanvas")); };
+        out.canvasWindows << Row::CanvasWindow{
+            QStringLiteral("Open Delay Window"),
+            [canvasOf](QWidget *window) { QTest::mouseClick(canvasOf(window), Qt::LeftButton); },
+            canvasOf,
+            [](QWidget *) { return QPoint(20, 20); },
+            [](QWidget *window) -> QAbstractButton * { return window->findChild<QPushButton *>(); },
+            [canvasOf](QWidget *window) { return canvasOf(window)->accessibleDescription(); }};
+        return out;
+    }
     out.make = [fault] {
         auto *window = new Window(fault);
         auto *host = new HostedWindow(window, [](MyMainWindow *opened, bool) { opened->refresh(); });

@@ -16,6 +16,11 @@ enum class Fault {
     // blockReadFailed: the canvas is left out of the hold and takes input
     // over the failed read.
     CanvasLiveOverFailedRead,
+    // Sound, opened from a page's canvas menu as a window of its own, with
+    // a save: its canvas takes no press while the save runs.
+    OpenedByPage,
+    // canvasDuringSave: the same, its canvas taking presses during its save.
+    CanvasPressedDuringSave,
 };
 
 QString pageName(Fault fault);

@@ -105,11 +105,16 @@ private slots:
             {Fault::PictureOpensWhileHeld, "pressedWhileHeld", "opened QDialog \"Choose Picture\" after a click on QLabel"},
             {Fault::ShownOtherThanSaved, "shownAfterSave", "after the Save the page shows otherwise than read again"},
             {Fault::SliderLabelKept, "shownAsSent", "the group showed [label 127] where the bytes read back show [label 10]"},
+            // The same kept steps painted by a button, told by its description.
+            {Fault::SliderPaintedKept, "shownAsSent",
+             "the group showed [painted 127 steps] where the bytes read back show [painted 10 steps]"},
             {Fault::PictureFlipsWhileHeld, "pressedWhileHeld", "] became [picture 40x20"},
             {Fault::RefusalSaidSuccess, "refusedSave", "it said \"Success!\""},
             {Fault::RefusalSaidNothing, "refusedSave", "it said nothing"},
             // Taken as a success bare too: its refusal is judged all the same.
             {Fault::StatusByteIgnored, "refusedSave", "every write refused [3002 00 00], said \"Success!\""},
+            {Fault::StatusBeforeKeyIgnored, "refusedSave", "every write refused [3012 01 "},
+            {Fault::PlainStatusIgnored, "refusedSave", "every write refused [3002 "},
             {Fault::TabMovesRow, "rowEndAndEscape", "moved the current row to 2"},
             {Fault::EscapeClosesUnasked, "rowEndAndEscape", "Escape asked nothing"},
             // selectorsFound, selectorsDuringJobs, pageSelectors, roadsDuringJob, waitingSave:
@@ -168,6 +173,15 @@ private slots:
             << PlantedWindow::pageName(PlantedWindow::Fault::CanvasLiveOverFailedRead)
             << QStringLiteral("blockReadFailed") << true
             << QStringLiteral("inputs of its block take input over the failed read: painted no delay");
+        // Opened from its page's canvas menu: its canvas taking presses
+        // during its save fails, the sound one passes.
+        QTest::newRow("PlantedWindowPressedDuringSave canvasDuringSave")
+            << PlantedWindow::pageName(PlantedWindow::Fault::CanvasPressedDuringSave)
+            << QStringLiteral("canvasDuringSave") << true
+            << QStringLiteral("pressed while it saved, the canvas went from [delay 5 min, 3 steps]");
+        QTest::newRow("PlantedWindowOpenedByPage canvasDuringSave")
+            << PlantedWindow::pageName(PlantedWindow::Fault::OpenedByPage) << QStringLiteral("canvasDuringSave")
+            << false << QString();
         for (const char *step : {"blockReadFailed", "pressedWhileHeld"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedWindowSound ") + QLatin1String(step)))
                 << PlantedWindow::pageName(PlantedWindow::Fault::None) << QString::fromLatin1(step) << false
@@ -201,11 +215,22 @@ private slots:
             QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false << QString();
         // A held picture whose own filter acts on every gesture, which the
         // base's hold alone keeps shut: passed (a base letting a double-click,
-        // a wheel turn or a context menu of a disabled widget through fails
-        // it by "opened").
+        // a wheel turn, a context menu or a bare mouse move of a disabled
+        // widget through fails it by "opened", a drop on it by "changed").
         const QString heldByBase = Planted::pageName(Fault::HeldPictureOwnFilter);
         QTest::newRow(qPrintable(heldByBase + QStringLiteral(" pressedWhileHeld")))
             << heldByBase << QStringLiteral("pressedWhileHeld") << false << QString();
+        // Its page takes a file dropped on it, which the base alone refuses
+        // during a job with the job's words: passed.
+        QTest::newRow(qPrintable(heldByBase + QStringLiteral(" roadsDuringJob")))
+            << heldByBase << QStringLiteral("roadsDuringJob") << false << QString();
+        // Every road closing a dialog during its save: Escape, its window's
+        // close and its Exit (held with the job) let the save end.
+        QTest::newRow(qPrintable(sound + QStringLiteral(" closingDuringSave")))
+            << sound << QStringLiteral("closingDuringSave") << false << QString();
+        const QString exitAsks = Planted::pageName(Fault::ExitClosesUnasked);
+        QTest::newRow(qPrintable(exitAsks + QStringLiteral(" closingDuringSave")))
+            << exitAsks << QStringLiteral("closingDuringSave") << false << QString();
     }
 
     // The held hands, gesture by gesture, and the rows' ends and closes:
@@ -229,6 +254,7 @@ private slots:
             {Fault::PictureOpensOnKey, "pressedWhileHeld", "\"Choose Picture\" after Space on QLabel"},
             {Fault::PictureOpensOnDrag, "pressedWhileHeld", "\"Choose Picture\" after a drag on QLabel"},
             {Fault::PictureOpensOnMouseMove, "pressedWhileHeld", "\"Choose Picture\" after a mouse move on QLabel"},
+            {Fault::PictureOpensOnDrop, "pressedWhileHeld", "\"Choose Picture\" after a drop on QLabel"},
             {Fault::PictureTurnsWhileHeld, "pressedWhileHeld",
              "the group changed after a wheel turn down on QLabel: [label (picture)] became [label (picture 2)]"},
             {Fault::PicturePressWrites, "pressedWhileHeld", "the hands wrote [3002 00 00]"},
@@ -247,6 +273,16 @@ private slots:
              "Escape"},
             {Fault::RowClickRefusedSilently, "roadsDuringJob",
              "a row clicked was refused without the job's words: a click on a row of"},
+            {Fault::DropTakenDuringJob, "roadsDuringJob",
+             "a file was dropped without the job's words refusing it: a drop on the page"},
+            {Fault::ExitClosesUnasked, "rowEndAndEscape",
+             "over an edit of Delay the window's close asks \"The data has been changed,do you want to save it?\"; "
+             "\"Exit\" clicked asked nothing and the window is closed"},
+            {Fault::AsksWithNoEdit, "rowEndAndEscape",
+             "with no edit, the window's close asked \"The data has been changed,do you want to save it?\""},
+            {Fault::ExitHidesDuringSave, "closingDuringSave",
+             "P6 closed by its button during a save of Delay: closed while its write [3002 5b 7f] was held, and said "
+             "nothing"},
         };
         for (const auto &one : planted) {
             const QString page = Planted::pageName(one.fault);
