@@ -4,6 +4,7 @@
 #include "cppsqlite3db.h"
 #include "logiclocationdlg.h"
 #include "queryhelpers.h"
+#include "spinreach.h"
 #include "threadwidgets.h"
 #include "timeoperations.h"
 #include "usermark.h"
@@ -640,13 +641,19 @@ bool TimePage::readDeviceTime()
 
 void TimePage::showTime(const QByteArray &record)
 {
-    const QDate date = clockDay().decode(record).toDate();
-    // A day that does not exist in its month keeps the date shown.
-    if (date.isValid()) {
-        dateEdit->setDate(date);
-        userDateChanged(date);
+    // Date bytes that name no day are said as read until the date is
+    // touched, which then steps from the record's day for none.
+    const Field day = clockDay().noDaySaidAsRead();
+    const QString asRead = day.unshownText(record);
+    if (!asRead.isEmpty()) {
+        SpinReach::showRead(dateEdit, QDate(), asRead, day.dayForNone());
+        // The weekday its Save names.
+        userDateChanged(day.dayForNone());
     } else {
-        weekdayLabel->setText(QString());
+        const QDate date = day.decode(record).toDate();
+        dateEdit->setDate(date);
+        SpinReach::showRead(dateEdit, date, QString());
+        userDateChanged(date);
     }
     for (int i = 0; i < 3; ++i)
         clock[i]->setValue(uchar(record.at(3 + i)));

@@ -10,9 +10,8 @@
 // date bytes name no day: it goes back as read while the user leaves the
 // date alone, the time edited or not; a date the user stepped goes out as
 // the day shown, stepped from 18 May 2005 (a Wednesday). The Save adds the
-// weekday, Sunday 0. A page whose date edit says such bytes as read shows
-// asRead until the date is touched, then the day shown; the pages that show
-// 18 May 2005 for them check the bytes only.
+// weekday, Sunday 0. The date edit says such bytes as read (asRead) until
+// the date is touched, then the day shown.
 namespace ClockDayCases {
 
 inline void addRows()

@@ -652,8 +652,9 @@ private slots:
         QTest::addColumn<QString>("weekday");
         QTest::newRow("2000") << QByteArray::fromHex("f800010100000000") << QDate(2000, 1, 1) << "Saturday";
         QTest::newRow("2255") << QByteArray::fromHex("f8ff0c1f17003b") << QDate(2255, 12, 31) << "Monday";
-        QTest::newRow("month 13") << QByteArray::fromHex("f8180d0101020300") << QDate(2005, 5, 18) << "Wednesday";
-        QTest::newRow("day 0") << QByteArray::fromHex("f818010001020300") << QDate(2005, 5, 18) << "Wednesday";
+        // A day none names is said as read, beside the weekday its Save names.
+        QTest::newRow("month 13") << QByteArray::fromHex("f8180d0101020300") << QDate() << "Wednesday";
+        QTest::newRow("day 0") << QByteArray::fromHex("f818010001020300") << QDate() << "Wednesday";
     }
 
     void securityClock()
@@ -668,7 +669,11 @@ private slots:
         QGroupBox *clock = PageFixture::group(page.get(), QStringLiteral("Date Time Of Logic Module"));
         QVERIFY(clock);
         for (int read = 1; read <= 2; ++read) {
-            QCOMPARE(page->findChild<QDateEdit *>()->date(), date);
+            QDateEdit *edit = page->findChild<QDateEdit *>();
+            if (date.isValid())
+                QCOMPARE(edit->date(), date);
+            else
+                QCOMPARE(edit->text(), reply.at(3) ? QStringLiteral("01/13/2024") : QStringLiteral("00/01/2024"));
             QStringList labels;
             for (QLabel *label : clock->findChildren<QLabel *>())
                 labels << label->text();
@@ -905,11 +910,18 @@ private slots:
             dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
             PageFixture::step(dateEdit, 1);
         }
+        // What the date edit shows is what goes: the bytes as read, or the day.
+        QFETCH(QString, asRead);
+        QFETCH(QDate, shown);
+        ClockDayCases::compareShown(dateEdit, asRead, shown);
+        if (QTest::currentTestFailed())
+            return;
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Save"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(device->requests().last().mid(25, 7).toHex(), written);
+        ClockDayCases::compareShown(dateEdit, asRead, shown);
     }
 };
 

@@ -401,7 +401,8 @@ private slots:
         openPage(page, 0x80B8);
         page.refresh();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(page.dateEdit->date(), QDate(2005, 5, 18));
+        // Month 13 is said as read; the weekday is the one its Save names.
+        QCOMPARE(page.dateEdit->text(), QStringLiteral("10/13/2024"));
         QCOMPARE(page.weekdayLabel->text(), QStringLiteral("Wednesday"));
         QCOMPARE(page.clock[1]->value(), 5);
         QCOMPARE(page.latitudeSign->currentText(), QStringLiteral("-"));
@@ -494,12 +495,19 @@ private slots:
             page.dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
             PageFixture::step(page.dateEdit, 1);
         }
+        // What the date edit shows is what goes: the bytes as read, or the day.
+        QFETCH(QString, asRead);
+        QFETCH(QDate, shown);
+        ClockDayCases::compareShown(page.dateEdit, asRead, shown);
+        if (QTest::currentTestFailed())
+            return;
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         device->clearRequests();
         page.saveTimeButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xDA02), QList<QByteArray>{QByteArray::fromHex(written)});
+        ClockDayCases::compareShown(page.dateEdit, asRead, shown);
     }
 
     // The date's Save sends the page's date and time: never before the
