@@ -160,10 +160,8 @@ void Runner::closingDeviceWindow()
 {
     if (!QTest::currentDataTag())
         QSKIP("no case");
-    QFETCH(QString, page);
-    const Row &row = rowNamed(page);
-    pendingClass = page;
-    pending = QStringLiteral("P6");
+    const Row &row = rowOfCase(QStringLiteral("P6"));
+    const QString &page = row.pageClass;
     OpenPage opened = begin(row, Pattern::Odd, Opening::Read);
     QVERIFY(opened);
     QPointer<MyDialog> shown;

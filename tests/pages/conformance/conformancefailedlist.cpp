@@ -320,10 +320,8 @@ void Runner::windowFromFailedList()
 {
     if (!QTest::currentDataTag())
         QSKIP("no case");
-    QFETCH(QString, page);
-    const Row &row = rowNamed(page);
-    pendingClass = page;
-    pending = QStringLiteral("P6");
+    const Row &row = rowOfCase(QStringLiteral("P6"));
+    const QString &page = row.pageClass;
     OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
     QVERIFY(shown);
     QWidget *pageWidget = shown.get();

@@ -441,10 +441,8 @@ void Runner::buttonsNamed_data()
 
 void Runner::buttonsNamed()
 {
-    QFETCH(QString, page);
-    const Row &row = rowNamed(page);
-    pendingClass = page;
-    pending = QStringLiteral("P5");
+    const Row &row = rowOfCase(QStringLiteral("P5"));
+    const QString &page = row.pageClass;
     OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
     QVERIFY(shown);
     QStringList unnamed;

@@ -37,10 +37,8 @@ void Runner::readLeavesRows()
 {
     if (!QTest::currentDataTag())
         QSKIP("no case");
-    QFETCH(QString, page);
-    const Row &row = rowNamed(page);
-    pendingClass = page;
-    pending = QStringLiteral("P6");
+    const Row &row = rowOfCase(QStringLiteral("P6"));
+    const QString &page = row.pageClass;
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
     for (const QString &table : tables)

@@ -364,6 +364,14 @@ const Row &Runner::rowNamed(const QString &name) const
     qFatal("no row %s", qPrintable(name));
 }
 
+const Row &Runner::rowOfCase(const QString &property)
+{
+    QFETCH(QString, page);
+    pendingClass = page;
+    pending = property;
+    return rowNamed(page);
+}
+
 void Runner::addSaveCases(const char *what, const std::function<bool(const Row &row, int save)> &taken)
 {
     QTest::addColumn<QString>("page");

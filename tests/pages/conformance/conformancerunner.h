@@ -346,6 +346,8 @@ private slots:
 
 private:
     const Row &rowNamed(const QString &name) const;
+    // The row of a case tagged by its page, the property it judges pending.
+    const Row &rowOfCase(const QString &property);
     // A case of each Save taken (columns page and save), tagged with the
     // Save and then what.
     void addSaveCases(const char *what, const std::function<bool(const Row &row, int save)> &taken);

@@ -610,10 +610,8 @@ void Runner::otherWindowDuringRead()
 {
     if (!QTest::currentDataTag())
         QSKIP("no case");
-    QFETCH(QString, page);
-    const Row &row = rowNamed(page);
-    pendingClass = page;
-    pending = QStringLiteral("P6");
+    const Row &row = rowOfCase(QStringLiteral("P6"));
+    const QString &page = row.pageClass;
     const auto closeAll = qScopeGuard([] { MainPlatform::closeAll(); });
     OpenPage shown = begin(row, p6Pattern, Opening::Unread);
     QVERIFY(shown);
