@@ -20,6 +20,8 @@
 //    held out.
 // A field over a byte the device holds fixed cannot be held at an end, and
 // is left out.
+// A command Save whose writes lay out a read's record (a level sent to a
+// channel at once) is judged the same way, by that read's fields.
 // A Save of changed records gets an edit of its group first, so that an
 // untouched value has a record to go in. The bytes are read by the row's
 // fields from what went out, not from the page's own read-back.
@@ -208,9 +210,12 @@ void allToEnd(const std::function<QVector<QWidget *>()> &widgets, bool top)
     }
 }
 
+// A command Save is taken as a record's is where its writes lay out a read's
+// declared fields (a test level sent at once): what it sends is judged by
+// those fields all the same.
 bool takenBy(const Row &row, int save)
 {
-    return !steppableFields(row, row.saves.at(save)).isEmpty() && !row.saves.at(save).command;
+    return !steppableFields(row, row.saves.at(save)).isEmpty();
 }
 
 } // namespace

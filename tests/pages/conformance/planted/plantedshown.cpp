@@ -142,7 +142,12 @@ public:
         });
     }
 
-    bool sliderSteps() const { return fault == Fault::SliderEndShownHeldSent || fault == Fault::SliderShownAsRead; }
+    bool sliderSteps() const
+    {
+        return fault == Fault::SliderEndShownHeldSent || fault == Fault::SliderShownAsRead
+               || fault == Fault::SliderEndShownHeldSentByCommand || fault == Fault::SliderShownAsReadByCommand;
+    }
+    bool labelShowsRead() const { return fault == Fault::SliderShownAsRead || fault == Fault::SliderShownAsReadByCommand; }
 
     // The slider's value in words beside it: the number read (the sound
     // page; the faulty one: the slider's own, capped at its end), then the
@@ -162,7 +167,7 @@ public:
         delay->onShown([this, slider](const QByteArray &record) {
             const QString read = QString::number(uchar(record.at(1)));
             QMetaObject::invokeMethod(copied, [this, slider, read] {
-                copied->setText(fault == Fault::SliderShownAsRead ? read : QString::number(slider->value()));
+                copied->setText(labelShowsRead() ? read : QString::number(slider->value()));
             }, Qt::QueuedConnection);
         });
     }
@@ -309,6 +314,8 @@ QString pageName(Fault fault)
     case Fault::HighlightMovesWhileHeld: return QStringLiteral("PlantedHighlightMovesWhileHeld");
     case Fault::SliderEndShownHeldSent: return QStringLiteral("PlantedSliderEndShownHeldSent");
     case Fault::SliderShownAsRead: return QStringLiteral("PlantedSliderShownAsRead");
+    case Fault::SliderEndShownHeldSentByCommand: return QStringLiteral("PlantedSliderEndShownHeldSentByCommand");
+    case Fault::SliderShownAsReadByCommand: return QStringLiteral("PlantedSliderShownAsReadByCommand");
     }
     return QString();
 }
@@ -317,7 +324,8 @@ QVector<Fault> faults()
 {
     return {Fault::CellKeepsLetters, Fault::EditCellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::StatusKeptAfterSave,
             Fault::PictureKeptAfterSave, Fault::LampKeptOverFailedRead, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
-            Fault::HighlightMovesWhileHeld, Fault::SliderEndShownHeldSent, Fault::SliderShownAsRead};
+            Fault::HighlightMovesWhileHeld, Fault::SliderEndShownHeldSent, Fault::SliderShownAsRead,
+            Fault::SliderEndShownHeldSentByCommand, Fault::SliderShownAsReadByCommand};
 }
 
 QVector<Case> cases()
@@ -342,6 +350,9 @@ QVector<Case> cases()
         {Fault::SliderEndShownHeldSent, "beyondReach",
          "held as 150 past the top end (100): the group shows what it shows over that end, its untouched Save "
          "sends 150"},
+        {Fault::SliderEndShownHeldSentByCommand, "beyondReach",
+         "held as 150 past the top end (100): the group shows what it shows over that end, its untouched Save "
+         "sends 150"},
     };
 }
 
@@ -359,10 +370,16 @@ Conformance::Row row(Fault fault)
                      .showing(moded ? QVector<FieldAt>{numberAt(0), numberAt(1), choiceAt(2)}
                                     : QVector<FieldAt>{numberAt(0), numberAt(1)});
     out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)});
+    out.saves.last().command = byCommand(fault);
     out.selectors << deviceCombo();
     // The odd pattern's first two bytes: 5A and 7F.
     out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")};
     return out;
+}
+
+bool byCommand(Fault fault)
+{
+    return fault == Fault::SliderEndShownHeldSentByCommand || fault == Fault::SliderShownAsReadByCommand;
 }
 
 } // namespace PlantedShown
