@@ -56,6 +56,10 @@ enum class Fault {
     // the device at once, laid out as the record read).
     SliderEndShownHeldSentByCommand,
     SliderShownAsReadByCommand,
+    // The two slider pages again, the slider shown only while the mode
+    // combo beside it shows "Fine".
+    SliderEndShownHeldSentUnderMode,
+    SliderShownAsReadUnderMode,
 };
 
 struct Case
