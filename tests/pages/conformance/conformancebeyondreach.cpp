@@ -21,7 +21,7 @@
 // A field over a byte the device holds fixed cannot be held at an end, and
 // is left out.
 // A slider, spin box or time edit the group shows only under a mode picked
-// in one of its combos (a fine level shown under "Fine") is judged under
+// in a combo of the page (a fine level shown under "Fine") is judged under
 // that mode: the mode picked as the user picks it after every read, and the
 // group judged so as above, each fault said under the mode's name.
 // A command Save whose writes lay out a read's record (a level sent to a
@@ -215,7 +215,7 @@ void allToEnd(const std::function<QVector<QWidget *>()> &widgets, bool top)
     }
 }
 
-// A mode of the group: the item of one of its combos whose pick shows a
+// A mode of the group: the item of a combo of the page whose pick shows a
 // stepping widget the group hides otherwise.
 struct Mode
 {
@@ -224,13 +224,17 @@ struct Mode
     QString text;
 };
 
-// The combos of the group a user picks in: shown, taking input, no selector
-// of the page's and no table's cell.
+// The combos of the page a user picks a mode in: shown, taking input, no
+// selector of the page's and no table's cell; outside the group only those
+// of a few items (a combo of many is a value, not a mode).
 QVector<QComboBox *> modeCombos(QWidget *group, QWidget *page, const QSet<QWidget *> &besides)
 {
+    const int fewItems = 16;
     QVector<QComboBox *> out;
-    for (QComboBox *combo : group ? group->findChildren<QComboBox *>() : QList<QComboBox *>()) {
-        if (shownOn(combo, page) && combo->isEnabled() && !besides.contains(combo) && !tableOver(combo, group))
+    for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+        const bool inGroup = group && group->isAncestorOf(combo);
+        if (shownOn(combo, page) && combo->isEnabled() && !besides.contains(combo) && !tableOver(combo, page)
+            && (inGroup || combo->count() <= fewItems))
             out << combo;
     }
     return out;
@@ -269,7 +273,7 @@ void Runner::beyondReach()
             setUpFor(shown.get(), pressed);
             if (!under)
                 return;
-            auto *combo = qobject_cast<QComboBox *>(fieldAt(group(), under->combo));
+            auto *combo = qobject_cast<QComboBox *>(fieldAt(shown.get(), under->combo));
             if (combo && combo->currentIndex() != under->index) {
                 pick(combo, under->index);
                 PageFixture::waitIdle(shown.get());
@@ -514,7 +518,7 @@ void Runner::beyondReach()
                 if (c >= all.size())
                     break;
                 QComboBox *combo = all.at(c);
-                const FieldKey key = keyOf(group(), combo);
+                const FieldKey key = keyOf(shown.get(), combo);
                 const int rest = combo->currentIndex();
                 for (int i = 0; i < combo->count(); ++i) {
                     if (i == rest)
@@ -528,7 +532,7 @@ void Runner::beyondReach()
                     }
                     if (newOne)
                         modes << Mode{key, i, combo->itemText(i)};
-                    combo = qobject_cast<QComboBox *>(fieldAt(group(), key));
+                    combo = qobject_cast<QComboBox *>(fieldAt(shown.get(), key));
                     if (!combo)
                         break;
                 }
