@@ -293,6 +293,10 @@ void Runner::beyondReach()
         // The group judged as it stands under the mode setUp picks (none:
         // at rest); its faults named so.
         const auto judgeUnder = [&](const QString &named, QStringList &faults, int &judged) {
+            // Under a mode, read again so that the untouched Save too goes
+            // with the mode picked.
+            if (under)
+                QVERIFY(readAgain());
             // A Save of changed records sends only what the user changed: its
             // group edited first, so that the untouched values have a record.
             const auto editFirst = [&] {
