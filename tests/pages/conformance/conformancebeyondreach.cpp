@@ -20,6 +20,12 @@
 //    held out.
 // A field over a byte the device holds fixed cannot be held at an end, and
 // is left out.
+// A slider, spin box or time edit the group shows only under a mode picked
+// in a combo of the page (a fine level shown under "Fine") is judged under
+// that mode: the mode picked as the user picks it after every read, and the
+// group judged so as above, each fault said under the mode's name.
+// A command Save whose writes lay out a read's record (a level sent to a
+// channel at once) is judged the same way, by that read's fields.
 // A Save of changed records gets an edit of its group first, so that an
 // untouched value has a record to go in. The bytes are read by the row's
 // fields from what went out, not from the page's own read-back.
@@ -35,6 +41,7 @@
 #include "pagefixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QAbstractSlider>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -208,9 +215,37 @@ void allToEnd(const std::function<QVector<QWidget *>()> &widgets, bool top)
     }
 }
 
+// A mode of the group: the item of a combo of the page whose pick shows a
+// stepping widget the group hides otherwise.
+struct Mode
+{
+    FieldKey combo;
+    int index = -1;
+    QString text;
+};
+
+// The combos of the page a user picks a mode in: shown, taking input, no
+// selector of the page's and no table's cell; outside the group only those
+// of a few items (a combo of many is a value, not a mode).
+QVector<QComboBox *> modeCombos(QWidget *group, QWidget *page, const QSet<QWidget *> &besides)
+{
+    const int fewItems = 16;
+    QVector<QComboBox *> out;
+    for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+        const bool inGroup = group && group->isAncestorOf(combo);
+        if (shownOn(combo, page) && combo->isEnabled() && !besides.contains(combo) && !tableOver(combo, page)
+            && (inGroup || combo->count() <= fewItems))
+            out << combo;
+    }
+    return out;
+}
+
+// A command Save is taken as a record's is where its writes lay out a read's
+// declared fields (a test level sent at once): what it sends is judged by
+// those fields all the same.
 bool takenBy(const Row &row, int save)
 {
-    return !steppableFields(row, row.saves.at(save)).isEmpty() && !row.saves.at(save).command;
+    return !steppableFields(row, row.saves.at(save)).isEmpty();
 }
 
 } // namespace
@@ -231,16 +266,22 @@ void Runner::beyondReach()
         OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
         QVERIFY(shown);
         device->holdValuesAsSet(true);
-        const auto setUp = [&] { setUpFor(shown.get(), pressed); };
-        setUp();
-        const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
         // Found again after each read (a read may build its widgets anew).
         const auto group = [&] { return groupOfSave(shown.get(), pressed); };
+        const Mode *under = nullptr;
+        const auto setUp = [&] {
+            setUpFor(shown.get(), pressed);
+            if (!under)
+                return;
+            auto *combo = qobject_cast<QComboBox *>(fieldAt(shown.get(), under->combo));
+            if (combo && combo->currentIndex() != under->index) {
+                pick(combo, under->index);
+                PageFixture::waitIdle(shown.get());
+            }
+        };
+        setUp();
+        const QSet<QWidget *> besides = Parts::selectorsOn(shown.get(), row);
         const auto widgets = [&] { return steppers(group(), shown.get(), besides, true); };
-        if (widgets().isEmpty()) {
-            notCompared(row.pageClass, reachCheck, QStringLiteral("no slider, spin box or time edit in %1").arg(pressed.group));
-            return;
-        }
         QTimer guard;
         answerRoadModals(guard, shown, pressed);
         const auto readAgain = [&] {
@@ -249,220 +290,278 @@ void Runner::beyondReach()
             setUp();
             return true;
         };
-        // A Save of changed records sends only what the user changed: its
-        // group edited first, so that the untouched values have a record.
-        const auto editFirst = [&] {
-            if (pressed.onlyChanged)
-                editGroupOf(shown.get(), pressed, besides);
-            PageFixture::waitIdle(shown.get());
-        };
-        const auto seen = [&] {
-            QApplication::processEvents();
-            return shows(group(), shown.get(), pressed) + marksShown(group(), shown.get(), pressed, besides);
-        };
-        struct Click
-        {
-            bool well = false;
-            QStringList said;
-            QList<HarnessDevice::Sent> wrote;
-            QMap<int, QMap<int, uchar>> records;
-        };
-        const auto click = [&] {
-            Click out;
-            out.wrote = clickSave(shown.get(), pressed, &out.said);
-            out.well = savedWell(pressed, out.said) && !out.wrote.isEmpty();
-            out.records = recordsSent(*device, row, out.wrote);
-            return out;
-        };
-
-        // The ends: every widget taken there and saved, the fields that
-        // moved off the untouched Save's bytes named by them.
-        const QVector<QPair<int, int>> fields = steppableFields(row, pressed);
-        editFirst();
-        const Click untouched = click();
-        QVERIFY(readAgain());
-        Click ends[2];
-        // Where each widget stood at each end: a limit another bounds (a low
-        // limit at most 50 on a slider to 100) stands at its end short of
-        // its slider's.
-        QVariantList endsFound[2];
-        for (const bool top : {true, false}) {
-            allToEnd(widgets, top);
-            endsFound[top ? 0 : 1] = valuesOf(widgets());
-            editFirst();
-            ends[top ? 0 : 1] = click();
-            QVERIFY(readAgain());
-        }
-        if (!untouched.well || !ends[0].well || !ends[1].well) {
-            notCompared(row.pageClass, reachCheck, QStringLiteral("a Save at rest or at an end did not go well"));
-            return;
-        }
-        QVector<Reached> reached;
-        for (const auto &place : fields) {
-            const Read &read = row.reads.at(place.first);
-            const FieldAt &field = read.fields.at(place.second);
-            // A byte the device holds fixed is never held at an end or past
-            // it: its field is not judged here.
-            bool fixed = false;
-            for (const ByteAt &byte : read.fixed)
-                fixed = fixed || (byte.first >= field.offset && byte.first < field.offset + field.width);
-            if (fixed)
-                continue;
-            bool whole[3] = {false, false, false};
-            const quint32 rest = codeIn(untouched.records.value(place.first), field, &whole[0]);
-            Reached one;
-            one.read = place.first;
-            one.field = place.second;
-            one.at = field;
-            one.top = codeIn(ends[0].records.value(place.first), field, &whole[1]);
-            one.bottom = codeIn(ends[1].records.value(place.first), field, &whole[2]);
-            if (!whole[0] || !whole[1] || !whole[2] || (one.top == rest && one.bottom == rest) || one.top <= one.bottom)
-                continue;
-            const quint32 last = field.width == 1 ? 0xFF : 0xFFFF;
-            const quint32 span = qMax<quint32>(1, (one.top - one.bottom) / 2);
-            one.aboveTop = qMin<quint64>(quint64(one.top) + span, last);
-            one.belowBottom = one.bottom > span ? one.bottom - span : 0;
-            reached << one;
-        }
-        if (reached.isEmpty()) {
-            notCompared(row.pageClass, reachCheck, QStringLiteral("no widget's end moved a declared field"));
-            return;
-        }
-        const auto hold = [&](const Reached &one, quint32 code) {
-            for (int i = 0; i < one.at.width; ++i)
-                device->setByte(one.read, one.at.offset + i, uchar(code >> (8 * (one.at.width - 1 - i))));
-        };
-        const auto fieldName = [&](const Reached &one) {
-            return QStringLiteral("field %1 of %2").arg(one.field + 1).arg(readName(row.reads.at(one.read)));
-        };
-
-        QStringList faults;
-        int judged = 0;
-        for (const bool top : {true, false}) {
-            const QString end = top ? QStringLiteral("top") : QStringLiteral("bottom");
-            const auto endOf = [top](const Reached &one) { return top ? one.top : one.bottom; };
-            const auto beyond = [top](const Reached &one) { return top ? one.aboveTop : one.belowBottom; };
-            // The group over the end itself.
-            for (const Reached &one : qAsConst(reached))
-                hold(one, endOf(one));
-            QVERIFY(readAgain());
-            editFirst();
-            const QStringList atEnd = seen();
-            const int takingAtEnd = widgets().size();
-            const Click sentAtEnd = click();
-            if (!sentAtEnd.well) {
-                notCompared(row.pageClass, reachCheck, QStringLiteral("the Save over the %1 ends did not go well").arg(end));
-                continue;
-            }
-            // Untouched over each field beyond its end alone.
-            for (const Reached &one : qAsConst(reached)) {
-                if (beyond(one) == endOf(one))
-                    continue;
-                for (const Reached &other : qAsConst(reached))
-                    hold(other, endOf(other));
-                hold(one, beyond(one));
+        // The group judged as it stands under the mode setUp picks (none:
+        // at rest); its faults named so.
+        const auto judgeUnder = [&](const QString &named, QStringList &faults, int &judged) {
+            // Under a mode, read again so that the untouched Save too goes
+            // with the mode picked.
+            if (under)
                 QVERIFY(readAgain());
+            // A Save of changed records sends only what the user changed: its
+            // group edited first, so that the untouched values have a record.
+            const auto editFirst = [&] {
+                if (pressed.onlyChanged)
+                    editGroupOf(shown.get(), pressed, besides);
+                PageFixture::waitIdle(shown.get());
+            };
+            const auto seen = [&] {
+                QApplication::processEvents();
+                return shows(group(), shown.get(), pressed) + marksShown(group(), shown.get(), pressed, besides);
+            };
+            struct Click
+            {
+                bool well = false;
+                QStringList said;
+                QList<HarnessDevice::Sent> wrote;
+                QMap<int, QMap<int, uchar>> records;
+            };
+            const auto click = [&] {
+                Click out;
+                out.wrote = clickSave(shown.get(), pressed, &out.said);
+                out.well = savedWell(pressed, out.said) && !out.wrote.isEmpty();
+                out.records = recordsSent(*device, row, out.wrote);
+                return out;
+            };
+
+            // The ends: every widget taken there and saved, the fields that
+            // moved off the untouched Save's bytes named by them.
+            const QVector<QPair<int, int>> fields = steppableFields(row, pressed);
+            editFirst();
+            const Click untouched = click();
+            QVERIFY(readAgain());
+            Click ends[2];
+            // Where each widget stood at each end: a limit another bounds (a low
+            // limit at most 50 on a slider to 100) stands at its end short of
+            // its slider's.
+            QVariantList endsFound[2];
+            for (const bool top : {true, false}) {
+                allToEnd(widgets, top);
+                endsFound[top ? 0 : 1] = valuesOf(widgets());
                 editFirst();
-                const QStringList atClick = seen();
-                const Click sent = click();
-                if (!sent.well)
-                    continue;
-                ++judged;
-                const quint32 went = codeIn(sent.records.value(one.read), one.at);
-                if (atClick == atEnd && went != codeIn(sentAtEnd.records.value(one.read), one.at))
-                    faults << QStringLiteral("%1 held as %2 past the %3 end (%4): the group shows what it shows over "
-                                             "that end, its untouched Save sends %5 [%6]")
-                                  .arg(fieldName(one))
-                                  .arg(beyond(one))
-                                  .arg(end)
-                                  .arg(endOf(one))
-                                  .arg(went)
-                                  .arg(asText(sent.wrote).join(QStringLiteral(", ")));
+                ends[top ? 0 : 1] = click();
+                QVERIFY(readAgain());
             }
-            // Every field beyond its end, each widget touched there: by its
-            // keys, and apart by the wheel.
-            bool anyBeyond = false;
-            for (const Reached &one : qAsConst(reached))
-                anyBeyond = anyBeyond || beyond(one) != endOf(one);
-            for (const bool wheel : {false, true}) {
-                if (!anyBeyond)
-                    break;
-                const auto touchEvery = [&] {
-                    const QVector<QWidget *> all = widgets();
-                    const QVariantList found = endsFound[top ? 0 : 1];
-                    for (int i = 0; i < all.size(); ++i) {
-                        QWidget *widget = all.at(i);
-                        const bool atFoundEnd = all.size() == found.size() && userValue(widget) == found.at(i);
-                        if (!standsAtEnd(widget, top) && !atFoundEnd)
-                            continue;
-                        focusOn(widget);
-                        if (wheel) {
-                            wheelOn(widget, top ? 1 : -1);
-                            continue;
-                        }
-                        for (const Qt::Key key : top ? QVector<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp,
-                                                                        Qt::Key_End}
-                                                     : QVector<Qt::Key>{Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown,
-                                                                        Qt::Key_Home})
-                            QTest::keyClick(widget, key);
-                    }
-                    PageFixture::waitIdle(shown.get());
-                    editFirst();
-                };
-                // What the same touch shows over the ends themselves (a
-                // widget over a byte the device holds fixed past its end
-                // shows its own end once touched).
+            if (!untouched.well || !ends[0].well || !ends[1].well) {
+                notCompared(row.pageClass, reachCheck, named + QStringLiteral("a Save at rest or at an end did not go well"));
+                return;
+            }
+            QVector<Reached> reached;
+            for (const auto &place : fields) {
+                const Read &read = row.reads.at(place.first);
+                const FieldAt &field = read.fields.at(place.second);
+                // A byte the device holds fixed is never held at an end or past
+                // it: its field is not judged here.
+                bool fixed = false;
+                for (const ByteAt &byte : read.fixed)
+                    fixed = fixed || (byte.first >= field.offset && byte.first < field.offset + field.width);
+                if (fixed)
+                    continue;
+                bool whole[3] = {false, false, false};
+                const quint32 rest = codeIn(untouched.records.value(place.first), field, &whole[0]);
+                Reached one;
+                one.read = place.first;
+                one.field = place.second;
+                one.at = field;
+                one.top = codeIn(ends[0].records.value(place.first), field, &whole[1]);
+                one.bottom = codeIn(ends[1].records.value(place.first), field, &whole[2]);
+                if (!whole[0] || !whole[1] || !whole[2] || (one.top == rest && one.bottom == rest) || one.top <= one.bottom)
+                    continue;
+                const quint32 last = field.width == 1 ? 0xFF : 0xFFFF;
+                const quint32 span = qMax<quint32>(1, (one.top - one.bottom) / 2);
+                one.aboveTop = qMin<quint64>(quint64(one.top) + span, last);
+                one.belowBottom = one.bottom > span ? one.bottom - span : 0;
+                reached << one;
+            }
+            if (reached.isEmpty()) {
+                notCompared(row.pageClass, reachCheck, named + QStringLiteral("no widget's end moved a declared field"));
+                return;
+            }
+            const auto hold = [&](const Reached &one, quint32 code) {
+                for (int i = 0; i < one.at.width; ++i)
+                    device->setByte(one.read, one.at.offset + i, uchar(code >> (8 * (one.at.width - 1 - i))));
+            };
+            const auto fieldName = [&](const Reached &one) {
+                return QStringLiteral("field %1 of %2").arg(one.field + 1).arg(readName(row.reads.at(one.read)));
+            };
+
+            for (const bool top : {true, false}) {
+                const QString end = top ? QStringLiteral("top") : QStringLiteral("bottom");
+                const auto endOf = [top](const Reached &one) { return top ? one.top : one.bottom; };
+                const auto beyond = [top](const Reached &one) { return top ? one.aboveTop : one.belowBottom; };
+                // The group over the end itself.
                 for (const Reached &one : qAsConst(reached))
                     hold(one, endOf(one));
                 QVERIFY(readAgain());
-                touchEvery();
-                const QStringList touchedAtEnd = seen();
-                for (const Reached &one : qAsConst(reached))
-                    hold(one, beyond(one));
-                QVERIFY(readAgain());
-                // A code past the end that the page reads as no value at all
-                // (a level 255, "not in the scene") turns its widget off: no
-                // hand can touch it, so no touch is judged.
-                if (widgets().size() < takingAtEnd) {
-                    notCompared(row.pageClass, reachCheck,
-                                QStringLiteral("past the %1 end %2 of %3 widgets take no input: nothing to touch")
-                                    .arg(end)
-                                    .arg(takingAtEnd - widgets().size())
-                                    .arg(takingAtEnd));
-                    break;
-                }
-                touchEvery();
-                const QStringList atClick = seen();
-                const QString road = QStringLiteral("every field past its %1 end, each widget %2 there")
-                                         .arg(end, wheel ? QStringLiteral("turned by the wheel")
-                                                         : top ? QStringLiteral("keyed Right, Up, PageUp, End")
-                                                               : QStringLiteral("keyed Left, Down, PageDown, Home"));
-                const Click sent = click();
-                if (!sent.well) {
-                    const bool told = !sent.said.isEmpty() && !sent.said.contains(QStringLiteral("Success!"));
-                    if (!told || sent.wrote.isEmpty())
-                        faults << QStringLiteral("%1: the Save sent [%2] and said \"%3\"")
-                                      .arg(road, asText(sent.wrote).join(QStringLiteral(", ")),
-                                           sent.said.join(QStringLiteral(" | ")));
+                editFirst();
+                const QStringList atEnd = seen();
+                const int takingAtEnd = widgets().size();
+                const Click sentAtEnd = click();
+                if (!sentAtEnd.well) {
+                    notCompared(row.pageClass, reachCheck, named + QStringLiteral("the Save over the %1 ends did not go well").arg(end));
                     continue;
                 }
-                ++judged;
+                // Untouched over each field beyond its end alone.
                 for (const Reached &one : qAsConst(reached)) {
+                    if (beyond(one) == endOf(one))
+                        continue;
+                    for (const Reached &other : qAsConst(reached))
+                        hold(other, endOf(other));
+                    hold(one, beyond(one));
+                    QVERIFY(readAgain());
+                    editFirst();
+                    const QStringList atClick = seen();
+                    const Click sent = click();
+                    if (!sent.well)
+                        continue;
+                    ++judged;
                     const quint32 went = codeIn(sent.records.value(one.read), one.at);
-                    const quint32 shownEnd = codeIn(sentAtEnd.records.value(one.read), one.at);
-                    if (went != shownEnd)
-                        faults << QStringLiteral("%1: %2 held as %3 went as %4, not as the end the widget shows (%5)")
-                                      .arg(road, fieldName(one))
+                    if (atClick == atEnd && went != codeIn(sentAtEnd.records.value(one.read), one.at))
+                        faults << named + QStringLiteral("%1 held as %2 past the %3 end (%4): the group shows what it shows over "
+                                                 "that end, its untouched Save sends %5 [%6]")
+                                      .arg(fieldName(one))
                                       .arg(beyond(one))
+                                      .arg(end)
+                                      .arg(endOf(one))
                                       .arg(went)
-                                      .arg(shownEnd);
+                                      .arg(asText(sent.wrote).join(QStringLiteral(", ")));
                 }
-                const QString differ = differences(atClick, touchedAtEnd, pressed);
-                if (!differ.isEmpty())
-                    faults << QStringLiteral("%1, the Save sent [%2]: the group showed %3")
-                                  .arg(road, asText(sent.wrote).join(QStringLiteral(", ")), differ);
+                // Every field beyond its end, each widget touched there: by its
+                // keys, and apart by the wheel.
+                bool anyBeyond = false;
+                for (const Reached &one : qAsConst(reached))
+                    anyBeyond = anyBeyond || beyond(one) != endOf(one);
+                for (const bool wheel : {false, true}) {
+                    if (!anyBeyond)
+                        break;
+                    const auto touchEvery = [&] {
+                        const QVector<QWidget *> all = widgets();
+                        const QVariantList found = endsFound[top ? 0 : 1];
+                        for (int i = 0; i < all.size(); ++i) {
+                            QWidget *widget = all.at(i);
+                            const bool atFoundEnd = all.size() == found.size() && userValue(widget) == found.at(i);
+                            if (!standsAtEnd(widget, top) && !atFoundEnd)
+                                continue;
+                            focusOn(widget);
+                            if (wheel) {
+                                wheelOn(widget, top ? 1 : -1);
+                                continue;
+                            }
+                            for (const Qt::Key key : top ? QVector<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp,
+                                                                            Qt::Key_End}
+                                                         : QVector<Qt::Key>{Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown,
+                                                                            Qt::Key_Home})
+                                QTest::keyClick(widget, key);
+                        }
+                        PageFixture::waitIdle(shown.get());
+                        editFirst();
+                    };
+                    // What the same touch shows over the ends themselves (a
+                    // widget over a byte the device holds fixed past its end
+                    // shows its own end once touched).
+                    for (const Reached &one : qAsConst(reached))
+                        hold(one, endOf(one));
+                    QVERIFY(readAgain());
+                    touchEvery();
+                    const QStringList touchedAtEnd = seen();
+                    for (const Reached &one : qAsConst(reached))
+                        hold(one, beyond(one));
+                    QVERIFY(readAgain());
+                    // A code past the end that the page reads as no value at all
+                    // (a level 255, "not in the scene") turns its widget off: no
+                    // hand can touch it, so no touch is judged.
+                    if (widgets().size() < takingAtEnd) {
+                        notCompared(row.pageClass, reachCheck,
+                                    named + QStringLiteral("past the %1 end %2 of %3 widgets take no input: nothing to touch")
+                                        .arg(end)
+                                        .arg(takingAtEnd - widgets().size())
+                                        .arg(takingAtEnd));
+                        break;
+                    }
+                    touchEvery();
+                    const QStringList atClick = seen();
+                    const QString road = QStringLiteral("every field past its %1 end, each widget %2 there")
+                                             .arg(end, wheel ? QStringLiteral("turned by the wheel")
+                                                             : top ? QStringLiteral("keyed Right, Up, PageUp, End")
+                                                                   : QStringLiteral("keyed Left, Down, PageDown, Home"));
+                    const Click sent = click();
+                    if (!sent.well) {
+                        const bool told = !sent.said.isEmpty() && !sent.said.contains(QStringLiteral("Success!"));
+                        if (!told || sent.wrote.isEmpty())
+                            faults << named + QStringLiteral("%1: the Save sent [%2] and said \"%3\"")
+                                          .arg(road, asText(sent.wrote).join(QStringLiteral(", ")),
+                                               sent.said.join(QStringLiteral(" | ")));
+                        continue;
+                    }
+                    ++judged;
+                    for (const Reached &one : qAsConst(reached)) {
+                        const quint32 went = codeIn(sent.records.value(one.read), one.at);
+                        const quint32 shownEnd = codeIn(sentAtEnd.records.value(one.read), one.at);
+                        if (went != shownEnd)
+                            faults << named + QStringLiteral("%1: %2 held as %3 went as %4, not as the end the widget shows (%5)")
+                                          .arg(road, fieldName(one))
+                                          .arg(beyond(one))
+                                          .arg(went)
+                                          .arg(shownEnd);
+                    }
+                    const QString differ = differences(atClick, touchedAtEnd, pressed);
+                    if (!differ.isEmpty())
+                        faults << named + QStringLiteral("%1, the Save sent [%2]: the group showed %3")
+                                      .arg(road, asText(sent.wrote).join(QStringLiteral(", ")), differ);
+                }
+            }
+        };
+        // The modes that show a widget hidden at rest: each combo's items
+        // picked in turn, the page read again after each combo.
+        QVector<Mode> modes;
+        {
+            const QVector<QWidget *> atRest = widgets();
+            QSet<QWidget *> revealed(atRest.begin(), atRest.end());
+            const int combos = modeCombos(group(), shown.get(), besides).size();
+            for (int c = 0; c < combos; ++c) {
+                const QVector<QComboBox *> all = modeCombos(group(), shown.get(), besides);
+                if (c >= all.size())
+                    break;
+                QComboBox *combo = all.at(c);
+                const FieldKey key = keyOf(shown.get(), combo);
+                const int rest = combo->currentIndex();
+                for (int i = 0; i < combo->count(); ++i) {
+                    if (i == rest)
+                        continue;
+                    pick(combo, i);
+                    PageFixture::waitIdle(shown.get());
+                    bool newOne = false;
+                    for (QWidget *widget : widgets()) {
+                        newOne = newOne || !revealed.contains(widget);
+                        revealed.insert(widget);
+                    }
+                    if (newOne)
+                        modes << Mode{key, i, combo->itemText(i)};
+                    combo = qobject_cast<QComboBox *>(fieldAt(shown.get(), key));
+                    if (!combo)
+                        break;
+                }
+                QVERIFY(readAgain());
             }
         }
+        if (widgets().isEmpty() && modes.isEmpty()) {
+            notCompared(row.pageClass, reachCheck, QStringLiteral("no slider, spin box or time edit in %1").arg(pressed.group));
+            return;
+        }
+        QStringList faults;
+        int judged = 0;
+        QVector<const Mode *> rounds;
+        if (!widgets().isEmpty())
+            rounds << nullptr;
+        for (const Mode &mode : qAsConst(modes))
+            rounds << &mode;
+        for (const Mode *mode : qAsConst(rounds)) {
+            under = mode;
+            const QString named = mode ? QStringLiteral("under \"%1\" picked, ").arg(mode->text) : QString();
+            judgeUnder(named, faults, judged);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        under = nullptr;
         if (!judged) {
             notCompared(row.pageClass, reachCheck, QStringLiteral("no Save beyond an end went well"));
             return;

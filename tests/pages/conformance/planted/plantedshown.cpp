@@ -40,6 +40,9 @@ public:
     {
         Block delayBlock(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), getDelay},
                          {BusOperation::Writes, QStringLiteral("Save Delay"), saveDelay, {}, 0, 0}, 5);
+        if (underMode())
+            delayBlock.field(QStringLiteral("Mode:"), Field::u8(2).choices({{0, QStringLiteral("Coarse")},
+                                                                           {1, QStringLiteral("Fine")}}));
         if (fault == Fault::PresetShownHeldSent)
             delayBlock.field(QStringLiteral("Mode:"), Field::u8(2).choices({{0, QStringLiteral("Manual")},
                                                                            {1, QStringLiteral("Preset")}}));
@@ -90,6 +93,8 @@ public:
             addPreset();
         if (sliderSteps())
             addSliderLabel();
+        if (underMode())
+            showSliderUnderFine();
         if (fault == Fault::TickFlipsWhileHeld || fault == Fault::HighlightMovesWhileHeld) {
             listed = new QTableWidget(2, 1, delay->group());
             listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -142,14 +147,43 @@ public:
         });
     }
 
-    bool sliderSteps() const { return fault == Fault::SliderEndShownHeldSent || fault == Fault::SliderShownAsRead; }
+    bool sliderSteps() const
+    {
+        return fault == Fault::SliderEndShownHeldSent || fault == Fault::SliderShownAsRead
+               || fault == Fault::SliderEndShownHeldSentByCommand || fault == Fault::SliderShownAsReadByCommand
+               || underMode();
+    }
+    bool labelShowsRead() const
+    {
+        return fault == Fault::SliderShownAsRead || fault == Fault::SliderShownAsReadByCommand
+               || fault == Fault::SliderShownAsReadUnderMode;
+    }
+    bool underMode() const
+    {
+        return fault == Fault::SliderEndShownHeldSentUnderMode || fault == Fault::SliderShownAsReadUnderMode;
+    }
+
+    // The slider (the steps, the block's second field after the mode) shown
+    // only while the mode shows "Fine": picked, or read so.
+    void showSliderUnderFine()
+    {
+        auto *mode = delay->widgetAs<QComboBox>(0);
+        QWidget *slider = delay->widget(2);
+        if (!mode || !slider)
+            return;
+        const auto follow = [mode, slider] { slider->setVisible(mode->currentText() == QLatin1String("Fine")); };
+        connect(mode, QOverload<int>::of(&QComboBox::currentIndexChanged), slider, follow);
+        delay->onShown([slider, follow](const QByteArray &) { QMetaObject::invokeMethod(slider, follow, Qt::QueuedConnection); });
+        follow();
+    }
 
     // The slider's value in words beside it: the number read (the sound
     // page; the faulty one: the slider's own, capped at its end), then the
     // slider's once touched.
     void addSliderLabel()
     {
-        auto *slider = delay->widgetAs<QAbstractSlider>(1);
+        // Under a mode the steps are the block's third field.
+        auto *slider = delay->widgetAs<QAbstractSlider>(underMode() ? 2 : 1);
         if (!slider)
             return;
         copied = new QLabel(delay->group());
@@ -162,7 +196,7 @@ public:
         delay->onShown([this, slider](const QByteArray &record) {
             const QString read = QString::number(uchar(record.at(1)));
             QMetaObject::invokeMethod(copied, [this, slider, read] {
-                copied->setText(fault == Fault::SliderShownAsRead ? read : QString::number(slider->value()));
+                copied->setText(labelShowsRead() ? read : QString::number(slider->value()));
             }, Qt::QueuedConnection);
         });
     }
@@ -309,6 +343,10 @@ QString pageName(Fault fault)
     case Fault::HighlightMovesWhileHeld: return QStringLiteral("PlantedHighlightMovesWhileHeld");
     case Fault::SliderEndShownHeldSent: return QStringLiteral("PlantedSliderEndShownHeldSent");
     case Fault::SliderShownAsRead: return QStringLiteral("PlantedSliderShownAsRead");
+    case Fault::SliderEndShownHeldSentByCommand: return QStringLiteral("PlantedSliderEndShownHeldSentByCommand");
+    case Fault::SliderShownAsReadByCommand: return QStringLiteral("PlantedSliderShownAsReadByCommand");
+    case Fault::SliderEndShownHeldSentUnderMode: return QStringLiteral("PlantedSliderEndShownHeldSentUnderMode");
+    case Fault::SliderShownAsReadUnderMode: return QStringLiteral("PlantedSliderShownAsReadUnderMode");
     }
     return QString();
 }
@@ -317,7 +355,9 @@ QVector<Fault> faults()
 {
     return {Fault::CellKeepsLetters, Fault::EditCellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::StatusKeptAfterSave,
             Fault::PictureKeptAfterSave, Fault::LampKeptOverFailedRead, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
-            Fault::HighlightMovesWhileHeld, Fault::SliderEndShownHeldSent, Fault::SliderShownAsRead};
+            Fault::HighlightMovesWhileHeld, Fault::SliderEndShownHeldSent, Fault::SliderShownAsRead,
+            Fault::SliderEndShownHeldSentByCommand, Fault::SliderShownAsReadByCommand,
+            Fault::SliderEndShownHeldSentUnderMode, Fault::SliderShownAsReadUnderMode};
 }
 
 QVector<Case> cases()
@@ -342,6 +382,12 @@ QVector<Case> cases()
         {Fault::SliderEndShownHeldSent, "beyondReach",
          "held as 150 past the top end (100): the group shows what it shows over that end, its untouched Save "
          "sends 150"},
+        {Fault::SliderEndShownHeldSentByCommand, "beyondReach",
+         "held as 150 past the top end (100): the group shows what it shows over that end, its untouched Save "
+         "sends 150"},
+        {Fault::SliderEndShownHeldSentUnderMode, "beyondReach",
+         "under \"Fine\" picked, field 2 of 3000 held as 150 past the top end (100): the group shows what it shows "
+         "over that end, its untouched Save sends 150"},
     };
 }
 
@@ -354,15 +400,22 @@ Conformance::Row row(Fault fault)
     out.make = [fault] { return new ShownPage(fault); };
     // The preset and kind pages' records carry a third byte.
     const bool moded = fault == Fault::PresetShownHeldSent || fault == Fault::StatusKeptAfterSave
-                       || fault == Fault::PictureKeptAfterSave;
+                       || fault == Fault::PictureKeptAfterSave || fault == Fault::SliderEndShownHeldSentUnderMode
+                       || fault == Fault::SliderShownAsReadUnderMode;
     out.reads << read(getDelay, QByteArray(), moded ? 3 : 2, QStringLiteral("Delay"), QStringLiteral("Failed To Get Delay!"))
                      .showing(moded ? QVector<FieldAt>{numberAt(0), numberAt(1), choiceAt(2)}
                                     : QVector<FieldAt>{numberAt(0), numberAt(1)});
     out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)});
+    out.saves.last().command = byCommand(fault);
     out.selectors << deviceCombo();
     // The odd pattern's first two bytes: 5A and 7F.
     out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")};
     return out;
+}
+
+bool byCommand(Fault fault)
+{
+    return fault == Fault::SliderEndShownHeldSentByCommand || fault == Fault::SliderShownAsReadByCommand;
 }
 
 } // namespace PlantedShown

@@ -52,6 +52,14 @@ enum class Fault {
     // slider's end) until a touch, a key or wheel turn at the end included:
     // the sound page the step passes.
     SliderShownAsRead,
+    // The two slider pages again, their Save a command (the steps sent to
+    // the device at once, laid out as the record read).
+    SliderEndShownHeldSentByCommand,
+    SliderShownAsReadByCommand,
+    // The two slider pages again, the slider shown only while the mode
+    // combo beside it shows "Fine".
+    SliderEndShownHeldSentUnderMode,
+    SliderShownAsReadUnderMode,
 };
 
 struct Case
@@ -67,5 +75,7 @@ QVector<Fault> faults();
 // Each page, the step that runs over it and that check's words.
 QVector<Case> cases();
 Conformance::Row row(Fault fault);
+// Whether the page's Save is a command.
+bool byCommand(Fault fault);
 
 } // namespace PlantedShown

@@ -200,10 +200,13 @@ private slots:
         for (const char *step : {"windowFromFailedList", "shortReplies"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedListSound ") + QLatin1String(step)))
                 << PlantedList::pageName(PlantedList::Fault::None) << QString::fromLatin1(step) << false << QString();
-        // The slider whose label shows the steps as read, beyond its end too.
-        QTest::newRow("PlantedSliderShownAsRead beyondReach")
-            << PlantedShown::pageName(PlantedShown::Fault::SliderShownAsRead) << QStringLiteral("beyondReach") << false
-            << QString();
+        // The slider whose label shows the steps as read, beyond its end too,
+        // saved as a record or sent as a command, shown always or under a mode.
+        for (const PlantedShown::Fault fault :
+             {PlantedShown::Fault::SliderShownAsRead, PlantedShown::Fault::SliderShownAsReadByCommand,
+              PlantedShown::Fault::SliderShownAsReadUnderMode})
+            QTest::newRow(qPrintable(PlantedShown::pageName(fault) + QStringLiteral(" beyondReach")))
+                << PlantedShown::pageName(fault) << QStringLiteral("beyondReach") << false << QString();
         // The sound page passes each of those steps.
         const QString sound = Planted::pageName(Fault::None);
         QStringList steps;
