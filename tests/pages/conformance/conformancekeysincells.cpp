@@ -25,6 +25,7 @@
 #include "pagehands.h"
 #include "runnerparts.h"
 #include "runnershared.h"
+#include "sentbytes.h"
 
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -249,13 +250,55 @@ void Runner::keysIntoCells()
             PageFixture::waitIdle(shown.get());
             return alive;
         };
+        // The records the Save mirrors whose fields the row declares (a
+        // list's items excepted): the bytes sent are read by those fields.
+        QVector<int> declared;
+        for (const Write &write : pressed.writes) {
+            if (write.mirrors < 0 || write.mirrors >= row.reads.size() || write.asked || declared.contains(write.mirrors))
+                continue;
+            const Read &read = row.reads.at(write.mirrors);
+            if (read.fieldsDeclared && !read.fieldsPerItem && read.countOffset < 0 && !read.fields.isEmpty())
+                declared << write.mirrors;
+        }
+        int byFields = 0;
+        int notByFields = 0;
+        // The cell as a read leaves it, opened and left as the key's road
+        // left it: clicked, Return.
+        const auto cellShown = [&](int t, int r, int c, QString *text) {
+            QTableWidget *table = tablesNow().value(t);
+            if (!table || r >= table->rowCount() || c >= table->columnCount())
+                return false;
+            openCell(table, r, c, shown.get());
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Return);
+            PageFixture::waitIdle(shown.get());
+            table = tablesNow().value(t);
+            if (!table)
+                return false;
+            *text = cellNow(table, r, c);
+            return true;
+        };
+        const auto cellRead = [&](int t, int r, int c, QString *text) {
+            if (!readAll(shown.get(), row))
+                return false;
+            setUp();
+            return cellShown(t, r, c, text);
+        };
         // The Save clicked over what the cell shows; the bytes it sent read
-        // back, the cell opened again: it shows the same.
+        // back, the cell opened again: it shows the same. Then the bytes
+        // sent read by the row's declared fields: the device holding the
+        // record as it was before the Save with only the fields the Save
+        // moved put in, the cell shows what it showed at the click; and
+        // without any one of them it shows otherwise (a field the cell
+        // writes and never reads back).
         const auto judge = [&](int t, int r, int c, const Typed &typed) {
             QTableWidget *table = tablesNow().value(t);
             if (!table)
                 return;
             const QString before = cellNow(table, r, c);
+            QMap<int, QByteArray> heldBefore;
+            for (const int read : qAsConst(declared))
+                heldBefore.insert(read, device->record(read));
             QStringList said;
             const QList<HarnessDevice::Sent> wrote = clickSave(shown.get(), pressed, &said);
             if (!savedWell(pressed, said)) {
@@ -277,18 +320,10 @@ void Runner::keysIntoCells()
             setUp();
             if (!compared)
                 return;
-            table = tablesNow().value(t);
-            if (!table || r >= table->rowCount() || c >= table->columnCount())
+            QString back;
+            if (!cellShown(t, r, c, &back))
                 return;
-            // Opened and left as the key's road left it: clicked, Return.
-            openCell(table, r, c, shown.get());
-            if (QWidget *focus = QApplication::focusWidget())
-                QTest::keyClick(focus, Qt::Key_Return);
-            PageFixture::waitIdle(shown.get());
             table = tablesNow().value(t);
-            if (!table)
-                return;
-            const QString back = cellNow(table, r, c);
             ++judged;
             if (back != before)
                 faults << QStringLiteral("%1 typed on cell %2,%3 (%4) of %5, the Save sent [%6]: the cell showed [%7] "
@@ -298,6 +333,76 @@ void Runner::keysIntoCells()
                               .arg(c + 1)
                               .arg(editorKind(table, r, c), QString::fromLatin1(table->metaObject()->className()),
                                    asText(wrote).join(QStringLiteral(", ")), before, back);
+            if (declared.isEmpty() || !faults.isEmpty()) {
+                ++notByFields;
+                return;
+            }
+            const QMap<int, QMap<int, uchar>> records = recordsSent(*device, row, wrote);
+            QMap<int, QByteArray> heldSent;
+            QVector<QPair<int, int>> moved;
+            for (const int read : qAsConst(declared)) {
+                heldSent.insert(read, device->record(read));
+                QMap<int, uchar> was;
+                const QByteArray &old = heldBefore.value(read);
+                for (int i = 0; i < old.size(); ++i)
+                    was.insert(i, uchar(old.at(i)));
+                const QVector<FieldAt> &fields = row.reads.at(read).fields;
+                for (int f = 0; f < fields.size(); ++f) {
+                    bool whole = false;
+                    const quint32 went = codeIn(records.value(read), fields.at(f), &whole);
+                    if (whole && went != codeIn(was, fields.at(f)))
+                        moved << qMakePair(read, f);
+                }
+            }
+            const auto hold = [&](int without) {
+                for (auto one = heldBefore.cbegin(); one != heldBefore.cend(); ++one) {
+                    for (int i = 0; i < one.value().size(); ++i)
+                        device->setByte(one.key(), i, uchar(one.value().at(i)));
+                }
+                for (int m = 0; m < moved.size(); ++m) {
+                    if (m == without)
+                        continue;
+                    const FieldAt &field = row.reads.at(moved.at(m).first).fields.at(moved.at(m).second);
+                    for (int i = 0; i < field.width; ++i)
+                        device->setByte(moved.at(m).first, field.offset + i,
+                                        records.value(moved.at(m).first).value(field.offset + i));
+                }
+            };
+            const auto fieldName = [&](const QPair<int, int> &place) {
+                return QStringLiteral("field %1 of %2").arg(place.second + 1).arg(readName(row.reads.at(place.first)));
+            };
+            QString shownByFields;
+            hold(-1);
+            if (cellRead(t, r, c, &shownByFields)) {
+                ++byFields;
+                if (shownByFields != before)
+                    faults << QStringLiteral("%1 typed on cell %2,%3, the Save sent [%4]: the cell showed [%5] where the "
+                                             "fields it moved show [%6]")
+                                  .arg(typed.name)
+                                  .arg(r + 1)
+                                  .arg(c + 1)
+                                  .arg(asText(wrote).join(QStringLiteral(", ")), before, shownByFields);
+            }
+            for (int m = 0; m < moved.size() && faults.isEmpty(); ++m) {
+                QString without;
+                hold(m);
+                if (cellRead(t, r, c, &without) && without == before)
+                    faults << QStringLiteral("%1 typed on cell %2,%3, the Save sent [%4]: %5 went as it was typed, and "
+                                             "the cell shows [%6] without it too: a field the cell writes and never "
+                                             "reads back")
+                                  .arg(typed.name)
+                                  .arg(r + 1)
+                                  .arg(c + 1)
+                                  .arg(asText(wrote).join(QStringLiteral(", ")), fieldName(moved.at(m)), before);
+            }
+            // The device holds what the Save sent again, as the next key
+            // starts from it.
+            for (auto one = heldSent.cbegin(); one != heldSent.cend(); ++one) {
+                for (int i = 0; i < one.value().size(); ++i)
+                    device->setByte(one.key(), i, uchar(one.value().at(i)));
+            }
+            QString again;
+            cellRead(t, r, c, &again);
         };
         const QVector<Typed> classes = oneOfEachClass();
 #ifdef KEZ_SANITIZERS
@@ -329,12 +434,23 @@ void Runner::keysIntoCells()
                     if (!faults.isEmpty())
                         break;
                 }
-                // The second row: one key of each class.
+                // The second row: one key of each class, then saved and read
+                // again, so that the next cell's Save moves that cell's
+                // fields alone.
                 table = tablesNow().value(t);
+                bool second = false;
                 for (const Typed &typed : classes) {
                     table = tablesNow().value(t);
                     if (!faults.isEmpty() || !table || table->rowCount() < 2 || !keyOnCell(table, 1, c, typed))
                         break;
+                    second = true;
+                }
+                if (second && faults.isEmpty()) {
+                    QStringList said;
+                    clickSave(shown.get(), pressed, &said);
+                    if (!readAll(shown.get(), row))
+                        faults << QStringLiteral("cell 2,%1 saved: the page did not read again").arg(c + 1);
+                    setUp();
                 }
             }
         }
@@ -342,7 +458,13 @@ void Runner::keysIntoCells()
         if (!judged) {
             notCompared(row.pageClass, keysCheck,
                         refused ? QStringLiteral("every Save refused with words") : QStringLiteral("no Save went well"));
+        } else if (declared.isEmpty()) {
+            notCompared(row.pageClass, keysCheck,
+                        QStringLiteral("the cells' bytes not read by fields: %1 declares no fields of its records")
+                            .arg(pressed.group));
         }
+        steps[row.pageClass][QStringLiteral("keys-into-cells-by-fields")] += byFields;
+        steps[row.pageClass][QStringLiteral("keys-into-cells-not-by-fields")] += notByFields;
         steps[row.pageClass][QStringLiteral("keys-into-cells")] += judged;
         steps[row.pageClass][QStringLiteral("keys-typed")] += typedKeys;
         pendingRecords = typedKeys;
