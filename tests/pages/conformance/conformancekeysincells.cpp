@@ -130,6 +130,19 @@ QString cellNow(QTableWidget *table, int row, int column)
     return item ? item->text() : QString();
 }
 
+// What every cell of a table shows, row by row.
+QStringList tableNow(QTableWidget *table)
+{
+    QStringList out;
+    for (int r = 0; table && r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (!table->isColumnHidden(c))
+                out << cellNow(table, r, c);
+        }
+    }
+    return out;
+}
+
 QString editorKind(QTableWidget *table, int row, int column)
 {
     QWidget *over = table->cellWidget(row, column);
@@ -253,7 +266,9 @@ void Runner::keysIntoCells()
         // The records the Save mirrors whose fields the row declares (a
         // list's items excepted): the bytes sent are read by those fields.
         QVector<int> declared;
-        for (const Write &write : pressed.writes) {
+        QVector<Write> writes = pressed.writes;
+        writes += pressed.typedTexts;
+        for (const Write &write : qAsConst(writes)) {
             if (write.mirrors < 0 || write.mirrors >= row.reads.size() || write.asked || declared.contains(write.mirrors))
                 continue;
             const Read &read = row.reads.at(write.mirrors);
@@ -264,7 +279,7 @@ void Runner::keysIntoCells()
         int notByFields = 0;
         // The cell as a read leaves it, opened and left as the key's road
         // left it: clicked, Return.
-        const auto cellShown = [&](int t, int r, int c, QString *text) {
+        const auto cellShown = [&](int t, int r, int c, QString *text, QStringList *all = nullptr) {
             QTableWidget *table = tablesNow().value(t);
             if (!table || r >= table->rowCount() || c >= table->columnCount())
                 return false;
@@ -276,13 +291,15 @@ void Runner::keysIntoCells()
             if (!table)
                 return false;
             *text = cellNow(table, r, c);
+            if (all)
+                *all = tableNow(table);
             return true;
         };
-        const auto cellRead = [&](int t, int r, int c, QString *text) {
+        const auto cellRead = [&](int t, int r, int c, QString *text, QStringList *all = nullptr) {
             if (!readAll(shown.get(), row))
                 return false;
             setUp();
-            return cellShown(t, r, c, text);
+            return cellShown(t, r, c, text, all);
         };
         // The Save clicked over what the cell shows; the bytes it sent read
         // back, the cell opened again: it shows the same. Then the bytes
@@ -296,6 +313,7 @@ void Runner::keysIntoCells()
             if (!table)
                 return;
             const QString before = cellNow(table, r, c);
+            const QStringList tableBefore = tableNow(table);
             QMap<int, QByteArray> heldBefore;
             for (const int read : qAsConst(declared))
                 heldBefore.insert(read, device->record(read));
@@ -337,7 +355,7 @@ void Runner::keysIntoCells()
                 ++notByFields;
                 return;
             }
-            const QMap<int, QMap<int, uchar>> records = recordsSent(*device, row, wrote);
+            const QMap<int, QMap<int, uchar>> records = recordsSent(*device, row, wrote, true);
             QMap<int, QByteArray> heldSent;
             QVector<QPair<int, int>> moved;
             for (const int read : qAsConst(declared)) {
@@ -354,12 +372,12 @@ void Runner::keysIntoCells()
                         moved << qMakePair(read, f);
                 }
             }
-            const auto hold = [&](int without) {
+            const auto hold = [&](int without, bool withMoved = true) {
                 for (auto one = heldBefore.cbegin(); one != heldBefore.cend(); ++one) {
                     for (int i = 0; i < one.value().size(); ++i)
                         device->setByte(one.key(), i, uchar(one.value().at(i)));
                 }
-                for (int m = 0; m < moved.size(); ++m) {
+                for (int m = 0; withMoved && m < moved.size(); ++m) {
                     if (m == without)
                         continue;
                     const FieldAt &field = row.reads.at(moved.at(m).first).fields.at(moved.at(m).second);
@@ -371,6 +389,11 @@ void Runner::keysIntoCells()
             const auto fieldName = [&](const QPair<int, int> &place) {
                 return QStringLiteral("field %1 of %2").arg(place.second + 1).arg(readName(row.reads.at(place.first)));
             };
+            // Nothing the fields hold moved: the read back above said it all.
+            if (moved.isEmpty()) {
+                ++notByFields;
+                return;
+            }
             QString shownByFields;
             hold(-1);
             if (cellRead(t, r, c, &shownByFields)) {
@@ -383,13 +406,38 @@ void Runner::keysIntoCells()
                                   .arg(c + 1)
                                   .arg(asText(wrote).join(QStringLiteral(", ")), before, shownByFields);
             }
-            for (int m = 0; m < moved.size() && faults.isEmpty(); ++m) {
+            // Over the record as it was before the Save: a cell that shows
+            // there what it showed at the click (a code a combo shows as the
+            // same choice) tells nothing without each field.
+            QString asBefore;
+            hold(-1, false);
+            const bool tells = cellRead(t, r, c, &asBefore) && asBefore != before;
+            // Each moved field held back alone: the cell, or another cell
+            // of its table, shows otherwise where it reads the field back.
+            // One read back by none that went out as the code of a field
+            // the cell does read back is the cell's value written a second
+            // time, somewhere it never reads it (a field a new command type
+            // clears to 0 under a cell showing "N/A" is no copy).
+            QVector<bool> readBack(moved.size(), true);
+            for (int m = 0; m < moved.size() && tells; ++m) {
                 QString without;
+                QStringList tableWithout;
                 hold(m);
-                if (cellRead(t, r, c, &without) && without == before)
+                readBack[m] = !cellRead(t, r, c, &without, &tableWithout) || without != before
+                              || tableWithout != tableBefore;
+            }
+            const auto codeOf = [&](int m) {
+                const FieldAt &field = row.reads.at(moved.at(m).first).fields.at(moved.at(m).second);
+                return qMakePair(field.width, codeIn(records.value(moved.at(m).first), field));
+            };
+            for (int m = 0; m < moved.size() && faults.isEmpty(); ++m) {
+                bool copied = false;
+                for (int k = 0; k < moved.size(); ++k)
+                    copied = copied || (k != m && readBack.at(k) && codeOf(k) == codeOf(m));
+                if (!readBack.at(m) && copied)
                     faults << QStringLiteral("%1 typed on cell %2,%3, the Save sent [%4]: %5 went as it was typed, and "
-                                             "the cell shows [%6] without it too: a field the cell writes and never "
-                                             "reads back")
+                                             "the cell shows [%6] without it too: a field the cell writes and no cell "
+                                             "of its table reads back")
                                   .arg(typed.name)
                                   .arg(r + 1)
                                   .arg(c + 1)
@@ -413,6 +461,18 @@ void Runner::keysIntoCells()
         const QStringList judgedAfter{QStringLiteral("\"q\""), QStringLiteral("\"7\""), QStringLiteral("\".\""),
                                       QStringLiteral("\"-\""), QStringLiteral("Space"), QStringLiteral("F2"),
                                       QStringLiteral("Delete")};
+        // A Save before any key, so that the fields a Save writes of its
+        // own (a record's number put in) stand as the device's record, and
+        // a judged Save moves what the keys moved alone.
+        const auto savedAndRead = [&](const QString &what) {
+            QStringList said;
+            clickSave(shown.get(), pressed, &said);
+            if (!readAll(shown.get(), row))
+                faults << QStringLiteral("%1 saved: the page did not read again").arg(what);
+            setUp();
+        };
+        if (!declared.isEmpty())
+            savedAndRead(QStringLiteral("the group untouched"));
         const int tables = tablesNow().size();
         for (int t = 0; t < tables && faults.isEmpty(); ++t) {
             QTableWidget *table = tablesNow().value(t);
@@ -445,13 +505,8 @@ void Runner::keysIntoCells()
                         break;
                     second = true;
                 }
-                if (second && faults.isEmpty()) {
-                    QStringList said;
-                    clickSave(shown.get(), pressed, &said);
-                    if (!readAll(shown.get(), row))
-                        faults << QStringLiteral("cell 2,%1 saved: the page did not read again").arg(c + 1);
-                    setUp();
-                }
+                if (second && faults.isEmpty())
+                    savedAndRead(QStringLiteral("cell 2,%1").arg(c + 1));
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.mid(0, 4).join(QStringLiteral("; ")))));

@@ -409,11 +409,13 @@ quint32 codeIn(const QMap<int, uchar> &record, const FieldAt &field, bool *whole
 }
 
 QMap<int, QMap<int, uchar>> recordsSent(const HarnessDevice &device, const Row &row,
-                                        const QList<HarnessDevice::Sent> &sent)
+                                        const QList<HarnessDevice::Sent> &sent, bool withTexts)
 {
     QMap<int, QMap<int, uchar>> out;
     for (const HarnessDevice::Sent &one : sent) {
         const Write *write = device.writeNamed(one.operation, one.content);
+        if (!write && withTexts)
+            write = device.typedTextNamed(one.operation, one.content);
         if (!write || write->mirrors < 0 || write->mirrors >= row.reads.size() || write->asked)
             continue;
         const Read &read = row.reads.at(write->mirrors);

@@ -88,9 +88,10 @@ quint32 codeIn(const QMap<int, uchar> &record, const FieldAt &field, bool *whole
 
 // The record bytes of each mirrored write a Save sent, by the read it
 // mirrors: the write's own bytes, in their places of the record (a byte the
-// write sets, zeroes, masks or copies in is none of the record's values).
+// write sets, zeroes, masks or copies in is none of the record's values);
+// withTexts: the texts a Save sends only once typed too.
 QMap<int, QMap<int, uchar>> recordsSent(const HarnessDevice &device, const Row &row,
-                                        const QList<HarnessDevice::Sent> &sent);
+                                        const QList<HarnessDevice::Sent> &sent, bool withTexts = false);
 
 
 } // namespace Conformance

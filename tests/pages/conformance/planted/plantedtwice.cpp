@@ -194,7 +194,7 @@ QVector<Case> cases()
          "field 2 of the group of Delay, an untouched Save: the window sent [3002 "},
         {Fault::CellWritesUnread, "keysIntoCells",
          "\"7\" typed on cell 1,1, the Save sent [3002 07 07]: field 1 of 3000 went as it was typed, "
-         "and the cell shows [7] without it too: a field the cell writes and never reads back"},
+         "and the cell shows [7] without it too: a field the cell writes and no cell of its table reads back"},
     };
 }
 
