@@ -34,7 +34,11 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
@@ -126,8 +130,23 @@ QString cellNow(QTableWidget *table, int row, int column)
         if (!ownedText(inside) && textOf(inside, text))
             return text;
     }
+    // A picture: the label's over the cell, else the item's icon, told by
+    // its pixels beside the item's text.
+    QImage picture;
+    QList<QLabel *> labels = over ? over->findChildren<QLabel *>() : QList<QLabel *>();
+    if (auto *label = qobject_cast<QLabel *>(over))
+        labels.prepend(label);
+    for (const QLabel *label : qAsConst(labels)) {
+        if (picture.isNull() && label->pixmap() && !label->pixmap()->isNull())
+            picture = label->pixmap()->toImage();
+    }
     const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
+    if (picture.isNull() && item && !item->icon().isNull())
+        picture = item->icon().pixmap(16, 16).toImage();
+    text = item ? item->text() : QString();
+    if (!picture.isNull())
+        text += QStringLiteral(" [picture %1]").arg(qHashBits(picture.constBits(), size_t(picture.sizeInBytes())), 0, 16);
+    return text;
 }
 
 // What every cell of a table shows, row by row.
