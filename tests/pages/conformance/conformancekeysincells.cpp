@@ -7,7 +7,17 @@
 // presses, which names the widgets the key went through. And the cell shows
 // what its Save sends: after each key of every class the Save is clicked,
 // the page reads the bytes sent back from the device that holds them, and
-// the cell's editor, opened again, shows what it showed at the click.
+// the cell's editor, opened again, shows what it showed at the click (a
+// picture told by its pixels). Where the row declares the fields of the
+// records the Save mirrors, the bytes sent are also read by those fields:
+// the device holds the record as it stood before the Save with only the
+// fields the Save moved put in, and the cell shows what it showed at the
+// click; a moved field that neither the cell nor another cell of its table
+// reads back, sent as the code of one the cell does read, is the cell's
+// value written where it is never read. A Save before the first key and
+// one after the second row's keys keep each judged Save to its own cell's
+// fields. Saves of records with no declared fields are counted as not
+// judged by fields, and their group said "not compared".
 //
 // The first row of a Save's first table takes every printable key (letters,
 // digits, punctuation, signs, space); the first row of its other tables and
