@@ -35,6 +35,7 @@
 #include "pagehands.h"
 #include "runnerparts.h"
 #include "runnershared.h"
+#include "sentbytes.h"
 #include "shownparts.h"
 
 #include "mydialog.h"
@@ -75,54 +76,6 @@ struct Reached
     quint32 aboveTop = 0;
     quint32 belowBottom = 0;
 };
-
-// The code a field holds in a record, high byte first (the bus's order).
-quint32 codeIn(const QMap<int, uchar> &record, const FieldAt &field, bool *whole = nullptr)
-{
-    quint32 code = 0;
-    bool all = true;
-    for (int i = 0; i < field.width; ++i) {
-        all = all && record.contains(field.offset + i);
-        code = (code << 8) | record.value(field.offset + i);
-    }
-    if (whole)
-        *whole = all;
-    return code;
-}
-
-// The record bytes of each mirrored write the Save sent, by the read it
-// mirrors: the write's own bytes, in their places of the record.
-QMap<int, QMap<int, uchar>> recordsSent(const HarnessDevice &device, const Row &row,
-                                        const QList<HarnessDevice::Sent> &sent)
-{
-    QMap<int, QMap<int, uchar>> out;
-    for (const HarnessDevice::Sent &one : sent) {
-        const Write *write = device.writeNamed(one.operation, one.content);
-        if (!write || write->mirrors < 0 || write->mirrors >= row.reads.size() || write->asked)
-            continue;
-        const Read &read = row.reads.at(write->mirrors);
-        const int end = write->to < 0 ? read.length : write->to;
-        int at = write->key.size();
-        QMap<int, uchar> &record = out[write->mirrors];
-        for (int i = write->from; i < end && at < one.content.size(); ++i) {
-            if (write->omitted.contains(i))
-                continue;
-            // A byte the write sets or zeroes, or copies in, is none of the
-            // record's values.
-            bool own = !write->zeroed.contains(i);
-            for (const ByteAt &set : write->set)
-                own = own && set.first != i;
-            for (const Write::Copy &copy : write->copied)
-                own = own && !(i >= copy.to && i < copy.to + copy.length);
-            for (const ByteAt &mask : write->masked)
-                own = own && mask.first != i;
-            if (own)
-                record.insert(i, uchar(one.content.at(at)));
-            ++at;
-        }
-    }
-    return out;
-}
 
 // The fields of the Save's mirrored records a widget can step: numbers
 // declared one or two bytes wide, no text and no float.

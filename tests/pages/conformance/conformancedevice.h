@@ -200,6 +200,11 @@ public:
     QStringList unknown() const { return strangers; }
     // The write of the row a request is (null: none).
     const Write *writeNamed(quint16 operation, const QByteArray &content) const { return writeOf(operation, content); }
+    // The write of a text a Save sends only once typed (a comment cell's).
+    const Write *typedTextNamed(quint16 operation, const QByteArray &content) const
+    {
+        return typedTextOf(operation, content);
+    }
     void clear();
 
 private:

@@ -7,7 +7,17 @@
 // presses, which names the widgets the key went through. And the cell shows
 // what its Save sends: after each key of every class the Save is clicked,
 // the page reads the bytes sent back from the device that holds them, and
-// the cell's editor, opened again, shows what it showed at the click.
+// the cell's editor, opened again, shows what it showed at the click (a
+// picture told by its pixels). Where the row declares the fields of the
+// records the Save mirrors, the bytes sent are also read by those fields:
+// the device holds the record as it stood before the Save with only the
+// fields the Save moved put in, and the cell shows what it showed at the
+// click; a moved field that neither the cell nor another cell of its table
+// reads back, sent as the code of one the cell does read, is the cell's
+// value written where it is never read. A Save before the first key and
+// one after the second row's keys keep each judged Save to its own cell's
+// fields. Saves of records with no declared fields are counted as not
+// judged by fields, and their group said "not compared".
 //
 // The first row of a Save's first table takes every printable key (letters,
 // digits, punctuation, signs, space); the first row of its other tables and
@@ -25,6 +35,7 @@
 #include "pagehands.h"
 #include "runnerparts.h"
 #include "runnershared.h"
+#include "sentbytes.h"
 
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -33,7 +44,11 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
@@ -125,8 +140,36 @@ QString cellNow(QTableWidget *table, int row, int column)
         if (!ownedText(inside) && textOf(inside, text))
             return text;
     }
+    // A picture: the label's over the cell, else the item's icon, told by
+    // its pixels beside the item's text.
+    QImage picture;
+    QList<QLabel *> labels = over ? over->findChildren<QLabel *>() : QList<QLabel *>();
+    if (auto *label = qobject_cast<QLabel *>(over))
+        labels.prepend(label);
+    for (const QLabel *label : qAsConst(labels)) {
+        if (picture.isNull() && label->pixmap() && !label->pixmap()->isNull())
+            picture = label->pixmap()->toImage();
+    }
     const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
+    if (picture.isNull() && item && !item->icon().isNull())
+        picture = item->icon().pixmap(16, 16).toImage();
+    text = item ? item->text() : QString();
+    if (!picture.isNull())
+        text += QStringLiteral(" [picture %1]").arg(qHashBits(picture.constBits(), size_t(picture.sizeInBytes())), 0, 16);
+    return text;
+}
+
+// What every cell of a table shows, row by row.
+QStringList tableNow(QTableWidget *table)
+{
+    QStringList out;
+    for (int r = 0; table && r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (!table->isColumnHidden(c))
+                out << cellNow(table, r, c);
+        }
+    }
+    return out;
 }
 
 QString editorKind(QTableWidget *table, int row, int column)
@@ -249,13 +292,60 @@ void Runner::keysIntoCells()
             PageFixture::waitIdle(shown.get());
             return alive;
         };
+        // The records the Save mirrors whose fields the row declares (a
+        // list's items excepted): the bytes sent are read by those fields.
+        QVector<int> declared;
+        QVector<Write> writes = pressed.writes;
+        writes += pressed.typedTexts;
+        for (const Write &write : qAsConst(writes)) {
+            if (write.mirrors < 0 || write.mirrors >= row.reads.size() || write.asked || declared.contains(write.mirrors))
+                continue;
+            const Read &read = row.reads.at(write.mirrors);
+            if (read.fieldsDeclared && !read.fieldsPerItem && read.countOffset < 0 && !read.fields.isEmpty())
+                declared << write.mirrors;
+        }
+        int byFields = 0;
+        int notByFields = 0;
+        // The cell as a read leaves it, opened and left as the key's road
+        // left it: clicked, Return.
+        const auto cellShown = [&](int t, int r, int c, QString *text, QStringList *all = nullptr) {
+            QTableWidget *table = tablesNow().value(t);
+            if (!table || r >= table->rowCount() || c >= table->columnCount())
+                return false;
+            openCell(table, r, c, shown.get());
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Return);
+            PageFixture::waitIdle(shown.get());
+            table = tablesNow().value(t);
+            if (!table)
+                return false;
+            *text = cellNow(table, r, c);
+            if (all)
+                *all = tableNow(table);
+            return true;
+        };
+        const auto cellRead = [&](int t, int r, int c, QString *text, QStringList *all = nullptr) {
+            if (!readAll(shown.get(), row))
+                return false;
+            setUp();
+            return cellShown(t, r, c, text, all);
+        };
         // The Save clicked over what the cell shows; the bytes it sent read
-        // back, the cell opened again: it shows the same.
+        // back, the cell opened again: it shows the same. Then the bytes
+        // sent read by the row's declared fields: the device holding the
+        // record as it was before the Save with only the fields the Save
+        // moved put in, the cell shows what it showed at the click; and
+        // without any one of them it shows otherwise (a field the cell
+        // writes and never reads back).
         const auto judge = [&](int t, int r, int c, const Typed &typed) {
             QTableWidget *table = tablesNow().value(t);
             if (!table)
                 return;
             const QString before = cellNow(table, r, c);
+            const QStringList tableBefore = tableNow(table);
+            QMap<int, QByteArray> heldBefore;
+            for (const int read : qAsConst(declared))
+                heldBefore.insert(read, device->record(read));
             QStringList said;
             const QList<HarnessDevice::Sent> wrote = clickSave(shown.get(), pressed, &said);
             if (!savedWell(pressed, said)) {
@@ -277,18 +367,10 @@ void Runner::keysIntoCells()
             setUp();
             if (!compared)
                 return;
-            table = tablesNow().value(t);
-            if (!table || r >= table->rowCount() || c >= table->columnCount())
+            QString back;
+            if (!cellShown(t, r, c, &back))
                 return;
-            // Opened and left as the key's road left it: clicked, Return.
-            openCell(table, r, c, shown.get());
-            if (QWidget *focus = QApplication::focusWidget())
-                QTest::keyClick(focus, Qt::Key_Return);
-            PageFixture::waitIdle(shown.get());
             table = tablesNow().value(t);
-            if (!table)
-                return;
-            const QString back = cellNow(table, r, c);
             ++judged;
             if (back != before)
                 faults << QStringLiteral("%1 typed on cell %2,%3 (%4) of %5, the Save sent [%6]: the cell showed [%7] "
@@ -298,6 +380,106 @@ void Runner::keysIntoCells()
                               .arg(c + 1)
                               .arg(editorKind(table, r, c), QString::fromLatin1(table->metaObject()->className()),
                                    asText(wrote).join(QStringLiteral(", ")), before, back);
+            if (declared.isEmpty() || !faults.isEmpty()) {
+                ++notByFields;
+                return;
+            }
+            const QMap<int, QMap<int, uchar>> records = recordsSent(*device, row, wrote, true);
+            QMap<int, QByteArray> heldSent;
+            QVector<QPair<int, int>> moved;
+            for (const int read : qAsConst(declared)) {
+                heldSent.insert(read, device->record(read));
+                QMap<int, uchar> was;
+                const QByteArray &old = heldBefore.value(read);
+                for (int i = 0; i < old.size(); ++i)
+                    was.insert(i, uchar(old.at(i)));
+                const QVector<FieldAt> &fields = row.reads.at(read).fields;
+                for (int f = 0; f < fields.size(); ++f) {
+                    bool whole = false;
+                    const quint32 went = codeIn(records.value(read), fields.at(f), &whole);
+                    if (whole && went != codeIn(was, fields.at(f)))
+                        moved << qMakePair(read, f);
+                }
+            }
+            const auto hold = [&](int without, bool withMoved = true) {
+                for (auto one = heldBefore.cbegin(); one != heldBefore.cend(); ++one) {
+                    for (int i = 0; i < one.value().size(); ++i)
+                        device->setByte(one.key(), i, uchar(one.value().at(i)));
+                }
+                for (int m = 0; withMoved && m < moved.size(); ++m) {
+                    if (m == without)
+                        continue;
+                    const FieldAt &field = row.reads.at(moved.at(m).first).fields.at(moved.at(m).second);
+                    for (int i = 0; i < field.width; ++i)
+                        device->setByte(moved.at(m).first, field.offset + i,
+                                        records.value(moved.at(m).first).value(field.offset + i));
+                }
+            };
+            const auto fieldName = [&](const QPair<int, int> &place) {
+                return QStringLiteral("field %1 of %2").arg(place.second + 1).arg(readName(row.reads.at(place.first)));
+            };
+            // Nothing the fields hold moved: the read back above said it all.
+            if (moved.isEmpty()) {
+                ++notByFields;
+                return;
+            }
+            QString shownByFields;
+            hold(-1);
+            if (cellRead(t, r, c, &shownByFields)) {
+                ++byFields;
+                if (shownByFields != before)
+                    faults << QStringLiteral("%1 typed on cell %2,%3, the Save sent [%4]: the cell showed [%5] where the "
+                                             "fields it moved show [%6]")
+                                  .arg(typed.name)
+                                  .arg(r + 1)
+                                  .arg(c + 1)
+                                  .arg(asText(wrote).join(QStringLiteral(", ")), before, shownByFields);
+            }
+            // Over the record as it was before the Save: a cell that shows
+            // there what it showed at the click (a code a combo shows as the
+            // same choice) tells nothing without each field.
+            QString asBefore;
+            hold(-1, false);
+            const bool tells = cellRead(t, r, c, &asBefore) && asBefore != before;
+            // Each moved field held back alone: the cell, or another cell
+            // of its table, shows otherwise where it reads the field back.
+            // One read back by none that went out as the code of a field
+            // the cell does read back is the cell's value written a second
+            // time, somewhere it never reads it (a field a new command type
+            // clears to 0 under a cell showing "N/A" is no copy).
+            QVector<bool> readBack(moved.size(), true);
+            for (int m = 0; m < moved.size() && tells; ++m) {
+                QString without;
+                QStringList tableWithout;
+                hold(m);
+                readBack[m] = !cellRead(t, r, c, &without, &tableWithout) || without != before
+                              || tableWithout != tableBefore;
+            }
+            const auto codeOf = [&](int m) {
+                const FieldAt &field = row.reads.at(moved.at(m).first).fields.at(moved.at(m).second);
+                return qMakePair(field.width, codeIn(records.value(moved.at(m).first), field));
+            };
+            for (int m = 0; m < moved.size() && faults.isEmpty(); ++m) {
+                bool copied = false;
+                for (int k = 0; k < moved.size(); ++k)
+                    copied = copied || (k != m && readBack.at(k) && codeOf(k) == codeOf(m));
+                if (!readBack.at(m) && copied)
+                    faults << QStringLiteral("%1 typed on cell %2,%3, the Save sent [%4]: %5 went as it was typed, and "
+                                             "the cell shows [%6] without it too: a field the cell writes and no cell "
+                                             "of its table reads back")
+                                  .arg(typed.name)
+                                  .arg(r + 1)
+                                  .arg(c + 1)
+                                  .arg(asText(wrote).join(QStringLiteral(", ")), fieldName(moved.at(m)), before);
+            }
+            // The device holds what the Save sent again, as the next key
+            // starts from it.
+            for (auto one = heldSent.cbegin(); one != heldSent.cend(); ++one) {
+                for (int i = 0; i < one.value().size(); ++i)
+                    device->setByte(one.key(), i, uchar(one.value().at(i)));
+            }
+            QString again;
+            cellRead(t, r, c, &again);
         };
         const QVector<Typed> classes = oneOfEachClass();
 #ifdef KEZ_SANITIZERS
@@ -308,6 +490,18 @@ void Runner::keysIntoCells()
         const QStringList judgedAfter{QStringLiteral("\"q\""), QStringLiteral("\"7\""), QStringLiteral("\".\""),
                                       QStringLiteral("\"-\""), QStringLiteral("Space"), QStringLiteral("F2"),
                                       QStringLiteral("Delete")};
+        // A Save before any key, so that the fields a Save writes of its
+        // own (a record's number put in) stand as the device's record, and
+        // a judged Save moves what the keys moved alone.
+        const auto savedAndRead = [&](const QString &what) {
+            QStringList said;
+            clickSave(shown.get(), pressed, &said);
+            if (!readAll(shown.get(), row))
+                faults << QStringLiteral("%1 saved: the page did not read again").arg(what);
+            setUp();
+        };
+        if (!declared.isEmpty())
+            savedAndRead(QStringLiteral("the group untouched"));
         const int tables = tablesNow().size();
         for (int t = 0; t < tables && faults.isEmpty(); ++t) {
             QTableWidget *table = tablesNow().value(t);
@@ -329,20 +523,32 @@ void Runner::keysIntoCells()
                     if (!faults.isEmpty())
                         break;
                 }
-                // The second row: one key of each class.
+                // The second row: one key of each class, then saved and read
+                // again, so that the next cell's Save moves that cell's
+                // fields alone.
                 table = tablesNow().value(t);
+                bool second = false;
                 for (const Typed &typed : classes) {
                     table = tablesNow().value(t);
                     if (!faults.isEmpty() || !table || table->rowCount() < 2 || !keyOnCell(table, 1, c, typed))
                         break;
+                    second = true;
                 }
+                if (second && faults.isEmpty())
+                    savedAndRead(QStringLiteral("cell 2,%1").arg(c + 1));
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.mid(0, 4).join(QStringLiteral("; ")))));
         if (!judged) {
             notCompared(row.pageClass, keysCheck,
                         refused ? QStringLiteral("every Save refused with words") : QStringLiteral("no Save went well"));
+        } else if (declared.isEmpty()) {
+            notCompared(row.pageClass, keysCheck,
+                        QStringLiteral("the cells' bytes not read by fields: %1 declares no fields of its records")
+                            .arg(pressed.group));
         }
+        steps[row.pageClass][QStringLiteral("keys-into-cells-by-fields")] += byFields;
+        steps[row.pageClass][QStringLiteral("keys-into-cells-not-by-fields")] += notByFields;
         steps[row.pageClass][QStringLiteral("keys-into-cells")] += judged;
         steps[row.pageClass][QStringLiteral("keys-typed")] += typedKeys;
         pendingRecords = typedKeys;

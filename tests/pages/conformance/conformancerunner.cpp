@@ -270,6 +270,7 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
                                     QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
                                     QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
+                                    QStringLiteral("keys-into-cells-by-fields"),
                                     QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
                                     QStringLiteral("beyond-reach"), QStringLiteral("canvas-during-save")}) {
             if (steps.value(row.pageClass).contains(step)) {
@@ -333,6 +334,8 @@ void Runner::cleanupTestCase()
     for (const QString &step : {QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
                                 QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
                                 QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
+                                QStringLiteral("keys-into-cells-by-fields"),
+                                QStringLiteral("keys-into-cells-not-by-fields"),
                                 QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
                                 QStringLiteral("beyond-reach"), QStringLiteral("canvas-during-save")}) {
         int classes = 0;

@@ -395,4 +395,51 @@ QVector<PlacedField> placedFields(const Row &row)
     return out;
 }
 
+quint32 codeIn(const QMap<int, uchar> &record, const FieldAt &field, bool *whole)
+{
+    quint32 code = 0;
+    bool all = true;
+    for (int i = 0; i < field.width; ++i) {
+        all = all && record.contains(field.offset + i);
+        code = (code << 8) | record.value(field.offset + i);
+    }
+    if (whole)
+        *whole = all;
+    return code;
+}
+
+QMap<int, QMap<int, uchar>> recordsSent(const HarnessDevice &device, const Row &row,
+                                        const QList<HarnessDevice::Sent> &sent, bool withTexts)
+{
+    QMap<int, QMap<int, uchar>> out;
+    for (const HarnessDevice::Sent &one : sent) {
+        const Write *write = device.writeNamed(one.operation, one.content);
+        if (!write && withTexts)
+            write = device.typedTextNamed(one.operation, one.content);
+        if (!write || write->mirrors < 0 || write->mirrors >= row.reads.size() || write->asked)
+            continue;
+        const Read &read = row.reads.at(write->mirrors);
+        const int end = write->to < 0 ? read.length : write->to;
+        int at = write->key.size();
+        QMap<int, uchar> &record = out[write->mirrors];
+        for (int i = write->from; i < end && at < one.content.size(); ++i) {
+            if (write->omitted.contains(i))
+                continue;
+            // A byte the write sets or zeroes, or copies in, is none of the
+            // record's values.
+            bool own = !write->zeroed.contains(i);
+            for (const ByteAt &set : write->set)
+                own = own && set.first != i;
+            for (const Write::Copy &copy : write->copied)
+                own = own && !(i >= copy.to && i < copy.to + copy.length);
+            for (const ByteAt &mask : write->masked)
+                own = own && mask.first != i;
+            if (own)
+                record.insert(i, uchar(one.content.at(at)));
+            ++at;
+        }
+    }
+    return out;
+}
+
 } // namespace Conformance

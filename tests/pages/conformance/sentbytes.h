@@ -1,8 +1,11 @@
 #pragma once
 
+#include "conformancedevice.h"
 #include "conformancerow.h"
 #include "pagehands.h"
 
+#include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -78,5 +81,17 @@ struct PlacedField
 };
 
 QVector<PlacedField> placedFields(const Row &row);
+
+// The code a field holds in a record, high byte first (the bus's order);
+// whole: whether the record holds every byte of it.
+quint32 codeIn(const QMap<int, uchar> &record, const FieldAt &field, bool *whole = nullptr);
+
+// The record bytes of each mirrored write a Save sent, by the read it
+// mirrors: the write's own bytes, in their places of the record (a byte the
+// write sets, zeroes, masks or copies in is none of the record's values);
+// withTexts: the texts a Save sends only once typed too.
+QMap<int, QMap<int, uchar>> recordsSent(const HarnessDevice &device, const Row &row,
+                                        const QList<HarnessDevice::Sent> &sent, bool withTexts = false);
+
 
 } // namespace Conformance

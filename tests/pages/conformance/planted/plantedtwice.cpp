@@ -71,7 +71,9 @@ public:
             connect(steps, &QLineEdit::textEdited, this, [this] { stepsTyped = true; });
         // The steps' table (none beside the second Save's fault, whose table
         // would show the steps read, not saved: another showing).
-        if (fault != Fault::SecondSaveFromOpening)
+        if (fault == Fault::CellSound || fault == Fault::CellWritesUnread)
+            addTypedTable();
+        else if (fault != Fault::SecondSaveFromOpening)
             addTable();
         else
             delay->onShown([this](const QByteArray &record) {
@@ -107,11 +109,61 @@ public:
         });
     }
 
+    // The steps in a cell the user types into: a number of 0 to 255 is
+    // taken and goes out with the Save, anything else gives way to the
+    // steps it showed.
+    void addTypedTable()
+    {
+        table = new QTableWidget(1, 1, delay->group());
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("0")));
+        delay->grid()->addWidget(table, 9, 0, 1, 2);
+        keepEditorsUntilRead({table}, [this] { return delay->isRead(); });
+        const auto showSteps = [this](uchar value) {
+            QMetaObject::invokeMethod(table, [this, value] {
+                showingSteps = true;
+                table->item(0, 0)->setText(QString::number(value));
+                showingSteps = false;
+            }, Qt::QueuedConnection);
+        };
+        delay->onCleared([this, showSteps] {
+            cellTyped = false;
+            showSteps(0);
+        });
+        delay->onShown([this, showSteps](const QByteArray &record) {
+            cellTyped = false;
+            cellSteps = uchar(record.at(1));
+            showSteps(cellSteps);
+        });
+        connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+            if (showingSteps)
+                return;
+            bool ok = false;
+            const int value = item->text().toInt(&ok);
+            if (ok && value >= 0 && value <= 255 && item->text() == QString::number(value)) {
+                cellSteps = uchar(value);
+                cellTyped = true;
+            }
+            showingSteps = true;
+            item->setText(QString::number(cellSteps));
+            showingSteps = false;
+        });
+        delay->onCapture([this](QByteArray &record) {
+            if (!cellTyped || record.size() < 2)
+                return;
+            record[1] = char(cellSteps);
+            if (fault == Fault::CellWritesUnread)
+                record[0] = char(cellSteps);
+        });
+    }
+
     const Fault fault;
     Block *delay = nullptr;
     QTableWidget *table = nullptr;
     QByteArray opening;
     bool stepsTyped = false;
+    bool showingSteps = false;
+    bool cellTyped = false;
+    uchar cellSteps = 0;
 };
 
 } // namespace
@@ -122,13 +174,16 @@ QString pageName(Fault fault)
     case Fault::None: return QStringLiteral("PlantedTwiceSound");
     case Fault::KeyHandedBack: return QStringLiteral("PlantedKeyHandedBack");
     case Fault::SecondSaveFromOpening: return QStringLiteral("PlantedSecondSaveFromOpening");
+    case Fault::CellSound: return QStringLiteral("PlantedCellSound");
+    case Fault::CellWritesUnread: return QStringLiteral("PlantedCellWritesUnread");
     }
     return QString();
 }
 
 QVector<Fault> faults()
 {
-    return {Fault::None, Fault::KeyHandedBack, Fault::SecondSaveFromOpening};
+    return {Fault::None, Fault::KeyHandedBack, Fault::SecondSaveFromOpening, Fault::CellSound,
+            Fault::CellWritesUnread};
 }
 
 QVector<Case> cases()
@@ -137,7 +192,15 @@ QVector<Case> cases()
         {Fault::KeyHandedBack, "keysIntoCells", "typed on cell 1,2 (QFrame) of QTableWidget: the key went round"},
         {Fault::SecondSaveFromOpening, "twoSavesInOneWindow",
          "field 2 of the group of Delay, an untouched Save: the window sent [3002 "},
+        {Fault::CellWritesUnread, "keysIntoCells",
+         "\"7\" typed on cell 1,1, the Save sent [3002 07 07]: field 1 of 3000 went as it was typed, "
+         "and the cell shows [7] without it too: a field the cell writes and no cell of its table reads back"},
     };
+}
+
+QVector<Case> soundTwins()
+{
+    return {{Fault::CellSound, "keysIntoCells", ""}};
 }
 
 QStringList steps()

@@ -21,6 +21,11 @@ enum class Fault {
     // opened: an untouched Save after two saved edits sends the steps of
     // the first read.
     SecondSaveFromOpening,
+    // keysIntoCells: the steps typed into a cell of the delay block's table
+    // go out as its steps and, unread by the cell, as its minutes too; its
+    // sound twin sends them as the steps alone.
+    CellSound,
+    CellWritesUnread,
 };
 
 struct Case
@@ -37,6 +42,8 @@ QVector<Fault> faults();
 QVector<Case> cases();
 // The steps the sound page passes.
 QStringList steps();
+// The sound twins of the faulty pages, each with the step it passes.
+QVector<Case> soundTwins();
 Conformance::Row row(Fault fault);
 
 } // namespace PlantedTwice

@@ -167,6 +167,9 @@ private slots:
         for (const QString &step : PlantedTwice::steps())
             QTest::newRow(qPrintable(PlantedTwice::pageName(PlantedTwice::Fault::None) + QLatin1Char(' ') + step))
                 << PlantedTwice::pageName(PlantedTwice::Fault::None) << step << false << QString();
+        for (const PlantedTwice::Case &one : PlantedTwice::soundTwins())
+            QTest::newRow(qPrintable(PlantedTwice::pageName(one.fault) + QLatin1Char(' ') + QLatin1String(one.step)))
+                << PlantedTwice::pageName(one.fault) << QString::fromLatin1(one.step) << false << QString();
         // A main window judged through the page standing for it: its canvas
         // live over its failed read fails, the sound one passes.
         QTest::newRow("PlantedWindowCanvasLive blockReadFailed")
