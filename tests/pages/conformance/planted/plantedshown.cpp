@@ -66,6 +66,21 @@ public:
                     record[2] = char(kind);
             });
         }
+        if (fault == Fault::ChangedSendsOther) {
+            delayBlock.guard([this] {
+                auto *minutes = delay->widgetAs<QLineEdit>(0);
+                if (minutes && minutes->text() == minutesRead) {
+                    emit signalsMessage(nothingToSave(), InfoTip);
+                    return false;
+                }
+                return true;
+            });
+            delayBlock.onCapture([](QByteArray &record) { record[0] = char(uchar(record.at(0)) + 1); });
+            delayBlock.onShown([this](const QByteArray &record) {
+                const QString read = QString::number(uchar(record.at(0)));
+                QMetaObject::invokeMethod(this, [this, read] { minutesRead = read; }, Qt::QueuedConnection);
+            });
+        }
         delay = &addBlock(delayBlock);
         if (fault == Fault::CellKeepsLetters || fault == Fault::EditCellKeepsLetters)
             addCells();
@@ -290,6 +305,8 @@ public:
     QLabel *copied = nullptr;
     QTableWidget *listed = nullptr;
     QLabel *lamp = nullptr;
+    // The minutes as last read, beside which an untouched Save sends nothing.
+    QString minutesRead;
 };
 
 } // namespace
@@ -309,6 +326,7 @@ QString pageName(Fault fault)
     case Fault::HighlightMovesWhileHeld: return QStringLiteral("PlantedHighlightMovesWhileHeld");
     case Fault::SliderEndShownHeldSent: return QStringLiteral("PlantedSliderEndShownHeldSent");
     case Fault::SliderShownAsRead: return QStringLiteral("PlantedSliderShownAsRead");
+    case Fault::ChangedSendsOther: return QStringLiteral("PlantedChangedSendsOther");
     }
     return QString();
 }
@@ -317,7 +335,8 @@ QVector<Fault> faults()
 {
     return {Fault::CellKeepsLetters, Fault::EditCellKeepsLetters, Fault::SpinLabelKept, Fault::PresetShownHeldSent, Fault::StatusKeptAfterSave,
             Fault::PictureKeptAfterSave, Fault::LampKeptOverFailedRead, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
-            Fault::HighlightMovesWhileHeld, Fault::SliderEndShownHeldSent, Fault::SliderShownAsRead};
+            Fault::HighlightMovesWhileHeld, Fault::SliderEndShownHeldSent, Fault::SliderShownAsRead,
+            Fault::ChangedSendsOther};
 }
 
 QVector<Case> cases()
@@ -342,6 +361,7 @@ QVector<Case> cases()
         {Fault::SliderEndShownHeldSent, "beyondReach",
          "held as 150 past the top end (100): the group shows what it shows over that end, its untouched Save "
          "sends 150"},
+        {Fault::ChangedSendsOther, "shownAsSent", "untouched, then its group edited, the Save sent [3002 "},
     };
 }
 

@@ -52,6 +52,10 @@ enum class Fault {
     // slider's end) until a touch, a key or wheel turn at the end included:
     // the sound page the step passes.
     SliderShownAsRead,
+    // shownAsSent: a Save of the records changed alone: untouched it says
+    // "The data has not been changed!" and sends nothing; edited, the
+    // minutes go one more than their editor shows.
+    ChangedSendsOther,
 };
 
 struct Case
