@@ -408,7 +408,12 @@ void Runner::shownAsSent()
             // A Save of the records changed alone, over a road that changed
             // nothing, sends nothing and says so: a field of its group is
             // edited first, and that Save judged.
-            if (wrote.isEmpty() && said == QStringList{MyDialog::nothingToSave()}) {
+            const auto changedNothing = [&] {
+                return !said.isEmpty() && std::all_of(said.cbegin(), said.cend(), [](const QString &one) {
+                    return one == MyDialog::nothingToSave();
+                });
+            };
+            if (wrote.isEmpty() && changedNothing()) {
                 if (!editGroupOf(shown.get(), pressed, besides)) {
                     notCompared(row.pageClass, sentCheck,
                                 QStringLiteral("the Save changed nothing and no edit of its group could be made"));
