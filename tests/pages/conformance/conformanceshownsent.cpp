@@ -196,11 +196,22 @@ QStringList fromFixedBytes(const QStringList &held, const QStringList &written)
     return onlyWritten + onlyHeld;
 }
 
-// Without each of the entries left out, every time it stands.
+// Without each of the entries left out, every time it stands; a cell left
+// out is left out by its place, whatever it shows there.
 QStringList withoutEach(QStringList entries, const QStringList &leftOut)
 {
+    static const QRegularExpression cellPlace(QStringLiteral("^cell \\d+,\\d+ "));
+    QStringList places;
+    for (const QString &entry : leftOut) {
+        const QRegularExpressionMatch place = cellPlace.match(entry);
+        if (place.hasMatch())
+            places << place.captured(0);
+    }
     entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&](const QString &entry) { return leftOut.contains(entry); }),
+                                 [&](const QString &entry) {
+                                     const QRegularExpressionMatch place = cellPlace.match(entry);
+                                     return leftOut.contains(entry) || (place.hasMatch() && places.contains(place.captured(0)));
+                                 }),
                   entries.end());
     return entries;
 }
