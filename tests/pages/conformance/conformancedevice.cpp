@@ -350,8 +350,10 @@ QByteArray HarnessDevice::record(int index, uchar fromDevice) const
 {
     const Read &read = readAt(index);
     QByteArray out = held.value(held.contains(fromDevice) ? fromDevice : uchar(2)).at(heldAt(index));
-    for (const ByteAt &fixed : read.fixed)
-        out[fixed.first] = char(fixed.second);
+    for (const ByteAt &fixed : read.fixed) {
+        if (!fixedAsWritten)
+            out[fixed.first] = char(fixed.second);
+    }
     if (read.countOffset >= 0)
         out[read.countOffset] = char((out.size() - read.first) / read.itemSize);
     if (read.completed && !(valuesAsSet && read.completedValues))

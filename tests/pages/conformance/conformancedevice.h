@@ -134,6 +134,10 @@ public:
     // (a mode's preset parameters, Read::completedValues): a mode's own
     // held bytes, and values beyond a widget's reach, answered as they are.
     void holdValuesAsSet(bool asSet) { valuesAsSet = asSet; }
+    // Each record answered with the bytes last written where the reply
+    // otherwise always carries its fixed bytes: which of what a page shows
+    // comes from those bytes.
+    void answerFixedAsWritten(bool asWritten) { fixedAsWritten = asWritten; }
     // Every write of the row from now on answered with what leads its
     // status and no status byte, the device keeping what it held: a
     // write whose reply is read for a status is no success so.
@@ -262,6 +266,7 @@ private:
     bool answeredNotice = false;
     bool refusing = false;
     bool valuesAsSet = false;
+    bool fixedAsWritten = false;
     bool bare = false;
     int refusingAfter = -1;
 };

@@ -17,6 +17,7 @@
 #include "pagehands.h"
 #include "runnerparts.h"
 #include "runnershared.h"
+#include "shownparts.h"
 
 #include "broadcastsocket.h"
 #include "mydialog.h"
@@ -652,12 +653,9 @@ QStringList marksOnPage(QWidget *page, const QSet<QWidget *> &selectors)
 // The entries of was that now lacks, each as it went and what now adds.
 QStringList marksDiffer(const QStringList &was, const QStringList &now)
 {
-    QStringList gone = was;
+    QStringList gone;
     QStringList added;
-    for (const QString &entry : now) {
-        if (!gone.removeOne(entry))
-            added << entry;
-    }
+    ShownParts::goneAndAdded(was, now, &gone, &added);
     if (gone.isEmpty() && added.isEmpty())
         return {};
     return {QStringLiteral("marks [%1] where read again [%2]")

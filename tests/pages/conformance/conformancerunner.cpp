@@ -347,6 +347,18 @@ void Runner::cleanupTestCase()
         }
         std::printf("conformance P5 %s: %d classes, %d judged\n", qPrintable(step), classes, judged);
     }
+    // The roads shown-as-sent left unjudged, and the classes they stand in.
+    {
+        int classes = 0;
+        int roads = 0;
+        for (auto it = uncompared.cbegin(); it != uncompared.cend(); ++it) {
+            const auto reasons = it.value().value(QStringLiteral("P5 shown as sent"));
+            for (auto why = reasons.cbegin(); why != reasons.cend(); ++why)
+                roads += why.value();
+            classes += reasons.isEmpty() ? 0 : 1;
+        }
+        std::printf("conformance P5 shown-as-sent not compared: %d classes, %d roads\n", classes, roads);
+    }
     for (const QString &property : order) {
         int classes = 0;
         for (auto it = comparedBy.cbegin(); it != comparedBy.cend(); ++it)

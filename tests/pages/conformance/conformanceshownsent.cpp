@@ -177,6 +177,45 @@ QStringList without(QStringList entries, const QStringList &unseen)
     return entries;
 }
 
+void goneAndAdded(const QStringList &was, const QStringList &now, QStringList *gone, QStringList *added)
+{
+    *gone = was;
+    for (const QString &entry : now) {
+        if (!gone->removeOne(entry))
+            *added << entry;
+    }
+}
+
+// The entries one of two readings shows and the other does not: what a
+// group shows of the bytes that alone differ between them.
+QStringList fromFixedBytes(const QStringList &held, const QStringList &written)
+{
+    QStringList onlyHeld;
+    QStringList onlyWritten;
+    goneAndAdded(held, written, &onlyHeld, &onlyWritten);
+    return onlyWritten + onlyHeld;
+}
+
+// Without each of the entries left out, every time it stands; a cell left
+// out is left out by its place, whatever it shows there.
+QStringList withoutEach(QStringList entries, const QStringList &leftOut)
+{
+    static const QRegularExpression cellPlace(QStringLiteral("^cell \\d+,\\d+ "));
+    QStringList places;
+    for (const QString &entry : leftOut) {
+        const QRegularExpressionMatch place = cellPlace.match(entry);
+        if (place.hasMatch())
+            places << place.captured(0);
+    }
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const QString &entry) {
+                                     const QRegularExpressionMatch place = cellPlace.match(entry);
+                                     return leftOut.contains(entry) || (place.hasMatch() && places.contains(place.captured(0)));
+                                 }),
+                  entries.end());
+    return entries;
+}
+
 // An edit's entry by the number it shows ("edit 0.0" as "edit 0"), where
 // the Save weighs its edits so; any other entry as it stands.
 QStringList byValue(QStringList entries, const Save &save)
@@ -197,12 +236,9 @@ QStringList byValue(QStringList entries, const Save &save)
 // The entries of was that now lacks and those now adds, side by side.
 QString differences(const QStringList &shownWas, const QStringList &shownNow, const Save &save)
 {
-    QStringList gone = byValue(shownWas, save);
+    QStringList gone;
     QStringList added;
-    for (const QString &entry : byValue(shownNow, save)) {
-        if (!gone.removeOne(entry))
-            added << entry;
-    }
+    goneAndAdded(byValue(shownWas, save), byValue(shownNow, save), &gone, &added);
     if (gone.isEmpty() && added.isEmpty())
         return QString();
     return QStringLiteral("[%1] where the bytes read back show [%2]")
@@ -366,7 +402,7 @@ void Runner::shownAsSent()
         // showed at the click (takenAtClick: once the click ended the editing)
         // and after it, against what they read back as. False: the road left
         // the page unread.
-        const auto judge = [&](const QString &road, bool takenAtClick, QTableWidget *typedIn = nullptr, int column = -1) {
+        const auto judge = [&](const QString &roadTaken, bool savedAsTyped, QTableWidget *typedIn = nullptr, int column = -1) {
             const QPoint typed(column, 0);
             PageFixture::waitIdle(shown.get());
             QApplication::processEvents();
@@ -375,11 +411,34 @@ void Runner::shownAsSent()
                 return shows(group(), shown.get(), pressed, typedIn, typed, &unseen)
                        + marksShown(group(), shown.get(), pressed, besides);
             };
-            const QStringList before = takenAtClick ? QStringList() : seen();
+            QString road = roadTaken;
+            bool takenAtClick = savedAsTyped;
+            QStringList before = takenAtClick ? QStringList() : seen();
             QStringList said;
-            const QList<HarnessDevice::Sent> wrote = click(&said);
+            QList<HarnessDevice::Sent> wrote = click(&said);
+            // A Save of the records changed alone, over a road that changed
+            // nothing, sends nothing and says so: a field of its group is
+            // edited first, and that Save judged.
+            const auto changedNothing = [&] {
+                return !said.isEmpty() && std::all_of(said.cbegin(), said.cend(), [](const QString &one) {
+                    return one == MyDialog::nothingToSave();
+                });
+            };
+            if (wrote.isEmpty() && changedNothing()) {
+                if (!editGroupOf(shown.get(), pressed, besides)) {
+                    notCompared(row.pageClass, sentCheck,
+                                QStringLiteral("the Save changed nothing and no edit of its group could be made"));
+                    return readAgain();
+                }
+                PageFixture::waitIdle(shown.get());
+                QApplication::processEvents();
+                road += QStringLiteral(", then its group edited");
+                takenAtClick = false;
+                before = seen();
+                wrote = click(&said);
+            }
             QApplication::processEvents();
-            const QStringList after = seen();
+            QStringList after = seen();
             if (!savedWell(pressed, said)) {
                 // A Save refused with words is the user told.
                 const bool told = !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
@@ -394,10 +453,6 @@ void Runner::shownAsSent()
                                   .arg(road, asText(wrote).join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
                 return readAgain();
             }
-            if (asText(asHeld(row, wrote)) != asText(wrote)) {
-                notCompared(row.pageClass, sentCheck, QStringLiteral("the Save wrote bytes the device holds fixed"));
-                return readAgain();
-            }
             // A dialog's Save that hands its record to its opener sends nothing.
             if (wrote.isEmpty()) {
                 notCompared(row.pageClass, sentCheck, QStringLiteral("a Save that went well sent nothing"));
@@ -405,12 +460,44 @@ void Runner::shownAsSent()
             }
             if (!readAgain())
                 return false;
-            const QStringList back = without(shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen)
-                                                 + marksShown(group(), shown.get(), pressed, besides),
-                                             unseen);
-            ++judged;
+            const auto readBack = [&] {
+                return without(shows(group(), shown.get(), pressed, nullptr, QPoint(-1, -1), &unseen)
+                                   + marksShown(group(), shown.get(), pressed, besides),
+                               unseen);
+            };
+            QStringList back = readBack();
+            bool untold = false;
+            // Bytes the device holds fixed over what the Save wrote: what
+            // the page shows of them is read again from the bytes written,
+            // and those entries alone are left out of the comparison.
+            if (asText(asHeld(row, wrote)) != asText(wrote)) {
+                device->answerFixedAsWritten(true);
+                const bool readAsWritten = readAgain();
+                const QStringList asWritten = readBack();
+                device->answerFixedAsWritten(false);
+                if (!readAgain() || !readAsWritten)
+                    return false;
+                const QStringList ofFixed = fromFixedBytes(back, asWritten);
+                // A page that reads those bytes again from elsewhere (its
+                // opener's record) shows nothing of them as written.
+                untold = ofFixed.isEmpty();
+                if (!untold)
+                    notCompared(row.pageClass, sentCheck, QStringLiteral("entries shown from bytes the device holds fixed"));
+                before = withoutEach(before, ofFixed);
+                after = withoutEach(after, ofFixed);
+                back = withoutEach(back, ofFixed);
+            }
             const QString atClick = takenAtClick ? QString() : differences(without(before, unseen), back, pressed);
             const QString afterSave = differences(without(after, unseen), back, pressed);
+            // Where those bytes show cannot be told then: a difference is
+            // no fault the road can name.
+            if (untold && (!atClick.isEmpty() || !afterSave.isEmpty())) {
+                notCompared(row.pageClass, sentCheck,
+                            QStringLiteral("the Save wrote bytes the device holds fixed, read again from elsewhere "
+                                           "than the record written"));
+                return true;
+            }
+            ++judged;
             if (!atClick.isEmpty() || !afterSave.isEmpty())
                 faults << QStringLiteral("%1, the Save sent [%2]: %3")
                               .arg(road, asText(wrote).join(QStringLiteral(", ")),

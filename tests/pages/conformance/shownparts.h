@@ -29,6 +29,9 @@ QStringList shows(QWidget *group, QWidget *page, const Save &save, QTableWidget 
                   const QPoint &typed = QPoint(-1, -1), QStringList *unseen = nullptr);
 // The pictures, ticks, colours and highlights beside those texts.
 QStringList marksShown(QWidget *group, QWidget *page, const Save &save, const QSet<QWidget *> &besides);
+// The entries of was that now lacks (gone) and those now adds (added), each
+// as often as it stands.
+void goneAndAdded(const QStringList &was, const QStringList &now, QStringList *gone, QStringList *added);
 // The entries of was that now lacks and those now adds (empty: none).
 QString differences(const QStringList &shownWas, const QStringList &shownNow, const Save &save);
 // A wheel turn of steps notches over the widget.

@@ -69,6 +69,21 @@ public:
                     record[2] = char(kind);
             });
         }
+        if (fault == Fault::ChangedSendsOther) {
+            delayBlock.guard([this] {
+                auto *minutes = delay->widgetAs<QLineEdit>(0);
+                if (minutes && minutes->text() == minutesRead) {
+                    emit signalsMessage(nothingToSave(), InfoTip);
+                    return false;
+                }
+                return true;
+            });
+            delayBlock.onCapture([](QByteArray &record) { record[0] = char(uchar(record.at(0)) + 1); });
+            delayBlock.onShown([this](const QByteArray &record) {
+                const QString read = QString::number(uchar(record.at(0)));
+                QMetaObject::invokeMethod(this, [this, read] { minutesRead = read; }, Qt::QueuedConnection);
+            });
+        }
         delay = &addBlock(delayBlock);
         if (fault == Fault::CellKeepsLetters || fault == Fault::EditCellKeepsLetters)
             addCells();
@@ -324,6 +339,8 @@ public:
     QLabel *copied = nullptr;
     QTableWidget *listed = nullptr;
     QLabel *lamp = nullptr;
+    // The minutes as last read, beside which an untouched Save sends nothing.
+    QString minutesRead;
 };
 
 } // namespace
@@ -347,6 +364,7 @@ QString pageName(Fault fault)
     case Fault::SliderShownAsReadByCommand: return QStringLiteral("PlantedSliderShownAsReadByCommand");
     case Fault::SliderEndShownHeldSentUnderMode: return QStringLiteral("PlantedSliderEndShownHeldSentUnderMode");
     case Fault::SliderShownAsReadUnderMode: return QStringLiteral("PlantedSliderShownAsReadUnderMode");
+    case Fault::ChangedSendsOther: return QStringLiteral("PlantedChangedSendsOther");
     }
     return QString();
 }
@@ -357,7 +375,8 @@ QVector<Fault> faults()
             Fault::PictureKeptAfterSave, Fault::LampKeptOverFailedRead, Fault::TickFlipsWhileHeld, Fault::ColourFlipsWhileHeld,
             Fault::HighlightMovesWhileHeld, Fault::SliderEndShownHeldSent, Fault::SliderShownAsRead,
             Fault::SliderEndShownHeldSentByCommand, Fault::SliderShownAsReadByCommand,
-            Fault::SliderEndShownHeldSentUnderMode, Fault::SliderShownAsReadUnderMode};
+            Fault::SliderEndShownHeldSentUnderMode, Fault::SliderShownAsReadUnderMode,
+            Fault::ChangedSendsOther};
 }
 
 QVector<Case> cases()
@@ -388,6 +407,7 @@ QVector<Case> cases()
         {Fault::SliderEndShownHeldSentUnderMode, "beyondReach",
          "under \"Fine\" picked, field 2 of 3000 held as 150 past the top end (100): the group shows what it shows "
          "over that end, its untouched Save sends 150"},
+        {Fault::ChangedSendsOther, "shownAsSent", "untouched, then its group edited, the Save sent [3002 "},
     };
 }
 

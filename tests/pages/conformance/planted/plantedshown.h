@@ -60,6 +60,10 @@ enum class Fault {
     // combo beside it shows "Fine".
     SliderEndShownHeldSentUnderMode,
     SliderShownAsReadUnderMode,
+    // shownAsSent: a Save of the records changed alone: untouched it says
+    // "The data has not been changed!" and sends nothing; edited, the
+    // minutes go one more than their editor shows.
+    ChangedSendsOther,
 };
 
 struct Case
