@@ -271,6 +271,8 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
                                     QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
                                     QStringLiteral("keys-into-cells-by-fields"),
+                                    QStringLiteral("keys-into-cells-not-by-fields"),
+                                    QStringLiteral("keys-into-cells-unmoved"),
                                     QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
                                     QStringLiteral("beyond-reach"), QStringLiteral("canvas-during-save")}) {
             if (steps.value(row.pageClass).contains(step)) {
@@ -336,6 +338,7 @@ void Runner::cleanupTestCase()
                                 QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
                                 QStringLiteral("keys-into-cells-by-fields"),
                                 QStringLiteral("keys-into-cells-not-by-fields"),
+                                QStringLiteral("keys-into-cells-unmoved"),
                                 QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
                                 QStringLiteral("beyond-reach"), QStringLiteral("canvas-during-save")}) {
         int classes = 0;

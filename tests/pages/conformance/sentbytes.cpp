@@ -395,6 +395,22 @@ QVector<PlacedField> placedFields(const Row &row)
     return out;
 }
 
+QVector<FieldAt> recordFields(const Read &read, int bytes)
+{
+    if (!read.fieldsDeclared)
+        return {};
+    if (!read.fieldsPerItem)
+        return read.fields;
+    QVector<FieldAt> out;
+    for (int base = read.first; base + read.itemSize <= bytes; base += read.itemSize) {
+        for (FieldAt field : read.fields) {
+            field.offset += base;
+            out << field;
+        }
+    }
+    return out;
+}
+
 quint32 codeIn(const QMap<int, uchar> &record, const FieldAt &field, bool *whole)
 {
     quint32 code = 0;

@@ -82,6 +82,11 @@ struct PlacedField
 
 QVector<PlacedField> placedFields(const Row &row);
 
+// The fields a read declares in their places of its record of bytes bytes:
+// a list's fields of each item for every item it carries (fields of the
+// whole record as they stand). Empty where it declares none.
+QVector<FieldAt> recordFields(const Read &read, int bytes);
+
 // The code a field holds in a record, high byte first (the bus's order);
 // whole: whether the record holds every byte of it.
 quint32 codeIn(const QMap<int, uchar> &record, const FieldAt &field, bool *whole = nullptr);

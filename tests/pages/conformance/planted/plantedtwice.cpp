@@ -59,6 +59,10 @@ public:
         , fault(fault)
     {
         Block delayBlock = PlantedDelay::delayBlock();
+        // A list of two channels' steps after their count: the second's
+        // beside the table.
+        if (listed())
+            delayBlock.field(QStringLiteral("Second steps:"), Field::u8(2));
         if (fault == Fault::SecondSaveFromOpening) {
             delayBlock.onCapture([this](QByteArray &record) {
                 if (!stepsTyped && record.size() > 1 && opening.size() > 1)
@@ -71,7 +75,7 @@ public:
             connect(steps, &QLineEdit::textEdited, this, [this] { stepsTyped = true; });
         // The steps' table (none beside the second Save's fault, whose table
         // would show the steps read, not saved: another showing).
-        if (fault == Fault::CellSound || fault == Fault::CellWritesUnread)
+        if (fault == Fault::CellSound || fault == Fault::CellWritesUnread || listed())
             addTypedTable();
         else if (fault != Fault::SecondSaveFromOpening)
             addTable();
@@ -153,8 +157,12 @@ public:
             record[1] = char(cellSteps);
             if (fault == Fault::CellWritesUnread)
                 record[0] = char(cellSteps);
+            if (fault == Fault::ListCellWritesUnread && record.size() > 2)
+                record[2] = char(cellSteps);
         });
     }
+
+    bool listed() const { return fault == Fault::ListCellSound || fault == Fault::ListCellWritesUnread; }
 
     const Fault fault;
     Block *delay = nullptr;
@@ -176,14 +184,16 @@ QString pageName(Fault fault)
     case Fault::SecondSaveFromOpening: return QStringLiteral("PlantedSecondSaveFromOpening");
     case Fault::CellSound: return QStringLiteral("PlantedCellSound");
     case Fault::CellWritesUnread: return QStringLiteral("PlantedCellWritesUnread");
+    case Fault::ListCellSound: return QStringLiteral("PlantedListCellSound");
+    case Fault::ListCellWritesUnread: return QStringLiteral("PlantedListCellWritesUnread");
     }
     return QString();
 }
 
 QVector<Fault> faults()
 {
-    return {Fault::None, Fault::KeyHandedBack, Fault::SecondSaveFromOpening, Fault::CellSound,
-            Fault::CellWritesUnread};
+    return {Fault::None,          Fault::KeyHandedBack, Fault::SecondSaveFromOpening, Fault::CellSound,
+            Fault::CellWritesUnread, Fault::ListCellSound, Fault::ListCellWritesUnread};
 }
 
 QVector<Case> cases()
@@ -195,12 +205,16 @@ QVector<Case> cases()
         {Fault::CellWritesUnread, "keysIntoCells",
          "\"7\" typed on cell 1,1, the Save sent [3002 07 07]: field 1 of 3000 went as it was typed, "
          "and the cell shows [7] without it too: a field the cell writes and no cell of its table reads back"},
+        {Fault::ListCellWritesUnread, "keysIntoCells",
+         "\"7\" typed on cell 1,1, the Save sent [3002 02 07 07]: field 1 of item 2 (byte 2) of 3000 went as it "
+         "was typed, and the cell shows [7] without it too: a field the cell writes and no cell of its table reads "
+         "back"},
     };
 }
 
 QVector<Case> soundTwins()
 {
-    return {{Fault::CellSound, "keysIntoCells", ""}};
+    return {{Fault::CellSound, "keysIntoCells", ""}, {Fault::ListCellSound, "keysIntoCells", ""}};
 }
 
 QStringList steps()
@@ -214,6 +228,13 @@ Conformance::Row row(Fault fault)
     Row out = PlantedDelay::delayRow(pageName(fault), [fault] { return new TwicePage(fault); });
     // The odd pattern's first two bytes: 5A and 7F.
     out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")};
+    // The list: its count (2, as the device sets it), then each channel's
+    // steps.
+    if (fault == Fault::ListCellSound || fault == Fault::ListCellWritesUnread)
+        out.reads.first() = read(PlantedDelay::getDelay, QByteArray(), 3, QStringLiteral("Delay"),
+                                 QStringLiteral("Failed To Get Delay!"))
+                                .list(0, 1, 1)
+                                .showingEachItem({numberAt(0)});
     return out;
 }
 

@@ -26,6 +26,12 @@ enum class Fault {
     // sound twin sends them as the steps alone.
     CellSound,
     CellWritesUnread,
+    // keysIntoCells, over a list (a count, then an item of steps per
+    // channel): the steps typed into the first item's cell go out as that
+    // item's and, unread by any cell, as the second item's too; its sound
+    // twin sends them as the first item's alone.
+    ListCellSound,
+    ListCellWritesUnread,
 };
 
 struct Case
