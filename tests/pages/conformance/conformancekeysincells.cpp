@@ -14,9 +14,11 @@
 // fields the Save moved put in, and the cell shows what it showed at the
 // click; a moved field that neither the cell nor another cell of its table
 // reads back, sent as the code of one the cell does read, is the cell's
-// value written where it is never read. A Save before the first key and
-// one after the second row's keys keep each judged Save to its own cell's
-// fields. A list's fields are placed for each item it carries. Saves of
+// value written where it is never read; so is a byte of such a record that
+// no field holds (nothing shows it) moved by the Save. A Save before the
+// first key and one after the second row's keys keep each judged Save to
+// its own cell's fields. A list's fields are placed for each item it
+// carries. Saves of
 // records with no declared fields are counted as not judged by fields, and
 // their group said "not compared"; Saves that moved no field (the records
 // the device held sent again, read back whole) are counted apart.
@@ -433,6 +435,42 @@ void Runner::keysIntoCells()
                     .arg(fieldsOf.value(place.first).at(place.second).offset)
                     .arg(readName(read));
             };
+            // A byte of a declared record that no field holds (nothing
+            // shows it) moved by the Save: the key's value written where
+            // nothing reads it back. The list's count, the bytes the device
+            // carries fixed and those it computes are no values.
+            for (const int read : qAsConst(declared)) {
+                const Read &record = row.reads.at(read);
+                const QByteArray &old = heldBefore.value(read);
+                const QMap<int, uchar> sentHere = records.value(read);
+                for (auto byte = sentHere.cbegin(); byte != sentHere.cend() && faults.isEmpty(); ++byte) {
+                    const int at = byte.key();
+                    bool inField = at == record.countOffset || at >= old.size();
+                    for (const FieldAt &field : fieldsOf.value(read))
+                        inField = inField || (at >= field.offset && at < field.offset + field.width);
+                    for (const ByteAt &fixed : record.fixed)
+                        inField = inField || fixed.first == at;
+                    if (!inField && record.completed) {
+                        QByteArray zeros(old.size(), '\0');
+                        record.completed(zeros);
+                        inField = zeros.at(at) != 0;
+                    }
+                    if (!inField && byte.value() != uchar(old.at(at)))
+                        faults << QStringLiteral("%1 typed on cell %2,%3, the Save sent [%4]: byte %5 of %6, which no "
+                                                 "field holds, went from %7 to %8: a byte the cell writes that "
+                                                 "nothing reads back")
+                                      .arg(typed.name)
+                                      .arg(r + 1)
+                                      .arg(c + 1)
+                                      .arg(asText(wrote).join(QStringLiteral(", ")))
+                                      .arg(at)
+                                      .arg(readName(record))
+                                      .arg(uchar(old.at(at)), 2, 16, QLatin1Char('0'))
+                                      .arg(byte.value(), 2, 16, QLatin1Char('0'));
+                }
+            }
+            if (!faults.isEmpty())
+                return;
             // Nothing the fields hold moved and no record of another read
             // sent: the Save sent the records the device held, which the
             // read back above read whole. A record sent whose read declares

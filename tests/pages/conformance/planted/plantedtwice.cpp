@@ -63,6 +63,9 @@ public:
         // beside the table.
         if (listed())
             delayBlock.field(QStringLiteral("Second steps:"), Field::u8(2));
+        // A third byte the page keeps without showing it.
+        if (fault == Fault::CellWritesUnshownByte)
+            delayBlock.length(3);
         if (fault == Fault::SecondSaveFromOpening) {
             delayBlock.onCapture([this](QByteArray &record) {
                 if (!stepsTyped && record.size() > 1 && opening.size() > 1)
@@ -75,7 +78,8 @@ public:
             connect(steps, &QLineEdit::textEdited, this, [this] { stepsTyped = true; });
         // The steps' table (none beside the second Save's fault, whose table
         // would show the steps read, not saved: another showing).
-        if (fault == Fault::CellSound || fault == Fault::CellWritesUnread || listed())
+        if (fault == Fault::CellSound || fault == Fault::CellWritesUnread || fault == Fault::CellWritesUnshownByte
+            || listed())
             addTypedTable();
         else if (fault != Fault::SecondSaveFromOpening)
             addTable();
@@ -157,7 +161,7 @@ public:
             record[1] = char(cellSteps);
             if (fault == Fault::CellWritesUnread)
                 record[0] = char(cellSteps);
-            if (fault == Fault::ListCellWritesUnread && record.size() > 2)
+            if ((fault == Fault::ListCellWritesUnread || fault == Fault::CellWritesUnshownByte) && record.size() > 2)
                 record[2] = char(cellSteps);
         });
     }
@@ -186,6 +190,7 @@ QString pageName(Fault fault)
     case Fault::CellWritesUnread: return QStringLiteral("PlantedCellWritesUnread");
     case Fault::ListCellSound: return QStringLiteral("PlantedListCellSound");
     case Fault::ListCellWritesUnread: return QStringLiteral("PlantedListCellWritesUnread");
+    case Fault::CellWritesUnshownByte: return QStringLiteral("PlantedCellWritesUnshownByte");
     }
     return QString();
 }
@@ -193,7 +198,7 @@ QString pageName(Fault fault)
 QVector<Fault> faults()
 {
     return {Fault::None,          Fault::KeyHandedBack, Fault::SecondSaveFromOpening, Fault::CellSound,
-            Fault::CellWritesUnread, Fault::ListCellSound, Fault::ListCellWritesUnread};
+            Fault::CellWritesUnread, Fault::ListCellSound, Fault::ListCellWritesUnread, Fault::CellWritesUnshownByte};
 }
 
 QVector<Case> cases()
@@ -209,6 +214,9 @@ QVector<Case> cases()
          "\"7\" typed on cell 1,1, the Save sent [3002 02 07 07]: field 1 of item 2 (byte 2) of 3000 went as it "
          "was typed, and the cell shows [7] without it too: a field the cell writes and no cell of its table reads "
          "back"},
+        {Fault::CellWritesUnshownByte, "keysIntoCells",
+         "\"7\" typed on cell 1,1, the Save sent [3002 5a 07 07]: byte 2 of 3000, which no field holds, went from a4 "
+         "to 07: a byte the cell writes that nothing reads back"},
     };
 }
 
@@ -235,6 +243,11 @@ Conformance::Row row(Fault fault)
                                  QStringLiteral("Failed To Get Delay!"))
                                 .list(0, 1, 1)
                                 .showingEachItem({numberAt(0)});
+    // Its third byte shows nothing.
+    if (fault == Fault::CellWritesUnshownByte)
+        out.reads.first() = read(PlantedDelay::getDelay, QByteArray(), 3, QStringLiteral("Delay"),
+                                 QStringLiteral("Failed To Get Delay!"))
+                                .showing({numberAt(0), numberAt(1)});
     return out;
 }
 

@@ -32,6 +32,9 @@ enum class Fault {
     // twin sends them as the first item's alone.
     ListCellSound,
     ListCellWritesUnread,
+    // keysIntoCells: the steps typed into the cell go out as the steps and
+    // as a third byte of the record, which nothing shows.
+    CellWritesUnshownByte,
 };
 
 struct Case
