@@ -432,44 +432,45 @@ void Runner::windowFromFailedList()
         RoadWatch watch(pageWidget, false);
         QSet<QString> listsSeen;
         for (const QString &shower : qAsConst(showers)) {
-        showList(pageWidget, shower);
-        for (QAbstractItemView *view : listsOn(pageWidget)) {
-            if (firstRow(view).x() < 0)
-                continue;
-            const QString place = FailedState::placeOf(view, pageWidget);
-            const QString group = groupOfList(view);
-            if (!groupsRead.contains(group) || listsSeen.contains(place))
-                continue;
-            listsSeen << place;
-            QVector<RowRoad> tried{{RowRoad::DoubleClick, place, {}, {}, shower}, {RowRoad::Enter, place, {}, {}, shower}};
-            for (const QString &entry : watch.entriesOf(view))
-                tried << RowRoad{RowRoad::MenuEntry, place, entry, {}, shower};
-            // The buttons beside the list that open a window over its row.
-            QWidget *box = group.isEmpty() ? pageWidget : Parts::groupNamed(pageWidget, group);
-            for (QAbstractButton *button : box ? box->findChildren<QAbstractButton *>() : QList<QAbstractButton *>()) {
-                const QString text = QString(button->text()).remove(QLatin1Char('&'));
-                bool ofSelector = false;
-                for (QWidget *up = button; up && up != pageWidget; up = up->parentWidget())
-                    ofSelector = ofSelector || selectors.contains(up);
-                if (!button->isVisibleTo(pageWidget) || !button->isEnabled() || button->isCheckable() || ofSelector
-                    || qobject_cast<QTabBar *>(button->parentWidget()) || view->isAncestorOf(button)
-                    || button->objectName().startsWith(QLatin1String("qt_")) || actsOtherwise(text))
+            showList(pageWidget, shower);
+            for (QAbstractItemView *view : listsOn(pageWidget)) {
+                if (firstRow(view).x() < 0)
                     continue;
-                tried << RowRoad{RowRoad::Button, place, text, FailedState::placeOf(button, pageWidget), shower};
-            }
-            for (const RowRoad &road : qAsConst(tried)) {
-                const int openedBefore = watch.opened.size();
-                watch.take(road);
-                PageFixture::waitIdle(shown.get());
-                if (qEnvironmentVariableIsSet("KEZ_FAILED_LIST_TRACE"))
-                    qInfo("%s: opened [%s]", qPrintable(road.name()),
-                          qPrintable(watch.opened.mid(openedBefore).join(QStringLiteral(", "))));
-                if (watch.opened.size() > openedBefore) {
-                    roads << road;
-                    listGroup.insert(place, group);
+                const QString place = FailedState::placeOf(view, pageWidget);
+                const QString group = groupOfList(view);
+                if (!groupsRead.contains(group) || listsSeen.contains(place))
+                    continue;
+                listsSeen << place;
+                QVector<RowRoad> tried{{RowRoad::DoubleClick, place, {}, {}, shower},
+                                       {RowRoad::Enter, place, {}, {}, shower}};
+                for (const QString &entry : watch.entriesOf(view))
+                    tried << RowRoad{RowRoad::MenuEntry, place, entry, {}, shower};
+                // The buttons beside the list that open a window over its row.
+                QWidget *box = group.isEmpty() ? pageWidget : Parts::groupNamed(pageWidget, group);
+                for (QAbstractButton *button : box ? box->findChildren<QAbstractButton *>() : QList<QAbstractButton *>()) {
+                    const QString text = QString(button->text()).remove(QLatin1Char('&'));
+                    bool ofSelector = false;
+                    for (QWidget *up = button; up && up != pageWidget; up = up->parentWidget())
+                        ofSelector = ofSelector || selectors.contains(up);
+                    if (!button->isVisibleTo(pageWidget) || !button->isEnabled() || button->isCheckable() || ofSelector
+                        || qobject_cast<QTabBar *>(button->parentWidget()) || view->isAncestorOf(button)
+                        || button->objectName().startsWith(QLatin1String("qt_")) || actsOtherwise(text))
+                        continue;
+                    tried << RowRoad{RowRoad::Button, place, text, FailedState::placeOf(button, pageWidget), shower};
+                }
+                for (const RowRoad &road : qAsConst(tried)) {
+                    const int openedBefore = watch.opened.size();
+                    watch.take(road);
+                    PageFixture::waitIdle(shown.get());
+                    if (qEnvironmentVariableIsSet("KEZ_FAILED_LIST_TRACE"))
+                        qInfo("%s: opened [%s]", qPrintable(road.name()),
+                              qPrintable(watch.opened.mid(openedBefore).join(QStringLiteral(", "))));
+                    if (watch.opened.size() > openedBefore) {
+                        roads << road;
+                        listGroup.insert(place, group);
+                    }
                 }
             }
-        }
         }
         // The page as it stood.
         showList(pageWidget, showers.first());
