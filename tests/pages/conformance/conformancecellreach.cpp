@@ -17,7 +17,11 @@
 //    two values sent is one shown and another sent), the cell over the
 //    bytes read must show otherwise than over the value the touch sent read
 //    anew, and the cell after the touch shows what that value shows read
-//    anew.
+//    anew. A line editor no key moves is touched by its text retyped.
+//  - an editor that opens showing all its cell shows (its fields and their
+//    separators) over the value the touch sent opens so over the bytes read
+//    too: a time control opening at 60:13:5 under a cell of 109:13:5 shows
+//    one value while the other goes.
 // The bytes are read by the row's fields from what went out; a field a Save
 // of changed records does not send is as the device holds it.
 #include "conformancerunner.h"
@@ -36,8 +40,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPoint>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace Conformance {
 
@@ -123,6 +130,40 @@ QVector<QWidget *> keyedIn(QWidget *editor)
             out << line;
     }
     return out;
+}
+
+// All an open editor shows, its parts left to right (a time control's
+// fields and the separators between them: "109:13:5").
+QString editorShows(QWidget *editor)
+{
+    const auto textOf = [](QWidget *widget, QString &text) {
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            text = edit->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            // No item current: what it says instead (a value no item names).
+            text = combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            text = spin->text();
+        else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+            text = QString::number(slider->value());
+        else
+            return false;
+        return true;
+    };
+    QString text;
+    if (!editor || textOf(editor, text))
+        return text;
+    QVector<QPair<int, QString>> parts;
+    for (QWidget *inside : editor->findChildren<QWidget *>()) {
+        QString one;
+        if (!ownedText(inside) && inside->isVisibleTo(editor) && textOf(inside, one))
+            parts << qMakePair(inside->mapTo(editor, QPoint()).x(), one);
+    }
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const QPair<int, QString> &a, const QPair<int, QString> &b) { return a.first < b.first; });
+    for (const auto &part : qAsConst(parts))
+        text += part.second;
+    return text;
 }
 
 } // namespace
@@ -315,6 +356,7 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
                 continue;
             }
             const QString openAgain = cellText(at.table, at.row, at.column);
+            const QString editorOver = editorShows(editor);
             // A choice may name two codes alike (a code of no item said as
             // the item "Invalid" is): its texts tell no two values apart.
             bool choice = false;
@@ -336,7 +378,7 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
                     QTest::keyClick(widget, key);
             }
             PageFixture::waitIdle(page);
-            const QString keyedOpen = cellText(at.table, at.row, at.column);
+            const QString keyedOpen = editorShows(editor);
             closeEditor();
             const QString keyedShown = cellText(at.table, at.row, at.column);
             const QString keys = line ? QStringLiteral("its text [%1] retyped").arg(lineShown)
@@ -361,19 +403,27 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             const QString sentShown = cellText(at.table, at.row, at.column);
             table = tablesNow().value(at.table);
             QString sentReopened;
-            if (table && openCell(table, at.row, at.column, page)) {
+            QString editorOverSent;
+            if (QWidget *again = table ? openCell(table, at.row, at.column, page) : nullptr) {
+                editorOverSent = editorShows(again);
                 closeEditor();
                 sentReopened = cellText(at.table, at.row, at.column);
             }
+            // An editor that opens showing its cell's text over the value
+            // the touch sent shows it over the value read too.
+            if (editorOverSent == sentShown && editorOver != readShown)
+                faults << QStringLiteral("%1: the cell shows [%2] and its editor opens showing [%3], where over [%4] "
+                                         "both show [%5]")
+                              .arg(where, readShown, editorOver, hex(keyed.went), sentShown);
             if (keyed.went != held && line && keyedShown == openAgain)
                 faults << QStringLiteral("%1: its editor showed [%2] opened, and with %3 the cell shows [%4] and its "
                                          "Save sent [%5] where untouched it sends [%6]")
                               .arg(where, openAgain, keys, keyedShown, hex(keyed.went), hex(held));
             if (keyed.went != held && !choice && !line) {
-                if (keyedOpen == openAgain)
+                if (keyedOpen == editorOver)
                     faults << QStringLiteral("%1: its editor showed [%2] opened, and the same %3 there, whose Save "
                                              "sent [%4] where untouched it sends [%5]")
-                                  .arg(where, openAgain, keys, hex(keyed.went), hex(held));
+                                  .arg(where, editorOver, keys, hex(keyed.went), hex(held));
                 if (readShown == sentShown)
                     faults << QStringLiteral("%1: the cell shows [%2] over it and the same over [%3], which its editor "
                                              "sent, %4: one shown, two sent")

@@ -25,7 +25,8 @@ QString cellNow(QTableWidget *table, int row, int column)
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
             text = edit->text();
         else if (auto *combo = qobject_cast<QComboBox *>(widget))
-            text = combo->currentText();
+            // No item current: what it says instead (a value no item names).
+            text = combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
         else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
             text = spin->text();
         else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))

@@ -179,7 +179,13 @@ public:
         };
         delay->onCleared([showSteps] { showSteps(0); });
         delay->onShown([showSteps](const QByteArray &record) { showSteps(uchar(record.at(1))); });
-        connect(editor, &QLineEdit::textEdited, this, [this] { cellTyped = true; });
+        // A number typed past the editor's reach becomes its end, shown as
+        // it goes.
+        connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString &text) {
+            cellTyped = true;
+            if (text.toInt() > 100)
+                editor->setText(QStringLiteral("100"));
+        });
         delay->onCapture([this, editor](QByteArray &record) {
             if (record.size() < 2)
                 return;
