@@ -136,27 +136,13 @@ QVector<QWidget *> keyedIn(QWidget *editor)
 // fields and the separators between them: "109:13:5").
 QString editorShows(QWidget *editor)
 {
-    const auto textOf = [](QWidget *widget, QString &text) {
-        if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            text = edit->text();
-        else if (auto *combo = qobject_cast<QComboBox *>(widget))
-            // No item current: what it says instead (a value no item names).
-            text = combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
-        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
-            text = spin->text();
-        else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
-            text = QString::number(slider->value());
-        else
-            return false;
-        return true;
-    };
     QString text;
-    if (!editor || textOf(editor, text))
+    if (!editor || editorText(editor, text))
         return text;
     QVector<QPair<int, QString>> parts;
     for (QWidget *inside : editor->findChildren<QWidget *>()) {
         QString one;
-        if (!ownedText(inside) && inside->isVisibleTo(editor) && textOf(inside, one))
+        if (!ownedText(inside) && inside->isVisibleTo(editor) && editorText(inside, one))
             parts << qMakePair(inside->mapTo(editor, QPoint()).x(), one);
     }
     std::stable_sort(parts.begin(), parts.end(),

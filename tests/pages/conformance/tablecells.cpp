@@ -14,6 +14,22 @@
 
 namespace Conformance {
 
+bool editorText(QWidget *widget, QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        text = edit->text();
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        // No item current: what it says instead (a value no item names).
+        text = combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        text = spin->text();
+    else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        text = QString::number(slider->value());
+    else
+        return false;
+    return true;
+}
+
 // What a cell shows: the text of the editor standing over it (a widget
 // holding one: a time control's frame), else its item's text. (A road may
 // leave a cell's editor open where the same road over the bytes read back
@@ -21,25 +37,11 @@ namespace Conformance {
 QString cellNow(QTableWidget *table, int row, int column)
 {
     QWidget *over = table->cellWidget(row, column);
-    const auto textOf = [](QWidget *widget, QString &text) {
-        if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            text = edit->text();
-        else if (auto *combo = qobject_cast<QComboBox *>(widget))
-            // No item current: what it says instead (a value no item names).
-            text = combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
-        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
-            text = spin->text();
-        else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
-            text = QString::number(slider->value());
-        else
-            return false;
-        return true;
-    };
     QString text;
-    if (over && textOf(over, text))
+    if (over && editorText(over, text))
         return text;
     for (QWidget *inside : over ? over->findChildren<QWidget *>() : QList<QWidget *>()) {
-        if (!ownedText(inside) && textOf(inside, text))
+        if (!ownedText(inside) && editorText(inside, text))
             return text;
     }
     // A picture: the label's over the cell, else the item's icon, told by

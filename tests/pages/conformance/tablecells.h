@@ -13,6 +13,10 @@ class QWidget;
 // its editor's kind, and the tables of a group a user types into.
 namespace Conformance {
 
+// The text an editor widget shows (a line edit's, a combo's current item or
+// what it says with none, a spin box's, a slider's value); false: none.
+bool editorText(QWidget *widget, QString &text);
+
 // What a cell shows: the text of the editor standing over it (a widget
 // holding one: a time control's frame), else its item's text; a picture
 // told by its pixels beside it.
