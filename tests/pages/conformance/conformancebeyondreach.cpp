@@ -207,16 +207,23 @@ QVector<QComboBox *> modeCombos(QWidget *group, QWidget *page, const QSet<QWidge
 // A command Save is taken as a record's is where its writes lay out a read's
 // declared fields (a test level sent at once): what it sends is judged by
 // those fields all the same.
+bool takenBy(const Row &row, const Save &save)
+{
+    return !steppableFields(row, save).isEmpty();
+}
+
 bool takenBy(const Row &row, int save)
 {
-    return !steppableFields(row, row.saves.at(save)).isEmpty();
+    return takenBy(row, row.saves.at(save));
 }
 
 } // namespace
 
 void Runner::beyondReach_data()
 {
-    addSaveCases("beyond reach", [](const Row &row, int save) { return takenBy(row, save); });
+    addSaveCases("beyond reach", [](const Row &row, int save) {
+        return takenBy(row, save) || writesCellFields(row, row.saves.at(save));
+    });
 }
 
 void Runner::beyondReach()
@@ -254,6 +261,23 @@ void Runner::beyondReach()
             setUp();
             return true;
         };
+        // The cells of the Save's tables first, each field past its
+        // editor's reach (conformancecellreach.cpp).
+        {
+            QStringList cellFaults;
+            const int cells = writesCellFields(row, pressed)
+                                  ? cellsBeyondReach(row, pressed, shown.get(), readAgain, besides, cellFaults)
+                                  : 0;
+            QVERIFY2(cellFaults.isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(step, cellFaults.mid(0, 4).join(QStringLiteral("; ")))));
+            steps[row.pageClass][QStringLiteral("beyond-reach-cells")] += cells;
+            if (!takenBy(row, pressed)) {
+                if (!cells)
+                    notCompared(row.pageClass, reachCheck, QStringLiteral("no table cell shows a field past its reach"));
+                pendingRecords = cells;
+                return;
+            }
+        }
         // The group judged as it stands under the mode setUp picks (none:
         // at rest); its faults named so.
         const auto judgeUnder = [&](const QString &named, QStringList &faults, int &judged) {
