@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -81,6 +82,8 @@ public:
         if (fault == Fault::CellSound || fault == Fault::CellWritesUnread || fault == Fault::CellWritesUnshownByte
             || listed())
             addTypedTable();
+        else if (fault == Fault::CellClampsPastReach || fault == Fault::CellReachSound)
+            addReachTable();
         else if (fault != Fault::SecondSaveFromOpening)
             addTable();
         else
@@ -167,6 +170,42 @@ public:
     }
 
     bool listed() const { return fault == Fault::ListCellSound || fault == Fault::ListCellWritesUnread; }
+    // The steps in a cell whose line editor takes 0 to 100, standing over
+    // it as a list table's editor does.
+    void addReachTable()
+    {
+        table = new QTableWidget(1, 1, delay->group());
+        auto *editor = new QLineEdit(QStringLiteral("0"));
+        editor->setValidator(new QIntValidator(0, 100, editor));
+        table->setCellWidget(0, 0, editor);
+        delay->grid()->addWidget(table, 9, 0, 1, 2);
+        keepEditorsUntilRead({table}, [this] { return delay->isRead(); });
+        const auto showSteps = [this, editor](uchar value) {
+            QMetaObject::invokeMethod(editor, [this, editor, value] {
+                cellTyped = false;
+                cellSteps = value;
+                const int shown = fault == Fault::CellClampsPastReach ? qMin<int>(value, 100) : value;
+                editor->setText(QString::number(shown));
+            }, Qt::QueuedConnection);
+        };
+        delay->onCleared([showSteps] { showSteps(0); });
+        delay->onShown([showSteps](const QByteArray &record) { showSteps(uchar(record.at(1))); });
+        // A number typed past the editor's reach becomes its end, shown as
+        // it goes.
+        connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString &text) {
+            cellTyped = true;
+            if (text.toInt() > 100)
+                editor->setText(QStringLiteral("100"));
+        });
+        delay->onCapture([this, editor](QByteArray &record) {
+            if (record.size() < 2)
+                return;
+            if (cellTyped || fault == Fault::CellClampsPastReach)
+                record[1] = char(qBound(0, editor->text().toInt(), 100));
+            else
+                record[1] = char(cellSteps);
+        });
+    }
 
     const Fault fault;
     Block *delay = nullptr;
@@ -191,14 +230,25 @@ QString pageName(Fault fault)
     case Fault::ListCellSound: return QStringLiteral("PlantedListCellSound");
     case Fault::ListCellWritesUnread: return QStringLiteral("PlantedListCellWritesUnread");
     case Fault::CellWritesUnshownByte: return QStringLiteral("PlantedCellWritesUnshownByte");
+
+    case Fault::CellClampsPastReach: return QStringLiteral("PlantedCellClampsPastReach");
+    case Fault::CellReachSound: return QStringLiteral("PlantedCellReachSound");
     }
     return QString();
 }
 
 QVector<Fault> faults()
 {
-    return {Fault::None,          Fault::KeyHandedBack, Fault::SecondSaveFromOpening, Fault::CellSound,
-            Fault::CellWritesUnread, Fault::ListCellSound, Fault::ListCellWritesUnread, Fault::CellWritesUnshownByte};
+    return {Fault::None,
+            Fault::KeyHandedBack,
+            Fault::SecondSaveFromOpening,
+            Fault::CellSound,
+            Fault::CellWritesUnread,
+            Fault::ListCellSound,
+            Fault::ListCellWritesUnread,
+            Fault::CellWritesUnshownByte,
+            Fault::CellClampsPastReach,
+            Fault::CellReachSound};
 }
 
 QVector<Case> cases()
@@ -217,12 +267,17 @@ QVector<Case> cases()
         {Fault::CellWritesUnshownByte, "keysIntoCells",
          "\"7\" typed on cell 1,1, the Save sent [3002 5a 07 07]: byte 2 of 3000, which no field holds, went from a4 "
          "to 07: a byte the cell writes that nothing reads back"},
+        {Fault::CellClampsPastReach, "beyondReach",
+         "field 2 of 3000 held as [ff] at its top end, shown in cell 1,1 (QLineEdit) of QTableWidget, showing [100]: "
+         "the untouched Save sent [64] for it"},
     };
 }
 
 QVector<Case> soundTwins()
 {
-    return {{Fault::CellSound, "keysIntoCells", ""}, {Fault::ListCellSound, "keysIntoCells", ""}};
+    return {{Fault::CellSound, "keysIntoCells", ""},
+            {Fault::ListCellSound, "keysIntoCells", ""},
+            {Fault::CellReachSound, "beyondReach", ""}};
 }
 
 QStringList steps()
