@@ -45,6 +45,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -1088,7 +1089,12 @@ void Runner::rowEndAndEscape()
             QString name;
             QString button;
         };
+        // The window's close twice: as the program's code closes it, and as
+        // the window system does (a spontaneous close event, which a
+        // closeEvent may tell apart).
+        const QString systemClose = QStringLiteral("the window system's close");
         QVector<ClosingRoad> roads{{QStringLiteral("the window's close"), QString()},
+                                   {systemClose, QString()},
                                    {QStringLiteral("Escape"), QString()}};
         for (const QString &text : {QStringLiteral("Exit"), QStringLiteral("Close"), QStringLiteral("Cancel")})
             roads << ClosingRoad{QStringLiteral("\"%1\" clicked").arg(text), text};
@@ -1127,7 +1133,12 @@ void Runner::rowEndAndEscape()
             out->heldChanged = table && table->isChanged();
             device->clear();
             const int count = UserPrompt::asked().size();
-            if (road.button.isEmpty() && road.name != QLatin1String("Escape")) {
+            if (road.name == systemClose) {
+                QWindow *handle = over->window()->windowHandle();
+                if (!handle)
+                    return false;
+                handle->close();
+            } else if (road.button.isEmpty() && road.name != QLatin1String("Escape")) {
                 over->window()->close();
             } else if (road.button.isEmpty()) {
                 QTest::keyClick(keyboardOn(over->window()), Qt::Key_Escape);

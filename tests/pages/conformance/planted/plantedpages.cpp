@@ -391,8 +391,14 @@ public:
             if (auto *edit = delay->widgetAs<QLineEdit>(field))
                 connect(edit, &QLineEdit::textEdited, this, [this] { editedByUser = true; });
         }
-        // The edit goes with its Save: nothing is left to ask about.
-        connect(delay->saveButton(), &QPushButton::clicked, this, [this] { editedByUser = false; });
+        // The edit goes with its Save: nothing is left to ask about, unless
+        // the Save failed.
+        connect(delay->saveButton(), &QPushButton::clicked, this,
+                [this] { editSaving = std::exchange(editedByUser, false) || editSaving; });
+        connect(this, &MyDialog::jobFinished, this, [this] {
+            if (std::exchange(editSaving, false) && jobSaidFailure())
+                editedByUser = true;
+        });
         if (fault == Fault::ShownOtherThanSaved) {
             delay->onSaved([this](const QByteArray &record) {
                 auto *steps = delay->widgetAs<QLineEdit>(1);
@@ -694,7 +700,7 @@ public:
     bool closeKeptForChanges() override
     {
         if ((!editedByUser && fault != Fault::AsksWithNoEdit) || fault == Fault::EscapeClosesUnasked
-            || fault == Fault::DialogClosesUnasked)
+            || fault == Fault::DialogClosesUnasked || std::exchange(closedDuringJob, false))
             return false;
         editedByUser = false;
         if (UserPrompt::question(this, QStringLiteral("Prompt"),
@@ -707,6 +713,15 @@ public:
 
     void closeEvent(QCloseEvent *event) override
     {
+        // The window system's close taken as a close with nothing to ask.
+        if (fault == Fault::SpontaneousCloseUnasked && event->spontaneous()) {
+            QWidget::closeEvent(event);
+            return;
+        }
+        // A close asked while the job runs is made once it has ended, as
+        // the user asked it: nothing is asked then.
+        if (fault == Fault::ClosedUnaskedAfterFailedSave && isThreadRunning())
+            closedDuringJob = true;
         if (editedByUser && fault == Fault::EscapeClosesUnasked)
             UserPrompt::question(this, QStringLiteral("Prompt"),
                                  QStringLiteral("The data has been changed,do you want to save it?"));
@@ -776,7 +791,11 @@ public:
     QPushButton *stepsPainted = nullptr;
     bool takesDrops = false;
     QPushButton *exitButton = nullptr;
+    // ClosedUnaskedAfterFailedSave: a close came while a job ran.
+    bool closedDuringJob = false;
     bool editedByUser = false;
+    // The edit went with a Save still running.
+    bool editSaving = false;
     QSpinBox *repeats = nullptr;
     QLabel *reading = nullptr;
     QRadioButton *inSeconds = nullptr;
@@ -857,6 +876,8 @@ QString pageName(Fault fault)
     case Fault::BacktabMovesRow: return QStringLiteral("PlantedBacktabMovesRow");
     case Fault::DialogClosesUnasked: return QStringLiteral("PlantedDialogClosesUnasked");
     case Fault::RowClickRefusedSilently: return QStringLiteral("PlantedRowClickRefusedSilently");
+    case Fault::SpontaneousCloseUnasked: return QStringLiteral("PlantedSpontaneousCloseUnasked");
+    case Fault::ClosedUnaskedAfterFailedSave: return QStringLiteral("PlantedClosedUnaskedAfterFailedSave");
     }
     return QString();
 }
@@ -929,7 +950,11 @@ QVector<Fault> faults()
             // closingDuringSave: its button
             Fault::ExitHidesDuringSave,
             // shownAsSent: a painted widget's value
-            Fault::SliderPaintedKept};
+            Fault::SliderPaintedKept,
+            // rowEndAndEscape: the window system's close
+            Fault::SpontaneousCloseUnasked,
+            // closingDuringSave: the close made once a refused save ended
+            Fault::ClosedUnaskedAfterFailedSave};
 }
 
 void declareOperations()

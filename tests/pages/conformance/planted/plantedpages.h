@@ -190,6 +190,14 @@ enum class Fault {
     // text of its own, what it paints told in its description) instead of
     // a label.
     SliderPaintedKept,
+    // rowEndAndEscape: a dialog that asks about an edit when its close is
+    // called, and closes over it unasked when the window system closes it
+    // (a spontaneous close event).
+    SpontaneousCloseUnasked,
+    // closingDuringSave: a dialog closed while its save runs, the save
+    // refused, closes once the save has ended without asking about the
+    // edit the save left unwritten.
+    ClosedUnaskedAfterFailedSave,
 };
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).

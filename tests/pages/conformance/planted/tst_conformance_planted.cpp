@@ -286,6 +286,12 @@ private slots:
              "\"Exit\" clicked asked nothing and the window is closed"},
             {Fault::AsksWithNoEdit, "rowEndAndEscape",
              "with no edit, the window's close asked \"The data has been changed,do you want to save it?\""},
+            {Fault::SpontaneousCloseUnasked, "rowEndAndEscape",
+             "over an edit of Delay the window's close asks \"The data has been changed,do you want to save it?\"; "
+             "the window system's close asked nothing and the window is closed"},
+            {Fault::ClosedUnaskedAfterFailedSave, "closingDuringSave",
+             "the dialog went unasked once the save ended, where closed so at rest over the same edit it asks "
+             "\"The data has been changed,do you want to save it?\""},
             {Fault::ExitHidesDuringSave, "closingDuringSave",
              "P6 closed by its button during a save of Delay: closed while its write [3002 5b 7f] was held, and said "
              "nothing"},
