@@ -1,5 +1,7 @@
 #include "conformancerunner.h"
 
+#include "conformancep6parts.h"
+
 #include "heldout.h"
 #include "pagehands.h"
 #include "runnershared.h"
@@ -430,10 +432,9 @@ const char *const tabHostName = "conformanceTabHost";
 
 // A device page stands in a tab of a device window, current, in the scroll
 // area that window gives it; a dialog a page opens is a window of its own.
-void showAsTheProgramDoes(MyDialog *page, const QString &pageClass)
+void showAsTheProgramDoes(MyDialog *page, const QString &pageClass, bool inTab)
 {
-    static const QStringList tabPages = TabSets::pageClasses();
-    if (!tabPages.contains(pageClass)) {
+    if (!inTab) {
         page->resize(1200, 900);
         page->show();
         return;
@@ -482,7 +483,7 @@ OpenPage Runner::open(const Row &row, uchar deviceNumber)
                                      .arg(row.type));
         page->updateDeviceList();
     }
-    showAsTheProgramDoes(page.get(), row.pageClass);
+    showAsTheProgramDoes(page.get(), row.pageClass, P6::isTabPage(row));
     if (row.opened) {
         row.opened(page.get());
         PageFixture::waitIdle(page.get());

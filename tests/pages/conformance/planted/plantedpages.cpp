@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QPair>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSlider>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -595,8 +597,39 @@ public:
         }
     }
 
+    // A tab page looks at its device window's close.
+    void showEvent(QShowEvent *event) override
+    {
+        DevicePage::showEvent(event);
+        if (inTab(fault) && window() != this)
+            window()->installEventFilter(this);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (fault == Fault::TabEscapeClosesWindow && event->key() == Qt::Key_Escape) {
+            window()->close();
+            return;
+        }
+        DevicePage::keyPressEvent(event);
+    }
+
+    // The device window's close, as each tab fault takes it.
+    void windowClosing(QCloseEvent *event)
+    {
+        if (fault == Fault::TabSavesOnClose && editedByUser)
+            delay->saveButton()->click();
+        if (fault == Fault::TabAsksOnCodeCloseOnly && editedByUser && !event->spontaneous())
+            UserPrompt::question(this, QStringLiteral("Prompt"),
+                                 QStringLiteral("The data has been changed,do you want to save it?"));
+        if (fault == Fault::TabCutBySystemClose && event->spontaneous())
+            threadStop();
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched != this && watched == window() && event->type() == QEvent::Close)
+            windowClosing(static_cast<QCloseEvent *>(event));
         if (picture && watched == picture && event->type() == QEvent::MouseButtonPress
             && fault == Fault::PictureFlipsWhileHeld) {
             flipped = !flipped;
@@ -878,6 +911,11 @@ QString pageName(Fault fault)
     case Fault::RowClickRefusedSilently: return QStringLiteral("PlantedRowClickRefusedSilently");
     case Fault::SpontaneousCloseUnasked: return QStringLiteral("PlantedSpontaneousCloseUnasked");
     case Fault::ClosedUnaskedAfterFailedSave: return QStringLiteral("PlantedClosedUnaskedAfterFailedSave");
+    case Fault::TabSound: return QStringLiteral("PlantedTabSound");
+    case Fault::TabEscapeClosesWindow: return QStringLiteral("PlantedTabEscapeClosesWindow");
+    case Fault::TabSavesOnClose: return QStringLiteral("PlantedTabSavesOnClose");
+    case Fault::TabAsksOnCodeCloseOnly: return QStringLiteral("PlantedTabAsksOnCodeCloseOnly");
+    case Fault::TabCutBySystemClose: return QStringLiteral("PlantedTabCutBySystemClose");
     }
     return QString();
 }
@@ -954,7 +992,19 @@ QVector<Fault> faults()
             // rowEndAndEscape: the window system's close
             Fault::SpontaneousCloseUnasked,
             // closingDuringSave: the close made once a refused save ended
-            Fault::ClosedUnaskedAfterFailedSave};
+            Fault::ClosedUnaskedAfterFailedSave,
+            // rowEndAndEscape and closingDeviceWindow: a tab page's roads
+            Fault::TabSound,
+            Fault::TabEscapeClosesWindow,
+            Fault::TabSavesOnClose,
+            Fault::TabAsksOnCodeCloseOnly,
+            Fault::TabCutBySystemClose};
+}
+
+bool inTab(Fault fault)
+{
+    return fault == Fault::TabSound || fault == Fault::TabEscapeClosesWindow || fault == Fault::TabSavesOnClose
+           || fault == Fault::TabAsksOnCodeCloseOnly || fault == Fault::TabCutBySystemClose;
 }
 
 void declareOperations()
@@ -971,6 +1021,7 @@ Conformance::Row row(Fault fault)
     Row out;
     out.pageClass = pageName(fault);
     out.type = 600;
+    out.inTab = inTab(fault);
     out.make = [fault] { return new PlantedPage(fault); };
     // The delay's minutes and steps; channel 1's level, speed and name. A
     // keyed block takes the first reply and checks the key it names: one

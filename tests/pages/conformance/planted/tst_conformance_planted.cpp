@@ -230,6 +230,11 @@ private slots:
         // during a job with the job's words: passed.
         QTest::newRow(qPrintable(heldByBase + QStringLiteral(" roadsDuringJob")))
             << heldByBase << QStringLiteral("roadsDuringJob") << false << QString();
+        // The sound page as a tab of a device window: its roads over an edit
+        // and its window closed during its jobs.
+        for (const char *step : {"rowEndAndEscape", "closingDeviceWindow"})
+            QTest::newRow(qPrintable(Planted::pageName(Fault::TabSound) + QLatin1Char(' ') + QLatin1String(step)))
+                << Planted::pageName(Fault::TabSound) << QString::fromLatin1(step) << false << QString();
         // Every road closing a dialog during its save: Escape, its window's
         // close and its Exit (held with the job) let the save end.
         QTest::newRow(qPrintable(sound + QStringLiteral(" closingDuringSave")))
@@ -292,6 +297,15 @@ private slots:
             {Fault::ClosedUnaskedAfterFailedSave, "closingDuringSave",
              "the dialog went unasked once the save ended, where closed so at rest over the same edit it asks "
              "\"The data has been changed,do you want to save it?\""},
+            {Fault::TabEscapeClosesWindow, "rowEndAndEscape", "Escape over an edit of Delay closed the device window"},
+            {Fault::TabSavesOnClose, "rowEndAndEscape",
+             "the device window's close over an edit of Delay asked nothing and sent [3002 "},
+            {Fault::TabAsksOnCodeCloseOnly, "rowEndAndEscape",
+             "over an edit of Delay the device window's close asked \"The data has been changed,do you want to save "
+             "it?\" and the window is closed; the window system's close of the device window asked nothing"},
+            {Fault::TabCutBySystemClose, "closingDeviceWindow",
+             "Delay: the device window closed by the window system while the Save's write was held went at once, the "
+             "Save cut off"},
             {Fault::ExitHidesDuringSave, "closingDuringSave",
              "P6 closed by its button during a save of Delay: closed while its write [3002 5b 7f] was held, and said "
              "nothing"},
