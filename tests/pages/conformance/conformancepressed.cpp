@@ -1197,6 +1197,7 @@ void Runner::rowEndAndEscape()
         }
         QVERIFY2(faults.isEmpty() || !checks(page, tabRoadsCheck, first.group),
                  qPrintable(faults.join(QStringLiteral("; "))));
+        steps[page][QStringLiteral("tab-roads")] += judged;
     } else {
         const Save first = recordSaves(row).first();
         // The window read and, where edit, the first Save's group edited.

@@ -270,7 +270,8 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("refusals-told"), QStringLiteral("pairs"),
                                     QStringLiteral("letters"), QStringLiteral("floats"), QStringLiteral("config"),
                                     QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
-                                    QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
+                                    QStringLiteral("row-end-and-escape"), QStringLiteral("tab-roads"),
+                                    QStringLiteral("shown-as-sent"),
                                     QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
                                     QStringLiteral("keys-into-cells-by-fields"),
                                     QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
@@ -334,7 +335,8 @@ void Runner::cleanupTestCase()
                 "unreadRowTakesNoEdit holds it)\n");
     // What each of P5's steps judged, over the program's classes.
     for (const QString &step : {QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
-                                QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
+                                QStringLiteral("row-end-and-escape"), QStringLiteral("tab-roads"),
+                                QStringLiteral("shown-as-sent"),
                                 QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
                                 QStringLiteral("keys-into-cells-by-fields"),
                                 QStringLiteral("keys-into-cells-not-by-fields"),
