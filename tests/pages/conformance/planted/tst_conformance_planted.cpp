@@ -281,7 +281,7 @@ private slots:
              "selected to row 1 current, [1] selected"},
             {Fault::DialogClosesUnasked, "rowEndAndEscape",
              "over an edit of Delay the dialog closed unasked, the edit neither kept nor sent, by the window's close, "
-             "Escape"},
+             "the window system's close, Escape"},
             {Fault::RowClickRefusedSilently, "roadsDuringJob",
              "a row clicked was refused without the job's words: a click on a row of"},
             {Fault::DropTakenDuringJob, "roadsDuringJob",
