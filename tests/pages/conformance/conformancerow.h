@@ -737,6 +737,9 @@ struct Row
     QVector<Read> reads;   // in the order job 1 sends them, then the buttons'
     QVector<Save> saves;
     QByteArray firmware = QByteArrayLiteral("Kez V2.05");
+    // Shown as a tab of a device window though no tab set names the class
+    // (the harness's own pages standing for tab pages).
+    bool inTab = false;
     // A long list of like items read one by one: the short- and
     // foreign-reply properties spoil only these reads of it (empty: all),
     // and every read like none of these (another operation or group).
