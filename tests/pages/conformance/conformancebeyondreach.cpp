@@ -105,9 +105,10 @@ std::vector<Steppable> steppableFields(const Row &row, const Save &save)
         int itemAt = 0;
         int item = -1;
         if (read.fieldsPerItem || read.countOffset >= 0) {
+            const int end = write.to < 0 ? read.length : write.to;
             const bool oneItem = read.fieldsPerItem && read.countOffset >= 0 && write.from >= read.first
                                  && (write.from - read.first) % read.itemSize == 0
-                                 && write.to - write.from == read.itemSize;
+                                 && end - write.from == read.itemSize;
             if (!read.fieldsDeclared || !oneItem)
                 continue;
             itemAt = write.from;
