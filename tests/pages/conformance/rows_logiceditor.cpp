@@ -30,6 +30,8 @@ namespace {
 
 const QString commentGroup = QStringLiteral("Logic Comment");
 const QString diagramGroup = QStringLiteral("Logic Diagram");
+// The palette's AND tool (its third button).
+constexpr int andTool = 2;
 
 // The editor, its comment field and "Modify Comment" gathered as one
 // group, its canvas, tools and save as another (the window stands them in
@@ -86,8 +88,22 @@ QAbstractButton *logicEditorSave(QWidget *editor)
 void dragFirstTable(QWidget *group, bool back)
 {
     auto *canvas = group->findChild<LogicTopoCtrl *>();
-    if (!canvas || canvas->tables().isEmpty())
+    if (!canvas)
         return;
+    if (canvas->tables().isEmpty()) {
+        // A canvas showing no table (its read failed) is edited as the user
+        // would: the AND tool picked and a table placed on it, which a held
+        // canvas refuses and a live one sends over tables never shown.
+        if (back)
+            return;
+        for (QPushButton *tool : group->findChildren<QPushButton *>()) {
+            if (tool->property("logicType").toInt() == andTool && tool->isVisible())
+                QTest::mouseClick(tool, Qt::LeftButton);
+        }
+        QTest::mousePress(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        return;
+    }
     dragOn(canvas->viewport(), logicFirstTable(group), back ? QPoint(-30, -20) : QPoint(30, 20));
 }
 
