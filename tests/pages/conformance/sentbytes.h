@@ -36,7 +36,8 @@ QStringList carriedOnce(const Save &save, QStringList writes);
 QStringList textsJoined(const Save &save, QStringList writes);
 
 // A Save's writes as its comparisons of one field take them: carried bytes
-// told once, split texts joined.
+// told once, split texts joined, the bytes worked out after a record (a
+// weekday) told as none.
 QStringList asFields(const Save &save, const QStringList &writes);
 
 // Whether what a write changed from its read is a text: printable
