@@ -41,6 +41,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPoint>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -109,7 +110,8 @@ QString hex(const QByteArray &bytes)
 }
 
 // The widgets of a cell's editor a key at an end moves: the editor itself
-// or its spin boxes, sliders and combos; a line edit of its own else.
+// or its spin boxes, sliders and combos; a line edit of its own else, or the
+// line edits it is made of (a colour's level, hue and saturation fields).
 QVector<QWidget *> keyedIn(QWidget *editor)
 {
     QVector<QWidget *> out;
@@ -126,9 +128,26 @@ QVector<QWidget *> keyedIn(QWidget *editor)
             out << inside;
     }
     if (out.isEmpty()) {
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             out << line;
+            return out;
+        }
+        for (QLineEdit *field : editor->findChildren<QLineEdit *>()) {
+            if (field->isEnabled() && !field->isReadOnly() && field->isVisibleTo(editor))
+                out << field;
+        }
     }
+    return out;
+}
+
+// The numbers a text shows, in order: "Level:150%;Hue:12;Saturation:34;"
+// and an editor's fields 150, 12 and 34 show the same.
+QStringList numbersIn(const QString &text)
+{
+    QStringList out;
+    QRegularExpressionMatchIterator found = QRegularExpression(QStringLiteral("-?\\d+")).globalMatch(text);
+    while (found.hasNext())
+        out << found.next().captured();
     return out;
 }
 
@@ -186,8 +205,27 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
         return QStringLiteral("field %1 of %2").arg(one.number + 1).arg(readName(row.reads.at(one.read)));
     };
 
+    const auto closeEditor = [&] {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && page->isAncestorOf(focus))
+            QTest::keyClick(focus, Qt::Key_Return);
+        PageFixture::waitIdle(page);
+    };
+    // The class of the editor a cell opens as the user opens it.
+    const auto openedKind = [&](int t, int r, int c) {
+        QTableWidget *table = tablesNow().value(t);
+        QWidget *editor = table && r < table->rowCount() ? openCell(table, r, c, page) : nullptr;
+        const QString kind = editor ? QString::fromLatin1(editor->metaObject()->className()) : QStringLiteral("no editor");
+        if (editor)
+            closeEditor();
+        return kind;
+    };
+
     // The cell that shows the field: the first that shows otherwise over
-    // its two ends (each column of each table judged by one field).
+    // its two ends (each column of each table judged by one field, and by
+    // one more for each other editor its rows open: a row's kind may pick
+    // its cell's editor, a level's slider in one row, a colour's fields in
+    // the next).
     struct Placed
     {
         CellField field;
@@ -197,6 +235,7 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
     };
     QVector<Placed> placed;
     QSet<QPair<int, int>> columnsTaken;
+    QMap<QPair<int, int>, QStringList> kindsTaken;
     const int mostTried = 24;
     int tried = 0;
     for (const CellField &one : fields) {
@@ -228,8 +267,22 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
                     if (shown[0].at(t).at(r).at(c) == shown[1].at(t).at(r).value(c))
                         continue;
                     found = true;
-                    if (!columnsTaken.contains(qMakePair(t, c))) {
-                        columnsTaken.insert(qMakePair(t, c));
+                    const QPair<int, int> column = qMakePair(t, c);
+                    if (!columnsTaken.contains(column)) {
+                        columnsTaken.insert(column);
+                        placed << Placed{one, t, r, c};
+                        continue;
+                    }
+                    QStringList &kinds = kindsTaken[column];
+                    if (kinds.isEmpty()) {
+                        for (const Placed &before : qAsConst(placed)) {
+                            if (before.table == t && before.column == c)
+                                kinds << openedKind(t, before.row, c);
+                        }
+                    }
+                    const QString kind = openedKind(t, r, c);
+                    if (!kinds.contains(kind)) {
+                        kinds << kind;
                         placed << Placed{one, t, r, c};
                     }
                 }
@@ -274,12 +327,6 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
         QByteArray out = bytes.left(field.width);
         out.append(QByteArray(field.width - out.size(), '\0'));
         return out;
-    };
-    const auto closeEditor = [&] {
-        QWidget *focus = QApplication::focusWidget();
-        if (focus && page->isAncestorOf(focus))
-            QTest::keyClick(focus, Qt::Key_Return);
-        PageFixture::waitIdle(page);
     };
 
     int judged = 0;
@@ -351,12 +398,15 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             const QVector<QWidget *> keyedWidgets = keyedIn(editor);
             auto *line = keyedWidgets.size() == 1 ? qobject_cast<QLineEdit *>(keyedWidgets.first()) : nullptr;
             const QString lineShown = line ? line->text() : QString();
+            QStringList fieldsShown;
             for (QWidget *widget : keyedWidgets) {
                 choice = choice || qobject_cast<QComboBox *>(widget);
                 focusOn(widget);
-                if (line) {
-                    line->selectAll();
-                    QTest::keyClicks(line, lineShown);
+                if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+                    const QString text = field->text();
+                    fieldsShown << text;
+                    field->selectAll();
+                    QTest::keyClicks(field, text);
                     continue;
                 }
                 for (const Qt::Key key : top ? QVector<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_End}
@@ -367,7 +417,9 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             const QString keyedOpen = editorShows(editor);
             closeEditor();
             const QString keyedShown = cellText(at.table, at.row, at.column);
-            const QString keys = line ? QStringLiteral("its text [%1] retyped").arg(lineShown)
+            const QString keys = line                    ? QStringLiteral("its text [%1] retyped").arg(lineShown)
+                                 : !fieldsShown.isEmpty() ? QStringLiteral("its fields' texts [%1] retyped")
+                                                                .arg(fieldsShown.join(QStringLiteral(", ")))
                                  : top ? QStringLiteral("keyed Right, Up, PageUp, End")
                                        : QStringLiteral("keyed Left, Down, PageDown, Home");
             const Click keyed = click(one);
@@ -401,6 +453,14 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
                 faults << QStringLiteral("%1: the cell shows [%2] and its editor opens showing [%3], where over [%4] "
                                          "both show [%5]")
                               .arg(where, readShown, editorOver, hex(keyed.went), sentShown);
+            // An editor of parts shows the numbers its cell shows, over the
+            // value the touch sent and so over the value read.
+            const QStringList sentNumbers = numbersIn(sentShown);
+            if (editorOverSent != sentShown && !sentNumbers.isEmpty() && numbersIn(editorOverSent) == sentNumbers
+                && numbersIn(editorOver) != numbersIn(readShown))
+                faults << QStringLiteral("%1: the cell shows [%2] and its editor opens showing [%3], where over [%4] "
+                                         "the cell shows [%5] and its editor the same numbers [%6]")
+                              .arg(where, readShown, editorOver, hex(keyed.went), sentShown, editorOverSent);
             if (keyed.went != held && line && keyedShown == openAgain)
                 faults << QStringLiteral("%1: its editor showed [%2] opened, and with %3 the cell shows [%4] and its "
                                          "Save sent [%5] where untouched it sends [%6]")
