@@ -17,11 +17,17 @@
 //    two values sent is one shown and another sent), the cell over the
 //    bytes read must show otherwise than over the value the touch sent read
 //    anew, and the cell after the touch shows what that value shows read
-//    anew. A line editor no key moves is touched by its text retyped.
+//    anew. A line editor no key moves is touched by its text retyped, an
+//    editor made of line fields (a colour's level, hue and saturation) by
+//    each field's text retyped.
 //  - an editor that opens showing all its cell shows (its fields and their
 //    separators) over the value the touch sent opens so over the bytes read
 //    too: a time control opening at 60:13:5 under a cell of 109:13:5 shows
-//    one value while the other goes.
+//    one value while the other goes. An editor of fields whose numbers are
+//    its cell's over the value the touch sent shows the cell's numbers over
+//    the bytes read too ("Level:255%;..." opening with its level at 100).
+// A column whose rows open editors of other kinds (a row's kind picks its
+// cell's editor) is judged once for each kind.
 // The bytes are read by the row's fields from what went out; a field a Save
 // of changed records does not send is as the device holds it.
 #include "conformancerunner.h"
