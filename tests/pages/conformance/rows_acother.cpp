@@ -496,6 +496,14 @@ Row trvGatewayPage()
         // Each channel's values, where its description puts them (reply
         // byte 3 is record byte 0; bytes 0 to 4 are not looked at).
         r.reads[r.reads.size() - 2].showing({textAt(0, 20)});
+        // The first channel's comment starts as a text the user can type
+        // back, its ending zero followed by bytes no text shows: typed back,
+        // it goes as the code of the text, not as the bytes first read.
+        if (index == 0) {
+            const QByteArray hall("Hall");
+            for (int at = 0; at <= hall.size(); ++at)
+                r.reads[r.reads.size() - 2].startingWith(at, uchar(hall.constData()[at]));
+        }
         r.reads.last().showing({choiceAt(5), textAt(6, 4), textAt(10, 16), textAt(26, 10), choiceAt(36), numberAt(37),
                                 numberAt(38), numberAt(39)});
     }
