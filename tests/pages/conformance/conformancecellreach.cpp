@@ -6,7 +6,10 @@
 // that shows the field is the one of the group's tables that shows otherwise
 // over the two. Over each end the field is held at:
 //  - untouched, the Save sends the bytes read;
-//  - the cell's editor opened as the user opens it and closed with Return,
+//  - the cell's editor opened as the user opens it (a click; where that
+//    opens none over it, another item picked in a choice of its row that
+//    the click opens: a channel put in the scene shows its state's editor)
+//    and closed with Return,
 //    nothing typed: the Save sends the bytes read (an editor that opens at
 //    its own end and takes that as the user's value changes what goes);
 //  - the editor opened and keyed at that end (Right, Up, PageUp, End; at the
@@ -217,10 +220,36 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             QTest::keyClick(focus, Qt::Key_Return);
         PageFixture::waitIdle(page);
     };
+    // A cell's editor opened as the user opens it: a click; where the click
+    // opens none over it but opens a choice in another cell of its row (a
+    // channel taking part in the scene or not), that choice's other items
+    // picked in turn until one opens it ("Enable" shows the state's editor).
+    QString road;
+    const auto openAsUser = [&](QTableWidget *table, int r, int c) -> QWidget * {
+        road.clear();
+        QWidget *editor = openCell(table, r, c, page);
+        if (editor || !table->inherits("MultiListCtrl"))
+            return editor;
+        for (int other = 0; other < table->columnCount(); ++other) {
+            auto *choice = other == c ? nullptr : qobject_cast<QComboBox *>(table->cellWidget(r, other));
+            for (int i = 0; choice && choice->isEnabled() && i < choice->count(); ++i) {
+                if (i == choice->currentIndex())
+                    continue;
+                pick(choice, i);
+                PageFixture::waitIdle(page);
+                if (QWidget *over = table->cellWidget(r, c)) {
+                    road = QStringLiteral("\"%1\" picked in cell %2,%3").arg(choice->itemText(i)).arg(r + 1).arg(other + 1);
+                    return over;
+                }
+                choice = qobject_cast<QComboBox *>(table->cellWidget(r, other));
+            }
+        }
+        return nullptr;
+    };
     // The class of the editor a cell opens as the user opens it.
     const auto openedKind = [&](int t, int r, int c) {
         QTableWidget *table = tablesNow().value(t);
-        QWidget *editor = table && r < table->rowCount() ? openCell(table, r, c, page) : nullptr;
+        QWidget *editor = table && r < table->rowCount() ? openAsUser(table, r, c) : nullptr;
         const QString kind = editor ? QString::fromLatin1(editor->metaObject()->className()) : QStringLiteral("no editor");
         if (editor)
             closeEditor();
@@ -344,7 +373,7 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             const QByteArray held = asHeldBytes(one.at, endOf(one.at, top));
             const QString end = top ? QStringLiteral("top") : QStringLiteral("bottom");
             QTableWidget *table = tablesNow().value(at.table);
-            const QString where = QStringLiteral("%1 held as [%2] at its %3 end, shown in cell %4,%5 (%6) of %7")
+            QString where = QStringLiteral("%1 held as [%2] at its %3 end, shown in cell %4,%5 (%6) of %7")
                                       .arg(fieldName(one), hex(held), end)
                                       .arg(at.row + 1)
                                       .arg(at.column + 1)
@@ -371,11 +400,13 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             table = tablesNow().value(at.table);
             if (!table)
                 continue;
-            QWidget *editor = openCell(table, at.row, at.column, page);
+            QWidget *editor = openAsUser(table, at.row, at.column);
             if (!editor) {
                 notCompared(row.pageClass, QStringLiteral("P5 beyond reach"), QStringLiteral("a cell shown opens no editor"));
                 continue;
             }
+            if (!road.isEmpty())
+                where += QStringLiteral(", its editor opened by ") + road;
             const QString openShown = cellText(at.table, at.row, at.column);
             closeEditor();
             const Click opened = click(one);
@@ -388,7 +419,7 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             if (!readAgain())
                 return judged;
             table = tablesNow().value(at.table);
-            editor = table ? openCell(table, at.row, at.column, page) : nullptr;
+            editor = table ? openAsUser(table, at.row, at.column) : nullptr;
             if (!editor) {
                 notCompared(row.pageClass, QStringLiteral("P5 beyond reach"),
                             QStringLiteral("a cell shown opens no editor once read again"));
@@ -448,7 +479,7 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             table = tablesNow().value(at.table);
             QString sentReopened;
             QString editorOverSent;
-            if (QWidget *again = table ? openCell(table, at.row, at.column, page) : nullptr) {
+            if (QWidget *again = table ? openAsUser(table, at.row, at.column) : nullptr) {
                 editorOverSent = editorShows(again);
                 closeEditor();
                 sentReopened = cellText(at.table, at.row, at.column);
