@@ -332,6 +332,24 @@ QVector<Row> sourceRadioRows()
     // The source bits 0x5A: "Radio" and "AUX-2" set, "SD-Card", "USB" and
     // "AUX-1" clear.
     row.shows << Shown{group, QStringLiteral("tick 1")} << Shown{group, QStringLiteral("tick 0")};
+    // The volume: 2012 [05] is answered by a series of 2013 replies, each
+    // led by 21 04 and its kind: 05, then 04 with the volume, then 81 with
+    // two texts, the first naming no channel after its "/". The slider's own
+    // key or wheel sends 2012 [04, volume] at once; its reach is 0 to 100,
+    // the label tells the volume in decimal.
+    Row::SentAtOnce volume;
+    volume.group = QStringLiteral("Control");
+    volume.operation = 0x2012;
+    volume.readKey = bytes("05");
+    volume.series = {bytes("210405"), bytes("210404"), bytes("210481") + QByteArray("1/0\x03" "87.5")};
+    volume.valueReply = 1;
+    volume.writeOperation = 0x2012;
+    volume.writeKey = bytes("04");
+    volume.past = 150;
+    volume.end = 100;
+    volume.shownRead = QStringLiteral("150");
+    volume.shownAtEnd = QStringLiteral("100");
+    row.sentAtOnce << volume;
     return {row};
 }
 

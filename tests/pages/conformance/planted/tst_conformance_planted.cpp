@@ -4,6 +4,7 @@
 // page and one step (this program started again with -planted), so a step's
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
+#include "plantedatonce.h"
 #include "plantedcheck.h"
 #include "plantedlist.h"
 #include "plantedpages.h"
@@ -212,6 +213,17 @@ private slots:
         QTest::newRow("PlantedCheckValueSound blockReadFailed")
             << PlantedCheck::pageName(PlantedCheck::Fault::None) << QStringLiteral("blockReadFailed") << false
             << QString();
+        // A slider sending its level at once, held past its end: a key or
+        // wheel there that sends nothing and leaves the label at the level
+        // read fails; one that sends the end and tells it passes.
+        QTest::newRow("PlantedAtOnceEndSendsNothing sentAtOnceAtEnd")
+            << PlantedAtOnce::pageName(PlantedAtOnce::Fault::EndSendsNothing) << QStringLiteral("sentAtOnceAtEnd")
+            << true
+            << QStringLiteral("Right at the end: sent [] where the end it shows goes [3032 64]; the labels show [150] "
+                              "where they tell the end [100]");
+        QTest::newRow("PlantedAtOnceSound sentAtOnceAtEnd")
+            << PlantedAtOnce::pageName(PlantedAtOnce::Fault::None) << QStringLiteral("sentAtOnceAtEnd") << false
+            << QString();
         for (const char *step : {"windowFromFailedList", "shortReplies"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedListSound ") + QLatin1String(step)))
                 << PlantedList::pageName(PlantedList::Fault::None) << QString::fromLatin1(step) << false << QString();
@@ -371,6 +383,7 @@ int main(int argc, char **argv)
 {
     Planted::declareOperations();
     PlantedCheck::declareOperations();
+    PlantedAtOnce::declareOperations();
     // -planted PAGE: the runner's program over that page alone.
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-planted") != 0)
@@ -399,6 +412,10 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        for (const PlantedAtOnce::Fault fault : PlantedAtOnce::faults()) {
+            if (PlantedAtOnce::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedAtOnce::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
