@@ -346,6 +346,15 @@ struct Read
         recordOf = read;
         return *this;
     }
+    // The rest of a series the device answers this read with (reply
+    // contents sent in order after the record's own reply, which counts
+    // for the series as one of its kinds).
+    QVector<QByteArray> seriesRest;
+    Read &inSeriesWith(const QVector<QByteArray> &rest)
+    {
+        seriesRest = rest;
+        return *this;
+    }
     // The record ends in a two-byte check value at this offset (-1: none):
     // a reply whole but failing it is a failed read the page goes on past.
     int checkAt = -1;

@@ -325,6 +325,14 @@ QVector<Row> sourceRadioRows()
     row.reads << read(0x0222, QByteArray(), 1, group, QStringLiteral("Failed To Get Source (Time Out)!"), f8)
                      .showing({ticksAt(0)});
     row.saves << save(group, {write(0x0224, QByteArray(), 0).answeredWith(f8)});
+    // The information: 2012 [05] answered by a series of 2013 replies, each
+    // led by 21 04 and its kind: 04 with the volume (one byte), then 05, then
+    // 81 with two texts, the first naming no channel after its "/".
+    row.reads << read(0x2012, bytes("05"), 1, QStringLiteral("Control"),
+                      QStringLiteral("Get Basic Information (Time Out)!"), bytes("210404"))
+                     .keyNotEchoed()
+                     .inSeriesWith({bytes("210405"), bytes("210481") + QByteArray("1/0\x03" "87.5")})
+                     .showing({numberAt(0)});
     row.notices << 0x0218 << 0x2012;
     // The channels' comments are saved from the channel list, read after
     // the sources: a failed sources read leaves none to save.
