@@ -510,12 +510,6 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     lastRead = -1;
     answeredNotice = false;
     stoppedForeign = false;
-    seriesPending = false;
-    if (seriesAnswered && operation == seriesAnswered->operation && content.startsWith(seriesAnswered->readKey)
-        && !seriesAnswered->series.isEmpty()) {
-        seriesPending = true;
-        return seriesReply(0);
-    }
     int index = -1;
     if (const Write *write = writeOf(operation, content)) {
         // A read the Save asks first is answered as the read it mirrors
@@ -622,24 +616,8 @@ void HarnessDevice::spoilNotices(Spoil how)
     noticeAnswers = 0;
 }
 
-QByteArray HarnessDevice::seriesReply(int at) const
-{
-    QByteArray out = seriesAnswered->series.at(at);
-    if (at == seriesAnswered->valueReply)
-        out.append(char(seriesValue));
-    return out;
-}
-
 QList<QByteArray> HarnessDevice::filter(const QByteArray &reply)
 {
-    // A series goes out as several datagrams, one after the other.
-    if (seriesPending) {
-        seriesPending = false;
-        QList<QByteArray> out{reply};
-        for (int at = 1; at < seriesAnswered->series.size(); ++at)
-            out << rebuilt(reply, seriesReply(at), 0, false);
-        return out;
-    }
     const int answered = lastRead;
     QList<QByteArray> out = filterReply(reply);
     // A read answered by a series: the rest of it after the record's reply.

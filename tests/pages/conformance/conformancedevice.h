@@ -211,13 +211,6 @@ public:
         return typedTextOf(operation, content);
     }
     void clear();
-    // From now on the read of series is answered with its replies, the
-    // value held as value (null: no longer).
-    void answerSeries(const Row::SentAtOnce *series, uchar value)
-    {
-        seriesAnswered = series;
-        seriesValue = value;
-    }
 
 private:
     QByteArray answer(const QByteArray &request);
@@ -278,10 +271,6 @@ private:
     bool fixedAsWritten = false;
     bool bare = false;
     int refusingAfter = -1;
-    const Row::SentAtOnce *seriesAnswered = nullptr;
-    uchar seriesValue = 0;
-    bool seriesPending = false;
-    QByteArray seriesReply(int at) const;
 };
 
 } // namespace Conformance

@@ -1171,19 +1171,14 @@ struct Row
     };
     QVector<ActedUnderQuestion> actedUnderQuestion;
     // A slider whose own key or wheel sends its value at once (no Save),
-    // in the group of that title: its value read by request readKey of
-    // operation, which the device answers with a series of replies (their
-    // contents in order, the value appended to reply valueReply), and sent
-    // by writeOperation led by writeKey. The device holds past, beyond the
-    // slider's end end: the page shows it as read (shownRead), and a key or
-    // wheel turn at the end sends end, its label then telling shownAtEnd.
+    // in the group of that title: its value byte 0 of read read's record,
+    // sent by writeOperation led by writeKey. The device holds past, beyond
+    // the slider's end end: the page shows it as read (shownRead), and a key
+    // or wheel turn at the end sends end, its label then telling shownAtEnd.
     struct SentAtOnce
     {
         QString group;
-        quint16 operation = 0;
-        QByteArray readKey;
-        QVector<QByteArray> series;
-        int valueReply = 0;
+        int read = 0;
         quint16 writeOperation = 0;
         QByteArray writeKey;
         uchar past = 0;

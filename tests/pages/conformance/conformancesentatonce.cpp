@@ -74,7 +74,7 @@ void Runner::sentAtOnceAtEnd()
     pending = QStringLiteral("P5");
     OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
     QVERIFY(shown);
-    device->answerSeries(&one, one.past);
+    device->setByte(one.read, 0, one.past);
     QStringList said;
     QVERIFY(readAll(shown.get(), row, &said));
     QGroupBox *group = PageFixture::group(shown.get(), one.group);

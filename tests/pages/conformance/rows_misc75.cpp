@@ -315,9 +315,9 @@ QVector<Row> temperatureRows()
     return rows;
 }
 
-// The audio player's sources: one byte of source bits after the status. The
-// radio's information and channels come as series of replies, which the
-// harness does not answer: the page reports them unanswered after the sources.
+// The audio player's sources: one byte of source bits after the status, then
+// the radio's information, a series of replies with the volume. The channel
+// requests and the radio commands are left unanswered.
 QVector<Row> sourceRadioRows()
 {
     const QString group = QStringLiteral("Enable/Disable Source");
@@ -340,17 +340,12 @@ QVector<Row> sourceRadioRows()
     // The source bits 0x5A: "Radio" and "AUX-2" set, "SD-Card", "USB" and
     // "AUX-1" clear.
     row.shows << Shown{group, QStringLiteral("tick 1")} << Shown{group, QStringLiteral("tick 0")};
-    // The volume: 2012 [05] is answered by a series of 2013 replies, each
-    // led by 21 04 and its kind: 05, then 04 with the volume, then 81 with
-    // two texts, the first naming no channel after its "/". The slider's own
-    // key or wheel sends 2012 [04, volume] at once; its reach is 0 to 100,
-    // the label tells the volume in decimal.
+    // The volume (read 1): the slider's own key or wheel sends 2012 [04,
+    // volume] at once; its reach is 0 to 100, the label tells the volume in
+    // decimal.
     Row::SentAtOnce volume;
     volume.group = QStringLiteral("Control");
-    volume.operation = 0x2012;
-    volume.readKey = bytes("05");
-    volume.series = {bytes("210405"), bytes("210404"), bytes("210481") + QByteArray("1/0\x03" "87.5")};
-    volume.valueReply = 1;
+    volume.read = 1;
     volume.writeOperation = 0x2012;
     volume.writeKey = bytes("04");
     volume.past = 150;

@@ -119,10 +119,9 @@ Conformance::Row row(Fault fault)
     out.make = [fault] { return new AtOncePage(fault); };
     // The level: one byte, 0 to 100 on the slider; sent at once by its
     // own operation.
+    out.reads << read(getLevel, QByteArray(), 1, levelGroup, QStringLiteral("Failed To Get Level!")).showing({numberAt(0)});
     Row::SentAtOnce level;
     level.group = levelGroup;
-    level.operation = getLevel;
-    level.series = {QByteArray()};
     level.writeOperation = sendLevel;
     level.past = 150;
     level.end = 100;
