@@ -1153,6 +1153,19 @@ struct Row
         std::function<void(MyDialog *other, int recordNo)> deletedBeside;
     };
     QVector<ActedUnderQuestion> actedUnderQuestion;
+    // A Save of the row (its group's) that moves the device to the address
+    // the user types there (typeTo), where the device answers too (answersAs:
+    // device IDs of subnet 1). Once a move went well its fields name where
+    // the device stands: the same Save pressed again untouched sends nothing
+    // and says untouchedSays, as any untouched Save says.
+    struct Move
+    {
+        QString group;
+        std::function<void(MyDialog *page)> typeTo;
+        QVector<uchar> answersAs;
+        QString untouchedSays;
+    };
+    QVector<Move> moves;
 };
 
 // Bus numbers of a Save, refused with the words the pages share.

@@ -5,6 +5,7 @@
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
 #include "plantedlist.h"
+#include "plantedmove.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
 #include "plantedtwice.h"
@@ -249,6 +250,16 @@ private slots:
         // close and its Exit (held with the job) let the save end.
         QTest::newRow(qPrintable(sound + QStringLiteral(" closingDuringSave")))
             << sound << QStringLiteral("closingDuringSave") << false << QString();
+        // A move saved again untouched once it went well: sent again, it
+        // fails; the sound page sends nothing and says so.
+        QTest::newRow("PlantedMovedAgainUntouched movedSavedAgain")
+            << PlantedMove::pageName(PlantedMove::Fault::MovedAgainUntouched) << QStringLiteral("movedSavedAgain")
+            << true
+            << QStringLiteral("\"Save\" of \"Move\" pressed again untouched sent [3006 01 16] and said \"Success!\", "
+                              "where an untouched Save sends nothing and says \"The data has not been changed!\"");
+        QTest::newRow("PlantedMoveSound movedSavedAgain")
+            << PlantedMove::pageName(PlantedMove::Fault::None) << QStringLiteral("movedSavedAgain") << false
+            << QString();
         const QString exitAsks = Planted::pageName(Fault::ExitClosesUnasked);
         QTest::newRow(qPrintable(exitAsks + QStringLiteral(" closingDuringSave")))
             << exitAsks << QStringLiteral("closingDuringSave") << false << QString();
@@ -358,6 +369,7 @@ private slots:
 int main(int argc, char **argv)
 {
     Planted::declareOperations();
+    PlantedMove::declareOperations();
     // -planted PAGE: the runner's program over that page alone.
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-planted") != 0)
@@ -382,6 +394,10 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        for (const PlantedMove::Fault fault : PlantedMove::faults()) {
+            if (PlantedMove::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedMove::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
