@@ -346,6 +346,23 @@ struct Read
         recordOf = read;
         return *this;
     }
+    // A declared field whose widget no key or wheel steps (a colour swatch
+    // filled from a colour dialog), with the codes its widget shows at its
+    // ends as its description gives them: held past them, what the group
+    // shows is judged against the untouched Save as a stepped widget's is;
+    // no touch reaches it.
+    struct Reach
+    {
+        int field = 0;
+        quint32 bottom = 0;
+        quint32 top = 0;
+    };
+    QVector<Reach> reaches;
+    Read &reachingOnly(int field, quint32 bottom, quint32 top)
+    {
+        reaches << Reach{field, bottom, top};
+        return *this;
+    }
 };
 
 // One write of a Save: its operation and the key bytes it leads with; when

@@ -8,6 +8,7 @@
 #include "plantedmove.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
+#include "plantedswatch.h"
 #include "plantedtwice.h"
 #include "plantedwindow.h"
 
@@ -260,6 +261,17 @@ private slots:
         QTest::newRow("PlantedMoveSound movedSavedAgain")
             << PlantedMove::pageName(PlantedMove::Fault::None) << QStringLiteral("movedSavedAgain") << false
             << QString();
+        // A shade shown by a swatch no key steps, read past its 100: said
+        // nothing while the untouched Save sends it as read, it fails; said
+        // as read, it passes.
+        QTest::newRow("PlantedSwatchSilentPastReach beyondReach")
+            << PlantedSwatch::pageName(PlantedSwatch::Fault::SwatchSilentPastReach) << QStringLiteral("beyondReach")
+            << true
+            << QStringLiteral("field 3 of 3000 held as 150 past the top end (100): the group shows what it shows over "
+                              "that end, its untouched Save sends 150");
+        QTest::newRow("PlantedSwatchSound beyondReach")
+            << PlantedSwatch::pageName(PlantedSwatch::Fault::None) << QStringLiteral("beyondReach") << false
+            << QString();
         const QString exitAsks = Planted::pageName(Fault::ExitClosesUnasked);
         QTest::newRow(qPrintable(exitAsks + QStringLiteral(" closingDuringSave")))
             << exitAsks << QStringLiteral("closingDuringSave") << false << QString();
@@ -398,6 +410,10 @@ int main(int argc, char **argv)
         for (const PlantedMove::Fault fault : PlantedMove::faults()) {
             if (PlantedMove::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedMove::row(fault);
+        }
+        for (const PlantedSwatch::Fault fault : PlantedSwatch::faults()) {
+            if (PlantedSwatch::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedSwatch::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
