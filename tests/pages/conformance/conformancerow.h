@@ -1183,6 +1183,18 @@ struct Row
         QString untouchedSays;
     };
     QVector<Move> moves;
+    // A thing whose project row (row id of table) stands in a room: the
+    // room picked in group's room combo and saved, the row then moved to
+    // another room behind the window (the app editor), and the group saved
+    // again untouched: the row stays where it was moved, the user's pick
+    // saved once.
+    struct RoomMovedBehind
+    {
+        QString group;
+        QString table;
+        qint64 id = 0;
+    };
+    QVector<RoomMovedBehind> roomMovedBehind;
 };
 
 // Bus numbers of a Save, refused with the words the pages share.

@@ -206,6 +206,11 @@ private slots:
     // does (conformancemovedagain.cpp).
     void movedSavedAgain_data();
     void movedSavedAgain();
+    // A room picked and saved, the thing's row moved behind the window,
+    // an untouched Save: the row stays (Row::roomMovedBehind,
+    // conformanceroombehind.cpp).
+    void roomMovedBehind_data();
+    void roomMovedBehind();
     // P5 of each record Save: a field of its group typed while its block's
     // read waits for its reply takes no input, or goes out as typed (a
     // table's cell by the Save's own edit); at rest a Save refused and one

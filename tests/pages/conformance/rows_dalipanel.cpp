@@ -451,6 +451,9 @@ Row controlPage(bool rgbw = false)
     r.spoiledReads = rgbw ? QVector<int>{0, 1, 2, 3, 4, 5} : QVector<int>{0, 1, 2, 3, 4, 5, 6};
     // The comment Save keeps channel 1's light and its room in the project.
     keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")}, seedChannelLights);
+    // Channel 1's light (row 7, in a room): a room picked goes with its Save alone.
+    if (!rgbw)
+        r.roomMovedBehind << Row::RoomMovedBehind{QStringLiteral("Channel Comment"), QStringLiteral("tbl_project_light"), 7};
     // The bus's own commands: they ask the gateway to find, query or forget
     // devices and write nothing of what was read.
     for (const char *text : {"Address Detect", "Clear Info", "New Project Scan", "Query", "Scan New Device"})

@@ -6,6 +6,7 @@
 #include "conformancerunner.h"
 #include "plantedlist.h"
 #include "plantedmove.h"
+#include "plantedroom.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
 #include "plantedswatch.h"
@@ -272,6 +273,16 @@ private slots:
         QTest::newRow("PlantedSwatchSound beyondReach")
             << PlantedSwatch::pageName(PlantedSwatch::Fault::None) << QStringLiteral("beyondReach") << false
             << QString();
+        // A room picked and saved, the light's row moved behind the window:
+        // saved again untouched, the faulty page moves it back; the sound
+        // one leaves it.
+        QTest::newRow("PlantedRoomPickKept roomMovedBehind")
+            << PlantedRoom::pageName(PlantedRoom::Fault::PickKeptAfterSave) << QStringLiteral("roomMovedBehind") << true
+            << QStringLiteral("Kitchen picked and saved, row 7 of tbl_project_light then moved behind the window to room "
+                              "8: \"Save\" pressed again untouched said Success! and left the row in room 6");
+        QTest::newRow("PlantedRoomSound roomMovedBehind")
+            << PlantedRoom::pageName(PlantedRoom::Fault::None) << QStringLiteral("roomMovedBehind") << false
+            << QString();
         const QString exitAsks = Planted::pageName(Fault::ExitClosesUnasked);
         QTest::newRow(qPrintable(exitAsks + QStringLiteral(" closingDuringSave")))
             << exitAsks << QStringLiteral("closingDuringSave") << false << QString();
@@ -414,6 +425,10 @@ int main(int argc, char **argv)
         for (const PlantedSwatch::Fault fault : PlantedSwatch::faults()) {
             if (PlantedSwatch::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedSwatch::row(fault);
+        }
+        for (const PlantedRoom::Fault fault : PlantedRoom::faults()) {
+            if (PlantedRoom::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedRoom::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
