@@ -346,6 +346,14 @@ struct Read
         recordOf = read;
         return *this;
     }
+    // The record ends in a two-byte check value at this offset (-1: none):
+    // a reply whole but failing it is a failed read the page goes on past.
+    int checkAt = -1;
+    Read &withCheckValueAt(int offset)
+    {
+        checkAt = offset;
+        return *this;
+    }
     // A declared field whose widget no key or wheel steps (a colour swatch
     // filled from a colour dialog), with the codes its widget shows at its
     // ends as its description gives them: held past them, what the group
