@@ -15,7 +15,7 @@ namespace {
 
 // The move: the new subnet and device, answered from the device's address
 // with status 0xF8.
-constexpr quint16 moveDevice = 0x3006;
+constexpr quint16 moveDevice = 0x3030;
 const BusOperation moveOperation{BusOperation::Writes, QStringLiteral("Move Device"), moveDevice, {}, 0, 0};
 constexpr int moveJob = 6;
 

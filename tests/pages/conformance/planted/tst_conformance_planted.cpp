@@ -269,7 +269,7 @@ private slots:
         QTest::newRow("PlantedMovedAgainUntouched movedSavedAgain")
             << PlantedMove::pageName(PlantedMove::Fault::MovedAgainUntouched) << QStringLiteral("movedSavedAgain")
             << true
-            << QStringLiteral("\"Save\" of \"Move\" pressed again untouched sent [3006 01 16] and said \"Success!\", "
+            << QStringLiteral("\"Save\" of \"Move\" pressed again untouched sent [3030 01 16] and said \"Success!\", "
                               "where an untouched Save sends nothing and says \"The data has not been changed!\"");
         QTest::newRow("PlantedMoveSound movedSavedAgain")
             << PlantedMove::pageName(PlantedMove::Fault::None) << QStringLiteral("movedSavedAgain") << false
