@@ -149,6 +149,11 @@ private slots:
     // tool changed the device sends what the device then holds.
     void projectRowsKept_data();
     void projectRowsKept();
+    // P6 a thing put in a room over a read that stopped: its new rows hold
+    // what was read whole and nothing in place of a value never read
+    // (conformancestoppedrows.cpp).
+    void newRowOverStoppedRead_data();
+    void newRowOverStoppedRead();
     // A thing the device renumbered and reported: its row moves with its
     // id and the app editor's columns, none stays under the old number.
     void reportRenumbered_data();

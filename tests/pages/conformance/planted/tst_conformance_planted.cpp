@@ -5,6 +5,7 @@
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
 #include "plantedlist.h"
+#include "plantedrooms.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
 #include "plantedtwice.h"
@@ -213,6 +214,14 @@ private slots:
         QTest::newRow("PlantedSecondListSound windowFromFailedList")
             << PlantedList::pageName(PlantedList::Fault::SecondListSound) << QStringLiteral("windowFromFailedList")
             << false << QString();
+        // A thing put in a room over a read that failed: a row taking 0 for
+        // the values never read fails; one leaving them empty passes.
+        QTest::newRow("PlantedRoomRowZeroForUnread newRowOverStoppedRead")
+            << PlantedRooms::pageName(PlantedRooms::Fault::ZeroForUnread) << QStringLiteral("newRowOverStoppedRead")
+            << true << QStringLiteral("the new row holds values never read: tbl_project_sensor channel=0 where read whole it holds");
+        QTest::newRow("PlantedRoomRowSound newRowOverStoppedRead")
+            << PlantedRooms::pageName(PlantedRooms::Fault::None) << QStringLiteral("newRowOverStoppedRead") << false
+            << QString();
         // The slider whose label shows the steps as read, beyond its end too,
         // saved as a record or sent as a command, shown always or under a mode.
         for (const PlantedShown::Fault fault :
@@ -382,6 +391,10 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        for (const PlantedRooms::Fault fault : PlantedRooms::faults()) {
+            if (PlantedRooms::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedRooms::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
