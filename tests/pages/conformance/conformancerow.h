@@ -893,6 +893,10 @@ struct Row
     // Its first project Save, a room picked, makes the thing's rows anew
     // over each read of job 1 stopped (newRowOverStoppedRead).
     bool newRowOverStoppedRead = false;
+    // A dialog its page opens from a row of a list: left open while the
+    // page's list is read again and fails, each press of it is judged
+    // (dialogOverFailedList).
+    bool pressedOverOpenersFailedList = false;
     std::function<void()> seedProject;
     // The seed is the project-row steps' alone: the user's hands (P5) get
     // the project's rooms to pick, as on a row without a seed.

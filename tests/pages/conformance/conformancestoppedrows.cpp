@@ -48,20 +48,25 @@ QMap<QString, QVector<QMap<QString, QString>>> rowsAdded(const QStringList &tabl
 
 } // namespace
 
-void Runner::newRowOverStoppedRead_data()
+void Runner::jobOneReadCases(bool Row::*flagged, const char *words)
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("read");
     for (const Row &row : qAsConst(suite.rows)) {
-        if (!row.newRowOverStoppedRead || row.projectSaves.isEmpty())
+        if (!(row.*flagged))
             continue;
         for (int i = 0; i < row.reads.size(); ++i) {
             const Read &one = row.reads.at(i);
             if (inJobOne(one) && cutFailing(one) != Spoil::OnlyForeign)
-                QTest::addRow("%s %s stopped", qPrintable(row.pageClass), qPrintable(readName(one)))
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(one)), words)
                     << row.pageClass << i;
         }
     }
+}
+
+void Runner::newRowOverStoppedRead_data()
+{
+    jobOneReadCases(&Row::newRowOverStoppedRead, "stopped");
 }
 
 void Runner::newRowOverStoppedRead()
@@ -73,6 +78,7 @@ void Runner::newRowOverStoppedRead()
     const Row &row = rowNamed(page);
     pendingClass = page;
     pending = QStringLiteral("P6");
+    QVERIFY2(!row.projectSaves.isEmpty(), "the row has no project Save");
     const Save &pressed = row.projectSaves.first();
     Save untouched = pressed;
     untouched.before = nullptr;

@@ -5,6 +5,7 @@
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
 #include "plantedlist.h"
+#include "plantedopened.h"
 #include "plantedrooms.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
@@ -219,6 +220,15 @@ private slots:
         QTest::newRow("PlantedRoomRowZeroForUnread newRowOverStoppedRead")
             << PlantedRooms::pageName(PlantedRooms::Fault::ZeroForUnread) << QStringLiteral("newRowOverStoppedRead")
             << true << QStringLiteral("the new row holds values never read: tbl_project_sensor channel=0 where read whole it holds");
+        // A dialog left open over its page's list read again and failed:
+        // one whose button still drives the device fails; one refusing passes.
+        QTest::newRow("PlantedDrivesOverFailedList dialogOverFailedList")
+            << PlantedOpened::pageName(PlantedOpened::Fault::DrivesOverFailedList)
+            << QStringLiteral("dialogOverFailedList") << true
+            << QStringLiteral("under the dialog standing open: \"Drive\" pressed sent [3002 ");
+        QTest::newRow("PlantedDriveSound dialogOverFailedList")
+            << PlantedOpened::pageName(PlantedOpened::Fault::None) << QStringLiteral("dialogOverFailedList") << false
+            << QString();
         QTest::newRow("PlantedRoomRowSound newRowOverStoppedRead")
             << PlantedRooms::pageName(PlantedRooms::Fault::None) << QStringLiteral("newRowOverStoppedRead") << false
             << QString();
@@ -391,6 +401,11 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        PlantedOpened::registerOpeners();
+        for (const PlantedOpened::Fault fault : PlantedOpened::faults()) {
+            if (PlantedOpened::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedOpened::row(fault);
         }
         for (const PlantedRooms::Fault fault : PlantedRooms::faults()) {
             if (PlantedRooms::pageName(fault) == QLatin1String(argv[i + 1]))
