@@ -7,7 +7,9 @@
 #include "plantedcheck.h"
 #include "plantedlist.h"
 #include "plantedmove.h"
-#include "plantedroom.h"
+#include "plantedroompick.h"
+#include "plantedopened.h"
+#include "plantedrooms.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
 #include "plantedswatch.h"
@@ -228,6 +230,23 @@ private slots:
         QTest::newRow("PlantedSecondListSound windowFromFailedList")
             << PlantedList::pageName(PlantedList::Fault::SecondListSound) << QStringLiteral("windowFromFailedList")
             << false << QString();
+        // A thing put in a room over a read that failed: a row taking 0 for
+        // the values never read fails; one leaving them empty passes.
+        QTest::newRow("PlantedRoomRowZeroForUnread newRowOverStoppedRead")
+            << PlantedRooms::pageName(PlantedRooms::Fault::ZeroForUnread) << QStringLiteral("newRowOverStoppedRead")
+            << true << QStringLiteral("the new row holds values never read: tbl_project_sensor channel=0 where read whole it holds");
+        // A dialog left open over its page's list read again and failed:
+        // one whose button still drives the device fails; one refusing passes.
+        QTest::newRow("PlantedDrivesOverFailedList dialogOverFailedList")
+            << PlantedOpened::pageName(PlantedOpened::Fault::DrivesOverFailedList)
+            << QStringLiteral("dialogOverFailedList") << true
+            << QStringLiteral("under the dialog standing open: \"Drive\" pressed sent [3002 ");
+        QTest::newRow("PlantedDriveSound dialogOverFailedList")
+            << PlantedOpened::pageName(PlantedOpened::Fault::None) << QStringLiteral("dialogOverFailedList") << false
+            << QString();
+        QTest::newRow("PlantedRoomRowSound newRowOverStoppedRead")
+            << PlantedRooms::pageName(PlantedRooms::Fault::None) << QStringLiteral("newRowOverStoppedRead") << false
+            << QString();
         // The slider whose label shows the steps as read, beyond its end too,
         // saved as a record or sent as a command, shown always or under a mode.
         for (const PlantedShown::Fault fault :
@@ -289,11 +308,11 @@ private slots:
         // saved again untouched, the faulty page moves it back; the sound
         // one leaves it.
         QTest::newRow("PlantedRoomPickKept roomMovedBehind")
-            << PlantedRoom::pageName(PlantedRoom::Fault::PickKeptAfterSave) << QStringLiteral("roomMovedBehind") << true
+            << PlantedRoomPick::pageName(PlantedRoomPick::Fault::PickKeptAfterSave) << QStringLiteral("roomMovedBehind") << true
             << QStringLiteral("Kitchen picked and saved, row 7 of tbl_project_light then moved behind the window to room "
                               "8: \"Save\" pressed again untouched said Success! and left the row in room 6");
-        QTest::newRow("PlantedRoomSound roomMovedBehind")
-            << PlantedRoom::pageName(PlantedRoom::Fault::None) << QStringLiteral("roomMovedBehind") << false
+        QTest::newRow("PlantedRoomPickSound roomMovedBehind")
+            << PlantedRoomPick::pageName(PlantedRoomPick::Fault::None) << QStringLiteral("roomMovedBehind") << false
             << QString();
         const QString exitAsks = Planted::pageName(Fault::ExitClosesUnasked);
         QTest::newRow(qPrintable(exitAsks + QStringLiteral(" closingDuringSave")))
@@ -435,6 +454,15 @@ int main(int argc, char **argv)
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
         }
+        PlantedOpened::registerOpeners();
+        for (const PlantedOpened::Fault fault : PlantedOpened::faults()) {
+            if (PlantedOpened::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedOpened::row(fault);
+        }
+        for (const PlantedRooms::Fault fault : PlantedRooms::faults()) {
+            if (PlantedRooms::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedRooms::row(fault);
+        }
         for (const PlantedMove::Fault fault : PlantedMove::faults()) {
             if (PlantedMove::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedMove::row(fault);
@@ -443,9 +471,9 @@ int main(int argc, char **argv)
             if (PlantedSwatch::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedSwatch::row(fault);
         }
-        for (const PlantedRoom::Fault fault : PlantedRoom::faults()) {
-            if (PlantedRoom::pageName(fault) == QLatin1String(argv[i + 1]))
-                suite.rows << PlantedRoom::row(fault);
+        for (const PlantedRoomPick::Fault fault : PlantedRoomPick::faults()) {
+            if (PlantedRoomPick::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedRoomPick::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {

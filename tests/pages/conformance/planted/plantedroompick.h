@@ -7,7 +7,7 @@
 
 // A small page that puts channel 1's light of its device in the room its
 // "Room" group picks, beside the planted delay block.
-namespace PlantedRoom {
+namespace PlantedRoomPick {
 
 enum class Fault {
     // Sound: a room picked goes with the Save it was picked for; a later
@@ -22,4 +22,4 @@ QString pageName(Fault fault);
 QVector<Fault> faults();
 Conformance::Row row(Fault fault);
 
-} // namespace PlantedRoom
+} // namespace PlantedRoomPick

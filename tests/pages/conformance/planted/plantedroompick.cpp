@@ -1,4 +1,4 @@
-#include "plantedroom.h"
+#include "plantedroompick.h"
 
 #include "delaypage.h"
 #include "projectrows.h"
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
-namespace PlantedRoom {
+namespace PlantedRoomPick {
 
 namespace {
 
@@ -81,7 +81,7 @@ private:
 QString pageName(Fault fault)
 {
     switch (fault) {
-    case Fault::None: return QStringLiteral("PlantedRoomSound");
+    case Fault::None: return QStringLiteral("PlantedRoomPickSound");
     case Fault::PickKeptAfterSave: return QStringLiteral("PlantedRoomPickKept");
     }
     return QString();
@@ -105,4 +105,4 @@ Conformance::Row row(Fault fault)
     return out;
 }
 
-} // namespace PlantedRoom
+} // namespace PlantedRoomPick
