@@ -308,7 +308,8 @@ private slots:
         // saved again untouched, the faulty page moves it back; the sound
         // one leaves it.
         QTest::newRow("PlantedRoomPickKept roomMovedBehind")
-            << PlantedRoomPick::pageName(PlantedRoomPick::Fault::PickKeptAfterSave) << QStringLiteral("roomMovedBehind") << true
+            << PlantedRoomPick::pageName(PlantedRoomPick::Fault::PickKeptAfterSave)
+            << QStringLiteral("roomMovedBehind") << true
             << QStringLiteral("Kitchen picked and saved, row 7 of tbl_project_light then moved behind the window to room "
                               "8: \"Save\" pressed again untouched said Success! and left the row in room 6");
         QTest::newRow("PlantedRoomPickSound roomMovedBehind")
