@@ -363,6 +363,23 @@ struct Read
         checkAt = offset;
         return *this;
     }
+    // A declared field whose widget no key or wheel steps (a colour swatch
+    // filled from a colour dialog), with the codes its widget shows at its
+    // ends as its description gives them: held past them, what the group
+    // shows is judged against the untouched Save as a stepped widget's is;
+    // no touch reaches it.
+    struct Reach
+    {
+        int field = 0;
+        quint32 bottom = 0;
+        quint32 top = 0;
+    };
+    QVector<Reach> reaches;
+    Read &reachingOnly(int field, quint32 bottom, quint32 top)
+    {
+        reaches << Reach{field, bottom, top};
+        return *this;
+    }
 };
 
 // One write of a Save: its operation and the key bytes it leads with; when
@@ -1177,6 +1194,31 @@ struct Row
         std::function<void(MyDialog *other, int recordNo)> deletedBeside;
     };
     QVector<ActedUnderQuestion> actedUnderQuestion;
+    // A Save of the row (its group's) that moves the device to the address
+    // the user types there (typeTo), where the device answers too (answersAs:
+    // device IDs of subnet 1). Once a move went well its fields name where
+    // the device stands: the same Save pressed again untouched sends nothing
+    // and says untouchedSays, as any untouched Save says.
+    struct Move
+    {
+        QString group;
+        std::function<void(MyDialog *page)> typeTo;
+        QVector<uchar> answersAs;
+        QString untouchedSays;
+    };
+    QVector<Move> moves;
+    // A thing whose project row (row id of table) stands in a room: the
+    // room picked in group's room combo and saved, the row then moved to
+    // another room behind the window (the app editor), and the group saved
+    // again untouched: the row stays where it was moved, the user's pick
+    // saved once.
+    struct RoomMovedBehind
+    {
+        QString group;
+        QString table;
+        qint64 id = 0;
+    };
+    QVector<RoomMovedBehind> roomMovedBehind;
 };
 
 // Bus numbers of a Save, refused with the words the pages share.
