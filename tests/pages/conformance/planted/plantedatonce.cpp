@@ -15,8 +15,8 @@ namespace PlantedAtOnce {
 
 namespace {
 
-constexpr quint16 getLevel = 0x3030;
-constexpr quint16 sendLevel = 0x3032;
+constexpr quint16 getLevel = 0x3040;
+constexpr quint16 sendLevel = 0x3042;
 const QString levelGroup = QStringLiteral("Level");
 
 const BusOperation readLevel = BusOperation{BusOperation::Reads, QStringLiteral("Get Level"), getLevel}.replying(1);

@@ -224,7 +224,7 @@ private slots:
         QTest::newRow("PlantedAtOnceEndSendsNothing sentAtOnceAtEnd")
             << PlantedAtOnce::pageName(PlantedAtOnce::Fault::EndSendsNothing) << QStringLiteral("sentAtOnceAtEnd")
             << true
-            << QStringLiteral("Right at the end: sent [] where the end it shows goes [3032 64]; the labels show [150] "
+            << QStringLiteral("Right at the end: sent [] where the end it shows goes [3042 64]; the labels show [150] "
                               "where they tell the end [100]");
         QTest::newRow("PlantedAtOnceSound sentAtOnceAtEnd")
             << PlantedAtOnce::pageName(PlantedAtOnce::Fault::None) << QStringLiteral("sentAtOnceAtEnd") << false
