@@ -6,6 +6,8 @@
 #include "conformancerunner.h"
 #include "plantedcheck.h"
 #include "plantedlist.h"
+#include "plantedopened.h"
+#include "plantedrooms.h"
 #include "plantedpages.h"
 #include "plantedpicture.h"
 #include "plantedshown.h"
@@ -238,6 +240,23 @@ private slots:
         QTest::newRow("PlantedSecondListSound windowFromFailedList")
             << PlantedList::pageName(PlantedList::Fault::SecondListSound) << QStringLiteral("windowFromFailedList")
             << false << QString();
+        // A thing put in a room over a read that failed: a row taking 0 for
+        // the values never read fails; one leaving them empty passes.
+        QTest::newRow("PlantedRoomRowZeroForUnread newRowOverStoppedRead")
+            << PlantedRooms::pageName(PlantedRooms::Fault::ZeroForUnread) << QStringLiteral("newRowOverStoppedRead")
+            << true << QStringLiteral("the new row holds values never read: tbl_project_sensor channel=0 where read whole it holds");
+        // A dialog left open over its page's list read again and failed:
+        // one whose button still drives the device fails; one refusing passes.
+        QTest::newRow("PlantedDrivesOverFailedList dialogOverFailedList")
+            << PlantedOpened::pageName(PlantedOpened::Fault::DrivesOverFailedList)
+            << QStringLiteral("dialogOverFailedList") << true
+            << QStringLiteral("under the dialog standing open: \"Drive\" pressed sent [3002 ");
+        QTest::newRow("PlantedDriveSound dialogOverFailedList")
+            << PlantedOpened::pageName(PlantedOpened::Fault::None) << QStringLiteral("dialogOverFailedList") << false
+            << QString();
+        QTest::newRow("PlantedRoomRowSound newRowOverStoppedRead")
+            << PlantedRooms::pageName(PlantedRooms::Fault::None) << QStringLiteral("newRowOverStoppedRead") << false
+            << QString();
         // The slider whose label shows the steps as read, beyond its end too,
         // saved as a record or sent as a command, shown always or under a mode.
         for (const PlantedShown::Fault fault :
@@ -416,6 +435,15 @@ int main(int argc, char **argv)
         for (const PlantedPicture::Fault fault : PlantedPicture::faults()) {
             if (PlantedPicture::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedPicture::row(fault);
+        }
+        PlantedOpened::registerOpeners();
+        for (const PlantedOpened::Fault fault : PlantedOpened::faults()) {
+            if (PlantedOpened::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedOpened::row(fault);
+        }
+        for (const PlantedRooms::Fault fault : PlantedRooms::faults()) {
+            if (PlantedRooms::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedRooms::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
