@@ -11,6 +11,7 @@
 #include "plantedopened.h"
 #include "plantedrooms.h"
 #include "plantedpages.h"
+#include "plantedpicture.h"
 #include "plantedshown.h"
 #include "plantedswatch.h"
 #include "plantedtwice.h"
@@ -216,6 +217,18 @@ private slots:
                               "QGroupBox:1/QLabel:0 \"Current:");
         QTest::newRow("PlantedCheckValueSound blockReadFailed")
             << PlantedCheck::pageName(PlantedCheck::Fault::None) << QStringLiteral("blockReadFailed") << false
+            << QString();
+        // A comment picture's chunk read cut short: said, or not; a Write
+        // over it refused with words, or sending the picture kept before.
+        QTest::newRow("PlantedPictureReadUnsaid chunkedPictures")
+            << PlantedPicture::pageName(PlantedPicture::Fault::ReadFailedUnsaid) << QStringLiteral("chunkedPictures")
+            << true << QStringLiteral("cut by one byte, the cell's Read said: []");
+        QTest::newRow("PlantedPictureWrittenOverFailed chunkedPictures")
+            << PlantedPicture::pageName(PlantedPicture::Fault::WrittenOverFailedRead)
+            << QStringLiteral("chunkedPictures") << true
+            << QStringLiteral("read whole, then its read cut short, the cell's Write sent [A134 01 00 00 00 00 00 05 c0");
+        QTest::newRow("PlantedPictureSound chunkedPictures")
+            << PlantedPicture::pageName(PlantedPicture::Fault::None) << QStringLiteral("chunkedPictures") << false
             << QString();
         for (const char *step : {"windowFromFailedList", "shortReplies"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedListSound ") + QLatin1String(step)))
@@ -454,6 +467,10 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        for (const PlantedPicture::Fault fault : PlantedPicture::faults()) {
+            if (PlantedPicture::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedPicture::row(fault);
         }
         PlantedOpened::registerOpeners();
         for (const PlantedOpened::Fault fault : PlantedOpened::faults()) {
