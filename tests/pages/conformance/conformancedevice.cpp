@@ -76,6 +76,7 @@ QString spoilName(Spoil spoil)
     case Spoil::Garbage: return QStringLiteral("one byte of garbage");
     case Spoil::AnotherKeysReply: return QStringLiteral("another key's reply");
     case Spoil::CountMinusOne: return QStringLiteral("count - 1");
+    case Spoil::CheckValueWrong: return QStringLiteral("its check value failing");
     }
     return QString();
 }
@@ -485,6 +486,11 @@ QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil ho
     case Spoil::CountMinusOne:
         if (read.countOffset >= 0)
             body[read.countOffset] = char(uchar(body.at(read.countOffset)) - 1);
+        break;
+    case Spoil::CheckValueWrong:
+        // Every bit of both bytes turned: never the value the bytes make.
+        for (int at = read.checkAt; at >= 0 && at < read.checkAt + 2 && at < body.size(); ++at)
+            body[at] = char(~uchar(body.at(at)));
         break;
     case Spoil::Garbage:
         return (read.echoed ? read.key : QByteArray())

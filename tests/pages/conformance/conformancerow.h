@@ -346,6 +346,14 @@ struct Read
         recordOf = read;
         return *this;
     }
+    // The record ends in a two-byte check value at this offset (-1: none):
+    // a reply whole but failing it is a failed read the page goes on past.
+    int checkAt = -1;
+    Read &withCheckValueAt(int offset)
+    {
+        checkAt = offset;
+        return *this;
+    }
 };
 
 // One write of a Save: its operation and the key bytes it leads with; when

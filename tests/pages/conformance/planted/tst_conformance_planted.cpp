@@ -4,6 +4,7 @@
 // page and one step (this program started again with -planted), so a step's
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
+#include "plantedcheck.h"
 #include "plantedlist.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
@@ -201,6 +202,17 @@ private slots:
         QTest::newRow("PlantedWindowLiveOverFailedList shortReplies")
             << PlantedList::pageName(PlantedList::Fault::WindowLiveOverFailedList) << QStringLiteral("shortReplies")
             << true << QStringLiteral("read again after a good read: the group shows [");
+        // A port record failing its check value alone, the page going on
+        // past it: the current address read well beside it cleared at the
+        // job's end fails; held before what the next read shows, it passes.
+        QTest::newRow("PlantedCheckValueClearsBeside blockReadFailed")
+            << PlantedCheck::pageName(PlantedCheck::Fault::BesideClearedAtEnd) << QStringLiteral("blockReadFailed")
+            << true
+            << QStringLiteral("what the reads beside its block showed, read well, is no longer shown: "
+                              "QGroupBox:1/QLabel:0 \"Current:");
+        QTest::newRow("PlantedCheckValueSound blockReadFailed")
+            << PlantedCheck::pageName(PlantedCheck::Fault::None) << QStringLiteral("blockReadFailed") << false
+            << QString();
         for (const char *step : {"windowFromFailedList", "shortReplies"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedListSound ") + QLatin1String(step)))
                 << PlantedList::pageName(PlantedList::Fault::None) << QString::fromLatin1(step) << false << QString();
@@ -362,6 +374,7 @@ private slots:
 int main(int argc, char **argv)
 {
     Planted::declareOperations();
+    PlantedCheck::declareOperations();
     // -planted PAGE: the runner's program over that page alone.
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-planted") != 0)
@@ -382,6 +395,10 @@ int main(int argc, char **argv)
         for (const PlantedList::Fault fault : PlantedList::faults()) {
             if (PlantedList::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedList::row(fault);
+        }
+        for (const PlantedCheck::Fault fault : PlantedCheck::faults()) {
+            if (PlantedCheck::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedCheck::row(fault);
         }
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
