@@ -177,6 +177,12 @@ void HarnessDevice::stopAtFrame(bool stop, int unreadGroupOf)
         else if (row.reads.at(i).group == row.reads.at(unreadGroupOf).group)
             break;
     }
+    // The reads before that group stand read where they set how it shows.
+    readWhileStopped.clear();
+    for (int i = 0; stop && unreadGroupOf >= 0 && row.reads.at(unreadGroupOf).unreadAfterEarlierReads
+                    && i < row.reads.size() && row.reads.at(i).group != row.reads.at(unreadGroupOf).group;
+         ++i)
+        readWhileStopped << i;
     // A row that reads the MAC itself has it cut to nothing with its other reads.
     if (!names(0xF003))
         device->setReply(0xF003, QByteArray::fromHex(stop ? "01" : "0102030405060708"));
@@ -553,13 +559,14 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     lastRead = index;
     if (holdingAfter >= 0 && index == holdingAfter)
         passedHold = true;
-    if (stopped && index == groupUnread && !readAt(index).lead.isEmpty())
+    const bool stoppedHere = stopped && !readWhileStopped.contains(index);
+    if (stoppedHere && index == groupUnread && !readAt(index).lead.isEmpty())
         return replyFor(index, record(index, asked), Spoil::Garbage);
-    if (stopped && index == groupUnread) {
+    if (stoppedHere && index == groupUnread) {
         stoppedForeign = true;
         return replyFor(index, record(index, asked), Spoil::None);
     }
-    if (stopped)
+    if (stoppedHere)
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
     const bool spoilsIndex = index == spoiled || (spoiled >= 0 && spoiledToo.contains(index));
     spoiledAsked += index == spoiled ? 1 : 0;

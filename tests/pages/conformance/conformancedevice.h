@@ -254,6 +254,8 @@ private:
     // may come empty), and whether it was answered last: the filter then
     // lets only a foreign copy of it through.
     int groupUnread = -1;
+    // Reads still answered while stopped at the frame (Read::unreadAfterEarlierReads).
+    QVector<int> readWhileStopped;
     bool stoppedForeign = false;
     int holdingAfter = -1;
     // How the pick reads fail (failPickReads; None: they do not).

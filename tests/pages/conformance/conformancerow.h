@@ -155,6 +155,10 @@ struct Read
     bool guardsSaves = false;
     // Read right after the firmware, before the frame's comment and MAC.
     bool early = false;
+    // Its group's never-read state is taken with the reads before the group
+    // answered: the page gives the group the ends those reads set (a unit's
+    // slider ends) as its own read starts, and a failure leaves them.
+    bool unreadAfterEarlierReads = false;
     // Bytes the device computes over the rest of its record (a checksum),
     // put in after the pattern, the fixed bytes and the count.
     std::function<void(QByteArray &record)> completed;
@@ -278,6 +282,11 @@ struct Read
         echoed = false;
         return *this;
     }
+    Read &unreadAfterEarlier()
+    {
+        unreadAfterEarlierReads = true;
+        return *this;
+    }
     Read &countedByAnEarlierRead()
     {
         countedBefore = true;
@@ -352,6 +361,23 @@ struct Read
     Read &withCheckValueAt(int offset)
     {
         checkAt = offset;
+        return *this;
+    }
+    // A declared field whose widget no key or wheel steps (a colour swatch
+    // filled from a colour dialog), with the codes its widget shows at its
+    // ends as its description gives them: held past them, what the group
+    // shows is judged against the untouched Save as a stepped widget's is;
+    // no touch reaches it.
+    struct Reach
+    {
+        int field = 0;
+        quint32 bottom = 0;
+        quint32 top = 0;
+    };
+    QVector<Reach> reaches;
+    Read &reachingOnly(int field, quint32 bottom, quint32 top)
+    {
+        reaches << Reach{field, bottom, top};
         return *this;
     }
 };
@@ -899,6 +925,13 @@ struct Row
     // (a dialog's Save of the record its opener handed over): pressed only by
     // the project-row steps, their writes answered by the device.
     QVector<Save> projectSaves;
+    // Its first project Save, a room picked, makes the thing's rows anew
+    // over each read of job 1 stopped (newRowOverStoppedRead).
+    bool newRowOverStoppedRead = false;
+    // A dialog its page opens from a row of a list: left open while the
+    // page's list is read again and fails, each press of it is judged
+    // (dialogOverFailedList).
+    bool pressedOverOpenersFailedList = false;
     std::function<void()> seedProject;
     // The seed is the project-row steps' alone: the user's hands (P5) get
     // the project's rooms to pick, as on a row without a seed.
@@ -1161,6 +1194,31 @@ struct Row
         std::function<void(MyDialog *other, int recordNo)> deletedBeside;
     };
     QVector<ActedUnderQuestion> actedUnderQuestion;
+    // A Save of the row (its group's) that moves the device to the address
+    // the user types there (typeTo), where the device answers too (answersAs:
+    // device IDs of subnet 1). Once a move went well its fields name where
+    // the device stands: the same Save pressed again untouched sends nothing
+    // and says untouchedSays, as any untouched Save says.
+    struct Move
+    {
+        QString group;
+        std::function<void(MyDialog *page)> typeTo;
+        QVector<uchar> answersAs;
+        QString untouchedSays;
+    };
+    QVector<Move> moves;
+    // A thing whose project row (row id of table) stands in a room: the
+    // room picked in group's room combo and saved, the row then moved to
+    // another room behind the window (the app editor), and the group saved
+    // again untouched: the row stays where it was moved, the user's pick
+    // saved once.
+    struct RoomMovedBehind
+    {
+        QString group;
+        QString table;
+        qint64 id = 0;
+    };
+    QVector<RoomMovedBehind> roomMovedBehind;
 };
 
 // Bus numbers of a Save, refused with the words the pages share.

@@ -186,6 +186,8 @@ Row lightRow(const char *name, int type)
                                         takeRecord<Dialog>, loadRecord<Dialog>);
     };
     r.saves << frameSave({recordSave(recordNo, 1, 54, 59)});
+    // Its control panel drives the lamp of the record handed over.
+    r.pressedOverOpenersFailedList = true;
     // The record's values stand on the dialog itself and, once "Light
     // Restore" is picked, in its restore group; the control panel beside
     // them drives the light now.
@@ -499,6 +501,8 @@ QVector<Row> zigbeeConverterDialogRows()
         };
         r.saves << frameSave({recordSave(0x0201, 3, -1, -1)});
         r.shows = frameShows();
+        // Its curtain control drives the curtain of the record handed over.
+        r.pressedOverOpenersFailedList = true;
         r.renumbers << renumberedByReport(QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"), 0x0201, 3,
                                           appEditorCurtain);
         r.homepageBoxes << Row::HomepageBox{QString(), QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"),

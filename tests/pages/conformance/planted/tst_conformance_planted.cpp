@@ -6,8 +6,13 @@
 #include "conformancerunner.h"
 #include "plantedcheck.h"
 #include "plantedlist.h"
+#include "plantedmove.h"
+#include "plantedroompick.h"
+#include "plantedopened.h"
+#include "plantedrooms.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
+#include "plantedswatch.h"
 #include "plantedtwice.h"
 #include "plantedwindow.h"
 
@@ -226,6 +231,23 @@ private slots:
         QTest::newRow("PlantedSecondListSound windowFromFailedList")
             << PlantedList::pageName(PlantedList::Fault::SecondListSound) << QStringLiteral("windowFromFailedList")
             << false << QString();
+        // A thing put in a room over a read that failed: a row taking 0 for
+        // the values never read fails; one leaving them empty passes.
+        QTest::newRow("PlantedRoomRowZeroForUnread newRowOverStoppedRead")
+            << PlantedRooms::pageName(PlantedRooms::Fault::ZeroForUnread) << QStringLiteral("newRowOverStoppedRead")
+            << true << QStringLiteral("the new row holds values never read: tbl_project_sensor channel=0 where read whole it holds");
+        // A dialog left open over its page's list read again and failed:
+        // one whose button still drives the device fails; one refusing passes.
+        QTest::newRow("PlantedDrivesOverFailedList dialogOverFailedList")
+            << PlantedOpened::pageName(PlantedOpened::Fault::DrivesOverFailedList)
+            << QStringLiteral("dialogOverFailedList") << true
+            << QStringLiteral("under the dialog standing open: \"Drive\" pressed sent [3002 ");
+        QTest::newRow("PlantedDriveSound dialogOverFailedList")
+            << PlantedOpened::pageName(PlantedOpened::Fault::None) << QStringLiteral("dialogOverFailedList") << false
+            << QString();
+        QTest::newRow("PlantedRoomRowSound newRowOverStoppedRead")
+            << PlantedRooms::pageName(PlantedRooms::Fault::None) << QStringLiteral("newRowOverStoppedRead") << false
+            << QString();
         // The slider whose label shows the steps as read, beyond its end too,
         // saved as a record or sent as a command, shown always or under a mode.
         for (const PlantedShown::Fault fault :
@@ -265,6 +287,38 @@ private slots:
         // close and its Exit (held with the job) let the save end.
         QTest::newRow(qPrintable(sound + QStringLiteral(" closingDuringSave")))
             << sound << QStringLiteral("closingDuringSave") << false << QString();
+        // A move saved again untouched once it went well: sent again, it
+        // fails; the sound page sends nothing and says so.
+        QTest::newRow("PlantedMovedAgainUntouched movedSavedAgain")
+            << PlantedMove::pageName(PlantedMove::Fault::MovedAgainUntouched) << QStringLiteral("movedSavedAgain")
+            << true
+            << QStringLiteral("\"Save\" of \"Move\" pressed again untouched sent [3030 01 16] and said \"Success!\", "
+                              "where an untouched Save sends nothing and says \"The data has not been changed!\"");
+        QTest::newRow("PlantedMoveSound movedSavedAgain")
+            << PlantedMove::pageName(PlantedMove::Fault::None) << QStringLiteral("movedSavedAgain") << false
+            << QString();
+        // A shade shown by a swatch no key steps, read past its 100: said
+        // nothing while the untouched Save sends it as read, it fails; said
+        // as read, it passes.
+        QTest::newRow("PlantedSwatchSilentPastReach beyondReach")
+            << PlantedSwatch::pageName(PlantedSwatch::Fault::SwatchSilentPastReach) << QStringLiteral("beyondReach")
+            << true
+            << QStringLiteral("field 3 of 3000 held as 150 past the top end (100): the group shows what it shows over "
+                              "that end, its untouched Save sends 150");
+        QTest::newRow("PlantedSwatchSound beyondReach")
+            << PlantedSwatch::pageName(PlantedSwatch::Fault::None) << QStringLiteral("beyondReach") << false
+            << QString();
+        // A room picked and saved, the light's row moved behind the window:
+        // saved again untouched, the faulty page moves it back; the sound
+        // one leaves it.
+        QTest::newRow("PlantedRoomPickKept roomMovedBehind")
+            << PlantedRoomPick::pageName(PlantedRoomPick::Fault::PickKeptAfterSave)
+            << QStringLiteral("roomMovedBehind") << true
+            << QStringLiteral("Kitchen picked and saved, row 7 of tbl_project_light then moved behind the window to room "
+                              "8: \"Save\" pressed again untouched said Success! and left the row in room 6");
+        QTest::newRow("PlantedRoomPickSound roomMovedBehind")
+            << PlantedRoomPick::pageName(PlantedRoomPick::Fault::None) << QStringLiteral("roomMovedBehind") << false
+            << QString();
         const QString exitAsks = Planted::pageName(Fault::ExitClosesUnasked);
         QTest::newRow(qPrintable(exitAsks + QStringLiteral(" closingDuringSave")))
             << exitAsks << QStringLiteral("closingDuringSave") << false << QString();
@@ -375,6 +429,7 @@ int main(int argc, char **argv)
 {
     Planted::declareOperations();
     PlantedCheck::declareOperations();
+    PlantedMove::declareOperations();
     // -planted PAGE: the runner's program over that page alone.
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-planted") != 0)
@@ -403,6 +458,27 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        PlantedOpened::registerOpeners();
+        for (const PlantedOpened::Fault fault : PlantedOpened::faults()) {
+            if (PlantedOpened::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedOpened::row(fault);
+        }
+        for (const PlantedRooms::Fault fault : PlantedRooms::faults()) {
+            if (PlantedRooms::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedRooms::row(fault);
+        }
+        for (const PlantedMove::Fault fault : PlantedMove::faults()) {
+            if (PlantedMove::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedMove::row(fault);
+        }
+        for (const PlantedSwatch::Fault fault : PlantedSwatch::faults()) {
+            if (PlantedSwatch::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedSwatch::row(fault);
+        }
+        for (const PlantedRoomPick::Fault fault : PlantedRoomPick::faults()) {
+            if (PlantedRoomPick::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedRoomPick::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
