@@ -99,6 +99,7 @@ private slots:
             {Fault::BlockKeptOverFailedRead, "blockReadFailed", "editors its record fills still hold a value"},
             {Fault::TableKeptOverFailedRead, "blockReadFailed", "still hold a value and take input: cell"},
             {Fault::InputLiveOverFailedRead, "blockReadFailed", "inputs of its block take input over the failed read: spin"},
+            {Fault::InputHeldAfterJobEnds, "blockReadFailed", "inputs of its block took keys in the turn its job ended: spin"},
             {Fault::ReadingKeptUnderNewUnit, "choicePickedOverFailedRead", "s picked, a read-out shows \"90\""},
             {Fault::ShortReplyShown, "shortReplies", "the reply cut short is not said as a failed read"},
             {Fault::BelowShortestShown, "shortReplies", "3010/01 below its shortest) 'saysFailed"},
@@ -276,6 +277,9 @@ private slots:
         }
         for (const QString &step : qAsConst(steps))
             QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false << QString();
+        // The spin box held by the base's hold at once as the job ends: passed.
+        QTest::newRow("PlantedInputKeptUntilRead blockReadFailed")
+            << Planted::pageName(Fault::InputKeptUntilRead) << QStringLiteral("blockReadFailed") << false << QString();
         // A held picture whose own filter acts on every gesture, which the
         // base's hold alone keeps shut: passed (a base letting a double-click,
         // a wheel turn, a context menu or a bare mouse move of a disabled
