@@ -608,6 +608,56 @@ private slots:
         QCOMPARE(sent(device, 0xA134).size(), failed ? 0 : 5);
     }
 
+    // A picture write the device does not take (silent on a chunk) is said
+    // as failed, never "Success!": a comment picture, the 48 x 48 icons and
+    // a lighting icon of its own number.
+    void aPictureWriteNotTakenIsSaid_data()
+    {
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("comment picture") << "comment";
+        QTest::newRow("48 x 48 icon") << "mono";
+        QTest::newRow("own lighting icon") << "icon";
+    }
+
+    void aPictureWriteNotTakenIsSaid()
+    {
+        QFETCH(QString, cells);
+        std::unique_ptr<ImageSettingPage> page;
+        if (cells == QLatin1String("comment"))
+            page = std::make_unique<ImageSettingTemplate1>();
+        else if (cells == QLatin1String("mono"))
+            page = std::make_unique<ImageSettingTemplate2>();
+        else
+            page = std::make_unique<ImageSettingTemplate0>();
+        open(*page);
+        if (cells == QLatin1String("comment")) {
+            device->setResponder(0xA146, [](const QByteArray &datagram) { return groupTable(contentOf(datagram), 12); });
+            page->refresh();
+            QVERIFY(waitIdle(page.get()));
+            QTest::mouseClick(page->findChildren<QRadioButton *>().at(1), Qt::LeftButton);
+            QVERIFY(waitIdle(page.get()));
+            QVERIFY(filled(160, 40, qRgb(0, 0, 0)).save(cacheFile(Bw, 1), "BMP"));
+        } else if (cells == QLatin1String("mono")) {
+            page->refresh();
+            QVERIFY(waitIdle(page.get()));
+            QVERIFY(filled(48, 48, qRgb(0, 0, 0)).save(cacheFile(Bw, 1), "BMP"));
+        } else {
+            QVERIFY(filled(64, 64, qRgb(2, 4, 117)).save(cacheFile(On, 3), "BMP"));
+            QVERIFY(filled(64, 64, qRgb(2, 4, 117)).save(cacheFile(Off, 3), "BMP"));
+            page->iconCell(2)->setFlagNO(405, 404);
+        }
+        device->setBehaviour(0xA134, SimDevice::Behaviour::Silent);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        if (cells == QLatin1String("icon"))
+            page->readWriteImage(1, 3, 405, 404);
+        else
+            QTest::mouseClick(cellButton(page->pictureCell(0), QStringLiteral("Write")), Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(!sent(device, 0xA134).isEmpty());
+        QCOMPARE(messages(said), QStringList({"Failed To Write Image!"}));
+    }
+
     // The 48 x 48 icons, whose only read is the firmware's: over a good
     // read a press, a double click or a right click opens the gallery and
     // the Write sends the cached picture (288 bytes, nine chunks of 32).

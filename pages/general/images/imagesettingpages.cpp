@@ -33,6 +33,8 @@ QByteArray numbersOf(int off, int on)
 
 // A picture's chunks that did not all come (none, short or foreign).
 const QString pictureNotRead = QStringLiteral("Failed To Read Image!");
+// Also said when there is no picture to send.
+const QString pictureNotWritten = QStringLiteral("Failed To Write Image!");
 
 int u16(const QByteArray &in, int at)
 {
@@ -423,7 +425,13 @@ bool ImageSettingPage::writeCellImage()
 {
     const int i = imageIndex;
     const auto send = [this](const BusOperation &operation, const QByteArray &data) { return call(operation, data); };
-    const QString nothingToSend = QStringLiteral("Failed To Write Image!");
+    // A picture the device did not take is said, as a read that failed is.
+    const auto sendPicture = [this, &send](int kind, int number, const uchar *data, int length, int chunk) {
+        if (PanelPictureTransfer::writeImageData(send, kind, number, data, length, chunk))
+            return true;
+        report(pictureNotWritten);
+        return false;
+    };
     if (layout.monoIcons || !jobIcons) {
         const CommentPictureCtrl *cell = pictureCell(i);
         if (!cell)
@@ -434,10 +442,10 @@ bool ImageSettingPage::writeCellImage()
                                : cell->imageToRowBytes(buffer.data(), int(buffer.size()), layout.commentWidth,
                                                        layout.commentHeight);
         if (length <= 0) {
-            report(nothingToSend);
+            report(pictureNotWritten);
             return false;
         }
-        return PanelPictureTransfer::writeImageData(send, 1, i, buffer.data(), length, layout.chunk);
+        return sendPicture(1, i, buffer.data(), length, layout.chunk);
     }
     const LightIconCtrl *cell = iconCell(i);
     if (!cell)
@@ -452,10 +460,10 @@ bool ImageSettingPage::writeCellImage()
         std::vector<uchar> buffer(size_t(layout.iconBuffer), 0);
         const int length = cell->imageToByteOf16(buffer.data(), int(buffer.size()), side, side, isOn ? 0 : 1);
         if (length <= 0) {
-            report(nothingToSend);
+            report(pictureNotWritten);
             return false;
         }
-        if (!PanelPictureTransfer::writeImageData(send, 2, number, buffer.data(), length, layout.chunk))
+        if (!sendPicture(2, number, buffer.data(), length, layout.chunk))
             return false;
     }
     if (off > layout.builtInLimit && on > layout.builtInLimit)

@@ -59,6 +59,23 @@ bool mirrors(const Save &one, int read)
     return std::any_of(one.writes.cbegin(), one.writes.cend(), [read](const Write &write) { return write.mirrors == read; });
 }
 
+// Each of the inputs at places taking input now keyed Down, as a user's key
+// may come: what it showed, and what it shows after.
+QStringList keyedAtJobEnd(QWidget *page, const QStringList &places, const QSet<QWidget *> &besides)
+{
+    QStringList out;
+    for (const QString &place : places) {
+        const QStringList was = FailedState::takingInput(page, {place}, besides);
+        QWidget *widget = FailedState::editorAt(page, place);
+        if (was.isEmpty() || !widget)
+            continue;
+        QTest::keyClick(widget, Qt::Key_Down);
+        const QStringList now = FailedState::takingInput(page, {place}, besides);
+        out << QStringLiteral("%1 keyed Down, then %2").arg(was.first(), now.isEmpty() ? QStringLiteral("held") : now.first());
+    }
+    return out;
+}
+
 } // namespace
 
 void Runner::blockReadFailed_data()
@@ -200,6 +217,30 @@ void Runner::blockReadFailed()
         device->stopAtFrame(false);
     QVERIFY(readAll(shown.get(), row));
     QMap<QString, QString> asRead = FailedState::editorsOf(shown.get(), besides);
+    // An input live before any read that a declared field of the record
+    // moves shows the record all the same: over the failure of all the
+    // block's reads it is the block's, not the page's.
+    if (!alone && !ownInputs.isEmpty() && again.fieldsDeclared) {
+        const QByteArray held = device->record(read);
+        for (const FieldAt &field : again.fields) {
+            if (field.text || field.offset + field.width > held.size())
+                continue;
+            QMap<QString, QString> seen[2];
+            for (int moved = 0; moved < 2; ++moved) {
+                for (int i = 0; i < field.width; ++i)
+                    device->setByte(read, field.offset + i,
+                                    moved && field.movedBytes().contains(i) ? field.other : field.restAt(i));
+                QVERIFY(readAll(shown.get(), row));
+                seen[moved] = FailedState::editorsOf(shown.get(), besides);
+            }
+            for (const QString &place : FailedState::filledByKey(seen[0], seen[1]))
+                ownInputs.remove(place);
+            for (int i = 0; i < field.width; ++i)
+                device->setByte(read, field.offset + i, uchar(held.at(field.offset + i)));
+        }
+        QVERIFY(readAll(shown.get(), row));
+        asRead = FailedState::editorsOf(shown.get(), besides);
+    }
     QStringList filled;
     // The block's marks under another record: those the record's bytes turn.
     QMap<QString, QStringList> marksOtherRecord = marksOfBlock();
@@ -287,6 +328,18 @@ void Runner::blockReadFailed()
     }
     device->clear();
     QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+    // Keys into the inputs in the turn a job ends once the read failed,
+    // right after the page's own handling of the end: none of them takes
+    // input, not even until a call the page queued runs.
+    QStringList keyedAsJobEnded;
+    const bool unanswered = how == Failing::Silent || how == Failing::SilentAlone;
+    const QMetaObject::Connection jobEnds = connect(
+        shown.get(), &MyDialog::jobFinished, this,
+        [&] {
+            if (unanswered || device->spoiledAnswers() > 0)
+                keyedAsJobEnded << keyedAtJobEnd(shown.get(), inputs, besides);
+        },
+        Qt::DirectConnection);
     switch (how) {
     case Failing::Silent: device->silenceFromNow(); break;
     case Failing::SilentAlone: device->silenceRead(read); break;
@@ -313,6 +366,7 @@ void Runner::blockReadFailed()
     } else {
         QVERIFY2(clickRead(shown.get(), again), qPrintable(again.button));
     }
+    disconnect(jobEnds);
     // The read spoiled was asked and failed: answered spoiled, or left
     // unanswered.
     const bool silent = how == Failing::Silent || how == Failing::SilentAlone;
@@ -370,6 +424,9 @@ void Runner::blockReadFailed()
     if (!marksKept.isEmpty())
         faults << QStringLiteral("marks its record's bytes turn still show on widgets taking input: %1")
                       .arg(marksKept.mid(0, 4).join(QStringLiteral(", ")));
+    if (!keyedAsJobEnded.isEmpty())
+        faults << QStringLiteral("inputs of its block took keys in the turn its job ended: %1")
+                      .arg(keyedAsJobEnded.mid(0, 4).join(QStringLiteral(", ")));
     QStringList besideLost;
     const QMap<QString, QString> labelsNow = labelsOfBlock();
     for (auto it = besideAsRead.cbegin(); it != besideAsRead.cend(); ++it) {

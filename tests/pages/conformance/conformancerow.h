@@ -915,6 +915,22 @@ struct Row
     // number no request names): where no pick read is declared, the reads
     // it asks again are its own, failed as a pick's are.
     bool picksAmongRecords = false;
+    // A picture a cell moves by its own Read and Write, chunk by chunk (a
+    // comment picture): shown once the radio choice is picked; the cell of
+    // index cell (its number less 1) holds the device's picture of kind
+    // kind and that number, bytes long, which the device answers in chunks
+    // of chunkBytes. read and write are the operations of a chunk.
+    struct ChunkedPicture
+    {
+        QString choice;
+        int cell = 0;
+        uchar kind = 1;
+        int bytes = 0;
+        int chunkBytes = 0;
+        quint16 read = 0;
+        quint16 write = 0;
+    };
+    QVector<ChunkedPicture> chunkedPictures;
     // A status report the device sends unasked, as it would: operation to
     // device 255 of its own subnet, content the lead and then the record of
     // read `record` as the device holds it (operation 0: none). P5 sends it

@@ -272,6 +272,11 @@ private slots:
     // keeps its id, remark and every app-editor column, and none goes.
     void readLeavesRows_data();
     void readLeavesRows();
+    // A picture a cell moves in chunks (conformancepicturecells.cpp): its
+    // Read over a chunk cut short says the read failed; read whole, then
+    // failing, its Write is refused with words and sends no chunk.
+    void chunkedPictures_data();
+    void chunkedPictures();
     // A keyed block read well under one key, then another key picked whose
     // read fails (silent, short), a field typed and the Save pressed:
     // nothing goes out and the Save says why; no project row changes

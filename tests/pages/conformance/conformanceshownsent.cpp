@@ -713,6 +713,11 @@ void Runner::shownAsSent()
                     if (!record.fieldsDeclared || record.fieldsPerItem || record.countOffset >= 0)
                         continue;
                     const QByteArray held = device->record(write.mirrors);
+                    // Where the device puts a mode's presets in, the bytes
+                    // they stand over are left held otherwise than shown, so
+                    // the next pick starts from presets that are not the
+                    // device's bytes.
+                    QByteArray underPresets = held;
                     for (int f = 0; f < record.fields.size(); ++f) {
                         const FieldAt &field = record.fields.at(f);
                         if (field.text || field.offset + field.width > held.size())
@@ -745,6 +750,12 @@ void Runner::shownAsSent()
                             device->setByte(write.mirrors, field.offset + i, uchar(held.at(field.offset + i)));
                         if (!read[0] || !read[1] || sent[0].isEmpty() || sent[1].isEmpty())
                             continue;
+                        if (record.completedValues && seen[0] == seen[1] && sent[0] == sent[1]) {
+                            const bool restShown = field.restAt(0) == uchar(held.at(field.offset));
+                            for (int i = 0; i < field.width; ++i)
+                                underPresets[field.offset + i] =
+                                    char(restShown && field.movedBytes().contains(i) ? field.other : field.restAt(i));
+                        }
                         ++judged;
                         if (seen[0] == seen[1] && sent[0] != sent[1])
                             faults << QStringLiteral("under %1, field %2 of %3 held as %4 and as %5: the group shows "
@@ -756,6 +767,8 @@ void Runner::shownAsSent()
                                           .arg(int(field.other))
                                           .arg(sent[0].join(QStringLiteral(", ")), sent[1].join(QStringLiteral(", ")));
                     }
+                    for (int i = 0; i < underPresets.size(); ++i)
+                        device->setByte(write.mirrors, i, uchar(underPresets.at(i)));
                     readAgain();
                 }
             }

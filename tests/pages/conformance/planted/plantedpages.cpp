@@ -233,6 +233,25 @@ public:
                 QMetaObject::invokeMethod(repeats, [this] { repeats->setEnabled(true); }, Qt::QueuedConnection);
             });
         }
+        if (fault == Fault::InputHeldAfterJobEnds || fault == Fault::InputKeptUntilRead) {
+            repeats = new QSpinBox(delay->group());
+            repeats->setRange(0, 9);
+            repeats->setValue(4);
+            delay->grid()->addWidget(new QLabel(QStringLiteral("Repeats:"), delay->group()), 9, 0);
+            delay->grid()->addWidget(repeats, 9, 1);
+            if (fault == Fault::InputKeptUntilRead) {
+                keepEditorsUntilRead({repeats}, [this] { return delay->isRead(); });
+            } else {
+                repeats->setEnabled(false);
+                delay->onShown([this](const QByteArray &) {
+                    QMetaObject::invokeMethod(repeats, [this] { repeats->setEnabled(true); }, Qt::QueuedConnection);
+                });
+                connect(this, &MyDialog::jobFinished, this, [this] {
+                    QMetaObject::invokeMethod(
+                        this, [this] { repeats->setEnabled(delay->isRead()); }, Qt::QueuedConnection);
+                });
+            }
+        }
         if (fault == Fault::ReadingKeptUnderNewUnit) {
             // The sound page empties the read-out with its block's failure;
             // this one keeps what it showed.
@@ -876,6 +895,8 @@ QString pageName(Fault fault)
     case Fault::TabMovesRow: return QStringLiteral("PlantedTabMovesRow");
     case Fault::EscapeClosesUnasked: return QStringLiteral("PlantedEscapeClosesUnasked");
     case Fault::InputLiveOverFailedRead: return QStringLiteral("PlantedInputLiveOverFailedRead");
+    case Fault::InputHeldAfterJobEnds: return QStringLiteral("PlantedInputHeldAfterJobEnds");
+    case Fault::InputKeptUntilRead: return QStringLiteral("PlantedInputKeptUntilRead");
     case Fault::ReadingKeptUnderNewUnit: return QStringLiteral("PlantedReadingKeptUnderNewUnit");
     case Fault::BelowShortestShown: return QStringLiteral("PlantedBelowShortestShown");
     case Fault::HalfReplyShown: return QStringLiteral("PlantedHalfReplyShown");
@@ -944,6 +965,8 @@ QVector<Fault> faults()
             Fault::TabMovesRow,
             Fault::EscapeClosesUnasked,
             Fault::InputLiveOverFailedRead,
+            Fault::InputHeldAfterJobEnds,
+            Fault::InputKeptUntilRead,
             Fault::ReadingKeptUnderNewUnit,
             Fault::BelowShortestShown,
             Fault::HalfReplyShown,

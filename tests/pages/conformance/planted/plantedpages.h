@@ -55,6 +55,11 @@ enum class Fault {
     // A spin box of the delay block the record does not fill, given to the
     // user by a good read and left taking input over a failed one.
     InputLiveOverFailedRead,
+    // The same spin box held by the page itself over a failed read, but
+    // only in a call it queues as the job ends: live in the turn it ends.
+    InputHeldAfterJobEnds,
+    // Its sound twin: kept by the base until the delay is read well.
+    InputKeptUntilRead,
     // The delay shown in minutes or seconds by a unit of the page's own,
     // its pick reading the delay again; a failed read leaves the delay
     // shown under the new unit.

@@ -12,6 +12,7 @@
 #include "plantedopened.h"
 #include "plantedrooms.h"
 #include "plantedpages.h"
+#include "plantedpicture.h"
 #include "plantedshown.h"
 #include "plantedswatch.h"
 #include "plantedtwice.h"
@@ -99,6 +100,7 @@ private slots:
             {Fault::BlockKeptOverFailedRead, "blockReadFailed", "editors its record fills still hold a value"},
             {Fault::TableKeptOverFailedRead, "blockReadFailed", "still hold a value and take input: cell"},
             {Fault::InputLiveOverFailedRead, "blockReadFailed", "inputs of its block take input over the failed read: spin"},
+            {Fault::InputHeldAfterJobEnds, "blockReadFailed", "inputs of its block took keys in the turn its job ended: spin"},
             {Fault::ReadingKeptUnderNewUnit, "choicePickedOverFailedRead", "s picked, a read-out shows \"90\""},
             {Fault::ShortReplyShown, "shortReplies", "the reply cut short is not said as a failed read"},
             {Fault::BelowShortestShown, "shortReplies", "3010/01 below its shortest) 'saysFailed"},
@@ -229,6 +231,18 @@ private slots:
         QTest::newRow("PlantedAtOnceSound sentAtOnceAtEnd")
             << PlantedAtOnce::pageName(PlantedAtOnce::Fault::None) << QStringLiteral("sentAtOnceAtEnd") << false
             << QString();
+        // A comment picture's chunk read cut short: said, or not; a Write
+        // over it refused with words, or sending the picture kept before.
+        QTest::newRow("PlantedPictureReadUnsaid chunkedPictures")
+            << PlantedPicture::pageName(PlantedPicture::Fault::ReadFailedUnsaid) << QStringLiteral("chunkedPictures")
+            << true << QStringLiteral("cut by one byte, the cell's Read said: []");
+        QTest::newRow("PlantedPictureWrittenOverFailed chunkedPictures")
+            << PlantedPicture::pageName(PlantedPicture::Fault::WrittenOverFailedRead)
+            << QStringLiteral("chunkedPictures") << true
+            << QStringLiteral("read whole, then its read cut short, the cell's Write sent [A134 01 00 00 00 00 00 05 c0");
+        QTest::newRow("PlantedPictureSound chunkedPictures")
+            << PlantedPicture::pageName(PlantedPicture::Fault::None) << QStringLiteral("chunkedPictures") << false
+            << QString();
         for (const char *step : {"windowFromFailedList", "shortReplies"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedListSound ") + QLatin1String(step)))
                 << PlantedList::pageName(PlantedList::Fault::None) << QString::fromLatin1(step) << false << QString();
@@ -275,6 +289,9 @@ private slots:
         }
         for (const QString &step : qAsConst(steps))
             QTest::newRow(qPrintable(sound + QLatin1Char(' ') + step)) << sound << step << false << QString();
+        // The spin box held by the base's hold at once as the job ends: passed.
+        QTest::newRow("PlantedInputKeptUntilRead blockReadFailed")
+            << Planted::pageName(Fault::InputKeptUntilRead) << QStringLiteral("blockReadFailed") << false << QString();
         // A held picture whose own filter acts on every gesture, which the
         // base's hold alone keeps shut: passed (a base letting a double-click,
         // a wheel turn, a context menu or a bare mouse move of a disabled
@@ -471,6 +488,10 @@ int main(int argc, char **argv)
         for (const PlantedAtOnce::Fault fault : PlantedAtOnce::faults()) {
             if (PlantedAtOnce::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedAtOnce::row(fault);
+        }
+        for (const PlantedPicture::Fault fault : PlantedPicture::faults()) {
+            if (PlantedPicture::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedPicture::row(fault);
         }
         PlantedOpened::registerOpeners();
         for (const PlantedOpened::Fault fault : PlantedOpened::faults()) {
