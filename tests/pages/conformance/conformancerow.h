@@ -355,6 +355,15 @@ struct Read
         recordOf = read;
         return *this;
     }
+    // The rest of a series the device answers this read with (reply
+    // contents sent in order after the record's own reply, which counts
+    // for the series as one of its kinds).
+    QVector<QByteArray> seriesRest;
+    Read &inSeriesWith(const QVector<QByteArray> &rest)
+    {
+        seriesRest = rest;
+        return *this;
+    }
     // The record ends in a two-byte check value at this offset (-1: none):
     // a reply whole but failing it is a failed read the page goes on past.
     int checkAt = -1;
@@ -1210,6 +1219,23 @@ struct Row
         std::function<void(MyDialog *other, int recordNo)> deletedBeside;
     };
     QVector<ActedUnderQuestion> actedUnderQuestion;
+    // A slider whose own key or wheel sends its value at once (no Save),
+    // in the group of that title: its value byte 0 of read read's record,
+    // sent by writeOperation led by writeKey. The device holds past, beyond
+    // the slider's end end: the page shows it as read (shownRead), and a key
+    // or wheel turn at the end sends end, its label then telling shownAtEnd.
+    struct SentAtOnce
+    {
+        QString group;
+        int read = 0;
+        quint16 writeOperation = 0;
+        QByteArray writeKey;
+        uchar past = 0;
+        uchar end = 0;
+        QString shownRead;
+        QString shownAtEnd;
+    };
+    QVector<SentAtOnce> sentAtOnce;
     // A Save of the row (its group's) that moves the device to the address
     // the user types there (typeTo), where the device answers too (answersAs:
     // device IDs of subnet 1). Once a move went well its fields name where

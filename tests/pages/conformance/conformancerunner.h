@@ -201,6 +201,11 @@ private slots:
     // acts on nothing (Row::canvasWindows, conformancecanvasduring.cpp).
     void canvasDuringSave_data();
     void canvasDuringSave();
+    // A slider that sends at once on its own key or wheel (Row::sentAtOnce):
+    // over a value past its end, shown as read, a touch at the end sends the
+    // end and its label follows (conformancesentatonce.cpp).
+    void sentAtOnceAtEnd_data();
+    void sentAtOnceAtEnd();
     // A list's pick read (Row::typedDuringPick): the list stays enabled
     // while it runs, and a text typed there goes out with the next Save.
     void typedDuringPick_data();

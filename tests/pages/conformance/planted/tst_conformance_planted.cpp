@@ -4,6 +4,7 @@
 // page and one step (this program started again with -planted), so a step's
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
+#include "plantedatonce.h"
 #include "plantedcheck.h"
 #include "plantedlist.h"
 #include "plantedmove.h"
@@ -218,6 +219,17 @@ private slots:
                               "QGroupBox:1/QLabel:0 \"Current:");
         QTest::newRow("PlantedCheckValueSound blockReadFailed")
             << PlantedCheck::pageName(PlantedCheck::Fault::None) << QStringLiteral("blockReadFailed") << false
+            << QString();
+        // A slider sending its level at once, held past its end: a key or
+        // wheel there that sends nothing and leaves the label at the level
+        // read fails; one that sends the end and tells it passes.
+        QTest::newRow("PlantedAtOnceEndSendsNothing sentAtOnceAtEnd")
+            << PlantedAtOnce::pageName(PlantedAtOnce::Fault::EndSendsNothing) << QStringLiteral("sentAtOnceAtEnd")
+            << true
+            << QStringLiteral("Right at the end: sent [] where the end it shows goes [3042 64]; the labels show [150] "
+                              "where they tell the end [100]");
+        QTest::newRow("PlantedAtOnceSound sentAtOnceAtEnd")
+            << PlantedAtOnce::pageName(PlantedAtOnce::Fault::None) << QStringLiteral("sentAtOnceAtEnd") << false
             << QString();
         // A comment picture's chunk read cut short: said, or not; a Write
         // over it refused with words, or sending the picture kept before.
@@ -442,6 +454,7 @@ int main(int argc, char **argv)
 {
     Planted::declareOperations();
     PlantedCheck::declareOperations();
+    PlantedAtOnce::declareOperations();
     PlantedMove::declareOperations();
     // -planted PAGE: the runner's program over that page alone.
     for (int i = 1; i + 1 < argc; ++i) {
@@ -471,6 +484,10 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        for (const PlantedAtOnce::Fault fault : PlantedAtOnce::faults()) {
+            if (PlantedAtOnce::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedAtOnce::row(fault);
         }
         for (const PlantedPicture::Fault fault : PlantedPicture::faults()) {
             if (PlantedPicture::pageName(fault) == QLatin1String(argv[i + 1]))
