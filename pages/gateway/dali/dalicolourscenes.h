@@ -21,7 +21,7 @@ public:
     enum class Colour { Temperature, Rgbw };
 
     void clearScenes() override;
-    void prepareRead(const QByteArray &information) override;
+    bool prepareRead(const QByteArray &information) override;
     bool readScenes(int channel) override;
     void captureSave() override;
     bool saveScenes(int channel) override;
