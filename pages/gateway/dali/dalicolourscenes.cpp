@@ -186,6 +186,18 @@ void DaliColourScenes::connectValues(Values &values)
     }
 }
 
+QVector<QWidget *> DaliColourScenes::pickers() const
+{
+    QVector<QWidget *> swatches;
+    if (temperature())
+        return swatches;
+    for (const Values *values : {&powerOn, &systemFailure, &channelTest})
+        swatches << values->rgbw.swatch;
+    for (const Values &values : scene)
+        swatches << values.rgbw.swatch;
+    return swatches;
+}
+
 bool DaliColourScenes::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && userEdit()) {

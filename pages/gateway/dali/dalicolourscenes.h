@@ -22,6 +22,7 @@ public:
 
     void clearScenes() override;
     bool prepareRead(const QByteArray &information) override;
+    QVector<QWidget *> pickers() const override;
     bool readScenes(int channel) override;
     void captureSave() override;
     bool saveScenes(int channel) override;

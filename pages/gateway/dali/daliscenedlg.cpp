@@ -45,6 +45,7 @@ DaliSceneDlg::DaliSceneDlg(QWidget *parent)
             editors << box;
         for (QLineEdit *edit : sub->findChildren<QLineEdit *>())
             editors << edit;
+        editors << sub->pickers();
     }
     keepValuesUntilRead(editors);
     addJob(SendJob, [this] { send(jobAddress()); });

@@ -29,6 +29,9 @@ public:
     }
     // Reads the channel's scenes; false after a failed exchange (worker thread).
     virtual bool readScenes(int channel) = 0;
+    // Widgets beside the editors that take the user's input (a colour
+    // swatch a click picks): held with them until the channel was read.
+    virtual QVector<QWidget *> pickers() const { return {}; }
     // Takes what a save or send will write (GUI thread, when the job starts).
     virtual void captureSave() = 0;
     virtual bool saveScenes(int channel) = 0;
