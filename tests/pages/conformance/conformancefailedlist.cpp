@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -52,18 +53,75 @@ struct RowRoad
     QString view;
     QString entry;
     QString button;
+    // The radio that shows the view (empty: the page shows it as it stands).
+    QString shownBy;
 
     QString name() const
     {
+        const QString where = shownBy.isEmpty() ? view : QStringLiteral("%1 (\"%2\" picked)").arg(view, shownBy);
         switch (kind) {
-        case DoubleClick: return QStringLiteral("a double-click on the first row of %1").arg(view);
-        case Enter: return QStringLiteral("Enter on the first row of %1").arg(view);
-        case MenuEntry: return QStringLiteral("\"%1\" of the context menu of %2's first row").arg(entry, view);
-        case Button: return QStringLiteral("\"%1\" (%2) with the first row of %3 picked").arg(entry, button, view);
+        case DoubleClick: return QStringLiteral("a double-click on the first row of %1").arg(where);
+        case Enter: return QStringLiteral("Enter on the first row of %1").arg(where);
+        case MenuEntry: return QStringLiteral("\"%1\" of the context menu of %2's first row").arg(entry, where);
+        case Button: return QStringLiteral("\"%1\" (%2) with the first row of %3 picked").arg(entry, button, where);
         }
         return QString();
     }
 };
+
+// The radio of that text on the page, shown.
+QAbstractButton *radioNamed(QWidget *page, const QString &text)
+{
+    for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        if (button->isCheckable() && button->autoExclusive() && button->isVisibleTo(page)
+            && QString(button->text()).remove(QLatin1Char('&')) == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// The entry of the page's own context menu that starts with entry, taken
+// (asked for at the page's centre, as a right click beside its lists);
+// false: its menu has none.
+bool takePageMenu(QWidget *page, const QString &entry)
+{
+    bool taken = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            if (!taken && action->isEnabled() && QString(action->text()).remove(QLatin1Char('&')).startsWith(entry)) {
+                taken = true;
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    poll.start(10);
+    const QPoint at = page->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, page->mapToGlobal(at));
+    QApplication::sendEvent(page, &event);
+    poll.stop();
+    return taken;
+}
+
+// The list a radio shows put on the page as the user picks it, what the
+// pick reads ended.
+void showList(QWidget *page, const QString &radio)
+{
+    QAbstractButton *button = radio.isEmpty() ? nullptr : radioNamed(page, radio);
+    if (!button || button->isChecked())
+        return;
+    PageFixture::clickBox(button);
+    QApplication::processEvents();
+    if (auto *dialog = qobject_cast<MyDialog *>(page))
+        PageFixture::waitIdle(dialog);
+    QApplication::processEvents();
+}
 
 // The lists of a page a user opens windows from: shown, with a model, not
 // a combo's popup.
@@ -151,7 +209,9 @@ QStringList liveIn(QWidget *window)
 class RoadWatch
 {
 public:
-    RoadWatch(QWidget *page, bool judging) : page(page), judging(judging)
+    // listReads: how many reads of the lists the device has answered.
+    RoadWatch(QWidget *page, bool judging, std::function<int()> listReads = {})
+        : page(page), judging(judging), listReads(std::move(listReads))
     {
         QObject::connect(&poll, &QTimer::timeout, &poll, [this] { look(); });
     }
@@ -169,6 +229,17 @@ public:
         }
         entry = road.kind == RowRoad::MenuEntry ? road.entry : QString();
         listing = false;
+        // A list read anew by its pick (one the page no longer holds read,
+        // read as it is shown) stands read: no road of it is one over a
+        // failed read any more.
+        const int listReadsBefore = listReads ? listReads() : 0;
+        showList(page, road.shownBy);
+        if (listReads && listReads() > listReadsBefore)
+            readAnew << road.shownBy;
+        if (readAnew.contains(road.shownBy)) {
+            reached = false;
+            return;
+        }
         poll.start(10);
         QAbstractItemView *view = atPlace<QAbstractItemView>(page, road.view);
         const QPoint at = view ? firstRow(view) : QPoint(-1, -1);
@@ -293,6 +364,9 @@ private:
 
     QWidget *page;
     const bool judging;
+    const std::function<int()> listReads;
+    // The radios whose pick read their list anew.
+    QSet<QString> readAnew;
     QTimer poll;
     QList<QWidget *> windowsBefore;
     QList<QWidget *> judged;
@@ -341,41 +415,65 @@ void Runner::windowFromFailedList()
     // Read well: each road from a list's first row that opens a window.
     QVector<RowRoad> roads;
     QMap<QString, QString> listGroup;
+    // The lists as the page stands, then those each declared radio shows
+    // (the radio standing picked at first shows the first).
+    QStringList showers{QString()};
+    for (const QString &radio : row.listsShownBy) {
+        QAbstractButton *button = radioNamed(pageWidget, radio);
+        QVERIFY2(button, qPrintable(QStringLiteral("no radio \"%1\" shows a list").arg(radio)));
+        for (QAbstractButton *other : button->group() ? button->group()->buttons()
+                                                      : button->parentWidget()->findChildren<QAbstractButton *>()) {
+            if (other->autoExclusive() && other->isChecked() && !row.listsShownBy.contains(other->text()))
+                showers.first() = QString(other->text()).remove(QLatin1Char('&'));
+        }
+        showers << radio;
+    }
     {
         RoadWatch watch(pageWidget, false);
-        for (QAbstractItemView *view : listsOn(pageWidget)) {
-            if (firstRow(view).x() < 0)
-                continue;
-            const QString place = FailedState::placeOf(view, pageWidget);
-            const QString group = groupOfList(view);
-            if (!groupsRead.contains(group))
-                continue;
-            QVector<RowRoad> tried{{RowRoad::DoubleClick, place, {}, {}}, {RowRoad::Enter, place, {}, {}}};
-            for (const QString &entry : watch.entriesOf(view))
-                tried << RowRoad{RowRoad::MenuEntry, place, entry, {}};
-            // The buttons beside the list that open a window over its row.
-            QWidget *box = group.isEmpty() ? pageWidget : Parts::groupNamed(pageWidget, group);
-            for (QAbstractButton *button : box ? box->findChildren<QAbstractButton *>() : QList<QAbstractButton *>()) {
-                const QString text = QString(button->text()).remove(QLatin1Char('&'));
-                bool ofSelector = false;
-                for (QWidget *up = button; up && up != pageWidget; up = up->parentWidget())
-                    ofSelector = ofSelector || selectors.contains(up);
-                if (!button->isVisibleTo(pageWidget) || !button->isEnabled() || button->isCheckable() || ofSelector
-                    || qobject_cast<QTabBar *>(button->parentWidget()) || view->isAncestorOf(button)
-                    || button->objectName().startsWith(QLatin1String("qt_")) || actsOtherwise(text))
+        QSet<QString> listsSeen;
+        for (const QString &shower : qAsConst(showers)) {
+            showList(pageWidget, shower);
+            for (QAbstractItemView *view : listsOn(pageWidget)) {
+                if (firstRow(view).x() < 0)
                     continue;
-                tried << RowRoad{RowRoad::Button, place, text, FailedState::placeOf(button, pageWidget)};
-            }
-            for (const RowRoad &road : qAsConst(tried)) {
-                const int openedBefore = watch.opened.size();
-                watch.take(road);
-                PageFixture::waitIdle(shown.get());
-                if (watch.opened.size() > openedBefore) {
-                    roads << road;
-                    listGroup.insert(place, group);
+                const QString place = FailedState::placeOf(view, pageWidget);
+                const QString group = groupOfList(view);
+                if (!groupsRead.contains(group) || listsSeen.contains(place))
+                    continue;
+                listsSeen << place;
+                QVector<RowRoad> tried{{RowRoad::DoubleClick, place, {}, {}, shower},
+                                       {RowRoad::Enter, place, {}, {}, shower}};
+                for (const QString &entry : watch.entriesOf(view))
+                    tried << RowRoad{RowRoad::MenuEntry, place, entry, {}, shower};
+                // The buttons beside the list that open a window over its row.
+                QWidget *box = group.isEmpty() ? pageWidget : Parts::groupNamed(pageWidget, group);
+                for (QAbstractButton *button : box ? box->findChildren<QAbstractButton *>() : QList<QAbstractButton *>()) {
+                    const QString text = QString(button->text()).remove(QLatin1Char('&'));
+                    bool ofSelector = false;
+                    for (QWidget *up = button; up && up != pageWidget; up = up->parentWidget())
+                        ofSelector = ofSelector || selectors.contains(up);
+                    if (!button->isVisibleTo(pageWidget) || !button->isEnabled() || button->isCheckable() || ofSelector
+                        || qobject_cast<QTabBar *>(button->parentWidget()) || view->isAncestorOf(button)
+                        || button->objectName().startsWith(QLatin1String("qt_")) || actsOtherwise(text))
+                        continue;
+                    tried << RowRoad{RowRoad::Button, place, text, FailedState::placeOf(button, pageWidget), shower};
+                }
+                for (const RowRoad &road : qAsConst(tried)) {
+                    const int openedBefore = watch.opened.size();
+                    watch.take(road);
+                    PageFixture::waitIdle(shown.get());
+                    if (qEnvironmentVariableIsSet("KEZ_FAILED_LIST_TRACE"))
+                        qInfo("%s: opened [%s]", qPrintable(road.name()),
+                              qPrintable(watch.opened.mid(openedBefore).join(QStringLiteral(", "))));
+                    if (watch.opened.size() > openedBefore) {
+                        roads << road;
+                        listGroup.insert(place, group);
+                    }
                 }
             }
         }
+        // The page as it stood.
+        showList(pageWidget, showers.first());
     }
     if (roads.isEmpty()) {
         notCompared(page, listStep, QStringLiteral("no road from a list's first row opens a window"));
@@ -455,6 +553,13 @@ void Runner::windowFromFailedList()
                               selectorWidget ? FailedState::placeOf(selectorWidget, pageWidget) : QString()};
         }
         readers << Reader{QStringLiteral("the page's Read"), [] { return true; }, [&shown] { shown->refresh(); }};
+        if (!row.listsReadByPageMenu.isEmpty()) {
+            const QString entry = row.listsReadByPageMenu;
+            readers << Reader{QStringLiteral("the page menu's \"%1\"").arg(entry), [] { return true; }, [&shown, entry] {
+                                  QVERIFY2(takePageMenu(shown.get(), entry),
+                                           qPrintable(QStringLiteral("the page's menu has no \"%1\"").arg(entry)));
+                              }};
+        }
         // The ways the group's read fails: for each cut that fails a read of
         // it (by one; a text that may come short: to nothing, or a garbled
         // status), the group's reads of that cut together. (Every reply cut
@@ -467,60 +572,93 @@ void Runner::windowFromFailedList()
             if (one.group == group && !one.bySave && !one.polled && !one.early && cutFailing(one) != Spoil::OnlyForeign)
                 byCut[int(cutFailing(one))] << i;
         }
-        for (const Reader &reader : qAsConst(readers)) {
-            bool failedThere = false;
-            QString how;
-            QStringList boxed;
-            std::unique_ptr<QSignalSpy> spy;
-            for (auto cut = byCut.cbegin(); cut != byCut.cend() && !failedThere; ++cut) {
-                QVERIFY(readAll(shown.get(), row));
-                if (!reader.prepare())
-                    break;
-                device->clear();
-                spy = std::make_unique<QSignalSpy>(shown.get(), &MyDialog::signalsMessage);
-                device->spoil(cut.value().first(), Spoil(cut.key()));
-                device->spoilAlso(cut.value());
-                QStringList named;
-                for (const int i : cut.value())
-                    named << readName(i < row.reads.size() ? row.reads.at(i) : row.pickReads.at(i - row.reads.size()));
-                if (named.size() > 4)
-                    named = named.mid(0, 3) << QStringLiteral("%1 more").arg(named.size() - 3);
-                how = QStringLiteral("%1 %2").arg(named.join(QStringLiteral(", ")), spoilName(Spoil(cut.key())));
-                boxed.clear();
-                {
-                    // A box the read says its failure in is answered, its
-                    // words kept.
-                    QTimer answering;
-                    answerModals(answering, [&boxed](QWidget *modal) {
-                        boxed << boxWords(modal);
-                        return false;
-                    });
-                    reader.act();
-                    PageFixture::waitIdle(shown.get());
+        // Each reader taken with each list of the group shown: a read again
+        // may leave a list it does not show as it stood.
+        for (const QString &shower : qAsConst(showers)) {
+            for (const Reader &reader : qAsConst(readers)) {
+                bool failedThere = false;
+                QString how;
+                QStringList boxed;
+                std::unique_ptr<QSignalSpy> spy;
+                for (auto cut = byCut.cbegin(); cut != byCut.cend() && !failedThere; ++cut) {
+                    QVERIFY(readAll(shown.get(), row));
+                    showList(shown.get(), shower);
+                    if (!reader.prepare())
+                        break;
+                    device->clear();
+                    spy = std::make_unique<QSignalSpy>(shown.get(), &MyDialog::signalsMessage);
+                    device->spoil(cut.value().first(), Spoil(cut.key()));
+                    device->spoilAlso(cut.value());
+                    QStringList named;
+                    for (const int i : cut.value())
+                        named << readName(i < row.reads.size() ? row.reads.at(i) : row.pickReads.at(i - row.reads.size()));
+                    if (named.size() > 4)
+                        named = named.mid(0, 3) << QStringLiteral("%1 more").arg(named.size() - 3);
+                    how = QStringLiteral("%1 %2").arg(named.join(QStringLiteral(", ")), spoilName(Spoil(cut.key())));
+                    boxed.clear();
+                    {
+                        // A box the read says its failure in is answered, its
+                        // words kept.
+                        QTimer answering;
+                        answerModals(answering, [&boxed](QWidget *modal) {
+                            boxed << boxWords(modal);
+                            return false;
+                        });
+                        reader.act();
+                        PageFixture::waitIdle(shown.get());
+                    }
+                    failedThere = device->spoiledAnswersAll() > 0;
+                    device->spoil(-1, Spoil::None);
+                    device->spoilAlso({});
                 }
-                failedThere = device->spoiledAnswersAll() > 0;
-                device->spoil(-1, Spoil::None);
-                device->spoilAlso({});
-            }
-            if (!failedThere)
-                continue;
-            const QStringList said = PageFixture::messages(*spy) + boxed;
-            const QString again = QStringLiteral("%1 read again by %2 (%3)").arg(group, reader.name, how);
-            if (said.contains(QStringLiteral("Success!")))
-                faults << QStringLiteral("%1 failed and said \"Success!\"").arg(again);
-            else if (said.isEmpty())
-                faults << QStringLiteral("%1 failed and said nothing").arg(again);
-            RoadWatch watch(shown.get(), true);
-            for (const RowRoad &road : qAsConst(roads)) {
-                if (listGroup.value(road.view) != group || road.view == reader.pickedList)
+                if (qEnvironmentVariableIsSet("KEZ_FAILED_LIST_TRACE"))
+                    qInfo("%s read again by %s: %s", qPrintable(group), qPrintable(reader.name),
+                          failedThere ? qPrintable(how) : "failed by no cut");
+                if (!failedThere)
                     continue;
-                const int liveBefore = watch.live.size();
-                watch.take(road);
-                PageFixture::waitIdle(shown.get());
-                ++judged;
-                if (watch.live.size() > liveBefore)
-                    faults << QStringLiteral("after %1 failed, %2 opened a window live: %3")
-                                  .arg(again, road.name(), watch.live.mid(liveBefore).join(QStringLiteral("; ")));
+                const QStringList said = PageFixture::messages(*spy) + boxed;
+                const QString again = shower.isEmpty()
+                                          ? QStringLiteral("%1 read again by %2 (%3)").arg(group, reader.name, how)
+                                          : QStringLiteral("%1 read again by %2 with \"%3\" picked (%4)")
+                                                .arg(group, reader.name, shower, how);
+                if (said.contains(QStringLiteral("Success!")))
+                    faults << QStringLiteral("%1 failed and said \"Success!\"").arg(again);
+                else if (said.isEmpty())
+                    faults << QStringLiteral("%1 failed and said nothing").arg(again);
+                // The group's reads the device answered (a pick reading a list anew).
+                const auto listReads = [&] {
+                    int out = 0;
+                    for (const HarnessDevice::Sent &asked : device->answeredInOrder()) {
+                        for (const auto &each : byCut) {
+                            for (const int i : each) {
+                                const Read &one = i < row.reads.size() ? row.reads.at(i) : row.pickReads.at(i - row.reads.size());
+                                if (one.operation == asked.operation && asked.content.startsWith(one.key))
+                                    ++out;
+                            }
+                        }
+                    }
+                    return out;
+                };
+                RoadWatch watch(shown.get(), true, listReads);
+                for (const RowRoad &road : qAsConst(roads)) {
+                    // Of the lists a radio shows, the one shown when the read
+                    // again failed is that read's; another may be read apart.
+                    if (listGroup.value(road.view) != group || road.view == reader.pickedList
+                        || road.shownBy != shower)
+                        continue;
+                    const int liveBefore = watch.live.size();
+                    watch.take(road);
+                    PageFixture::waitIdle(shown.get());
+                    ++judged;
+                    if (qEnvironmentVariableIsSet("KEZ_FAILED_LIST_TRACE"))
+                        qInfo("  then %s (%s; boxes [%s]): opened [%s], live [%s]", qPrintable(road.name()),
+                              watch.reached ? "its row stood" : "no row", qPrintable(watch.boxes.join(QStringLiteral(", "))),
+                              qPrintable(watch.opened.join(QStringLiteral(", "))),
+                              qPrintable(watch.live.mid(liveBefore).join(QStringLiteral("; "))));
+                    if (watch.live.size() > liveBefore)
+                        faults << QStringLiteral("after %1 failed, %2 opened a window live: %3")
+                                      .arg(again, road.name(), watch.live.mid(liveBefore).join(QStringLiteral("; ")));
+                }
             }
         }
     }

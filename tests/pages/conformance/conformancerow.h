@@ -790,6 +790,13 @@ struct Row
     // opens to see the rest of a record (a table row's editors, whose combo
     // names the scenes by their comments).
     std::function<void(MyDialog *page)> openedToShow;
+    // The radios of a list's group that each show another list its reads
+    // fill (a kind picked over a table of its own), by their texts: the
+    // rows of each open windows as the first list's do.
+    QStringList listsShownBy;
+    // The entry of the page's own context menu that reads its lists again
+    // (a Refresh beside every list), by the start of its text.
+    QString listsReadByPageMenu;
     // Two or three values shown for the odd pattern, with the text the
     // page's description gives for those bytes: a field moved by a byte on
     // both its read and its write fails here.

@@ -284,12 +284,18 @@ void Runner::twoSavesInOneWindow()
             // Each Save of the window: the edit it made (-1: none) and its road.
             QVector<QPair<int, QString>> made{{0, QStringLiteral("the edit saved")}};
             QVector<Left> inOne;
+            const auto rowsBefore = projectRowsIn(tables);
             inOne << saved(shown.get());
+            // An edit that sends the bytes read may still reach the write
+            // through the rows the Save keeps (a curtain's type beside its
+            // comment).
+            const bool rowsReached = !tablesChanged(tables, rowsBefore, inOne.first().rows).isEmpty();
             if (qEnvironmentVariableIsSet("KEZ_TWO_SAVES_TRACE"))
                 qInfo("%s: sent [%s], said [%s], as read [%s]", qPrintable(field.name),
                       qPrintable(inOne.first().sent.join(QStringLiteral(", "))),
                       qPrintable(inOne.first().said.join(QStringLiteral(" | "))), qPrintable(asRead.join(QStringLiteral(", "))));
-            if (inOne.first().sent.isEmpty() || inOne.first().sent == asRead || !savedWell(pressed, inOne.first().said))
+            if (inOne.first().sent.isEmpty() || (inOne.first().sent == asRead && !rowsReached)
+                || !savedWell(pressed, inOne.first().said))
                 continue;
             ++reaching;
             if (!editsAgain || !field.make(shown.get(), 1, false)) {
@@ -324,6 +330,9 @@ void Runner::twoSavesInOneWindow()
             // The same shown values, each saved from a window opened anew
             // over what the Save before left.
             QVERIFY2(startOver(shown), "the page did not read");
+            // The field's value the one window shows at a room's Save: that
+            // of the last edit of the field saved before it.
+            int fieldShown = -1;
             for (int i = 0; i < made.size() && faults.isEmpty(); ++i) {
                 if (i > 0)
                     QVERIFY2(fresh(shown), "the page did not read anew");
@@ -331,6 +340,18 @@ void Runner::twoSavesInOneWindow()
                 if (edit >= 0 && !(edit >= 3 ? roomTo(shown.get(), edit, roomHad) : field.make(shown.get(), edit, false))) {
                     notCompared(row.pageClass, twoSavesCheck, QStringLiteral("a value not entered in a window anew"));
                     break;
+                }
+                if (edit >= 0 && edit < 3)
+                    fieldShown = edit;
+                // A room's Save from a window anew is one of the same shown
+                // values: where the row the room took away held the field's
+                // value, the window anew shows it only as the user enters it.
+                if (edit >= 3 && fieldShown >= 0) {
+                    QWidget *group = groupOfSave(shown.get(), pressed);
+                    QStringList now = group ? shownIn(group) : QStringList();
+                    now.sort();
+                    if (now != inOne.at(i).shown)
+                        field.make(shown.get(), fieldShown, false);
                 }
                 const Left once = saved(shown.get());
                 const Left &twice = inOne.at(i);

@@ -338,9 +338,20 @@ QVector<Row> gatewayGeneralRows()
     const QString manual = QStringLiteral("Manual Programming");
 
     // The motor controller: no record of its own; the frame's comment Save
-    // keeps its curtain row (room, type, name).
+    // keeps its curtain row (room, type, name). The comment (20 bytes, any
+    // reply a text) and its Save are declared here, so that the Saves of
+    // one window, the room taken away and given again among them, are
+    // stepped with the curtain type and room beside the comment.
     {
         Row row = made("GeneralTemplate10", 32784);
+        const QString comment = QStringLiteral("Device Comment");
+        row.reads << read(0x000E, QByteArray(), 20, comment, QStringLiteral("Get Comment (Time Out)!"))
+                         .mayBeShort(0)
+                         .showing({textAt(0, 20)});
+        row.saves << save(comment, {write(0x0010, QByteArray(), last(row))});
+        // The odd pattern's 20 bytes as the comment's text.
+        row.shows << Shown{comment, QStringLiteral("edit ")
+                                        + QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"))};
         const QString test = QStringLiteral("Device Test");
         for (const char *button : {"Open", "Stop", "Close"})
             row.unread << Unread{test, QString::fromLatin1(button),

@@ -18,6 +18,7 @@
 #include "rows_logiczb.h"
 #include "rows_outputs.h"
 
+#include <QCheckBox>
 #include <QMap>
 #include <QStringList>
 #include <QTableWidget>
@@ -351,6 +352,17 @@ Row motionCommandDialog()
             rows.writes << write(0xD80A, r.reads.at(i).key, i).anyAnswerSucceeds();
     }
     r.saves << rows;
+    // The same Save with the subnet synchronised: what is typed into one
+    // command's subnet is copied onto every other command, each as the
+    // number it goes out as.
+    Save synced = rows;
+    synced.before = [](MyDialog *page) {
+        for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
+            if (box->text() == QLatin1String("Synchronously Modify Subnet Id") && !box->isChecked())
+                box->click();
+        }
+    };
+    r.saves << synced;
     // The commands (subnet first, type last).
     showingOnly(r, {{0xD814, commandFields(typeLast(Numbering::Inputs))}});
     // The odd pattern's first command targets subnet 0x5A and device 0x7F.

@@ -339,6 +339,18 @@ void restartCases(Row &row, int swap, const std::function<QStringList(MyDialog *
         row.answers << Row::Answer{0x2024, save + key({recordNo >> 8, recordNo & 0xFF}), key({0xF8})};
 }
 
+// The channel links a light's "Channel Linking" window reads as it opens:
+// [0x8A] echoed, the status, then 16 links of three bytes (enabled, channel
+// A, channel B): the first links channels 1 and 2, the others are off.
+Row::Answer channelLinks()
+{
+    QByteArray links(16 * 3, '\0');
+    links[0] = char(1);
+    links[1] = char(1);
+    links[2] = char(2);
+    return Row::Answer{0x2024, key({0x8A}), key({0xF8}) + links};
+}
+
 // The lists' project tables, seeded as the app editor leaves them.
 void keepsZigbeeDevices(Row &row)
 {
@@ -464,10 +476,34 @@ QVector<Row> zigbeeListRows()
         const int sensorsAt = int(row.reads.size()) + 1;
         row.renumbers << splitSwap(QStringLiteral("tbl_project_sensor"), channel, lightReport(0x0301, sensorsAt),
                                    lightReport(0x0302, sensorsAt + 1), 46, seedTwoSensors, picking("Security Sensor"));
+        // The page menu's Refresh reads the state of the kind shown: its
+        // status entries, then its power entries, a page each of [0x73 or
+        // 0x94, kind, FF, FF, page] echoed, then [pages, n, n entries]; an
+        // entry leads with its record NO. A light's status entry is 16
+        // bytes (the converter keeps the power-on restore), a curtain's 12,
+        // a power entry 15.
+        const auto statePage = [](int operation, int kind, int entry, const QVector<int> &numbers) {
+            const QByteArray asked = key({operation, kind, 0xFF, 0xFF, 0x00});
+            Read out = read(zigbeeOperation, asked, 2 + entry * numbers.size(), devicesGroup,
+                            QStringLiteral("Failed To Get Status!"), asked)
+                           .keyNotEchoed()
+                           .withFixed(0, 1)
+                           .list(1, 2, entry)
+                           .showingNothing();
+            for (int i = 0; i < numbers.size(); ++i)
+                out.withFixed(2 + entry * i, uchar(numbers.at(i) >> 8)).withFixed(3 + entry * i, uchar(numbers.at(i)));
+            return out;
+        };
+        row.pickReads << statePage(0x73, 0x10, 16, {0x0101, 0x0102}) << statePage(0x94, 0x10, 15, {0x0101, 0x0102})
+                      << statePage(0x73, 0x40, 12, {0x0201, 0x0202}) << statePage(0x94, 0x40, 15, {0x0201, 0x0202});
+        row.listsReadByPageMenu = QStringLiteral("Refresh");
+        row.answers << channelLinks();
         // Its Delete: [0x74, record NO] echoed, done.
         row.answers << Row::Answer{0x2024, key({0x74, 0x01, 0x02}), key({0xF8})};
         // The curtain table is filled once "Curtain" is picked; back on
         // "Lighting" the next read fills the light table again.
+        // The curtains' rows, read with the lights, open their windows too.
+        row.listsShownBy = QStringList{QStringLiteral("Curtain")};
         row.openedToShow = [](MyDialog *page) {
             for (const char *kind : {"Curtain", "Lighting"}) {
                 for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
@@ -507,6 +543,10 @@ QVector<Row> zigbeeListRows()
                   << numbersPage(0x13, 0, 1, {0x0301, 0x0302}) << detail(0x13, 0x0301, 89, "Curtain").showingNothing()
                   << detail(0x13, 0x0302, 89, "Curtain").showingNothing();
         row.saves << joinWindowQuery();
+        // The lights' and curtains' rows, read with the power management
+        // devices, open their windows too.
+        row.listsShownBy = QStringList{QStringLiteral("Lighting Device"), QStringLiteral("Curtain Device")};
+        row.answers << channelLinks();
         // The detail runs from the address on (offset 2): the end point at
         // offset 74 (record byte 72, 194) and the channel number at 75 (231).
         row.shows << Shown{devicesGroup, QStringLiteral("194")} << Shown{devicesGroup, QStringLiteral("231")};

@@ -17,6 +17,12 @@ enum class Fault {
     // again, and a row double-clicked opens its window taking input;
     // shortReplies: read well, then failing, it shows the rows read before.
     WindowLiveOverFailedList,
+    // Sound: the values listed again in a second table a radio shows, both
+    // tables emptied and held while the read stands failed.
+    SecondListSound,
+    // windowFromFailedList: the second table keeps its rows over the failed
+    // read again, and a row of it opens its window taking input.
+    SecondListLiveOverFailedList,
 };
 
 QString pageName(Fault fault);

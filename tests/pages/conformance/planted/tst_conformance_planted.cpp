@@ -203,6 +203,16 @@ private slots:
         for (const char *step : {"windowFromFailedList", "shortReplies"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedListSound ") + QLatin1String(step)))
                 << PlantedList::pageName(PlantedList::Fault::None) << QString::fromLatin1(step) << false << QString();
+        // A second list its radio shows, kept over the failed read again
+        // while the first is held: its row's window opens live and fails;
+        // both held, it passes.
+        QTest::newRow("PlantedSecondListLive windowFromFailedList")
+            << PlantedList::pageName(PlantedList::Fault::SecondListLiveOverFailedList)
+            << QStringLiteral("windowFromFailedList") << true
+            << QStringLiteral("(\"Second\" picked) opened a window live");
+        QTest::newRow("PlantedSecondListSound windowFromFailedList")
+            << PlantedList::pageName(PlantedList::Fault::SecondListSound) << QStringLiteral("windowFromFailedList")
+            << false << QString();
         // The slider whose label shows the steps as read, beyond its end too,
         // saved as a record or sent as a command, shown always or under a mode.
         for (const PlantedShown::Fault fault :
