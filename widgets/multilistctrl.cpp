@@ -467,12 +467,16 @@ void MultiListCtrl::selectComboItem(int row, int column, bool byData)
         if (index < 0)
             index = combo->findText(text, Qt::MatchFixedString);
     }
-    // The page's selection is only shown, whether it matched or not.
+    // The page's selection is only shown, whether it matched or not. A
+    // value no item names is shown as its cell says it, no item current,
+    // until the user picks one: no item stands for a value that is not sent.
     columns[column].userChanged = false;
-    if (index < 0 && combo->count() > 0)
-        index = 0;
-    if (index >= 0)
+    if (index < 0 && combo->count() > 0) {
+        combo->setPlaceholderText(cellTextWithoutSuffix(row, column));
+        combo->setCurrentIndex(-1);
+    } else if (index >= 0) {
         combo->setCurrentIndex(index);
+    }
     setCellText(row, column, QString());
 }
 
@@ -489,13 +493,22 @@ void MultiListCtrl::selectComboItemByData(int row, int column)
 void MultiListCtrl::adoptComboItem(int column)
 {
     if (openEditor<QComboBox>(column, ComboBoxEditor))
-        columns[column].userChanged = true;
+        adoptEditorValue(column);
 }
 
 void MultiListCtrl::adoptEditorValue(int column)
 {
-    if (validColumn(column) && columns[column].editor)
-        columns[column].userChanged = true;
+    if (!validColumn(column) || !columns[column].editor)
+        return;
+    // Adopted, a combo that names no value yet starts from its first item:
+    // that is what goes, so it is what shows.
+    if (auto *combo = openEditor<QComboBox>(column, ComboBoxEditor)) {
+        if (combo->currentIndex() < 0 && combo->count() > 0) {
+            QScopedValueRollback<bool> filling(fillingCombo, true);
+            combo->setCurrentIndex(0);
+        }
+    }
+    columns[column].userChanged = true;
 }
 
 int MultiListCtrl::comboCurrentIndex(int column) const

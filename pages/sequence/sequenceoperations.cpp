@@ -4,8 +4,8 @@
 
 QString SequenceOps::stepTimeText(int tenths)
 {
-    const int t = qMin(tenths, maxStepTenths);
-    return QStringLiteral("%1:%2:%3").arg(t / 600).arg(t % 600 / 10).arg(t % 10);
+    // A time past 60 minutes is shown as read: untouched, it goes back so.
+    return QStringLiteral("%1:%2:%3").arg(tenths / 600).arg(tenths % 600 / 10).arg(tenths % 10);
 }
 
 bool SequenceOps::usedSlots(const QByteArray &content, QVector<int> &used)

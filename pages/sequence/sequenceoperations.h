@@ -43,7 +43,7 @@ constexpr int lastSequenceNumber = 255;
 // Step times are tenths of a second, at most 60 minutes.
 constexpr int maxStepTenths = 36000;
 
-// "m:s:t" of a step time in tenths, the time capped at 60 minutes.
+// "m:s:t" of a step time in tenths, a time past 60 minutes as read.
 QString stepTimeText(int tenths);
 // The slots in use in a slot count's reply content [N, bitmap] (slot 1 in bit
 // 0 of the bitmap's byte 0); false when the bitmap holds fewer than N bits.

@@ -284,7 +284,7 @@ private slots:
                                      {"2", "Seq2", "Invalid", "", "0"}}));
         QCOMPARE(rows(page->stepTable), (QList<QStringList>{{"1", "1-Scene1", "1:15:4"},
                                                             {"2", "Invalid", "1:0:5"},
-                                                            {"3", "Invalid", "60:0:0"}}));
+                                                            {"3", "Invalid", "109:13:5"}}));
         QCOMPARE(BusPeer::contentsHex(*device, 0xF024), QStringList{"01 01"});
         QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
         QCOMPARE(page->stepCountLabel->text(), QStringLiteral("3"));
@@ -818,7 +818,7 @@ private slots:
     // The fields of the rows the user left alone go out as the device holds
     // them: sequence 2 holds mode 5, 200 steps and run count 150 (none of
     // which its editors can show), step 3 scene 13 and 0xFFFF tenths (shown
-    // as 60:0:0). Only a field the user set, or a synchronised copy of it,
+    // as read, 109:13:5). Only a field the user set, or a synchronised copy of it,
     // is coded afresh; a row only opened is not written.
     void setupKeepsWhatWasNotChanged_data()
     {
@@ -832,7 +832,9 @@ private slots:
                                                      << QStringList{"01 01 02 03 05", "01 02 05 c8 05"};
         QTest::newRow("step opened, other edited") << true << "open 2; pick 0 1 3" << QStringList{"01 01 01 03 02 f2"};
         QTest::newRow("step scene beside") << true << "pick 2 1 2" << QStringList{"01 01 03 02 ff ff"};
-        QTest::newRow("step time beside") << true << "time 2 2 0 2" << QStringList{"01 01 03 0d 04 b0"};
+        // Step 3's time shown as read, 109:13:5: its minutes stepped, the
+        // seconds and tenths it shows go with them.
+        QTest::newRow("step time beside") << true << "time 2 2 0 2" << QStringList{"01 01 03 0d 05 37"};
         QTest::newRow("step time synchronised") << true << "sync 2; time 0 2 0 2"
                                                 << QStringList{"01 01 01 01 05 4a", "01 01 02 00 05 4a",
                                                                "01 01 03 0d 05 4a"};

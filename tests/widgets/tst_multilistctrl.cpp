@@ -1244,8 +1244,9 @@ private slots:
         QVERIFY(!t.list.grab().isNull());
     }
 
-    // No item matches the cell: the first item is shown, but unless the
-    // user chooses an item the cell keeps its own text.
+    // No item matches the cell: no item is current and the combo says the
+    // cell's value as read; unless the user chooses an item the cell keeps
+    // its own text.
     void comboFallbackIsNeverCommitted_data()
     {
         QTest::addColumn<bool>("byData");
@@ -1277,9 +1278,10 @@ private slots:
             t.list.selectComboItemByData(1, 2);
         else
             t.list.selectComboItemByText(1, 2);
-        QCOMPARE(t.list.comboCurrentIndex(2), 0);
-        QCOMPARE(t.text(1, 2), QString());
         auto *combo = t.editor<QComboBox>(1, 2);
+        QCOMPARE(t.list.comboCurrentIndex(2), -1);
+        QCOMPARE(combo->placeholderText(), QStringLiteral("Manual"));
+        QCOMPARE(t.text(1, 2), QString());
         if (choice == QLatin1String("other")) {
             pickWithKeys(combo, 1);
         } else if (choice == QLatin1String("code")) {
@@ -1323,9 +1325,10 @@ private slots:
         t.list.selectComboItemByData(0, 1);
         QCOMPARE(t.list.comboCurrentIndex(1), 2);
         QCOMPARE(t.text(0, 1), QString());
+        // A value no item holds: no item current.
         t.list.item(0, 1)->setData(Qt::UserRole, 42);
         t.list.selectComboItemByData(0, 1);
-        QCOMPARE(t.list.comboCurrentIndex(1), 0);
+        QCOMPARE(t.list.comboCurrentIndex(1), -1);
         QCOMPARE(reports.log.size(), 1);
 
         // Combo helpers leave other kinds alone.

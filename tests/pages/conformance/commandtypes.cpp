@@ -12,6 +12,8 @@ const QVector<FieldAt> firstTwo{numberAt(0), numberAt(1)};
 const QVector<FieldAt> switchAndStatus{numberAt(0), choiceAt(1)};
 // A channel, its intensity and the running time in parameters 3 and 4.
 const QVector<FieldAt> channelLevelTime{numberAt(0), numberAt(1), numberAt(2, 2)};
+// A function, its type and a number in parameters 3 and 4.
+const QVector<FieldAt> audioTrack{numberAt(0), numberAt(1), numberAt(2, 2)};
 
 const QVector<CommandType> &commandTypes()
 {
@@ -29,6 +31,10 @@ const QVector<CommandType> &commandTypes()
         {Numbering::Older, 2, "Universal Switch", switchAndStatus},
         {Numbering::Older, 3, "Invalid Switch", firstTwo},
         {Numbering::Older, 4, "Single Channel Lighting", channelLevelTime},
+        // The audio player of these numberings keeps a track as seconds in
+        // parameters 3 and 4 (function 3, types 3 and 6).
+        {Numbering::Inputs, 18, "Audio Player", audioTrack},
+        {Numbering::Older, 18, "Audio Player", audioTrack},
     };
     return types;
 }

@@ -19,7 +19,10 @@
 //    reads as "not in the scene") leaves nothing to touch: that round is
 //    held out.
 // A field over a byte the device holds fixed cannot be held at an end, and
-// is left out.
+// is left out. A date edit is stepped to its ends section by section where
+// its end will not be typed whole, so its day, month and year bytes are held
+// past their ends too: bytes that name no day, which the group must say as
+// read while its untouched Save sends them.
 // A slider, spin box or time edit the group shows only under a mode picked
 // in a combo of the page (a fine level shown under "Fine") is judged under
 // that mode: the mode picked as the user picks it after every read, and the
@@ -154,6 +157,14 @@ bool standsAtEnd(QWidget *widget, bool top)
     return true;
 }
 
+// A date edit saying a date it cannot hold as read (its special text over
+// its minimum), as a date naming no day is said until touched.
+bool saysAsRead(QWidget *widget)
+{
+    auto *time = qobject_cast<QDateTimeEdit *>(widget);
+    return time && !time->specialValueText().trimmed().isEmpty() && time->text() == time->specialValueText();
+}
+
 // Every widget taken to its end, and again while one stands short of it: a
 // widget stopped by another (a low limit at its high one, which goes up
 // after it) reaches its own end once the other has moved out of its way.
@@ -196,16 +207,23 @@ QVector<QComboBox *> modeCombos(QWidget *group, QWidget *page, const QSet<QWidge
 // A command Save is taken as a record's is where its writes lay out a read's
 // declared fields (a test level sent at once): what it sends is judged by
 // those fields all the same.
+bool takenBy(const Row &row, const Save &save)
+{
+    return !steppableFields(row, save).isEmpty();
+}
+
 bool takenBy(const Row &row, int save)
 {
-    return !steppableFields(row, row.saves.at(save)).isEmpty();
+    return takenBy(row, row.saves.at(save));
 }
 
 } // namespace
 
 void Runner::beyondReach_data()
 {
-    addSaveCases("beyond reach", [](const Row &row, int save) { return takenBy(row, save); });
+    addSaveCases("beyond reach", [](const Row &row, int save) {
+        return takenBy(row, save) || writesCellFields(row, row.saves.at(save));
+    });
 }
 
 void Runner::beyondReach()
@@ -243,6 +261,23 @@ void Runner::beyondReach()
             setUp();
             return true;
         };
+        // The cells of the Save's tables first, each field past its
+        // editor's reach (conformancecellreach.cpp).
+        {
+            QStringList cellFaults;
+            const int cells = writesCellFields(row, pressed)
+                                  ? cellsBeyondReach(row, pressed, shown.get(), readAgain, besides, cellFaults)
+                                  : 0;
+            QVERIFY2(cellFaults.isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(step, cellFaults.mid(0, 4).join(QStringLiteral("; ")))));
+            steps[row.pageClass][QStringLiteral("beyond-reach-cells")] += cells;
+            if (!takenBy(row, pressed)) {
+                if (!cells)
+                    notCompared(row.pageClass, reachCheck, QStringLiteral("no table cell shows a field past its reach"));
+                pendingRecords = cells;
+                return;
+            }
+        }
         // The group judged as it stands under the mode setUp picks (none:
         // at rest); its faults named so.
         const auto judgeUnder = [&](const QString &named, QStringList &faults, int &judged) {
@@ -378,11 +413,36 @@ void Runner::beyondReach()
                                       .arg(went)
                                       .arg(asText(sent.wrote).join(QStringLiteral(", ")));
                 }
+                // A date field whose bytes past the end name no day is said as
+                // read; its touch lands on the page's day for none, no end of
+                // the edit, so it stays at its end while the others are
+                // touched past theirs (its untouched Save is judged above).
+                QSet<int> saidAsRead;
+                for (int i = 0; i < reached.size(); ++i) {
+                    if (beyond(reached.at(i)) == endOf(reached.at(i)))
+                        continue;
+                    for (const Reached &other : qAsConst(reached))
+                        hold(other, endOf(other));
+                    hold(reached.at(i), beyond(reached.at(i)));
+                    QVERIFY(readAgain());
+                    const QVector<QWidget *> held = widgets();
+                    if (std::any_of(held.begin(), held.end(), saysAsRead))
+                        saidAsRead << i;
+                }
+                const auto touchedPast = [&](int i) {
+                    return saidAsRead.contains(i) ? endOf(reached.at(i)) : beyond(reached.at(i));
+                };
+                if (!saidAsRead.isEmpty())
+                    notCompared(row.pageClass, reachCheck,
+                                named + QStringLiteral("past the %1 end %2 date fields are said as read: touched at "
+                                                       "their end, where a touch lands on the page's day for none")
+                                    .arg(end)
+                                    .arg(saidAsRead.size()));
                 // Every field beyond its end, each widget touched there: by its
                 // keys, and apart by the wheel.
                 bool anyBeyond = false;
-                for (const Reached &one : qAsConst(reached))
-                    anyBeyond = anyBeyond || beyond(one) != endOf(one);
+                for (int i = 0; i < reached.size(); ++i)
+                    anyBeyond = anyBeyond || touchedPast(i) != endOf(reached.at(i));
                 for (const bool wheel : {false, true}) {
                     if (!anyBeyond)
                         break;
@@ -416,8 +476,8 @@ void Runner::beyondReach()
                     QVERIFY(readAgain());
                     touchEvery();
                     const QStringList touchedAtEnd = seen();
-                    for (const Reached &one : qAsConst(reached))
-                        hold(one, beyond(one));
+                    for (int i = 0; i < reached.size(); ++i)
+                        hold(reached.at(i), touchedPast(i));
                     QVERIFY(readAgain());
                     // A code past the end that the page reads as no value at all
                     // (a level 255, "not in the scene") turns its widget off: no
@@ -446,13 +506,14 @@ void Runner::beyondReach()
                         continue;
                     }
                     ++judged;
-                    for (const Reached &one : qAsConst(reached)) {
+                    for (int i = 0; i < reached.size(); ++i) {
+                        const Reached &one = reached.at(i);
                         const quint32 went = codeIn(sent.records.value(one.read), one.at);
                         const quint32 shownEnd = codeIn(sentAtEnd.records.value(one.read), one.at);
                         if (went != shownEnd)
                             faults << named + QStringLiteral("%1: %2 held as %3 went as %4, not as the end the widget shows (%5)")
                                           .arg(road, fieldName(one))
-                                          .arg(beyond(one))
+                                          .arg(touchedPast(i))
                                           .arg(went)
                                           .arg(shownEnd);
                     }

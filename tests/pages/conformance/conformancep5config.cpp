@@ -3,7 +3,9 @@
 // project has no scene for; the command control beside the table shows the
 // first row's command, its Config is pressed untouched (a dialog it opens
 // closed with OK) and the group's Save pressed: the command goes out as the
-// device holds it, byte for byte, never with its target blanked.
+// device holds it, byte for byte, never with its target blanked. Where
+// the numbering keeps an audio player's track as seconds, the same over an
+// audio player command whose track the control cannot show in its minutes.
 #include "conformancerunner.h"
 
 #include "commandtypes.h"
@@ -11,7 +13,9 @@
 #include "runnerparts.h"
 #include "runnershared.h"
 
+#include "cppsqlite3db.h"
 #include "easycommandctrl.h"
+#include "globals.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "queryhelpers.h"
@@ -92,6 +96,18 @@ void closeWithOk(QTimer &timer)
     timer.start(10);
 }
 
+// Config pressed on the control, a dialog it opens closed with OK: what the
+// page said meanwhile.
+QStringList pressConfig(MyDialog *page, EasyCommandCtrl *control)
+{
+    QSignalSpy spy(page, &MyDialog::signalsMessage);
+    QTimer dialogs;
+    closeWithOk(dialogs);
+    QTest::mouseClick(control->pushButtonConfig, Qt::LeftButton);
+    PageFixture::waitIdle(page);
+    return PageFixture::messages(spy);
+}
+
 } // namespace
 
 void Runner::configKeepsCommand_data()
@@ -118,6 +134,18 @@ void Runner::configKeepsCommand()
         // codes (a device that stores its scene switches under another one).
         const QVector<QPair<int, CommandLayout>> commands = commandReads(row);
         const Numbering numbering = commands.first().second.numbering;
+        // Every command read (a list: its first item) holds the type code
+        // and the target and parameters that follow it.
+        const auto holdCommand = [&](uchar code, const QVector<uchar> &target) {
+            for (const auto &one : commands) {
+                const Read &read = row.reads.at(one.first);
+                const int item = read.fieldsPerItem ? read.first : 0;
+                const CommandLayout &layout = one.second;
+                device->setByte(one.first, item + layout.typeAt, code);
+                for (int i = 0; i < target.size(); ++i)
+                    device->setByte(one.first, item + layout.subnetAt + i, target.at(i));
+            }
+        };
         QVector<uchar> codes;
         for (const char *name : {"Scene Switch", "Invalid Switch", "Universal Switch", "Single Channel Lighting"}) {
             if (!codes.contains(commandType(numbering, name).code))
@@ -128,15 +156,7 @@ void Runner::configKeepsCommand()
         QStringList namedAs;
         for (const uchar code : qAsConst(codes)) {
             shown = begin(row, Pattern::Odd, Opening::Unread);
-            for (const auto &one : commands) {
-                const Read &read = row.reads.at(one.first);
-                const int item = read.fieldsPerItem ? read.first : 0;
-                const CommandLayout &layout = one.second;
-                device->setByte(one.first, item + layout.typeAt, code);
-                const uchar target[6] = {1, 0x0E, 3, 9, 0, 0};
-                for (int i = 0; i < 6; ++i)
-                    device->setByte(one.first, item + layout.subnetAt + i, target[i]);
-            }
+            holdCommand(code, {1, 0x0E, 3, 9, 0, 0});
             QVERIFY(shown && readAll(shown.get(), row));
             const QList<EasyCommandCtrl *> controls = shown->findChildren<EasyCommandCtrl *>();
             if (controls.isEmpty()) {
@@ -165,15 +185,7 @@ void Runner::configKeepsCommand()
             return;
         }
         const QStringList held = expected(pressed);
-        QStringList configSaid;
-        {
-            QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
-            QTimer dialogs;
-            closeWithOk(dialogs);
-            QTest::mouseClick(control->pushButtonConfig, Qt::LeftButton);
-            PageFixture::waitIdle(shown.get());
-            configSaid = PageFixture::messages(spy);
-        }
+        const QStringList configSaid = pressConfig(shown.get(), control);
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
         if (sent.isEmpty()) {
@@ -194,8 +206,57 @@ void Runner::configKeepsCommand()
                                            "[%3]; Config said %4, the Save %5")
                                 .arg(pressed.group, changed.join(", "), held.join(", "), configSaid.join(" | "),
                                      said.join(" | "))));
-        steps[page][QStringLiteral("config")] += 1;
-        pendingRecords = 1;
+        int judged = 1;
+        // Then an audio player's track kept as seconds, which the control
+        // shows in minutes up to 255: more minutes than that (65535 s), and
+        // seconds that are no whole minute (90 s), go back as read through
+        // an untouched Config. The project lists the player, so the control
+        // names its room.
+        if (numbering != Numbering::General) {
+            const CommandType &audio = commandType(numbering, "Audio Player");
+            const struct {
+                const char *name;
+                uchar high;
+                uchar low;
+            } tracks[] = {{"a track of 65535 s (1092 minutes)", 0xFF, 0xFF}, {"a track of 90 s", 0x00, 0x5A}};
+            for (const auto &track : tracks) {
+                shown = begin(row, Pattern::Odd, Opening::Unread);
+                QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_audio(room_id,subnet_id,device_id) "
+                                                            "values(1,1,80)")));
+                holdCommand(audio.code, {1, 80, 3, 6, track.high, track.low});
+                QVERIFY(shown && readAll(shown.get(), row));
+                EasyCommandCtrl *player = shown->findChildren<EasyCommandCtrl *>().value(0);
+                QVERIFY(player);
+                const QString named = player->comboBoxCommandType->currentText();
+                if (named != EasyCommandCtrl::kindName(EasyCommandCtrl::AudioPlayer)
+                    || !player->pushButtonConfig->isEnabled()) {
+                    notCompared(page, step, QStringLiteral("the command control names type %1 \"%2\", no audio player "
+                                                           "to configure")
+                                                .arg(audio.code)
+                                                .arg(named));
+                    break;
+                }
+                const QStringList heldTrack = expected(pressed);
+                const QStringList trackSaid = pressConfig(shown.get(), player);
+                QStringList saveSaid;
+                const QStringList wrote = asText(press(shown.get(), pressed, &saveSaid));
+                QStringList other;
+                for (const QString &one : wrote) {
+                    if (!heldTrack.contains(one))
+                        other << one;
+                }
+                QVERIFY2(!wrote.isEmpty() && other.isEmpty(),
+                         qPrintable(QStringLiteral("%1, Config pressed untouched over an audio player command with %2 "
+                                                   "(the field shows \"%3\"): sent [%4], which the device does not "
+                                                   "hold: held [%5]; Config said %6, the Save %7")
+                                        .arg(pressed.group, QString::fromLatin1(track.name),
+                                             player->lineEditAudioPrm3->text(), other.join(", "),
+                                             heldTrack.join(", "), trackSaid.join(" | "), saveSaid.join(" | "))));
+                ++judged;
+            }
+        }
+        steps[page][QStringLiteral("config")] += judged;
+        pendingRecords = judged;
     });
 }
 

@@ -272,7 +272,8 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
                                     QStringLiteral("keys-into-cells-by-fields"),
                                     QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
-                                    QStringLiteral("beyond-reach"), QStringLiteral("canvas-during-save")}) {
+                                    QStringLiteral("beyond-reach"), QStringLiteral("beyond-reach-cells"),
+                                QStringLiteral("canvas-during-save")}) {
             if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
                 handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;
@@ -337,7 +338,8 @@ void Runner::cleanupTestCase()
                                 QStringLiteral("keys-into-cells-by-fields"),
                                 QStringLiteral("keys-into-cells-not-by-fields"),
                                 QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
-                                QStringLiteral("beyond-reach"), QStringLiteral("canvas-during-save")}) {
+                                QStringLiteral("beyond-reach"), QStringLiteral("beyond-reach-cells"),
+                                QStringLiteral("canvas-during-save")}) {
         int classes = 0;
         int judged = 0;
         for (auto it = steps.cbegin(); it != steps.cend(); ++it) {

@@ -415,6 +415,15 @@ private:
     // kind cell, else its first choice) and saved: what the page then
     // shows is what it shows read again (conformanceshownsent.cpp).
     void commandKindsShown(const Row &row, const Save &pressed);
+    // P5 beyond reach over the cells of the Save's tables
+    // (conformancecellreach.cpp): each declared field a cell shows held past
+    // its editor's reach; readAgain reads the page and sets it up again.
+    // How many cells were judged; faults get what failed.
+    int cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page, const std::function<bool()> &readAgain,
+                         const QSet<QWidget *> &besides, QStringList &faults);
+    // Whether the Save writes records whose fields the row declares, a
+    // list's items too: fields a table's cells may show.
+    static bool writesCellFields(const Row &row, const Save &save);
     // The Save clicked as a hand clicks it (taking the focus from an open
     // editor): what it sent; said gets its words.
     QList<HarnessDevice::Sent> clickSave(MyDialog *page, const Save &save, QStringList *said);

@@ -308,6 +308,26 @@ void toEnd(QWidget *widget, bool top)
         text = (top ? time->maximumDateTime() : time->minimumDateTime()).toString(time->displayFormat());
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+    // A date the edit would not take typed whole (a month by its name) is
+    // stepped there section by section, the year first, as a user steps it.
+    auto *time = qobject_cast<QDateTimeEdit *>(widget);
+    if (!time || time->dateTime() == (top ? time->maximumDateTime() : time->minimumDateTime()))
+        return;
+    const int longestRun = 400;
+    for (const QDateTimeEdit::Section section :
+         {QDateTimeEdit::YearSection, QDateTimeEdit::MonthSection, QDateTimeEdit::DaySection,
+          QDateTimeEdit::HourSection, QDateTimeEdit::MinuteSection, QDateTimeEdit::SecondSection}) {
+        if (!(time->displayedSections() & section))
+            continue;
+        time->setCurrentSection(section);
+        for (int step = 0; step < longestRun; ++step) {
+            const QDateTime before = time->dateTime();
+            QTest::keyClick(time, top ? Qt::Key_Up : Qt::Key_Down);
+            if (time->dateTime() == before)
+                break;
+        }
+    }
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 // Every key that would go past the end the widget stands at, and a wheel

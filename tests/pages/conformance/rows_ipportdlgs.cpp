@@ -429,11 +429,13 @@ Row meterParameterDialog()
             measurements << numberAt(4 * value + 1, 3);
     }
     r.reads[0].showing(measurements);
-    // The clock's BCD fields show only where they make a valid date and
-    // time: it comes on the 1st of January, and the second, minute, hour
-    // and year show as 1 (the weekday byte is not used).
-    r.reads[1].withFixed(4, 0x01).withFixed(5, 0x01).showing(
-        {FieldAt{0, 1, 0x01}, FieldAt{1, 1, 0x01}, FieldAt{2, 1, 0x01}, FieldAt{6, 1, 0x01}});
+    // The clock's BCD fields: the second, minute, hour and year show as 1;
+    // the day and month rest at the 1st of January and show as 2. The date
+    // bytes may hold any code: a day the calendar lacks (00, 31 February, a
+    // month 13) is shown as read and goes back so untouched. The weekday
+    // byte is not used.
+    r.reads[1].showing({FieldAt{0, 1, 0x01}, FieldAt{1, 1, 0x01}, FieldAt{2, 1, 0x01},
+                        FieldAt{4, 1, 0x02, false, 0x01}, FieldAt{5, 1, 0x02, false, 0x01}, FieldAt{6, 1, 0x01}});
     // The system type (named for 1.0 to 4.0) and the backlight minutes; the
     // word between them is not shown.
     r.reads[2].showing({floatHighFirstAt(0), floatHighFirstAt(8)});

@@ -32,6 +32,7 @@
 #include "runnershared.h"
 #include "simbushub.h"
 #include "simdevice.h"
+#include "sorttablewidget.h"
 #include "testenv.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -779,7 +780,7 @@ private slots:
         for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "moves-followed",
                                  "windows-open", "saved-again", "other-subnet", "restore-stopped",
                                  "backup-stopped", "upgrade-ends", "beside-a-window", "two-at-one-address",
-                                 "waiting-behind"})
+                                 "waiting-behind", "device-list-keys"})
             std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
                         compared.value(name));
         if (ontoAnother == 0)
@@ -1836,6 +1837,92 @@ private slots:
             faults << QStringLiteral("the %1 said %2").arg(action, messages(*said).join(QStringLiteral(" | ")));
         if (!QTest::qWaitFor([&] { return windowAsked() > 0; }, 5000))
             faults << QStringLiteral("the device window, opened during the %1, never read once it ended").arg(action);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        reached(1);
+    }
+
+    // A key that moves the device list's row, alone or with Ctrl, from a
+    // row clicked: the row it reaches is picked, the one current and the
+    // only one shown selected, and what acts on the selection takes the
+    // device that row shows ("Delete Selected" answered Yes leaves the
+    // others listed and stored). The highlight moves only by a pick.
+    void deviceListKeys_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("picked");
+        // End and Home alone move along the row, so the row clicked stays picked.
+        const struct {
+            const char *name;
+            Qt::Key key;
+            int from;
+            const char *alone;
+            const char *withCtrl;
+        } keys[] = {
+            {"End", Qt::Key_End, 0, "5", "7"},           {"Home", Qt::Key_Home, 2, "7", "5"},
+            {"PageDown", Qt::Key_PageDown, 0, "7", "7"}, {"PageUp", Qt::Key_PageUp, 2, "5", "5"},
+            {"Down", Qt::Key_Down, 0, "6", "6"},         {"Up", Qt::Key_Up, 2, "6", "6"},
+        };
+        for (const auto &key : keys) {
+            QTest::addRow("%s", key.name) << key.from << int(key.key) << int(Qt::NoModifier) << key.alone;
+            QTest::addRow("Ctrl+%s", key.name) << key.from << int(key.key) << int(Qt::ControlModifier)
+                                               << key.withCtrl;
+        }
+    }
+
+    void deviceListKeys()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, picked);
+        begin("device-list-keys");
+        hub = std::make_unique<SimBusHub>(hubAddress, TestEnv::busPort());
+        for (const int device : listedDevices)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,"
+                                                        "model,remark,desc) values(1,1,?,?,?,'','','')"),
+                                         {device, int(listedType), QStringLiteral("1-%1-").arg(device)}));
+        QVERIFY(mainWindowUp());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        SortTableWidget *list = window->deviceList();
+        QCOMPARE(list->rowCount(), listedCount);
+        const auto deviceAt = [&](int row) {
+            const QTableWidgetItem *item = list->item(row, KezQuarnet::ColumnDevice);
+            return item ? item->text() : QString();
+        };
+        QStringList listed;
+        for (int row = 0; row < list->rowCount(); ++row)
+            listed << deviceAt(row);
+        QCOMPARE(listed, QStringList({"5", "6", "7"}));
+        const QRect clicked = list->visualRect(list->model()->index(from, KezQuarnet::ColumnDevice));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, clicked.center());
+        QCOMPARE(list->selectedRows(), QList<int>{from});
+        QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QStringList faults;
+        const QString current = deviceAt(list->currentRow());
+        QStringList selected;
+        for (const int row : list->selectedRows())
+            selected << deviceAt(row);
+        if (current != picked || selected != QStringList{picked})
+            faults << QStringLiteral("the key left 1-%1 current and [%2] shown selected, where it reaches 1-%3")
+                          .arg(current, selected.join(QStringLiteral(", ")), picked);
+        answerAll(QMessageBox::Yes);
+        window->onDeleteSelected();
+        QStringList left = listed;
+        left.removeOne(picked);
+        QStringList after;
+        for (int row = 0; row < list->rowCount(); ++row)
+            after << deviceAt(row);
+        QStringList stored;
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select dev_id from tbl_online order by dev_id"));
+        while (query.next())
+            stored << query.value(0).toString();
+        if (after != left || stored != left)
+            faults << QStringLiteral("\"Delete Selected\" left [%1] listed and [%2] stored, where the pick leaves [%3]")
+                          .arg(after.join(QStringLiteral(", ")), stored.join(QStringLiteral(", ")),
+                               left.join(QStringLiteral(", ")));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         reached(1);
     }

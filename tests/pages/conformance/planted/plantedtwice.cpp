@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -73,6 +74,8 @@ public:
         // would show the steps read, not saved: another showing).
         if (fault == Fault::CellSound || fault == Fault::CellWritesUnread)
             addTypedTable();
+        else if (fault == Fault::CellClampsPastReach || fault == Fault::CellReachSound)
+            addReachTable();
         else if (fault != Fault::SecondSaveFromOpening)
             addTable();
         else
@@ -156,6 +159,43 @@ public:
         });
     }
 
+    // The steps in a cell whose line editor takes 0 to 100, standing over
+    // it as a list table's editor does.
+    void addReachTable()
+    {
+        table = new QTableWidget(1, 1, delay->group());
+        auto *editor = new QLineEdit(QStringLiteral("0"));
+        editor->setValidator(new QIntValidator(0, 100, editor));
+        table->setCellWidget(0, 0, editor);
+        delay->grid()->addWidget(table, 9, 0, 1, 2);
+        keepEditorsUntilRead({table}, [this] { return delay->isRead(); });
+        const auto showSteps = [this, editor](uchar value) {
+            QMetaObject::invokeMethod(editor, [this, editor, value] {
+                cellTyped = false;
+                cellSteps = value;
+                const int shown = fault == Fault::CellClampsPastReach ? qMin<int>(value, 100) : value;
+                editor->setText(QString::number(shown));
+            }, Qt::QueuedConnection);
+        };
+        delay->onCleared([showSteps] { showSteps(0); });
+        delay->onShown([showSteps](const QByteArray &record) { showSteps(uchar(record.at(1))); });
+        // A number typed past the editor's reach becomes its end, shown as
+        // it goes.
+        connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString &text) {
+            cellTyped = true;
+            if (text.toInt() > 100)
+                editor->setText(QStringLiteral("100"));
+        });
+        delay->onCapture([this, editor](QByteArray &record) {
+            if (record.size() < 2)
+                return;
+            if (cellTyped || fault == Fault::CellClampsPastReach)
+                record[1] = char(qBound(0, editor->text().toInt(), 100));
+            else
+                record[1] = char(cellSteps);
+        });
+    }
+
     const Fault fault;
     Block *delay = nullptr;
     QTableWidget *table = nullptr;
@@ -176,6 +216,8 @@ QString pageName(Fault fault)
     case Fault::SecondSaveFromOpening: return QStringLiteral("PlantedSecondSaveFromOpening");
     case Fault::CellSound: return QStringLiteral("PlantedCellSound");
     case Fault::CellWritesUnread: return QStringLiteral("PlantedCellWritesUnread");
+    case Fault::CellClampsPastReach: return QStringLiteral("PlantedCellClampsPastReach");
+    case Fault::CellReachSound: return QStringLiteral("PlantedCellReachSound");
     }
     return QString();
 }
@@ -183,7 +225,7 @@ QString pageName(Fault fault)
 QVector<Fault> faults()
 {
     return {Fault::None, Fault::KeyHandedBack, Fault::SecondSaveFromOpening, Fault::CellSound,
-            Fault::CellWritesUnread};
+            Fault::CellWritesUnread, Fault::CellClampsPastReach, Fault::CellReachSound};
 }
 
 QVector<Case> cases()
@@ -195,12 +237,15 @@ QVector<Case> cases()
         {Fault::CellWritesUnread, "keysIntoCells",
          "\"7\" typed on cell 1,1, the Save sent [3002 07 07]: field 1 of 3000 went as it was typed, "
          "and the cell shows [7] without it too: a field the cell writes and no cell of its table reads back"},
+        {Fault::CellClampsPastReach, "beyondReach",
+         "field 2 of 3000 held as [ff] at its top end, shown in cell 1,1 (QLineEdit) of QTableWidget, showing [100]: "
+         "the untouched Save sent [64] for it"},
     };
 }
 
 QVector<Case> soundTwins()
 {
-    return {{Fault::CellSound, "keysIntoCells", ""}};
+    return {{Fault::CellSound, "keysIntoCells", ""}, {Fault::CellReachSound, "beyondReach", ""}};
 }
 
 QStringList steps()

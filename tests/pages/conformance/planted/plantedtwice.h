@@ -6,8 +6,8 @@
 #include <QVector>
 
 // Small pages for the steps that type every key into every cell and save
-// twice in one window: each with one fault one of those steps exists for,
-// and a sound one beside them.
+// twice in one window, or hold a cell past its editor's reach: each with one
+// fault one of those steps exists for, and a sound one beside them.
 namespace PlantedTwice {
 
 enum class Fault {
@@ -26,6 +26,11 @@ enum class Fault {
     // sound twin sends them as the steps alone.
     CellSound,
     CellWritesUnread,
+    // beyondReach: the steps in a cell whose editor takes 0 to 100; steps
+    // read past 100 are shown and sent as 100, while its sound twin shows
+    // and sends them as read until the user types there.
+    CellClampsPastReach,
+    CellReachSound,
 };
 
 struct Case
