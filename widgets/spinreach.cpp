@@ -2,10 +2,12 @@
 
 #include "spintime.h"
 #include "threadwidgetcall.h"
+#include "threadwidgets.h"
 #include "usermark.h"
 
 #include <QDateEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
@@ -89,7 +91,10 @@ protected:
             return QObject::eventFilter(watched, event);
         const QEvent::Type type = event->type();
         const bool onText = watched != editor;
-        const bool touch = type == QEvent::KeyPress || type == QEvent::Wheel
+        // Only a key that changes what the editor holds touches it: Tab,
+        // a cursor move, a modifier or a copy leave the value as read.
+        const bool key = type == QEvent::KeyPress && keyChangesValue(static_cast<QKeyEvent *>(event));
+        const bool touch = key || type == QEvent::Wheel
                            || (!onText && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick));
         if (touch)
             this->touch();

@@ -12,6 +12,28 @@ namespace {
 constexpr bool settle = true;
 }
 
+bool keyChangesValue(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        break;
+    }
+    if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+        return true;
+    // A typed digit or sign; other shortcuts touch no value.
+    return !key->text().isEmpty() && key->text().at(0).isPrint()
+           && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 ThreadCheckBox::ThreadCheckBox(QWidget *parent) : ThreadSafe(parent) {}
 ThreadCheckBox::ThreadCheckBox(const QString &text, QWidget *parent) : ThreadSafe(text, parent) {}
 void ThreadCheckBox::setChecked(bool checked)
@@ -208,24 +230,8 @@ bool ThreadSpinBox::touches(QEvent *event)
     switch (event->type()) {
     case QEvent::Wheel:
         return true;
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return true;
-        default:
-            // A typed digit or sign; moving focus and shortcuts touch no value.
-            return !key->text().isEmpty() && key->text().at(0).isPrint()
-                   && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        }
-    }
+    case QEvent::KeyPress:
+        return keyChangesValue(static_cast<QKeyEvent *>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         // A press on its arrows; one in its text only puts the cursor there.

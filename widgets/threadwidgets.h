@@ -19,6 +19,14 @@
 
 #include <functional>
 
+class QKeyEvent;
+
+// Whether a key pressed on a number or time editor changes what it holds:
+// a step (Up, Down, PageUp, PageDown), a typed digit or sign, Delete,
+// Backspace, Return, a paste or a cut. Keys that only move the cursor or
+// the focus (Left, Home, End, Tab), a modifier alone and a copy change nothing.
+bool keyChangesValue(const QKeyEvent *key);
+
 // The widgets a job may change. Each shadows the setters jobs call; called on
 // the GUI thread they are the widget's own, called from a job they are handed
 // to the GUI thread (see ThreadSafe). ThreadTableWidget has a file of its own.

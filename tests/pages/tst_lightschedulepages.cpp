@@ -567,9 +567,9 @@ private slots:
 
     // A time past 23:59 in the minutes field (05 a0 is 24:00, ff ff is
     // 1092:15): untouched, both boxes show it as read and the Save sends it
-    // as read; a key or wheel turn on either box, at its end too, takes both
-    // to the nearest time they hold (23:59) before it acts, and the Save
-    // sends what both show.
+    // as read; a step by key or a wheel turn on either box, at its end too,
+    // takes both to the nearest time they hold (23:59) before it acts, and
+    // the Save sends what both show.
     void timePastTheSpinBoxesGoesBackAsRead_data()
     {
         QTest::addColumn<QByteArray>("time");
@@ -580,11 +580,18 @@ private slots:
         QTest::addColumn<QByteArray>("wire");
         QTest::newRow("24:00 untouched") << hex("05 a0") << "" << 0 << 24 << 0 << hex("05 a0");
         QTest::newRow("1092:15 untouched") << hex("ff ff") << "" << 0 << 1092 << 15 << hex("ff ff");
-        // 24:59: the hour past its box's top, the minute at its top.
+        // 24:59: the hour past its box's top, the minute at its top. Right
+        // and End move only the cursor: no touch, the time goes as read.
         for (const auto &key : PageFixture::keysPastEnd(true)) {
-            for (const char *box : {"hour", "minute"})
-                QTest::addRow("24:59, %s %s", box, key.first)
-                    << hex("05 db") << box << int(key.second) << 23 << 59 << hex("05 9f");
+            const bool cursorOnly = key.second == Qt::Key_Right || key.second == Qt::Key_End;
+            for (const char *box : {"hour", "minute"}) {
+                if (cursorOnly)
+                    QTest::addRow("24:59, %s %s, the cursor only", box, key.first)
+                        << hex("05 db") << box << int(key.second) << 24 << 59 << hex("05 db");
+                else
+                    QTest::addRow("24:59, %s %s", box, key.first)
+                        << hex("05 db") << box << int(key.second) << 23 << 59 << hex("05 9f");
+            }
         }
         QTest::newRow("1092:15, minute Up") << hex("ff ff") << "minute" << int(Qt::Key_Up) << 23 << 59 << hex("05 9f");
         QTest::newRow("1092:15, hour Down") << hex("ff ff") << "hour" << int(Qt::Key_Down) << 22 << 59 << hex("05 63");

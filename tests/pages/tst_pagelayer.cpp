@@ -1530,19 +1530,21 @@ private slots:
     }
 
     // A spin box's number read past its reach (offset byte 0x14, +12 under a
-    // -8 to +8 box) shows as it came and goes back as read; a key or a wheel
-    // turn brings it into reach (+8; a step down from there +7), sent as
-    // shown. No step of it is taken for a page's own set.
+    // -8 to +8 box) shows as it came and goes back as read; a step by key or
+    // a wheel turn brings it into reach (+8; a step down from there +7), sent
+    // as shown, while End moves only the cursor. No step of it is taken for
+    // a page's own set.
     void aSpinBoxNumberPastItsReachShowsAsRead_data()
     {
         QTest::addColumn<int>("key");   // -1 untouched, 0 a wheel turn up
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("untouched") << -1 << "12" << QByteArray("010114012802");
-        QTest::newRow("Up") << int(Qt::Key_Up) << "8" << QByteArray("010110012802");
-        QTest::newRow("End") << int(Qt::Key_End) << "8" << QByteArray("010110012802");
-        QTest::newRow("Down") << int(Qt::Key_Down) << "7" << QByteArray("01010f012802");
-        QTest::newRow("wheel") << 0 << "8" << QByteArray("010110012802");
+        QTest::addColumn<bool>("touched");
+        QTest::newRow("untouched") << -1 << "12" << QByteArray("010114012802") << false;
+        QTest::newRow("Up") << int(Qt::Key_Up) << "8" << QByteArray("010110012802") << true;
+        QTest::newRow("End, the cursor only") << int(Qt::Key_End) << "12" << QByteArray("010114012802") << false;
+        QTest::newRow("Down") << int(Qt::Key_Down) << "7" << QByteArray("01010f012802") << true;
+        QTest::newRow("wheel") << 0 << "8" << QByteArray("010110012802") << true;
     }
 
     void aSpinBoxNumberPastItsReachShowsAsRead()
@@ -1561,7 +1563,8 @@ private slots:
             PageFixture::pressSpin(spin, Qt::Key(key));
         QFETCH(QString, shown);
         QCOMPARE(spin->text(), shown);
-        QCOMPARE(page.form->editor(1)->touched(), key >= 0);
+        QFETCH(bool, touched);
+        QCOMPARE(page.form->editor(1)->touched(), touched);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         QVERIFY(page.requestSave(5));
         QVERIFY(waitIdle(&page));

@@ -333,6 +333,65 @@ private slots:
         QCOMPARE(UserMark::isMarked(frame), key >= 0);
     }
 
+    // A spin box showing 150 as read under its 0-100 reach: only a key
+    // that changes what it holds touches it (a step, a typed digit, a paste
+    // or a cut: then it stands at 100, marked). Tab, a cursor move, a
+    // modifier alone or a copy leave it showing 150, unmarked, so that its
+    // Save sends the 150 read. A text selected first (Ctrl+A) stays selected:
+    // a digit typed then replaces it.
+    void keysPastReach_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("touched");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("then"); // a key typed after it (0: none)
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << false << "150" << 0;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << false << "150" << 0;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 0 << false << "150" << 0;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << false << "150" << 0;
+        QTest::newRow("End") << int(Qt::Key_End) << 0 << false << "150" << 0;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << false << "150" << 0;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << false << "150" << 0;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 0 << true << "100" << 0;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << true << "99" << 0;
+        QTest::newRow("5") << int(Qt::Key_5) << 0 << true << "100" << 0;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << true << "100" << 0;
+        QTest::newRow("Ctrl+A, then 5") << int(Qt::Key_A) << int(Qt::ControlModifier) << true << "5"
+                                        << int(Qt::Key_5);
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << true << "100" << 0;
+    }
+
+    void keysPastReach()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *spin = new QSpinBox(&window);
+        spin->setRange(0, 100);
+        layout->addWidget(spin);
+        layout->addWidget(new QLineEdit(&window));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        UserMark::watch(spin, spin);
+        SpinReach::showRead(spin, 150);
+        QTRY_COMPARE(spin->value(), 150);
+        QApplication::setActiveWindow(&window);
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        QTest::keyClick(spin, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QFETCH(int, then);
+        if (then)
+            QTest::keyClick(spin, Qt::Key(then));
+        QCoreApplication::processEvents();
+        QFETCH(bool, touched);
+        QFETCH(QString, shown);
+        QCOMPARE(spin->text(), shown);
+        QCOMPARE(UserMark::isMarked(spin), touched);
+        QCOMPARE(spin->maximum(), touched ? 100 : 150);
+    }
+
     // An hour and a minute shown as one time: with either past its box's
     // reach both show as read; a key or wheel turn on either box takes both
     // to the nearest time they hold (1092:15 and 24:60 to 23:59) before it

@@ -1,12 +1,13 @@
 // A value beyond a widget's reach, judged by the bytes: for each Save whose
-// writes mirror records of declared fields, every slider, spin box and time
-// edit of its group is taken to each end as a user takes it (again while one
-// stands short of it, held back by a partner that moved after it: a low
-// limit at its high one), which names the fields it moves and the bytes of
-// that end. The device then holds each such field past the end (half the
-// widget's span beyond, to the field's last code: a level of 150 under a
-// 0-100 slider, a device 255 under 0-254), as set, with no preset the
-// device would put in over it. Over each:
+// writes mirror records of declared fields (or one item of a list whose
+// items' fields are declared: a schedule written alone), every slider, spin
+// box and time edit of its group is taken to each end as a user takes it
+// (again while one stands short of it, held back by a partner that moved
+// after it: a low limit at its high one), which names the fields it moves
+// and the bytes of that end. The device then holds each such field past the
+// end (half the widget's span beyond, to the field's last code: a level of
+// 150 under a 0-100 slider, a device 255 under 0-254), as set, with no
+// preset the device would put in over it. Over each:
 //  - untouched, the Save sends what the group shows: a group that shows
 //    just what it shows over the end itself while the Save sends the value
 //    read shows one value and sends another;
@@ -57,6 +58,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace Conformance {
 
@@ -78,25 +80,60 @@ struct Reached
     quint32 bottom = 0;
     quint32 aboveTop = 0;
     quint32 belowBottom = 0;
+    int item = -1;
+};
+
+// A field of a mirrored record a widget can step: which read, which of its
+// declared fields, and where it stands in the record.
+struct Steppable
+{
+    int read = 0;
+    int field = 0;
+    FieldAt at;
+    // Of a list, the item (from 0); -1: a record of its own.
+    int item = -1;
 };
 
 // The fields of the Save's mirrored records a widget can step: numbers
-// declared one or two bytes wide, no text and no float.
-QVector<QPair<int, int>> steppableFields(const Row &row, const Save &save)
+// declared one or two bytes wide, no text and no float. Of a list, the
+// fields of the one item a write sends whole (a schedule's record written
+// alone), where they stand in the list's record.
+std::vector<Steppable> steppableFields(const Row &row, const Save &save)
 {
-    QVector<QPair<int, int>> out;
+    std::vector<Steppable> out;
     for (const Write &write : save.writes) {
         if (write.mirrors < 0 || write.mirrors >= row.reads.size() || write.asked)
             continue;
         const Read &read = row.reads.at(write.mirrors);
-        if (!read.fieldsDeclared || read.fieldsPerItem || read.countOffset >= 0)
+        int itemAt = 0;
+        int item = -1;
+        if (read.fieldsPerItem || read.countOffset >= 0) {
+            const int end = write.to < 0 ? read.length : write.to;
+            const bool oneItem = read.fieldsPerItem && read.countOffset >= 0 && write.from >= read.first
+                                 && (write.from - read.first) % read.itemSize == 0
+                                 && end - write.from == read.itemSize;
+            if (!read.fieldsDeclared || !oneItem)
+                continue;
+            itemAt = write.from;
+            item = (write.from - read.first) / read.itemSize;
+        } else if (!read.fieldsDeclared) {
             continue;
+        }
         for (int f = 0; f < read.fields.size(); ++f) {
             const FieldAt &field = read.fields.at(f);
             if (field.text || field.floating != FieldAt::Float::None || field.width > 2)
                 continue;
-            if (!out.contains(qMakePair(write.mirrors, f)))
-                out << qMakePair(write.mirrors, f);
+            Steppable one;
+            one.read = write.mirrors;
+            one.field = f;
+            one.at = field;
+            one.at.offset += itemAt;
+            one.item = item;
+            const bool listed = std::any_of(out.cbegin(), out.cend(), [&one](const Steppable &other) {
+                return other.read == one.read && other.at.offset == one.at.offset;
+            });
+            if (!listed)
+                out.push_back(one);
         }
     }
     return out;
@@ -209,7 +246,7 @@ QVector<QComboBox *> modeCombos(QWidget *group, QWidget *page, const QSet<QWidge
 // those fields all the same.
 bool takenBy(const Row &row, const Save &save)
 {
-    return !steppableFields(row, save).isEmpty();
+    return !steppableFields(row, save).empty();
 }
 
 bool takenBy(const Row &row, int save)
@@ -313,7 +350,7 @@ void Runner::beyondReach()
 
             // The ends: every widget taken there and saved, the fields that
             // moved off the untouched Save's bytes named by them.
-            const QVector<QPair<int, int>> fields = steppableFields(row, pressed);
+            const std::vector<Steppable> fields = steppableFields(row, pressed);
             editFirst();
             const Click untouched = click();
             QVERIFY(readAgain());
@@ -335,8 +372,8 @@ void Runner::beyondReach()
             }
             QVector<Reached> reached;
             for (const auto &place : fields) {
-                const Read &read = row.reads.at(place.first);
-                const FieldAt &field = read.fields.at(place.second);
+                const Read &read = row.reads.at(place.read);
+                const FieldAt &field = place.at;
                 // A byte the device holds fixed is never held at an end or past
                 // it: its field is not judged here.
                 bool fixed = false;
@@ -345,13 +382,14 @@ void Runner::beyondReach()
                 if (fixed)
                     continue;
                 bool whole[3] = {false, false, false};
-                const quint32 rest = codeIn(untouched.records.value(place.first), field, &whole[0]);
+                const quint32 rest = codeIn(untouched.records.value(place.read), field, &whole[0]);
                 Reached one;
-                one.read = place.first;
-                one.field = place.second;
+                one.read = place.read;
+                one.field = place.field;
+                one.item = place.item;
                 one.at = field;
-                one.top = codeIn(ends[0].records.value(place.first), field, &whole[1]);
-                one.bottom = codeIn(ends[1].records.value(place.first), field, &whole[2]);
+                one.top = codeIn(ends[0].records.value(place.read), field, &whole[1]);
+                one.bottom = codeIn(ends[1].records.value(place.read), field, &whole[2]);
                 if (!whole[0] || !whole[1] || !whole[2] || (one.top == rest && one.bottom == rest) || one.top <= one.bottom)
                     continue;
                 const quint32 last = field.width == 1 ? 0xFF : 0xFFFF;
@@ -369,7 +407,8 @@ void Runner::beyondReach()
                     device->setByte(one.read, one.at.offset + i, uchar(code >> (8 * (one.at.width - 1 - i))));
             };
             const auto fieldName = [&](const Reached &one) {
-                return QStringLiteral("field %1 of %2").arg(one.field + 1).arg(readName(row.reads.at(one.read)));
+                const QString of = one.item < 0 ? QString() : QStringLiteral("item %1 of ").arg(one.item + 1);
+                return QStringLiteral("field %1 of %2%3").arg(one.field + 1).arg(of, readName(row.reads.at(one.read)));
             };
 
             for (const bool top : {true, false}) {

@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -77,6 +78,12 @@ QStringList failuresIn(QStringList said)
 
 } // namespace
 
+bool P6::isTabPage(const Row &row)
+{
+    static const QStringList tabs = TabSets::pageClasses();
+    return row.inTab || tabs.contains(row.pageClass);
+}
+
 bool P6::inAcInformationWindow(const Row &row)
 {
     for (const QMetaObject *tab : {&AirConditionerInfoPage0::staticMetaObject, &AirConditionerInfoPage1::staticMetaObject,
@@ -116,7 +123,7 @@ bool P6::inWindowOfPages(const Row &row)
 {
     static const QStringList tabs =
         TabSets::pageClasses() + TabUpdates::pageClasses() + QStringList{QStringLiteral("GeneralPage")};
-    return tabs.contains(row.pageClass) || inAcInformationWindow(row);
+    return row.inTab || tabs.contains(row.pageClass) || inAcInformationWindow(row);
 }
 
 std::unique_ptr<MainPlatform> P6::deviceWindowFor(MyDialog *page, const Row &row)
@@ -147,11 +154,10 @@ std::unique_ptr<MainPlatform> P6::deviceWindowFor(MyDialog *page, const Row &row
 void Runner::closingDeviceWindow_data()
 {
     QTest::addColumn<QString>("page");
-    const QStringList pages = TabSets::pageClasses();
     // Every tab: one that only reads, or saves through a dialog of its own,
     // is still closed during its reads.
     for (const Row &row : qAsConst(suite.rows)) {
-        if (pages.contains(row.pageClass) || P6::inAcInformationWindow(row))
+        if (P6::isTabPage(row) || P6::inAcInformationWindow(row))
             QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
     }
 }
@@ -166,7 +172,7 @@ void Runner::closingDeviceWindow()
     QVERIFY(opened);
     QPointer<MyDialog> shown;
     std::unique_ptr<QWidget> window;
-    const bool deviceTab = TabSets::pageClasses().contains(page);
+    const bool deviceTab = P6::isTabPage(row);
     const QString windowName = deviceTab ? QStringLiteral("the device window") : QStringLiteral("the AC information window");
     if (deviceTab) {
         shown = opened.release();
@@ -287,6 +293,29 @@ void Runner::closingDeviceWindow()
         QVERIFY2(failuresIn(said).isEmpty(), qPrintable(QStringLiteral("%1: said %2").arg(group, said.join(" | "))));
         QVERIFY2(!window->isVisible() || !checks(page, windowCloses, group),
                  qPrintable(QStringLiteral("%1: the Save ended with \"Success!\" and %2 closed during it stays open")
+                                .arg(group, windowName)));
+
+        // The same close as the window system makes it (a spontaneous close
+        // event, which a closeEvent may tell apart).
+        window->show();
+        QVERIFY(countedRead());
+        said.clear();
+        stayed = false;
+        const bool heldBySystem = pressHeld(pressedSave, &said, [&] {
+            if (QWindow *handle = window->windowHandle())
+                handle->close();
+            QApplication::processEvents();
+            stayed = window->isVisible() && shown->isThreadRunning();
+        });
+        QVERIFY2(heldBySystem, qPrintable(QStringLiteral("%1: pressed again, the Save sent no write").arg(group)));
+        QVERIFY2(stayed || !checks(page, windowCloses, group),
+                 qPrintable(QStringLiteral("%1: %2 closed by the window system while the Save's write was held went "
+                                           "at once, the Save cut off")
+                                .arg(group, windowName)));
+        QVERIFY2(failuresIn(said).isEmpty(), qPrintable(QStringLiteral("%1: said %2").arg(group, said.join(" | "))));
+        QVERIFY2(!window->isVisible() || !checks(page, windowCloses, group),
+                 qPrintable(QStringLiteral("%1: the Save ended with \"Success!\" and %2 closed by the window system "
+                                           "during it stays open")
                                 .arg(group, windowName)));
 
         // Closed while the write is held, and the write then fails: the

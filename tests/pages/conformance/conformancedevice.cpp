@@ -4,6 +4,8 @@
 #include "simdevice.h"
 #include "testenv.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <memory>
 
@@ -380,7 +382,7 @@ QByteArray HarnessDevice::expectedWrite(const Write &write) const
         if (!write.omitted.contains(i))
             out.append(source.at(i));
     }
-    return write.key + out + QByteArray(write.padding, '\0') + write.tail;
+    return write.key + out + QByteArray(write.padding, '\0') + (write.tailOf ? write.tailOf(out) : write.tail);
 }
 
 // What the device keeps of a write: every byte it carries, in the place of
@@ -738,6 +740,16 @@ QVector<Row> withDeviceCombos(QVector<Row> rows, const QStringList &without)
 QByteArray bytes(const char *hex)
 {
     return QByteArray::fromHex(hex);
+}
+
+QByteArray clockWeekday(const QByteArray &record)
+{
+    QDate day;
+    if (record.size() >= 3)
+        day = QDate(2000 + uchar(record.at(0)), uchar(record.at(1)), uchar(record.at(2)));
+    if (!day.isValid())
+        day = QDate(2005, 5, 18);
+    return QByteArray(1, char(day.dayOfWeek() % 7));
 }
 
 } // namespace Conformance

@@ -14,10 +14,14 @@
 // fields the Save moved put in, and the cell shows what it showed at the
 // click; a moved field that neither the cell nor another cell of its table
 // reads back, sent as the code of one the cell does read, is the cell's
-// value written where it is never read. A Save before the first key and
-// one after the second row's keys keep each judged Save to its own cell's
-// fields. Saves of records with no declared fields are counted as not
-// judged by fields, and their group said "not compared".
+// value written where it is never read; so is a byte of such a record that
+// no field holds (nothing shows it) moved by the Save. A Save before the
+// first key and one after the second row's keys keep each judged Save to
+// its own cell's fields. A list's fields are placed for each item it
+// carries. Saves of
+// records with no declared fields are counted as not judged by fields, and
+// their group said "not compared"; Saves that moved no field (the records
+// the device held sent again, read back whole) are counted apart.
 //
 // The first row of a Save's first table takes every printable key (letters,
 // digits, punctuation, signs, space); the first row of its other tables and
@@ -216,20 +220,26 @@ void Runner::keysIntoCells()
             PageFixture::waitIdle(shown.get());
             return alive;
         };
-        // The records the Save mirrors whose fields the row declares (a
-        // list's items excepted): the bytes sent are read by those fields.
+        // The records the Save mirrors whose fields the row declares, a
+        // list's too (each item's fields in their places of the record):
+        // the bytes sent are read by those fields.
         QVector<int> declared;
+        QMap<int, QVector<FieldAt>> fieldsOf;
         QVector<Write> writes = pressed.writes;
         writes += pressed.typedTexts;
         for (const Write &write : qAsConst(writes)) {
             if (write.mirrors < 0 || write.mirrors >= row.reads.size() || write.asked || declared.contains(write.mirrors))
                 continue;
-            const Read &read = row.reads.at(write.mirrors);
-            if (read.fieldsDeclared && !read.fieldsPerItem && read.countOffset < 0 && !read.fields.isEmpty())
+            const QVector<FieldAt> fields = recordFields(row.reads.at(write.mirrors), device->record(write.mirrors).size());
+            if (!fields.isEmpty()) {
                 declared << write.mirrors;
+                fieldsOf.insert(write.mirrors, fields);
+            }
         }
         int byFields = 0;
         int notByFields = 0;
+        // Saves that sent the records the device held: no field moved.
+        int unmoved = 0;
         // The cell as a read leaves it, opened and left as the key's road
         // left it: clicked, Return.
         const auto cellShown = [&](int t, int r, int c, QString *text, QStringList *all = nullptr) {
@@ -317,7 +327,7 @@ void Runner::keysIntoCells()
                 const QByteArray &old = heldBefore.value(read);
                 for (int i = 0; i < old.size(); ++i)
                     was.insert(i, uchar(old.at(i)));
-                const QVector<FieldAt> &fields = row.reads.at(read).fields;
+                const QVector<FieldAt> &fields = fieldsOf.value(read);
                 for (int f = 0; f < fields.size(); ++f) {
                     bool whole = false;
                     const quint32 went = codeIn(records.value(read), fields.at(f), &whole);
@@ -333,23 +343,74 @@ void Runner::keysIntoCells()
                 for (int m = 0; withMoved && m < moved.size(); ++m) {
                     if (m == without)
                         continue;
-                    const FieldAt &field = row.reads.at(moved.at(m).first).fields.at(moved.at(m).second);
+                    const FieldAt field = fieldsOf.value(moved.at(m).first).at(moved.at(m).second);
                     for (int i = 0; i < field.width; ++i)
                         device->setByte(moved.at(m).first, field.offset + i,
                                         records.value(moved.at(m).first).value(field.offset + i));
                 }
             };
             const auto fieldName = [&](const QPair<int, int> &place) {
-                return QStringLiteral("field %1 of %2").arg(place.second + 1).arg(readName(row.reads.at(place.first)));
+                const Read &read = row.reads.at(place.first);
+                if (!read.fieldsPerItem || read.fields.isEmpty())
+                    return QStringLiteral("field %1 of %2").arg(place.second + 1).arg(readName(read));
+                return QStringLiteral("field %1 of item %2 (byte %3) of %4")
+                    .arg(place.second % read.fields.size() + 1)
+                    .arg(place.second / read.fields.size() + 1)
+                    .arg(fieldsOf.value(place.first).at(place.second).offset)
+                    .arg(readName(read));
             };
-            // Nothing the fields hold moved: the read back above said it all.
+            // A byte of a declared record that no field holds (nothing
+            // shows it) moved by the Save: the key's value written where
+            // nothing reads it back. The list's count, the bytes the device
+            // carries fixed and those it computes are no values.
+            for (const int read : qAsConst(declared)) {
+                const Read &record = row.reads.at(read);
+                const QByteArray &old = heldBefore.value(read);
+                const QMap<int, uchar> sentHere = records.value(read);
+                for (auto byte = sentHere.cbegin(); byte != sentHere.cend() && faults.isEmpty(); ++byte) {
+                    const int at = byte.key();
+                    bool inField = at == record.countOffset || at >= old.size();
+                    for (const FieldAt &field : fieldsOf.value(read))
+                        inField = inField || (at >= field.offset && at < field.offset + field.width);
+                    for (const ByteAt &fixed : record.fixed)
+                        inField = inField || fixed.first == at;
+                    if (!inField && record.completed) {
+                        QByteArray zeros(old.size(), '\0');
+                        record.completed(zeros);
+                        inField = zeros.at(at) != 0;
+                    }
+                    if (!inField && byte.value() != uchar(old.at(at)))
+                        faults << QStringLiteral("%1 typed on cell %2,%3, the Save sent [%4]: byte %5 of %6, which no "
+                                                 "field holds, went from %7 to %8: a byte the cell writes that "
+                                                 "nothing reads back")
+                                      .arg(typed.name)
+                                      .arg(r + 1)
+                                      .arg(c + 1)
+                                      .arg(asText(wrote).join(QStringLiteral(", ")))
+                                      .arg(at)
+                                      .arg(readName(record))
+                                      .arg(uchar(old.at(at)), 2, 16, QLatin1Char('0'))
+                                      .arg(byte.value(), 2, 16, QLatin1Char('0'));
+                }
+            }
+            if (!faults.isEmpty())
+                return;
+            // Nothing the fields hold moved and no record of another read
+            // sent: the Save sent the records the device held, which the
+            // read back above read whole. A record sent whose read declares
+            // no fields was judged by the read back alone.
             if (moved.isEmpty()) {
-                ++notByFields;
+                bool undeclaredSent = false;
+                for (auto one = records.cbegin(); one != records.cend(); ++one)
+                    undeclaredSent = undeclaredSent || (!declared.contains(one.key()) && !one.value().isEmpty());
+                ++(undeclaredSent ? notByFields : unmoved);
                 return;
             }
             QString shownByFields;
             hold(-1);
-            if (cellRead(t, r, c, &shownByFields)) {
+            if (!cellRead(t, r, c, &shownByFields)) {
+                ++notByFields;
+            } else {
                 ++byFields;
                 if (shownByFields != before)
                     faults << QStringLiteral("%1 typed on cell %2,%3, the Save sent [%4]: the cell showed [%5] where the "
@@ -380,7 +441,7 @@ void Runner::keysIntoCells()
                               || tableWithout != tableBefore;
             }
             const auto codeOf = [&](int m) {
-                const FieldAt &field = row.reads.at(moved.at(m).first).fields.at(moved.at(m).second);
+                const FieldAt field = fieldsOf.value(moved.at(m).first).at(moved.at(m).second);
                 return qMakePair(field.width, codeIn(records.value(moved.at(m).first), field));
             };
             for (int m = 0; m < moved.size() && faults.isEmpty(); ++m) {
@@ -473,6 +534,7 @@ void Runner::keysIntoCells()
         }
         steps[row.pageClass][QStringLiteral("keys-into-cells-by-fields")] += byFields;
         steps[row.pageClass][QStringLiteral("keys-into-cells-not-by-fields")] += notByFields;
+        steps[row.pageClass][QStringLiteral("keys-into-cells-unmoved")] += unmoved;
         steps[row.pageClass][QStringLiteral("keys-into-cells")] += judged;
         steps[row.pageClass][QStringLiteral("keys-typed")] += typedKeys;
         pendingRecords = typedKeys;

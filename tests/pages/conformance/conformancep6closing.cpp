@@ -373,6 +373,76 @@ void Runner::closingDuringSave()
                  qPrintable(QStringLiteral("%1 of %2: the opener shows another value than the device holds: %3")
                                 .arg(step, pressed.group, differing(shows, read).join(QStringLiteral("; ")))));
     }
+    // Closed the same way while the save runs, and the device refusing the
+    // save: the close waited for the job, it was not answered by it. Once
+    // the save has failed, what it left unwritten is asked about as a close
+    // at rest over the same edit asks.
+    if (!inDialog) {
+        const auto closeNow = [by](MyDialog *dialog) {
+            if (by == ClosedBy::Escape) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (by == ClosedBy::Window) {
+                dialog->close();
+            } else if (QPushButton *button = closingButton(dialog->window())) {
+                button->click();
+            } else {
+                return false;
+            }
+            return true;
+        };
+        // What a close asked, and whether the dialog went, once all it put
+        // off has landed.
+        const auto landed = [](MyDialog *dialog) {
+            PageFixture::waitIdle(dialog);
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+            PageFixture::waitIdle(dialog);
+        };
+        OpenPage refused = begin(row, p6Pattern, Opening::Read);
+        QVERIFY(refused);
+        edited(refused.get(), skip);
+        saving = refused.get();
+        QStringList saidRefused;
+        bool closedHeld = false;
+        const int before = UserPrompt::asked().size();
+        device->holdWrites();
+        press(refused.get(), pressed, &saidRefused, [&] {
+            if (heldNow(refused.get()) && closeNow(refused.get())) {
+                closedHeld = true;
+                QApplication::processEvents();
+                device->refuseWrites(true);
+            }
+            device->release();
+        });
+        landed(refused.get());
+        device->refuseWrites(false);
+        QStringList asked;
+        for (const UserPrompt::Request &request : UserPrompt::asked().mid(before))
+            asked << request.text;
+        QStringList refusal = saidRefused;
+        refusal.removeAll(QStringLiteral("Success!"));
+        const bool failed = !refusal.isEmpty();
+        if (closedHeld && failed && asked.isEmpty() && !refused->isVisible()) {
+            // The same close at rest over the same edit.
+            OpenPage atRest = begin(row, p6Pattern, Opening::Read);
+            QVERIFY(atRest);
+            edited(atRest.get(), skip);
+            const int count = UserPrompt::asked().size();
+            QVERIFY(closeNow(atRest.get()));
+            landed(atRest.get());
+            QStringList askedAtRest;
+            for (const UserPrompt::Request &request : UserPrompt::asked().mid(count))
+                askedAtRest << request.text;
+            QVERIFY2(askedAtRest.isEmpty() || !checks(page, closes, pressed.group),
+                     qPrintable(QStringLiteral("%1 of %2: closed while its save ran and the save refused (%3), the "
+                                               "dialog went unasked once the save ended, where closed so at rest "
+                                               "over the same edit it asks \"%4\"")
+                                    .arg(step, pressed.group, refusal.join(" | "),
+                                         askedAtRest.join(QStringLiteral("\" | \"")))));
+        }
+        if (closedHeld && failed)
+            steps[page][QStringLiteral("closes-refused")] += 1;
+    }
     steps[page][QStringLiteral("closes")] += 1;
     pendingRecords = 1;
 }

@@ -346,6 +346,10 @@ private:
 // (conformanceclosing.cpp).
 std::unique_ptr<MainPlatform> deviceWindowFor(MyDialog *page, const Row &row);
 
+// The pages the program shows as tabs of a device window: the tab sets'
+// classes, and rows standing for one (conformanceclosing.cpp).
+bool isTabPage(const Row &row);
+
 // The pages the AC information window shows as its tabs.
 bool inAcInformationWindow(const Row &row);
 

@@ -20,6 +20,7 @@
 #include "shownparts.h"
 
 #include "broadcastsocket.h"
+#include "mainplatform.h"
 #include "mydialog.h"
 #include "mymainwindow.h"
 #include "tabledialogframe.h"
@@ -45,6 +46,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -798,6 +800,7 @@ namespace {
 const QString rowEndCheck = QStringLiteral("P5 Tab from a row's last editor");
 const QString escapeCheck = QStringLiteral("P5 Escape asks as the close");
 const QString noEditCheck = QStringLiteral("P5 a close with no edit asks nothing");
+const QString tabRoadsCheck = QStringLiteral("P5 a tab page's roads over an edit");
 
 enum class Road { TabFromRowEnd, EscapeOverEdit };
 
@@ -945,6 +948,130 @@ QString keyFromRowEnd(MyDialog *page, QTableWidget *table, int row, Qt::Key key,
 
 } // namespace
 
+int Runner::tabPageRoads(const Row &row, const Save &first, QStringList *faults)
+{
+    // The roads a user leaves a tab page by: the device window's close, as
+    // the program's code and as the window system make it (a spontaneous
+    // close event, which a closeEvent may tell apart), Escape on the page
+    // and another tab picked.
+    enum class TabRoad { Close, SystemClose, Escape, OtherTab };
+    struct Outcome
+    {
+        QString road;
+        QStringList asked;
+        bool windowClosed = false;
+        // The page still shown in its tab (Escape), its tab still there
+        // (another tab picked).
+        bool pageKept = true;
+        QStringList sent;
+    };
+    const auto take = [&](TabRoad road, Outcome *out) {
+        OpenPage read = readActive(row);
+        if (!read)
+            return false;
+        MyDialog *page = read.release();
+        std::unique_ptr<MainPlatform> window = P6::deviceWindowFor(page, row);
+        // A second tab to pick, the tab switch armed as in a window built
+        // for its device (the firmware report changes no tab of type 0).
+        window->addPageTab(new QWidget(window.get()), QStringLiteral("Other"));
+        window->tabWidgetChanged(QString::fromLatin1(row.firmware), 0.0f, 0, 0);
+        const auto ended = qScopeGuard([&] {
+            emit busSocket.threadStop();
+            PageFixture::waitIdle(page);
+            window.reset();
+        });
+        if (first.before) {
+            first.before(page);
+            PageFixture::waitIdle(page);
+        }
+        if (!editGroupOf(page, first, Parts::selectorsOn(page, row)))
+            return false;
+        QApplication::processEvents();
+        PageFixture::waitIdle(page);
+        device->clear();
+        const int count = UserPrompt::asked().size();
+        switch (road) {
+        case TabRoad::Close:
+            out->road = QStringLiteral("the device window's close");
+            window->close();
+            break;
+        case TabRoad::SystemClose:
+            out->road = QStringLiteral("the window system's close of the device window");
+            if (!window->windowHandle())
+                return false;
+            window->windowHandle()->close();
+            break;
+        case TabRoad::Escape: {
+            out->road = QStringLiteral("Escape");
+            // On the page: on what has the keyboard there, or on the page.
+            QApplication::setActiveWindow(window.get());
+            const auto onPage = [page] {
+                QWidget *focus = QApplication::focusWidget();
+                return focus && page->isAncestorOf(focus) ? focus : static_cast<QWidget *>(page);
+            };
+            QTest::keyClick(onPage(), Qt::Key_Escape);
+            QApplication::processEvents();
+            // An editor open over a cell takes the first Escape.
+            if (askedSince(count).isEmpty() && window->isVisible() && page->isVisible())
+                QTest::keyClick(onPage(), Qt::Key_Escape);
+            break;
+        }
+        case TabRoad::OtherTab:
+            out->road = QStringLiteral("another tab picked");
+            window->tabWidget->setCurrentIndex(1);
+            break;
+        }
+        PageFixture::waitIdle(page);
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        PageFixture::waitIdle(page);
+        out->asked = askedSince(count);
+        out->windowClosed = !window->isVisible();
+        out->pageKept = road == TabRoad::OtherTab ? window->pageAt(0) == page : page->isVisible();
+        out->sent = asText(device->writes());
+        return true;
+    };
+    const auto quoted = [](const QStringList &asked) {
+        return asked.isEmpty() ? QStringLiteral("nothing")
+                               : QStringLiteral("\"%1\"").arg(asked.join(QStringLiteral("\" | \"")));
+    };
+    const auto state = [](const Outcome &one) {
+        return one.windowClosed ? QStringLiteral("closed") : QStringLiteral("open");
+    };
+    QVector<Outcome> outcomes;
+    for (const TabRoad road : {TabRoad::Close, TabRoad::SystemClose, TabRoad::Escape, TabRoad::OtherTab}) {
+        Outcome out;
+        if (take(road, &out))
+            outcomes << out;
+        else if (road == TabRoad::Close)
+            return 0;
+    }
+    for (const Outcome &one : qAsConst(outcomes)) {
+        // A page inside a tab never closes itself, nor its window.
+        const bool leaves = one.road == QLatin1String("Escape") || one.road == QLatin1String("another tab picked");
+        if (leaves && (one.windowClosed || !one.pageKept))
+            *faults << QStringLiteral("%1 over an edit of %2 closed %3")
+                           .arg(one.road, first.group,
+                                one.windowClosed ? QStringLiteral("the device window") : QStringLiteral("the tab page"));
+        // Nothing goes out unasked: no road saves behind the user's back.
+        if (one.asked.isEmpty() && !one.sent.isEmpty())
+            *faults << QStringLiteral("%1 over an edit of %2 asked nothing and sent [%3]")
+                           .arg(one.road, first.group, one.sent.join(QStringLiteral(", ")));
+    }
+    // The window system's close does as the device window's close does.
+    if (outcomes.size() > 1 && outcomes.at(1).road.startsWith(QLatin1String("the window system"))) {
+        const Outcome &close = outcomes.at(0);
+        const Outcome &system = outcomes.at(1);
+        if (close.asked != system.asked || close.windowClosed != system.windowClosed
+            || close.sent.isEmpty() != system.sent.isEmpty())
+            *faults << QStringLiteral("over an edit of %1 %2 asked %3 and the window is %4; %5 asked %6 and the "
+                                      "window is %7")
+                           .arg(first.group, close.road, quoted(close.asked), state(close), system.road,
+                                quoted(system.asked), state(system));
+    }
+    return outcomes.size();
+}
+
 void Runner::rowEndAndEscape_data()
 {
     QTest::addColumn<QString>("page");
@@ -1060,6 +1187,17 @@ void Runner::rowEndAndEscape()
         }
         QVERIFY2(faults.isEmpty() || !checks(page, rowEndCheck),
                  qPrintable(faults.join(QStringLiteral("; "))));
+    } else if (P6::isTabPage(row)) {
+        // A tab page's roads are those of the device window holding it.
+        const Save first = recordSaves(row).first();
+        judged = tabPageRoads(row, first, &faults);
+        if (!judged) {
+            notCompared(page, tabRoadsCheck, QStringLiteral("no edit of %1 could be made").arg(first.group));
+            return;
+        }
+        QVERIFY2(faults.isEmpty() || !checks(page, tabRoadsCheck, first.group),
+                 qPrintable(faults.join(QStringLiteral("; "))));
+        steps[page][QStringLiteral("tab-roads")] += judged;
     } else {
         const Save first = recordSaves(row).first();
         // The window read and, where edit, the first Save's group edited.
@@ -1088,7 +1226,12 @@ void Runner::rowEndAndEscape()
             QString name;
             QString button;
         };
+        // The window's close twice: as the program's code closes it, and as
+        // the window system does (a spontaneous close event, which a
+        // closeEvent may tell apart).
+        const QString systemClose = QStringLiteral("the window system's close");
         QVector<ClosingRoad> roads{{QStringLiteral("the window's close"), QString()},
+                                   {systemClose, QString()},
                                    {QStringLiteral("Escape"), QString()}};
         for (const QString &text : {QStringLiteral("Exit"), QStringLiteral("Close"), QStringLiteral("Cancel")})
             roads << ClosingRoad{QStringLiteral("\"%1\" clicked").arg(text), text};
@@ -1127,7 +1270,12 @@ void Runner::rowEndAndEscape()
             out->heldChanged = table && table->isChanged();
             device->clear();
             const int count = UserPrompt::asked().size();
-            if (road.button.isEmpty() && road.name != QLatin1String("Escape")) {
+            if (road.name == systemClose) {
+                QWindow *handle = over->window()->windowHandle();
+                if (!handle)
+                    return false;
+                handle->close();
+            } else if (road.button.isEmpty() && road.name != QLatin1String("Escape")) {
                 over->window()->close();
             } else if (road.button.isEmpty()) {
                 QTest::keyClick(keyboardOn(over->window()), Qt::Key_Escape);

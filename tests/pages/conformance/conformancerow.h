@@ -372,6 +372,11 @@ struct Write
     // Bytes the write carries after the record (a choice of the page's own,
     // such as the display unit, that no read brings).
     QByteArray tail;
+    // Bytes after the record the page works out from the record it sends
+    // (a clock's weekday), in place of tail: workedOut of them, no field
+    // of their own (an edit of the day changes them with it).
+    std::function<QByteArray(const QByteArray &record)> tailOf;
+    int workedOut = 0;
     // The device's answer to the write (default: the key, then 0xF8).
     QByteArray ack;
     bool ackGiven = false;
@@ -428,6 +433,12 @@ struct Write
     Write &followedBy(const QByteArray &bytes)
     {
         tail = bytes;
+        return *this;
+    }
+    Write &followedByWorkedOut(std::function<QByteArray(const QByteArray &record)> from, int length = 1)
+    {
+        tailOf = std::move(from);
+        workedOut = length;
         return *this;
     }
     Write &range(int start, int end = -1)
@@ -737,6 +748,9 @@ struct Row
     QVector<Read> reads;   // in the order job 1 sends them, then the buttons'
     QVector<Save> saves;
     QByteArray firmware = QByteArrayLiteral("Kez V2.05");
+    // Shown as a tab of a device window though no tab set names the class
+    // (the harness's own pages standing for tab pages).
+    bool inTab = false;
     // A long list of like items read one by one: the short- and
     // foreign-reply properties spoil only these reads of it (empty: all),
     // and every read like none of these (another operation or group).
@@ -1169,5 +1183,9 @@ Read statusRead(quint16 operation, uchar sub, int length, const QString &group, 
 Write write(quint16 operation, const QByteArray &key, int mirrors);
 Save save(const QString &group, QVector<Write> writes);
 QByteArray bytes(const char *hex);
+// The weekday a clock Save sends after its six bytes (year - 2000, month,
+// day, hour, minute, second): Sunday 0 to Saturday 6 of the day they name;
+// bytes that name no day are sent as the weekday of 18 May 2005 (a Wednesday).
+QByteArray clockWeekday(const QByteArray &record);
 
 } // namespace Conformance

@@ -1,5 +1,7 @@
 #include "conformancerunner.h"
 
+#include "conformancep6parts.h"
+
 #include "heldout.h"
 #include "pagehands.h"
 #include "runnershared.h"
@@ -268,9 +270,12 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("refusals-told"), QStringLiteral("pairs"),
                                     QStringLiteral("letters"), QStringLiteral("floats"), QStringLiteral("config"),
                                     QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
-                                    QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
+                                    QStringLiteral("row-end-and-escape"), QStringLiteral("tab-roads"),
+                                    QStringLiteral("shown-as-sent"),
                                     QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
                                     QStringLiteral("keys-into-cells-by-fields"),
+                                    QStringLiteral("keys-into-cells-not-by-fields"),
+                                    QStringLiteral("keys-into-cells-unmoved"),
                                     QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
                                     QStringLiteral("beyond-reach"), QStringLiteral("beyond-reach-cells"),
                                 QStringLiteral("canvas-during-save")}) {
@@ -333,10 +338,12 @@ void Runner::cleanupTestCase()
                 "unreadRowTakesNoEdit holds it)\n");
     // What each of P5's steps judged, over the program's classes.
     for (const QString &step : {QStringLiteral("pressed-while-held"), QStringLiteral("shown-after-save"),
-                                QStringLiteral("row-end-and-escape"), QStringLiteral("shown-as-sent"),
+                                QStringLiteral("row-end-and-escape"), QStringLiteral("tab-roads"),
+                                QStringLiteral("shown-as-sent"),
                                 QStringLiteral("refused-save"), QStringLiteral("keys-into-cells"),
                                 QStringLiteral("keys-into-cells-by-fields"),
                                 QStringLiteral("keys-into-cells-not-by-fields"),
+                                QStringLiteral("keys-into-cells-unmoved"),
                                 QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
                                 QStringLiteral("beyond-reach"), QStringLiteral("beyond-reach-cells"),
                                 QStringLiteral("canvas-during-save")}) {
@@ -432,10 +439,9 @@ const char *const tabHostName = "conformanceTabHost";
 
 // A device page stands in a tab of a device window, current, in the scroll
 // area that window gives it; a dialog a page opens is a window of its own.
-void showAsTheProgramDoes(MyDialog *page, const QString &pageClass)
+void showAsTheProgramDoes(MyDialog *page, const QString &pageClass, bool inTab)
 {
-    static const QStringList tabPages = TabSets::pageClasses();
-    if (!tabPages.contains(pageClass)) {
+    if (!inTab) {
         page->resize(1200, 900);
         page->show();
         return;
@@ -484,7 +490,7 @@ OpenPage Runner::open(const Row &row, uchar deviceNumber)
                                      .arg(row.type));
         page->updateDeviceList();
     }
-    showAsTheProgramDoes(page.get(), row.pageClass);
+    showAsTheProgramDoes(page.get(), row.pageClass, P6::isTabPage(row));
     if (row.opened) {
         row.opened(page.get());
         PageFixture::waitIdle(page.get());

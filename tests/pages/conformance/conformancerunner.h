@@ -378,6 +378,10 @@ private:
     // The row's page read with its keys' records apart, its window shown
     // and active (a click there moves the focus); null: not so.
     OpenPage readActive(const Row &row);
+    // A tab page's roads over an edit of first's group, in the device window
+    // holding it: the roads judged (0: no edit could be made); faults gets
+    // what failed (conformancepressed.cpp).
+    int tabPageRoads(const Row &row, const Save &first, QStringList *faults);
     // P5 and P3 over the row's held bytes, for a Save that writes them.
     void heldAsShown(const Row &row, const Save &pressed);
     // P6: before a page's read of the project-row steps, the device holding

@@ -445,9 +445,10 @@ QVector<Row> meterParameterRows()
                    .showing(tariffCounters())
             << read(0x2010, bytes("C9"), 30, QStringLiteral("Tariff"), QStringLiteral("Failed Get Tariff!"), f8)
                    .showing(tariffEntries);
-    // The clock's Save sets it from what the page shows (with the weekday):
-    // a writing button refused after a failed clock read.
-    r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
+    // The clock's Save sets it from what the page shows, with the weekday
+    // of the day it sends.
+    r.saves << save(clock,
+                    {write(0xDA02, QByteArray(), 1).range(0, 6).followedByWorkedOut(clockWeekday).answeredWith(f8)});
     r.saves << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
     Save tariffs = save(QStringLiteral("Tariff"), {write(0x2010, bytes("C8"), 5)});
     tariffs.before = pickFirstTariff;

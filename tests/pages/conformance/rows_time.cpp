@@ -16,8 +16,8 @@ const QString location = QStringLiteral("Geographic Location");
 
 // Year, month, day, hour, minute, second after the status. Its Save sets
 // the clock (a value left alone as read, a date the editors cannot show
-// included; a touched one as shown) and adds the weekday: a writing button
-// refused after a failed clock read.
+// included; a touched one as shown) and adds the weekday of the day it
+// sends.
 void deviceClock(Row &row)
 {
     // A date the editors cannot hold shows a date of the page's own, so the
@@ -27,7 +27,10 @@ void deviceClock(Row &row)
                      .withFixed(1, 6)
                      .withFixed(2, 15)
                      .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
-    row.buttons << Button{clock, QStringLiteral("Save"), {row.reads.size() - 1}, {}, {}};
+    row.saves << save(clock, {write(0xDA02, QByteArray(), row.reads.size() - 1)
+                                  .range(0, 6)
+                                  .followedByWorkedOut(clockWeekday)
+                                  .answeredWith(f8)});
 }
 
 // The 21-byte location record, then the six prayer times the device works

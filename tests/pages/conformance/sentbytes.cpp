@@ -170,7 +170,26 @@ QStringList textsJoined(const Save &save, QStringList writes)
 
 QStringList asFields(const Save &save, const QStringList &writes)
 {
-    return textsJoined(save, carriedOnce(save, writes));
+    QStringList out = textsJoined(save, carriedOnce(save, writes));
+    // The bytes a write works out after its record follow the fields they
+    // come from: told as none of their own.
+    for (const Write &write : save.writes) {
+        if (write.workedOut <= 0)
+            continue;
+        QString lead = QString::asprintf("%04X", write.operation);
+        if (!write.key.isEmpty())
+            lead += QLatin1Char(' ') + QString::fromLatin1(write.key.toHex(' '));
+        for (QString &text : out) {
+            QStringList parts = text.split(QLatin1Char(' '));
+            const int from = parts.value(0) == QLatin1String("to") ? 2 : 0;
+            if (!(parts.mid(from).join(QLatin1Char(' ')) + QLatin1Char(' ')).startsWith(lead + QLatin1Char(' ')))
+                continue;
+            for (int i = qMax(from + 1, parts.size() - write.workedOut); i < parts.size(); ++i)
+                parts[i] = QStringLiteral("..");
+            text = parts.join(QLatin1Char(' '));
+        }
+    }
+    return out;
 }
 
 namespace {
@@ -390,6 +409,22 @@ QVector<PlacedField> placedFields(const Row &row)
             const int base = read.fieldsPerItem ? read.first + item * read.itemSize : 0;
             for (const FieldAt &field : read.fields)
                 out << PlacedField{i, field, base + field.offset, item == 0 || item == items - 1};
+        }
+    }
+    return out;
+}
+
+QVector<FieldAt> recordFields(const Read &read, int bytes)
+{
+    if (!read.fieldsDeclared)
+        return {};
+    if (!read.fieldsPerItem)
+        return read.fields;
+    QVector<FieldAt> out;
+    for (int base = read.first; base + read.itemSize <= bytes; base += read.itemSize) {
+        for (FieldAt field : read.fields) {
+            field.offset += base;
+            out << field;
         }
     }
     return out;

@@ -36,7 +36,8 @@ QStringList carriedOnce(const Save &save, QStringList writes);
 QStringList textsJoined(const Save &save, QStringList writes);
 
 // A Save's writes as its comparisons of one field take them: carried bytes
-// told once, split texts joined.
+// told once, split texts joined, the bytes worked out after a record (a
+// weekday) told as none.
 QStringList asFields(const Save &save, const QStringList &writes);
 
 // Whether what a write changed from its read is a text: printable
@@ -81,6 +82,11 @@ struct PlacedField
 };
 
 QVector<PlacedField> placedFields(const Row &row);
+
+// The fields a read declares in their places of its record of bytes bytes:
+// a list's fields of each item for every item it carries (fields of the
+// whole record as they stand). Empty where it declares none.
+QVector<FieldAt> recordFields(const Read &read, int bytes);
 
 // The code a field holds in a record, high byte first (the bus's order);
 // whole: whether the record holds every byte of it.

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QPair>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSlider>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -391,8 +393,14 @@ public:
             if (auto *edit = delay->widgetAs<QLineEdit>(field))
                 connect(edit, &QLineEdit::textEdited, this, [this] { editedByUser = true; });
         }
-        // The edit goes with its Save: nothing is left to ask about.
-        connect(delay->saveButton(), &QPushButton::clicked, this, [this] { editedByUser = false; });
+        // The edit goes with its Save: nothing is left to ask about, unless
+        // the Save failed.
+        connect(delay->saveButton(), &QPushButton::clicked, this,
+                [this] { editSaving = std::exchange(editedByUser, false) || editSaving; });
+        connect(this, &MyDialog::jobFinished, this, [this] {
+            if (std::exchange(editSaving, false) && jobSaidFailure())
+                editedByUser = true;
+        });
         if (fault == Fault::ShownOtherThanSaved) {
             delay->onSaved([this](const QByteArray &record) {
                 auto *steps = delay->widgetAs<QLineEdit>(1);
@@ -589,8 +597,39 @@ public:
         }
     }
 
+    // A tab page looks at its device window's close.
+    void showEvent(QShowEvent *event) override
+    {
+        DevicePage::showEvent(event);
+        if (inTab(fault) && window() != this)
+            window()->installEventFilter(this);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (fault == Fault::TabEscapeClosesWindow && event->key() == Qt::Key_Escape) {
+            window()->close();
+            return;
+        }
+        DevicePage::keyPressEvent(event);
+    }
+
+    // The device window's close, as each tab fault takes it.
+    void windowClosing(QCloseEvent *event)
+    {
+        if (fault == Fault::TabSavesOnClose && editedByUser)
+            delay->saveButton()->click();
+        if (fault == Fault::TabAsksOnCodeCloseOnly && editedByUser && !event->spontaneous())
+            UserPrompt::question(this, QStringLiteral("Prompt"),
+                                 QStringLiteral("The data has been changed,do you want to save it?"));
+        if (fault == Fault::TabCutBySystemClose && event->spontaneous())
+            threadStop();
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched != this && watched == window() && event->type() == QEvent::Close)
+            windowClosing(static_cast<QCloseEvent *>(event));
         if (picture && watched == picture && event->type() == QEvent::MouseButtonPress
             && fault == Fault::PictureFlipsWhileHeld) {
             flipped = !flipped;
@@ -694,7 +733,7 @@ public:
     bool closeKeptForChanges() override
     {
         if ((!editedByUser && fault != Fault::AsksWithNoEdit) || fault == Fault::EscapeClosesUnasked
-            || fault == Fault::DialogClosesUnasked)
+            || fault == Fault::DialogClosesUnasked || std::exchange(closedDuringJob, false))
             return false;
         editedByUser = false;
         if (UserPrompt::question(this, QStringLiteral("Prompt"),
@@ -707,6 +746,15 @@ public:
 
     void closeEvent(QCloseEvent *event) override
     {
+        // The window system's close taken as a close with nothing to ask.
+        if (fault == Fault::SpontaneousCloseUnasked && event->spontaneous()) {
+            QWidget::closeEvent(event);
+            return;
+        }
+        // A close asked while the job runs is made once it has ended, as
+        // the user asked it: nothing is asked then.
+        if (fault == Fault::ClosedUnaskedAfterFailedSave && isThreadRunning())
+            closedDuringJob = true;
         if (editedByUser && fault == Fault::EscapeClosesUnasked)
             UserPrompt::question(this, QStringLiteral("Prompt"),
                                  QStringLiteral("The data has been changed,do you want to save it?"));
@@ -776,7 +824,11 @@ public:
     QPushButton *stepsPainted = nullptr;
     bool takesDrops = false;
     QPushButton *exitButton = nullptr;
+    // ClosedUnaskedAfterFailedSave: a close came while a job ran.
+    bool closedDuringJob = false;
     bool editedByUser = false;
+    // The edit went with a Save still running.
+    bool editSaving = false;
     QSpinBox *repeats = nullptr;
     QLabel *reading = nullptr;
     QRadioButton *inSeconds = nullptr;
@@ -857,6 +909,13 @@ QString pageName(Fault fault)
     case Fault::BacktabMovesRow: return QStringLiteral("PlantedBacktabMovesRow");
     case Fault::DialogClosesUnasked: return QStringLiteral("PlantedDialogClosesUnasked");
     case Fault::RowClickRefusedSilently: return QStringLiteral("PlantedRowClickRefusedSilently");
+    case Fault::SpontaneousCloseUnasked: return QStringLiteral("PlantedSpontaneousCloseUnasked");
+    case Fault::ClosedUnaskedAfterFailedSave: return QStringLiteral("PlantedClosedUnaskedAfterFailedSave");
+    case Fault::TabSound: return QStringLiteral("PlantedTabSound");
+    case Fault::TabEscapeClosesWindow: return QStringLiteral("PlantedTabEscapeClosesWindow");
+    case Fault::TabSavesOnClose: return QStringLiteral("PlantedTabSavesOnClose");
+    case Fault::TabAsksOnCodeCloseOnly: return QStringLiteral("PlantedTabAsksOnCodeCloseOnly");
+    case Fault::TabCutBySystemClose: return QStringLiteral("PlantedTabCutBySystemClose");
     }
     return QString();
 }
@@ -929,7 +988,23 @@ QVector<Fault> faults()
             // closingDuringSave: its button
             Fault::ExitHidesDuringSave,
             // shownAsSent: a painted widget's value
-            Fault::SliderPaintedKept};
+            Fault::SliderPaintedKept,
+            // rowEndAndEscape: the window system's close
+            Fault::SpontaneousCloseUnasked,
+            // closingDuringSave: the close made once a refused save ended
+            Fault::ClosedUnaskedAfterFailedSave,
+            // rowEndAndEscape and closingDeviceWindow: a tab page's roads
+            Fault::TabSound,
+            Fault::TabEscapeClosesWindow,
+            Fault::TabSavesOnClose,
+            Fault::TabAsksOnCodeCloseOnly,
+            Fault::TabCutBySystemClose};
+}
+
+bool inTab(Fault fault)
+{
+    return fault == Fault::TabSound || fault == Fault::TabEscapeClosesWindow || fault == Fault::TabSavesOnClose
+           || fault == Fault::TabAsksOnCodeCloseOnly || fault == Fault::TabCutBySystemClose;
 }
 
 void declareOperations()
@@ -946,6 +1021,7 @@ Conformance::Row row(Fault fault)
     Row out;
     out.pageClass = pageName(fault);
     out.type = 600;
+    out.inTab = inTab(fault);
     out.make = [fault] { return new PlantedPage(fault); };
     // The delay's minutes and steps; channel 1's level, speed and name. A
     // keyed block takes the first reply and checks the key it names: one

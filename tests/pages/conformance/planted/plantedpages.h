@@ -190,7 +190,33 @@ enum class Fault {
     // text of its own, what it paints told in its description) instead of
     // a label.
     SliderPaintedKept,
+    // rowEndAndEscape: a dialog that asks about an edit when its close is
+    // called, and closes over it unasked when the window system closes it
+    // (a spontaneous close event).
+    SpontaneousCloseUnasked,
+    // closingDuringSave: a dialog closed while its save runs, the save
+    // refused, closes once the save has ended without asking about the
+    // edit the save left unwritten.
+    ClosedUnaskedAfterFailedSave,
+    // No fault of the page's: the sound page shown as a tab of a device
+    // window, whose roads rowEndAndEscape and closingDeviceWindow judge as
+    // a tab page's.
+    TabSound,
+    // rowEndAndEscape: a tab page whose Escape closes the device window.
+    TabEscapeClosesWindow,
+    // rowEndAndEscape: a tab page that saves an edit unasked when its
+    // device window closes.
+    TabSavesOnClose,
+    // rowEndAndEscape: a tab page that asks about an edit when its device
+    // window's close is called, and nothing when the window system closes it.
+    TabAsksOnCodeCloseOnly,
+    // closingDeviceWindow: a tab page that ends its jobs when the window
+    // system closes its device window, cutting a Save that runs.
+    TabCutBySystemClose,
 };
+
+// The faults shown as tabs of a device window.
+bool inTab(Fault fault);
 
 // The row's class name of each page ("PlantedSound", "PlantedRepickReadsNothing", ...).
 QString pageName(Fault fault);

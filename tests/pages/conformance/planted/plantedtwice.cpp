@@ -60,6 +60,13 @@ public:
         , fault(fault)
     {
         Block delayBlock = PlantedDelay::delayBlock();
+        // A list of two channels' steps after their count: the second's
+        // beside the table.
+        if (listed())
+            delayBlock.field(QStringLiteral("Second steps:"), Field::u8(2));
+        // A third byte the page keeps without showing it.
+        if (fault == Fault::CellWritesUnshownByte)
+            delayBlock.length(3);
         if (fault == Fault::SecondSaveFromOpening) {
             delayBlock.onCapture([this](QByteArray &record) {
                 if (!stepsTyped && record.size() > 1 && opening.size() > 1)
@@ -72,7 +79,8 @@ public:
             connect(steps, &QLineEdit::textEdited, this, [this] { stepsTyped = true; });
         // The steps' table (none beside the second Save's fault, whose table
         // would show the steps read, not saved: another showing).
-        if (fault == Fault::CellSound || fault == Fault::CellWritesUnread)
+        if (fault == Fault::CellSound || fault == Fault::CellWritesUnread || fault == Fault::CellWritesUnshownByte
+            || listed())
             addTypedTable();
         else if (fault == Fault::CellClampsPastReach || fault == Fault::CellReachSound)
             addReachTable();
@@ -156,9 +164,12 @@ public:
             record[1] = char(cellSteps);
             if (fault == Fault::CellWritesUnread)
                 record[0] = char(cellSteps);
+            if ((fault == Fault::ListCellWritesUnread || fault == Fault::CellWritesUnshownByte) && record.size() > 2)
+                record[2] = char(cellSteps);
         });
     }
 
+    bool listed() const { return fault == Fault::ListCellSound || fault == Fault::ListCellWritesUnread; }
     // The steps in a cell whose line editor takes 0 to 100, standing over
     // it as a list table's editor does.
     void addReachTable()
@@ -216,6 +227,10 @@ QString pageName(Fault fault)
     case Fault::SecondSaveFromOpening: return QStringLiteral("PlantedSecondSaveFromOpening");
     case Fault::CellSound: return QStringLiteral("PlantedCellSound");
     case Fault::CellWritesUnread: return QStringLiteral("PlantedCellWritesUnread");
+    case Fault::ListCellSound: return QStringLiteral("PlantedListCellSound");
+    case Fault::ListCellWritesUnread: return QStringLiteral("PlantedListCellWritesUnread");
+    case Fault::CellWritesUnshownByte: return QStringLiteral("PlantedCellWritesUnshownByte");
+
     case Fault::CellClampsPastReach: return QStringLiteral("PlantedCellClampsPastReach");
     case Fault::CellReachSound: return QStringLiteral("PlantedCellReachSound");
     }
@@ -224,8 +239,16 @@ QString pageName(Fault fault)
 
 QVector<Fault> faults()
 {
-    return {Fault::None, Fault::KeyHandedBack, Fault::SecondSaveFromOpening, Fault::CellSound,
-            Fault::CellWritesUnread, Fault::CellClampsPastReach, Fault::CellReachSound};
+    return {Fault::None,
+            Fault::KeyHandedBack,
+            Fault::SecondSaveFromOpening,
+            Fault::CellSound,
+            Fault::CellWritesUnread,
+            Fault::ListCellSound,
+            Fault::ListCellWritesUnread,
+            Fault::CellWritesUnshownByte,
+            Fault::CellClampsPastReach,
+            Fault::CellReachSound};
 }
 
 QVector<Case> cases()
@@ -237,6 +260,13 @@ QVector<Case> cases()
         {Fault::CellWritesUnread, "keysIntoCells",
          "\"7\" typed on cell 1,1, the Save sent [3002 07 07]: field 1 of 3000 went as it was typed, "
          "and the cell shows [7] without it too: a field the cell writes and no cell of its table reads back"},
+        {Fault::ListCellWritesUnread, "keysIntoCells",
+         "\"7\" typed on cell 1,1, the Save sent [3002 02 07 07]: field 1 of item 2 (byte 2) of 3000 went as it "
+         "was typed, and the cell shows [7] without it too: a field the cell writes and no cell of its table reads "
+         "back"},
+        {Fault::CellWritesUnshownByte, "keysIntoCells",
+         "\"7\" typed on cell 1,1, the Save sent [3002 5a 07 07]: byte 2 of 3000, which no field holds, went from a4 "
+         "to 07: a byte the cell writes that nothing reads back"},
         {Fault::CellClampsPastReach, "beyondReach",
          "field 2 of 3000 held as [ff] at its top end, shown in cell 1,1 (QLineEdit) of QTableWidget, showing [100]: "
          "the untouched Save sent [64] for it"},
@@ -245,7 +275,9 @@ QVector<Case> cases()
 
 QVector<Case> soundTwins()
 {
-    return {{Fault::CellSound, "keysIntoCells", ""}, {Fault::CellReachSound, "beyondReach", ""}};
+    return {{Fault::CellSound, "keysIntoCells", ""},
+            {Fault::ListCellSound, "keysIntoCells", ""},
+            {Fault::CellReachSound, "beyondReach", ""}};
 }
 
 QStringList steps()
@@ -259,6 +291,18 @@ Conformance::Row row(Fault fault)
     Row out = PlantedDelay::delayRow(pageName(fault), [fault] { return new TwicePage(fault); });
     // The odd pattern's first two bytes: 5A and 7F.
     out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")};
+    // The list: its count (2, as the device sets it), then each channel's
+    // steps.
+    if (fault == Fault::ListCellSound || fault == Fault::ListCellWritesUnread)
+        out.reads.first() = read(PlantedDelay::getDelay, QByteArray(), 3, QStringLiteral("Delay"),
+                                 QStringLiteral("Failed To Get Delay!"))
+                                .list(0, 1, 1)
+                                .showingEachItem({numberAt(0)});
+    // Its third byte shows nothing.
+    if (fault == Fault::CellWritesUnshownByte)
+        out.reads.first() = read(PlantedDelay::getDelay, QByteArray(), 3, QStringLiteral("Delay"),
+                                 QStringLiteral("Failed To Get Delay!"))
+                                .showing({numberAt(0), numberAt(1)});
     return out;
 }
 

@@ -26,6 +26,15 @@ enum class Fault {
     // sound twin sends them as the steps alone.
     CellSound,
     CellWritesUnread,
+    // keysIntoCells, over a list (a count, then an item of steps per
+    // channel): the steps typed into the first item's cell go out as that
+    // item's and, unread by any cell, as the second item's too; its sound
+    // twin sends them as the first item's alone.
+    ListCellSound,
+    ListCellWritesUnread,
+    // keysIntoCells: the steps typed into the cell go out as the steps and
+    // as a third byte of the record, which nothing shows.
+    CellWritesUnshownByte,
     // beyondReach: the steps in a cell whose editor takes 0 to 100; steps
     // read past 100 are shown and sent as 100, while its sound twin shows
     // and sends them as read until the user types there.

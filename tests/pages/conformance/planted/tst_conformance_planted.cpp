@@ -240,6 +240,11 @@ private slots:
         // during a job with the job's words: passed.
         QTest::newRow(qPrintable(heldByBase + QStringLiteral(" roadsDuringJob")))
             << heldByBase << QStringLiteral("roadsDuringJob") << false << QString();
+        // The sound page as a tab of a device window: its roads over an edit
+        // and its window closed during its jobs.
+        for (const char *step : {"rowEndAndEscape", "closingDeviceWindow"})
+            QTest::newRow(qPrintable(Planted::pageName(Fault::TabSound) + QLatin1Char(' ') + QLatin1String(step)))
+                << Planted::pageName(Fault::TabSound) << QString::fromLatin1(step) << false << QString();
         // Every road closing a dialog during its save: Escape, its window's
         // close and its Exit (held with the job) let the save end.
         QTest::newRow(qPrintable(sound + QStringLiteral(" closingDuringSave")))
@@ -286,7 +291,7 @@ private slots:
              "selected to row 1 current, [1] selected"},
             {Fault::DialogClosesUnasked, "rowEndAndEscape",
              "over an edit of Delay the dialog closed unasked, the edit neither kept nor sent, by the window's close, "
-             "Escape"},
+             "the window system's close, Escape"},
             {Fault::RowClickRefusedSilently, "roadsDuringJob",
              "a row clicked was refused without the job's words: a click on a row of"},
             {Fault::DropTakenDuringJob, "roadsDuringJob",
@@ -296,6 +301,21 @@ private slots:
              "\"Exit\" clicked asked nothing and the window is closed"},
             {Fault::AsksWithNoEdit, "rowEndAndEscape",
              "with no edit, the window's close asked \"The data has been changed,do you want to save it?\""},
+            {Fault::SpontaneousCloseUnasked, "rowEndAndEscape",
+             "over an edit of Delay the window's close asks \"The data has been changed,do you want to save it?\"; "
+             "the window system's close asked nothing and the window is closed"},
+            {Fault::ClosedUnaskedAfterFailedSave, "closingDuringSave",
+             "the dialog went unasked once the save ended, where closed so at rest over the same edit it asks "
+             "\"The data has been changed,do you want to save it?\""},
+            {Fault::TabEscapeClosesWindow, "rowEndAndEscape", "Escape over an edit of Delay closed the device window"},
+            {Fault::TabSavesOnClose, "rowEndAndEscape",
+             "the device window's close over an edit of Delay asked nothing and sent [3002 "},
+            {Fault::TabAsksOnCodeCloseOnly, "rowEndAndEscape",
+             "over an edit of Delay the device window's close asked \"The data has been changed,do you want to save "
+             "it?\" and the window is closed; the window system's close of the device window asked nothing"},
+            {Fault::TabCutBySystemClose, "closingDeviceWindow",
+             "Delay: the device window closed by the window system while the Save's write was held went at once, the "
+             "Save cut off"},
             {Fault::ExitHidesDuringSave, "closingDuringSave",
              "P6 closed by its button during a save of Delay: closed while its write [3002 5b 7f] was held, and said "
              "nothing"},
