@@ -358,6 +358,9 @@ Row colourScenePage(bool rgbw, bool comments = true)
     const QString name = rgbw ? QStringLiteral("DaliSceneDlg RGBW") : QStringLiteral("DaliSceneDlg colour temperature");
     Row r{comments ? name : name + QStringLiteral(" without comments"), comments ? 7081 : 7080, {}, {}};
     r.make = [] { return PageRegistry::create(QStringLiteral("DaliSceneDlg"), nullptr); };
+    // The program shows the scene page as a tab of the DALI device window,
+    // whatever sub-page the channel calls for.
+    r.inTab = true;
     const uchar kind = rgbw ? 3 : 2;
     const uchar colourType = rgbw ? 0x80 : 0x20;
     if (rgbw)
