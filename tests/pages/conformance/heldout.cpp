@@ -254,6 +254,15 @@ const QHash<Key, Entry> &table()
                         Entry{QStringLiteral("the cleared range's maximum slider stands held at its end, 100, as a "
                                              "read maximum of 6500 K or more sets it"),
                               {}, QString()});
+        // One entry per key: over zeros the range, over odd the 0 K rows.
+        for (const char *row : {"DaliSceneDlg colour temperature", "DaliSceneDlg colour temperature without comments"})
+            because(QStringLiteral("P5 typed as shown"), QLatin1String(row),
+                    QStringLiteral("a range slider re-entered over a range read as 0 takes its end's kelvin, and "
+                                   "every ticked colour temperature row then shows, and sends, its place in the new "
+                                   "range; a ticked row showing 0 K (a mirek above 10000) has no mirek: touched, it "
+                                   "goes out as no value, 0xFFFF, and reads back as \"MASK\"; both as its "
+                                   "description asks"),
+                    {QStringLiteral("Scene Information")}, {Pattern::Zeros, Pattern::Odd});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate17"),
                 QStringLiteral("the mode combo fills nothing: it shows the record's disarming slots in the same "
                                "rows (a view of other bytes read), and those rows' mode boxes, re-entered as shown, "

@@ -423,6 +423,12 @@ Row colourScenePage(bool rgbw, bool comments = true)
     for (int b = 0; b < 4; ++b)
         scenes.writes << write(0x2004, bytes("0D01") + one(b), blocks + b);
     scenes.edit = tickFirstShownBox;
+    // An RGBW box of Power On, System Failure or the Channel Test ticked
+    // paints its swatch black and its white 0, in both directions.
+    if (rgbw)
+        scenes.boxSetsField = QStringLiteral("an RGBW box of Power On, System Failure or the Channel Test, ticked "
+                                             "again, sets its colour to black and its white to 0 and sends that, "
+                                             "as its description asks");
     // The Channel Test shows the channel's current setting, which Send puts
     // on the channel and Save does not write.
     scenes.showsStatus = [](const QWidget *widget) {
