@@ -148,8 +148,11 @@ private slots:
         ModeDialog *dialog = sensor ? static_cast<ModeDialog *>(&remote) : &panel;
         sensor ? open(remote, type, {"Single On", "Unknown"}) : open(panel, type, {"Single On", "Unknown"});
         QCOMPARE(items(openRow(dialog, 0, 2)), offered);
-        // A text not offered shows the first mode; selecting picks nothing.
-        QCOMPARE(openRow(dialog, 1, 2)->currentText(), QStringLiteral("Invalid"));
+        // A text not offered is said as read, no mode current, as it goes
+        // back untouched; opening the row picks nothing.
+        QComboBox *notOffered = openRow(dialog, 1, 2);
+        QCOMPARE(notOffered->currentIndex(), -1);
+        QCOMPARE(notOffered->placeholderText(), QStringLiteral("Unknown"));
         QVERIFY(!dialog->isModified());
     }
 
