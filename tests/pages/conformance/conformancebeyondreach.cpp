@@ -19,6 +19,10 @@
 //    past the end that takes widgets' input away (a level 255 the page
 //    reads as "not in the scene") leaves nothing to touch: that round is
 //    held out.
+// Where no code lies below a field's bottom end, a code the Save declares
+// its widgets show at that end without being its code (a level finer than
+// its slider's percent) is held there instead: untouched it goes as read,
+// keyed or turned at the end the end goes.
 // A field over a byte the device holds fixed cannot be held at an end, and
 // is left out. A date edit is stepped to its ends section by section where
 // its end will not be typed whole, so its day, month and year bytes are held
@@ -80,6 +84,9 @@ struct Reached
     quint32 bottom = 0;
     quint32 aboveTop = 0;
     quint32 belowBottom = 0;
+    // belowBottom is a code the Save declares its widgets show at the
+    // bottom end, not one past it.
+    bool shownAtBottom = false;
     int item = -1;
 };
 
@@ -396,6 +403,14 @@ void Runner::beyondReach()
                 const quint32 span = qMax<quint32>(1, (one.top - one.bottom) / 2);
                 one.aboveTop = qMin<quint64>(quint64(one.top) + span, last);
                 one.belowBottom = one.bottom > span ? one.bottom - span : 0;
+                // No code below the bottom end: a code the Save declares shown
+                // at that end is held in its place.
+                const quint32 shownAtBottom = quint32(pressed.shownAtBottom);
+                if (one.belowBottom == one.bottom && pressed.shownAtBottom >= 0 && shownAtBottom > one.bottom
+                    && shownAtBottom < one.top) {
+                    one.belowBottom = shownAtBottom;
+                    one.shownAtBottom = true;
+                }
                 reached << one;
             }
             if (reached.isEmpty()) {
@@ -442,6 +457,19 @@ void Runner::beyondReach()
                         continue;
                     ++judged;
                     const quint32 went = codeIn(sent.records.value(one.read), one.at);
+                    // A code shown at the end without being its code is no end:
+                    // untouched, it goes as read.
+                    if (!top && one.shownAtBottom) {
+                        if (went != beyond(one))
+                            faults << named + QStringLiteral("%1 held as %2, which its widget shows at the bottom end "
+                                                             "(%3): its untouched Save sends %4 [%5], not the code read")
+                                          .arg(fieldName(one))
+                                          .arg(beyond(one))
+                                          .arg(endOf(one))
+                                          .arg(went)
+                                          .arg(asText(sent.wrote).join(QStringLiteral(", ")));
+                        continue;
+                    }
                     if (atClick == atEnd && went != codeIn(sentAtEnd.records.value(one.read), one.at))
                         faults << named + QStringLiteral("%1 held as %2 past the %3 end (%4): the group shows what it shows over "
                                                  "that end, its untouched Save sends %5 [%6]")

@@ -324,6 +324,10 @@ Row scenePage()
     sceneComments(r, group);
     Save levels = save(group, {write(0x2004, bytes("0501"), 2)});
     levels.edit = tickFirstShownBox;
+    // A level shows as the integer part of its percent (level x 100 / 254):
+    // level 2 shows 0 %, whose level is 0; nothing lies below 0, and above
+    // 254 only 255, no level at all.
+    levels.shownAtBottom = 2;
     r.saves << levels;
     r.spoiledReads = {0, 1, 2, 3, 4, 18};
     // The odd pattern: channel kind 0x5A (plain, the level sub-page with
