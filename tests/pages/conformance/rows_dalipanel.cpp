@@ -459,7 +459,12 @@ Row colourScenePage(bool rgbw, bool comments = true)
         return nullptr;
     };
     r.saves << send;
-    r.spoiledReads = comments ? QVector<int>{0, 1, 2, 3, 6, 7, 22} : QVector<int>{0, 1, 2, 3, 6};
+    // Spoiled: the comment, the information, the setting, the first and
+    // the last block, the first scene comment (a failed scene comment holds
+    // the colour scenes as any other does; the level row judges the last).
+    // Without comments the colour scenes are read and held as with them:
+    // only the comment shown otherwise and one record of the rest.
+    r.spoiledReads = comments ? QVector<int>{0, 1, 2, 3, 6, 7} : QVector<int>{0, 1};
     // The odd pattern: the channel's comment (where the gateway keeps scene
     // comments it is edited, scene 1's beside it); the Channel Test level
     // 0x5A (colour temperature: an arc level, 90 x 100 / 254: 35; RGBW: a
