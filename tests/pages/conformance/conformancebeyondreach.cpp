@@ -559,8 +559,13 @@ void Runner::beyondReach()
                     }
                     touchEvery();
                     const QStringList atClick = seen();
-                    const QString road = QStringLiteral("every field past its %1 end, each widget %2 there")
-                                             .arg(end, wheel ? QStringLiteral("turned by the wheel")
+                    const bool anyShownAtEnd = !top && std::any_of(reached.cbegin(), reached.cend(),
+                                                                   [](const Reached &one) { return one.shownAtBottom; });
+                    const QString road = QStringLiteral("every field past its %1 end%2, each widget %3 there")
+                                             .arg(end,
+                                                  anyShownAtEnd ? QStringLiteral(" or shown there without being its code")
+                                                                : QString(),
+                                                  wheel ? QStringLiteral("turned by the wheel")
                                                              : top ? QStringLiteral("keyed Right, Up, PageUp, End")
                                                                    : QStringLiteral("keyed Left, Down, PageDown, Home"));
                     const Click sent = click();
