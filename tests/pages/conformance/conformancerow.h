@@ -662,6 +662,12 @@ struct Save
     // another), which a pick alone leaves as it stands: an edit is weighed
     // by the number it shows, not by its digits.
     bool decimalsByValue = false;
+    // A code its sliders show at their bottom end though it is not that
+    // end's code (a level finer than the percent its slider shows), for
+    // fields with no code below the end to hold: held there in its place,
+    // its untouched Save sends it as read and a key or the wheel at the end
+    // sends the end. -1: none.
+    int shownAtBottom = -1;
 };
 
 // A value the page shows for the odd pattern, written out from the page's

@@ -277,7 +277,7 @@ private slots:
         // saved as a record or sent as a command, shown always or under a mode.
         for (const PlantedShown::Fault fault :
              {PlantedShown::Fault::SliderShownAsRead, PlantedShown::Fault::SliderShownAsReadByCommand,
-              PlantedShown::Fault::SliderShownAsReadUnderMode})
+              PlantedShown::Fault::SliderShownAsReadUnderMode, PlantedShown::Fault::HalfStepsSentAsRead})
             QTest::newRow(qPrintable(PlantedShown::pageName(fault) + QStringLiteral(" beyondReach")))
                 << PlantedShown::pageName(fault) << QStringLiteral("beyondReach") << false << QString();
         // The sound page passes each of those steps.
