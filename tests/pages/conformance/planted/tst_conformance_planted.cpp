@@ -4,6 +4,7 @@
 // page and one step (this program started again with -planted), so a step's
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
+#include "plantedagain.h"
 #include "plantedlist.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
@@ -213,6 +214,21 @@ private slots:
         QTest::newRow("PlantedSecondListSound windowFromFailedList")
             << PlantedList::pageName(PlantedList::Fault::SecondListSound) << QStringLiteral("windowFromFailedList")
             << false << QString();
+        // The page's Read over a read that failed: refusing fails, reading
+        // again passes.
+        QTest::newRow("PlantedReadRefusedAfterFailure readAgainAfterFailure")
+            << PlantedAgain::pageName(PlantedAgain::Fault::ReadRefusedAfterFailure)
+            << QStringLiteral("readAgainAfterFailure") << true << QStringLiteral("it asked nothing again");
+        QTest::newRow("PlantedReadAgainSound readAgainAfterFailure")
+            << PlantedAgain::pageName(PlantedAgain::Fault::ReadAgainSound) << QStringLiteral("readAgainAfterFailure")
+            << false << QString();
+        // A block whose Save the failed read refuses, left live, fails; held, passes.
+        QTest::newRow("PlantedHeldBesideLive blockReadFailed")
+            << PlantedAgain::pageName(PlantedAgain::Fault::HeldBesideLive) << QStringLiteral("blockReadFailed") << true
+            << QStringLiteral("inputs of Delay, whose Saves it refuses, take input over the failed read: ThreadLineEdit");
+        QTest::newRow("PlantedHeldBesideSound blockReadFailed")
+            << PlantedAgain::pageName(PlantedAgain::Fault::HeldBesideSound) << QStringLiteral("blockReadFailed")
+            << false << QString();
         // The slider whose label shows the steps as read, beyond its end too,
         // saved as a record or sent as a command, shown always or under a mode.
         for (const PlantedShown::Fault fault :
@@ -358,6 +374,7 @@ private slots:
 int main(int argc, char **argv)
 {
     Planted::declareOperations();
+    PlantedAgain::declareOperations();
     // -planted PAGE: the runner's program over that page alone.
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-planted") != 0)
@@ -382,6 +399,10 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        for (const PlantedAgain::Fault fault : PlantedAgain::faults()) {
+            if (PlantedAgain::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedAgain::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
