@@ -13,7 +13,7 @@
 //    left, then a Save clicked: the click's own focus move picks the number,
 //    and the Save still sends, or says why not. Never nothing in silence.
 //    The same pressed on a button that takes no focus (the number stays
-//    unpicked). What goes out is the typed number's records as the same
+//    unpicked), and the button reached by Tab and pressed by Space. What goes out is the typed number's records as the same
 //    Save sends them after the number picked at rest, or as the device holds
 //    them (an edit made before the pick was of the number read), its texts
 //    unlike the number read's; none under the number read, also under a key
@@ -896,8 +896,14 @@ void Runner::pressAfterTypedPick()
     // Pressed as a mouse makes it (the button down moves the focus: the
     // field's pick may start its read then, the button up clicks), and by a
     // button that takes no focus (the field keeps it: no pick is made).
-    for (const bool focusMoves : {true, false}) {
-        const QString road = focusMoves ? QStringLiteral("clicked") : QStringLiteral("clicked keeping the focus");
+    // And from the keyboard: Tab onto the button (the field's edit ends and
+    // its read holds the button, whose focus moves on), then Space.
+    enum class Road { Click, ClickKeepingFocus, TabThenSpace };
+    for (const Road by : {Road::Click, Road::ClickKeepingFocus, Road::TabThenSpace}) {
+        const bool focusMoves = by != Road::ClickKeepingFocus;
+        const QString road = by == Road::Click            ? QStringLiteral("clicked")
+            : by == Road::ClickKeepingFocus ? QStringLiteral("clicked keeping the focus")
+                                            : QStringLiteral("reached by Tab and pressed by Space");
         Typed now = typed(false);
         if (!now.edit)
             return;
@@ -922,7 +928,10 @@ void Runner::pressAfterTypedPick()
         const QStringList untouched = asText(typedUntouched(*device, row, pressed, now.read, other));
         Parts::keysWait(false);
         QApplication::setActiveWindow(button->window());
-        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        if (by == Road::TabThenSpace)
+            button->setFocus(Qt::TabFocusReason);
+        else
+            QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         const bool readStarted = at->isThreadRunning();
         const bool focusLeft = !focusMoves && QApplication::focusWidget() != now.edit;
         // What the press did is what came after the read its focus move
@@ -939,7 +948,12 @@ void Runner::pressAfterTypedPick()
             answeredBefore = device->answeredInOrder().size();
             askedBefore = asked.size();
         });
-        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        if (by == Road::TabThenSpace) {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : button->window(), Qt::Key_Space);
+        } else {
+            QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        }
         Parts::keysWait(true);
         PageFixture::waitIdle(at);
         // A press kept for the end of the job its click started runs then.
@@ -966,7 +980,9 @@ void Runner::pressAfterTypedPick()
         if (wrote.isEmpty() && messages.isEmpty() && asked.size() == askedBefore)
             faults << what
                           + QStringLiteral(": it sent nothing and said nothing%1 (asked [%2])")
-                                .arg(readStarted ? QStringLiteral(" after the read its click started") : QString(),
+                                .arg(!readStarted              ? QString()
+                                         : by == Road::TabThenSpace ? QStringLiteral(" after the read its Tab started")
+                                                                    : QStringLiteral(" after the read its click started"),
                                      asText(device->answeredInOrder()).join(QStringLiteral(", ")));
         // Each record the Save sends after the pick at rest goes out as then:
         // the typed number's, under that number (or it is not sent, and the

@@ -238,6 +238,16 @@ struct Read
             fixed << ByteAt(offset + i, uchar(bytes.constData()[i]));
         return *this;
     }
+    // An ASCII text and its ending zero the device holds from offset on
+    // as each case starts, the pattern's bytes after it (a comment a user
+    // can type back, whose bytes read are no code of what it shows).
+    Read &startingWithText(int offset, const char *text)
+    {
+        const QByteArray bytes(text);
+        for (int i = 0; i <= bytes.size(); ++i)
+            startsWith << ByteAt(offset + i, uchar(bytes.constData()[i]));
+        return *this;
+    }
     Read &byButton(const QString &text)
     {
         button = text;

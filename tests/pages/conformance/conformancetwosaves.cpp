@@ -51,6 +51,14 @@ struct Left
     QMap<QString, QMap<qint64, QString>> rows;
 };
 
+// A table whose cells the step types: one that picks nothing, or a list
+// that picks by its rows whose first row is the one picked already (a
+// comment typed there reads nothing anew).
+bool typedWithoutPick(QTableWidget *table, const QSet<QWidget *> &selectors)
+{
+    return !selectors.contains(table) || table->currentRow() == 0;
+}
+
 } // namespace
 
 void Runner::twoSavesInOneWindow_data()
@@ -200,7 +208,8 @@ void Runner::twoSavesInOneWindow()
             const QList<QTableWidget *> found = box ? box->findChildren<QTableWidget *>() : QList<QTableWidget *>();
             QVector<QTableWidget *> typed;
             for (QTableWidget *table : found) {
-                if (shownOn(table, probe.get()) && table->isEnabled() && table->rowCount() > 0 && !besides.contains(table))
+                if (shownOn(table, probe.get()) && table->isEnabled() && table->rowCount() > 0
+                    && typedWithoutPick(table, besides))
                     typed << table;
             }
             for (int t = 0; t < typed.size(); ++t) {
@@ -214,7 +223,7 @@ void Runner::twoSavesInOneWindow()
                                         for (QTableWidget *table : group ? group->findChildren<QTableWidget *>()
                                                                          : QList<QTableWidget *>()) {
                                             if (shownOn(table, page) && table->isEnabled() && table->rowCount() > 0
-                                                && !Parts::selectorsOn(page, row).contains(table))
+                                                && typedWithoutPick(table, Parts::selectorsOn(page, row)))
                                                 now << table;
                                         }
                                         QTableWidget *table = now.value(t);

@@ -208,6 +208,9 @@ Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int 
     for (int unit = 0; unit < 2; ++unit)
         r.reads << read(0x2024, QByteArray(1, char(0x90)) + char(unit), 20, list, commentFailed.arg(unit + 1))
                        .showing({textAt(0, 20)});
+    // Unit 0's comment starts as a text the user can type back, bytes no
+    // text shows after its zero: typed back, it goes as the text's code.
+    r.reads[r.reads.size() - 2].startingWithText(0, "Hall");
     // The group status: power (kept on: the set point shows only then, and
     // in a mode other than fan), mode, fan speed, set point, two bytes
     // skipped, room temperature.
@@ -496,6 +499,11 @@ Row trvGatewayPage()
         // Each channel's values, where its description puts them (reply
         // byte 3 is record byte 0; bytes 0 to 4 are not looked at).
         r.reads[r.reads.size() - 2].showing({textAt(0, 20)});
+        // The first channel's comment starts as a text the user can type
+        // back, its ending zero followed by bytes no text shows: typed back,
+        // it goes as the code of the text, not as the bytes first read.
+        if (index == 0)
+            r.reads[r.reads.size() - 2].startingWithText(0, "Hall");
         r.reads.last().showing({choiceAt(5), textAt(6, 4), textAt(10, 16), textAt(26, 10), choiceAt(36), numberAt(37),
                                 numberAt(38), numberAt(39)});
     }

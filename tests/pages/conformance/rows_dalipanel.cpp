@@ -373,7 +373,9 @@ Row controlPage()
                            .withFixed(0, 2)
                            .showing({numberAt(1)}));
     const int comment = r.reads.size();
-    r.reads << pressed(commentRead(0xF00E, 1, devices, "Channel").showing({textAt(0, 20)}));
+    // The comment starts as a text the user can type back, bytes no text
+    // shows after its zero.
+    r.reads << pressed(commentRead(0xF00E, 1, devices, "Channel").showing({textAt(0, 20)}).startingWithText(0, "Hall"));
     // A colour-temperature channel (kind 2, colour type 0x20): its range's
     // minimum and maximum (mirek) place the setting's colour temperature on
     // the slider; the physical range and the power-on and failure settings
@@ -437,10 +439,10 @@ Row controlPage()
         r.unread << Unread{devices, QString::fromLatin1(text),
                            QStringLiteral("selects another device of the grid and reads what it has (version, type, "
                                           "comment, setting): writes nothing")};
-    // Device 1 pressed: version 0x7F; its comment; its level 0x5A (90 x 100
+    // Device 1 pressed: version 0x7F; its comment "Hall"; its level 0x5A (90 x 100
     // / 254: 35).
     r.shows << Shown{QStringLiteral("Status"), QStringLiteral("label 0X7F")}
-            << Shown{QStringLiteral("Channel Comment"), QStringLiteral("edit ") + oddComment()}
+            << Shown{QStringLiteral("Channel Comment"), QStringLiteral("edit Hall")}
             << Shown{QStringLiteral("Channel Test"), QStringLiteral("edit 35")};
     return r;
 }

@@ -397,6 +397,11 @@ QVector<Row> waterMeterRows()
         row.reads << read(0x2024, sub(0x5E, uchar(slot)), 20, group,
                           QStringLiteral("Failed To Get %1th Comment (Time Out)!").arg(slot + 1), f8)
                          .showing({textAt(0, 20)});
+        // The first slot's comment starts as a text the user can type back,
+        // bytes no text shows after its zero: typed back, it goes as the
+        // text's code.
+        if (slot == 0)
+            row.reads.last().startingWithText(0, "Hall");
         general.writes << write(0x2024, sub(0x5F, uchar(slot)), 2 + slot);
     }
     general.writes << write(0x2024, bytes("5D"), 1);
