@@ -69,7 +69,10 @@ TimePage::TimePage(const char *className, bool withLocation, QWidget *parent)
     auto *dateGrid = new QGridLayout(dateGroup);
     dateEdit = new ThreadDateEdit(QDate::currentDate(), dateGroup);
     dateEdit->setCalendarPopup(true);
-    // Its earliest date stands for none: shown blank (showNoTime).
+    // The year byte holds 2000 to 2255: the edit reaches no day its Save
+    // could not send. The day before the first stands for none: shown blank
+    // (showNoTime) until a read gives a day.
+    dateEdit->setDateRange(clockDay().firstDay().addDays(-1), clockDay().lastDay());
     dateEdit->setSpecialValueText(QStringLiteral(" "));
     weekdayLabel = new ThreadLabel(dateGroup);
     const QPalette contrast = textPaletteForBackground(palette().color(QPalette::Base), 0);
@@ -645,6 +648,9 @@ void TimePage::showTime(const QByteArray &record)
     // touched, which then steps from the record's day for none.
     const Field day = clockDay().noDaySaidAsRead();
     const QString asRead = day.unshownText(record);
+    // A day read: the blank day for none is no longer one to step to.
+    dateEdit->setSpecialValueText(QString());
+    dateEdit->setMinimumDate(day.firstDay());
     if (!asRead.isEmpty()) {
         SpinReach::showRead(dateEdit, QDate(), asRead, day.dayForNone());
         // The weekday its Save names.
@@ -670,8 +676,13 @@ void TimePage::showNoTime()
 {
     timeRead = false;
     timeHeld.clear();
-    weekdayLabel->setText(QString());
+    // A day said as read no longer waits for its touch.
+    SpinReach::showRead(dateEdit, clockDay().firstDay(), QString());
+    dateEdit->setSpecialValueText(QStringLiteral(" "));
+    dateEdit->setMinimumDate(clockDay().firstDay().addDays(-1));
     dateEdit->setDate(dateEdit->minimumDate());
+    // The blank day names no weekday (each move of the date named one).
+    weekdayLabel->setText(QString());
     dateEdit->setEnabled(false);
     for (ThreadSpinBox *box : clock) {
         box->setValue(0);

@@ -510,6 +510,45 @@ private slots:
         ClockDayCases::compareShown(page.dateEdit, asRead, shown);
     }
 
+    // The year byte holds 2000 to 2255: the date edit steps to no year
+    // beyond them, so a step past either end leaves the day shown, and that
+    // day goes (with its weekday, Sunday 0).
+    void dateStaysWithinItsYears_data()
+    {
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<int>("steps");   // the year stepped once: up (1) or down (-1)
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QByteArray>("written");
+        // Saturday 1 January 2000, 10:20:30.
+        QTest::newRow("1/1/2000 year down") << hex("00 01 01 0a 14 1e") << -1
+                                            << QDate(2000, 1, 1) << hex("00 01 01 0a 14 1e 06");
+        // Monday 31 December 2255.
+        QTest::newRow("31/12/2255 year up") << hex("ff 0c 1f 0a 14 1e") << 1
+                                            << QDate(2255, 12, 31) << hex("ff 0c 1f 0a 14 1e 01");
+    }
+
+    void dateStaysWithinItsYears()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(int, steps);
+        QFETCH(QDate, shown);
+        QFETCH(QByteArray, written);
+        answerEverything();
+        device->setReply(0xDA00, hex("f8") + read);
+        device->setReply(0xDA02, hex("f8"));
+        Probe0 page;
+        QVERIFY(openAndRead(page, 0x80B8));
+        // The year picked once the edit has the focus, which picks its own.
+        page.dateEdit->setFocus();
+        page.dateEdit->setCurrentSection(QDateTimeEdit::YearSection);
+        QTest::keyClick(page.dateEdit, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(page.dateEdit->text(), shown.toString(page.dateEdit->displayFormat()));
+        device->clearRequests();
+        page.saveTimeButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xDA02), QList<QByteArray>{written});
+    }
+
     // The date's Save sends the page's date and time: never before the
     // device's own were read (not today and 00:00:00 after a failed read).
     void timeSaveNeedsARead_data()

@@ -97,7 +97,9 @@ struct Steppable
 // The fields of the Save's mirrored records a widget can step: numbers
 // declared one or two bytes wide, no text and no float. Of a list, the
 // fields of the one item a write sends whole (a schedule's record written
-// alone), where they stand in the list's record.
+// alone), where they stand in the list's record; a list whose fields are
+// declared where each stands in the record (the items shown, not every one
+// carried) gives those that lie in the item.
 std::vector<Steppable> steppableFields(const Row &row, const Save &save)
 {
     std::vector<Steppable> out;
@@ -107,22 +109,29 @@ std::vector<Steppable> steppableFields(const Row &row, const Save &save)
         const Read &read = row.reads.at(write.mirrors);
         int itemAt = 0;
         int item = -1;
+        int itemEnd = read.length;
         if (read.fieldsPerItem || read.countOffset >= 0) {
             const int end = write.to < 0 ? read.length : write.to;
-            const bool oneItem = read.fieldsPerItem && read.countOffset >= 0 && write.from >= read.first
+            const bool oneItem = read.countOffset >= 0 && write.from >= read.first
                                  && (write.from - read.first) % read.itemSize == 0
                                  && end - write.from == read.itemSize;
             if (!read.fieldsDeclared || !oneItem)
                 continue;
             itemAt = write.from;
+            itemEnd = end;
             item = (write.from - read.first) / read.itemSize;
         } else if (!read.fieldsDeclared) {
             continue;
         }
         for (int f = 0; f < read.fields.size(); ++f) {
-            const FieldAt &field = read.fields.at(f);
+            FieldAt field = read.fields.at(f);
             if (field.text || field.floating != FieldAt::Float::None || field.width > 2)
                 continue;
+            if (item >= 0 && !read.fieldsPerItem) {
+                if (field.offset < itemAt || field.offset + field.width > itemEnd)
+                    continue;
+                field.offset -= itemAt;
+            }
             Steppable one;
             one.read = write.mirrors;
             one.field = f;

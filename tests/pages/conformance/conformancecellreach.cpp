@@ -6,7 +6,10 @@
 // that shows the field is the one of the group's tables that shows otherwise
 // over the two. Over each end the field is held at:
 //  - untouched, the Save sends the bytes read;
-//  - the cell's editor opened as the user opens it and closed with Return,
+//  - the cell's editor opened as the user opens it (a click; where that
+//    opens none over it, another item picked in a choice of its row that
+//    the click opens: a channel put in the scene shows its state's editor)
+//    and closed with Return,
 //    nothing typed: the Save sends the bytes read (an editor that opens at
 //    its own end and takes that as the user's value changes what goes);
 //  - the editor opened and keyed at that end (Right, Up, PageUp, End; at the
@@ -17,11 +20,17 @@
 //    two values sent is one shown and another sent), the cell over the
 //    bytes read must show otherwise than over the value the touch sent read
 //    anew, and the cell after the touch shows what that value shows read
-//    anew. A line editor no key moves is touched by its text retyped.
+//    anew. A line editor no key moves is touched by its text retyped, an
+//    editor made of line fields (a colour's level, hue and saturation) by
+//    each field's text retyped.
 //  - an editor that opens showing all its cell shows (its fields and their
 //    separators) over the value the touch sent opens so over the bytes read
 //    too: a time control opening at 60:13:5 under a cell of 109:13:5 shows
-//    one value while the other goes.
+//    one value while the other goes. An editor of fields whose numbers are
+//    its cell's over the value the touch sent shows the cell's numbers over
+//    the bytes read too ("Level:255%;..." opening with its level at 100).
+// A column whose rows open editors of other kinds (a row's kind picks its
+// cell's editor) is judged once for each kind.
 // The bytes are read by the row's fields from what went out; a field a Save
 // of changed records does not send is as the device holds it.
 #include "conformancerunner.h"
@@ -41,6 +50,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPoint>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -109,7 +119,8 @@ QString hex(const QByteArray &bytes)
 }
 
 // The widgets of a cell's editor a key at an end moves: the editor itself
-// or its spin boxes, sliders and combos; a line edit of its own else.
+// or its spin boxes, sliders and combos; a line edit of its own else, or the
+// line edits it is made of (a colour's level, hue and saturation fields).
 QVector<QWidget *> keyedIn(QWidget *editor)
 {
     QVector<QWidget *> out;
@@ -126,9 +137,26 @@ QVector<QWidget *> keyedIn(QWidget *editor)
             out << inside;
     }
     if (out.isEmpty()) {
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             out << line;
+            return out;
+        }
+        for (QLineEdit *field : editor->findChildren<QLineEdit *>()) {
+            if (field->isEnabled() && !field->isReadOnly() && field->isVisibleTo(editor))
+                out << field;
+        }
     }
+    return out;
+}
+
+// The numbers a text shows, in order: "Level:150%;Hue:12;Saturation:34;"
+// and an editor's fields 150, 12 and 34 show the same.
+QStringList numbersIn(const QString &text)
+{
+    QStringList out;
+    QRegularExpressionMatchIterator found = QRegularExpression(QStringLiteral("-?\\d+")).globalMatch(text);
+    while (found.hasNext())
+        out << found.next().captured();
     return out;
 }
 
@@ -186,8 +214,53 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
         return QStringLiteral("field %1 of %2").arg(one.number + 1).arg(readName(row.reads.at(one.read)));
     };
 
+    const auto closeEditor = [&] {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && page->isAncestorOf(focus))
+            QTest::keyClick(focus, Qt::Key_Return);
+        PageFixture::waitIdle(page);
+    };
+    // A cell's editor opened as the user opens it: a click; where the click
+    // opens none over it but opens a choice in another cell of its row (a
+    // channel taking part in the scene or not), that choice's other items
+    // picked in turn until one opens it ("Enable" shows the state's editor).
+    QString road;
+    const auto openAsUser = [&](QTableWidget *table, int r, int c) -> QWidget * {
+        road.clear();
+        QWidget *editor = openCell(table, r, c, page);
+        if (editor || !table->inherits("MultiListCtrl"))
+            return editor;
+        for (int other = 0; other < table->columnCount(); ++other) {
+            auto *choice = other == c ? nullptr : qobject_cast<QComboBox *>(table->cellWidget(r, other));
+            for (int i = 0; choice && choice->isEnabled() && i < choice->count(); ++i) {
+                if (i == choice->currentIndex())
+                    continue;
+                pick(choice, i);
+                PageFixture::waitIdle(page);
+                if (QWidget *over = table->cellWidget(r, c)) {
+                    road = QStringLiteral("\"%1\" picked in cell %2,%3").arg(choice->itemText(i)).arg(r + 1).arg(other + 1);
+                    return over;
+                }
+                choice = qobject_cast<QComboBox *>(table->cellWidget(r, other));
+            }
+        }
+        return nullptr;
+    };
+    // The class of the editor a cell opens as the user opens it.
+    const auto openedKind = [&](int t, int r, int c) {
+        QTableWidget *table = tablesNow().value(t);
+        QWidget *editor = table && r < table->rowCount() ? openAsUser(table, r, c) : nullptr;
+        const QString kind = editor ? QString::fromLatin1(editor->metaObject()->className()) : QStringLiteral("no editor");
+        if (editor)
+            closeEditor();
+        return kind;
+    };
+
     // The cell that shows the field: the first that shows otherwise over
-    // its two ends (each column of each table judged by one field).
+    // its two ends (each column of each table judged by one field, and by
+    // one more for each other editor its rows open: a row's kind may pick
+    // its cell's editor, a level's slider in one row, a colour's fields in
+    // the next).
     struct Placed
     {
         CellField field;
@@ -197,6 +270,7 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
     };
     QVector<Placed> placed;
     QSet<QPair<int, int>> columnsTaken;
+    QMap<QPair<int, int>, QStringList> kindsTaken;
     const int mostTried = 24;
     int tried = 0;
     for (const CellField &one : fields) {
@@ -228,8 +302,22 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
                     if (shown[0].at(t).at(r).at(c) == shown[1].at(t).at(r).value(c))
                         continue;
                     found = true;
-                    if (!columnsTaken.contains(qMakePair(t, c))) {
-                        columnsTaken.insert(qMakePair(t, c));
+                    const QPair<int, int> column = qMakePair(t, c);
+                    if (!columnsTaken.contains(column)) {
+                        columnsTaken.insert(column);
+                        placed << Placed{one, t, r, c};
+                        continue;
+                    }
+                    QStringList &kinds = kindsTaken[column];
+                    if (kinds.isEmpty()) {
+                        for (const Placed &before : qAsConst(placed)) {
+                            if (before.table == t && before.column == c)
+                                kinds << openedKind(t, before.row, c);
+                        }
+                    }
+                    const QString kind = openedKind(t, r, c);
+                    if (!kinds.contains(kind)) {
+                        kinds << kind;
                         placed << Placed{one, t, r, c};
                     }
                 }
@@ -275,12 +363,6 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
         out.append(QByteArray(field.width - out.size(), '\0'));
         return out;
     };
-    const auto closeEditor = [&] {
-        QWidget *focus = QApplication::focusWidget();
-        if (focus && page->isAncestorOf(focus))
-            QTest::keyClick(focus, Qt::Key_Return);
-        PageFixture::waitIdle(page);
-    };
 
     int judged = 0;
     for (const Placed &at : qAsConst(placed)) {
@@ -291,7 +373,7 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             const QByteArray held = asHeldBytes(one.at, endOf(one.at, top));
             const QString end = top ? QStringLiteral("top") : QStringLiteral("bottom");
             QTableWidget *table = tablesNow().value(at.table);
-            const QString where = QStringLiteral("%1 held as [%2] at its %3 end, shown in cell %4,%5 (%6) of %7")
+            QString where = QStringLiteral("%1 held as [%2] at its %3 end, shown in cell %4,%5 (%6) of %7")
                                       .arg(fieldName(one), hex(held), end)
                                       .arg(at.row + 1)
                                       .arg(at.column + 1)
@@ -318,11 +400,13 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             table = tablesNow().value(at.table);
             if (!table)
                 continue;
-            QWidget *editor = openCell(table, at.row, at.column, page);
+            QWidget *editor = openAsUser(table, at.row, at.column);
             if (!editor) {
                 notCompared(row.pageClass, QStringLiteral("P5 beyond reach"), QStringLiteral("a cell shown opens no editor"));
                 continue;
             }
+            if (!road.isEmpty())
+                where += QStringLiteral(", its editor opened by ") + road;
             const QString openShown = cellText(at.table, at.row, at.column);
             closeEditor();
             const Click opened = click(one);
@@ -335,7 +419,7 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             if (!readAgain())
                 return judged;
             table = tablesNow().value(at.table);
-            editor = table ? openCell(table, at.row, at.column, page) : nullptr;
+            editor = table ? openAsUser(table, at.row, at.column) : nullptr;
             if (!editor) {
                 notCompared(row.pageClass, QStringLiteral("P5 beyond reach"),
                             QStringLiteral("a cell shown opens no editor once read again"));
@@ -351,12 +435,15 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             const QVector<QWidget *> keyedWidgets = keyedIn(editor);
             auto *line = keyedWidgets.size() == 1 ? qobject_cast<QLineEdit *>(keyedWidgets.first()) : nullptr;
             const QString lineShown = line ? line->text() : QString();
+            QStringList fieldsShown;
             for (QWidget *widget : keyedWidgets) {
                 choice = choice || qobject_cast<QComboBox *>(widget);
                 focusOn(widget);
-                if (line) {
-                    line->selectAll();
-                    QTest::keyClicks(line, lineShown);
+                if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+                    const QString text = field->text();
+                    fieldsShown << text;
+                    field->selectAll();
+                    QTest::keyClicks(field, text);
                     continue;
                 }
                 for (const Qt::Key key : top ? QVector<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_End}
@@ -367,7 +454,9 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             const QString keyedOpen = editorShows(editor);
             closeEditor();
             const QString keyedShown = cellText(at.table, at.row, at.column);
-            const QString keys = line ? QStringLiteral("its text [%1] retyped").arg(lineShown)
+            const QString keys = line                    ? QStringLiteral("its text [%1] retyped").arg(lineShown)
+                                 : !fieldsShown.isEmpty() ? QStringLiteral("its fields' texts [%1] retyped")
+                                                                .arg(fieldsShown.join(QStringLiteral(", ")))
                                  : top ? QStringLiteral("keyed Right, Up, PageUp, End")
                                        : QStringLiteral("keyed Left, Down, PageDown, Home");
             const Click keyed = click(one);
@@ -390,7 +479,7 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
             table = tablesNow().value(at.table);
             QString sentReopened;
             QString editorOverSent;
-            if (QWidget *again = table ? openCell(table, at.row, at.column, page) : nullptr) {
+            if (QWidget *again = table ? openAsUser(table, at.row, at.column) : nullptr) {
                 editorOverSent = editorShows(again);
                 closeEditor();
                 sentReopened = cellText(at.table, at.row, at.column);
@@ -401,6 +490,14 @@ int Runner::cellsBeyondReach(const Row &row, const Save &pressed, MyDialog *page
                 faults << QStringLiteral("%1: the cell shows [%2] and its editor opens showing [%3], where over [%4] "
                                          "both show [%5]")
                               .arg(where, readShown, editorOver, hex(keyed.went), sentShown);
+            // An editor of parts shows the numbers its cell shows, over the
+            // value the touch sent and so over the value read.
+            const QStringList sentNumbers = numbersIn(sentShown);
+            if (editorOverSent != sentShown && !sentNumbers.isEmpty() && numbersIn(editorOverSent) == sentNumbers
+                && numbersIn(editorOver) != numbersIn(readShown))
+                faults << QStringLiteral("%1: the cell shows [%2] and its editor opens showing [%3], where over [%4] "
+                                         "the cell shows [%5] and its editor the same numbers [%6]")
+                              .arg(where, readShown, editorOver, hex(keyed.went), sentShown, editorOverSent);
             if (keyed.went != held && line && keyedShown == openAgain)
                 faults << QStringLiteral("%1: its editor showed [%2] opened, and with %3 the cell shows [%4] and its "
                                          "Save sent [%5] where untouched it sends [%6]")

@@ -10,6 +10,10 @@ QVector<Row> panelGeneralRows();
 QVector<Row> panelGeneralRows2();
 QVector<Row> gatewayGeneralRows();
 QVector<Exemption> gatewayGeneralExemptions();
+// The audio matrix player's page with the device holding the volume mode
+// that shows its slider (a program apart from the gateways', whose row
+// moves the mode).
+QVector<Row> audioMatrixVolumeShownRows();
 
 // An edit of a table's first row: another text of the column, then the one it had.
 std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList texts);

@@ -169,6 +169,40 @@ std::function<void(QWidget *, bool)> firstRowCellChange(int column, std::functio
     };
 }
 
+// The audio matrix player: the zone record (a count of zone bytes, then
+// four; the save leaves the count out) and the volume mode and volume. With
+// volumeShown the device holds the mode that shows the volume slider
+// ("Volume Restore To Last Setting From Panel", 0), so the slider is judged
+// at its ends; else the mode moves with the other bytes.
+Row audioMatrixRow(bool volumeShown)
+{
+    Row row = made("GeneralTemplate52", 32891);
+    const QString zones = QStringLiteral("Zone Setting");
+    const QString volume = QStringLiteral("Volume Setting");
+    // The zone type is one choice coded in the four zone bytes: the
+    // device answers 01 01 02 for the first three, so the last alone
+    // picks the type (03: "Zone Type 3"). The volume mode (0: restored
+    // from the panel), then the volume.
+    row.reads << statusRead(0x2024, 0x84, 5, zones, QStringLiteral("Failed To Get Zone Setting!"))
+                     .list(0, 1, 1)
+                     .withFixed(1, 0x01)
+                     .withFixed(2, 0x01)
+                     .withFixed(3, 0x02)
+                     .showing({choiceAt(4, 3)})
+              << statusRead(0x2024, 0xA0, 2, volume, QStringLiteral("Failed To Get Volume Setting!"));
+    if (volumeShown)
+        row.reads.last().withFixed(0, 0x00).showing({numberAt(1)});
+    else
+        row.reads.last().showing({choiceAt(0), numberAt(1)});
+    row.saves << save(zones, {write(0x2024, key(0x85), 0).leavesOut(0)})
+              << save(volume, {write(0x2024, key(0xA1), 1)});
+    // The zone bytes 01 01 02 EE are no zone type's: "Zone Type 1", its
+    // outputs all "Zone 1"; the volume (byte 1) is shown as it came.
+    row.shows << Shown{zones, QStringLiteral("combo 0 Zone Type 1")} << Shown{zones, QStringLiteral("label Zone 1")}
+              << Shown{volume, QStringLiteral("label 127")};
+    return row;
+}
+
 } // namespace
 
 // Another text in a table's first row, then the one it had.
@@ -486,21 +520,26 @@ QVector<Row> gatewayGeneralRows()
         const QString clock = QStringLiteral("Date Time Of Logic Module");
         const QString daylight = QStringLiteral("Daylight Saving Date");
         const QString broadcast = QStringLiteral("Broadcasting Time");
-        // The clock's year, month, day, hour, minute and second. A date
-        // shows only with a real month and day (else 18 May 2005, whatever
-        // the year), so the clock reads as of 18 May. The daylight-saving
-        // enable and the start and end months and days; the flag.
+        // The clock's year, month, day, hour, minute and second. The year
+        // moves the date only beside a real month and day, so those rest at
+        // 1 March while the others move, and each case starts on 18 May; the
+        // device may hold date bytes that name no day, which the page says
+        // as read. The daylight-saving enable and the start and end months
+        // and days; the flag.
         row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
-                         .withFixed(1, 5)
-                         .withFixed(2, 18)
-                         .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)})
+                         .startingWith(1, 5)
+                         .startingWith(2, 18)
+                         .showing(dateAt(0, 1, 2) + QVector<FieldAt>{numberAt(3), numberAt(4), numberAt(5)})
                   << read(0xDA04, QByteArray(), 5, daylight, QStringLiteral("Failed To Get Daylight Saving Date!"), f8)
                          .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4)})
                   << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
                          .showing({ticksAt(0)});
         // Refused after a failed clock read.
         row.buttons << Button{clock, QStringLiteral("Save"), {0}, {}, {}};
-        row.saves << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
+        // The clock's Save sets it from what the group shows, with the
+        // weekday of the day it sends (Sunday 0).
+        row.saves << save(clock, {write(0xDA02, QByteArray(), 0).range(0, 6).followedByWorkedOut(clockWeekday).answeredWith(f8)})
+                  << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
                   << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
         // The odd pattern's clock: the year byte 90, so 18 May 2090, a
         // Thursday; the second 0x13.
@@ -539,30 +578,7 @@ QVector<Row> gatewayGeneralRows()
 
     // The audio matrix player: the zone record (a count of zone bytes, then
     // four; the save leaves the count out) and the volume mode and volume.
-    {
-        Row row = made("GeneralTemplate52", 32891);
-        const QString zones = QStringLiteral("Zone Setting");
-        const QString volume = QStringLiteral("Volume Setting");
-        // The zone type is one choice coded in the four zone bytes: the
-        // device answers 01 01 02 for the first three, so the last alone
-        // picks the type (03: "Zone Type 3"). The volume mode (0: restored
-        // from the panel), then the volume.
-        row.reads << statusRead(0x2024, 0x84, 5, zones, QStringLiteral("Failed To Get Zone Setting!"))
-                         .list(0, 1, 1)
-                         .withFixed(1, 0x01)
-                         .withFixed(2, 0x01)
-                         .withFixed(3, 0x02)
-                         .showing({choiceAt(4, 3)})
-                  << statusRead(0x2024, 0xA0, 2, volume, QStringLiteral("Failed To Get Volume Setting!"))
-                         .showing({choiceAt(0), numberAt(1)});
-        row.saves << save(zones, {write(0x2024, key(0x85), 0).leavesOut(0)})
-                  << save(volume, {write(0x2024, key(0xA1), 1)});
-        // The zone bytes 01 01 02 EE are no zone type's: "Zone Type 1", its
-        // outputs all "Zone 1"; the volume (byte 1) is shown as it came.
-        row.shows << Shown{zones, QStringLiteral("combo 0 Zone Type 1")} << Shown{zones, QStringLiteral("label Zone 1")}
-                  << Shown{volume, QStringLiteral("label 127")};
-        rows << row;
-    }
+    rows << audioMatrixRow(false);
 
     // The Zigbee bus converter: 16 whitelist entries (flag, subnet, device)
     // and their checksum, saved only through its dialog.
@@ -708,6 +724,11 @@ QVector<Row> gatewayGeneralRows()
         rows << row;
     }
     return rows;
+}
+
+QVector<Row> audioMatrixVolumeShownRows()
+{
+    return {audioMatrixRow(true)};
 }
 
 QVector<Exemption> gatewayGeneralExemptions()

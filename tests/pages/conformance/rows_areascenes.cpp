@@ -307,12 +307,31 @@ Row gatewaySceneSetup()
     Row r = dialogReads(page, QStringLiteral("ZigbeeSceneSetupDlg"), channels);
     r.opened = page.opened;
     // The current area's and scene's comments; area 1's channels after the
-    // unused byte; each channel's kind, action and a dimmer's level (its
-    // hue, saturation and colour step are no dimmer's).
+    // unused byte; each channel's kind, action and what its kind shows of
+    // the rest: channel 1 a dimmer's level (its hue, saturation and colour
+    // step are no dimmer's), channel 2 a coloured light's level, hue and
+    // saturation, channel 3 a cool-warm light's level and colour step.
     showsOnly(r, {areaComment,
                   {0xF024, bytes("0101"), {textAt(0, 20)}},
                   {0x2024, bytes("F70201"), {numberAt(0)}, true},
+                  {0x2024, bytes("F70502"), {choiceAt(0), choiceAt(1), numberAt(2), numberAt(3), numberAt(4)}},
+                  {0x2024, bytes("F70503"), {choiceAt(0), choiceAt(1), numberAt(2), numberAt(5)}},
                   {0x2024, bytes("F705"), {choiceAt(0), choiceAt(1), numberAt(2)}}});
+    // Channels 2 and 3 of kinds 2 (HSL) and 3 (Cool Warm), in the scene
+    // (action 1, Enable) as each case starts: a click on the row opens their
+    // state's colour editor.
+    for (Read &read : r.reads) {
+        if (read.operation != 0x2024 || read.key.size() < 3 || !read.key.startsWith(bytes("F705")))
+            continue;
+        const uchar channel = uchar(read.key.at(2));
+        if (channel != 2 && channel != 3)
+            continue;
+        for (ByteAt &byte : read.fixed) {
+            if (byte.first == 0)
+                byte.second = channel;
+        }
+        read.startingWith(1, 1);
+    }
     deviceRecordsAsOnPage(r, page);
     r.make = [] {
         return new OpenedByPage<ZigbeeSceneSetupDlg>(
@@ -332,8 +351,11 @@ Row gatewaySceneSetup()
             rows.writes << write(0x2024, bytes("F706") + key.mid(2), i).range(1).answeredWith(bytes("F706F8"));
     }
     r.saves << rows;
-    // Kind 1 a dimmer; action 0x7F, not 1: disabled.
-    r.shows << Shown{channels, QStringLiteral("Dimmer")} << Shown{channels, QStringLiteral("Disable")};
+    // Kind 1 a dimmer; action 0x7F, not 1: disabled. Kinds 2 and 3 a
+    // coloured and a cool-warm light, enabled.
+    r.shows << Shown{channels, QStringLiteral("Dimmer")} << Shown{channels, QStringLiteral("Disable")}
+            << Shown{channels, QStringLiteral("HSL")} << Shown{channels, QStringLiteral("Cool Warm")}
+            << Shown{channels, QStringLiteral("Enable")};
     return r;
 }
 

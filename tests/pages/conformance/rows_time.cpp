@@ -20,13 +20,12 @@ const QString location = QStringLiteral("Geographic Location");
 // sends.
 void deviceClock(Row &row)
 {
-    // A date the editors cannot hold shows a date of the page's own, so the
-    // year shows only beside a month and day that make one: those two are
-    // kept (June 15) and the year, hour, minute and second moved.
+    // The date shows as a whole: the year moves the date only beside a
+    // month and day that make one, so those rest at 1 March while the others
+    // move. The device may hold any date bytes (month 0, 31 February), a day
+    // the date edit cannot show, which the page says as read.
     row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
-                     .withFixed(1, 6)
-                     .withFixed(2, 15)
-                     .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
+                     .showing(dateAt(0, 1, 2) + QVector<FieldAt>{numberAt(3), numberAt(4), numberAt(5)});
     row.saves << save(clock, {write(0xDA02, QByteArray(), row.reads.size() - 1)
                                   .range(0, 6)
                                   .followedByWorkedOut(clockWeekday)

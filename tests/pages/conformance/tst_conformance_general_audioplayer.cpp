@@ -1,6 +1,8 @@
 // The conformance properties over the audio player's General page (the
-// hotel units' page, whose room is the player's audio row).
+// hotel units' page, whose room is the player's audio row), and the audio
+// matrix player's with its volume slider shown.
 #include "conformancerunner.h"
+#include "generalrows.h"
 #include "rows_frame.h"
 #include "rows_hotelunits.h"
 
@@ -9,7 +11,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::audioPlayerGeneralRows()));
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::audioPlayerGeneralRows() + Conformance::audioMatrixVolumeShownRows()));
     return out;
 }
 

@@ -2,12 +2,16 @@
 
 #include "delaypage.h"
 
+#include "multilistctrl.h"
+#include "scenehslctrl.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +88,8 @@ public:
             addTypedTable();
         else if (fault == Fault::CellClampsPastReach || fault == Fault::CellReachSound)
             addReachTable();
+        else if (fault == Fault::CellPartsOpenAtEnds || fault == Fault::CellPartsSound)
+            addPartsTable();
         else if (fault != Fault::SecondSaveFromOpening)
             addTable();
         else
@@ -207,6 +213,51 @@ public:
         });
     }
 
+    // The steps as the level of a colour cell, its editor opened by a click
+    // on it; what the cell shows when the Save is clicked goes.
+    void addPartsTable()
+    {
+        auto *parts = new MultiListCtrl(1);
+        parts->setParent(delay->group());
+        parts->setColumnCount(1);
+        parts->setRowCount(1);
+        parts->setItem(0, 0, new QTableWidgetItem(colourText(0)));
+        parts->setColumnEditor(0, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+        table = parts;
+        delay->grid()->addWidget(parts, 9, 0, 1, 2);
+        keepEditorsUntilRead({parts}, [this] { return delay->isRead(); });
+        const auto showSteps = [this, parts](uchar value) {
+            QMetaObject::invokeMethod(parts, [this, parts, value] {
+                parts->commitCellEditor(0, 0);
+                cellSteps = value;
+                parts->item(0, 0)->setText(colourText(value));
+            }, Qt::QueuedConnection);
+        };
+        delay->onCleared([showSteps] { showSteps(0); });
+        delay->onShown([showSteps](const QByteArray &record) { showSteps(uchar(record.at(1))); });
+        connect(parts, &QTableWidget::itemClicked, this, [this, parts](QTableWidgetItem *item) {
+            if (!item || parts->cellWidget(0, 0))
+                return;
+            parts->createCellEditor(0, 0, MultiListCtrl::SceneHSLEditor);
+            auto *editor = qobject_cast<SceneHSLCtrl *>(parts->cellWidget(0, 0));
+            // Shown so, not given: the cell keeps what it showed.
+            if (editor && fault == Fault::CellPartsOpenAtEnds) {
+                const QSignalBlocker quiet(editor);
+                editor->setValue(qMin<int>(cellSteps, 100), 0, 0);
+            }
+        });
+        delay->onCapture([parts](QByteArray &record) {
+            if (record.size() < 2)
+                return;
+            parts->commitCellEditor(0, 0);
+            const QString text = parts->item(0, 0)->text();
+            const int from = text.indexOf(QLatin1Char(':')) + 1;
+            record[1] = char(qBound(0, text.mid(from, text.indexOf(QLatin1Char('%')) - from).toInt(), 255));
+        });
+    }
+
+    static QString colourText(int level) { return QStringLiteral("Level:%1%;Hue:0;Saturation:0;").arg(level); }
+
     const Fault fault;
     Block *delay = nullptr;
     QTableWidget *table = nullptr;
@@ -233,6 +284,8 @@ QString pageName(Fault fault)
 
     case Fault::CellClampsPastReach: return QStringLiteral("PlantedCellClampsPastReach");
     case Fault::CellReachSound: return QStringLiteral("PlantedCellReachSound");
+    case Fault::CellPartsOpenAtEnds: return QStringLiteral("PlantedCellPartsOpenAtEnds");
+    case Fault::CellPartsSound: return QStringLiteral("PlantedCellPartsSound");
     }
     return QString();
 }
@@ -248,7 +301,9 @@ QVector<Fault> faults()
             Fault::ListCellWritesUnread,
             Fault::CellWritesUnshownByte,
             Fault::CellClampsPastReach,
-            Fault::CellReachSound};
+            Fault::CellReachSound,
+            Fault::CellPartsOpenAtEnds,
+            Fault::CellPartsSound};
 }
 
 QVector<Case> cases()
@@ -270,6 +325,10 @@ QVector<Case> cases()
         {Fault::CellClampsPastReach, "beyondReach",
          "field 2 of 3000 held as [ff] at its top end, shown in cell 1,1 (QLineEdit) of QTableWidget, showing [100]: "
          "the untouched Save sent [64] for it"},
+        {Fault::CellPartsOpenAtEnds, "beyondReach",
+         "field 2 of 3000 held as [ff] at its top end, shown in cell 1,1 (no editor) of MultiListCtrl: the cell shows "
+         "[Level:255%;Hue:0;Saturation:0;] and its editor opens showing [Level:100Hue:0Saturation:0], where over [64] "
+         "the cell shows [Level:100%;Hue:0;Saturation:0;] and its editor the same numbers"},
     };
 }
 
@@ -277,7 +336,8 @@ QVector<Case> soundTwins()
 {
     return {{Fault::CellSound, "keysIntoCells", ""},
             {Fault::ListCellSound, "keysIntoCells", ""},
-            {Fault::CellReachSound, "beyondReach", ""}};
+            {Fault::CellReachSound, "beyondReach", ""},
+            {Fault::CellPartsSound, "beyondReach", ""}};
 }
 
 QStringList steps()

@@ -40,6 +40,13 @@ enum class Fault {
     // and sends them as read until the user types there.
     CellClampsPastReach,
     CellReachSound,
+    // beyondReach: the steps as the level of a colour cell ("Level:150%;
+    // Hue:0;Saturation:0;") whose editor's fields take 0 to 100, 240 and
+    // 240; the page opens the editor at its fields' ends over steps read
+    // past 100, while the cell and its untouched Save keep them as read;
+    // its sound twin opens the editor showing them as read.
+    CellPartsOpenAtEnds,
+    CellPartsSound,
 };
 
 struct Case
