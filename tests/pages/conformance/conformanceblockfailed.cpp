@@ -42,8 +42,9 @@ namespace {
 // another device's reply and none of its own, a wrong reply code.
 // ShortAlone: a read of a group several reads fill, a byte short while the
 // others of its road come whole; SilentAlone: unanswered (one that may come
-// as short as it likes).
-enum class Failing { Silent, Short, OtherDevice, WrongCode, ShortAlone, SilentAlone };
+// as short as it likes); CheckValueAlone: whole but failing its check
+// value, the others of its road whole (the page goes on past it).
+enum class Failing { Silent, Short, OtherDevice, WrongCode, ShortAlone, SilentAlone, CheckValueAlone };
 
 QString failingName(Failing how)
 {
@@ -54,6 +55,7 @@ QString failingName(Failing how)
     case Failing::WrongCode: return QStringLiteral("a wrong reply code");
     case Failing::ShortAlone: return QStringLiteral("short alone");
     case Failing::SilentAlone: return QStringLiteral("silent alone");
+    case Failing::CheckValueAlone: return QStringLiteral("its check value failing alone");
     }
     return QString();
 }
@@ -103,6 +105,8 @@ void Runner::blockReadFailed_data()
                 ways << Failing::ShortAlone;
             else if (shared && lastSilent)
                 ways << Failing::SilentAlone;
+            if (shared && one.checkAt >= 0)
+                ways << Failing::CheckValueAlone;
             for (const Failing how : qAsConst(ways))
                 QTest::addRow("%s %s, %s", qPrintable(row.pageClass), qPrintable(readName(one)),
                               qPrintable(failingName(how)))
@@ -134,7 +138,7 @@ void Runner::blockReadFailed()
         if (other != read && one.group == again.group && one.button == again.button && !one.bySave && !one.polled)
             together << other;
     }
-    const bool alone = how == Failing::ShortAlone || how == Failing::SilentAlone;
+    const bool alone = how == Failing::ShortAlone || how == Failing::SilentAlone || how == Failing::CheckValueAlone;
     if (alone)
         together.clear();
     // (Each group of several reads is judged once, at its first read.)
@@ -288,7 +292,8 @@ void Runner::blockReadFailed()
         if (!ofBlock(it.key()))
             continue;
         if (filled.contains(it.key())
-            || (!onlyItsOwn && (how == Failing::SilentAlone || !ownInputs.contains(it.key()))))
+            || (!onlyItsOwn
+                && (how == Failing::SilentAlone || how == Failing::CheckValueAlone || !ownInputs.contains(it.key()))))
             inputs << it.key();
     }
     QList<QPointer<QWidget>> heldInputs;
@@ -297,7 +302,37 @@ void Runner::blockReadFailed()
     if (!again.holdsGroups.isEmpty() && heldInputs.isEmpty())
         notCompared(page, step, QStringLiteral("no editor of %1 takes input once read")
                                     .arg(again.holdsGroups.join(QStringLiteral(", "))));
-    if (filled.isEmpty() && inputs.isEmpty()) {
+    // A record failing its check value alone leaves job 1 going: the labels
+    // the reads beside its block fill (a port's current address) stay as
+    // those reads showed them.
+    const auto labelsOfBlock = [&] {
+        QMap<QString, QString> out;
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (inBlock(label) && label->isVisibleTo(shown.get()))
+                out.insert(FailedState::placeOf(label, shown.get()), label->text());
+        }
+        return out;
+    };
+    QMap<QString, QString> besideAsRead;
+    for (int other = 0; how == Failing::CheckValueAlone && other < row.reads.size(); ++other) {
+        const Read &one = row.reads.at(other);
+        if (other == read || !one.holdsOnlyWhatItFills || one.group != again.group || one.button != again.button)
+            continue;
+        const QMap<QString, QString> before = labelsOfBlock();
+        const QByteArray held = device->record(other);
+        for (int offset = 0; offset < held.size(); ++offset)
+            device->setByte(other, offset, uchar(held.at(offset)) ^ 0x21);
+        QVERIFY(readAll(shown.get(), row));
+        const QMap<QString, QString> shifted = labelsOfBlock();
+        for (int offset = 0; offset < held.size(); ++offset)
+            device->setByte(other, offset, uchar(held.at(offset)));
+        QVERIFY(readAll(shown.get(), row));
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (shifted.value(it.key()) != it.value() && !it.value().isEmpty())
+                besideAsRead.insert(it.key(), it.value());
+        }
+    }
+    if (filled.isEmpty() && inputs.isEmpty() && besideAsRead.isEmpty()) {
         notCompared(page, step, QStringLiteral("no editor of %1 holds another value read than never read, "
                                                "nor takes input after the read alone")
                                     .arg(again.group));
@@ -312,6 +347,7 @@ void Runner::blockReadFailed()
     case Failing::ShortAlone: device->spoil(read, Spoil::CutByOne); break;
     case Failing::OtherDevice: device->spoil(read, Spoil::OnlyForeign); break;
     case Failing::WrongCode: device->spoil(read, Spoil::Garbage); break;
+    case Failing::CheckValueAlone: device->spoil(read, Spoil::CheckValueWrong); break;
     }
     if (how != Failing::Silent && how != Failing::SilentAlone)
         device->spoilAlso(together);
@@ -387,6 +423,16 @@ void Runner::blockReadFailed()
     if (!marksKept.isEmpty())
         faults << QStringLiteral("marks its record's bytes turn still show on widgets taking input: %1")
                       .arg(marksKept.mid(0, 4).join(QStringLiteral(", ")));
+    QStringList besideLost;
+    const QMap<QString, QString> labelsNow = labelsOfBlock();
+    for (auto it = besideAsRead.cbegin(); it != besideAsRead.cend(); ++it) {
+        if (labelsNow.value(it.key()) != it.value())
+            besideLost << QStringLiteral("%1 \"%2\" -> \"%3\"").arg(it.key(), it.value(), labelsNow.value(it.key()));
+    }
+    judged += besideAsRead.size();
+    if (!besideLost.isEmpty())
+        faults << QStringLiteral("what the reads beside its block showed, read well, is no longer shown: %1")
+                      .arg(besideLost.join(QStringLiteral(", ")));
     const QStringList live = FailedState::takingInput(shown.get(), inputs, besides);
     if (!live.isEmpty())
         faults << QStringLiteral("inputs of its block take input over the failed read: %1")

@@ -76,6 +76,7 @@ QString spoilName(Spoil spoil)
     case Spoil::Garbage: return QStringLiteral("one byte of garbage");
     case Spoil::AnotherKeysReply: return QStringLiteral("another key's reply");
     case Spoil::CountMinusOne: return QStringLiteral("count - 1");
+    case Spoil::CheckValueWrong: return QStringLiteral("its check value failing");
     }
     return QString();
 }
@@ -176,6 +177,12 @@ void HarnessDevice::stopAtFrame(bool stop, int unreadGroupOf)
         else if (row.reads.at(i).group == row.reads.at(unreadGroupOf).group)
             break;
     }
+    // The reads before that group stand read where they set how it shows.
+    readWhileStopped.clear();
+    for (int i = 0; stop && unreadGroupOf >= 0 && row.reads.at(unreadGroupOf).unreadAfterEarlierReads
+                    && i < row.reads.size() && row.reads.at(i).group != row.reads.at(unreadGroupOf).group;
+         ++i)
+        readWhileStopped << i;
     // A row that reads the MAC itself has it cut to nothing with its other reads.
     if (!names(0xF003))
         device->setReply(0xF003, QByteArray::fromHex(stop ? "01" : "0102030405060708"));
@@ -486,6 +493,11 @@ QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil ho
         if (read.countOffset >= 0)
             body[read.countOffset] = char(uchar(body.at(read.countOffset)) - 1);
         break;
+    case Spoil::CheckValueWrong:
+        // Every bit of both bytes turned: never the value the bytes make.
+        for (int at = read.checkAt; at >= 0 && at < read.checkAt + 2 && at < body.size(); ++at)
+            body[at] = char(~uchar(body.at(at)));
+        break;
     case Spoil::Garbage:
         return (read.echoed ? read.key : QByteArray())
                + QByteArray(1, read.lead.isEmpty() || read.lead.at(0) != 0 ? char(0x00) : char(0xFF));
@@ -547,13 +559,14 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     lastRead = index;
     if (holdingAfter >= 0 && index == holdingAfter)
         passedHold = true;
-    if (stopped && index == groupUnread && !readAt(index).lead.isEmpty())
+    const bool stoppedHere = stopped && !readWhileStopped.contains(index);
+    if (stoppedHere && index == groupUnread && !readAt(index).lead.isEmpty())
         return replyFor(index, record(index, asked), Spoil::Garbage);
-    if (stopped && index == groupUnread) {
+    if (stoppedHere && index == groupUnread) {
         stoppedForeign = true;
         return replyFor(index, record(index, asked), Spoil::None);
     }
-    if (stopped)
+    if (stoppedHere)
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
     const bool spoilsIndex = index == spoiled || (spoiled >= 0 && spoiledToo.contains(index));
     spoiledAsked += index == spoiled ? 1 : 0;

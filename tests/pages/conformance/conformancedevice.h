@@ -36,6 +36,7 @@ enum class Spoil {
     Garbage,              // one byte of garbage where its status stands, nothing after
     AnotherKeysReply,     // the same read's reply under the row's first key, none of its own
     CountMinusOne,        // a list naming one item fewer than it was asked for, whole for those it names
+    CheckValueWrong,      // the record whole, its check value (Read::checkAt) not the one its bytes make
 };
 QString spoilName(Spoil spoil);
 
@@ -253,6 +254,8 @@ private:
     // may come empty), and whether it was answered last: the filter then
     // lets only a foreign copy of it through.
     int groupUnread = -1;
+    // Reads still answered while stopped at the frame (Read::unreadAfterEarlierReads).
+    QVector<int> readWhileStopped;
     bool stoppedForeign = false;
     int holdingAfter = -1;
     // How the pick reads fail (failPickReads; None: they do not).

@@ -155,6 +155,10 @@ struct Read
     bool guardsSaves = false;
     // Read right after the firmware, before the frame's comment and MAC.
     bool early = false;
+    // Its group's never-read state is taken with the reads before the group
+    // answered: the page gives the group the ends those reads set (a unit's
+    // slider ends) as its own read starts, and a failure leaves them.
+    bool unreadAfterEarlierReads = false;
     // Bytes the device computes over the rest of its record (a checksum),
     // put in after the pattern, the fixed bytes and the count.
     std::function<void(QByteArray &record)> completed;
@@ -278,6 +282,11 @@ struct Read
         echoed = false;
         return *this;
     }
+    Read &unreadAfterEarlier()
+    {
+        unreadAfterEarlierReads = true;
+        return *this;
+    }
     Read &countedByAnEarlierRead()
     {
         countedBefore = true;
@@ -353,6 +362,14 @@ struct Read
     Read &sameRecordAs(int read)
     {
         recordOf = read;
+        return *this;
+    }
+    // The record ends in a two-byte check value at this offset (-1: none):
+    // a reply whole but failing it is a failed read the page goes on past.
+    int checkAt = -1;
+    Read &withCheckValueAt(int offset)
+    {
+        checkAt = offset;
         return *this;
     }
 };
@@ -900,6 +917,13 @@ struct Row
     // (a dialog's Save of the record its opener handed over): pressed only by
     // the project-row steps, their writes answered by the device.
     QVector<Save> projectSaves;
+    // Its first project Save, a room picked, makes the thing's rows anew
+    // over each read of job 1 stopped (newRowOverStoppedRead).
+    bool newRowOverStoppedRead = false;
+    // A dialog its page opens from a row of a list: left open while the
+    // page's list is read again and fails, each press of it is judged
+    // (dialogOverFailedList).
+    bool pressedOverOpenersFailedList = false;
     std::function<void()> seedProject;
     // The seed is the project-row steps' alone: the user's hands (P5) get
     // the project's rooms to pick, as on a row without a seed.

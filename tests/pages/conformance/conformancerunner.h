@@ -149,6 +149,15 @@ private slots:
     // tool changed the device sends what the device then holds.
     void projectRowsKept_data();
     void projectRowsKept();
+    // P6 a thing put in a room over a read that stopped: its new rows hold
+    // what was read whole and nothing in place of a value never read
+    // (conformancestoppedrows.cpp).
+    void newRowOverStoppedRead_data();
+    void newRowOverStoppedRead();
+    // P6 a dialog standing open while its page's list is read again and
+    // fails: no press of it sends anything (conformanceopenover.cpp).
+    void dialogOverFailedList_data();
+    void dialogOverFailedList();
     // A thing the device renumbered and reported: its row moves with its
     // id and the app editor's columns, none stays under the old number.
     void reportRenumbered_data();
@@ -471,6 +480,9 @@ private:
     // of the dialog) pressed; what one sent that it may not goes to faults.
     // How many it pressed.
     int pressEveryButton(MyDialog *page, const Row &row, int cut, QStringList &faults);
+    // The cases of the rows flagged: one per read of job 1 failed (its cut
+    // that fails it), "CLASS READ words" (conformancestoppedrows.cpp).
+    void jobOneReadCases(bool Row::*flagged, const char *words);
 
     Suite suite;
     std::unique_ptr<HarnessDevice> device;

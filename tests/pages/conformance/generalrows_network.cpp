@@ -65,7 +65,7 @@ Read lanRecord(const QString &group)
     const QByteArray fixed = bytes("c0a801c8ffffff00c0a80101b166");
     for (int i = 0; i < fixed.size(); ++i)
         lan.withFixed(i, uchar(fixed.at(i)));
-    return lan;
+    return lan.withCheckValueAt(12);
 }
 
 void serverShown(Row &row, const QString &group, bool dns)

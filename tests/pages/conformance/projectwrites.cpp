@@ -70,8 +70,9 @@ const QVector<Writes> &writes()
 {
     static const QVector<Writes> list = {
         // The Zigbee gateway's and converter's device dialogs (the
-        // environment, lock and alarm dialogs keep no project row).
-        {"Kez(Light.*|Curtain|Security|SecuritySensor|Temperature.*|PowerManagement)Dlg"
+        // environment and alarm dialogs keep no project row; a lock's Save
+        // moves the app editor's sensor rows with its zone).
+        {"Kez(Light.*|Curtain|Security|SecuritySensor|SecurityLock|SecurityLockHarvane|Temperature.*|PowerManagement)Dlg"
          "|Zigbee(Light.*|Curtain|SecuritySensor)Dlg|ZigbeeDeviceTemplate[01]",
          {light, curtain, sensor, ac, room}},
         {"CombinationTemplate[0-7]", {curtain, relayShutters}},
@@ -270,6 +271,9 @@ bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
         // the light, sent with neither changed, it would say "Success!".
         {"ChannelCommentDlg", "Modify Channel Comment"},
         {"DaliControlDlg|DaliChannelCommentTemplate[01]", "Channel Comment"},
+        // A lock's Save moves its room rows with the zone, shown or not: two
+        // rows of it under its zone, it cannot tell which one moves.
+        {"KezSecurityLock(Harvane)?Dlg", ""},
     };
     for (const Asked &one : list) {
         if (matches(one.pageClass, pageClass) && matches(one.group, group))

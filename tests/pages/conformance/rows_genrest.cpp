@@ -136,9 +136,11 @@ QVector<Row> networkedGeneralRows()
                          .showing({choiceAt(0)})
                   << read(0x201C, key(0x04), 8, serverGroup, QStringLiteral("Failed To Get Server IP Address!"))
                          .completedBy([](QByteArray &record) { appendXmodem(record, 6); })
+                         .withCheckValueAt(6)
                          .showing({numberAt(0, 4)})
                   << read(0x201C, key(0x06), 6, serverGroup, QStringLiteral("Failed To Get Server Password!"))
                          .completedBy([](QByteArray &record) { appendXmodem(record, 4); })
+                         .withCheckValueAt(4)
                          .showing({textAt(0, 4)});
         // A password with a byte above 0x7F ("Abéz" read as Latin-1).
         row.heldBytes << Row::HeldBytes{server + 2, 0, bytes("4162e97a")};

@@ -16,6 +16,7 @@
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
 #include "openedbypage.h"
+#include "rows_outputs.h"
 #include "pagefixture.h"
 #include "threadwidgets.h"
 #include "zigbeerowparts.h"
@@ -239,6 +240,18 @@ Row lockTested(Row r)
     return r;
 }
 
+// A lock at zone 4, whose room row the app editor made (the lock offers no
+// room): its Save keeps that row, moved with the zone typed.
+Row lockInARoom(Row r)
+{
+    r.projectBytes << Row::HeldBytes{int(r.reads.size()) - 1, numberOffset, bytesOf({4})};
+    r.seedProject = [] {
+        seedStatements({"insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
+                        "sensor_type,condition,icon_name) values(8013,3,73,1,2,4,'Front door',3,4,'sensor_02')"});
+    };
+    return r;
+}
+
 // The second kind's model identifier, with its terminator, in the record.
 Row withSecondKindModel(Row r)
 {
@@ -367,8 +380,8 @@ QVector<Row> gatewayDeviceDialogRows()
                       zone,
                       sirenRow(),
                       sensor,
-                      lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),
-                      secondLockRow(),
+                      lockInARoom(lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203"))),
+                      lockInARoom(secondLockRow()),
                       lockOnOlderGateway(lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),
                                          "1.31"),
                       lockOnOlderGateway(secondLockRow(), "1.32"),

@@ -499,6 +499,8 @@ QVector<Row> zigbeeConverterDialogRows()
         };
         r.saves << frameSave({recordSave(0x0201, 3, -1, -1)});
         r.shows = frameShows();
+        // Its curtain control drives the curtain of the record handed over.
+        r.pressedOverOpenersFailedList = true;
         r.renumbers << renumberedByReport(QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"), 0x0201, 3,
                                           appEditorCurtain);
         r.homepageBoxes << Row::HomepageBox{QString(), QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"),

@@ -881,7 +881,9 @@ QVector<Row> zigbeeDialogRows()
         const QString range = QStringLiteral("Temperature Range");
         // The unit sets the bounds and unit texts the ranges and the status
         // show: its failure leaves them as never read; the range and status
-        // reads are held to what their Saves send.
+        // reads are held to what their Saves send. The range read gives its
+        // sliders the unit's ends as it starts: never read, the range stands
+        // so over the unit and the control read.
         // The control's eight ticks (the ninth flag kept), the six range
         // limits (two bytes kept), and of the status the power, the mode
         // and fan speed (one byte's halves), the room temperature and the
@@ -892,7 +894,7 @@ QVector<Row> zigbeeDialogRows()
         QVector<FieldAt> ticks;
         for (int at = 0; at < 8; ++at)
             ticks << choiceAt(at);
-        row.reads << read(0xE120, QByteArray(), 1, range, QStringLiteral("Failed To Get AC Temperature Type!"))
+        row.reads << read(0xE120, QByteArray(), 1, unit, QStringLiteral("Failed To Get AC Temperature Type!"))
                          .showing({choiceAt(0)})
                   << read(0xE124, index, 9, control, QStringLiteral("Failed To Get AirConditioner Control Setting!"),
                           accepted)
@@ -900,10 +902,12 @@ QVector<Row> zigbeeDialogRows()
                          .showing(ticks)
                   << read(0x1900, index, 8, range, QStringLiteral("Failed To Get Temperature Range Value!"), accepted)
                          .keyNotEchoed()
+                         .unreadAfterEarlier()
                          .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)})
                   << read(0xE0EC, index, 9, range, QStringLiteral("Failed To Get AC Status!"),
                           accepted)
                          .keyNotEchoed()
+                         .unreadAfterEarlier()
                          .withFixed(0, 1)
                          .showing({choiceAt(0), numberAt(1), choiceAt(2, 0x12), numberAt(4)});
         const QByteArray f8 = key({0xF8});
@@ -934,6 +938,7 @@ QVector<Row> zigbeeDialogRows()
         for (int low = 0; low < 6; low += 2)
             row.pairs << temperaturePair(2, 2, low, low, low + 1);
         row.projectSaves << recordSave(QStringLiteral("AirConditioner"), DeviceCategory::fanTemperature);
+        row.newRowOverStoppedRead = true;
         identityHeldBySave(row, QStringLiteral("AirConditioner"));
         // The unit (not 0: "°F"), the cool range's low (90) and high (127).
         row.shows << Shown{unit, QString::fromUtf8("combo 1 \u00b0F")}

@@ -395,6 +395,9 @@ public:
     virtual void release() = 0;
     virtual void stop() = 0;
     virtual QString statusText() const = 0;
+    // What went wrong as the run was set up, past its peer and its file
+    // (empty: nothing).
+    virtual QString setUpFault() const { return QString(); }
 
     bool ready = false;
     // Set as the last answer the run gets is given: from the dialog's next
@@ -481,6 +484,35 @@ public:
         ready = gateway.isListening() && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
                 && out.write(file) == file.size() && BusPeer::deliver(GatewayPeer::statusFrame(fields));
         out.close();
+        // Then the same gateway's frame cut after its firmware text, its
+        // length word and check value those of what was sent (58 bytes and
+        // the CRC, short of the 101 its record takes), naming another device:
+        // the list keeps the gateway as its whole frame showed it, and says so.
+        const auto rowShown = [this] {
+            QStringList texts;
+            for (int column = 0; column < upgrade->gatewayTable->columnCount(); ++column) {
+                const QTableWidgetItem *cell = upgrade->gatewayTable->item(0, column);
+                texts << (cell ? cell->text() : QString());
+            }
+            return texts;
+        };
+        const QStringList whole = rowShown();
+        GatewayPeer::StatusFields other = fields;
+        other.device = 81;
+        other.length = 101;
+        QByteArray cut = GatewayPeer::statusFrame(other).left(58);
+        GatewayPeer::putWord(cut, 2, 60);
+        cut = GatewayPeer::withCrc(cut + QByteArray(2, '\0'));
+        QSignalSpy cutSaid(upgrade.get(), &MyDialog::signalsMessage);
+        ready = ready && BusPeer::deliver(cut);
+        const QStringList afterCut = rowShown();
+        const QStringList cutWords = messages(cutSaid);
+        if (afterCut != whole
+            || cutWords != QStringList{QStringLiteral("A gateway's status frame arrived incomplete; the list was not changed.")})
+            cutFault = QStringLiteral("a status frame cut to 60 of its 101 bytes left the gateway's row [%1] where its "
+                                      "whole frame showed [%2], and said %3")
+                           .arg(afterCut.join(QStringLiteral(", ")), whole.join(QStringLiteral(", ")),
+                                cutWords.isEmpty() ? QStringLiteral("nothing") : cutWords.join(QStringLiteral(" | ")));
         upgrade->gatewayTable->selectRow(0);
         upgrade->pathLabel->setText(path);
         // The progress the last frame that comes shows: (step + 1) of the steps.
@@ -497,8 +529,10 @@ public:
     void release() override { gateway.answerHeld(); }
     void stop() override { upgrade->pushButtonStop->click(); }
     QString statusText() const override { return upgrade->statusLabel->text(); }
+    QString setUpFault() const override { return cutFault; }
 
 private:
+    QString cutFault;
     GatewayPeer::SimGateway gateway;
     std::unique_ptr<ZigbeeGatewayDlg> upgrade;
 };
@@ -1654,6 +1688,7 @@ private slots:
                           || road == int(UpgradeRoad::ClosedEndingBehindQuestion);
         std::unique_ptr<UpgradeRun> run = UpgradeRun::over(upgrade, &opener, held, lastLost);
         QVERIFY2(run && run->ready, qPrintable(upgrade + QStringLiteral(": its peer or its file not set up")));
+        QVERIFY2(run->setUpFault().isEmpty(), qPrintable(run->setUpFault()));
         MyDialog *dialog = run->dialog();
         dialog->show();
         answerAll(QMessageBox::Yes);

@@ -5,7 +5,10 @@
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
 #include "plantedagain.h"
+#include "plantedcheck.h"
 #include "plantedlist.h"
+#include "plantedopened.h"
+#include "plantedrooms.h"
 #include "plantedpages.h"
 #include "plantedshown.h"
 #include "plantedtwice.h"
@@ -201,6 +204,17 @@ private slots:
         QTest::newRow("PlantedWindowLiveOverFailedList shortReplies")
             << PlantedList::pageName(PlantedList::Fault::WindowLiveOverFailedList) << QStringLiteral("shortReplies")
             << true << QStringLiteral("read again after a good read: the group shows [");
+        // A port record failing its check value alone, the page going on
+        // past it: the current address read well beside it cleared at the
+        // job's end fails; held before what the next read shows, it passes.
+        QTest::newRow("PlantedCheckValueClearsBeside blockReadFailed")
+            << PlantedCheck::pageName(PlantedCheck::Fault::BesideClearedAtEnd) << QStringLiteral("blockReadFailed")
+            << true
+            << QStringLiteral("what the reads beside its block showed, read well, is no longer shown: "
+                              "QGroupBox:1/QLabel:0 \"Current:");
+        QTest::newRow("PlantedCheckValueSound blockReadFailed")
+            << PlantedCheck::pageName(PlantedCheck::Fault::None) << QStringLiteral("blockReadFailed") << false
+            << QString();
         for (const char *step : {"windowFromFailedList", "shortReplies"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedListSound ") + QLatin1String(step)))
                 << PlantedList::pageName(PlantedList::Fault::None) << QString::fromLatin1(step) << false << QString();
@@ -229,6 +243,23 @@ private slots:
         QTest::newRow("PlantedHeldBesideSound blockReadFailed")
             << PlantedAgain::pageName(PlantedAgain::Fault::HeldBesideSound) << QStringLiteral("blockReadFailed")
             << false << QString();
+        // A thing put in a room over a read that failed: a row taking 0 for
+        // the values never read fails; one leaving them empty passes.
+        QTest::newRow("PlantedRoomRowZeroForUnread newRowOverStoppedRead")
+            << PlantedRooms::pageName(PlantedRooms::Fault::ZeroForUnread) << QStringLiteral("newRowOverStoppedRead")
+            << true << QStringLiteral("the new row holds values never read: tbl_project_sensor channel=0 where read whole it holds");
+        // A dialog left open over its page's list read again and failed:
+        // one whose button still drives the device fails; one refusing passes.
+        QTest::newRow("PlantedDrivesOverFailedList dialogOverFailedList")
+            << PlantedOpened::pageName(PlantedOpened::Fault::DrivesOverFailedList)
+            << QStringLiteral("dialogOverFailedList") << true
+            << QStringLiteral("under the dialog standing open: \"Drive\" pressed sent [3002 ");
+        QTest::newRow("PlantedDriveSound dialogOverFailedList")
+            << PlantedOpened::pageName(PlantedOpened::Fault::None) << QStringLiteral("dialogOverFailedList") << false
+            << QString();
+        QTest::newRow("PlantedRoomRowSound newRowOverStoppedRead")
+            << PlantedRooms::pageName(PlantedRooms::Fault::None) << QStringLiteral("newRowOverStoppedRead") << false
+            << QString();
         // The slider whose label shows the steps as read, beyond its end too,
         // saved as a record or sent as a command, shown always or under a mode.
         for (const PlantedShown::Fault fault :
@@ -375,6 +406,7 @@ int main(int argc, char **argv)
 {
     Planted::declareOperations();
     PlantedAgain::declareOperations();
+    PlantedCheck::declareOperations();
     // -planted PAGE: the runner's program over that page alone.
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-planted") != 0)
@@ -396,6 +428,10 @@ int main(int argc, char **argv)
             if (PlantedList::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedList::row(fault);
         }
+        for (const PlantedCheck::Fault fault : PlantedCheck::faults()) {
+            if (PlantedCheck::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedCheck::row(fault);
+        }
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
@@ -403,6 +439,15 @@ int main(int argc, char **argv)
         for (const PlantedAgain::Fault fault : PlantedAgain::faults()) {
             if (PlantedAgain::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedAgain::row(fault);
+        }
+        PlantedOpened::registerOpeners();
+        for (const PlantedOpened::Fault fault : PlantedOpened::faults()) {
+            if (PlantedOpened::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedOpened::row(fault);
+        }
+        for (const PlantedRooms::Fault fault : PlantedRooms::faults()) {
+            if (PlantedRooms::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedRooms::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
