@@ -639,6 +639,52 @@ private slots:
         QCOMPARE(contentsOf(0x2034), QList<QByteArray>{hex("03505000")});
     }
 
+    // The lights' list read again and failed while a light dialog is open:
+    // its controls drive no lamp (the channel NO is checked against that
+    // list): Turn On, Turn Off, a slider moved and the restore preview are
+    // refused with the words why, and nothing is sent.
+    void lightHeldOverFailedList_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("turn on") << "on";
+        QTest::newRow("turn off") << "off";
+        QTest::newRow("dimmer slider") << "dimmer";
+        QTest::newRow("colour slider") << "colour";
+        QTest::newRow("temperature slider") << "kelvin";
+        QTest::newRow("restore preview") << "restore";
+    }
+
+    void lightHeldOverFailedList()
+    {
+        QFETCH(QString, action);
+        std::unique_ptr<ConverterLightDialog> dialog;
+        if (action == "on" || action == "off")
+            dialog = open<ZigbeeLightOnOffDlg>(light(0x11));
+        else if (action == "dimmer" || action == "restore")
+            dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
+        else if (action == "colour")
+            dialog = open<ZigbeeLightColorDimmerDlg>(light(0x13));
+        else
+            dialog = open<ZigbeeLightTemperatureDlg>(light(0x14));
+        auto &store = zigbeeConverterLists().lights;
+        store.abandonRead(converterBus, store.beginRead(converterBus));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        LightControlPanel *panel = action == "restore" ? dialog->restorePanel : dialog->controlPanel;
+        if (action == "on")
+            panel->turnOnButton->click();
+        else if (action == "off")
+            panel->turnOffButton->click();
+        else if (action == "kelvin")
+            panel->kelvinSlider->setValue(20);
+        else
+            panel->levelSlider->setValue(30);
+        if (action != "on" && action != "off")
+            panel->slotDelaySend();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x2034), QList<QByteArray>());
+        QVERIFY(messages(said).contains(DevicePage::notReadYet));
+    }
+
     // A failed Turn On says so in its own words and leaves the record.
     void lightControlFails()
     {

@@ -278,6 +278,10 @@ bool ConverterLightDialog::saved(const PendingSave &sent)
 
 bool ConverterLightDialog::readyToControl()
 {
+    // A record of lists read again and failed drives no lamp: its channel NO
+    // is checked against lists no longer standing.
+    if (!recordHandedOver())
+        return false;
     if (!isNumberFree()) {
         emit signalsMessage(spec.clashText, InfoFailure);
         return false;
@@ -291,7 +295,7 @@ bool ConverterLightDialog::readyToControl()
 
 void ConverterLightDialog::startControl(int number)
 {
-    if (pressWaitsForJob(sender()))
+    if (pressWaitsForJob(sender()) || !recordHandedOver())
         return;
     const bool preview = number == RestorePreviewJob;
     pendingChannel = record.channelNo;

@@ -19,6 +19,9 @@
 //    past the end that takes widgets' input away (a level 255 the page
 //    reads as "not in the scene") leaves nothing to touch: that round is
 //    held out.
+// A field whose widget no key steps (a colour swatch filled from a dialog)
+// is held past the ends its read gives (Read::reaches) and judged untouched
+// alone; while the widgets are touched it stays at its end.
 // A field over a byte the device holds fixed cannot be held at an end, and
 // is left out. A date edit is stepped to its ends section by section where
 // its end will not be typed whole, so its day, month and year bytes are held
@@ -258,6 +261,16 @@ bool takenBy(const Row &row, const Save &save)
     return !steppableFields(row, save).empty();
 }
 
+// The codes past a field's ends: half its span beyond each, to the
+// field's last code.
+void pastEnds(Reached &one)
+{
+    const quint32 last = one.at.width == 1 ? 0xFF : 0xFFFF;
+    const quint32 span = qMax<quint32>(1, (one.top - one.bottom) / 2);
+    one.aboveTop = qMin<quint64>(quint64(one.top) + span, last);
+    one.belowBottom = one.bottom > span ? one.bottom - span : 0;
+}
+
 bool takenBy(const Row &row, int save)
 {
     return takenBy(row, row.saves.at(save));
@@ -401,11 +414,34 @@ void Runner::beyondReach()
                 one.bottom = codeIn(ends[1].records.value(place.read), field, &whole[2]);
                 if (!whole[0] || !whole[1] || !whole[2] || (one.top == rest && one.bottom == rest) || one.top <= one.bottom)
                     continue;
-                const quint32 last = field.width == 1 ? 0xFF : 0xFFFF;
-                const quint32 span = qMax<quint32>(1, (one.top - one.bottom) / 2);
-                one.aboveTop = qMin<quint64>(quint64(one.top) + span, last);
-                one.belowBottom = one.bottom > span ? one.bottom - span : 0;
+                pastEnds(one);
                 reached << one;
+            }
+            // The fields the row gives the ends of, where no widget's end
+            // moves them: judged untouched, held at their end while the
+            // widgets are touched.
+            QSet<int> untouchable;
+            for (const auto &place : fields) {
+                const Read &read = row.reads.at(place.read);
+                for (const Read::Reach &given : read.reaches) {
+                    const bool listed = std::any_of(reached.cbegin(), reached.cend(), [&](const Reached &one) {
+                        return one.read == place.read && one.field == place.field;
+                    });
+                    bool whole = false;
+                    codeIn(untouched.records.value(place.read), place.at, &whole);
+                    if (given.field != place.field || listed || !whole || given.top <= given.bottom)
+                        continue;
+                    Reached one;
+                    one.read = place.read;
+                    one.field = place.field;
+                    one.item = place.item;
+                    one.at = place.at;
+                    one.top = given.top;
+                    one.bottom = given.bottom;
+                    pastEnds(one);
+                    untouchable << int(reached.size());
+                    reached << one;
+                }
             }
             if (reached.isEmpty()) {
                 notCompared(row.pageClass, reachCheck, named + QStringLiteral("no widget's end moved a declared field"));
@@ -478,7 +514,8 @@ void Runner::beyondReach()
                         saidAsRead << i;
                 }
                 const auto touchedPast = [&](int i) {
-                    return saidAsRead.contains(i) ? endOf(reached.at(i)) : beyond(reached.at(i));
+                    return saidAsRead.contains(i) || untouchable.contains(i) ? endOf(reached.at(i))
+                                                                             : beyond(reached.at(i));
                 };
                 if (!saidAsRead.isEmpty())
                     notCompared(row.pageClass, reachCheck,

@@ -372,6 +372,23 @@ struct Read
         checkAt = offset;
         return *this;
     }
+    // A declared field whose widget no key or wheel steps (a colour swatch
+    // filled from a colour dialog), with the codes its widget shows at its
+    // ends as its description gives them: held past them, what the group
+    // shows is judged against the untouched Save as a stepped widget's is;
+    // no touch reaches it.
+    struct Reach
+    {
+        int field = 0;
+        quint32 bottom = 0;
+        quint32 top = 0;
+    };
+    QVector<Reach> reaches;
+    Read &reachingOnly(int field, quint32 bottom, quint32 top)
+    {
+        reaches << Reach{field, bottom, top};
+        return *this;
+    }
 };
 
 // One write of a Save: its operation and the key bytes it leads with; when
@@ -898,6 +915,22 @@ struct Row
     // number no request names): where no pick read is declared, the reads
     // it asks again are its own, failed as a pick's are.
     bool picksAmongRecords = false;
+    // A picture a cell moves by its own Read and Write, chunk by chunk (a
+    // comment picture): shown once the radio choice is picked; the cell of
+    // index cell (its number less 1) holds the device's picture of kind
+    // kind and that number, bytes long, which the device answers in chunks
+    // of chunkBytes. read and write are the operations of a chunk.
+    struct ChunkedPicture
+    {
+        QString choice;
+        int cell = 0;
+        uchar kind = 1;
+        int bytes = 0;
+        int chunkBytes = 0;
+        quint16 read = 0;
+        quint16 write = 0;
+    };
+    QVector<ChunkedPicture> chunkedPictures;
     // A status report the device sends unasked, as it would: operation to
     // device 255 of its own subnet, content the lead and then the record of
     // read `record` as the device holds it (operation 0: none). P5 sends it
@@ -1195,6 +1228,31 @@ struct Row
         std::function<void(MyDialog *other, int recordNo)> deletedBeside;
     };
     QVector<ActedUnderQuestion> actedUnderQuestion;
+    // A Save of the row (its group's) that moves the device to the address
+    // the user types there (typeTo), where the device answers too (answersAs:
+    // device IDs of subnet 1). Once a move went well its fields name where
+    // the device stands: the same Save pressed again untouched sends nothing
+    // and says untouchedSays, as any untouched Save says.
+    struct Move
+    {
+        QString group;
+        std::function<void(MyDialog *page)> typeTo;
+        QVector<uchar> answersAs;
+        QString untouchedSays;
+    };
+    QVector<Move> moves;
+    // A thing whose project row (row id of table) stands in a room: the
+    // room picked in group's room combo and saved, the row then moved to
+    // another room behind the window (the app editor), and the group saved
+    // again untouched: the row stays where it was moved, the user's pick
+    // saved once.
+    struct RoomMovedBehind
+    {
+        QString group;
+        QString table;
+        qint64 id = 0;
+    };
+    QVector<RoomMovedBehind> roomMovedBehind;
 };
 
 // Bus numbers of a Save, refused with the words the pages share.

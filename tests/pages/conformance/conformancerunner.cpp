@@ -278,7 +278,8 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("keys-into-cells-unmoved"),
                                     QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
                                     QStringLiteral("beyond-reach"), QStringLiteral("beyond-reach-cells"),
-                                QStringLiteral("canvas-during-save")}) {
+                                QStringLiteral("canvas-during-save"),
+                                QStringLiteral("moved-saved-again")}) {
             if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
                 handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;
@@ -346,7 +347,8 @@ void Runner::cleanupTestCase()
                                 QStringLiteral("keys-into-cells-unmoved"),
                                 QStringLiteral("keys-typed"), QStringLiteral("two-saves"),
                                 QStringLiteral("beyond-reach"), QStringLiteral("beyond-reach-cells"),
-                                QStringLiteral("canvas-during-save")}) {
+                                QStringLiteral("canvas-during-save"),
+                                QStringLiteral("moved-saved-again")}) {
         int classes = 0;
         int judged = 0;
         for (auto it = steps.cbegin(); it != steps.cend(); ++it) {

@@ -210,6 +210,16 @@ private slots:
     // for the row as shown (Row::actedUnderQuestion, conformanceunderquestion.cpp).
     void actedUnderQuestion_data();
     void actedUnderQuestion();
+    // A Save that moves the device (Row::moves), pressed again untouched
+    // after a good move: nothing goes, and it says so as an untouched Save
+    // does (conformancemovedagain.cpp).
+    void movedSavedAgain_data();
+    void movedSavedAgain();
+    // A room picked and saved, the thing's row moved behind the window,
+    // an untouched Save: the row stays (Row::roomMovedBehind,
+    // conformanceroombehind.cpp).
+    void roomMovedBehind_data();
+    void roomMovedBehind();
     // P5 of each record Save: a field of its group typed while its block's
     // read waits for its reply takes no input, or goes out as typed (a
     // table's cell by the Save's own edit); at rest a Save refused and one
@@ -257,6 +267,11 @@ private slots:
     // keeps its id, remark and every app-editor column, and none goes.
     void readLeavesRows_data();
     void readLeavesRows();
+    // A picture a cell moves in chunks (conformancepicturecells.cpp): its
+    // Read over a chunk cut short says the read failed; read whole, then
+    // failing, its Write is refused with words and sends no chunk.
+    void chunkedPictures_data();
+    void chunkedPictures();
     // A keyed block read well under one key, then another key picked whose
     // read fails (silent, short), a field typed and the Save pressed:
     // nothing goes out and the Save says why; no project row changes

@@ -337,12 +337,18 @@ Row scenePage()
 // (DALI frames: the reply says 2 when a backward frame came, then the
 // frame), its comment, its colour range and its current setting (level,
 // kind, colour type, mirek). The comment Save writes the comment back; the
-// test's Send writes the setting.
-Row controlPage()
+// test's Send writes the setting. Device 1 is a colour-temperature device
+// (kind 2) or an RGBW one (kind 3), whose setting carries red, green, blue
+// and white in percent.
+Row controlPage(bool rgbw = false)
 {
     const QString devices = QStringLiteral("Dali Devices(Yellow mean common type,Green mean color "
                                            "temperature type,orange mean rgbw type.)");
-    Row r{QStringLiteral("DaliControlDlg"), 7081, {}, {}};
+    Row r{rgbw ? QStringLiteral("DaliControlDlg RGBW") : QStringLiteral("DaliControlDlg"), 7081, {}, {}};
+    if (rgbw) {
+        r.make = [] { return PageRegistry::create(QStringLiteral("DaliControlDlg"), nullptr); };
+        r.inTab = true;
+    }
     for (int page = 0; page < 2; ++page)
         r.reads << read(0x2002, bytes("04") + char(page), 3 + 2 * 5, devices,
                         QStringLiteral("Failed To Get Dali Information!"), bytes("04F8"))
@@ -350,7 +356,7 @@ Row controlPage()
                        .withFixed(1, 2)
                        .list(2, 3, 5)
                        .withFixed(3, 0)
-                       .withFixed(7, 2)
+                       .withFixed(7, rgbw ? 3 : 2)
                        .withFixed(8, page == 0 ? 63 : 62)
                        .pageOfList()
                        // The grid says each device's kind by its short address
@@ -379,19 +385,35 @@ Row controlPage()
     // A colour-temperature channel (kind 2, colour type 0x20): its range's
     // minimum and maximum (mirek) place the setting's colour temperature on
     // the slider; the physical range and the power-on and failure settings
-    // are not shown.
-    r.reads << pressed(read(0x2004, bytes("0E01"), 16, devices, QStringLiteral("Failed To Get Channel Scene!"), bytes("F8"))
-                           .mayBeShort(2)
-                           .withFixed(0, 2)
-                           .withFixed(1, 0x20)
-                           .showing({numberAt(6, 2), numberAt(8, 2)}));
+    // are not shown. An RGBW channel reads no range.
+    if (!rgbw)
+        r.reads << pressed(read(0x2004, bytes("0E01"), 16, devices, QStringLiteral("Failed To Get Channel Scene!"),
+                                bytes("F8"))
+                               .mayBeShort(2)
+                               .withFixed(0, 2)
+                               .withFixed(1, 0x20)
+                               .showing({numberAt(6, 2), numberAt(8, 2)}));
     const int setting = r.reads.size();
     // The level and the colour temperature (mirek, high byte first), which
     // rests at 257 while the others move: a mirek of 0 shows no temperature.
-    r.reads << pressed(read(0x2004, bytes("0A01"), 5, devices, QStringLiteral("Failed To Get Channel Scene!"), bytes("F8"))
-                           .withFixed(1, 2)
-                           .withFixed(2, 0x20)
-                           .showing({numberAt(0), FieldAt{3, 2, 'A', false, 1}}));
+    // RGBW (colour type 0x80): the level, then red, green, blue and white,
+    // a percentage each; the swatch, filled from a colour dialog, shows red,
+    // green and blue from 0 to 100.
+    if (rgbw)
+        r.reads << pressed(read(0x2004, bytes("0A01"), 7, devices, QStringLiteral("Failed To Get Channel Scene!"),
+                                bytes("F8"))
+                               .withFixed(1, 3)
+                               .withFixed(2, 0x80)
+                               .showing({numberAt(0), numberAt(3), numberAt(4), numberAt(5), numberAt(6)})
+                               .reachingOnly(1, 0, 100)
+                               .reachingOnly(2, 0, 100)
+                               .reachingOnly(3, 0, 100));
+    else
+        r.reads << pressed(read(0x2004, bytes("0A01"), 5, devices, QStringLiteral("Failed To Get Channel Scene!"),
+                                bytes("F8"))
+                               .withFixed(1, 2)
+                               .withFixed(2, 0x20)
+                               .showing({numberAt(0), FieldAt{3, 2, 'A', false, 1}}));
     r.saves << save(QStringLiteral("Channel Comment"), {write(0xF010, one(1), comment).anyAnswerSucceeds()});
     Save send = save(QStringLiteral("Channel Test"), {write(0x2004, bytes("0B01"), setting).answeredWith(bytes("0B01F8"))});
     send.button = QStringLiteral("Send");
@@ -426,9 +448,12 @@ Row controlPage()
         slider->triggerAction(down != back ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
     };
     r.saves << send;
-    r.spoiledReads = {0, 1, 2, 3, 4, 5, 6};
+    r.spoiledReads = rgbw ? QVector<int>{0, 1, 2, 3, 4, 5} : QVector<int>{0, 1, 2, 3, 4, 5, 6};
     // The comment Save keeps channel 1's light and its room in the project.
     keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")}, seedChannelLights);
+    // Channel 1's light (row 7, in a room): a room picked goes with its Save alone.
+    if (!rgbw)
+        r.roomMovedBehind << Row::RoomMovedBehind{QStringLiteral("Channel Comment"), QStringLiteral("tbl_project_light"), 7};
     // The bus's own commands: they ask the gateway to find, query or forget
     // devices and write nothing of what was read.
     for (const char *text : {"Address Detect", "Clear Info", "New Project Scan", "Query", "Scan New Device"})
@@ -440,10 +465,10 @@ Row controlPage()
                            QStringLiteral("selects another device of the grid and reads what it has (version, type, "
                                           "comment, setting): writes nothing")};
     // Device 1 pressed: version 0x7F; its comment "Hall"; its level 0x5A (90 x 100
-    // / 254: 35).
+    // / 254: 35; RGBW: the percentage itself).
     r.shows << Shown{QStringLiteral("Status"), QStringLiteral("label 0X7F")}
             << Shown{QStringLiteral("Channel Comment"), QStringLiteral("edit Hall")}
-            << Shown{QStringLiteral("Channel Test"), QStringLiteral("edit 35")};
+            << Shown{QStringLiteral("Channel Test"), rgbw ? QStringLiteral("edit 90") : QStringLiteral("edit 35")};
     return r;
 }
 
@@ -458,7 +483,8 @@ QVector<Row> daliRows()
             parameterPage(),
             parameterFramePage(),
             scenePage(),
-            controlPage()};
+            controlPage(),
+            controlPage(true)};
 }
 
 QVector<Exemption> daliExemptions()

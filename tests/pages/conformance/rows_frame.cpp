@@ -19,14 +19,27 @@ namespace {
 const QString modifyAddress = QStringLiteral("Modify Address");
 const QString deviceComment = QStringLiteral("Device Comment");
 
-// The new address typed: the device's own, so a save leaves the page where it is.
-void typeOwnAddress(MyDialog *page)
+// The new address typed: 1-device.
+void typeAddress(MyDialog *page, int device)
 {
     const QList<QLineEdit *> fields = PageFixture::edits(page, modifyAddress);
     if (fields.size() < 2)
         return;
     PageFixture::typeInto(fields.at(0), QStringLiteral("1"));
-    PageFixture::typeInto(fields.at(1), QStringLiteral("2"));
+    PageFixture::typeInto(fields.at(1), QString::number(device));
+}
+
+// The device's own, so a save leaves the page where it is.
+void typeOwnAddress(MyDialog *page)
+{
+    typeAddress(page, 2);
+}
+
+// Where a good move takes the device: 1-22, where it answers too.
+constexpr uchar movedTo = 22;
+void typeMovedAddress(MyDialog *page)
+{
+    typeAddress(page, movedTo);
 }
 
 Row generalFrame()
@@ -59,6 +72,9 @@ Row generalFrame()
     address.before = typeOwnAddress;
     r.saves << address;
     r.buttons << Button{modifyAddress, QStringLiteral("Save"), {2}, typeOwnAddress, {}};
+    // Moved, its fields name where it stands: pressed again untouched it
+    // says what an untouched Save says, and nothing goes.
+    r.moves << Row::Move{modifyAddress, typeMovedAddress, {movedTo}, QStringLiteral("The data has not been changed!")};
     r.shows << Shown{QStringLiteral("Select Devices"), QStringLiteral("label Kez V2.05")}
             << Shown{QStringLiteral("MAC Address"), QStringLiteral("edit 5A-7F-A4-C9-EE-13-38-5D")};
     return r;

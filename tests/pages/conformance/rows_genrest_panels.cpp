@@ -245,6 +245,14 @@ QVector<Row> panelAndImageRows()
          << lightingIcons("ImageSettingTemplate1", 32812, 1, 12,
                           {"ON picture 19, OFF picture 18", "ON picture 14429, OFF picture 60947",
                            "ON picture 37, OFF picture 46811"});
+    // The comment pictures, kind 1, numbered on the bus by the cell's index:
+    // cell 17 of the 192 x 64 page (1536 bytes, sent here as eight chunks of
+    // 192), cell 1 of the 160 x 40 page (800 bytes, five chunks of 160).
+    const auto commentPicture = [](const char *choice, int cell, int bytes, int chunkBytes) {
+        return Row::ChunkedPicture{QString::fromLatin1(choice), cell, 1, bytes, chunkBytes, 0xA132, 0xA134};
+    };
+    rows[rows.size() - 2].chunkedPictures << commentPicture("Comment Picture(Pixel:192 X 64)", 16, 1536, 192);
+    rows[rows.size() - 1].chunkedPictures << commentPicture("Comment Picture(Pixel:160 X 40)", 0, 800, 160);
 
     rows << pageFlags<PexaPageSettingDlg>("PexaPageSettingDlg", 9010, 0x21, 19, "Pages Setting Status")
          << pageFlags<PexaPageShowDlg>("PexaPageShowDlg", 9010, 0x21, 19, "Pages Show Status")

@@ -186,6 +186,8 @@ Row lightRow(const char *name, int type)
                                         takeRecord<Dialog>, loadRecord<Dialog>);
     };
     r.saves << frameSave({recordSave(recordNo, 1, 54, 59)});
+    // Its control panel drives the lamp of the record handed over.
+    r.pressedOverOpenersFailedList = true;
     // The record's values stand on the dialog itself and, once "Light
     // Restore" is picked, in its restore group; the control panel beside
     // them drives the light now.

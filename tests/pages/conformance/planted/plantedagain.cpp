@@ -11,8 +11,8 @@ namespace PlantedAgain {
 namespace {
 
 // The limit block's operations.
-constexpr quint16 getLimit = 0x3030;
-constexpr quint16 saveLimit = 0x3032;
+constexpr quint16 getLimit = 0x3040;
+constexpr quint16 saveLimit = 0x3042;
 
 class AgainPage : public PlantedDelay::ColumnPage
 {

@@ -7,10 +7,14 @@
 #include "plantedagain.h"
 #include "plantedcheck.h"
 #include "plantedlist.h"
+#include "plantedmove.h"
+#include "plantedroompick.h"
 #include "plantedopened.h"
 #include "plantedrooms.h"
 #include "plantedpages.h"
+#include "plantedpicture.h"
 #include "plantedshown.h"
+#include "plantedswatch.h"
 #include "plantedtwice.h"
 #include "plantedwindow.h"
 
@@ -215,6 +219,18 @@ private slots:
         QTest::newRow("PlantedCheckValueSound blockReadFailed")
             << PlantedCheck::pageName(PlantedCheck::Fault::None) << QStringLiteral("blockReadFailed") << false
             << QString();
+        // A comment picture's chunk read cut short: said, or not; a Write
+        // over it refused with words, or sending the picture kept before.
+        QTest::newRow("PlantedPictureReadUnsaid chunkedPictures")
+            << PlantedPicture::pageName(PlantedPicture::Fault::ReadFailedUnsaid) << QStringLiteral("chunkedPictures")
+            << true << QStringLiteral("cut by one byte, the cell's Read said: []");
+        QTest::newRow("PlantedPictureWrittenOverFailed chunkedPictures")
+            << PlantedPicture::pageName(PlantedPicture::Fault::WrittenOverFailedRead)
+            << QStringLiteral("chunkedPictures") << true
+            << QStringLiteral("read whole, then its read cut short, the cell's Write sent [A134 01 00 00 00 00 00 05 c0");
+        QTest::newRow("PlantedPictureSound chunkedPictures")
+            << PlantedPicture::pageName(PlantedPicture::Fault::None) << QStringLiteral("chunkedPictures") << false
+            << QString();
         for (const char *step : {"windowFromFailedList", "shortReplies"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedListSound ") + QLatin1String(step)))
                 << PlantedList::pageName(PlantedList::Fault::None) << QString::fromLatin1(step) << false << QString();
@@ -296,6 +312,38 @@ private slots:
         // close and its Exit (held with the job) let the save end.
         QTest::newRow(qPrintable(sound + QStringLiteral(" closingDuringSave")))
             << sound << QStringLiteral("closingDuringSave") << false << QString();
+        // A move saved again untouched once it went well: sent again, it
+        // fails; the sound page sends nothing and says so.
+        QTest::newRow("PlantedMovedAgainUntouched movedSavedAgain")
+            << PlantedMove::pageName(PlantedMove::Fault::MovedAgainUntouched) << QStringLiteral("movedSavedAgain")
+            << true
+            << QStringLiteral("\"Save\" of \"Move\" pressed again untouched sent [3030 01 16] and said \"Success!\", "
+                              "where an untouched Save sends nothing and says \"The data has not been changed!\"");
+        QTest::newRow("PlantedMoveSound movedSavedAgain")
+            << PlantedMove::pageName(PlantedMove::Fault::None) << QStringLiteral("movedSavedAgain") << false
+            << QString();
+        // A shade shown by a swatch no key steps, read past its 100: said
+        // nothing while the untouched Save sends it as read, it fails; said
+        // as read, it passes.
+        QTest::newRow("PlantedSwatchSilentPastReach beyondReach")
+            << PlantedSwatch::pageName(PlantedSwatch::Fault::SwatchSilentPastReach) << QStringLiteral("beyondReach")
+            << true
+            << QStringLiteral("field 3 of 3000 held as 150 past the top end (100): the group shows what it shows over "
+                              "that end, its untouched Save sends 150");
+        QTest::newRow("PlantedSwatchSound beyondReach")
+            << PlantedSwatch::pageName(PlantedSwatch::Fault::None) << QStringLiteral("beyondReach") << false
+            << QString();
+        // A room picked and saved, the light's row moved behind the window:
+        // saved again untouched, the faulty page moves it back; the sound
+        // one leaves it.
+        QTest::newRow("PlantedRoomPickKept roomMovedBehind")
+            << PlantedRoomPick::pageName(PlantedRoomPick::Fault::PickKeptAfterSave)
+            << QStringLiteral("roomMovedBehind") << true
+            << QStringLiteral("Kitchen picked and saved, row 7 of tbl_project_light then moved behind the window to room "
+                              "8: \"Save\" pressed again untouched said Success! and left the row in room 6");
+        QTest::newRow("PlantedRoomPickSound roomMovedBehind")
+            << PlantedRoomPick::pageName(PlantedRoomPick::Fault::None) << QStringLiteral("roomMovedBehind") << false
+            << QString();
         const QString exitAsks = Planted::pageName(Fault::ExitClosesUnasked);
         QTest::newRow(qPrintable(exitAsks + QStringLiteral(" closingDuringSave")))
             << exitAsks << QStringLiteral("closingDuringSave") << false << QString();
@@ -407,6 +455,7 @@ int main(int argc, char **argv)
     Planted::declareOperations();
     PlantedAgain::declareOperations();
     PlantedCheck::declareOperations();
+    PlantedMove::declareOperations();
     // -planted PAGE: the runner's program over that page alone.
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-planted") != 0)
@@ -440,6 +489,10 @@ int main(int argc, char **argv)
             if (PlantedAgain::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedAgain::row(fault);
         }
+        for (const PlantedPicture::Fault fault : PlantedPicture::faults()) {
+            if (PlantedPicture::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedPicture::row(fault);
+        }
         PlantedOpened::registerOpeners();
         for (const PlantedOpened::Fault fault : PlantedOpened::faults()) {
             if (PlantedOpened::pageName(fault) == QLatin1String(argv[i + 1]))
@@ -448,6 +501,18 @@ int main(int argc, char **argv)
         for (const PlantedRooms::Fault fault : PlantedRooms::faults()) {
             if (PlantedRooms::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedRooms::row(fault);
+        }
+        for (const PlantedMove::Fault fault : PlantedMove::faults()) {
+            if (PlantedMove::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedMove::row(fault);
+        }
+        for (const PlantedSwatch::Fault fault : PlantedSwatch::faults()) {
+            if (PlantedSwatch::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedSwatch::row(fault);
+        }
+        for (const PlantedRoomPick::Fault fault : PlantedRoomPick::faults()) {
+            if (PlantedRoomPick::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedRoomPick::row(fault);
         }
         std::vector<char *> rest;
         for (int j = 0; j < argc; ++j) {
