@@ -345,6 +345,15 @@ struct Read
         holdsOnlyWhatItFills = true;
         return *this;
     }
+    // Groups besides its own whose editors its failure holds: the blocks
+    // whose Saves it refuses (no Save can send what they show), none of
+    // whose editors then takes input.
+    QStringList holdsGroups;
+    Read &holdingAlso(const QStringList &groups)
+    {
+        holdsGroups << groups;
+        return *this;
+    }
     // The device answers this read from the record of read `recordOf` of
     // the row (-1: its own): one record it gives in two forms (a short form
     // without the heater byte and the heater's own), so a write to either
@@ -1126,6 +1135,15 @@ struct Row
             run;
     };
     QVector<RowsRoad> rowsRoads;
+    // A read of job 1 a button of the page makes again (by its text): once
+    // job 1 failed there, the button reads it again, and what its group
+    // shows is what a read that came whole shows.
+    struct ReadAgain
+    {
+        int read = -1;
+        QString button;
+    };
+    QVector<ReadAgain> readsAgain;
     // A thing of the page two rows of which the two-row step puts beside
     // its copies of the page's rows, also where the page's Saves left none
     // of it (a channel's room lights, two of which the app editor never

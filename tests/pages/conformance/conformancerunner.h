@@ -319,6 +319,11 @@ private slots:
     // showing nothing and taking no input (conformancefailedlist.cpp).
     void windowFromFailedList_data();
     void windowFromFailedList();
+    // A read of job 1 failed, then its button pressed with the device
+    // answering whole: the read is made again and its group shows what it
+    // shows read whole (Row::readsAgain, conformancereadagain.cpp).
+    void readAgainAfterFailure_data();
+    void readAgainAfterFailure();
     // Every button and combo that changes editors without a bus exchange:
     // each Save after it sends what it sends once the user re-entered those
     // editors as shown (conformancefilled.cpp).

@@ -4,6 +4,7 @@
 // page and one step (this program started again with -planted), so a step's
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
+#include "plantedagain.h"
 #include "plantedatonce.h"
 #include "plantedcheck.h"
 #include "plantedlist.h"
@@ -256,6 +257,21 @@ private slots:
         QTest::newRow("PlantedSecondListSound windowFromFailedList")
             << PlantedList::pageName(PlantedList::Fault::SecondListSound) << QStringLiteral("windowFromFailedList")
             << false << QString();
+        // The page's Read over a read that failed: refusing fails, reading
+        // again passes.
+        QTest::newRow("PlantedReadRefusedAfterFailure readAgainAfterFailure")
+            << PlantedAgain::pageName(PlantedAgain::Fault::ReadRefusedAfterFailure)
+            << QStringLiteral("readAgainAfterFailure") << true << QStringLiteral("it asked nothing again");
+        QTest::newRow("PlantedReadAgainSound readAgainAfterFailure")
+            << PlantedAgain::pageName(PlantedAgain::Fault::ReadAgainSound) << QStringLiteral("readAgainAfterFailure")
+            << false << QString();
+        // A block whose Save the failed read refuses, left live, fails; held, passes.
+        QTest::newRow("PlantedHeldBesideLive blockReadFailed")
+            << PlantedAgain::pageName(PlantedAgain::Fault::HeldBesideLive) << QStringLiteral("blockReadFailed") << true
+            << QStringLiteral("inputs of Delay, whose Saves it refuses, take input over the failed read: ThreadLineEdit");
+        QTest::newRow("PlantedHeldBesideSound blockReadFailed")
+            << PlantedAgain::pageName(PlantedAgain::Fault::HeldBesideSound) << QStringLiteral("blockReadFailed")
+            << false << QString();
         // A thing put in a room over a read that failed: a row taking 0 for
         // the values never read fails; one leaving them empty passes.
         QTest::newRow("PlantedRoomRowZeroForUnread newRowOverStoppedRead")
@@ -453,6 +469,7 @@ private slots:
 int main(int argc, char **argv)
 {
     Planted::declareOperations();
+    PlantedAgain::declareOperations();
     PlantedCheck::declareOperations();
     PlantedAtOnce::declareOperations();
     PlantedMove::declareOperations();
@@ -488,6 +505,10 @@ int main(int argc, char **argv)
         for (const PlantedAtOnce::Fault fault : PlantedAtOnce::faults()) {
             if (PlantedAtOnce::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedAtOnce::row(fault);
+        }
+        for (const PlantedAgain::Fault fault : PlantedAgain::faults()) {
+            if (PlantedAgain::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedAgain::row(fault);
         }
         for (const PlantedPicture::Fault fault : PlantedPicture::faults()) {
             if (PlantedPicture::pageName(fault) == QLatin1String(argv[i + 1]))
