@@ -254,14 +254,6 @@ const QHash<Key, Entry> &table()
                         Entry{QStringLiteral("the cleared range's maximum slider stands held at its end, 100, as a "
                                              "read maximum of 6500 K or more sets it"),
                               {}, QString()});
-        // Not settled yet: a read of a channel not read before shows the plain
-        // scene sub-page until the channel's kind comes, so a Tab from the
-        // address onto the Channel Test's Send hides the Send it reached.
-        because(QStringLiteral("P6 press after a typed pick"), QStringLiteral("DaliSceneDlg colour temperature without comments"),
-                QStringLiteral("not settled: the read the Tab starts shows the plain scene sub-page until the "
-                               "channel's kind is read, so the colour sub-page's Send the Tab reached is hidden, its "
-                               "focus goes to the window's tab bar and Space there presses nothing, said by no one"),
-                {QStringLiteral("Channel Test")});
         // One entry per key: over zeros the range, over odd the 0 K rows.
         for (const char *row : {"DaliSceneDlg colour temperature", "DaliSceneDlg colour temperature without comments"})
             because(QStringLiteral("P5 typed as shown"), QLatin1String(row),
