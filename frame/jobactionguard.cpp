@@ -187,8 +187,10 @@ private:
         switch (event->type()) {
         case QEvent::FocusOut: {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            // A widget held passes its focus on: no move of the user's.
-            if (!static_cast<QWidget *>(watched)->isEnabled()) {
+            // A widget held (or hidden by the read) passes its focus on: no
+            // move of the user's.
+            const auto *left = static_cast<QWidget *>(watched);
+            if (!left->isEnabled() || (watched == tabMove.button && !left->isVisible())) {
                 if (watched == tabMove.button)
                     tabMove.diverted = true;
             } else if (reason == Qt::MouseFocusReason)

@@ -341,9 +341,12 @@ void MyDialog::clickKeptPress()
     if (threadRunning || !keptPress)
         return;
     QAbstractButton *button = std::exchange(keptPress, nullptr);
-    // Held or gone by then, it is not pressed, as by a hand.
+    // Held or gone by then, it is not pressed, as by a hand; the press met
+    // the job, and the user is told so.
     if (button->isEnabled() && button->isVisible())
         button->click();
+    else
+        emit signalsMessage(workingPleaseWait(), InfoFailure);
 }
 
 void MyDialog::stopByUser()

@@ -220,10 +220,13 @@ QRect QtMaterialSnackbar::restingGeometry(bool *free) const
     const int height = size.height();
     const QRect bottom((parent->width() - width) / 2, parent->height() - barMargin - height, width, height);
 
+    // A button its layout squeezed to no size (or below it) covers nothing;
+    // taken, its reversed edges would hold the bar in place for ever.
     QList<QRect> buttons;
     for (QAbstractButton *button : parent->findChildren<QAbstractButton *>()) {
-        if (button->isVisibleTo(parent) && !isAncestorOf(button))
-            buttons << QRect(button->mapTo(parent, QPoint(0, 0)), button->size());
+        const QRect area(button->mapTo(parent, QPoint(0, 0)), button->size());
+        if (button->isVisibleTo(parent) && !isAncestorOf(button) && !area.isEmpty())
+            buttons << area;
     }
     QRect place = bottom;
     for (;;) {

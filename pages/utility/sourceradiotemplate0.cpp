@@ -283,15 +283,21 @@ void SourceRadioTemplate0::pushButtonRadio_clicked()
 
 void SourceRadioTemplate0::clearFields()
 {
+    clearVolume();
+    channelLabel->setText(QString());
+    radioTable->setRowCount(0);
+}
+
+void SourceRadioTemplate0::clearVolume()
+{
     {
         // Clearing the page is no volume for the player.
         const QSignalBlocker quiet(volumeSlider);
         volumeSlider->setValue(0);
     }
+    volumeSlider->setEnabled(false);
     volumeHeld = 0;
-    channelLabel->setText(QString());
     volumeLabel->setText(QString());
-    radioTable->setRowCount(0);
 }
 
 void SourceRadioTemplate0::captureInputs(int job)
@@ -324,7 +330,7 @@ void SourceRadioTemplate0::sendAfterSources()
 }
 
 bool SourceRadioTemplate0::collectSeries(const QByteArray &request, QSet<int> wanted,
-                                         const std::function<void(int, const QByteArray &)> &take)
+                                         const std::function<bool(int, const QByteArray &)> &take)
 {
     const Bus::DeclaredKind reads(Bus::Kind::Read);
     if (!busSocket.sendAndWait(uchar(11 + request.size()), AudioOps::radio, uchar(target().subnetId),
@@ -335,8 +341,8 @@ bool SourceRadioTemplate0::collectSeries(const QByteArray &request, QSet<int> wa
         const QByteArray content = busSocket.replyContent();
         if (content.startsWith("\x21\x04") && content.size() >= 3) {
             const int kind = uchar(content.at(2));
-            if (wanted.remove(kind))
-                take(kind, content.mid(3));
+            if (wanted.remove(kind) && !take(kind, content.mid(3)))
+                return false;
         }
         if (wanted.isEmpty())
             return true;
@@ -363,25 +369,31 @@ bool SourceRadioTemplate0::readInformationAndChannels()
     const Bus::DeclaredKind reads(Bus::Kind::Read);
     QMetaObject::invokeMethod(this, [this] {
         radioTable->setRowCount(0);
-        volumeSlider->setValue(0);
+        clearVolume();
         channelLabel->setText(QString());
-        volumeLabel->setText(QString());
     }, Qt::QueuedConnection);
     int count = 0;
     const bool informed = collectSeries(QByteArray(1, 0x05), {0x05, 0x04, 0x81}, [this, &count](int kind, const QByteArray &data) {
-        if (kind == 0x04 && !data.isEmpty()) {
+        if (kind == 0x04) {
+            // A volume reply without its byte is no volume read.
+            if (data.isEmpty())
+                return false;
             const int volume = uchar(data.at(0));
             QMetaObject::invokeMethod(this, [this, volume] {
                 volumeHeld = volume;
                 volumeReadout->showRead(volume);
+                volumeSlider->setEnabled(true);
             }, Qt::QueuedConnection);
         } else if (kind == 0x81) {
             QByteArray first;
             overwrite(first, texts(data, 2).value(0));
             count = channelCount(shown(first), count);
         }
+        return true;
     });
     if (!informed) {
+        // A volume shown before the series failed is no read either.
+        QMetaObject::invokeMethod(this, [this] { clearVolume(); }, Qt::QueuedConnection);
         report(tr("Get Basic Information (Time Out)!"));
         return false;
     }
@@ -398,6 +410,7 @@ bool SourceRadioTemplate0::readInformationAndChannels()
                                                     overwrite(record.headerText, parts.value(0));
                                                     overwrite(record.frequency, parts.value(1));
                                                 }
+                                                return true;
                                             });
             if (!read) {
                 report(tr("Get Radio Channel Information (Time Out)!"));

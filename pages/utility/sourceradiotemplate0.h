@@ -107,9 +107,12 @@ private:
     bool readInformationAndChannels();
     void saveComments();
     // Sends a radio request and gathers its series until every wanted kind
-    // came; false when a wait ends without a datagram.
+    // came; false when a wait ends without a datagram, or when take refuses
+    // a kind's data (shorter than what it carries).
     bool collectSeries(const QByteArray &request, QSet<int> wanted,
-                       const std::function<void(int kind, const QByteArray &data)> &take);
+                       const std::function<bool(int kind, const QByteArray &data)> &take);
+    // The volume unread: the slider at 0 taking no input, the label empty.
+    void clearVolume();
     void sendRadio(Bus::Kind kind, const QByteArray &content) const;
     void appendChannelRow(int number, const QString &frequency, const QString &comment);
     void showCurrentChannel();

@@ -164,6 +164,26 @@ public:
     QList<int> reads;
 };
 
+// Hides a widget as the one it watches loses the focus (before the field's
+// edit ends and its read starts).
+class HideOnLeaving : public QObject
+{
+public:
+    explicit HideOnLeaving(QWidget *hidden)
+        : hidden(hidden)
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            hidden->hide();
+        return false;
+    }
+
+private:
+    QWidget *hidden;
+};
+
 // A page whose number field picks what job 8 reads (the device answers it
 // when the test lets it), with Go, whose handler runs job 6, and an action
 // that reaches the same handler from no button.
@@ -1086,6 +1106,12 @@ private slots:
         QTest::newRow("click picking the field") << "click" << 1 << done;
         QTest::newRow("click released off Go") << "released off" << 0 << QStringList();
         QTest::newRow("Tab onto Go, Space") << "tab" << 1 << done;
+        // The field's leaving hides Go before the read holds it (a page
+        // showing another sub-page while it reads), and shows it after.
+        QTest::newRow("Tab onto Go hidden by the read, Space") << "tab, hidden" << 1 << done;
+        // Go is gone when the job ends: the press is not made, and said.
+        QTest::newRow("Tab onto Go gone after the read, Space") << "tab, gone" << 0
+                                                                << QStringList{PageFixture::working};
         QTest::newRow("button left pressable") << "button" << 1 << done;
         QTest::newRow("handler starting its job unasked") << "unasked" << 1 << done;
         const QStringList working{PageFixture::working};
@@ -1111,10 +1137,17 @@ private slots:
         PageFixture::typeInto(page.field, QStringLiteral("7"));
         QVERIFY(page.field->hasFocus());
         const bool clicked = road == QLatin1String("click") || road == QLatin1String("released off");
+        const bool tab = road.startsWith(QLatin1String("tab"));
+        HideOnLeaving hiding(page.go);
+        if (road != QLatin1String("tab") && tab) {
+            page.field->installEventFilter(&hiding);
+            if (road == QLatin1String("tab, hidden"))
+                connect(&page, &MyDialog::jobFinished, page.go, &QWidget::show);
+        }
         if (road == QLatin1String("row")) {
             emit page.rows->itemClicked(page.rows->item(0));
             QVERIFY(page.isThreadRunning());
-        } else if (!clicked && road != QLatin1String("tab")) {
+        } else if (!clicked && !tab) {
             QTest::keyClick(page.field, Qt::Key_Return);
             QVERIFY(page.isThreadRunning());
         }
@@ -1124,7 +1157,7 @@ private slots:
             QVERIFY(page.isThreadRunning());
             const QPoint at = road == QLatin1String("click") ? page.go->rect().center() : QPoint(-20, -20);
             QTest::mouseRelease(page.go, Qt::LeftButton, Qt::NoModifier, at);
-        } else if (road == QLatin1String("tab")) {
+        } else if (tab) {
             QTest::keyClick(page.field, Qt::Key_Tab);
             QVERIFY(page.isThreadRunning());
             QWidget *focused = QApplication::focusWidget();

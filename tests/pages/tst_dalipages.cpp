@@ -2005,6 +2005,43 @@ private slots:
         QVERIFY(sent(device, 0xF026).isEmpty());
     }
 
+    // A colour channel's information or setting one byte short of its colour
+    // is no whole record: the read fails.
+    void colourRecordsCutShort_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("subFunction");
+        QTest::newRow("7080 colour temperature information") << 7080 << 2.0f << 2 << 0x0E;
+        QTest::newRow("7081 colour temperature information") << 7081 << 1.0f << 2 << 0x0E;
+        QTest::newRow("7081 rgbw information") << 7081 << 3.06f << 3 << 0x0E;
+        QTest::newRow("7081 colour temperature setting") << 7081 << 1.0f << 2 << 0x0A;
+        QTest::newRow("7081 rgbw setting") << 7081 << 3.06f << 3 << 0x0A;
+    }
+
+    void colourRecordsCutShort()
+    {
+        QFETCH(int, type);
+        QFETCH(float, version);
+        QFETCH(int, kind);
+        QFETCH(int, subFunction);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, kind, 5);
+        line->shortSubFunction = subFunction;
+        device->setReply(0xEFFD, firmwareText(version));
+        SceneProbe scenes;
+        QSignalSpy spy(&scenes, &MyDialog::signalsMessage);
+        QVERIFY(open(scenes, type));
+        spy.clear();
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QVERIFY(messages(spy).contains(QStringLiteral("Failed To Get Scene!")));
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QVERIFY(sent(device, 0x2004, hex("0f")).isEmpty());
+    }
+
     // The RGBW power-on level held as 150 % shows at its slider's 100: a key
     // or a wheel turn there touches it, so it goes out as the 100 shown.
     void colourLevelTouchedAtItsEnd_data()

@@ -940,6 +940,47 @@ private slots:
         QCOMPARE(page.radioTable->rowCount(), 2);
     }
 
+    // The information's volume reply cut before its byte, or its channel
+    // count missing after a whole volume: the read failed, so no volume is
+    // shown and the slider takes no key.
+    void radioInformationCut_data()
+    {
+        QTest::addColumn<bool>("volumeCut");
+        QTest::newRow("volume reply without its byte") << true;
+        QTest::newRow("volume whole, the 81 reply missing") << false;
+    }
+
+    void radioInformationCut()
+    {
+        QFETCH(bool, volumeCut);
+        device->setReply(0x0222, hex("f8 91"));
+        device->setSeriesResponder(0x2012, [volumeCut](const QByteArray &request) {
+            if (contentOf(request) != hex("05"))
+                return radioSeries(request);
+            if (volumeCut)
+                return QList<QByteArray>{part(0x05), part(0x04), part(0x81, QByteArray("3/3\x03" "FM", 6))};
+            return QList<QByteArray>{part(0x05), part(0x04, hex("32"))};
+        });
+        Radio page;
+        openPage(page);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get Basic Information (Time Out)!"});
+        QCOMPARE(page.volumeLabel->text(), QString());
+        QVERIFY(!page.volumeSlider->isEnabled());
+        device->clearRequests();
+        PageFixture::pressSlider(page.volumeSlider, Qt::Key_End);
+        QCOMPARE(page.volumeLabel->text(), QString());
+        // Read again: a volume the key sent stands ahead of the read's requests.
+        device->setSeriesResponder(0x2012, radioSeries);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2012).value(0), hex("05"));
+        QVERIFY(page.volumeSlider->isEnabled());
+        QCOMPARE(page.volumeLabel->text(), QStringLiteral("120"));
+    }
+
     // ---- water meter ------------------------------------------------------
 
     void consumptionFromReadings()

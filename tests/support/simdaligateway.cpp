@@ -195,6 +195,15 @@ QByteArray SimDaliGateway::kindList() const
 
 QList<QByteArray> SimDaliGateway::channelFunction(const QByteArray &content)
 {
+    if (shortSubFunction >= 0 && uchar(content.at(0)) == shortSubFunction) {
+        const int sub = shortSubFunction;
+        shortSubFunction = -1;
+        QList<QByteArray> replies = channelFunction(content);
+        shortSubFunction = sub;
+        for (QByteArray &reply : replies)
+            reply.chop(1);
+        return replies;
+    }
     const int sub = uchar(content.at(0));
     if (sub == 0x08)
         return late(sub, BusRequests::hex("08 ff"), kindList());

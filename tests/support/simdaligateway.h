@@ -64,6 +64,8 @@ public:
     int framesHeard = 0;
     // Frames of this command are answered without their backward frame (-1: none).
     int frameCutCommand = -1;
+    // The reply to this channel sub-function comes one byte short (-1: none).
+    int shortSubFunction = -1;
     // Assignment packets as they came (content after the sub-function).
     QList<QByteArray> assignments;
 

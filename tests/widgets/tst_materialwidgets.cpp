@@ -20,6 +20,7 @@
 #include "testenv.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,6 +32,10 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -506,6 +511,56 @@ private slots:
         QCoreApplication::processEvents();
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, buttons[1]->geometry().center());
         QCOMPARE(clicked.count(), 2);
+    }
+
+    // A button its layout squeezed below nothing (a page laid out in less
+    // room than it asks) covers nothing: the bar is placed all the same, as
+    // over no button. Placing it never ending would hang the whole program,
+    // so a watch on another thread ends it with words.
+    void snackbarOverASqueezedButton_data()
+    {
+        QTest::addColumn<QRect>("squeezed");
+        QTest::newRow("height -8 where the bar rests") << QRect(54, 280, 57, -8);
+        QTest::newRow("width -5 where the bar rests") << QRect(150, 250, -5, 20);
+    }
+
+    void snackbarOverASqueezedButton()
+    {
+        QFETCH(QRect, squeezed);
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Two, one just over the other, as a squeezed column of scenes.
+        for (int i = 0; i < 2; ++i) {
+            auto *box = new QCheckBox(QStringLiteral("Scene"), &window);
+            // Shown first: a layout squeezes a widget already shown.
+            box->show();
+            box->setGeometry(squeezed.translated(0, 2 * i));
+        }
+        auto *bar = new QtMaterialSnackbar(&window);
+        bar->setAutoHideDuration(60000);
+
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool placed = false;
+        std::thread watch([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!ended.wait_for(lock, std::chrono::seconds(30), [&] { return placed; }))
+                qFatal("the message bar over a squeezed button was never placed: its placement does not end");
+        });
+        const auto stopWatch = qScopeGuard([&] {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                placed = true;
+            }
+            ended.notify_one();
+            watch.join();
+        });
+        bar->addMessage(QStringLiteral("Failed To Get Scene!"));
+        QTRY_COMPARE(bar->state(), QtMaterialSnackbar::Shown);
+        // At the bottom, its margin of 12 below it.
+        QCOMPARE(bar->geometry().bottom(), window.height() - 12 - 1);
     }
 
     // A page left while its bar slides (its tab changed) shows the bar in

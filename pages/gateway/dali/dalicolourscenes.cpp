@@ -186,6 +186,18 @@ void DaliColourScenes::connectValues(Values &values)
     }
 }
 
+QVector<QWidget *> DaliColourScenes::pickers() const
+{
+    QVector<QWidget *> swatches;
+    if (temperature())
+        return swatches;
+    for (const Values *values : {&powerOn, &systemFailure, &channelTest})
+        swatches << values->rgbw.swatch;
+    for (const Values &values : scene)
+        swatches << values.rgbw.swatch;
+    return swatches;
+}
+
 bool DaliColourScenes::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && userEdit()) {
@@ -292,12 +304,16 @@ void DaliColourScenes::unavailable(Values &values)
     }
 }
 
-void DaliColourScenes::prepareRead(const QByteArray &information)
+bool DaliColourScenes::prepareRead(const QByteArray &information)
 {
     channelKind = infoKind.decode(information).toInt();
     colourType = infoColourType.decode(information).toInt();
     const int needed = temperature() ? infoFailureMirek.end() : infoRgbwFailure + 4;
-    if (colourChannel() && information.size() >= needed) {
+    // A colour channel's information is its range and settings too: one
+    // that stops short of them is no whole record.
+    if (colourChannel() && information.size() < needed)
+        return false;
+    if (colourChannel()) {
         if (temperature()) {
             sliderMinCT->setEnabled(true);
             sliderMaxCT->setEnabled(true);
@@ -318,7 +334,7 @@ void DaliColourScenes::prepareRead(const QByteArray &information)
             systemFailure.level.show(infoRgbwFailureLevel.decode(information).toInt());
             showColour(systemFailure, information, infoRgbwFailure);
         }
-        return;
+        return true;
     }
     if (temperature()) {
         sliderMinCT->setEnabled(false);
@@ -329,6 +345,7 @@ void DaliColourScenes::prepareRead(const QByteArray &information)
         values->level.raw = Dali::noValue;
         unavailable(*values);
     }
+    return true;
 }
 
 bool DaliColourScenes::readScenes(int channel)
@@ -338,10 +355,13 @@ bool DaliColourScenes::readScenes(int channel)
     if (!state.ok())
         return false;
     const QByteArray &current = state.content();
-    channelTest.level.show(stateLevel.decode(current).toInt());
     const bool colourNow = stateKind.decode(current).toInt() == channelKindOfPage()
-        && stateColourType.decode(current).toInt() == colourTypeOfPage()
-        && current.size() >= (temperature() ? stateMirek.end() : stateRgbw(3).end());
+        && stateColourType.decode(current).toInt() == colourTypeOfPage();
+    // The setting of a colour channel carries its colour: without it the
+    // record is short.
+    if (colourNow && current.size() < (temperature() ? stateMirek.end() : stateRgbw(3).end()))
+        return false;
+    channelTest.level.show(stateLevel.decode(current).toInt());
     if (colourNow)
         showColour(channelTest, current, stateMirek.offset());
     else

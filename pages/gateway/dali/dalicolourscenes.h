@@ -21,7 +21,8 @@ public:
     enum class Colour { Temperature, Rgbw };
 
     void clearScenes() override;
-    void prepareRead(const QByteArray &information) override;
+    bool prepareRead(const QByteArray &information) override;
+    QVector<QWidget *> pickers() const override;
     bool readScenes(int channel) override;
     void captureSave() override;
     bool saveScenes(int channel) override;

@@ -45,6 +45,7 @@ DaliSceneDlg::DaliSceneDlg(QWidget *parent)
             editors << box;
         for (QLineEdit *edit : sub->findChildren<QLineEdit *>())
             editors << edit;
+        editors << sub->pickers();
     }
     keepValuesUntilRead(editors);
     addJob(SendJob, [this] { send(jobAddress()); });
@@ -116,9 +117,10 @@ bool DaliSceneDlg::readValues(int address)
     const int index = chosen;
     QMetaObject::invokeMethod(this, [this, index] { show(index); }, Qt::QueuedConnection);
     DaliSceneSubPage *sub = sceneTemplate[size_t(chosen)];
-    if (queried && (chosen == temperatures || chosen == temperaturesWithComments || chosen == colours))
-        sub->prepareRead(information);
-    if (sub->readScenes(address))
+    const bool prepared = !queried
+        || !(chosen == temperatures || chosen == temperaturesWithComments || chosen == colours)
+        || sub->prepareRead(information);
+    if (prepared && sub->readScenes(address))
         return true;
     report(QStringLiteral("Failed To Get Scene!"));
     return false;

@@ -20,10 +20,18 @@ class DaliSceneSubPage : public QWidget
 public:
     // Resets widgets and remembered values (GUI thread, no job running).
     virtual void clearScenes() = 0;
-    // The channel information the tab just read (worker thread).
-    virtual void prepareRead(const QByteArray &information) { Q_UNUSED(information) }
+    // The channel information the tab just read (worker thread); false when
+    // it is shorter than its channel's record, a failed read.
+    virtual bool prepareRead(const QByteArray &information)
+    {
+        Q_UNUSED(information)
+        return true;
+    }
     // Reads the channel's scenes; false after a failed exchange (worker thread).
     virtual bool readScenes(int channel) = 0;
+    // Widgets beside the editors that take the user's input (a colour
+    // swatch a click picks): held with them until the channel was read.
+    virtual QVector<QWidget *> pickers() const { return {}; }
     // Takes what a save or send will write (GUI thread, when the job starts).
     virtual void captureSave() = 0;
     virtual bool saveScenes(int channel) = 0;

@@ -228,6 +228,13 @@ void DaliRows::paintSwatch(ThreadLabel *swatch, const QColor &colour, bool black
             palette.setColor(group, QPalette::Window, colour);
     }
     swatch->setPalette(palette);
+    // What the swatch paints, in the percentages a save takes from it.
+    const QString painted = black ? QStringLiteral("no colour")
+                                  : QStringLiteral("RGB %1 %2 %3")
+                                        .arg(colour.red() * 100 / 255)
+                                        .arg(colour.green() * 100 / 255)
+                                        .arg(colour.blue() * 100 / 255);
+    ThreadWidgetCall::post(swatch, [swatch, painted] { swatch->setAccessibleDescription(painted); });
 }
 
 void DaliRows::RgbwRow::build(QWidget *parent, QGridLayout *grid, int row, int column)
@@ -236,7 +243,7 @@ void DaliRows::RgbwRow::build(QWidget *parent, QGridLayout *grid, int row, int c
     swatch = new ThreadLabel(parent);
     swatch->setFixedSize(36, 36);
     swatch->setAutoFillBackground(true);
-    swatch->QLabel::setPalette(windowPaletteBlack);
+    paintSwatch(swatch, QColor(), true);
     slider = rowSlider(parent);
     edit = valueEdit(parent);
     grid->addWidget(box, row, column);
@@ -279,7 +286,7 @@ void DaliRows::RgbwRow::makeUnavailable()
 void DaliRows::RgbwRow::clear()
 {
     clearState();
-    swatch->QLabel::setPalette(windowPaletteBlack);
+    paintSwatch(swatch, QColor(), true);
     raw.clear();
     remembered = QByteArray(4, 0);
     colourTouched = whiteTouched = false;
@@ -289,9 +296,7 @@ void DaliRows::RgbwRow::toggled(bool checked)
 {
     touched = colourTouched = whiteTouched = true;
     const bool restore = checked && remembers;
-    swatch->QLabel::setPalette(windowPaletteBlack);
-    if (restore)
-        paintSwatch(swatch, colourOf(remembered), false);
+    paintSwatch(swatch, restore ? colourOf(remembered) : QColor(), !restore);
     slider->QSlider::setValue(restore ? uchar(remembered.at(3)) : 0);
     edit->QLineEdit::setText(checked ? QString::number(slider->value()) : mask);
     slider->QSlider::setEnabled(checked);

@@ -19,6 +19,10 @@
 //    past the end that takes widgets' input away (a level 255 the page
 //    reads as "not in the scene") leaves nothing to touch: that round is
 //    held out.
+// Where no code lies below a field's bottom end, a code the Save declares
+// its widgets show at that end without being its code (a level finer than
+// its slider's percent) is held there instead: untouched it goes as read,
+// keyed or turned at the end the end goes.
 // A field whose widget no key steps (a colour swatch filled from a dialog)
 // is held past the ends its read gives (Read::reaches) and judged untouched
 // alone; while the widgets are touched it stays at its end.
@@ -83,6 +87,9 @@ struct Reached
     quint32 bottom = 0;
     quint32 aboveTop = 0;
     quint32 belowBottom = 0;
+    // belowBottom is a code the Save declares its widgets show at the
+    // bottom end, not one past it.
+    bool shownAtBottom = false;
     int item = -1;
 };
 
@@ -415,6 +422,14 @@ void Runner::beyondReach()
                 if (!whole[0] || !whole[1] || !whole[2] || (one.top == rest && one.bottom == rest) || one.top <= one.bottom)
                     continue;
                 pastEnds(one);
+                // No code below the bottom end: a code the Save declares shown
+                // at that end is held in its place.
+                const quint32 shownAtBottom = quint32(pressed.shownAtBottom);
+                if (one.belowBottom == one.bottom && pressed.shownAtBottom >= 0 && shownAtBottom > one.bottom
+                    && shownAtBottom < one.top) {
+                    one.belowBottom = shownAtBottom;
+                    one.shownAtBottom = true;
+                }
                 reached << one;
             }
             // The fields the row gives the ends of, where no widget's end
@@ -487,6 +502,19 @@ void Runner::beyondReach()
                         continue;
                     ++judged;
                     const quint32 went = codeIn(sent.records.value(one.read), one.at);
+                    // A code shown at the end without being its code is no end:
+                    // untouched, it goes as read.
+                    if (!top && one.shownAtBottom) {
+                        if (went != beyond(one))
+                            faults << named + QStringLiteral("%1 held as %2, which its widget shows at the bottom end "
+                                                             "(%3): its untouched Save sends %4 [%5], not the code read")
+                                          .arg(fieldName(one))
+                                          .arg(beyond(one))
+                                          .arg(endOf(one))
+                                          .arg(went)
+                                          .arg(asText(sent.wrote).join(QStringLiteral(", ")));
+                        continue;
+                    }
                     if (atClick == atEnd && went != codeIn(sentAtEnd.records.value(one.read), one.at))
                         faults << named + QStringLiteral("%1 held as %2 past the %3 end (%4): the group shows what it shows over "
                                                  "that end, its untouched Save sends %5 [%6]")
@@ -577,8 +605,13 @@ void Runner::beyondReach()
                     }
                     touchEvery();
                     const QStringList atClick = seen();
-                    const QString road = QStringLiteral("every field past its %1 end, each widget %2 there")
-                                             .arg(end, wheel ? QStringLiteral("turned by the wheel")
+                    const bool anyShownAtEnd = !top && std::any_of(reached.cbegin(), reached.cend(),
+                                                                   [](const Reached &one) { return one.shownAtBottom; });
+                    const QString road = QStringLiteral("every field past its %1 end%2, each widget %3 there")
+                                             .arg(end,
+                                                  anyShownAtEnd ? QStringLiteral(" or shown there without being its code")
+                                                                : QString(),
+                                                  wheel ? QStringLiteral("turned by the wheel")
                                                              : top ? QStringLiteral("keyed Right, Up, PageUp, End")
                                                                    : QStringLiteral("keyed Left, Down, PageDown, Home"));
                     const Click sent = click();

@@ -16,7 +16,14 @@
 #include "pagefixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -213,6 +220,46 @@ void Runner::blockReadFailed()
         if (ofBlock(it.key()) && !FailedState::takingInput(shown.get(), {it.key()}, besides).isEmpty())
             ownInputs << it.key();
     }
+    // The other blocks the failure holds (their Saves refused): their
+    // editors that take input once read take none over it (the row declares
+    // them held: no input of theirs is the page's own).
+    QVector<QWidget *> heldBoxes;
+    for (const QString &group : again.holdsGroups) {
+        QWidget *other = Parts::groupNamed(shown.get(), group);
+        QVERIFY2(other && other != box, qPrintable(QStringLiteral("no group %1 beside %2").arg(group, again.group)));
+        heldBoxes << other;
+    }
+    // What takes input in them: their choices, fields, sliders and tables
+    // (not a field inside another editor, a cell's editor, a selector, nor
+    // what stands in a group another read fills).
+    const auto heldEditors = [&] {
+        QList<QWidget *> out;
+        for (QWidget *other : qAsConst(heldBoxes)) {
+            for (QWidget *widget : other->findChildren<QWidget *>()) {
+                auto *button = qobject_cast<QAbstractButton *>(widget);
+                const bool editor = (button && button->isCheckable()) || qobject_cast<QComboBox *>(widget)
+                                    || qobject_cast<QAbstractSpinBox *>(widget)
+                                    || qobject_cast<QAbstractSlider *>(widget) || qobject_cast<QLineEdit *>(widget)
+                                    || (qobject_cast<QAbstractItemView *>(widget) && !qobject_cast<QHeaderView *>(widget));
+                QWidget *parent = widget->parentWidget();
+                if (!editor || besides.contains(widget) || qobject_cast<QComboBox *>(parent)
+                    || qobject_cast<QAbstractSpinBox *>(parent)
+                    || (parent && qobject_cast<QAbstractItemView *>(parent->parentWidget()))
+                    || !widget->isVisibleTo(shown.get()) || !widget->isEnabled())
+                    continue;
+                const QWidget *nearest = parent;
+                while (nearest && nearest != other) {
+                    auto *group = qobject_cast<const QGroupBox *>(nearest);
+                    if (group && groupsRead.contains(group->title()))
+                        break;
+                    nearest = nearest->parentWidget();
+                }
+                if (nearest == other)
+                    out << widget;
+            }
+        }
+        return out;
+    };
     if (readOpening)
         device->stopAtFrame(false);
     QVERIFY(readAll(shown.get(), row));
@@ -290,6 +337,12 @@ void Runner::blockReadFailed()
                 && (how == Failing::SilentAlone || how == Failing::CheckValueAlone || !ownInputs.contains(it.key()))))
             inputs << it.key();
     }
+    QList<QPointer<QWidget>> heldInputs;
+    for (QWidget *widget : heldEditors())
+        heldInputs << widget;
+    if (!again.holdsGroups.isEmpty() && heldInputs.isEmpty())
+        notCompared(page, step, QStringLiteral("no editor of %1 takes input once read")
+                                    .arg(again.holdsGroups.join(QStringLiteral(", "))));
     // A record failing its check value alone leaves job 1 going: the labels
     // the reads beside its block fill (a port's current address) stay as
     // those reads showed them.
@@ -441,6 +494,17 @@ void Runner::blockReadFailed()
     if (!live.isEmpty())
         faults << QStringLiteral("inputs of its block take input over the failed read: %1")
                       .arg(live.join(QStringLiteral(", ")));
+    QStringList heldLive;
+    for (const QPointer<QWidget> &widget : qAsConst(heldInputs)) {
+        if (widget && widget->isVisibleTo(shown.get()) && widget->isEnabled())
+            heldLive << QStringLiteral("%1 %2 (in \"%3\")")
+                            .arg(QString::fromLatin1(widget->metaObject()->className()),
+                                 FailedState::placeOf(widget, shown.get()), groupOf(widget));
+    }
+    judged += heldInputs.size();
+    if (!heldLive.isEmpty())
+        faults << QStringLiteral("inputs of %1, whose Saves it refuses, take input over the failed read: %2")
+                      .arg(again.holdsGroups.join(QStringLiteral(", ")), heldLive.join(QStringLiteral(", ")));
     // Each Save of the record, edited as the user would: it sends nothing of
     // it (a Save of several records may send those read well).
     int pressed = 0;

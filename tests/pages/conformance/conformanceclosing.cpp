@@ -43,14 +43,18 @@ namespace {
 // The check's name in the held-out list.
 const QString windowCloses = QStringLiteral("P6 closes the device window");
 
-// Until the job has sent a request the device holds, or has ended.
-bool heldOrEnded(HarnessDevice &device, MyDialog *page)
+// Until the job has sent a request the device holds, or has ended. A job
+// still running a minute on without sending it is stuck: stuck is set, for
+// the case to fail by, where waiting on would hold it for ever.
+bool heldOrEnded(HarnessDevice &device, MyDialog *page, bool &stuck)
 {
     QElapsedTimer clock;
     clock.start();
-    while (page->isThreadRunning() && device.heldCount() == 0 && clock.elapsed() < 10000)
+    while (page->isThreadRunning() && device.heldCount() == 0 && clock.elapsed() < 60000)
         QTest::qWait(2);
-    return device.heldCount() > 0 && page->isThreadRunning();
+    const bool held = device.heldCount() > 0 && page->isThreadRunning();
+    stuck = !held && page->isThreadRunning();
+    return held;
 }
 
 // A Save of a record that the page's own job writes: a modal the Save opens
@@ -235,8 +239,14 @@ void Runner::closingDeviceWindow()
     };
 
     // A Save pressed after an edit of its group; during runs once its
-    // first write is held (false: the Save sent no write).
+    // first write is held (false: the Save sent no write, or its job ran on
+    // a minute without sending one: stuckInSave).
     int pressedSave = -1;
+    bool stuckInSave = false;
+    const auto saveStuck = [&](int index) {
+        return QStringLiteral("%1: the Save's job ran a minute on without sending a write or ending")
+            .arg(row.saves.at(index).group);
+    };
     const auto pressHeld = [&](int index, QStringList *said, const std::function<void()> &during) {
         Save pressed = row.saves.at(index);
         if (pressed.before) {
@@ -254,7 +264,7 @@ void Runner::closingDeviceWindow()
         bool held = false;
         device->holdWrites();
         press(shown, pressed, said, [&] {
-            held = heldOrEnded(*device, shown);
+            held = heldOrEnded(*device, shown, stuckInSave);
             closing = held;
             if (held)
                 during();
@@ -281,6 +291,7 @@ void Runner::closingDeviceWindow()
                 stayed = window->isVisible() && shown->isThreadRunning();
             }))
             pressedSave = i;
+        QVERIFY2(!stuckInSave, qPrintable(saveStuck(i)));
     }
     if (pressedSave < 0 && saves)
         held[page].insert(windowCloses, QStringLiteral("no Save the page's own job runs sends a write"));
@@ -307,6 +318,7 @@ void Runner::closingDeviceWindow()
             QApplication::processEvents();
             stayed = window->isVisible() && shown->isThreadRunning();
         });
+        QVERIFY2(!stuckInSave, qPrintable(saveStuck(pressedSave)));
         QVERIFY2(heldBySystem, qPrintable(QStringLiteral("%1: pressed again, the Save sent no write").arg(group)));
         QVERIFY2(stayed || !checks(page, windowCloses, group),
                  qPrintable(QStringLiteral("%1: %2 closed by the window system while the Save's write was held went "
@@ -344,6 +356,7 @@ void Runner::closingDeviceWindow()
             });
             device->refuseWrites(false);
             failures = failuresIn(said);
+            QVERIFY2(!stuckInSave, qPrintable(saveStuck(pressedSave)));
             QVERIFY2(heldAgain, qPrintable(QStringLiteral("%1: pressed again, the Save sent no write").arg(group)));
             if (!failures.isEmpty())
                 break;
@@ -389,7 +402,12 @@ void Runner::closingDeviceWindow()
                 if (QPushButton *button = PageFixture::button(shown, read.group, read.button))
                     button->click();
             }
-            if (!heldOrEnded(*device, shown)) {
+            bool stuck = false;
+            const bool held = heldOrEnded(*device, shown, stuck);
+            QVERIFY2(!stuck, qPrintable(QStringLiteral("%1: during %2 the job ran a minute on without sending the "
+                                                       "request to hold or ending")
+                                            .arg(page, during)));
+            if (!held) {
                 device->release();
                 PageFixture::waitIdle(shown);
                 notCompared(page, windowCloses, QStringLiteral("the read ended before its request was held"));

@@ -626,6 +626,18 @@ void HarnessDevice::spoilNotices(Spoil how)
 QList<QByteArray> HarnessDevice::filter(const QByteArray &reply)
 {
     const int answered = lastRead;
+    QList<QByteArray> out = filterReply(reply);
+    // A read answered by a series: the rest of it after the record's reply.
+    if (answered >= 0 && !out.isEmpty()) {
+        for (const QByteArray &rest : readAt(answered).seriesRest)
+            out << rebuilt(reply, rest, 0, false);
+    }
+    return out;
+}
+
+QList<QByteArray> HarnessDevice::filterReply(const QByteArray &reply)
+{
+    const int answered = lastRead;
     lastRead = -1;
     // The foreign copy brings other values, so taking it would show.
     const auto foreign = [this, answered]() {

@@ -216,6 +216,7 @@ private:
     QByteArray answer(const QByteArray &request);
     QByteArray replyFor(int read, const QByteArray &held, Spoil how) const;
     QList<QByteArray> filter(const QByteArray &reply);
+    QList<QByteArray> filterReply(const QByteArray &reply);
     // The row reads or writes operation itself.
     bool names(quint16 operation) const;
     // The row's reads, then its pick reads.

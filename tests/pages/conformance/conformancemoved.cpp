@@ -10,7 +10,6 @@
 #include "mainplatform.h"
 #include "mydialog.h"
 #include "pagefixture.h"
-#include "tabsets.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -35,10 +34,11 @@ void Runner::movedWithDialog_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("save");
-    const QStringList tabs = TabSets::pageClasses();
     for (const Row &row : qAsConst(suite.rows)) {
-        // A dialog is a window of its own, opened from a page of the device's window.
-        if (tabs.contains(row.pageClass))
+        // A dialog is a window of its own, opened from a page of the device's
+        // window; a page shown as a tab (one a tab set names, or a row shown
+        // so) goes with its window and is no such dialog.
+        if (isTabPage(row))
             continue;
         for (int i = 0; i < row.saves.size(); ++i) {
             if (!row.saves.at(i).answer)

@@ -1060,6 +1060,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("two-places"),
           QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("split-by-restart"),
           QStringLiteral("saved-untouched"), QStringLiteral("curtain-over-light"), QStringLiteral("flag-tile-beside-room"),
+          QStringLiteral("flag-displaces-another"), QStringLiteral("read-again"),
           QStringLiteral("pair-beside-two-shutter-rows"), QStringLiteral("keyed-read-again"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("window-beside-save"),
           QStringLiteral("own-tab-during-save"), QStringLiteral("own-close-during-save"),

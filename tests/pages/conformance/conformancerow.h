@@ -345,6 +345,15 @@ struct Read
         holdsOnlyWhatItFills = true;
         return *this;
     }
+    // Groups besides its own whose editors its failure holds: the blocks
+    // whose Saves it refuses (no Save can send what they show), none of
+    // whose editors then takes input.
+    QStringList holdsGroups;
+    Read &holdingAlso(const QStringList &groups)
+    {
+        holdsGroups << groups;
+        return *this;
+    }
     // The device answers this read from the record of read `recordOf` of
     // the row (-1: its own): one record it gives in two forms (a short form
     // without the heater byte and the heater's own), so a write to either
@@ -353,6 +362,15 @@ struct Read
     Read &sameRecordAs(int read)
     {
         recordOf = read;
+        return *this;
+    }
+    // The rest of a series the device answers this read with (reply
+    // contents sent in order after the record's own reply, which counts
+    // for the series as one of its kinds).
+    QVector<QByteArray> seriesRest;
+    Read &inSeriesWith(const QVector<QByteArray> &rest)
+    {
+        seriesRest = rest;
         return *this;
     }
     // The record ends in a two-byte check value at this offset (-1: none):
@@ -653,6 +671,12 @@ struct Save
     // another), which a pick alone leaves as it stands: an edit is weighed
     // by the number it shows, not by its digits.
     bool decimalsByValue = false;
+    // A code its sliders show at their bottom end though it is not that
+    // end's code (a level finer than the percent its slider shows), for
+    // fields with no code below the end to hold: held there in its place,
+    // its untouched Save sends it as read and a key or the wheel at the end
+    // sends the end. -1: none.
+    int shownAtBottom = -1;
 };
 
 // A value the page shows for the odd pattern, written out from the page's
@@ -1111,6 +1135,15 @@ struct Row
             run;
     };
     QVector<RowsRoad> rowsRoads;
+    // A read of job 1 a button of the page makes again (by its text): once
+    // job 1 failed there, the button reads it again, and what its group
+    // shows is what a read that came whole shows.
+    struct ReadAgain
+    {
+        int read = -1;
+        QString button;
+    };
+    QVector<ReadAgain> readsAgain;
     // A thing of the page two rows of which the two-row step puts beside
     // its copies of the page's rows, also where the page's Saves left none
     // of it (a channel's room lights, two of which the app editor never
@@ -1210,6 +1243,23 @@ struct Row
         std::function<void(MyDialog *other, int recordNo)> deletedBeside;
     };
     QVector<ActedUnderQuestion> actedUnderQuestion;
+    // A slider whose own key or wheel sends its value at once (no Save),
+    // in the group of that title: its value byte 0 of read read's record,
+    // sent by writeOperation led by writeKey. The device holds past, beyond
+    // the slider's end end: the page shows it as read (shownRead), and a key
+    // or wheel turn at the end sends end, its label then telling shownAtEnd.
+    struct SentAtOnce
+    {
+        QString group;
+        int read = 0;
+        quint16 writeOperation = 0;
+        QByteArray writeKey;
+        uchar past = 0;
+        uchar end = 0;
+        QString shownRead;
+        QString shownAtEnd;
+    };
+    QVector<SentAtOnce> sentAtOnce;
     // A Save of the row (its group's) that moves the device to the address
     // the user types there (typeTo), where the device answers too (answersAs:
     // device IDs of subnet 1). Once a move went well its fields name where

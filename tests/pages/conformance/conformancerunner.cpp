@@ -2,6 +2,7 @@
 
 #include "conformancep6parts.h"
 
+#include "hangwatch.h"
 #include "heldout.h"
 #include "pagehands.h"
 #include "runnershared.h"
@@ -705,6 +706,7 @@ int run(int argc, char **argv, Suite suite)
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     Runner runner(std::move(suite));
+    const HangWatch watch;
     if (std::any_of(argv, argv + argc, [](const char *arg) { return qstrcmp(arg, "-datatags") == 0; })) {
         runner.prepareForCaseLists();
         // The list printed, QTest ends the program from inside qExec: the

@@ -201,6 +201,11 @@ private slots:
     // acts on nothing (Row::canvasWindows, conformancecanvasduring.cpp).
     void canvasDuringSave_data();
     void canvasDuringSave();
+    // A slider that sends at once on its own key or wheel (Row::sentAtOnce):
+    // over a value past its end, shown as read, a touch at the end sends the
+    // end and its label follows (conformancesentatonce.cpp).
+    void sentAtOnceAtEnd_data();
+    void sentAtOnceAtEnd();
     // A list's pick read (Row::typedDuringPick): the list stays enabled
     // while it runs, and a text typed there goes out with the next Save.
     void typedDuringPick_data();
@@ -314,6 +319,11 @@ private slots:
     // showing nothing and taking no input (conformancefailedlist.cpp).
     void windowFromFailedList_data();
     void windowFromFailedList();
+    // A read of job 1 failed, then its button pressed with the device
+    // answering whole: the read is made again and its group shows what it
+    // shows read whole (Row::readsAgain, conformancereadagain.cpp).
+    void readAgainAfterFailure_data();
+    void readAgainAfterFailure();
     // Every button and combo that changes editors without a bus exchange:
     // each Save after it sends what it sends once the user re-entered those
     // editors as shown (conformancefilled.cpp).

@@ -246,6 +246,23 @@ const QHash<Key, Entry> &table()
                     Entry{QStringLiteral("a comment reply cut short is read as a comment the device may send short, "
                                          "padded: the step counts it a failed read, the page a good one"),
                           {}, QStringLiteral("its reply short")});
+        // A colour temperature range slider cannot show nothing: cleared,
+        // they stand held at their ends, where a read range of 6500 K or more
+        // puts the maximum too.
+        for (const char *row : {"DaliSceneDlg colour temperature", "DaliSceneDlg colour temperature without comments"})
+            held.insert(Key(QLatin1String(row), QStringLiteral("P6 device read failed, shown by its clear\nslider 100")),
+                        Entry{QStringLiteral("the cleared range's maximum slider stands held at its end, 100, as a "
+                                             "read maximum of 6500 K or more sets it"),
+                              {}, QString()});
+        // One entry per key: over zeros the range, over odd the 0 K rows.
+        for (const char *row : {"DaliSceneDlg colour temperature", "DaliSceneDlg colour temperature without comments"})
+            because(QStringLiteral("P5 typed as shown"), QLatin1String(row),
+                    QStringLiteral("a range slider re-entered over a range read as 0 takes its end's kelvin, and "
+                                   "every ticked colour temperature row then shows, and sends, its place in the new "
+                                   "range; a ticked row showing 0 K (a mirek above 10000) has no mirek: touched, it "
+                                   "goes out as no value, 0xFFFF, and reads back as \"MASK\"; both as its "
+                                   "description asks"),
+                    {QStringLiteral("Scene Information")}, {Pattern::Zeros, Pattern::Odd});
         because(QStringLiteral("P6 page action fills"), QStringLiteral("GeneralTemplate17"),
                 QStringLiteral("the mode combo fills nothing: it shows the record's disarming slots in the same "
                                "rows (a view of other bytes read), and those rows' mode boxes, re-entered as shown, "

@@ -264,6 +264,43 @@ Row parameterFramePage()
     return r;
 }
 
+// The 16 scene comments after a scene page's records: the scenes count as
+// read only with all their comments, which go out once changed.
+void sceneComments(Row &r, const QString &group)
+{
+    for (int n = 1; n <= 16; ++n)
+        r.reads << read(0xF024, one(n), 20, group, QStringLiteral("Failed To Get Scene!"))
+                       .guardingSaves()
+                       .showing({textAt(0, 20)});
+    answersCommentWrites(r, 0xF026, 16);
+}
+
+// The app editor's names of the gateway's 16 scenes, and a module scene of
+// number 1 beside them: comments the device holds otherwise or blank, and
+// left untouched, change none of them.
+void keepsSceneNames(Row &r)
+{
+    keepsProject(r, {QStringLiteral("tbl_project_scene")}, [] {
+        QStringList scenes;
+        for (int n = 1; n <= 16; ++n)
+            scenes << QStringLiteral("(%1,%2,1,2,0,%3,'App scene %3',1)").arg(20 + n).arg(60 + n).arg(n);
+        seedStatements({QStringLiteral("insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,"
+                                       "scene_remark,scene_type) values%1,(40,90,1,2,1,1,'Module',2)")
+                            .arg(scenes.join(QLatin1Char(',')))});
+    });
+}
+
+// The first box of the sub-page shown ticked or unticked.
+void tickFirstShownBox(QWidget *group, bool)
+{
+    for (QCheckBox *box : group->findChildren<QCheckBox *>()) {
+        if (box->isVisible()) {
+            box->click();
+            return;
+        }
+    }
+}
+
 // Channel 1 of a gateway with scene comments: its comment, its channel
 // information (a plain channel: the kind and colour type are all it needs),
 // its levels of the 16 scenes, then the 16 scene comments; Save writes the
@@ -284,22 +321,13 @@ Row scenePage()
                    .showing({choiceAt(0, 2)})
             << read(0x2004, bytes("0401"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8"))
                    .showing(sceneLevels);
-    // The scenes count as read only with all their comments.
-    for (int n = 1; n <= 16; ++n)
-        r.reads << read(0xF024, one(n), 20, group, QStringLiteral("Failed To Get Scene!"))
-                       .guardingSaves()
-                       .showing({textAt(0, 20)});
-    answersCommentWrites(r, 0xF026, 16);
+    sceneComments(r, group);
     Save levels = save(group, {write(0x2004, bytes("0501"), 2)});
-    levels.edit = [](QWidget *box, bool) {
-        // The first scene of the sub-page shown ticked or unticked.
-        for (QCheckBox *scene : box->findChildren<QCheckBox *>()) {
-            if (scene->isVisible()) {
-                scene->click();
-                return;
-            }
-        }
-    };
+    levels.edit = tickFirstShownBox;
+    // A level shows as the integer part of its percent (level x 100 / 254):
+    // level 2 shows 0 %, whose level is 0; nothing lies below 0, and above
+    // 254 only 255, no level at all.
+    levels.shownAtBottom = 2;
     r.saves << levels;
     r.spoiledReads = {0, 1, 2, 3, 4, 18};
     // The odd pattern: channel kind 0x5A (plain, the level sub-page with
@@ -314,17 +342,143 @@ Row scenePage()
     // The scene comments are the gateway's, under no address: the pick reads
     // them again as job 1 did.
     r.pickReads << r.reads.mid(3);
-    // The app editor's names of the gateway's 16 scenes, and a module scene
-    // of number 1 beside them: comments the device holds otherwise or blank,
-    // and left untouched, change none of them.
-    keepsProject(r, {QStringLiteral("tbl_project_scene")}, [] {
-        QStringList scenes;
-        for (int n = 1; n <= 16; ++n)
-            scenes << QStringLiteral("(%1,%2,1,2,0,%3,'App scene %3',1)").arg(20 + n).arg(60 + n).arg(n);
-        seedStatements({QStringLiteral("insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,"
-                                       "scene_remark,scene_type) values%1,(40,90,1,2,1,1,'Module',2)")
-                            .arg(scenes.join(QLatin1Char(',')))});
-    });
+    keepsSceneNames(r);
+    return r;
+}
+
+// Channel 1 of a gateway, a colour channel: a colour temperature channel
+// (kind 2, colour type 0x20) or, on a gateway new enough for colour scenes,
+// an RGBW one (kind 3, colour type 0x80); the older gateway (7080 from 2.0)
+// keeps no scene comments and knows no RGBW scenes. Its comment, its
+// channel information (the colour temperature range and the Power On and
+// System Failure settings), its current setting (the Channel Test), the 16
+// scenes in four blocks of four 10-byte records (colour type, level, then
+// the mirek or R, G, B, W; the rest zeros), then the 16 scene comments.
+// Save writes the information back (the physical range left out) and the
+// four blocks; Send puts the Channel Test on the channel.
+Row colourScenePage(bool rgbw, bool comments = true)
+{
+    const QString group = QStringLiteral("Scene Information");
+    const QString name = rgbw ? QStringLiteral("DaliSceneDlg RGBW") : QStringLiteral("DaliSceneDlg colour temperature");
+    Row r{comments ? name : name + QStringLiteral(" without comments"), comments ? 7081 : 7080, {}, {}};
+    r.make = [] { return PageRegistry::create(QStringLiteral("DaliSceneDlg"), nullptr); };
+    // The program shows the scene page as a tab of the DALI device window,
+    // whatever sub-page the channel calls for.
+    r.inTab = true;
+    const uchar kind = rgbw ? 3 : 2;
+    const uchar colourType = rgbw ? 0x80 : 0x20;
+    if (rgbw)
+        r.firmware = QByteArrayLiteral("Kez V3.06");
+    if (!comments)
+        r.firmware = QByteArrayLiteral("Kez V2.00");
+    // A colour: the mirek (high byte first) or R, G, B and W, a byte each.
+    const auto colourAt = [rgbw](int offset) {
+        return rgbw ? QVector<FieldAt>{numberAt(offset), numberAt(offset + 1), numberAt(offset + 2), numberAt(offset + 3)}
+                    : QVector<FieldAt>{numberAt(offset, 2)};
+    };
+    // The information: the kind and colour type, then (colour temperature)
+    // the physical minimum and maximum, the minimum and maximum, each in
+    // mirek; the Power On level and colour, the System Failure level and
+    // colour.
+    const int powerOn = rgbw ? 2 : 10;
+    QVector<FieldAt> information;
+    if (!rgbw)
+        information << numberAt(2, 2) << numberAt(4, 2) << numberAt(6, 2) << numberAt(8, 2);
+    const int colourBytes = rgbw ? 4 : 2;
+    for (int box = 0; box < 2; ++box) {
+        const int level = powerOn + box * (1 + colourBytes);
+        information << numberAt(level) << colourAt(level + 1);
+    }
+    r.reads << commentRead(0xF00E, 1, group, "Channel").showing({textAt(0, 20)})
+            << read(0x2004, bytes("0E01"), powerOn + 2 * (1 + colourBytes), group, QStringLiteral("Failed To Get Scene!"), bytes("F8"))
+                   .withFixed(0, kind)
+                   .withFixed(1, colourType)
+                   .showing(information);
+    // The current setting: level, kind, colour type, colour.
+    const int setting = r.reads.size();
+    r.reads << read(0x2004, bytes("0A01"), 3 + colourBytes, group, QStringLiteral("Failed To Get Scene!"), bytes("F8"))
+                   .withFixed(1, kind)
+                   .withFixed(2, colourType)
+                   .showing(QVector<FieldAt>{numberAt(0)} + colourAt(3));
+    const int blocks = r.reads.size();
+    for (int b = 0; b < 4; ++b) {
+        Read block = read(0x2004, bytes("0C01") + one(b), 1 + 4 * 10, group, QStringLiteral("Failed To Get Scene!"),
+                          bytes("F8"))
+                         .withFixed(0, kind);
+        QVector<FieldAt> scenes;
+        for (int k = 0; k < 4; ++k) {
+            const int record = 1 + 10 * k;
+            block.withFixed(record, colourType);
+            for (int zero = record + 2 + colourBytes; zero < record + 10; ++zero)
+                block.withFixed(zero, 0);
+            scenes << numberAt(record + 1) << colourAt(record + 2);
+        }
+        r.reads << block.showing(scenes);
+    }
+    if (comments)
+        sceneComments(r, group);
+    Write written = write(0x2004, bytes("0F01"), 1);
+    // The physical range is the gear's own: it goes out as nothing.
+    if (!rgbw) {
+        for (int physical = 2; physical < 6; ++physical)
+            written.leavesOut(physical);
+    }
+    Save scenes = save(group, {written});
+    for (int b = 0; b < 4; ++b)
+        scenes.writes << write(0x2004, bytes("0D01") + one(b), blocks + b);
+    scenes.edit = tickFirstShownBox;
+    // An RGBW box of Power On, System Failure or the Channel Test ticked
+    // paints its swatch black and its white 0, in both directions.
+    if (rgbw)
+        scenes.boxSetsField = QStringLiteral("an RGBW box of Power On, System Failure or the Channel Test, ticked "
+                                             "again, sets its colour to black and its white to 0 and sends that, "
+                                             "as its description asks");
+    // The Channel Test shows the channel's current setting, which Send puts
+    // on the channel and Save does not write.
+    scenes.showsStatus = [](const QWidget *widget) {
+        for (const QWidget *in = widget; in; in = in->parentWidget()) {
+            const auto *box = qobject_cast<const QGroupBox *>(in);
+            if (box && box->title() == QLatin1String("Channel Test"))
+                return true;
+        }
+        return false;
+    };
+    r.saves << scenes;
+    // Send: the Channel Test as the user set it, in the layout of the
+    // setting read, put on the channel at once.
+    Save send = save(QStringLiteral("Channel Test"), {write(0x2004, bytes("0B01"), setting)});
+    send.button = QStringLiteral("Send");
+    send.command = true;
+    send.edit = tickFirstShownBox;
+    // Each colour sub-page has a Channel Test of its own: the one shown.
+    send.editedIn = [](QWidget *page) -> QWidget * {
+        for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+            if (box->title() == QLatin1String("Channel Test") && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    };
+    r.saves << send;
+    // Spoiled: the comment, the information, the setting, the first and
+    // the last block, the first scene comment (a failed scene comment holds
+    // the colour scenes as any other does; the level row judges the last).
+    // Without comments the colour scenes are read and held as with them:
+    // only the comment shown otherwise and one record of the rest.
+    r.spoiledReads = comments ? QVector<int>{0, 1, 2, 3, 6, 7} : QVector<int>{0, 1};
+    // The odd pattern: the channel's comment (where the gateway keeps scene
+    // comments it is edited, scene 1's beside it); the Channel Test level
+    // 0x5A (colour temperature: an arc level, 90 x 100 / 254: 35; RGBW: a
+    // percentage, capped at 100).
+    r.shows << Shown{group, (comments ? QStringLiteral("edit ") : QStringLiteral("label ")) + oddComment()}
+            << Shown{group, rgbw ? QStringLiteral("edit 90") : QStringLiteral("edit 35")};
+    // Address 2 stepped to: its comment, information, setting and scenes
+    // under its own number; the scene comments read again as job 1 did.
+    r.selectors << Selector{group, QStringLiteral("address"), 0, 1, 0};
+    r.pickReads << underKey(r.reads, 0, 2, 0, 1) << underKey(r.reads, 1, 2, 1, 6);
+    if (comments) {
+        r.pickReads << r.reads.mid(7);
+        keepsSceneNames(r);
+    }
     return r;
 }
 
@@ -483,6 +637,9 @@ QVector<Row> daliRows()
             parameterPage(),
             parameterFramePage(),
             scenePage(),
+            colourScenePage(false),
+            colourScenePage(true),
+            colourScenePage(false, false),
             controlPage(),
             controlPage(true)};
 }

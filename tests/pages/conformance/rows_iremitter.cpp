@@ -236,6 +236,8 @@ Row emitterPage(const EmitterPage &page)
                                         : QStringLiteral("Test IR Code You Have Download"),
                         QStringLiteral("Send IR Now"), table, {}, {}};
     r.selectors << Selector{slotTable, QStringLiteral("slot list"), 0, 1, 1};
+    // The list's Read over a list that came short reads it again.
+    r.readsAgain << Row::ReadAgain{1, QStringLiteral("Read")};
     if (!page.readyCodes)
         return r;
     // The enabled flag of each kind k at 3 + k: AC 1, TV 3, TV box 4, IPTV

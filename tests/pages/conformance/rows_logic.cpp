@@ -300,6 +300,8 @@ QVector<Read> blockTwoReads(const QVector<Read> &reads, const QString &list, qui
     return out;
 }
 
+Row::RowsRoad flagDisplacesAnother(const QString &condition);
+
 } // namespace
 
 Row blockListPage(const LogicShape &shape)
@@ -390,6 +392,7 @@ Row blockListPage(const LogicShape &shape)
     r.saves << logic;
     // Flag A renumbered: its universal switch's row moves with it.
     if (shape.flagAt >= 0) {
+        r.rowsRoads << flagDisplacesAnother(condition);
         r.renumbers << Row::Renumber{condition, QStringLiteral("tbl_project_universal_switch"),
                                      QStringLiteral("universal_switch_no"), flagNumbers[0], 205};
         // The new flag's comment saved under its number (its read is the
@@ -544,6 +547,97 @@ Row::RowsRoad flagTileBesideRoom(const QString &condition)
             }};
 }
 
+// Flag A ticked in a room and saved, then renumbered onto 205, where the row
+// of another block's flag of the module stands in a room under the name
+// "Porch": the Save moves flag A's row there, the other gives its place up,
+// and the Save says which beside its "Success!". Flag A then goes back.
+Row::RowsRoad flagDisplacesAnother(const QString &condition)
+{
+    return {condition, QStringLiteral("flag-displaces-another"),
+            [](MyDialog *page, const std::function<QString()> &save, QString *unreached, int *compared) -> QString {
+                QGridLayout *flag = nullptr;
+                for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
+                    if (box->text() == QLatin1String("Flag A") && box->parentWidget())
+                        flag = qobject_cast<QGridLayout *>(box->parentWidget()->layout());
+                }
+                const auto at = [flag](int row, int column) {
+                    QLayoutItem *item = flag ? flag->itemAtPosition(row, column) : nullptr;
+                    return item ? item->widget() : nullptr;
+                };
+                auto *tick = qobject_cast<QCheckBox *>(at(0, 0));
+                auto *room = qobject_cast<QComboBox *>(at(3, 1));
+                auto *number = qobject_cast<QLineEdit *>(at(1, 3));
+                if (!tick || !room || !number) {
+                    *unreached = QStringLiteral("flag A shows no tick, room or number");
+                    return QString();
+                }
+                if (!tick->isChecked())
+                    PageFixture::clickBox(tick);
+                for (int i = 0; room->currentData().toInt() <= 0 && i < room->count(); ++i) {
+                    if (room->itemData(i).toInt() > 0)
+                        PageFixture::pick(room, i);
+                }
+                const QString first = save();
+                const QString from = number->text();
+                if (!first.contains(QStringLiteral("Success!")) || from == QLatin1String("205")) {
+                    *unreached = QStringLiteral("flag A ticked in a room and saved: said %1, its number %2").arg(first, from);
+                    return QString();
+                }
+                int id = 0;
+                int roomId = 0;
+                QString roomName;
+                {
+                    QSqlQuery top = workDatabase.execQuery(QStringLiteral("select max(id) from tbl_project_universal_switch"));
+                    id = (top.next() ? top.value(0).toInt() : 0) + 101;
+                    QSqlQuery rooms = workDatabase.execQuery(
+                        QStringLiteral("select room_id,room_name from tbl_project_room where room_id>0 order by id"));
+                    if (rooms.next()) {
+                        roomId = rooms.value(0).toInt();
+                        roomName = rooms.value(1).toString();
+                    }
+                }
+                if (roomId <= 0
+                    || !workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch where subnet_id=1 "
+                                                            "and device_id=2 and universal_switch_no=205"))
+                    || !workDatabase.execDML(QStringLiteral(
+                                                 "insert into tbl_project_universal_switch(id,universal_switch_id,remark,"
+                                                 "subnet_id,device_id,universal_switch_no,type,room_id) "
+                                                 "values(?,?,'Porch',1,2,205,6,?)"),
+                                             {id, id, roomId}))
+                    return QStringLiteral("another block's flag 205 could not be seeded in a room");
+                // Typed and left as a person leaves it: flag 205's comment is read.
+                const auto enter = [page, number](const QString &text) {
+                    PageFixture::typeInto(number, text);
+                    emit number->textEdited(number->text());
+                    QMetaObject::invokeMethod(number, "editingFinished");
+                    PageFixture::waitIdle(page);
+                };
+                enter(QStringLiteral("205"));
+                const QString said = save();
+                ++*compared;
+                const QString words = QStringLiteral("Flag NO.205 \"Porch\" gave up the room %1.").arg(roomName);
+                bool standing = false;
+                {
+                    QSqlQuery left = workDatabase.execQuery(
+                        QStringLiteral("select 1 from tbl_project_universal_switch where id=?"), {id});
+                    standing = left.next();
+                }
+                QString fault;
+                if (!said.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!"))
+                    || !said.split(QStringLiteral(" | ")).contains(words) || standing)
+                    fault = QStringLiteral("flag A renumbered %1 -> 205 over another block's flag \"Porch\" in %2: "
+                                           "said %3, where it says \"%4\" beside \"Success!\"; its row %5")
+                                .arg(from, roomName, said, words,
+                                     standing ? QStringLiteral("stands") : QStringLiteral("went"));
+                // Flag A back on its number.
+                enter(from);
+                const QString back = save();
+                if (fault.isEmpty() && !back.contains(QStringLiteral("Success!")))
+                    fault = QStringLiteral("flag A back on %1: said %2").arg(from, back);
+                return fault;
+            }};
+}
+
 // The weather station's logic page, on sub-commands of 0x2020: the wind
 // speed unit, the status and comments, block 1's condition in a general
 // record (its mask, top bit valid, bit 6 unused; the flags) and a sensor
@@ -616,7 +710,7 @@ Row weatherStationPage()
                                   write(0x2020, bytes("0900"), general + 3)});
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
-    r.rowsRoads << flagTileBesideRoom(condition);
+    r.rowsRoads << flagTileBesideRoom(condition) << flagDisplacesAnother(condition);
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
     r.pickReads << blockTwoReads(r.reads, list, 0xDC2B);

@@ -315,9 +315,9 @@ QVector<Row> temperatureRows()
     return rows;
 }
 
-// The audio player's sources: one byte of source bits after the status. The
-// radio's information and channels come as series of replies, which the
-// harness does not answer: the page reports them unanswered after the sources.
+// The audio player's sources: one byte of source bits after the status, then
+// the radio's information, a series of replies with the volume. The channel
+// requests and the radio commands are left unanswered.
 QVector<Row> sourceRadioRows()
 {
     const QString group = QStringLiteral("Enable/Disable Source");
@@ -325,6 +325,14 @@ QVector<Row> sourceRadioRows()
     row.reads << read(0x0222, QByteArray(), 1, group, QStringLiteral("Failed To Get Source (Time Out)!"), f8)
                      .showing({ticksAt(0)});
     row.saves << save(group, {write(0x0224, QByteArray(), 0).answeredWith(f8)});
+    // The information: 2012 [05] answered by a series of 2013 replies, each
+    // led by 21 04 and its kind: 04 with the volume (one byte), then 05, then
+    // 81 with two texts, the first naming no channel after its "/".
+    row.reads << read(0x2012, bytes("05"), 1, QStringLiteral("Control"),
+                      QStringLiteral("Get Basic Information (Time Out)!"), bytes("210404"))
+                     .keyNotEchoed()
+                     .inSeriesWith({bytes("210405"), bytes("210481") + QByteArray("1/0\x03" "87.5")})
+                     .showing({numberAt(0)});
     row.notices << 0x0218 << 0x2012;
     // The channels' comments are saved from the channel list, read after
     // the sources: a failed sources read leaves none to save.
@@ -332,6 +340,19 @@ QVector<Row> sourceRadioRows()
     // The source bits 0x5A: "Radio" and "AUX-2" set, "SD-Card", "USB" and
     // "AUX-1" clear.
     row.shows << Shown{group, QStringLiteral("tick 1")} << Shown{group, QStringLiteral("tick 0")};
+    // The volume (read 1): the slider's own key or wheel sends 2012 [04,
+    // volume] at once; its reach is 0 to 100, the label tells the volume in
+    // decimal.
+    Row::SentAtOnce volume;
+    volume.group = QStringLiteral("Control");
+    volume.read = 1;
+    volume.writeOperation = 0x2012;
+    volume.writeKey = bytes("04");
+    volume.past = 150;
+    volume.end = 100;
+    volume.shownRead = QStringLiteral("150");
+    volume.shownAtEnd = QStringLiteral("100");
+    row.sentAtOnce << volume;
     return {row};
 }
 

@@ -122,8 +122,18 @@ Row outputPage(const Outputs &o)
                        .showing({numberAt(0, 2), numberAt(2), numberAt(3)});
     }
     const int lastTable = hvacRead >= 0 ? hvacRead : blackOutRead >= 0 ? blackOutRead : r.reads.size() - 1;
-    for (int i = 0; i <= lastTable; ++i)
+    for (int i = 0; i <= lastTable; ++i) {
         r.reads[i].guardingSaves();
+        // Nothing of the blocks read before it takes input once it failed:
+        // their Saves cannot go.
+        QStringList before;
+        for (int j = 0; j < i; ++j) {
+            const QString &group = r.reads.at(j).group;
+            if (group != r.reads.at(i).group && !before.contains(group))
+                before << group;
+        }
+        r.reads[i].holdingAlso(before);
+    }
     int curtainRead = -1;
     if (o.curtains > 0) {
         curtainRead = r.reads.size();

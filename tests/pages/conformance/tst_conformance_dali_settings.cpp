@@ -11,7 +11,10 @@ Conformance::Suite suite()
     out.rows = Conformance::withDeviceCombos(Conformance::pageRows(Conformance::daliRows(),
                                         {QStringLiteral("DaliParameterDlg"),
                                          QStringLiteral("DaliParameterDlg by frames"),
-                                         QStringLiteral("DaliSceneDlg")}));
+                                         QStringLiteral("DaliSceneDlg"),
+                                         QStringLiteral("DaliSceneDlg colour temperature"),
+                                         QStringLiteral("DaliSceneDlg RGBW"),
+                                         QStringLiteral("DaliSceneDlg colour temperature without comments")}));
     return out;
 }
 

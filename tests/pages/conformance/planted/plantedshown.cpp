@@ -5,6 +5,7 @@
 #include "editlistctrl.h"
 #include "multilistctrl.h"
 
+#include "threadwidgets.h"
 #include "usermark.h"
 
 #include <QAbstractSlider>
@@ -110,6 +111,8 @@ public:
             addSliderLabel();
         if (underMode())
             showSliderUnderFine();
+        if (halfSteps())
+            addHalfStepSlider();
         if (fault == Fault::TickFlipsWhileHeld || fault == Fault::HighlightMovesWhileHeld) {
             listed = new QTableWidget(2, 1, delay->group());
             listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -214,6 +217,33 @@ public:
                 copied->setText(labelShowsRead() ? read : QString::number(slider->value()));
             }, Qt::QueuedConnection);
         });
+    }
+
+    bool halfSteps() const
+    {
+        return fault == Fault::HalfStepsEndSentUntouched || fault == Fault::HalfStepsSentAsRead;
+    }
+
+    // A slider of half steps beside the steps' own edit: a read sets it to
+    // half the steps; a touch sets the edit to the slider's steps, which the
+    // Save sends (the faulty page sends the slider's steps untouched too).
+    void addHalfStepSlider()
+    {
+        FieldEditor *steps = delay->editor(1);
+        if (!steps)
+            return;
+        auto *slider = new ThreadSlider(delay->group());
+        slider->setOrientation(Qt::Horizontal);
+        slider->QSlider::setRange(0, 127);
+        slider->setFocusPolicy(Qt::StrongFocus);
+        delay->grid()->addWidget(slider, 9, 0, 1, 2);
+        UserMark::afterAction(slider, slider, [steps, slider] { steps->setForUser(2 * slider->value()); });
+        delay->onShown([slider](const QByteArray &record) {
+            const int half = uchar(record.at(1)) / 2;
+            QMetaObject::invokeMethod(slider, [slider, half] { slider->QSlider::setValue(half); }, Qt::QueuedConnection);
+        });
+        if (fault == Fault::HalfStepsEndSentUntouched)
+            delay->onCapture([slider](QByteArray &record) { record[1] = char(2 * slider->value()); });
     }
 
     bool kindRow() const { return fault == Fault::StatusKeptAfterSave || fault == Fault::PictureKeptAfterSave; }
@@ -364,6 +394,8 @@ QString pageName(Fault fault)
     case Fault::SliderShownAsReadByCommand: return QStringLiteral("PlantedSliderShownAsReadByCommand");
     case Fault::SliderEndShownHeldSentUnderMode: return QStringLiteral("PlantedSliderEndShownHeldSentUnderMode");
     case Fault::SliderShownAsReadUnderMode: return QStringLiteral("PlantedSliderShownAsReadUnderMode");
+    case Fault::HalfStepsEndSentUntouched: return QStringLiteral("PlantedHalfStepsEndSentUntouched");
+    case Fault::HalfStepsSentAsRead: return QStringLiteral("PlantedHalfStepsSentAsRead");
     case Fault::ChangedSendsOther: return QStringLiteral("PlantedChangedSendsOther");
     }
     return QString();
@@ -376,7 +408,7 @@ QVector<Fault> faults()
             Fault::HighlightMovesWhileHeld, Fault::SliderEndShownHeldSent, Fault::SliderShownAsRead,
             Fault::SliderEndShownHeldSentByCommand, Fault::SliderShownAsReadByCommand,
             Fault::SliderEndShownHeldSentUnderMode, Fault::SliderShownAsReadUnderMode,
-            Fault::ChangedSendsOther};
+            Fault::HalfStepsEndSentUntouched, Fault::HalfStepsSentAsRead, Fault::ChangedSendsOther};
 }
 
 QVector<Case> cases()
@@ -407,6 +439,8 @@ QVector<Case> cases()
         {Fault::SliderEndShownHeldSentUnderMode, "beyondReach",
          "under \"Fine\" picked, field 2 of 3000 held as 150 past the top end (100): the group shows what it shows "
          "over that end, its untouched Save sends 150"},
+        {Fault::HalfStepsEndSentUntouched, "beyondReach",
+         "field 2 of 3000 held as 1, which its widget shows at the bottom end (0): its untouched Save sends 0 ["},
         {Fault::ChangedSendsOther, "shownAsSent", "untouched, then its group edited, the Save sent [3002 "},
     };
 }
@@ -427,6 +461,9 @@ Conformance::Row row(Fault fault)
                                     : QVector<FieldAt>{numberAt(0), numberAt(1)});
     out.saves << save(QStringLiteral("Delay"), {write(saveDelay, QByteArray(), 0)});
     out.saves.last().command = byCommand(fault);
+    // Steps 1 show at the half-step slider's bottom (0).
+    if (fault == Fault::HalfStepsEndSentUntouched || fault == Fault::HalfStepsSentAsRead)
+        out.saves.last().shownAtBottom = 1;
     out.selectors << deviceCombo();
     // The odd pattern's first two bytes: 5A and 7F.
     out.shows << Shown{QStringLiteral("Delay"), QStringLiteral("edit 90")};

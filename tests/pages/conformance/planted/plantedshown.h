@@ -60,6 +60,14 @@ enum class Fault {
     // combo beside it shows "Fine".
     SliderEndShownHeldSentUnderMode,
     SliderShownAsReadUnderMode,
+    // beyondReach: a slider of half steps (0 to 127) over the steps, beside
+    // their number as read: steps 1 show at the slider's bottom, whose code
+    // is 0; the page sends the slider's code untouched too.
+    HalfStepsEndSentUntouched,
+    // The same slider, its steps sent as read until a touch (a key or wheel
+    // turn at an end included), which shows and sends the slider's: the
+    // sound page the step passes.
+    HalfStepsSentAsRead,
     // shownAsSent: a Save of the records changed alone: untouched it says
     // "The data has not been changed!" and sends nothing; edited, the
     // minutes go one more than their editor shows.

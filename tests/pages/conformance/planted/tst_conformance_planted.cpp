@@ -4,6 +4,8 @@
 // page and one step (this program started again with -planted), so a step's
 // verdict is seen as any program's is.
 #include "conformancerunner.h"
+#include "plantedagain.h"
+#include "plantedatonce.h"
 #include "plantedcheck.h"
 #include "plantedlist.h"
 #include "plantedmove.h"
@@ -219,6 +221,17 @@ private slots:
         QTest::newRow("PlantedCheckValueSound blockReadFailed")
             << PlantedCheck::pageName(PlantedCheck::Fault::None) << QStringLiteral("blockReadFailed") << false
             << QString();
+        // A slider sending its level at once, held past its end: a key or
+        // wheel there that sends nothing and leaves the label at the level
+        // read fails; one that sends the end and tells it passes.
+        QTest::newRow("PlantedAtOnceEndSendsNothing sentAtOnceAtEnd")
+            << PlantedAtOnce::pageName(PlantedAtOnce::Fault::EndSendsNothing) << QStringLiteral("sentAtOnceAtEnd")
+            << true
+            << QStringLiteral("Right at the end: sent [] where the end it shows goes [3042 64]; the labels show [150] "
+                              "where they tell the end [100]");
+        QTest::newRow("PlantedAtOnceSound sentAtOnceAtEnd")
+            << PlantedAtOnce::pageName(PlantedAtOnce::Fault::None) << QStringLiteral("sentAtOnceAtEnd") << false
+            << QString();
         // A comment picture's chunk read cut short: said, or not; a Write
         // over it refused with words, or sending the picture kept before.
         QTest::newRow("PlantedPictureReadUnsaid chunkedPictures")
@@ -244,6 +257,21 @@ private slots:
         QTest::newRow("PlantedSecondListSound windowFromFailedList")
             << PlantedList::pageName(PlantedList::Fault::SecondListSound) << QStringLiteral("windowFromFailedList")
             << false << QString();
+        // The page's Read over a read that failed: refusing fails, reading
+        // again passes.
+        QTest::newRow("PlantedReadRefusedAfterFailure readAgainAfterFailure")
+            << PlantedAgain::pageName(PlantedAgain::Fault::ReadRefusedAfterFailure)
+            << QStringLiteral("readAgainAfterFailure") << true << QStringLiteral("it asked nothing again");
+        QTest::newRow("PlantedReadAgainSound readAgainAfterFailure")
+            << PlantedAgain::pageName(PlantedAgain::Fault::ReadAgainSound) << QStringLiteral("readAgainAfterFailure")
+            << false << QString();
+        // A block whose Save the failed read refuses, left live, fails; held, passes.
+        QTest::newRow("PlantedHeldBesideLive blockReadFailed")
+            << PlantedAgain::pageName(PlantedAgain::Fault::HeldBesideLive) << QStringLiteral("blockReadFailed") << true
+            << QStringLiteral("inputs of Delay, whose Saves it refuses, take input over the failed read: ThreadLineEdit");
+        QTest::newRow("PlantedHeldBesideSound blockReadFailed")
+            << PlantedAgain::pageName(PlantedAgain::Fault::HeldBesideSound) << QStringLiteral("blockReadFailed")
+            << false << QString();
         // A thing put in a room over a read that failed: a row taking 0 for
         // the values never read fails; one leaving them empty passes.
         QTest::newRow("PlantedRoomRowZeroForUnread newRowOverStoppedRead")
@@ -265,7 +293,7 @@ private slots:
         // saved as a record or sent as a command, shown always or under a mode.
         for (const PlantedShown::Fault fault :
              {PlantedShown::Fault::SliderShownAsRead, PlantedShown::Fault::SliderShownAsReadByCommand,
-              PlantedShown::Fault::SliderShownAsReadUnderMode})
+              PlantedShown::Fault::SliderShownAsReadUnderMode, PlantedShown::Fault::HalfStepsSentAsRead})
             QTest::newRow(qPrintable(PlantedShown::pageName(fault) + QStringLiteral(" beyondReach")))
                 << PlantedShown::pageName(fault) << QStringLiteral("beyondReach") << false << QString();
         // The sound page passes each of those steps.
@@ -441,7 +469,9 @@ private slots:
 int main(int argc, char **argv)
 {
     Planted::declareOperations();
+    PlantedAgain::declareOperations();
     PlantedCheck::declareOperations();
+    PlantedAtOnce::declareOperations();
     PlantedMove::declareOperations();
     // -planted PAGE: the runner's program over that page alone.
     for (int i = 1; i + 1 < argc; ++i) {
@@ -471,6 +501,14 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        for (const PlantedAtOnce::Fault fault : PlantedAtOnce::faults()) {
+            if (PlantedAtOnce::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedAtOnce::row(fault);
+        }
+        for (const PlantedAgain::Fault fault : PlantedAgain::faults()) {
+            if (PlantedAgain::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedAgain::row(fault);
         }
         for (const PlantedPicture::Fault fault : PlantedPicture::faults()) {
             if (PlantedPicture::pageName(fault) == QLatin1String(argv[i + 1]))
