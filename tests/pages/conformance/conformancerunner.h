@@ -201,6 +201,11 @@ private slots:
     // acts on nothing (Row::canvasWindows, conformancecanvasduring.cpp).
     void canvasDuringSave_data();
     void canvasDuringSave();
+    // A pin held past its widget's reach, opened in that window as the user
+    // opens it: told and saved as read, its widget's end going once keyed
+    // there (Row::pinsPastReach, conformancepinreach.cpp).
+    void pinPastReach_data();
+    void pinPastReach();
     // A slider that sends at once on its own key or wheel (Row::sentAtOnce):
     // over a value past its end, shown as read, a touch at the end sends the
     // end and its label follows (conformancesentatonce.cpp).
