@@ -378,6 +378,10 @@ private slots:
     // (conformancep5config.cpp).
     void configKeepsCommand_data();
     void configKeepsCommand();
+    // P5 of the key tables: each kind's row as read, typed into and left,
+    // and a type picked back after a Save (conformancekeytables.cpp).
+    void keyTableWords_data();
+    void keyTableWords();
     void writingButtons_data();
     void writingButtons();
     void buttonsNamed_data();
