@@ -1269,8 +1269,9 @@ AirConditionerInfoPage3::AirConditionerInfoPage3(QWidget *parent)
     addJob(2, [this] { saveSensorMoods(); });
     for (const auto &editor : headEditors())
         UserMark::watch(editor.second);
-    // The mood combo only picks which mood of the table shows.
-    QVector<QWidget *> kept = AcMarks::widgetsOf(headEditors(), {moodCombo});
+    // The mood combo is the current mood the Save sends, beside picking
+    // which mood of the table shows: held with the table it belongs to.
+    QVector<QWidget *> kept = AcMarks::widgetsOf(headEditors());
     for (int sensor = 0; sensor < moodSensors; ++sensor) {
         for (const auto &editor : sensorEditors(sensor))
             UserMark::watch(editor.second);

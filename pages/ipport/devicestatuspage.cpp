@@ -160,6 +160,15 @@ DeviceStatusPage::DeviceStatusPage(const DeviceStatusVariant &which, QWidget *pa
             connect(edit, &QLineEdit::textChanged, this, &DeviceStatusPage::textChanged);
             connect(edit, &QLineEdit::editingFinished, this, &DeviceStatusPage::editingFinished);
         }
+        // The limits are the record of their read: over a failed read their
+        // modes, ranges and lists take no input.
+        QVector<QWidget *> limitWidgets;
+        for (const Limit *limit : {&recordLimit, &netLimit}) {
+            for (ThreadRadioButton *radio : limit->mode)
+                limitWidgets << radio;
+            limitWidgets << limit->from << limit->to << limit->list;
+        }
+        keepEditorsUntilRead(limitWidgets, [this] { return limitsRead; });
     } else {
         recordsGrid->setRowStretch(1, 1);
     }
@@ -324,6 +333,13 @@ void DeviceStatusPage::clearFields()
             for (int c = 1; c < 5; ++c)
                 limit->list->item(r, c)->setText(QString());
         }
+        // No mode ticked until the read names one: a tick left from an
+        // earlier read is not what the gateway holds now.
+        limit->modes->setExclusive(false);
+        for (ThreadRadioButton *radio : limit->mode)
+            radio->QRadioButton::setChecked(false);
+        limit->modes->setExclusive(true);
+        showLimitWidgets(*limit);
     }
 }
 

@@ -256,13 +256,16 @@ class TestAcPages : public QObject
 
     // The moods page read from a device whose switch is on and whose
     // current mood is mood; sensor 1 of block b names device 0x20 + b.
-    void readMoods(AirConditionerInfoPage3 &page, int mood)
+    // lastBlock, when given, is block 4's answer instead.
+    void readMoods(AirConditionerInfoPage3 &page, int mood, const QByteArray &lastBlock = {})
     {
         device->setReply(0xEFFD, QByteArray("Kez V2.30"));
-        device->setResponder(0x2024, [mood](const QByteArray &request) {
+        device->setResponder(0x2024, [mood, lastBlock](const QByteArray &request) {
             const QByteArray content = BusRequests::contentOf(request);
             if (content.at(0) == char(0x4B))
                 return content.left(2) + char(0xF8);
+            if (content.at(1) == 4 && !lastBlock.isEmpty())
+                return lastBlock;
             QByteArray block(64, '\0');
             block[0] = 1;
             block[1] = 1;
@@ -2902,6 +2905,37 @@ private slots:
         const QList<QByteArray> blocks = sent(device, 0x2024, hex("4b"));
         QCOMPARE(blocks.isEmpty() ? QString() : hexOf(blocks.at(0).left(8)), saved);
         QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
+    }
+
+    // The moods read again, the four first blocks answered and the last
+    // failing: nothing of the table shows, and no editor of it, the mood
+    // combo (the current mood the Save sends) included, moves under a key.
+    void moodsHeldOverTheirLastBlockFailed_data()
+    {
+        QTest::addColumn<QByteArray>("lastBlock");
+        QTest::newRow("a byte short") << hex("4a 04 f8 00 00 01 02") + QByteArray(63, '\0');
+        QTest::newRow("refused") << hex("4a 04 f5");
+    }
+
+    void moodsHeldOverTheirLastBlockFailed()
+    {
+        QFETCH(QByteArray, lastBlock);
+        AirConditionerInfoPage3 page;
+        readMoods(page, 2);
+        QCOMPARE(page.moodCombo->currentIndex(), 2);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        readMoods(page, 2, lastBlock);
+        QCOMPARE(messages(said), QStringList{"Failed To Get Temperature Sensor Moods Setting!"});
+        QCOMPARE(page.moodCombo->currentIndex(), -1);
+        QTest::keyClick(page.moodCombo, Qt::Key_Down);
+        QCOMPARE(page.moodCombo->currentIndex(), -1);
+        QVERIFY(!page.moodCombo->isEnabled());
+        QVERIFY(!page.enableBox->isEnabled());
+        QVERIFY(!page.enableBox->isChecked());
+        for (size_t sensor = 0; sensor < page.sensorBoxes.size(); ++sensor) {
+            QVERIFY(!page.sensorBoxes[sensor]->isEnabled());
+            QCOMPARE(page.sensorEdits[sensor][1]->text(), QString());
+        }
     }
 
     void moodsSaveOnlyAWholeTable()

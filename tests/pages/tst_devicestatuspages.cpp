@@ -318,6 +318,47 @@ private slots:
         QCOMPARE(BusRequests::sent(device, 0x2024, hex("99")), QList<QByteArray>{withMode(0)});
     }
 
+    // The limits read again and failing, after a read that ticked "Subnet
+    // ID List": no mode of either limit is ticked, and none of their radios,
+    // ranges and lists takes input; the Save sends nothing.
+    void limitsHeldOverAFailedRead_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("a byte short") << hex("98 f8 02 03 ff 04") + QByteArray(13, char(0xFF)) + hex("00")
+                                                + QByteArray(15, char(0xFF));
+        QTest::newRow("refused") << hex("98 f5");
+    }
+
+    void limitsHeldOverAFailedRead()
+    {
+        QFETCH(QByteArray, reply);
+        Probe page;
+        QVERIFY(open(page, 0x80AF));
+        QVERIFY(page.recordLimit.mode[2]->isChecked());
+        device->setResponder(0x2024, [reply](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            return content.startsWith(char(0x98)) ? reply : content.left(1) + char(0xF8);
+        });
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList{"Failed To Get Gateway Record Device Info Subnet ID Limit!"});
+        for (Probe::Limit *limit : {&page.recordLimit, &page.netLimit}) {
+            for (ThreadRadioButton *radio : limit->mode) {
+                QTest::keyClick(radio, Qt::Key_Space);
+                QVERIFY2(!radio->isChecked(), qPrintable(radio->text()));
+                QVERIFY2(!radio->isEnabled(), qPrintable(radio->text()));
+            }
+            QVERIFY(!limit->from->isEnabled());
+            QVERIFY(!limit->to->isEnabled());
+            QVERIFY(!limit->list->isEnabled());
+        }
+        device->clearRequests();
+        page.pushButtonSubnetIdLimit_clicked();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(BusRequests::sent(device, 0x2024, hex("99")).isEmpty());
+    }
+
     // The Zigbee gateways' page: the password with its status; a refusal sends no query.
     void passwordWithStatus()
     {

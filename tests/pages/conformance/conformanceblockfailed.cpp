@@ -265,9 +265,9 @@ void Runner::blockReadFailed()
     QVERIFY(readAll(shown.get(), row));
     QMap<QString, QString> asRead = FailedState::editorsOf(shown.get(), besides);
     // An input live before any read that a declared field of the record
-    // moves shows the record all the same: over the failure of all the
-    // block's reads it is the block's, not the page's.
-    if (!alone && !ownInputs.isEmpty() && again.fieldsDeclared) {
+    // moves shows the record all the same: over the failure of the block's
+    // reads, or of this read alone, it is the block's, not the page's.
+    if (!ownInputs.isEmpty() && again.fieldsDeclared) {
         const QByteArray held = device->record(read);
         for (const FieldAt &field : again.fields) {
             if (field.text || field.offset + field.width > held.size())
