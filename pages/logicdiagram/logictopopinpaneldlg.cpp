@@ -1,6 +1,8 @@
 #include "logictopopinpaneldlg.h"
 
 #include "queryhelpers.h"
+#include "sliderreadout.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -122,6 +124,12 @@ LogicTopoPinPanelDlg::LogicTopoPinPanelDlg(QWidget *parent)
         connect(edit, &QLineEdit::editingFinished, this, &LogicTopoPinPanelDlg::editingFinished);
     }
     connect(sliderValue, &QSlider::valueChanged, this, &LogicTopoPinPanelDlg::valueChanged);
+    levelReadout = new SliderReadout(sliderValue, labelPercent, [](int value) { return QStringLiteral("%1%").arg(value); });
+    connect(sliderValue, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderNoAction)
+            levelRead = -1;
+    });
+    UserMark::afterAction(sliderValue, this, [this] { levelReadout->follow(); });
     comboBoxChange(comboBoxControlKind->currentIndex());
 }
 
@@ -248,6 +256,7 @@ int LogicTopoPinPanelDlg::subValue() const
 void LogicTopoPinPanelDlg::setPinParameters(const LogicTopoPin &pin, const QString &)
 {
     const quint8 *p = pin.parameter;
+    levelRead = -1;
     lineEditSubnetId->setText(QString::number(pin.source));
     lineEditDeviceId->setText(QString::number(p[0]));
     const int index = queryInt(QStringLiteral("select [index] from tbl_fnt_prm1 where policy=2 and value=?"),
@@ -261,9 +270,8 @@ void LogicTopoPinPanelDlg::setPinParameters(const LogicTopoPin &pin, const QStri
     } else if (index == 5 || index == 6 || index == 21) {
         comboBoxValue->setCurrentIndex(indexOfValue(index == 5 ? 4 : index == 6 ? 5 : 6, p[2]));
     } else if (index == 14) {
-        // A level past the slider's reach goes back as the slider holds it.
-        sliderValue->setValue(p[2]);
-        labelPercent->setText(QStringLiteral("%1%").arg(sliderValue->value()));
+        levelRead = p[2];
+        levelReadout->showRead(p[2]);
     } else if (index >= 15 && index <= 18) {
         lineEditValue->setText(QString::number(p[2]));
         comboBoxType->setCurrentIndex(p[3] ? 1 : 0);
@@ -294,7 +302,7 @@ void LogicTopoPinPanelDlg::getPinParameters(LogicTopoPin &pin, QString &) const
     } else if (index == 5 || index == 6 || index == 21) {
         p[2] = quint8(valueOfItem(index == 5 ? 4 : index == 6 ? 5 : 6, comboBoxValue->currentText()));
     } else if (index == 14) {
-        p[2] = quint8(sliderValue->value());
+        p[2] = quint8(levelRead >= 0 ? levelRead : sliderValue->value());
     } else if (index >= 15 && index <= 18) {
         p[2] = quint8(number(lineEditValue->text()));
         p[3] = comboBoxType->currentIndex() > 0 ? 1 : 0;

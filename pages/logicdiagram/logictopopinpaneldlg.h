@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSlider;
+class SliderReadout;
 
 // The panel of a "Panel Status" pin: a control kind of a panel device
 // (parameter 2) and its state or value in parameters 3 to 5, by kind.
@@ -52,4 +53,10 @@ private:
     void showSubValue(int position);
     void setSubValue(int value);
     int subValue() const;
+
+    // The status light level tells and goes back as read, also past the
+    // slider's reach, until the user's hand on the slider (a key or a wheel
+    // turn at its end too) makes the slider's value go.
+    SliderReadout *levelReadout = nullptr;
+    int levelRead = -1;
 };

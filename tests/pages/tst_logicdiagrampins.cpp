@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QScopeGuard>
+#include <QSlider>
 #include <QtTest>
 #include <memory>
 
@@ -202,26 +203,40 @@ private slots:
             QCOMPARE(comment, QStringLiteral("Hall"));
     }
 
-    // The panel's status light level: its label says what the slider holds,
-    // which the panel hands back, also for a stored level past its reach.
+    // The panel's status light level: its label says what the panel hands
+    // back. Untouched, a stored level past the slider's reach is told and
+    // handed back as read; a key at the slider's end makes the end go.
     void panelLevelShownAsHandedBack_data()
     {
         QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("key");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("handedBack");
-        QTest::newRow("80") << hex("0d 01 14 0e 50 00 00 00") << "80%" << hex("0d 01 14 0e 50 00 00 00");
-        QTest::newRow("150") << hex("0d 01 14 0e 96 00 00 00") << "100%" << hex("0d 01 14 0e 64 00 00 00");
+        QTest::newRow("80") << hex("0d 01 14 0e 50 00 00 00") << 0 << "80%" << hex("0d 01 14 0e 50 00 00 00");
+        QTest::newRow("150") << hex("0d 01 14 0e 96 00 00 00") << 0 << "150%" << hex("0d 01 14 0e 96 00 00 00");
+        QTest::newRow("150, End") << hex("0d 01 14 0e 96 00 00 00") << int(Qt::Key_End) << "100%"
+                                  << hex("0d 01 14 0e 64 00 00 00");
+        QTest::newRow("150, Right") << hex("0d 01 14 0e 96 00 00 00") << int(Qt::Key_Right) << "100%"
+                                    << hex("0d 01 14 0e 64 00 00 00");
+        QTest::newRow("150, Left") << hex("0d 01 14 0e 96 00 00 00") << int(Qt::Key_Left) << "99%"
+                                   << hex("0d 01 14 0e 63 00 00 00");
     }
 
     void panelLevelShownAsHandedBack()
     {
         QFETCH(QByteArray, stored);
+        QFETCH(int, key);
         QFETCH(QString, shown);
         QFETCH(QByteArray, handedBack);
         std::unique_ptr<LogicTopoPinPanel> panel = makePanel(12);
         const LogicTopoPin pin = LogicTopoPin::fromBytes(stored);
         panel->setPinParameters(pin, QStringLiteral("Hall"));
-        QVERIFY(PageFixture::labelled(panel.get(), shown));
+        if (key) {
+            auto *slider = panel->findChild<QSlider *>();
+            QVERIFY(slider);
+            QTest::keyClick(slider, Qt::Key(key));
+        }
+        QTRY_VERIFY(PageFixture::labelled(panel.get(), shown));
         LogicTopoPin out = pin;
         QString comment;
         panel->getPinParameters(out, comment);

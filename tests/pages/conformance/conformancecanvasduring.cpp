@@ -5,6 +5,7 @@
 // holds and opens no window, and the save ends as pressed.
 #include "conformancerunner.h"
 
+#include "canvaswindow.h"
 #include "conformancep6parts.h"
 #include "pagehands.h"
 
@@ -28,17 +29,6 @@ namespace Conformance {
 namespace {
 
 const QString canvasCheck = QStringLiteral("P5 canvas pressed during a save");
-
-// The visible top-level windows now.
-QList<QWidget *> windowsShown()
-{
-    QList<QWidget *> out;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->isWindow())
-            out << widget;
-    }
-    return out;
-}
 
 // The press, moves, release and double-click of a drag across the canvas
 // from a point, and a bare move.
@@ -80,43 +70,10 @@ void Runner::canvasDuringSave()
     OpenPage shown = begin(row, P6::p6Pattern, Opening::Read);
     QVERIFY(shown);
     // Opened as the user opens it: the page's canvas menu, its item picked.
-    const QList<QWidget *> before = windowsShown();
-    QPointer<QMenu> menu;
-    for (QWidget *widget : shown->findChildren<QWidget *>()) {
-        if (widget->contextMenuPolicy() != Qt::CustomContextMenu || !widget->isVisible())
-            continue;
-        // A right click lands on a scroll area's face.
-        auto *area = qobject_cast<QAbstractScrollArea *>(widget);
-        QWidget *face = area ? area->viewport() : widget;
-        const QPoint at(face->width() / 2, face->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, face->mapToGlobal(at));
-        QApplication::sendEvent(face, &event);
-        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (menu)
-            break;
-    }
-    QVERIFY2(menu, "no canvas of the page opened a menu");
-    QAction *item = nullptr;
-    for (QAction *action : menu->actions()) {
-        if (action->text() == opened.action)
-            item = action;
-    }
-    QVERIFY2(item, qPrintable(QStringLiteral("the menu has no \"%1\"").arg(opened.action)));
-    menu->close();
-    item->trigger();
-    MyMainWindow *window = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(([&] {
-                                 for (QWidget *one : windowsShown()) {
-                                     if (!before.contains(one) && qobject_cast<MyMainWindow *>(one))
-                                         window = static_cast<MyMainWindow *>(one);
-                                 }
-                                 return window != nullptr;
-                             }()),
-                             10000);
+    QString fault;
+    MyMainWindow *window = openFromCanvasMenu(shown.get(), opened.action, &fault);
+    QVERIFY2(window, qPrintable(fault));
     QPointer<MyMainWindow> alive(window);
-    QVERIFY2(window->parentWidget() == shown.get(), "the window stands over another than its page");
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isThreadRunning(), 30000);
-    QApplication::processEvents();
     QWidget *canvas = opened.canvas(window);
     QAbstractButton *save = opened.saveButton(window);
     QVERIFY2(canvas && save, "the window's canvas or save not found");

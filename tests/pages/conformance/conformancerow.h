@@ -1216,6 +1216,26 @@ struct Row
         std::function<QString(QWidget *window)> shown;
     };
     QVector<CanvasWindow> canvasWindows;
+    // A pin of the table that window (of canvasWindows) shows, held past a
+    // widget's reach in read's record at offset (the pin's type byte); its
+    // level byte at level. Opened by the table's menuItem, the pin picked by
+    // its number: the pin's panel tells shownRead and the window's save (its
+    // edit made) sends the byte as read; a key at the widget's end there,
+    // applied, tells shownAtEnd and the save sends endValue.
+    struct PinPastReach
+    {
+        int window = 0;
+        QString menuItem;
+        int pin = 1;
+        int read = 0;
+        int offset = 0;
+        QByteArray bytes;
+        int level = 0;
+        QString shownRead;
+        QString shownAtEnd;
+        uchar endValue = 0;
+    };
+    QVector<PinPastReach> pinsPastReach;
     // A list whose pick of another item reads that item's status (a VRF
     // unit's), and which keeps taking the user's texts while that read runs:
     // the table of group (its first) stays enabled, and a text typed into

@@ -201,6 +201,11 @@ private slots:
     // acts on nothing (Row::canvasWindows, conformancecanvasduring.cpp).
     void canvasDuringSave_data();
     void canvasDuringSave();
+    // A pin held past its widget's reach, opened in that window as the user
+    // opens it: told and saved as read, its widget's end going once keyed
+    // there (Row::pinsPastReach, conformancepinreach.cpp).
+    void pinPastReach_data();
+    void pinPastReach();
     // A slider that sends at once on its own key or wheel (Row::sentAtOnce):
     // over a value past its end, shown as read, a touch at the end sends the
     // end and its label follows (conformancesentatonce.cpp).
@@ -373,6 +378,10 @@ private slots:
     // (conformancep5config.cpp).
     void configKeepsCommand_data();
     void configKeepsCommand();
+    // P5 of the key tables: each kind's row as read, typed into and left,
+    // and a type picked back after a Save (conformancekeytables.cpp).
+    void keyTableWords_data();
+    void keyTableWords();
     void writingButtons_data();
     void writingButtons();
     void buttonsNamed_data();

@@ -895,6 +895,10 @@ QVector<Row> logicDiagramRows()
     r.canvasWindows << Row::CanvasWindow{
         QStringLiteral("&Modify Logic Diagram"), [](QWidget *window) { dragFirstTable(window, false); },
         logicCanvas, logicFirstTable, logicEditorSave, logicCanvasTables};
+    // Pin 3 of table 1 held as a panel's "LCD Status Light" (type 13, subnet
+    // 1, device 20, control kind 14) at level 150, past its 0-100 slider.
+    r.pinsPastReach << Row::PinPastReach{0, QStringLiteral("&Pin Setup"), 3, 23, 37, bytes("0d01140e96000000"), 41,
+                                          QStringLiteral("150%"), QStringLiteral("100%"), 0x64};
     // Logic number 2 picked in the chooser: its diagram, read as number 1's
     // under its own number (which the replies repeat); the output comment
     // counts the tables of every logic before it (ten each).

@@ -136,38 +136,31 @@ public:
     DialogRead delayRead;
 };
 
-// A page whose canvas's menu opens the window over it, as a page opens its
-// editor.
-class Opener : public MyDialog
-{
-public:
-    explicit Opener(Fault fault) : fault(fault)
-    {
-        setObjectName(pageName(fault));
-        auto *column = new QVBoxLayout(this);
-        auto *canvas = new QWidget(this);
-        canvas->setMinimumSize(200, 120);
-        canvas->setContextMenuPolicy(Qt::CustomContextMenu);
-        column->addWidget(canvas);
-        connect(canvas, &QWidget::customContextMenuRequested, this, [this, canvas] {
-            auto *menu = new QMenu(canvas);
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->addAction(QStringLiteral("Open Delay Window"), this, [this] {
-                auto *window = new Window(this->fault, this);
-                window->setWindowFlag(Qt::Window);
-                handDeviceTo(*window);
-                window->show();
-                window->refresh();
-            });
-            menu->popup(QCursor::pos());
-        });
-    }
-
-private:
-    Fault fault;
-};
-
 } // namespace
+
+MyDialog *opener(const QString &name, const QString &action, std::function<MyMainWindow *(QWidget *page)> make)
+{
+    auto *page = new MyDialog;
+    page->setObjectName(name);
+    auto *column = new QVBoxLayout(page);
+    auto *canvas = new QWidget(page);
+    canvas->setMinimumSize(200, 120);
+    canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    column->addWidget(canvas);
+    QObject::connect(canvas, &QWidget::customContextMenuRequested, page, [page, canvas, action, make] {
+        auto *menu = new QMenu(canvas);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(action, page, [page, make] {
+            MyMainWindow *window = make(page);
+            window->setWindowFlag(Qt::Window);
+            page->handDeviceTo(*window);
+            window->show();
+            window->refresh();
+        });
+        menu->popup(QCursor::pos());
+    });
+    return page;
+}
 
 QString pageName(Fault fault)
 {
@@ -194,7 +187,10 @@ Conformance::Row row(Fault fault)
     if (fault == Fault::OpenedByPage || fault == Fault::CanvasPressedDuringSave) {
         // The page reads nothing; the window it opens reads the delay and
         // saves it, answered with the status.
-        out.make = [fault] { return new Opener(fault); };
+        out.make = [fault] {
+            return opener(pageName(fault), QStringLiteral("Open Delay Window"),
+                          [fault](QWidget *page) { return new Window(fault, page); });
+        };
         out.answers << Row::Answer{0x3000, QByteArray(), bytes("05 02")}
                     << Row::Answer{0x3002, QByteArray(), bytes("F8"), true};
         // Found by name: the canvas class has no meta-object of its own.

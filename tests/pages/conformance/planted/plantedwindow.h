@@ -5,6 +5,12 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
+class MyDialog;
+class MyMainWindow;
+class QWidget;
+
 // A small main window (a MyMainWindow) that reads one record, the planted
 // pages' delay, and draws it on a canvas of its own the user edits; judged
 // as the logic diagram editor is, through a page standing for it.
@@ -26,5 +32,10 @@ enum class Fault {
 QString pageName(Fault fault);
 QVector<Fault> faults();
 Conformance::Row row(Fault fault);
+
+// A page named name whose canvas's menu item action opens the window make
+// builds over it, as a page opens its editor: the window handed the page's
+// device, shown and read.
+MyDialog *opener(const QString &name, const QString &action, std::function<MyMainWindow *(QWidget *page)> make);
 
 } // namespace PlantedWindow

@@ -18,6 +18,7 @@
 #include "plantedfalling.h"
 #include "plantedswatch.h"
 #include "plantedtwice.h"
+#include "plantedpin.h"
 #include "plantedwindow.h"
 
 #include <QApplication>
@@ -196,6 +197,17 @@ private slots:
         QTest::newRow("PlantedWindowOpenedByPage canvasDuringSave")
             << PlantedWindow::pageName(PlantedWindow::Fault::OpenedByPage) << QStringLiteral("canvasDuringSave")
             << false << QString();
+        // A pin held past its slider's reach, in a window a page's canvas
+        // menu opens: told otherwise than it goes, untouched or keyed at the
+        // slider's end, fails; the sound one passes.
+        QTest::newRow("PlantedPinShownClamped pinPastReach")
+            << PlantedPin::pageName(PlantedPin::Fault::ShownClamped) << QStringLiteral("pinPastReach") << true
+            << QStringLiteral("pin 2 held at level 150 showed [100%] where [150%] is read");
+        QTest::newRow("PlantedPinEndUnfollowed pinPastReach")
+            << PlantedPin::pageName(PlantedPin::Fault::EndUnfollowed) << QStringLiteral("pinPastReach") << true
+            << QStringLiteral("End keyed on its slider, it showed [150%] where [100%] goes");
+        QTest::newRow("PlantedPinSound pinPastReach")
+            << PlantedPin::pageName(PlantedPin::Fault::None) << QStringLiteral("pinPastReach") << false << QString();
         for (const char *step : {"blockReadFailed", "pressedWhileHeld"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedWindowSound ") + QLatin1String(step)))
                 << PlantedWindow::pageName(PlantedWindow::Fault::None) << QString::fromLatin1(step) << false
@@ -485,6 +497,7 @@ int main(int argc, char **argv)
     PlantedCheck::declareOperations();
     PlantedAtOnce::declareOperations();
     PlantedMove::declareOperations();
+    PlantedPin::declareOperations();
     // -planted PAGE: the runner's program over that page alone.
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-planted") != 0)
@@ -513,6 +526,10 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        for (const PlantedPin::Fault fault : PlantedPin::faults()) {
+            if (PlantedPin::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedPin::row(fault);
         }
         for (const PlantedAtOnce::Fault fault : PlantedAtOnce::faults()) {
             if (PlantedAtOnce::pageName(fault) == QLatin1String(argv[i + 1]))
