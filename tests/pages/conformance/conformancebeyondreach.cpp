@@ -15,7 +15,9 @@
 //    PageDown, Home) and, apart, turned by the wheel there: the widget was
 //    touched, so what it shows goes, and the group shows what it shows over
 //    the end itself touched the same way (a label left at the value read
-//    fails); a widget that stands between its ends is left alone. A code
+//    fails); a widget that stands between its ends is left alone; limits
+//    that push each other (Save::limitsPush) are each touched again once
+//    the others have been. A code
 //    past the end that takes widgets' input away (a level 255 the page
 //    reads as "not in the scene") leaves nothing to touch: that round is
 //    held out.
@@ -23,6 +25,9 @@
 // its widgets show at that end without being its code (a level finer than
 // its slider's percent) is held there instead: untouched it goes as read,
 // keyed or turned at the end the end goes.
+// A field whose code falls as its widget rises (a mirek under a slider of
+// kelvin) is declared so: its widget's top end is its lowest code, and past
+// that end lies a lower code (past its bottom end a higher one).
 // A field whose widget no key steps (a colour swatch filled from a dialog)
 // is held past the ends its read gives (Read::reaches) and judged untouched
 // alone; while the widgets are touched it stays at its end.
@@ -273,9 +278,20 @@ bool takenBy(const Row &row, const Save &save)
 void pastEnds(Reached &one)
 {
     const quint32 last = one.at.width == 1 ? 0xFF : 0xFFFF;
-    const quint32 span = qMax<quint32>(1, (one.top - one.bottom) / 2);
-    one.aboveTop = qMin<quint64>(quint64(one.top) + span, last);
-    one.belowBottom = one.bottom > span ? one.bottom - span : 0;
+    const quint32 high = qMax(one.top, one.bottom);
+    const quint32 low = qMin(one.top, one.bottom);
+    const quint32 span = qMax<quint32>(1, (high - low) / 2);
+    const quint32 aboveHigh = qMin<quint64>(quint64(high) + span, last);
+    const quint32 belowLow = low > span ? low - span : 0;
+    one.aboveTop = one.at.falling ? belowLow : aboveHigh;
+    one.belowBottom = one.at.falling ? aboveHigh : belowLow;
+}
+
+// Whether the widget's ends lie the field's way: its top end the higher
+// code, or for a falling field the lower.
+bool endsInOrder(const Reached &one)
+{
+    return one.at.falling ? one.top < one.bottom : one.top > one.bottom;
 }
 
 bool takenBy(const Row &row, int save)
@@ -419,13 +435,13 @@ void Runner::beyondReach()
                 one.at = field;
                 one.top = codeIn(ends[0].records.value(place.read), field, &whole[1]);
                 one.bottom = codeIn(ends[1].records.value(place.read), field, &whole[2]);
-                if (!whole[0] || !whole[1] || !whole[2] || (one.top == rest && one.bottom == rest) || one.top <= one.bottom)
+                if (!whole[0] || !whole[1] || !whole[2] || (one.top == rest && one.bottom == rest) || !endsInOrder(one))
                     continue;
                 pastEnds(one);
                 // No code below the bottom end: a code the Save declares shown
                 // at that end is held in its place.
                 const quint32 shownAtBottom = quint32(pressed.shownAtBottom);
-                if (one.belowBottom == one.bottom && pressed.shownAtBottom >= 0 && shownAtBottom > one.bottom
+                if (!one.at.falling && one.belowBottom == one.bottom && pressed.shownAtBottom >= 0 && shownAtBottom > one.bottom
                     && shownAtBottom < one.top) {
                     one.belowBottom = shownAtBottom;
                     one.shownAtBottom = true;
@@ -562,9 +578,10 @@ void Runner::beyondReach()
                     const auto touchEvery = [&] {
                         const QVector<QWidget *> all = widgets();
                         const QVariantList found = endsFound[top ? 0 : 1];
-                        for (int i = 0; i < all.size(); ++i) {
-                            QWidget *widget = all.at(i);
-                            const bool atFoundEnd = all.size() == found.size() && userValue(widget) == found.at(i);
+                        for (int i = 0; i < all.size() * (pressed.limitsPush ? 2 : 1); ++i) {
+                            QWidget *widget = all.at(i % all.size());
+                            const bool atFoundEnd =
+                                all.size() == found.size() && userValue(widget) == found.at(i % all.size());
                             if (!standsAtEnd(widget, top) && !atFoundEnd)
                                 continue;
                             focusOn(widget);

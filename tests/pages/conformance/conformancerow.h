@@ -44,6 +44,9 @@ struct FieldAt
     // A text the device ends with one zero byte, keeping its own bytes
     // after it (the record's rule, not zeros to its end).
     bool keepsAfterNul = false;
+    // A code that falls as its widget rises (a mirek under a slider of
+    // kelvin): its widget's top end is its lowest code.
+    bool falling = false;
 
     // Its value at rest in byte i of the field.
     uchar restAt(int i) const
@@ -64,6 +67,12 @@ struct FieldAt
 inline FieldAt numberAt(int offset, int width = 1)
 {
     return FieldAt{offset, width, 'A', false};
+}
+inline FieldAt fallingAt(int offset, int width = 1)
+{
+    FieldAt field = numberAt(offset, width);
+    field.falling = true;
+    return field;
 }
 inline FieldAt choiceAt(int offset, uchar other = 1)
 {
@@ -677,6 +686,12 @@ struct Save
     // its untouched Save sends it as read and a key or the wheel at the end
     // sends the end. -1: none.
     int shownAtBottom = -1;
+    // Its sliders are limits that push each other: one moved to within a
+    // step of its partner moves itself past the partner, past its own end
+    // when both stand at one end (a minimum of 2600 K under sliders from
+    // 2700 K). Touched at their ends, each is touched again once every
+    // other has been, as a user moves a limit back after its partner.
+    bool limitsPush = false;
 };
 
 // A value the page shows for the odd pattern, written out from the page's

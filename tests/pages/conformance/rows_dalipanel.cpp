@@ -372,18 +372,20 @@ Row colourScenePage(bool rgbw, bool comments = true)
     if (!comments)
         r.firmware = QByteArrayLiteral("Kez V2.00");
     // A colour: the mirek (high byte first) or R, G, B and W, a byte each.
+    // Its slider shows kelvin: the mirek falls as it rises.
     const auto colourAt = [rgbw](int offset) {
         return rgbw ? QVector<FieldAt>{numberAt(offset), numberAt(offset + 1), numberAt(offset + 2), numberAt(offset + 3)}
-                    : QVector<FieldAt>{numberAt(offset, 2)};
+                    : QVector<FieldAt>{fallingAt(offset, 2)};
     };
     // The information: the kind and colour type, then (colour temperature)
     // the physical minimum and maximum, the minimum and maximum, each in
     // mirek; the Power On level and colour, the System Failure level and
-    // colour.
+    // colour. The range's sliders show kelvin: their mirek falls as they
+    // rise.
     const int powerOn = rgbw ? 2 : 10;
     QVector<FieldAt> information;
     if (!rgbw)
-        information << numberAt(2, 2) << numberAt(4, 2) << numberAt(6, 2) << numberAt(8, 2);
+        information << numberAt(2, 2) << numberAt(4, 2) << fallingAt(6, 2) << fallingAt(8, 2);
     const int colourBytes = rgbw ? 4 : 2;
     for (int box = 0; box < 2; ++box) {
         const int level = powerOn + box * (1 + colourBytes);
@@ -427,6 +429,9 @@ Row colourScenePage(bool rgbw, bool comments = true)
     for (int b = 0; b < 4; ++b)
         scenes.writes << write(0x2004, bytes("0D01") + one(b), blocks + b);
     scenes.edit = tickFirstShownBox;
+    // The range's minimum stays 100 K under its maximum, pushed past the
+    // slider's end when both stand at one.
+    scenes.limitsPush = !rgbw;
     // An RGBW box of Power On, System Failure or the Channel Test ticked
     // paints its swatch black and its white 0, in both directions.
     if (rgbw)

@@ -15,6 +15,7 @@
 #include "plantedpages.h"
 #include "plantedpicture.h"
 #include "plantedshown.h"
+#include "plantedfalling.h"
 #include "plantedswatch.h"
 #include "plantedtwice.h"
 #include "plantedpin.h"
@@ -371,6 +372,17 @@ private slots:
         QTest::newRow("PlantedSwatchSound beyondReach")
             << PlantedSwatch::pageName(PlantedSwatch::Fault::None) << QStringLiteral("beyondReach") << false
             << QString();
+        // Steps on a slider that runs against them (its top end their lowest
+        // code): a key at the end leaving steps past it as read fails; one
+        // setting the end passes.
+        QTest::newRow("PlantedFallingEndKeyKeepsRead beyondReach")
+            << PlantedFalling::pageName(PlantedFalling::Fault::EndKeyKeepsRead) << QStringLiteral("beyondReach")
+            << true
+            << QStringLiteral("every field past its top end, each widget keyed Right, Up, PageUp, End there: field 2 "
+                              "of 3000 held as 50 went as 50, not as the end the widget shows (100)");
+        QTest::newRow("PlantedFallingSound beyondReach")
+            << PlantedFalling::pageName(PlantedFalling::Fault::None) << QStringLiteral("beyondReach") << false
+            << QString();
         // A room picked and saved, the light's row moved behind the window:
         // saved again untouched, the faulty page moves it back; the sound
         // one leaves it.
@@ -557,6 +569,10 @@ int main(int argc, char **argv)
         for (const PlantedMove::Fault fault : PlantedMove::faults()) {
             if (PlantedMove::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedMove::row(fault);
+        }
+        for (const PlantedFalling::Fault fault : PlantedFalling::faults()) {
+            if (PlantedFalling::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedFalling::row(fault);
         }
         for (const PlantedSwatch::Fault fault : PlantedSwatch::faults()) {
             if (PlantedSwatch::pageName(fault) == QLatin1String(argv[i + 1]))
