@@ -114,7 +114,9 @@ QString joined(const QStringList &words)
 void Runner::keyTableWords_data()
 {
     addSaveCases("key table words", [](const Row &row, int save) {
-        return save == 0 && keyTables.contains(row.pageClass);
+        // The harness's own key tables, planted with and without a fault, too.
+        return save == 0
+               && (keyTables.contains(row.pageClass) || row.pageClass.startsWith(QLatin1String("PlantedKeyTable")));
     });
 }
 

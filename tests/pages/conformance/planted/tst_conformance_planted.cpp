@@ -19,6 +19,7 @@
 #include "plantedswatch.h"
 #include "plantedtwice.h"
 #include "plantedpin.h"
+#include "plantedkeytable.h"
 #include "plantedwindow.h"
 
 #include <QApplication>
@@ -208,6 +209,15 @@ private slots:
             << QStringLiteral("End keyed on its slider, it showed [150%] where [100%] goes");
         QTest::newRow("PlantedPinSound pinPastReach")
             << PlantedPin::pageName(PlantedPin::Fault::None) << QStringLiteral("pinPastReach") << false << QString();
+        // A key's command saved under another type keeps the record first
+        // read as its baseline: its own type picked back starts from that
+        // read; the sound one starts from what was saved.
+        QTest::newRow("PlantedKeyTableBaselineAsRead keyTableWords")
+            << PlantedKeyTable::pageName(PlantedKeyTable::Fault::BaselineAsRead) << QStringLiteral("keyTableWords")
+            << true << QStringLiteral("Universal Switch picked back: the row says");
+        QTest::newRow("PlantedKeyTableSound keyTableWords")
+            << PlantedKeyTable::pageName(PlantedKeyTable::Fault::None) << QStringLiteral("keyTableWords") << false
+            << QString();
         for (const char *step : {"blockReadFailed", "pressedWhileHeld"})
             QTest::newRow(qPrintable(QStringLiteral("PlantedWindowSound ") + QLatin1String(step)))
                 << PlantedWindow::pageName(PlantedWindow::Fault::None) << QString::fromLatin1(step) << false
@@ -526,6 +536,10 @@ int main(int argc, char **argv)
         for (const PlantedWindow::Fault fault : PlantedWindow::faults()) {
             if (PlantedWindow::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedWindow::row(fault);
+        }
+        for (const PlantedKeyTable::Fault fault : PlantedKeyTable::faults()) {
+            if (PlantedKeyTable::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedKeyTable::row(fault);
         }
         for (const PlantedPin::Fault fault : PlantedPin::faults()) {
             if (PlantedPin::pageName(fault) == QLatin1String(argv[i + 1]))
