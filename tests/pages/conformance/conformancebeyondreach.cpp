@@ -10,7 +10,10 @@
 // preset the device would put in over it. Over each:
 //  - untouched, the Save sends what the group shows: a group that shows
 //    just what it shows over the end itself while the Save sends the value
-//    read shows one value and sends another;
+//    read shows one value and sends another; passed through on the way
+//    elsewhere (each widget focused, a spin box's or time edit's cursor
+//    moved Home, End, Left, Right, the widget left by Tab), no value is
+//    touched and the Save sends the same;
 //  - keyed at the end (Right, Up, PageUp, End; at the bottom Left, Down,
 //    PageDown, Home) and, apart, turned by the wheel there: the widget was
 //    touched, so what it shows goes, and the group shows what it shows over
@@ -299,6 +302,24 @@ bool takenBy(const Row &row, int save)
     return takenBy(row, row.saves.at(save));
 }
 
+// A user passing through the group on the way elsewhere: each widget
+// focused, a spin box's or time edit's cursor moved (Home, End, Left,
+// Right: no step) and the widget left by Tab. No value is touched so.
+void passThrough(const QVector<QWidget *> &widgets)
+{
+    for (QWidget *widget : widgets) {
+        if (!widget || !widget->isVisible() || !widget->isEnabled())
+            continue;
+        focusOn(widget);
+        if (qobject_cast<QAbstractSpinBox *>(widget)) {
+            for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right})
+                QTest::keyClick(widget, key);
+        }
+        QTest::keyClick(widget, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
 void Runner::beyondReach_data()
@@ -491,6 +512,13 @@ void Runner::beyondReach()
                 const QString end = top ? QStringLiteral("top") : QStringLiteral("bottom");
                 const auto endOf = [top](const Reached &one) { return top ? one.top : one.bottom; };
                 const auto beyond = [top](const Reached &one) { return top ? one.aboveTop : one.belowBottom; };
+                // Every field at its end but one, held past it; read so.
+                const auto readAlonePast = [&](const Reached &one) {
+                    for (const Reached &other : qAsConst(reached))
+                        hold(other, endOf(other));
+                    hold(one, beyond(one));
+                    return readAgain();
+                };
                 // The group over the end itself.
                 for (const Reached &one : qAsConst(reached))
                     hold(one, endOf(one));
@@ -507,10 +535,7 @@ void Runner::beyondReach()
                 for (const Reached &one : qAsConst(reached)) {
                     if (beyond(one) == endOf(one))
                         continue;
-                    for (const Reached &other : qAsConst(reached))
-                        hold(other, endOf(other));
-                    hold(one, beyond(one));
-                    QVERIFY(readAgain());
+                    QVERIFY(readAlonePast(one));
                     editFirst();
                     const QStringList atClick = seen();
                     const Click sent = click();
@@ -540,6 +565,32 @@ void Runner::beyondReach()
                                       .arg(endOf(one))
                                       .arg(went)
                                       .arg(asText(sent.wrote).join(QStringLiteral(", ")));
+                    // The same read passed through by focus, cursor keys and
+                    // Tab: still untouched, the same goes.
+                    QVERIFY(readAlonePast(one));
+                    editFirst();
+                    passThrough(widgets());
+                    PageFixture::waitIdle(shown.get());
+                    const Click passed = click();
+                    const QString road = QStringLiteral("%1 held as %2 past the %3 end (%4), each widget focused, keyed "
+                                                        "Home, End, Left, Right and left by Tab")
+                                             .arg(fieldName(one))
+                                             .arg(beyond(one))
+                                             .arg(end)
+                                             .arg(endOf(one));
+                    if (!passed.well) {
+                        faults << named + QStringLiteral("%1: the Save sent [%2] and said \"%3\"")
+                                              .arg(road, asText(passed.wrote).join(QStringLiteral(", ")),
+                                                   passed.said.join(QStringLiteral(" | ")));
+                        continue;
+                    }
+                    const quint32 passedWent = codeIn(passed.records.value(one.read), one.at);
+                    if (passedWent != went)
+                        faults << named + QStringLiteral("%1: its untouched Save sends %2 [%3], where unvisited it sent %4")
+                                              .arg(road)
+                                              .arg(passedWent)
+                                              .arg(asText(passed.wrote).join(QStringLiteral(", ")))
+                                              .arg(went);
                 }
                 // A date field whose bytes past the end name no day is said as
                 // read; its touch lands on the page's day for none, no end of
@@ -549,10 +600,7 @@ void Runner::beyondReach()
                 for (int i = 0; i < reached.size(); ++i) {
                     if (beyond(reached.at(i)) == endOf(reached.at(i)))
                         continue;
-                    for (const Reached &other : qAsConst(reached))
-                        hold(other, endOf(other));
-                    hold(reached.at(i), beyond(reached.at(i)));
-                    QVERIFY(readAgain());
+                    QVERIFY(readAlonePast(reached.at(i)));
                     const QVector<QWidget *> held = widgets();
                     if (std::any_of(held.begin(), held.end(), saysAsRead))
                         saidAsRead << i;

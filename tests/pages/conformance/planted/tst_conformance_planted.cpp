@@ -9,6 +9,7 @@
 #include "plantedcheck.h"
 #include "plantedlist.h"
 #include "plantedmove.h"
+#include "plantedpassed.h"
 #include "plantedroompick.h"
 #include "plantedopened.h"
 #include "plantedrooms.h"
@@ -372,6 +373,16 @@ private slots:
         QTest::newRow("PlantedSwatchSound beyondReach")
             << PlantedSwatch::pageName(PlantedSwatch::Fault::None) << QStringLiteral("beyondReach") << false
             << QString();
+        // Minutes read past their spin box's 100 and passed through by focus,
+        // cursor keys and Tab: a page taking every key as a touch sends the
+        // end; the sound one sends them as read.
+        QTest::newRow("PlantedPassedCursorKeyTouches beyondReach")
+            << PlantedPassed::pageName(PlantedPassed::Fault::CursorKeyTouches) << QStringLiteral("beyondReach") << true
+            << QStringLiteral("field 1 of 3000 held as 150 past the top end (100), each widget focused, keyed Home, End, "
+                              "Left, Right and left by Tab: its untouched Save sends 100");
+        QTest::newRow("PlantedPassedSound beyondReach")
+            << PlantedPassed::pageName(PlantedPassed::Fault::None) << QStringLiteral("beyondReach") << false
+            << QString();
         // Steps on a slider that runs against them (its top end their lowest
         // code): a key at the end leaving steps past it as read fails; one
         // setting the end passes.
@@ -577,6 +588,10 @@ int main(int argc, char **argv)
         for (const PlantedSwatch::Fault fault : PlantedSwatch::faults()) {
             if (PlantedSwatch::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedSwatch::row(fault);
+        }
+        for (const PlantedPassed::Fault fault : PlantedPassed::faults()) {
+            if (PlantedPassed::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedPassed::row(fault);
         }
         for (const PlantedRoomPick::Fault fault : PlantedRoomPick::faults()) {
             if (PlantedRoomPick::pageName(fault) == QLatin1String(argv[i + 1]))
