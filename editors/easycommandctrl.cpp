@@ -10,6 +10,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -454,9 +455,10 @@ void EasyCommandCtrl::editingFinished()
 
 bool EasyCommandCtrl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        // A key in a field showing a number as read is the user's touch,
-        // one that moves nothing included: the field now holds its own.
+    if (event->type() == QEvent::KeyPress && keyChangesValue(static_cast<QKeyEvent *>(event))) {
+        // A key that edits a field showing a number as read is the user's
+        // touch: the field now holds its own. Tab, a cursor move or a copy
+        // leave the number as read.
         auto *edit = qobject_cast<QLineEdit *>(watched);
         if (edit && textsAsRead.remove(edit))
             holdInReach(edit);

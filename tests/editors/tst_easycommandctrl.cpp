@@ -540,18 +540,19 @@ private slots:
                                                  << QStringList{"100", "0", "0"}
                                                  << bytes(command("1", 1, 30, 121, 5, 100));
         // Typed fields: "Second:" holds 0 to 60, the song number 1 to 999.
-        // Any key is a touch; the key then acts on the field's own number.
+        // A key that edits is a touch, and then acts on the field's own
+        // number; a cursor move or Tab leaves the number as read.
         const EasyCommand slow = command("1", 1, 50, 88, 103, 255, 200);
         QTest::newRow("switch seconds 200, untouched") << bytes(slow) << "" << 0 << QStringList{"200"} << bytes(slow);
-        QTest::newRow("switch seconds 200, End") << bytes(slow) << "second" << int(Qt::Key_End) << QStringList{"60"}
-                                                 << bytes(command("1", 1, 50, 88, 103, 255, 60));
+        QTest::newRow("switch seconds 200, End (the cursor only)") << bytes(slow) << "second" << int(Qt::Key_End)
+                                                                   << QStringList{"200"} << bytes(slow);
         QTest::newRow("switch seconds 200, Backspace") << bytes(slow) << "second" << int(Qt::Key_Backspace)
                                                        << QStringList{"6"}
                                                        << bytes(command("1", 1, 50, 88, 103, 255, 6));
         const EasyCommand song = command("1", 1, 80, 103, 6, 10, 3, 232); // song 1000
         QTest::newRow("song 1000, untouched") << bytes(song) << "" << 0 << QStringList{"10", "1000"} << bytes(song);
-        QTest::newRow("song 1000, End") << bytes(song) << "song" << int(Qt::Key_End) << QStringList{"10", "999"}
-                                        << bytes(command("1", 1, 80, 103, 6, 10, 3, 231));
+        QTest::newRow("song 1000, End (the cursor only)") << bytes(song) << "song" << int(Qt::Key_End)
+                                                          << QStringList{"10", "1000"} << bytes(song);
         QTest::newRow("song 1000, typing 5") << bytes(song) << "song" << int(Qt::Key_5) << QStringList{"10", "999"}
                                              << bytes(command("1", 1, 80, 103, 6, 10, 3, 231));
         QTest::newRow("song 65535, Backspace") << bytes(command("1", 1, 80, 103, 6, 10, 255, 255)) << "song"
@@ -561,8 +562,12 @@ private slots:
         // pages): the field shows the minutes, up to 255.
         const EasyCommand track = command("1", 1, 80, 18, 3, 6, 255, 255); // 65535 s: 1092 min
         QTest::newRow("track 1092 min, untouched") << bytes(track) << "" << 0 << QStringList{"1092"} << bytes(track);
-        QTest::newRow("track 1092 min, End") << bytes(track) << "track" << int(Qt::Key_End) << QStringList{"255"}
-                                             << bytes(command("1", 1, 80, 18, 3, 6, 59, 196)); // 15300 s
+        QTest::newRow("track 1092 min, End (the cursor only)") << bytes(track) << "track" << int(Qt::Key_End)
+                                                               << QStringList{"1092"} << bytes(track);
+        QTest::newRow("track 1092 min, Tab") << bytes(track) << "track" << int(Qt::Key_Tab) << QStringList{"1092"}
+                                             << bytes(track);
+        QTest::newRow("track 1092 min, Left") << bytes(track) << "track" << int(Qt::Key_Left) << QStringList{"1092"}
+                                              << bytes(track);
         QTest::newRow("track 1092 min, Backspace") << bytes(track) << "track" << int(Qt::Key_Backspace)
                                                    << QStringList{"25"}
                                                    << bytes(command("1", 1, 80, 18, 3, 6, 5, 220)); // 1500 s
@@ -574,6 +579,7 @@ private slots:
         // back until a key puts the field's own minutes in their place.
         const EasyCommand odd = command("1", 1, 80, 18, 3, 6, 0, 90);
         QTest::newRow("track 90 s, untouched") << bytes(odd) << "" << 0 << QStringList{"1"} << bytes(odd);
+        QTest::newRow("track 90 s, Tab") << bytes(odd) << "track" << int(Qt::Key_Tab) << QStringList{"1"} << bytes(odd);
         QTest::newRow("track 90 s, typing 2") << bytes(odd) << "track" << int(Qt::Key_2) << QStringList{"12"}
                                               << bytes(command("1", 1, 80, 18, 3, 6, 2, 208)); // 720 s
     }

@@ -302,24 +302,6 @@ bool takenBy(const Row &row, int save)
     return takenBy(row, row.saves.at(save));
 }
 
-// A user passing through the group on the way elsewhere: each widget
-// focused, a spin box's or time edit's cursor moved (Home, End, Left,
-// Right: no step) and the widget left by Tab. No value is touched so.
-void passThrough(const QVector<QWidget *> &widgets)
-{
-    for (QWidget *widget : widgets) {
-        if (!widget || !widget->isVisible() || !widget->isEnabled())
-            continue;
-        focusOn(widget);
-        if (qobject_cast<QAbstractSpinBox *>(widget)) {
-            for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right})
-                QTest::keyClick(widget, key);
-        }
-        QTest::keyClick(widget, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-}
-
 } // namespace
 
 void Runner::beyondReach_data()

@@ -5,7 +5,9 @@
 // closed with OK) and the group's Save pressed: the command goes out as the
 // device holds it, byte for byte, never with its target blanked. Where
 // the numbering keeps an audio player's track as seconds, the same over an
-// audio player command whose track the control cannot show in its minutes.
+// audio player command whose track the control cannot show in its minutes,
+// and again with every field of the control passed through first (focused,
+// its cursor moved, left by Tab), which touches nothing.
 #include "conformancerunner.h"
 
 #include "commandtypes.h"
@@ -219,7 +221,11 @@ void Runner::configKeepsCommand()
                 uchar high;
                 uchar low;
             } tracks[] = {{"a track of 65535 s (1092 minutes)", 0xFF, 0xFF}, {"a track of 90 s", 0x00, 0x5A}};
-            for (const auto &track : tracks) {
+            // Each also passed through first: every field of the control
+            // focused, its cursor moved and left by Tab (no touch).
+            for (int road = 0; road < 4; ++road) {
+                const auto &track = tracks[road / 2];
+                const bool passed = road % 2;
                 shown = begin(row, Pattern::Odd, Opening::Unread);
                 QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_audio(room_id,subnet_id,device_id) "
                                                             "values(1,1,80)")));
@@ -236,6 +242,17 @@ void Runner::configKeepsCommand()
                                                 .arg(named));
                     break;
                 }
+                const QString fieldShows = player->lineEditAudioPrm3->text();
+                if (passed) {
+                    QVector<QWidget *> fields;
+                    for (QWidget *widget : player->findChildren<QWidget *>()) {
+                        if (qobject_cast<QAbstractSpinBox *>(widget)
+                            || (qobject_cast<QLineEdit *>(widget) && !ownedText(widget)))
+                            fields << widget;
+                    }
+                    passThrough(fields);
+                    PageFixture::waitIdle(shown.get());
+                }
                 const QStringList heldTrack = expected(pressed);
                 const QStringList trackSaid = pressConfig(shown.get(), player);
                 QStringList saveSaid;
@@ -246,11 +263,14 @@ void Runner::configKeepsCommand()
                         other << one;
                 }
                 QVERIFY2(!wrote.isEmpty() && other.isEmpty(),
-                         qPrintable(QStringLiteral("%1, Config pressed untouched over an audio player command with %2 "
-                                                   "(the field shows \"%3\"): sent [%4], which the device does not "
-                                                   "hold: held [%5]; Config said %6, the Save %7")
-                                        .arg(pressed.group, QString::fromLatin1(track.name),
-                                             player->lineEditAudioPrm3->text(), other.join(", "),
+                         qPrintable(QStringLiteral("%1, Config pressed untouched%2 over an audio player command with %3 "
+                                                   "(the field shows \"%4\"): sent [%5], which the device does not "
+                                                   "hold: held [%6]; Config said %7, the Save %8")
+                                        .arg(pressed.group,
+                                             passed ? QStringLiteral(", every field of the control passed through "
+                                                                     "(focused, keyed Home, End, Left, Right, left by Tab)")
+                                                    : QString(),
+                                             QString::fromLatin1(track.name), fieldShows, other.join(", "),
                                              heldTrack.join(", "), trackSaid.join(" | "), saveSaid.join(" | "))));
                 ++judged;
             }

@@ -374,6 +374,21 @@ void focusOn(QWidget *widget)
     widget->setFocus(Qt::TabFocusReason);
 }
 
+void passThrough(const QVector<QWidget *> &widgets)
+{
+    for (QWidget *widget : widgets) {
+        if (!widget || !widget->isVisible() || !widget->isEnabled())
+            continue;
+        focusOn(widget);
+        if (qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QLineEdit *>(widget)) {
+            for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right})
+                QTest::keyClick(widget, key);
+        }
+        QTest::keyClick(widget, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+}
+
 void typeInto(QLineEdit *edit, const QString &text)
 {
     focusOn(edit);

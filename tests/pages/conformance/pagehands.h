@@ -98,6 +98,10 @@ bool accepts(QLineEdit *edit, QString text);
 bool ownedText(const QWidget *widget);
 
 void focusOn(QWidget *widget);
+// A user passing through widgets on the way elsewhere: each focused, a spin
+// box's, time edit's or line edit's cursor moved (Home, End, Left, Right: no
+// step) and the widget left by Tab. No value is touched so.
+void passThrough(const QVector<QWidget *> &widgets);
 
 // Selects all of a line edit's text and types text over it (an empty text:
 // the selection deleted); then leaves it as Tab would.
