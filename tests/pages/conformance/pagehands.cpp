@@ -376,7 +376,11 @@ void focusOn(QWidget *widget)
 
 void passThrough(const QVector<QWidget *> &widgets)
 {
-    for (QWidget *widget : widgets) {
+    // A focus move may rebuild what follows (a pick read anew).
+    QVector<QPointer<QWidget>> held;
+    for (QWidget *widget : widgets)
+        held << widget;
+    for (const QPointer<QWidget> &widget : qAsConst(held)) {
         if (!widget || !widget->isVisible() || !widget->isEnabled())
             continue;
         focusOn(widget);
@@ -384,7 +388,8 @@ void passThrough(const QVector<QWidget *> &widgets)
             for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right})
                 QTest::keyClick(widget, key);
         }
-        QTest::keyClick(widget, Qt::Key_Tab);
+        if (widget)
+            QTest::keyClick(widget, Qt::Key_Tab);
         QApplication::processEvents();
     }
 }
