@@ -9,6 +9,7 @@
 #include "plantedcheck.h"
 #include "plantedlist.h"
 #include "plantedmove.h"
+#include "plantedcommand.h"
 #include "plantedpassed.h"
 #include "plantedroompick.h"
 #include "plantedopened.h"
@@ -376,6 +377,17 @@ private slots:
         // Minutes read past their spin box's 100 and passed through by focus,
         // cursor keys and Tab: a page taking every key as a touch sends the
         // end; the sound one sends them as read.
+        // An audio player's track past its field, the field passed through
+        // by focus, cursor keys and Tab: a control taking any key as a touch
+        // configures the field's limit; the sound one the track as read.
+        QTest::newRow("PlantedCommandAnyKeyTouches configKeepsCommand")
+            << PlantedCommand::pageName(PlantedCommand::Fault::AnyKeyTakesTrackIntoReach)
+            << QStringLiteral("configKeepsCommand") << true
+            << QStringLiteral("Config pressed untouched, every field of the control passed through (focused, keyed "
+                              "Home, End, Left, Right, left by Tab) over an audio player command with a track of 65535 s");
+        QTest::newRow("PlantedCommandSound configKeepsCommand")
+            << PlantedCommand::pageName(PlantedCommand::Fault::None) << QStringLiteral("configKeepsCommand") << false
+            << QString();
         QTest::newRow("PlantedPassedCursorKeyTouches beyondReach")
             << PlantedPassed::pageName(PlantedPassed::Fault::CursorKeyTouches) << QStringLiteral("beyondReach") << true
             << QStringLiteral("field 1 of 3000 held as 150 past the top end (100), each widget focused, keyed Home, End, "
@@ -588,6 +600,10 @@ int main(int argc, char **argv)
         for (const PlantedSwatch::Fault fault : PlantedSwatch::faults()) {
             if (PlantedSwatch::pageName(fault) == QLatin1String(argv[i + 1]))
                 suite.rows << PlantedSwatch::row(fault);
+        }
+        for (const PlantedCommand::Fault fault : PlantedCommand::faults()) {
+            if (PlantedCommand::pageName(fault) == QLatin1String(argv[i + 1]))
+                suite.rows << PlantedCommand::row(fault);
         }
         for (const PlantedPassed::Fault fault : PlantedPassed::faults()) {
             if (PlantedPassed::pageName(fault) == QLatin1String(argv[i + 1]))
