@@ -225,6 +225,77 @@ void showHere(QDateEdit *edit, const QDate &date, const QString &asRead, const Q
               touched.isValid() ? touched : edit->minimumDate());
 }
 
+// Sits on a line edit while it shows a read's fill untouched. A key that
+// changes the text ends it before the key acts, so the page's cap acts on
+// the user's typing; an edit without a key (a paste from the menu, a drop)
+// ends it after. A press, focus, Tab and cursor keys change nothing.
+class LineFill : public QObject
+{
+public:
+    LineFill(QLineEdit *edit, std::function<void()> touched)
+        : QObject(edit)
+        , edit(edit)
+        , touched(std::move(touched))
+    {
+        edit->installEventFilter(this);
+        edited = QObject::connect(edit, &QLineEdit::textEdited, this, [this] { end(true); });
+    }
+
+    static LineFill *of(const QLineEdit *edit)
+    {
+        if (edit) {
+            for (QObject *child : edit->children()) {
+                if (auto *fill = dynamic_cast<LineFill *>(child))
+                    return fill;
+            }
+        }
+        return nullptr;
+    }
+
+    // The one road out: the guard goes; after an edit without a key the
+    // page's cap runs (a key's own edit reaches the cap as it acts).
+    void end(bool edited)
+    {
+        QObject::disconnect(this->edited);
+        std::function<void()> then = edited ? std::move(touched) : nullptr;
+        QPointer<QLineEdit> line = edit;
+        deleteLater();
+        setParent(nullptr);
+        if (line)
+            line->removeEventFilter(this);
+        if (then)
+            then();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (edit && edit->isEnabled() && !edit->isReadOnly() && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (!enter && keyChangesValue(key))
+                end(false);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QLineEdit> edit;
+    std::function<void()> touched;
+    QMetaObject::Connection edited;
+};
+
+void showHere(QLineEdit *edit, const QString &text, const std::function<void()> &touched)
+{
+    if (LineFill *before = LineFill::of(edit)) {
+        edit->removeEventFilter(before);
+        delete before;
+    }
+    // Armed before the text lands: the page's cap hears the fill as a fill.
+    new LineFill(edit, touched);
+    edit->setText(text);
+}
+
 // Shown on the editor's thread, in call order.
 template<typename Editor, typename... Values>
 void postShow(Editor *editor, Values... values)
@@ -262,6 +333,16 @@ void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead)
 void showRead(QDateEdit *edit, const QDate &date, const QString &asRead, const QDate &touched)
 {
     postShow(edit, date, asRead, touched);
+}
+
+void showRead(QLineEdit *edit, const QString &text, std::function<void()> touched)
+{
+    postShow(edit, text, touched);
+}
+
+bool showsRead(const QLineEdit *edit)
+{
+    return LineFill::of(edit) != nullptr;
 }
 
 } // namespace SpinReach

@@ -4,8 +4,11 @@
 #include <QTime>
 #include <QVector>
 
+#include <functional>
+
 class QDate;
 class QDateEdit;
+class QLineEdit;
 class QSpinBox;
 class QTimeEdit;
 
@@ -31,5 +34,13 @@ void showRead(QTimeEdit *edit, const QTime &time, const QString &asRead);
 // is said as asRead, and the first touch moves it to touched (its minimum
 // when null), the date it then holds (the user's change, sent as shown).
 void showRead(QDateEdit *edit, const QDate &date, const QString &asRead, const QDate &touched = QDate());
+// A line edit is never capped while a read fills it: the text is shown as
+// it came (a number past the range its page keeps) until the user's first
+// key that changes it, a paste or a drop; then touched runs, and the page's
+// own cap acts on what the edit holds from then on.
+void showRead(QLineEdit *edit, const QString &text, std::function<void()> touched = {});
+// GUI thread: whether edit shows a read's fill the user has not changed
+// since (its page's cap leaves the text alone meanwhile).
+bool showsRead(const QLineEdit *edit);
 
 } // namespace SpinReach

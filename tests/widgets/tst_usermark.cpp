@@ -1,5 +1,6 @@
 // The user's mark on an editor: set by the user's own input, never by code.
 
+#include "choicereach.h"
 #include "heldvalue.h"
 #include "pagefixture.h"
 #include "sliderreadout.h"
@@ -8,6 +9,8 @@
 #include "threadwidgets.h"
 #include "usermark.h"
 
+#include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
@@ -454,6 +457,154 @@ private slots:
             QCOMPARE((QList<int>{hour->maximum(), minute->maximum()}), (QList<int>{23, 59}));
             QVERIFY(!UserMark::isMarked(hour) && !UserMark::isMarked(minute));
         }
+    }
+    // A code no item of a combo or radio group names (7 over items 0-2): no
+    // item current or ticked, the code said as read, unmarked, while focus,
+    // Tab or a popup opened and left come and go; the user's pick (a key, a
+    // wheel turn, a click) shows and marks the item and ends the saying.
+    void aCodeNoItemNamesIsSaidUntilPicked_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("hand"); // "": untouched
+        QTest::addColumn<int>("current");  // the item shown after (-1: none)
+        QTest::addColumn<QString>("told"); // what tells the code
+        for (const char *widget : {"combo", "radios"}) {
+            QTest::addRow("%s untouched", widget) << widget << "" << -1 << "7";
+            QTest::addRow("%s Tab", widget) << widget << "Tab" << -1 << "7";
+        }
+        QTest::newRow("combo popup left by Escape") << "combo" << "popup" << -1 << "7";
+        QTest::newRow("combo Down") << "combo" << "Down" << 0 << "";
+        QTest::newRow("combo wheel") << "combo" << "wheel" << 0 << "";
+        QTest::newRow("radios click") << "radios" << "click" << 2 << "";
+        QTest::newRow("combo read in reach after") << "combo" << "read 1" << 1 << "";
+        QTest::newRow("radios read in reach after") << "radios" << "read 1" << 1 << "";
+    }
+
+    void aCodeNoItemNamesIsSaidUntilPicked()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, hand);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *combo = new ThreadComboBox(&window);
+        combo->QComboBox::addItems({"a", "b", "c"});
+        auto *group = new QButtonGroup(&window);
+        auto *radios = new QWidget(&window);
+        auto *row = new QHBoxLayout(radios);
+        for (int i = 0; i < 3; ++i) {
+            auto *radio = new ThreadRadioButton(QString::number(i), radios);
+            group->addButton(radio, i);
+            row->addWidget(radio);
+        }
+        group->button(0)->setChecked(true);
+        auto *said = new QLabel(radios);
+        row->addWidget(said);
+        layout->addWidget(combo);
+        layout->addWidget(radios);
+        layout->addWidget(new QLineEdit(&window));
+        const bool isCombo = widget == QLatin1String("combo");
+        QWidget *input = isCombo ? static_cast<QWidget *>(combo) : radios;
+        UserMark::watch(input);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        if (isCombo)
+            ChoiceReach::showRead(combo, -1, QStringLiteral("7"));
+        else
+            ChoiceReach::showRead(group, -1, QStringLiteral("7"), said);
+        QCoreApplication::processEvents();
+        QWidget *focused = isCombo ? static_cast<QWidget *>(combo) : group->button(2);
+        focused->setFocus();
+        if (hand == QLatin1String("Tab")) {
+            QTest::keyClick(focused, Qt::Key_Tab);
+        } else if (hand == QLatin1String("popup")) {
+            combo->showPopup();
+            QTRY_VERIFY(combo->view()->isVisible());
+            QTest::keyClick(combo->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!combo->view()->isVisible());
+        } else if (hand == QLatin1String("Down")) {
+            QTest::keyClick(combo, Qt::Key_Down);
+        } else if (hand == QLatin1String("wheel")) {
+            QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(combo, &wheel);
+        } else if (hand == QLatin1String("click")) {
+            QTest::mouseClick(group->button(2), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        } else if (hand == QLatin1String("read 1")) {
+            if (isCombo)
+                ChoiceReach::showRead(combo, 1, QStringLiteral("1"));
+            else
+                ChoiceReach::showRead(group, 1, QStringLiteral("1"), said);
+        }
+        QCoreApplication::processEvents();
+        QFETCH(int, current);
+        QFETCH(QString, told);
+        const bool picked = hand != QLatin1String("Tab") && hand != QLatin1String("popup") && !hand.isEmpty()
+                            && !hand.startsWith(QLatin1String("read"));
+        if (isCombo) {
+            QCOMPARE(combo->currentIndex(), current);
+            QCOMPARE(combo->currentIndex() < 0 ? combo->placeholderText() : QString(), told);
+            QCOMPARE(ChoiceReach::saysAsRead(combo), current < 0);
+        } else {
+            QCOMPARE(group->checkedId(), current);
+            QCOMPARE(said->isVisible() ? said->text() : QString(), told);
+            QCOMPARE(ChoiceReach::saysAsRead(group), current < 0);
+        }
+        QCOMPARE(UserMark::isMarked(input), picked);
+    }
+
+    // A line edit whose page caps it at 247 as the user types, filled by a
+    // read with 250: shown "250", unmarked, through focus, Tab, cursor keys
+    // and a copy; a key that changes the text acts on the text as shown, and
+    // the cap then acts on the user's typing (a 1 typed at the end is 2501,
+    // capped 247).
+    void aLineEditFilledPastItsCapShowsTheRead_data()
+    {
+        QTest::addColumn<QList<int>>("keys"); // key, modifiers pairs
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("marked");
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("untouched") << QList<int>{} << "250" << false;
+        QTest::newRow("Tab") << QList<int>{Qt::Key_Tab, 0} << "250" << false;
+        QTest::newRow("Home, Left, End") << QList<int>{Qt::Key_Home, 0, Qt::Key_Left, 0, Qt::Key_End, 0} << "250" << false;
+        QTest::newRow("Ctrl+C") << QList<int>{Qt::Key_C, ctrl} << "250" << false;
+        QTest::newRow("Return") << QList<int>{Qt::Key_Return, 0} << "250" << false;
+        QTest::newRow("End, Backspace") << QList<int>{Qt::Key_End, 0, Qt::Key_Backspace, 0} << "25" << true;
+        QTest::newRow("Home, Delete") << QList<int>{Qt::Key_Home, 0, Qt::Key_Delete, 0} << "50" << true;
+        QTest::newRow("Ctrl+A, 7") << QList<int>{Qt::Key_A, ctrl, Qt::Key_7, 0} << "7" << true;
+        QTest::newRow("End, 1") << QList<int>{Qt::Key_End, 0, Qt::Key_1, 0} << "247" << true;
+        QTest::newRow("Ctrl+A, Ctrl+V") << QList<int>{Qt::Key_A, ctrl, Qt::Key_V, ctrl} << "247" << true;
+    }
+
+    void aLineEditFilledPastItsCapShowsTheRead()
+    {
+        QFETCH(QList<int>, keys);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *edit = new ThreadLineEdit(&window);
+        layout->addWidget(edit);
+        layout->addWidget(new QLineEdit(&window));
+        const auto cap = [edit] {
+            if (!SpinReach::showsRead(edit) && edit->text().toInt() > 247)
+                edit->setText(QStringLiteral("247"));
+        };
+        QObject::connect(edit, &QLineEdit::textChanged, edit, cap);
+        UserMark::watch(edit);
+        QApplication::clipboard()->setText(QStringLiteral("999"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        SpinReach::showRead(edit, QStringLiteral("250"), cap);
+        QCOMPARE(edit->text(), QStringLiteral("250"));
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        for (int i = 0; i + 1 < keys.size(); i += 2)
+            QTest::keyClick(edit, Qt::Key(keys.at(i)), Qt::KeyboardModifiers(keys.at(i + 1)));
+        QFETCH(QString, shown);
+        QFETCH(bool, marked);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(UserMark::isMarked(edit), marked);
+        QCOMPARE(SpinReach::showsRead(edit), !marked);
     }
 };
 
