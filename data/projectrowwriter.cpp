@@ -162,6 +162,12 @@ ProjectThing &ProjectThing::removable()
     return *this;
 }
 
+ProjectThing &ProjectThing::reassigns()
+{
+    moves = true;
+    return *this;
+}
+
 WriteCause &WriteCause::changed(const ProjectThing &thing)
 {
     things << thing;
@@ -644,8 +650,25 @@ bool listedOwnersKept(const ProjectRow &row)
     return true;
 }
 
+// " and not (...)": the rows of no thing the cause reassigns by column.
+QString reassignedThings(const QString &table, const WriteCause &cause, const QString &column, QVariantList &values)
+{
+    QStringList alternatives;
+    for (const ProjectThing &thing : cause.things) {
+        if (!thing.moves || (!thing.table.isEmpty() && thing.table != table) || !thing.changedColumns.contains(column))
+            continue;
+        const QString terms = thingClause(table, thing, values);
+        if (!terms.isEmpty())
+            alternatives << QLatin1Char('(') + terms + QLatin1Char(')');
+    }
+    if (alternatives.isEmpty())
+        return QString();
+    return QStringLiteral(" and not (") + alternatives.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
 // No owned column says the row is another device's thing, or another
-// channel or zone of it: refused under every cause.
+// channel or zone of it, but where a Save reassigns the thing so: refused
+// under every other cause.
 bool identityKept(const ProjectRow &row)
 {
     bool lists = false;
@@ -658,8 +681,10 @@ bool identityKept(const ProjectRow &row)
         }
         QVariantList values = row.whereValues();
         values << column.second;
-        const QString ids =
-            idsOf(row.table, row.where() + QStringLiteral(" and ") + column.first + QStringLiteral(" is not ?"), values);
+        QString where = row.where() + QStringLiteral(" and ") + column.first + QStringLiteral(" is not ?");
+        if (currentCause && currentCause->kind == WriteCause::Kind::Save)
+            where += reassignedThings(row.table, *currentCause, column.first, values);
+        const QString ids = idsOf(row.table, where, values);
         if (ids.isNull())
             return false;
         if (!ids.isEmpty())

@@ -29,9 +29,11 @@
 #include "roommanualremote.h"
 #include "mediawidgets.h"
 #include "musicwidgets.h"
+#include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "tiles.h"
+#include "usermark.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -664,10 +666,14 @@ private slots:
         QCOMPARE(sql(QStringLiteral("select button_id,type,channel,status from tbl_project_tv where type=7")),
                  QStringLiteral("20|7|255|255"));
 
-        // A refused write loses no row, says so and stays.
+        // A refused write (a new button's row) loses no row, says so and stays.
         page = open<PageRoomManagerMediaManualRemote>(window, "Manual Remote", QStringLiteral("0"), QStringLiteral("3"));
         QVERIFY(workDatabase.execDML(QStringLiteral("create trigger notv before insert on tbl_project_tv "
                                                     "begin select raise(abort,'no'); end")));
+        tiles = page->tiles();
+        tiles.at(5)->subnetEdit->setText(QStringLiteral("1"));
+        tiles.at(5)->deviceEdit->setText(QStringLiteral("2"));
+        tiles.at(5)->channelEdits.at(0)->setText(QStringLiteral("8"));
         QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         opened.clear();
         page->pushButtonSave_clicked();
@@ -1035,12 +1041,14 @@ private slots:
         QCOMPARE(page->typeBox->currentText(), QStringLiteral("RGB"));
         QCOMPARE(groupTexts(), QStringLiteral("1,10,1 1,11,2 1,12,3 ,, ,"));
 
+        // Typed and picked as a person does: the Save writes what they touched.
         auto set = [page](int group, const char *subnet, const char *device, const char *channel) {
-            page->groups[group].fields[0]->setText(QLatin1String(subnet));
-            page->groups[group].fields[1]->setText(QLatin1String(device));
-            page->groups[group].fields[2]->setText(QLatin1String(channel));
+            PageFixture::typeInto(page->groups[group].fields[0], QLatin1String(subnet));
+            PageFixture::typeInto(page->groups[group].fields[1], QLatin1String(device));
+            PageFixture::typeInto(page->groups[group].fields[2], QLatin1String(channel));
         };
-        auto typeOf = [page](int type) { page->typeBox->setCurrentIndex(page->typeBox->findData(type)); };
+        auto typeOf = [page](int type) { PageFixture::pick(page->typeBox, page->typeBox->findData(type)); };
+        auto type = [](QLineEdit *edit, const char *text) { PageFixture::typeInto(edit, QLatin1String(text)); };
         const QString rows = QStringLiteral("select light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
                                             "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version from "
                                             "tbl_project_light where light_id=4 and room_id=3 order by id");
@@ -1064,41 +1072,43 @@ private slots:
             // HSB RGB: W goes to us_id, and may stay empty.
             {[&] {
                  typeOf(P::HsbRgb);
-                 page->groups[1].fields[2]->setText(QStringLiteral("9"));
+                 type(page->groups[1].fields[2], "9");
              },
              nullptr, "6|Strip|1|10|1|light_12_on|light_12_off|80|9|3|0|0|"},
             {[&] {
                  typeOf(P::HsbRgb);
-                 page->groups[1].fields[2]->clear();
+                 type(page->groups[1].fields[2], "");
              },
              nullptr, "6|Strip|1|10|1|light_12_on|light_12_off|80|0|3|0|0|"},
             // Scene: the area in channel, the scene in us_id; group 1's channel is not asked for.
             {[&] {
                  typeOf(P::Scene);
-                 page->areaEdit->setText(QStringLiteral("3"));
+                 type(page->areaEdit, "3");
              },
              "Please input the complete content!", nullptr},
             {[&] {
                  typeOf(P::Scene);
-                 page->areaEdit->setText(QStringLiteral("3"));
-                 page->sceneEdit->setText(QStringLiteral("5"));
-                 page->groups[0].fields[2]->clear();
+                 type(page->areaEdit, "3");
+                 type(page->sceneEdit, "5");
+                 type(page->groups[0].fields[2], "");
              },
              nullptr, "7|Strip|1|10|3|light_12_on|light_12_off|80|5|3|0|0|"},
             {[&] {
                  typeOf(P::DaliDt8);
-                 page->nameEdit->setText(QStringLiteral("Spot"));
-                 page->groups[0].fields[2]->clear();
+                 type(page->nameEdit, "Spot");
+                 type(page->groups[0].fields[2], "");
              },
              "Please input the complete content!", nullptr},
             {[&] {
                  typeOf(P::Adjust);
-                 page->groups[0].fields[2]->setText(QStringLiteral("6"));
+                 type(page->groups[0].fields[2], "6");
+                 // As the icon picker leaves it after the user's pick.
                  page->iconTile->setIconName(QStringLiteral("light_03_on"));
+                 UserMark::markFor(page->iconTile);
              },
              nullptr, "1|Strip|1|10|6|light_03_on|light_03_off|80|0|3|0|0|"},
-            {[&] { page->nameEdit->clear(); }, "Please input the complete content!", nullptr},
-            {[&] { page->groups[0].fields[0]->setText(QStringLiteral("0")); }, "Please input the complete content!", nullptr},
+            {[&] { type(page->nameEdit, ""); }, "Please input the complete content!", nullptr},
+            {[&] { type(page->groups[0].fields[0], "0"); }, "Please input the complete content!", nullptr},
         };
         for (const Save &s : saves) {
             go(QStringLiteral("RoomManager Light Information"), QStringLiteral("4"), QStringLiteral("3"));
@@ -1118,13 +1128,116 @@ private slots:
 
         // A new light takes the defaults in the columns it does not edit.
         go(QStringLiteral("RoomManager Light Information"), QStringLiteral("8"), QStringLiteral("3"));
-        page->nameEdit->setText(QStringLiteral("Desk"));
+        type(page->nameEdit, "Desk");
         set(0, "2", "20", "1");
         page->pushButtonSave_clicked();
         QCOMPARE(sql(QStringLiteral("select light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
                                     "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id from "
                                     "tbl_project_light where light_id=8")),
                  QStringLiteral("0|Desk|2|20|1|light_01_on|light_01_off|0|0|0|0|0||3"));
+    }
+
+    // The light form over row 1001 of the Kitchen (room 3) while a device
+    // window writes the row: the form's Save writes only what its user
+    // touched, in place over the row as it now stands, and writes nothing
+    // where the row went away or to another room.
+    void lightFormSavesOverTheRowAsItStands_data()
+    {
+        QTest::addColumn<QString>("elsewhere"); // what the device window wrote meanwhile
+        QTest::addColumn<QString>("typed");     // "field=text", typed into the form; empty: untouched
+        QTest::addColumn<QString>("says");      // empty: back to the room
+        QTest::addColumn<QString>("rows");
+        const QString moved = QStringLiteral("This entry was changed elsewhere since it was opened: nothing was saved.");
+        QTest::newRow("moved to Master Room, untouched Save")
+            << "update tbl_project_light set room_id=5 where id=1001" << QString() << moved
+            << "1001|0|Lamp|1|20|4|light_05_on|60|5";
+        QTest::newRow("moved to Master Room, name typed")
+            << "update tbl_project_light set room_id=5 where id=1001" << "name=Desk" << moved
+            << "1001|0|Lamp|1|20|4|light_05_on|60|5";
+        QTest::newRow("removed")
+            << "delete from tbl_project_light where id=1001" << "channel=5" << moved << "";
+        QTest::newRow("comment saved, untouched Save")
+            << "update tbl_project_light set light_remark='Dimmer4' where id=1001" << QString() << QString()
+            << "1001|0|Dimmer4|1|20|4|light_05_on|60|3";
+        QTest::newRow("comment saved, channel typed")
+            << "update tbl_project_light set light_remark='Dimmer4' where id=1001" << "channel=5" << QString()
+            << "1001|0|Dimmer4|1|20|5|light_05_on|60|3";
+        QTest::newRow("comment saved, name typed")
+            << "update tbl_project_light set light_remark='Dimmer4' where id=1001" << "name=Desk" << QString()
+            << "1001|0|Desk|1|20|4|light_05_on|60|3";
+        QTest::newRow("nothing elsewhere, device typed")
+            << QString() << "device=21" << QString() << "1001|0|Lamp|1|21|4|light_05_on|60|3";
+    }
+
+    void lightFormSavesOverTheRowAsItStands()
+    {
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, typed);
+        QFETCH(QString, says);
+        QFETCH(QString, rows);
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(3,'Kitchen'),(5,'Master Room');"
+                                    "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,"
+                                    "channel,icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,rgb,room_id) "
+                                    "values(1001,7,0,'Lamp',1,20,4,'light_05_on','light_05_off',60,0,0,3)")),
+                 QString());
+        ProjectPlatform window;
+        window.show();
+        recordOpened();
+        using P = PageRoomManagerLightingInformation;
+        auto *page = open<P>(window, "RoomManager Light Information", QStringLiteral("7"), QStringLiteral("3"));
+        QVERIFY(page);
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("Lamp"));
+        if (!elsewhere.isEmpty())
+            QCOMPARE(sql(elsewhere), QString());
+        if (!typed.isEmpty()) {
+            const QString field = typed.section(QLatin1Char('='), 0, 0);
+            QLineEdit *edit = field == QLatin1String("name") ? static_cast<QLineEdit *>(page->nameEdit)
+                : field == QLatin1String("device")          ? page->groups[0].fields[1]
+                                                            : page->groups[0].fields[2];
+            PageFixture::typeInto(edit, typed.section(QLatin1Char('='), 1));
+        }
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        opened.clear();
+        page->pushButtonSave_clicked();
+        QStringList said;
+        for (const QList<QVariant> &message : qAsConst(information))
+            said << message.at(0).toString();
+        QCOMPARE(said, says.isEmpty() ? QStringList() : QStringList{says});
+        QCOMPARE(opened, says.isEmpty() ? QStringList{"Edit Room|Edit Room 3/0"} : QStringList());
+        QCOMPARE(sql(QStringLiteral("select id,light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
+                                    "brightness,room_id from tbl_project_light order by id")),
+                 rows);
+    }
+
+    // A device window moved the Kitchen's "Lamp" away: a press on its tile
+    // says so, opens no empty form, and the tiles follow the project.
+    void aTileOfAGoneRowSaysSo()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(id,light_id,light_type,light_remark,rgb,room_id) values"
+                                    "(1001,7,0,'Lamp',0,3),(1002,8,0,'Spot',0,3)")),
+                 QString());
+        PageRoomManagerLighting lights;
+        lights.setLayoutWidth(1280);
+        lights.loadFromProject(3);
+        auto names = [&lights]() {
+            QStringList shown;
+            for (ManagerItem *tile : lights.tiles())
+                shown << QStringLiteral("%1:%2").arg(tile->id()).arg(tile->name());
+            return shown.join(QLatin1Char(' '));
+        };
+        QCOMPARE(names(), QStringLiteral("7:Lamp 8:Spot 0:"));
+        QCOMPARE(sql(QStringLiteral("update tbl_project_light set room_id=5 where id=1001")), QString());
+        recordOpened();
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        lights.slotsEdit(ManagerItem::Light, 7);
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("This entry is no longer here!"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(names(), QStringLiteral("8:Spot 0:"));
+        // A tile whose row stands opens its form.
+        lights.slotsEdit(ManagerItem::Light, 8);
+        QCOMPARE(opened, QStringList{"RoomManager Light Information|Light Information 8/3"});
     }
 
     void motorEditorMapsItsTypes()
@@ -1261,16 +1374,16 @@ private slots:
         auto *page = open<PageRoomManagerLightingInformation>(window, "RoomManager Light Information", QStringLiteral("4"),
                                                               QStringLiteral("3"));
         QVERIFY(page);
-        // The third row is refused: none of the light's rows is lost.
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger norgb3 before insert on tbl_project_light when new.rgb = 3 "
+        // The third row's write is refused: none of the light's rows changes.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger norgb3 before update on tbl_project_light when new.rgb = 3 "
                                                     "begin select raise(abort,'no'); end")));
         QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         opened.clear();
-        page->nameEdit->setText(QStringLiteral("Renamed"));
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("Renamed"));
         page->pushButtonSave_clicked();
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_light")), QString());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_light")), QString());
         QCOMPARE(opened, QStringList());
         QCOMPARE(window.visiblePage(), page);
         QCOMPARE(sql(QStringLiteral("select light_remark,rgb from tbl_project_light order by id")),
