@@ -1311,44 +1311,47 @@ private slots:
             const char *row;
         };
         const Save saves[] = {
-            // Stored as read: the hidden stop field is neither asked for nor written; carried columns stay.
-            {"1", [](P *) {}, nullptr, "3|Shutter|1|50|2|1|0|curtain_03|1|40|6|V2|tuya-7|1"},
-            {"1", [](P *p) { p->stopModeBox->setCurrentIndex(0); }, nullptr,
-             "3|Shutter|1|50|2|1|0|curtain_03|1|40|6|V2|tuya-7|0"},
+            // Untouched, the row stays as it stands: the hidden stop field is
+            // not asked for, and its channel stays; carried columns stay.
+            {"1", [](P *) {}, nullptr, "3|Shutter|1|50|2|1|9|curtain_03|1|40|6|V2|tuya-7|1"},
+            {"1", [](P *p) { PageFixture::pick(p->stopModeBox, 0); }, nullptr,
+             "3|Shutter|1|50|2|1|9|curtain_03|1|40|6|V2|tuya-7|0"},
             // To a one-channel type: the Close field becomes the channel.
-            {"1", [](P *p) { p->typeBox->setCurrentIndex(1); }, nullptr,
+            {"1", [](P *p) { PageFixture::pick(p->typeBox, 1); }, nullptr,
              "1|Shutter|1|50|1|0|0|curtain_03|1|40|6|V2|tuya-7|0"},
             {"1",
              [](P *p) {
-                 p->typeBox->setCurrentIndex(4);
-                 p->openEdit->setText(QStringLiteral("2"));
+                 PageFixture::pick(p->typeBox, 4);
+                 PageFixture::typeInto(p->openEdit, QStringLiteral("2"));
              },
              "Please input the complete content!", nullptr},
             {"1",
              [](P *p) {
-                 p->typeBox->setCurrentIndex(5);
-                 p->openEdit->setText(QStringLiteral("2"));
-                 p->stopEdit->setText(QStringLiteral("3"));
-                 p->exchangeSwitch->setChecked(false);
+                 PageFixture::pick(p->typeBox, 5);
+                 PageFixture::typeInto(p->openEdit, QStringLiteral("2"));
+                 PageFixture::typeInto(p->stopEdit, QStringLiteral("3"));
+                 QTest::mouseClick(p->exchangeSwitch, Qt::LeftButton);
              },
              nullptr, "6|Shutter|1|50|2|1|3|curtain_03|0|40|6|V2|tuya-7|0"},
-            {"1", [](P *p) { p->openEdit->clear(); }, "Please input the complete content!", nullptr},
-            {"1", [](P *p) { p->subnetEdit->clear(); }, "Please input the complete content!", nullptr},
+            {"1", [](P *p) { PageFixture::typeInto(p->openEdit, QString()); }, "Please input the complete content!",
+             nullptr},
+            {"1", [](P *p) { PageFixture::typeInto(p->subnetEdit, QString()); }, "Please input the complete content!",
+             nullptr},
             // A new curtain takes the defaults.
             {"2",
              [](P *p) {
-                 p->nameEdit->setText(QStringLiteral("Drape"));
-                 p->subnetEdit->setText(QStringLiteral("1"));
-                 p->deviceEdit->setText(QStringLiteral("52"));
+                 PageFixture::typeInto(p->nameEdit, QStringLiteral("Drape"));
+                 PageFixture::typeInto(p->subnetEdit, QStringLiteral("1"));
+                 PageFixture::typeInto(p->deviceEdit, QStringLiteral("52"));
              },
              "Please input the complete content!", nullptr},
             {"2",
              [](P *p) {
-                 p->nameEdit->setText(QStringLiteral("Drape"));
-                 p->subnetEdit->setText(QStringLiteral("1"));
-                 p->deviceEdit->setText(QStringLiteral("52"));
-                 p->closeEdit->setText(QStringLiteral("4"));
-                 p->openEdit->setText(QStringLiteral("8")); // hidden for this type: not written
+                 PageFixture::typeInto(p->nameEdit, QStringLiteral("Drape"));
+                 PageFixture::typeInto(p->subnetEdit, QStringLiteral("1"));
+                 PageFixture::typeInto(p->deviceEdit, QStringLiteral("52"));
+                 PageFixture::typeInto(p->closeEdit, QStringLiteral("4"));
+                 PageFixture::typeInto(p->openEdit, QStringLiteral("8")); // hidden for this type: not written
              },
              nullptr, "0|Drape|1|52|4|0|0|curtain_01|0|0|0|||0"},
         };
