@@ -871,48 +871,51 @@ private slots:
             const char *row;
         };
         const Save saves[] = {
-            // IR with an unusable stored channel goes back as Patch B, the live state stays.
+            // Untouched, IR with a stored channel no patch names stays as it
+            // stands, the live state too.
             {"AC Information", "1", [](RoomClimateInfoPage *) {}, nullptr,
-             "1|Old IR|1|21|2|0|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
+             "1|Old IR|1|21|3|0|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
             {"AC Information", "1",
              [](RoomClimateInfoPage *p) {
-                 p->patchBox->setCurrentIndex(0);
-                 p->hideTemperatureBox->setChecked(true);
+                 PageFixture::pick(p->patchBox, 0);
+                 PageFixture::clickBox(p->hideTemperatureBox);
              },
              nullptr, "1|Old IR|1|21|1|1|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
             // Panel needs its AC NO; IR does not.
-            {"AC Information", "1", [](RoomClimateInfoPage *p) { p->panelButton->click(); },
+            {"AC Information", "1", [](RoomClimateInfoPage *p) { PageFixture::clickBox(p->panelButton); },
              "Please input the complete content!", nullptr},
             {"AC Information", "1",
              [](RoomClimateInfoPage *p) {
-                 p->panelButton->click();
-                 p->numberEdit->setText(QStringLiteral("4"));
+                 PageFixture::clickBox(p->panelButton);
+                 PageFixture::typeInto(p->numberEdit, QStringLiteral("4"));
              },
              nullptr, "0|Old IR|1|21|4|1|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
-            {"AC Information", "1", [](RoomClimateInfoPage *p) { p->nameEdit->clear(); },
+            {"AC Information", "1", [](RoomClimateInfoPage *p) { PageFixture::typeInto(p->nameEdit, QString()); },
              "Please input the complete content!", nullptr},
-            {"AC Information", "1", [](RoomClimateInfoPage *p) { p->deviceEdit->setText(QStringLiteral("0")); },
+            {"AC Information", "1",
+             [](RoomClimateInfoPage *p) { PageFixture::typeInto(p->deviceEdit, QStringLiteral("0")); },
              "Please input the complete content!", nullptr},
             // A new unit takes the defaults.
             {"AC Information", "0",
              [](RoomClimateInfoPage *p) {
-                 p->nameEdit->setText(QStringLiteral("Split"));
-                 p->subnetEdit->setText(QStringLiteral("1"));
-                 p->deviceEdit->setText(QStringLiteral("20"));
-                 p->numberEdit->setText(QStringLiteral("2"));
+                 PageFixture::typeInto(p->nameEdit, QStringLiteral("Split"));
+                 PageFixture::typeInto(p->subnetEdit, QStringLiteral("1"));
+                 PageFixture::typeInto(p->deviceEdit, QStringLiteral("20"));
+                 PageFixture::typeInto(p->numberEdit, QStringLiteral("2"));
              },
              nullptr, "0|Split|1|20|2|0|0|0|0|0|0|0|0||||0|0|"},
             // A floor heat is always panel-controlled and needs its number.
             {"Floor Heat Information", "2", [](RoomClimateInfoPage *) {}, nullptr,
              "0|Floor|3|30|2|0|1|1|0|0|0||0||||0|0|"},
-            {"Floor Heat Information", "2", [](RoomClimateInfoPage *p) { p->numberEdit->clear(); },
+            {"Floor Heat Information", "2",
+             [](RoomClimateInfoPage *p) { PageFixture::typeInto(p->numberEdit, QString()); },
              "Please input the complete content!", nullptr},
             {"Floor Heat Information", "3",
              [](RoomClimateInfoPage *p) {
-                 p->nameEdit->setText(QStringLiteral("Bath"));
-                 p->subnetEdit->setText(QStringLiteral("3"));
-                 p->deviceEdit->setText(QStringLiteral("31"));
-                 p->numberEdit->setText(QStringLiteral("1"));
+                 PageFixture::typeInto(p->nameEdit, QStringLiteral("Bath"));
+                 PageFixture::typeInto(p->subnetEdit, QStringLiteral("3"));
+                 PageFixture::typeInto(p->deviceEdit, QStringLiteral("31"));
+                 PageFixture::typeInto(p->numberEdit, QStringLiteral("1"));
              },
              nullptr, "0|Bath|3|31|1|0|0|0|0|0|0|0|0||||0|0|"},
         };
@@ -944,7 +947,7 @@ private slots:
         QCOMPARE(QStringList({page->nameEdit->text(), page->iconTile->iconName(), page->subnetEdit->text(),
                               page->deviceEdit->text(), page->channelEdit->text()}),
                  QStringList({"Fan", "appliance_4_s", "1", "40", "3"}));
-        page->nameEdit->setText(QStringLiteral("Ceiling fan"));
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("Ceiling fan"));
         page->pushButtonSave_clicked();
         QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
         const QString rows = QStringLiteral("select appliance_id,appliance_remark,subnet_id,device_id,channel,appliance_image_name,"
@@ -955,15 +958,15 @@ private slots:
         page = open<PageRoomManagerApplianceInformation>(window, "Appliance Information", QStringLiteral("5"),
                                                          QStringLiteral("3"));
         QCOMPARE(page->iconTile->iconName(), QStringLiteral("appliance_0_s"));
-        page->nameEdit->setText(QStringLiteral("Pump"));
-        page->subnetEdit->setText(QStringLiteral("1"));
-        page->deviceEdit->setText(QStringLiteral("42"));
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("Pump"));
+        PageFixture::typeInto(page->subnetEdit, QStringLiteral("1"));
+        PageFixture::typeInto(page->deviceEdit, QStringLiteral("42"));
         QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         opened.clear();
         page->pushButtonSave_clicked();
         QCOMPARE(information.count(), 1);
         QCOMPARE(opened, QStringList());
-        page->channelEdit->setText(QStringLiteral("7"));
+        PageFixture::typeInto(page->channelEdit, QStringLiteral("7"));
         page->pushButtonSave_clicked();
         QCOMPARE(sql(QStringLiteral("select appliance_remark,channel,appliance_image_name,brightness,original_type "
                                     "from tbl_project_appliance where appliance_id=5 and room_id=3")),
