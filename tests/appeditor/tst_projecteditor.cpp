@@ -768,8 +768,8 @@ private slots:
         const Saved saves[] = {
             {"4", "0",
              [page]() {
-                 page->typeBox->setCurrentIndex(5);
-                 page->unitEdit->setText(QStringLiteral("%"));
+                 PageFixture::pick(page->typeBox, 5);
+                 PageFixture::typeInto(page->unitEdit, QStringLiteral("%"));
              },
              "Homepage Setting 0/0", "4|5|Door|bms_02|2|21|5|%|0.0|0.0|0.0|0.0|||0"},
             {"8", "2",
