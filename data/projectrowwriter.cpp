@@ -428,14 +428,15 @@ QString ownerOf(const ProjectPlace &place, const QSqlRecord &record)
                                        record.value(QStringLiteral("device_id")).toString());
 }
 
-// " and not (...)": the rows of no thing the cause names that permits the
-// change. Things of another table, or with a column this table lacks, name
-// none of its rows.
-QString outsideThings(const QString &table, const WriteCause &cause, const Change &change, QVariantList &values)
+// " and not (...)": the rows of no thing of the cause that lets (of the
+// table's things). Things of another table, or with a column this table
+// lacks, name none of its rows.
+QString outsideThingsThat(const QString &table, const WriteCause &cause,
+                          const std::function<bool(const ProjectThing &)> &lets, QVariantList &values)
 {
     QStringList alternatives;
     for (const ProjectThing &thing : cause.things) {
-        if ((!thing.table.isEmpty() && thing.table != table) || !permits(thing, change) || !namesDevice(thing, table))
+        if ((!thing.table.isEmpty() && thing.table != table) || !lets(thing))
             continue;
         const QString terms = thingClause(table, thing, values);
         if (!terms.isEmpty())
@@ -444,6 +445,14 @@ QString outsideThings(const QString &table, const WriteCause &cause, const Chang
     if (alternatives.isEmpty())
         return QString();
     return QStringLiteral(" and not (") + alternatives.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+// The rows of no thing the cause names that permits the change.
+QString outsideThings(const QString &table, const WriteCause &cause, const Change &change, QVariantList &values)
+{
+    return outsideThingsThat(
+        table, cause, [&](const ProjectThing &thing) { return permits(thing, change) && namesDevice(thing, table); },
+        values);
 }
 
 // The ids of the rows where names, as "5101, 5102"; null when the statement failed.
@@ -650,20 +659,12 @@ bool listedOwnersKept(const ProjectRow &row)
     return true;
 }
 
-// " and not (...)": the rows of no thing the cause reassigns by column.
+// The rows of no thing the cause reassigns by column.
 QString reassignedThings(const QString &table, const WriteCause &cause, const QString &column, QVariantList &values)
 {
-    QStringList alternatives;
-    for (const ProjectThing &thing : cause.things) {
-        if (!thing.moves || (!thing.table.isEmpty() && thing.table != table) || !thing.changedColumns.contains(column))
-            continue;
-        const QString terms = thingClause(table, thing, values);
-        if (!terms.isEmpty())
-            alternatives << QLatin1Char('(') + terms + QLatin1Char(')');
-    }
-    if (alternatives.isEmpty())
-        return QString();
-    return QStringLiteral(" and not (") + alternatives.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    return outsideThingsThat(
+        table, cause, [&](const ProjectThing &thing) { return thing.moves && thing.changedColumns.contains(column); },
+        values);
 }
 
 // No owned column says the row is another device's thing, or another

@@ -295,6 +295,31 @@ public:
     QStringList shared;
 };
 
+// Device 3-1 answers every read; its probe's save waits until released,
+// then is answered refused or taken.
+void holdProbeSaves(SimDevice &sim, bool refused)
+{
+    sim.setReply(0xEFFD, QByteArray("Kez V1.00"));
+    sim.setFallback([](const QByteArray &request) {
+        return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
+    });
+    sim.setReply(SavingProbe::code, QByteArray(1, char(refused ? 0xF5 : 0xF8)));
+    sim.holdOperation(SavingProbe::code);
+}
+
+// A probe page on device's window, its save started once the window's first
+// read ended and now held at the device; null when it did not get there.
+QPointer<SavingProbe> startHeldProbeSave(MainPlatform *device, SimDevice &sim)
+{
+    if (!QTest::qWaitFor([device] { return !device->pageAt(0)->isThreadRunning(); }, 20000))
+        return nullptr;
+    QPointer<SavingProbe> page = new SavingProbe(device);
+    device->addPageTab(page, QStringLiteral("Saving"));
+    if (!page->startJob(7) || !QTest::qWaitFor([&sim] { return sim.requestCount(SavingProbe::code) == 1; }, 5000))
+        return nullptr;
+    return page;
+}
+
 } // namespace
 
 class TestMainWindowProject : public QObject
@@ -867,20 +892,12 @@ private slots:
         window.show();
         QVERIFY(waitReady(window));
         SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 3, 1, 0);
-        sim.setReply(0xEFFD, QByteArray("Kez V1.00"));
-        sim.setFallback([](const QByteArray &request) {
-            return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
-        });
-        sim.setReply(SavingProbe::code, QByteArray(1, char(refused ? 0xF5 : 0xF8)));
-        sim.holdOperation(SavingProbe::code);
+        holdProbeSaves(sim, refused);
         QPointer<MainPlatform> device =
             MainPlatform::openFor(3, 1, 0, QStringLiteral("3-1-X"), QStringLiteral("X"), QString(), &window);
-        QTRY_VERIFY_WITH_TIMEOUT(!device->pageAt(0)->isThreadRunning(), 20000);
-        QPointer<SavingProbe> page = new SavingProbe(device);
-        device->addPageTab(page, QStringLiteral("Saving"));
+        QPointer<SavingProbe> page = startHeldProbeSave(device, sim);
+        QVERIFY(page);
         QSignalSpy said(page.data(), &MyDialog::signalsMessage);
-        QVERIFY(page->startJob(7));
-        QTRY_COMPARE(sim.requestCount(SavingProbe::code), 1);
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
         QVERIFY(device->isVisible());
@@ -923,21 +940,13 @@ private slots:
         window.show();
         QVERIFY(waitReady(window));
         SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 3, 1, 0);
-        sim.setReply(0xEFFD, QByteArray("Kez V1.00"));
-        sim.setFallback([](const QByteArray &request) {
-            return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
-        });
-        sim.setReply(SavingProbe::code, QByteArray(1, char(refused ? 0xF5 : 0xF8)));
-        sim.holdOperation(SavingProbe::code);
+        holdProbeSaves(sim, refused);
         window.itemDoubleClicked(window.deviceList()->item(0, 1));
         QCOMPARE(window.openDeviceWindows().size(), 1);
         QPointer<MainPlatform> device = window.openDeviceWindows().at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(!device->pageAt(0)->isThreadRunning(), 20000);
-        QPointer<SavingProbe> page = new SavingProbe(device);
-        device->addPageTab(page, QStringLiteral("Saving"));
+        QPointer<SavingProbe> page = startHeldProbeSave(device, sim);
+        QVERIFY(page);
         QSignalSpy said(page.data(), &MyDialog::signalsMessage);
-        QVERIFY(page->startJob(7));
-        QTRY_COMPARE(sim.requestCount(SavingProbe::code), 1);
         if (closed) {
             QVERIFY(!device->close());
             QVERIFY(device->isVisible());
