@@ -100,6 +100,19 @@ AddressInfoPage::AddressInfoPage(const AddressInfo &addressInfo, const QString &
     form->addLayout(addressLayout, 2, 0);
     form->setRowStretch(formRows, 1);
     connect(save, &QAbstractButton::clicked, this, &AddressInfoPage::pushButtonSave_clicked);
+
+    keepRowsOf(QLatin1String(info.table), QLatin1String(info.idColumn));
+    bindColumns(lineEditName, {QLatin1String(info.nameColumn)});
+    bindColumns(lineEditSubnetId, {QStringLiteral("subnet_id")});
+    bindColumns(lineEditDeviceId, {QStringLiteral("device_id")});
+    if (lineEditChannel)
+        bindColumns(lineEditChannel, {QStringLiteral("channel")});
+    if (tile) {
+        QStringList icons{QLatin1String(info.iconColumn)};
+        if (info.offIconColumn)
+            icons << QLatin1String(info.offIconColumn);
+        bindColumns(tile, icons);
+    }
 }
 
 void AddressInfoPage::addToChannelCell(QWidget *widget)

@@ -33,7 +33,8 @@ struct AddressInfo
 // An information page of a homepage list over one address: Name, an icon
 // tile, Subnet ID, Device ID and (when it has one) Channel NO, digits only
 // and at most 255. Save refuses an empty name or a 0 in the address and
-// replaces the row, keeping the columns it does not edit.
+// writes what the user changed over the row, keeping the columns it does
+// not edit.
 class AddressInfoPage : public InfoPage
 {
     Q_OBJECT

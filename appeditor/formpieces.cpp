@@ -5,6 +5,7 @@
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "tiles.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QGridLayout>
@@ -86,5 +87,7 @@ bool pickTileIcon(ManagerItem *tile, int family)
         || picker.selectedIconName == tile->iconName())
         return false;
     tile->setIconName(picker.selectedIconName);
+    // The user's pick: the form's Save writes the icon.
+    UserMark::markFor(tile);
     return true;
 }

@@ -90,6 +90,25 @@ PageHomepageBMSInformation::PageHomepageBMSInformation(const QString &pageId, co
     connect(iconTile, &ManagerItem::signalsIconEdit, this, &PageHomepageBMSInformation::slotsIconEdit);
     connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &PageHomepageBMSInformation::comboBoxChange);
     connect(save, &QAbstractButton::clicked, this, &PageHomepageBMSInformation::pushButtonSave_clicked);
+
+    keepRowsOf(QStringLiteral("tbl_project_bms"), QStringLiteral("bms_id"));
+    const QStringList range{QStringLiteral("measure_low"), QStringLiteral("measure_high"), QStringLiteral("min_value"),
+                            QStringLiteral("max_value")};
+    bindColumns(nameEdit, {QStringLiteral("bms_remark")});
+    bindColumns(iconTile, {QStringLiteral("icon_name")});
+    // Another type says its unit, range and states anew.
+    bindColumns(typeBox, QStringList{QStringLiteral("bms_type"), QStringLiteral("unit"), QStringLiteral("open"),
+                                     QStringLiteral("close")}
+                             + range);
+    bindColumns(subnetEdit, {QStringLiteral("subnet_id")});
+    bindColumns(deviceEdit, {QStringLiteral("device_id")});
+    bindColumns(channelEdit, {QStringLiteral("channel")});
+    bindColumns(unitEdit, {QStringLiteral("unit")});
+    // One end of a range corrects the others: the range goes whole.
+    for (QtMaterialLineEdit *field : {measureLowEdit, measureHighEdit, minEdit, maxEdit})
+        bindColumns(field, range);
+    bindColumns(openEdit, {QStringLiteral("open")});
+    bindColumns(closeEdit, {QStringLiteral("close")});
 }
 
 void PageHomepageBMSInformation::limitValue(QtMaterialLineEdit *field)

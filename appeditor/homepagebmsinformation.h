@@ -8,8 +8,8 @@ class QtMaterialLabel;
 class QtMaterialLineEdit;
 
 // One BMS entry of a room: name, type, icon, bus address and the values of
-// its type. Entered with (BMS id, room id); Save replaces the row and
-// returns to the homepage editor.
+// its type. Entered with (BMS id, room id); Save writes what the user
+// changed over the row and returns to the homepage editor.
 class PageHomepageBMSInformation : public InfoPage
 {
     Q_OBJECT

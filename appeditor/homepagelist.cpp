@@ -112,6 +112,17 @@ void HomepageListPage::slotsEdit(int type, int id)
             return;
     } else if (type == list.kind) {
         entry = id;
+        // A device page may have moved or removed the row since the tiles
+        // were laid out: the press says so and the tiles follow the project.
+        QSqlQuery standing = workDatabase.execQuery(
+            QStringLiteral("select count(*) from %1").arg(QLatin1String(list.table)) + whereOf(list)
+                + QStringLiteral(" and %1 = ?").arg(QLatin1String(list.idColumn)),
+            {room, entry});
+        if (!standing.next() || standing.value(0).toInt() == 0) {
+            emit busSocket.signalsInformation(tr("This entry is no longer here!"));
+            loadTiles();
+            return;
+        }
     } else {
         return;
     }

@@ -53,6 +53,12 @@ PageHomepageSensorInformation::PageHomepageSensorInformation(const QString &page
     for (QtMaterialComboBox *list : {typeBox(), comboBoxChannel})
         connect(list, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &PageHomepageSensorInformation::comboBoxChange);
+
+    // Another kind says the channel and the contact anew.
+    bindColumns(typeBox(), {QStringLiteral("sensor_type"), QStringLiteral("channel"), QStringLiteral("condition")});
+    bindColumns(comboBoxChannel, {QStringLiteral("channel")});
+    bindColumns(radioButtonFirst, {QStringLiteral("condition")});
+    bindColumns(radioButtonSecond, {QStringLiteral("condition")});
 }
 
 void PageHomepageSensorInformation::comboBoxChange(int index)

@@ -101,6 +101,23 @@ PageHomepageWaterManagerInformation::PageHomepageWaterManagerInformation(const Q
     connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &PageHomepageWaterManagerInformation::comboBoxChange);
     connect(save, &QAbstractButton::clicked, this, &PageHomepageWaterManagerInformation::pushButtonSave_clicked);
+
+    keepRowsOf(QStringLiteral("tbl_project_water_manager"), QStringLiteral("water_manager_id"));
+    bindColumns(nameEdit, {QStringLiteral("water_manager_remark")});
+    for (int device = Meter; device <= Pump; ++device) {
+        bindColumns(addresses[device].subnet, {column(device, "subnet_id")});
+        bindColumns(addresses[device].device, {column(device, "device_id")});
+        bindColumns(addresses[device].channel, {column(device, "channel")});
+    }
+    // A bound corrects its pair, and another type (mA or V) the values.
+    const QStringList capacity{QStringLiteral("water_tank_min_capacity"), QStringLiteral("water_tank_max_capacity")};
+    const QStringList values{QStringLiteral("water_tank_min_value"), QStringLiteral("water_tank_max_value")};
+    bindColumns(typeBox, QStringList{QStringLiteral("water_tank_type")} + values);
+    bindColumns(unitEdit, {QStringLiteral("water_tank_unit")});
+    for (QtMaterialLineEdit *field : {minCapacityEdit, maxCapacityEdit})
+        bindColumns(field, capacity);
+    for (QtMaterialLineEdit *field : {minValueEdit, maxValueEdit})
+        bindColumns(field, values);
 }
 
 bool PageHomepageWaterManagerInformation::isCurrent() const

@@ -26,6 +26,12 @@ PageRoomManagerApplianceInformation::PageRoomManagerApplianceInformation(const Q
     addCaptioned(addressGrid, 0, 0, tr("Subnet ID"), subnetEdit);
     addCaptioned(addressGrid, 0, 1, tr("Device ID"), deviceEdit);
     addCaptioned(addressGrid, 0, 2, tr("Channel NO"), channelEdit);
+    keepRowsOf(QStringLiteral("tbl_project_appliance"), QStringLiteral("appliance_id"));
+    bindColumns(nameEdit, {QStringLiteral("appliance_remark")});
+    bindColumns(iconTile, {QStringLiteral("appliance_image_name")});
+    bindColumns(subnetEdit, {QStringLiteral("subnet_id")});
+    bindColumns(deviceEdit, {QStringLiteral("device_id")});
+    bindColumns(channelEdit, {QStringLiteral("channel")});
     pageGrid()->setRowStretch(3, 1);
 }
 

@@ -77,6 +77,20 @@ RoomClimateInfoPage::RoomClimateInfoPage(const ClimateForm &form, const QString 
     hideTemperatureBox = new QtMaterialCheckBox(tr("Hide Room Temperature"));
     pageGrid()->addWidget(hideTemperatureBox, 4, 0);
     pageGrid()->setRowStretch(5, 1);
+
+    keepRowsOf(QStringLiteral("tbl_project_air_conditioner"), QStringLiteral("air_conditioner_no"));
+    const QString channel = QStringLiteral("channel");
+    bindColumns(nameEdit, {QStringLiteral("remark")});
+    bindColumns(subnetEdit, {QStringLiteral("subnet_id")});
+    bindColumns(deviceEdit, {QStringLiteral("device_id")});
+    bindColumns(numberEdit, {channel});
+    if (patchBox) {
+        // Panel or IR says the channel anew: a number, or a patch.
+        for (QWidget *control : {static_cast<QWidget *>(panelButton), static_cast<QWidget *>(irButton)})
+            bindColumns(control, {QStringLiteral("air_conditioner_type"), channel});
+        bindColumns(patchBox, {channel});
+    }
+    bindColumns(hideTemperatureBox, {QStringLiteral("room_temperature_type")});
 }
 
 bool RoomClimateInfoPage::viaIr() const

@@ -60,6 +60,24 @@ PageRoomManagerLightingInformation::PageRoomManagerLightingInformation(const QSt
     pageGrid()->setRowStretch(3, 1);
     comboBoxChange(0);
     connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Page::comboBoxChange);
+
+    keepRowsOf(QStringLiteral("tbl_project_light"), QStringLiteral("light_id"));
+    const QString subnet = QStringLiteral("subnet_id");
+    const QString device = QStringLiteral("device_id");
+    const QString channel = QStringLiteral("channel");
+    const QString usId = QStringLiteral("us_id");
+    bindColumns(nameEdit, {QStringLiteral("light_remark")});
+    bindColumns(iconTile, {QStringLiteral("icon_name_of_light_on"), QStringLiteral("icon_name_of_light_off")});
+    // Another type lays the light's outputs out anew.
+    bindColumns(typeBox, {QStringLiteral("light_type"), QStringLiteral("rgb"), subnet, device, channel, usId});
+    for (int g = 0; g < 4; ++g) {
+        bindColumns(groups[g].fields[Subnet], {subnet});
+        bindColumns(groups[g].fields[Device], {device});
+        // Group 2's channel is an HSB RGB light's W channel.
+        bindColumns(groups[g].fields[Channel], g == 1 ? QStringList{channel, usId} : QStringList{channel});
+    }
+    bindColumns(areaEdit, {channel});
+    bindColumns(sceneEdit, {usId});
 }
 
 int PageRoomManagerLightingInformation::currentType() const

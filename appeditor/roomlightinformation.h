@@ -6,8 +6,9 @@ class QtMaterialLabel;
 
 // One light of a room: name, type, icon and the outputs that drive it. An
 // RGB light is one row per channel group (rgb 1 to 4), every other type one
-// row (rgb 0). Entered with (light id, room id); Save replaces all rows of
-// the light in the room.
+// row (rgb 0). Entered with (light id, room id); Save writes what the user
+// changed over the light's rows in the room, taking or adding the rows its
+// type now has.
 class PageRoomManagerLightingInformation : public RoomDeviceInfoPage
 {
     Q_OBJECT

@@ -103,5 +103,7 @@ void PageRoomManagerMediaManualRemote::pushButtonSave_clicked()
                          {QStringLiteral("button_id"), s.buttonId}});
         }
     }
-    saveEntryRows(QStringLiteral("tbl_project_tv"), QStringLiteral("type"), rows);
+    // A button's slot is the row it writes over.
+    saveEntryRows(QStringLiteral("tbl_project_tv"), QStringLiteral("type"), rows, {},
+                  {QStringLiteral("button_id"), QStringLiteral("channel_type")});
 }

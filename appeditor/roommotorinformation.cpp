@@ -76,6 +76,24 @@ PageRoomManagerMotorInformation::PageRoomManagerMotorInformation(const QString &
         widget->hide();
     connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &PageRoomManagerMotorInformation::comboBoxChange);
+
+    keepRowsOf(QStringLiteral("tbl_project_curtain"), QStringLiteral("curtain_id"));
+    const QString first = QStringLiteral("switch_no");
+    const QString second = QStringLiteral("switch_no_2");
+    const QString third = QStringLiteral("switch_no_3");
+    const QString stopMode = QStringLiteral("connect_stop");
+    bindColumns(nameEdit, {QStringLiteral("curtain_remark")});
+    bindColumns(iconTile, {QStringLiteral("icon_name")});
+    // Another type lays the curtain's channels out anew.
+    bindColumns(typeBox, {QStringLiteral("curtain_type"), first, second, third, stopMode});
+    bindColumns(subnetEdit, {QStringLiteral("subnet_id")});
+    bindColumns(deviceEdit, {QStringLiteral("device_id")});
+    // Close is a one-channel curtain's channel, a two-way one's second.
+    bindColumns(closeEdit, {first, second});
+    bindColumns(openEdit, {first});
+    bindColumns(stopEdit, {third});
+    bindColumns(stopModeBox, {stopMode});
+    bindColumns(exchangeSwitch, {QStringLiteral("reverse_control")});
 }
 
 int PageRoomManagerMotorInformation::storedType(int index)

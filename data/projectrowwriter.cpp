@@ -162,6 +162,12 @@ ProjectThing &ProjectThing::removable()
     return *this;
 }
 
+ProjectThing &ProjectThing::reassigns()
+{
+    moves = true;
+    return *this;
+}
+
 WriteCause &WriteCause::changed(const ProjectThing &thing)
 {
     things << thing;
@@ -422,14 +428,15 @@ QString ownerOf(const ProjectPlace &place, const QSqlRecord &record)
                                        record.value(QStringLiteral("device_id")).toString());
 }
 
-// " and not (...)": the rows of no thing the cause names that permits the
-// change. Things of another table, or with a column this table lacks, name
-// none of its rows.
-QString outsideThings(const QString &table, const WriteCause &cause, const Change &change, QVariantList &values)
+// " and not (...)": the rows of no thing of the cause that lets (of the
+// table's things). Things of another table, or with a column this table
+// lacks, name none of its rows.
+QString outsideThingsThat(const QString &table, const WriteCause &cause,
+                          const std::function<bool(const ProjectThing &)> &lets, QVariantList &values)
 {
     QStringList alternatives;
     for (const ProjectThing &thing : cause.things) {
-        if ((!thing.table.isEmpty() && thing.table != table) || !permits(thing, change) || !namesDevice(thing, table))
+        if ((!thing.table.isEmpty() && thing.table != table) || !lets(thing))
             continue;
         const QString terms = thingClause(table, thing, values);
         if (!terms.isEmpty())
@@ -438,6 +445,14 @@ QString outsideThings(const QString &table, const WriteCause &cause, const Chang
     if (alternatives.isEmpty())
         return QString();
     return QStringLiteral(" and not (") + alternatives.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+// The rows of no thing the cause names that permits the change.
+QString outsideThings(const QString &table, const WriteCause &cause, const Change &change, QVariantList &values)
+{
+    return outsideThingsThat(
+        table, cause, [&](const ProjectThing &thing) { return permits(thing, change) && namesDevice(thing, table); },
+        values);
 }
 
 // The ids of the rows where names, as "5101, 5102"; null when the statement failed.
@@ -644,8 +659,17 @@ bool listedOwnersKept(const ProjectRow &row)
     return true;
 }
 
+// The rows of no thing the cause reassigns by column.
+QString reassignedThings(const QString &table, const WriteCause &cause, const QString &column, QVariantList &values)
+{
+    return outsideThingsThat(
+        table, cause, [&](const ProjectThing &thing) { return thing.moves && thing.changedColumns.contains(column); },
+        values);
+}
+
 // No owned column says the row is another device's thing, or another
-// channel or zone of it: refused under every cause.
+// channel or zone of it, but where a Save reassigns the thing so: refused
+// under every other cause.
 bool identityKept(const ProjectRow &row)
 {
     bool lists = false;
@@ -658,8 +682,10 @@ bool identityKept(const ProjectRow &row)
         }
         QVariantList values = row.whereValues();
         values << column.second;
-        const QString ids =
-            idsOf(row.table, row.where() + QStringLiteral(" and ") + column.first + QStringLiteral(" is not ?"), values);
+        QString where = row.where() + QStringLiteral(" and ") + column.first + QStringLiteral(" is not ?");
+        if (currentCause && currentCause->kind == WriteCause::Kind::Save)
+            where += reassignedThings(row.table, *currentCause, column.first, values);
+        const QString ids = idsOf(row.table, where, values);
         if (ids.isNull())
             return false;
         if (!ids.isEmpty())

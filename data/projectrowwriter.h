@@ -28,7 +28,8 @@ class QSqlRecord;
 // things only as they give up a place the Save's thing takes. No owned
 // column moves a row to another device, channel or zone (only a renumbering
 // with movedFrom moves a row, and the address change of the main window
-// moves all of a device's rows). Anything else is refused: nothing of that
+// moves all of a device's rows; the app editor's form reassigns a row
+// it names). Anything else is refused: nothing of that
 // write is written, and refusal() says which road was refused.
 class ProjectRow
 {
@@ -99,11 +100,16 @@ public:
     // The edit may take the thing's rows away (its room taken, the thing
     // made absent, the user's Delete).
     ProjectThing &removable();
+    // The edit may put the thing's rows on another device, channel or zone
+    // (the app editor's form, where the user says which output a light or
+    // curtain is): the columns it changes() alone, of its rows alone.
+    ProjectThing &reassigns();
 
     QString table;
     QVector<ProjectRow::Column> columns;
     QStringList changedColumns;
     bool removes = false;
+    bool moves = false;
     int deviceSubnet = -1;
     int deviceId = -1;
 };

@@ -249,9 +249,13 @@ void MainPlatform::claimDevice()
     for (MainPlatform *window : windows) {
         if (window == this || window->subnetId != subnetId || window->deviceId != deviceId)
             continue;
-        openList().removeOne(window);
+        // Off the list only once its close is taken: a held one stays
+        // reachable by the project's closes.
         window->close();
     }
+    // Until a held one goes, this window is the one the device's opens find.
+    if (windowFor(subnetId, deviceId) != this && openList().removeOne(this))
+        openList().prepend(this);
 }
 
 void MainPlatform::tabWidgetChanged(QString strVersion, float version, int prm1, uint prm2)
@@ -349,8 +353,9 @@ bool MainPlatform::closeFor(int subnet, int device)
     MainPlatform *window = windowFor(subnet, device);
     if (!window)
         return false;
-    // Out of the list at once; the window deletes itself after the close.
-    openList().removeOne(window);
+    // A close accepted takes the window off the list (closeEvent); one held
+    // for a save keeps it there, so that the device still has this one
+    // window: an open brings it forward and the next close-all reaches it.
     window->close();
     return true;
 }
@@ -358,7 +363,6 @@ bool MainPlatform::closeFor(int subnet, int device)
 void MainPlatform::closeAll()
 {
     const QList<MainPlatform *> windows = openList();
-    openList().clear();
     for (MainPlatform *window : windows)
         window->close();
 }

@@ -286,7 +286,8 @@ void KezQuarnet::itemDoubleClicked(QTableWidgetItem *item)
     const QTableWidgetItem *deviceCell = deviceTable->item(row, ColumnDevice);
     const int subnet = subnetCell ? subnetCell->text().toInt(nullptr, 10) : 0;
     const int device = deviceCell ? deviceCell->text().toInt(nullptr, 10) : 0;
-    closeDeviceWindow(subnet, device);
+    // The device's window, open or waiting for a Save to close, comes
+    // forward: never a second window of one device.
     openDeviceWindow(subnet, device);
 }
 

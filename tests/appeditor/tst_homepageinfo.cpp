@@ -18,6 +18,7 @@
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "qtmaterialradiobutton.h"
+#include "pagefixture.h"
 #include "testenv.h"
 #include "tiles.h"
 #include "workingschema.h"
@@ -212,7 +213,7 @@ private slots:
         equipment->slotsPageEnter(QStringLiteral("2"), QStringLiteral("0"));
         QCOMPARE(equipment->nameEdit()->text(), QStringLiteral("Old"));
         QCOMPARE(equipment->iconTile()->iconName(), QStringLiteral("appliance_3_s"));
-        equipment->nameEdit()->setText(QStringLiteral("New"));
+        PageFixture::typeInto(equipment->nameEdit(), QStringLiteral("New"));
         equipment->pushButtonSave_clicked();
         QCOMPARE(sql(QStringLiteral("select appliance_remark, brightness, original_type from tbl_project_appliance")),
                  QStringLiteral("New|40|5"));
@@ -242,17 +243,20 @@ private slots:
     {
         QTest::addColumn<QString>("stored");   // sensor_type, channel, condition
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("saved");    // the same three, saved unchanged
+        // The same three after an untouched Save: as they stood, also where
+        // the form cannot show them (a channel past the list, a kind it
+        // does not know).
+        QTest::addColumn<QString>("saved");
         QTest::newRow("10F, motion") << "1, 3, 1" << "0 2  second NO MOVE/MOVE list contact" << "1|3|1";
         QTest::newRow("10F, CH2 open") << "1, 2, 0" << "0 1  first NO/NC list contact" << "1|2|0";
-        QTest::newRow("10F, channel 0") << "1, 0, 0" << "0 0  first NO/NC list contact" << "1|1|0";
-        QTest::newRow("10F, channel past the list") << "1, 9, 1" << "0 0  second NO/NC list contact" << "1|1|1";
-        QTest::newRow("type 0") << "0, 2, 1" << "0 1  second NO/NC list contact" << "1|2|1";
-        QTest::newRow("type 4") << "4, 3, 0" << "0 2  first NO MOVE/MOVE list contact" << "1|3|0";
-        QTest::newRow("empty values") << "null, null, null" << "0 0  first NO/NC list contact" << "1|1|0";
+        QTest::newRow("10F, channel 0") << "1, 0, 0" << "0 0  first NO/NC list contact" << "1|0|0";
+        QTest::newRow("10F, channel past the list") << "1, 9, 1" << "0 0  second NO/NC list contact" << "1|9|1";
+        QTest::newRow("type 0") << "0, 2, 1" << "0 1  second NO/NC list contact" << "0|2|1";
+        QTest::newRow("type 4") << "4, 3, 0" << "0 2  first NO MOVE/MOVE list contact" << "4|3|0";
+        QTest::newRow("empty values") << "null, null, null" << "0 0  first NO/NC list contact" << "||";
         QTest::newRow("dry, open") << "2, 5, 1" << "1 0 5 first NO/NC zone contact" << "2|5|1";
         QTest::newRow("dry, closed") << "2, 6, 0" << "1 0 6 second NO/NC zone contact" << "2|6|0";
-        QTest::newRow("zigbee") << "3, 12, 1" << "2 0 12 first NO/NC zone" << "3|12|0";
+        QTest::newRow("zigbee") << "3, 12, 1" << "2 0 12 first NO/NC zone" << "3|12|1";
     }
 
     void sensorRowsLoadAndSaveAsTheirKind()
@@ -395,16 +399,20 @@ private slots:
                 "sensor_type, channel, condition) values (4, 0, 1, 2, 'Hall', 'sensor_04', 2, 5, 1)")));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger noinsert before insert on tbl_project_sensor begin select raise(abort, 'no'); end")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create trigger noupdate before update on tbl_project_sensor begin select raise(abort, 'no'); end")));
         auto page = enteredSensorPage("4");
-        page->nameEdit()->setText(QStringLiteral("Porch"));
-        page->subnetEdit()->setText(QStringLiteral("3"));
-        page->deviceEdit()->setText(QStringLiteral("4"));
-        page->channelEdit()->setText(QStringLiteral("6"));
+        PageFixture::typeInto(page->nameEdit(), QStringLiteral("Porch"));
+        PageFixture::typeInto(page->subnetEdit(), QStringLiteral("3"));
+        PageFixture::typeInto(page->deviceEdit(), QStringLiteral("4"));
+        PageFixture::typeInto(page->channelEdit(), QStringLiteral("6"));
         QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
         QSignalSpy pages(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged));
         page->pushButtonSave_clicked();
         QCOMPARE(lastMessage(messages), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_sensor")), QString());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(stored ? QStringLiteral("in: update tbl_project_sensor")
+                                                       : QStringLiteral("in: insert into tbl_project_sensor")),
+                 QString());
         QVERIFY(pages.isEmpty());
         QCOMPARE(sql(QStringLiteral("select sensor_id, sensor_remark, subnet_id, device_id, channel, condition "
                                     "from tbl_project_sensor")),

@@ -698,6 +698,9 @@ private slots:
     }
     void moodPagesOpenFromTheirTiles()
     {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_mood(mood_id,mood_name,room_id) values(2,'Evening',0),"
+                                    "(2,'Evening',7)")),
+                 QString());
         ProjectPlatform window;
         PageHomepageMoods homepageMoods;
         homepageMoods.loadFromProject(0);

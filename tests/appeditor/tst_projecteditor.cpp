@@ -630,8 +630,9 @@ private slots:
         QCOMPARE(opened, QStringList());
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Beyond the limit!"));
-        lights.slotsEdit(ManagerItem::Light, 3);
-        QCOMPARE(opened, QStringList{"Homepage Light Information 3"});
+        // A tile the list shows (light 3 is an Adjust light: not the homepage's).
+        lights.slotsEdit(ManagerItem::Light, 6);
+        QCOMPARE(opened, QStringList{"Homepage Light Information 6"});
 
         // A mood takes its recorded rows of its room along, all or none.
         const QStringList moodTables{"tbl_project_mood", "tbl_project_mood_air_conditioner_status", "tbl_project_mood_audio_status",
@@ -767,8 +768,8 @@ private slots:
         const Saved saves[] = {
             {"4", "0",
              [page]() {
-                 page->typeBox->setCurrentIndex(5);
-                 page->unitEdit->setText(QStringLiteral("%"));
+                 PageFixture::pick(page->typeBox, 5);
+                 PageFixture::typeInto(page->unitEdit, QStringLiteral("%"));
              },
              "Homepage Setting 0/0", "4|5|Door|bms_02|2|21|5|%|0.0|0.0|0.0|0.0|||0"},
             {"8", "2",
@@ -836,8 +837,8 @@ private slots:
         QCOMPARE(opened, QStringList{"Homepage Setting 2/0"});
         QCOMPARE(sql(QStringLiteral("select bms_remark from tbl_project_bms where bms_id=5 and room_id=2")), QStringLiteral("New"));
 
-        // A failed insert keeps the old row, says so and stays.
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger noinsert before insert on tbl_project_bms begin select raise(abort,'no'); end")));
+        // A failed write keeps the old row, says so and stays.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger noupdate before update on tbl_project_bms begin select raise(abort,'no'); end")));
         QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("0"));
         page.remark = QStringLiteral("Lost");
@@ -846,7 +847,7 @@ private slots:
         QCOMPARE(opened, QStringList());
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_bms")), QString());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_bms")), QString());
         QCOMPARE(sql(QStringLiteral("select bms_remark from tbl_project_bms where bms_id=3 and room_id=0")),
                  QStringLiteral("Bob's \"door\""));
     }

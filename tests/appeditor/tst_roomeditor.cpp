@@ -29,9 +29,11 @@
 #include "roommanualremote.h"
 #include "mediawidgets.h"
 #include "musicwidgets.h"
+#include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "tiles.h"
+#include "usermark.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -664,10 +666,14 @@ private slots:
         QCOMPARE(sql(QStringLiteral("select button_id,type,channel,status from tbl_project_tv where type=7")),
                  QStringLiteral("20|7|255|255"));
 
-        // A refused write loses no row, says so and stays.
+        // A refused write (a new button's row) loses no row, says so and stays.
         page = open<PageRoomManagerMediaManualRemote>(window, "Manual Remote", QStringLiteral("0"), QStringLiteral("3"));
         QVERIFY(workDatabase.execDML(QStringLiteral("create trigger notv before insert on tbl_project_tv "
                                                     "begin select raise(abort,'no'); end")));
+        tiles = page->tiles();
+        tiles.at(5)->subnetEdit->setText(QStringLiteral("1"));
+        tiles.at(5)->deviceEdit->setText(QStringLiteral("2"));
+        tiles.at(5)->channelEdits.at(0)->setText(QStringLiteral("8"));
         QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         opened.clear();
         page->pushButtonSave_clicked();
@@ -865,48 +871,51 @@ private slots:
             const char *row;
         };
         const Save saves[] = {
-            // IR with an unusable stored channel goes back as Patch B, the live state stays.
+            // Untouched, IR with a stored channel no patch names stays as it
+            // stands, the live state too.
             {"AC Information", "1", [](RoomClimateInfoPage *) {}, nullptr,
-             "1|Old IR|1|21|2|0|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
+             "1|Old IR|1|21|3|0|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
             {"AC Information", "1",
              [](RoomClimateInfoPage *p) {
-                 p->patchBox->setCurrentIndex(0);
-                 p->hideTemperatureBox->setChecked(true);
+                 PageFixture::pick(p->patchBox, 0);
+                 PageFixture::clickBox(p->hideTemperatureBox);
              },
              nullptr, "1|Old IR|1|21|1|1|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
             // Panel needs its AC NO; IR does not.
-            {"AC Information", "1", [](RoomClimateInfoPage *p) { p->panelButton->click(); },
+            {"AC Information", "1", [](RoomClimateInfoPage *p) { PageFixture::clickBox(p->panelButton); },
              "Please input the complete content!", nullptr},
             {"AC Information", "1",
              [](RoomClimateInfoPage *p) {
-                 p->panelButton->click();
-                 p->numberEdit->setText(QStringLiteral("4"));
+                 PageFixture::clickBox(p->panelButton);
+                 PageFixture::typeInto(p->numberEdit, QStringLiteral("4"));
              },
              nullptr, "0|Old IR|1|21|4|1|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
-            {"AC Information", "1", [](RoomClimateInfoPage *p) { p->nameEdit->clear(); },
+            {"AC Information", "1", [](RoomClimateInfoPage *p) { PageFixture::typeInto(p->nameEdit, QString()); },
              "Please input the complete content!", nullptr},
-            {"AC Information", "1", [](RoomClimateInfoPage *p) { p->deviceEdit->setText(QStringLiteral("0")); },
+            {"AC Information", "1",
+             [](RoomClimateInfoPage *p) { PageFixture::typeInto(p->deviceEdit, QStringLiteral("0")); },
              "Please input the complete content!", nullptr},
             // A new unit takes the defaults.
             {"AC Information", "0",
              [](RoomClimateInfoPage *p) {
-                 p->nameEdit->setText(QStringLiteral("Split"));
-                 p->subnetEdit->setText(QStringLiteral("1"));
-                 p->deviceEdit->setText(QStringLiteral("20"));
-                 p->numberEdit->setText(QStringLiteral("2"));
+                 PageFixture::typeInto(p->nameEdit, QStringLiteral("Split"));
+                 PageFixture::typeInto(p->subnetEdit, QStringLiteral("1"));
+                 PageFixture::typeInto(p->deviceEdit, QStringLiteral("20"));
+                 PageFixture::typeInto(p->numberEdit, QStringLiteral("2"));
              },
              nullptr, "0|Split|1|20|2|0|0|0|0|0|0|0|0||||0|0|"},
             // A floor heat is always panel-controlled and needs its number.
             {"Floor Heat Information", "2", [](RoomClimateInfoPage *) {}, nullptr,
              "0|Floor|3|30|2|0|1|1|0|0|0||0||||0|0|"},
-            {"Floor Heat Information", "2", [](RoomClimateInfoPage *p) { p->numberEdit->clear(); },
+            {"Floor Heat Information", "2",
+             [](RoomClimateInfoPage *p) { PageFixture::typeInto(p->numberEdit, QString()); },
              "Please input the complete content!", nullptr},
             {"Floor Heat Information", "3",
              [](RoomClimateInfoPage *p) {
-                 p->nameEdit->setText(QStringLiteral("Bath"));
-                 p->subnetEdit->setText(QStringLiteral("3"));
-                 p->deviceEdit->setText(QStringLiteral("31"));
-                 p->numberEdit->setText(QStringLiteral("1"));
+                 PageFixture::typeInto(p->nameEdit, QStringLiteral("Bath"));
+                 PageFixture::typeInto(p->subnetEdit, QStringLiteral("3"));
+                 PageFixture::typeInto(p->deviceEdit, QStringLiteral("31"));
+                 PageFixture::typeInto(p->numberEdit, QStringLiteral("1"));
              },
              nullptr, "0|Bath|3|31|1|0|0|0|0|0|0|0|0||||0|0|"},
         };
@@ -938,7 +947,7 @@ private slots:
         QCOMPARE(QStringList({page->nameEdit->text(), page->iconTile->iconName(), page->subnetEdit->text(),
                               page->deviceEdit->text(), page->channelEdit->text()}),
                  QStringList({"Fan", "appliance_4_s", "1", "40", "3"}));
-        page->nameEdit->setText(QStringLiteral("Ceiling fan"));
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("Ceiling fan"));
         page->pushButtonSave_clicked();
         QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
         const QString rows = QStringLiteral("select appliance_id,appliance_remark,subnet_id,device_id,channel,appliance_image_name,"
@@ -949,15 +958,15 @@ private slots:
         page = open<PageRoomManagerApplianceInformation>(window, "Appliance Information", QStringLiteral("5"),
                                                          QStringLiteral("3"));
         QCOMPARE(page->iconTile->iconName(), QStringLiteral("appliance_0_s"));
-        page->nameEdit->setText(QStringLiteral("Pump"));
-        page->subnetEdit->setText(QStringLiteral("1"));
-        page->deviceEdit->setText(QStringLiteral("42"));
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("Pump"));
+        PageFixture::typeInto(page->subnetEdit, QStringLiteral("1"));
+        PageFixture::typeInto(page->deviceEdit, QStringLiteral("42"));
         QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         opened.clear();
         page->pushButtonSave_clicked();
         QCOMPARE(information.count(), 1);
         QCOMPARE(opened, QStringList());
-        page->channelEdit->setText(QStringLiteral("7"));
+        PageFixture::typeInto(page->channelEdit, QStringLiteral("7"));
         page->pushButtonSave_clicked();
         QCOMPARE(sql(QStringLiteral("select appliance_remark,channel,appliance_image_name,brightness,original_type "
                                     "from tbl_project_appliance where appliance_id=5 and room_id=3")),
@@ -1035,12 +1044,14 @@ private slots:
         QCOMPARE(page->typeBox->currentText(), QStringLiteral("RGB"));
         QCOMPARE(groupTexts(), QStringLiteral("1,10,1 1,11,2 1,12,3 ,, ,"));
 
+        // Typed and picked as a person does: the Save writes what they touched.
         auto set = [page](int group, const char *subnet, const char *device, const char *channel) {
-            page->groups[group].fields[0]->setText(QLatin1String(subnet));
-            page->groups[group].fields[1]->setText(QLatin1String(device));
-            page->groups[group].fields[2]->setText(QLatin1String(channel));
+            PageFixture::typeInto(page->groups[group].fields[0], QLatin1String(subnet));
+            PageFixture::typeInto(page->groups[group].fields[1], QLatin1String(device));
+            PageFixture::typeInto(page->groups[group].fields[2], QLatin1String(channel));
         };
-        auto typeOf = [page](int type) { page->typeBox->setCurrentIndex(page->typeBox->findData(type)); };
+        auto typeOf = [page](int type) { PageFixture::pick(page->typeBox, page->typeBox->findData(type)); };
+        auto type = [](QLineEdit *edit, const char *text) { PageFixture::typeInto(edit, QLatin1String(text)); };
         const QString rows = QStringLiteral("select light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
                                             "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version from "
                                             "tbl_project_light where light_id=4 and room_id=3 order by id");
@@ -1064,41 +1075,43 @@ private slots:
             // HSB RGB: W goes to us_id, and may stay empty.
             {[&] {
                  typeOf(P::HsbRgb);
-                 page->groups[1].fields[2]->setText(QStringLiteral("9"));
+                 type(page->groups[1].fields[2], "9");
              },
              nullptr, "6|Strip|1|10|1|light_12_on|light_12_off|80|9|3|0|0|"},
             {[&] {
                  typeOf(P::HsbRgb);
-                 page->groups[1].fields[2]->clear();
+                 type(page->groups[1].fields[2], "");
              },
              nullptr, "6|Strip|1|10|1|light_12_on|light_12_off|80|0|3|0|0|"},
             // Scene: the area in channel, the scene in us_id; group 1's channel is not asked for.
             {[&] {
                  typeOf(P::Scene);
-                 page->areaEdit->setText(QStringLiteral("3"));
+                 type(page->areaEdit, "3");
              },
              "Please input the complete content!", nullptr},
             {[&] {
                  typeOf(P::Scene);
-                 page->areaEdit->setText(QStringLiteral("3"));
-                 page->sceneEdit->setText(QStringLiteral("5"));
-                 page->groups[0].fields[2]->clear();
+                 type(page->areaEdit, "3");
+                 type(page->sceneEdit, "5");
+                 type(page->groups[0].fields[2], "");
              },
              nullptr, "7|Strip|1|10|3|light_12_on|light_12_off|80|5|3|0|0|"},
             {[&] {
                  typeOf(P::DaliDt8);
-                 page->nameEdit->setText(QStringLiteral("Spot"));
-                 page->groups[0].fields[2]->clear();
+                 type(page->nameEdit, "Spot");
+                 type(page->groups[0].fields[2], "");
              },
              "Please input the complete content!", nullptr},
             {[&] {
                  typeOf(P::Adjust);
-                 page->groups[0].fields[2]->setText(QStringLiteral("6"));
+                 type(page->groups[0].fields[2], "6");
+                 // As the icon picker leaves it after the user's pick.
                  page->iconTile->setIconName(QStringLiteral("light_03_on"));
+                 UserMark::markFor(page->iconTile);
              },
              nullptr, "1|Strip|1|10|6|light_03_on|light_03_off|80|0|3|0|0|"},
-            {[&] { page->nameEdit->clear(); }, "Please input the complete content!", nullptr},
-            {[&] { page->groups[0].fields[0]->setText(QStringLiteral("0")); }, "Please input the complete content!", nullptr},
+            {[&] { type(page->nameEdit, ""); }, "Please input the complete content!", nullptr},
+            {[&] { type(page->groups[0].fields[0], "0"); }, "Please input the complete content!", nullptr},
         };
         for (const Save &s : saves) {
             go(QStringLiteral("RoomManager Light Information"), QStringLiteral("4"), QStringLiteral("3"));
@@ -1118,13 +1131,116 @@ private slots:
 
         // A new light takes the defaults in the columns it does not edit.
         go(QStringLiteral("RoomManager Light Information"), QStringLiteral("8"), QStringLiteral("3"));
-        page->nameEdit->setText(QStringLiteral("Desk"));
+        type(page->nameEdit, "Desk");
         set(0, "2", "20", "1");
         page->pushButtonSave_clicked();
         QCOMPARE(sql(QStringLiteral("select light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
                                     "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id from "
                                     "tbl_project_light where light_id=8")),
                  QStringLiteral("0|Desk|2|20|1|light_01_on|light_01_off|0|0|0|0|0||3"));
+    }
+
+    // The light form over row 1001 of the Kitchen (room 3) while a device
+    // window writes the row: the form's Save writes only what its user
+    // touched, in place over the row as it now stands, and writes nothing
+    // where the row went away or to another room.
+    void lightFormSavesOverTheRowAsItStands_data()
+    {
+        QTest::addColumn<QString>("elsewhere"); // what the device window wrote meanwhile
+        QTest::addColumn<QString>("typed");     // "field=text", typed into the form; empty: untouched
+        QTest::addColumn<QString>("says");      // empty: back to the room
+        QTest::addColumn<QString>("rows");
+        const QString moved = QStringLiteral("This entry was changed elsewhere since it was opened: nothing was saved.");
+        QTest::newRow("moved to Master Room, untouched Save")
+            << "update tbl_project_light set room_id=5 where id=1001" << QString() << moved
+            << "1001|0|Lamp|1|20|4|light_05_on|60|5";
+        QTest::newRow("moved to Master Room, name typed")
+            << "update tbl_project_light set room_id=5 where id=1001" << "name=Desk" << moved
+            << "1001|0|Lamp|1|20|4|light_05_on|60|5";
+        QTest::newRow("removed")
+            << "delete from tbl_project_light where id=1001" << "channel=5" << moved << "";
+        QTest::newRow("comment saved, untouched Save")
+            << "update tbl_project_light set light_remark='Dimmer4' where id=1001" << QString() << QString()
+            << "1001|0|Dimmer4|1|20|4|light_05_on|60|3";
+        QTest::newRow("comment saved, channel typed")
+            << "update tbl_project_light set light_remark='Dimmer4' where id=1001" << "channel=5" << QString()
+            << "1001|0|Dimmer4|1|20|5|light_05_on|60|3";
+        QTest::newRow("comment saved, name typed")
+            << "update tbl_project_light set light_remark='Dimmer4' where id=1001" << "name=Desk" << QString()
+            << "1001|0|Desk|1|20|4|light_05_on|60|3";
+        QTest::newRow("nothing elsewhere, device typed")
+            << QString() << "device=21" << QString() << "1001|0|Lamp|1|21|4|light_05_on|60|3";
+    }
+
+    void lightFormSavesOverTheRowAsItStands()
+    {
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, typed);
+        QFETCH(QString, says);
+        QFETCH(QString, rows);
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(3,'Kitchen'),(5,'Master Room');"
+                                    "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,"
+                                    "channel,icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,rgb,room_id) "
+                                    "values(1001,7,0,'Lamp',1,20,4,'light_05_on','light_05_off',60,0,0,3)")),
+                 QString());
+        ProjectPlatform window;
+        window.show();
+        recordOpened();
+        using P = PageRoomManagerLightingInformation;
+        auto *page = open<P>(window, "RoomManager Light Information", QStringLiteral("7"), QStringLiteral("3"));
+        QVERIFY(page);
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("Lamp"));
+        if (!elsewhere.isEmpty())
+            QCOMPARE(sql(elsewhere), QString());
+        if (!typed.isEmpty()) {
+            const QString field = typed.section(QLatin1Char('='), 0, 0);
+            QLineEdit *edit = field == QLatin1String("name") ? static_cast<QLineEdit *>(page->nameEdit)
+                : field == QLatin1String("device")          ? page->groups[0].fields[1]
+                                                            : page->groups[0].fields[2];
+            PageFixture::typeInto(edit, typed.section(QLatin1Char('='), 1));
+        }
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        opened.clear();
+        page->pushButtonSave_clicked();
+        QStringList said;
+        for (const QList<QVariant> &message : qAsConst(information))
+            said << message.at(0).toString();
+        QCOMPARE(said, says.isEmpty() ? QStringList() : QStringList{says});
+        QCOMPARE(opened, says.isEmpty() ? QStringList{"Edit Room|Edit Room 3/0"} : QStringList());
+        QCOMPARE(sql(QStringLiteral("select id,light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
+                                    "brightness,room_id from tbl_project_light order by id")),
+                 rows);
+    }
+
+    // A device window moved the Kitchen's "Lamp" away: a press on its tile
+    // says so, opens no empty form, and the tiles follow the project.
+    void aTileOfAGoneRowSaysSo()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(id,light_id,light_type,light_remark,rgb,room_id) values"
+                                    "(1001,7,0,'Lamp',0,3),(1002,8,0,'Spot',0,3)")),
+                 QString());
+        PageRoomManagerLighting lights;
+        lights.setLayoutWidth(1280);
+        lights.loadFromProject(3);
+        auto names = [&lights]() {
+            QStringList shown;
+            for (ManagerItem *tile : lights.tiles())
+                shown << QStringLiteral("%1:%2").arg(tile->id()).arg(tile->name());
+            return shown.join(QLatin1Char(' '));
+        };
+        QCOMPARE(names(), QStringLiteral("7:Lamp 8:Spot 0:"));
+        QCOMPARE(sql(QStringLiteral("update tbl_project_light set room_id=5 where id=1001")), QString());
+        recordOpened();
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        lights.slotsEdit(ManagerItem::Light, 7);
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("This entry is no longer here!"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(names(), QStringLiteral("8:Spot 0:"));
+        // A tile whose row stands opens its form.
+        lights.slotsEdit(ManagerItem::Light, 8);
+        QCOMPARE(opened, QStringList{"RoomManager Light Information|Light Information 8/3"});
     }
 
     void motorEditorMapsItsTypes()
@@ -1198,44 +1314,47 @@ private slots:
             const char *row;
         };
         const Save saves[] = {
-            // Stored as read: the hidden stop field is neither asked for nor written; carried columns stay.
-            {"1", [](P *) {}, nullptr, "3|Shutter|1|50|2|1|0|curtain_03|1|40|6|V2|tuya-7|1"},
-            {"1", [](P *p) { p->stopModeBox->setCurrentIndex(0); }, nullptr,
-             "3|Shutter|1|50|2|1|0|curtain_03|1|40|6|V2|tuya-7|0"},
+            // Untouched, the row stays as it stands: the hidden stop field is
+            // not asked for, and its channel stays; carried columns stay.
+            {"1", [](P *) {}, nullptr, "3|Shutter|1|50|2|1|9|curtain_03|1|40|6|V2|tuya-7|1"},
+            {"1", [](P *p) { PageFixture::pick(p->stopModeBox, 0); }, nullptr,
+             "3|Shutter|1|50|2|1|9|curtain_03|1|40|6|V2|tuya-7|0"},
             // To a one-channel type: the Close field becomes the channel.
-            {"1", [](P *p) { p->typeBox->setCurrentIndex(1); }, nullptr,
+            {"1", [](P *p) { PageFixture::pick(p->typeBox, 1); }, nullptr,
              "1|Shutter|1|50|1|0|0|curtain_03|1|40|6|V2|tuya-7|0"},
             {"1",
              [](P *p) {
-                 p->typeBox->setCurrentIndex(4);
-                 p->openEdit->setText(QStringLiteral("2"));
+                 PageFixture::pick(p->typeBox, 4);
+                 PageFixture::typeInto(p->openEdit, QStringLiteral("2"));
              },
              "Please input the complete content!", nullptr},
             {"1",
              [](P *p) {
-                 p->typeBox->setCurrentIndex(5);
-                 p->openEdit->setText(QStringLiteral("2"));
-                 p->stopEdit->setText(QStringLiteral("3"));
-                 p->exchangeSwitch->setChecked(false);
+                 PageFixture::pick(p->typeBox, 5);
+                 PageFixture::typeInto(p->openEdit, QStringLiteral("2"));
+                 PageFixture::typeInto(p->stopEdit, QStringLiteral("3"));
+                 QTest::mouseClick(p->exchangeSwitch, Qt::LeftButton);
              },
              nullptr, "6|Shutter|1|50|2|1|3|curtain_03|0|40|6|V2|tuya-7|0"},
-            {"1", [](P *p) { p->openEdit->clear(); }, "Please input the complete content!", nullptr},
-            {"1", [](P *p) { p->subnetEdit->clear(); }, "Please input the complete content!", nullptr},
+            {"1", [](P *p) { PageFixture::typeInto(p->openEdit, QString()); }, "Please input the complete content!",
+             nullptr},
+            {"1", [](P *p) { PageFixture::typeInto(p->subnetEdit, QString()); }, "Please input the complete content!",
+             nullptr},
             // A new curtain takes the defaults.
             {"2",
              [](P *p) {
-                 p->nameEdit->setText(QStringLiteral("Drape"));
-                 p->subnetEdit->setText(QStringLiteral("1"));
-                 p->deviceEdit->setText(QStringLiteral("52"));
+                 PageFixture::typeInto(p->nameEdit, QStringLiteral("Drape"));
+                 PageFixture::typeInto(p->subnetEdit, QStringLiteral("1"));
+                 PageFixture::typeInto(p->deviceEdit, QStringLiteral("52"));
              },
              "Please input the complete content!", nullptr},
             {"2",
              [](P *p) {
-                 p->nameEdit->setText(QStringLiteral("Drape"));
-                 p->subnetEdit->setText(QStringLiteral("1"));
-                 p->deviceEdit->setText(QStringLiteral("52"));
-                 p->closeEdit->setText(QStringLiteral("4"));
-                 p->openEdit->setText(QStringLiteral("8")); // hidden for this type: not written
+                 PageFixture::typeInto(p->nameEdit, QStringLiteral("Drape"));
+                 PageFixture::typeInto(p->subnetEdit, QStringLiteral("1"));
+                 PageFixture::typeInto(p->deviceEdit, QStringLiteral("52"));
+                 PageFixture::typeInto(p->closeEdit, QStringLiteral("4"));
+                 PageFixture::typeInto(p->openEdit, QStringLiteral("8")); // hidden for this type: not written
              },
              nullptr, "0|Drape|1|52|4|0|0|curtain_01|0|0|0|||0"},
         };
@@ -1261,16 +1380,16 @@ private slots:
         auto *page = open<PageRoomManagerLightingInformation>(window, "RoomManager Light Information", QStringLiteral("4"),
                                                               QStringLiteral("3"));
         QVERIFY(page);
-        // The third row is refused: none of the light's rows is lost.
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger norgb3 before insert on tbl_project_light when new.rgb = 3 "
+        // The third row's write is refused: none of the light's rows changes.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger norgb3 before update on tbl_project_light when new.rgb = 3 "
                                                     "begin select raise(abort,'no'); end")));
         QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         opened.clear();
-        page->nameEdit->setText(QStringLiteral("Renamed"));
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("Renamed"));
         page->pushButtonSave_clicked();
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_light")), QString());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_light")), QString());
         QCOMPARE(opened, QStringList());
         QCOMPARE(window.visiblePage(), page);
         QCOMPARE(sql(QStringLiteral("select light_remark,rgb from tbl_project_light order by id")),

@@ -388,6 +388,51 @@ private slots:
         QCOMPARE(TestEnv::sqliteSays(databasePath(), all), before);
     }
 
+    // The app editor's form says which output a light is: a Save whose
+    // thing reassigns the row puts it on another channel or device, the
+    // columns it names alone and its own row alone.
+    void reassignedThingMoves_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("permitted"); // the column the thing reassigns
+        QTest::addColumn<int>("rowId");          // the row the thing names
+        QTest::addColumn<QString>("refusal");    // empty: written
+        QTest::newRow("channel") << "channel" << "channel" << 5 << QString();
+        QTest::newRow("device") << "device_id" << "device_id" << 5 << QString();
+        QTest::newRow("another column named") << "channel" << "device_id" << 5
+            << "a Save may not change channel of tbl_project_light row 5: a row stays its own device's thing";
+        QTest::newRow("another row named") << "channel" << "channel" << 9
+            << "a Save may not change channel of tbl_project_light row 5: a row stays its own device's thing";
+    }
+
+    void reassignedThingMoves()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, permitted);
+        QFETCH(int, rowId);
+        QFETCH(QString, refusal);
+        seed();
+        ProjectRow row(QStringLiteral("tbl_project_light"));
+        row.key(QStringLiteral("id"), 5).owned(column, 8);
+        ProjectThing thing(QStringLiteral("tbl_project_light"));
+        thing.column(QStringLiteral("id"), rowId).column(QStringLiteral("subnet_id"), 1).column(QStringLiteral("device_id"), 2);
+        thing.changes(permitted).reassigns();
+        const QString before = lights();
+        const bool written =
+            ProjectRowWriter::write(WriteCause::save().changed(thing), [&] { return ProjectRowWriter::update(row); });
+        QCOMPARE(written, refusal.isEmpty());
+        QCOMPARE(refused(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (!refusal.isEmpty()) {
+            QCOMPARE(lights(), before);
+            return;
+        }
+        QString after = before;
+        const QString old = QStringLiteral("|1|2|3|");
+        const QString now = column == QLatin1String("channel") ? QStringLiteral("|1|2|8|") : QStringLiteral("|1|8|3|");
+        after.replace(after.indexOf(old), old.size(), now);
+        QCOMPARE(lights(), after);
+    }
+
     // A thing a Save names says whose device it is: one named by a row's id
     // alone lets the Save change nothing, so a page cannot widen its cause to
     // another device's row by accident.

@@ -821,6 +821,50 @@ private slots:
         QCOMPARE(PageFixture::messages(told), inMainWindow);
     }
 
+    // A device has one window: 1-20's window, its close held for its
+    // comment Save, stays the device's window for an open (the same window
+    // brought forward) and for a close of every window, until it is gone;
+    // a window whose combo switches onto 1-20 then is the one opens find.
+    void aHeldCloseKeepsTheWindowOnTheList_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("opened again") << "open";
+        QTest::newRow("every window closed") << "close all";
+        QTest::newRow("another window switched onto it") << "switch";
+    }
+
+    void aHeldCloseKeepsTheWindowOnTheList()
+    {
+        QFETCH(QString, then);
+        TwoCommentWindows rig(sim);
+        QVERIFY(rig.open());
+        QVERIFY(rig.holdFirstSave());
+        QVERIFY(MainPlatform::closeFor(subnet, 20));
+        QCoreApplication::processEvents();
+        QVERIFY(rig.first->isVisible());
+        QVERIFY(MainPlatform::openWindows().contains(rig.first.data()));
+        MainPlatform *expected = rig.first;
+        if (then == QLatin1String("open")) {
+            QCOMPARE(MainPlatform::openFor(subnet, 20, 32802, QStringLiteral("1-20-ABC"), QStringLiteral("ABC"),
+                                           QString(), &rig.mainWindow),
+                     rig.first.data());
+        } else if (then == QLatin1String("close all")) {
+            MainPlatform::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(rig.first->isVisible());
+            QVERIFY(rig.waiting.isNull());
+        } else {
+            emit rig.waiting->pageAt(0)->deviceChanged(QStringLiteral("1-20-ABC"));
+            expected = rig.waiting;
+        }
+        QCOMPARE(MainPlatform::windowFor(subnet, 20), expected);
+        QCOMPARE(rig.mainWindow.findChildren<MainPlatform *>().size(), then == QLatin1String("close all") ? 1 : 2);
+        rig.release();
+        QTRY_VERIFY(rig.first.isNull());
+        QCOMPARE(rig.remark(20), QStringLiteral("Alpha"));
+        QCOMPARE(MainPlatform::windowFor(subnet, 20), then == QLatin1String("switch") ? rig.waiting.data() : nullptr);
+    }
+
     // A read waiting its turn is dropped by its window's tab switch, and
     // silently: 1-40's General read never goes, the tab gone to reads after
     // 1-20's save. A Stop on a save still waiting sends nothing and says so.

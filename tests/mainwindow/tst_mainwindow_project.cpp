@@ -295,6 +295,31 @@ public:
     QStringList shared;
 };
 
+// Device 3-1 answers every read; its probe's save waits until released,
+// then is answered refused or taken.
+void holdProbeSaves(SimDevice &sim, bool refused)
+{
+    sim.setReply(0xEFFD, QByteArray("Kez V1.00"));
+    sim.setFallback([](const QByteArray &request) {
+        return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
+    });
+    sim.setReply(SavingProbe::code, QByteArray(1, char(refused ? 0xF5 : 0xF8)));
+    sim.holdOperation(SavingProbe::code);
+}
+
+// A probe page on device's window, its save started once the window's first
+// read ended and now held at the device; null when it did not get there.
+QPointer<SavingProbe> startHeldProbeSave(MainPlatform *device, SimDevice &sim)
+{
+    if (!QTest::qWaitFor([device] { return !device->pageAt(0)->isThreadRunning(); }, 20000))
+        return nullptr;
+    QPointer<SavingProbe> page = new SavingProbe(device);
+    device->addPageTab(page, QStringLiteral("Saving"));
+    if (!page->startJob(7) || !QTest::qWaitFor([&sim] { return sim.requestCount(SavingProbe::code) == 1; }, 5000))
+        return nullptr;
+    return page;
+}
+
 } // namespace
 
 class TestMainWindowProject : public QObject
@@ -867,20 +892,12 @@ private slots:
         window.show();
         QVERIFY(waitReady(window));
         SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 3, 1, 0);
-        sim.setReply(0xEFFD, QByteArray("Kez V1.00"));
-        sim.setFallback([](const QByteArray &request) {
-            return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
-        });
-        sim.setReply(SavingProbe::code, QByteArray(1, char(refused ? 0xF5 : 0xF8)));
-        sim.holdOperation(SavingProbe::code);
+        holdProbeSaves(sim, refused);
         QPointer<MainPlatform> device =
             MainPlatform::openFor(3, 1, 0, QStringLiteral("3-1-X"), QStringLiteral("X"), QString(), &window);
-        QTRY_VERIFY_WITH_TIMEOUT(!device->pageAt(0)->isThreadRunning(), 20000);
-        QPointer<SavingProbe> page = new SavingProbe(device);
-        device->addPageTab(page, QStringLiteral("Saving"));
+        QPointer<SavingProbe> page = startHeldProbeSave(device, sim);
+        QVERIFY(page);
         QSignalSpy said(page.data(), &MyDialog::signalsMessage);
-        QVERIFY(page->startJob(7));
-        QTRY_COMPARE(sim.requestCount(SavingProbe::code), 1);
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
         QVERIFY(device->isVisible());
@@ -899,6 +916,68 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(device.isNull());
         }
+    }
+
+    // A device has one window. Its row double-clicked while its window
+    // saves (the window's close held for the save, or not closed) brings
+    // that window forward, never a second one; the held window stays on
+    // the list, so the project's close-all reaches it once its save failed.
+    void doubleClickDuringAHeldClose_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("held close, save fails") << true << true;
+        QTest::newRow("held close, save succeeds") << true << false;
+        QTest::newRow("saving, not closed") << false << false;
+    }
+
+    void doubleClickDuringAHeldClose()
+    {
+        QFETCH(bool, closed);
+        QFETCH(bool, refused);
+        addOnline(3, 1, 0);
+        Window window;
+        window.show();
+        QVERIFY(waitReady(window));
+        SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 3, 1, 0);
+        holdProbeSaves(sim, refused);
+        window.itemDoubleClicked(window.deviceList()->item(0, 1));
+        QCOMPARE(window.openDeviceWindows().size(), 1);
+        QPointer<MainPlatform> device = window.openDeviceWindows().at(0);
+        QPointer<SavingProbe> page = startHeldProbeSave(device, sim);
+        QVERIFY(page);
+        QSignalSpy said(page.data(), &MyDialog::signalsMessage);
+        if (closed) {
+            QVERIFY(!device->close());
+            QVERIFY(device->isVisible());
+        }
+        QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{device.data()});
+
+        window.itemDoubleClicked(window.deviceList()->item(0, 2));
+        QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{device.data()});
+        QCOMPARE(window.findChildren<MainPlatform *>().size(), 1);
+        QVERIFY(page->isThreadRunning());
+
+        // The project's close of every window waits for the same save.
+        window.closeAllDeviceWindows();
+        QVERIFY(device->isVisible());
+        QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{device.data()});
+        sim.releaseHeld();
+        QTRY_COMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).at(0).toString(),
+                 refused ? QStringLiteral("Failed To Save Probe!") : QStringLiteral("Success!"));
+        if (refused) {
+            QTest::qWait(50);
+            QVERIFY(device && device->isVisible());
+            QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{device.data()});
+            window.itemDoubleClicked(window.deviceList()->item(0, 1));
+            QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{device.data()});
+            // The window left by its failed save goes with the next close-all.
+            window.closeAllDeviceWindows();
+        }
+        QTRY_VERIFY(device.isNull());
+        QVERIFY(window.openDeviceWindows().isEmpty());
+        QVERIFY(window.findChildren<MainPlatform *>().isEmpty());
     }
 
     // The General page's address save writes with a direct send of the
@@ -1134,8 +1213,8 @@ private slots:
     }
 
     // Double-clicks open one window per device, the second double-click of a
-    // device replaces its window; an address change moves a window along
-    // and closes the one at the new address.
+    // device brings its window forward; an address change moves a window
+    // along and closes the one at the new address.
     void deviceWindows()
     {
         addOnline(3, 1, 0);
@@ -1153,17 +1232,19 @@ private slots:
 
         window.itemDoubleClicked(window.deviceList()->item(0, 2));
         QCOMPARE(window.openDeviceWindows().size(), 2);
-        QVERIFY(window.openDeviceWindows().at(1) != first.data());
-        QTRY_VERIFY(first.isNull());
+        QCOMPARE(window.openDeviceWindows().at(0), first.data());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first);
+        QCOMPARE(window.findChildren<MainPlatform *>().size(), 2);
 
         // Closed with its own button: out of the list once it is destroyed.
-        QPointer<MainPlatform> second = window.openDeviceWindows().at(0);
+        QPointer<MainPlatform> second = window.openDeviceWindows().at(1);
         QCOMPARE(second->deviceId, 2);
         second->close();
         QTRY_VERIFY(second.isNull());
         QCOMPARE(window.openDeviceWindows().size(), 1);
         window.closeDeviceWindow(3, 2);
-        QCOMPARE(window.openDeviceWindows().size(), 1);
+        QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{first.data()});
 
         // Device 1 moves onto device 3: device 3's row goes, device 1's window follows.
         window.itemDoubleClicked(window.deviceList()->item(2, 1));
@@ -1171,7 +1252,7 @@ private slots:
         QPointer<MainPlatform> third = window.openDeviceWindows().at(1);
         emit busSocket.signalsUpdateAddress(3, 3, 0, 3, 1);
         QTRY_VERIFY(third.isNull());
-        QCOMPARE(window.openDeviceWindows().size(), 1);
+        QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{first.data()});
         QCOMPARE(window.openDeviceWindows().at(0)->deviceId, 3);
         window.updateDeviceWindowAddress(3, 50, 3, 77);   // no such window: nothing
         QCOMPARE(window.openDeviceWindows().at(0)->deviceId, 3);
@@ -1188,7 +1269,7 @@ private slots:
     }
 
     // A window whose device combo switches to a device that has a window
-    // becomes that device's one window; a double-click then opens it afresh.
+    // becomes that device's one window; a double-click then brings it forward.
     void deviceWindowFollowsItsCombo()
     {
         addOnline(3, 1, 0);
@@ -1204,12 +1285,12 @@ private slots:
         QTRY_VERIFY(first.isNull());
 
         window.itemDoubleClicked(window.deviceList()->item(0, 1));
-        QCOMPARE(window.openDeviceWindows().size(), 1);
-        QPointer<MainPlatform> fresh = window.openDeviceWindows().at(0);
-        QVERIFY(fresh != second.data());
-        QCOMPARE(fresh->deviceId, 1);
-        QTRY_VERIFY(second.isNull());
+        QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{second.data()});
+        QCOMPARE(second->deviceId, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(second);
         window.closeAllDeviceWindows();
+        QTRY_VERIFY(second.isNull());
     }
 
     // The gateway page's open: a new device is added green, then its window opens.
