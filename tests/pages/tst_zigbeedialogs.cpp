@@ -479,6 +479,66 @@ private slots:
         QCOMPARE(contentsOf(0x7C), QList<QByteArray>{hex("7c170123") + lamp20 + hex("ff")});
     }
 
+    // A level of 150 under the 0-100 slider of each level-setting light
+    // dialog: the label says "150%", the slider stands at 100, and a Save
+    // with only the comment typed sends 150 (0x96) back. A key or a wheel
+    // turn at the slider's end touches it: the label says "100%" and the
+    // control goes with 100 (0x64); the Save after it sends 100 too.
+    void lightLevelPastTheSlider_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("key");   // -1: untouched
+        for (const char *kind : {"dimmer", "colour", "temperature"}) {
+            QTest::addRow("%s, untouched", kind) << kind << -1;
+            for (const auto &key : PageFixture::keysPastEnd(true))
+                QTest::addRow("%s, %s", kind, key.first) << kind << int(key.second);
+        }
+    }
+
+    void lightLevelPastTheSlider()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, key);
+        LightingRecord light = lightRecord(3, kind == "dimmer" ? "1105" : kind == "colour" ? "1110" : "1109");
+        light.level = 150;
+        std::unique_ptr<GatewayLightDialog> dialog;
+        if (kind == "dimmer")
+            dialog = open<KezLightDimmerDlg>(light);
+        else if (kind == "colour")
+            dialog = open<KezLightColorDimmerDlg>(light);
+        else
+            dialog = open<KezLightTemperatureDlg>(light);
+        QSlider *slider = dialog->controlPanel->levelSlider;
+        QLabel *label = dialog->controlPanel->levelLabel;
+        QCOMPARE(slider->value(), 100);
+        QCOMPARE(label->text(), QStringLiteral("150%"));
+        QByteArray level = hex("96");
+        if (key >= 0) {
+            PageFixture::pressSlider(slider, Qt::Key(key));
+            QCOMPARE(slider->value(), 100);
+            QTRY_COMPARE(label->text(), QStringLiteral("100%"));
+            // The control, a second after the touch, with the 100 shown.
+            QTRY_COMPARE_WITH_TIMEOUT(contentsOf(0x7C).size(), 1, 5000);
+            QVERIFY(waitIdle(dialog.get()));
+            QCOMPARE(contentsOf(0x7C).first().mid(4, 1), hex("01"));
+            QCOMPARE(contentsOf(0x7C).first().mid(26, 2), hex("0164"));
+            level = hex("64");
+            gateway->clearRequests();
+        } else {
+            QTest::qWait(LightControlPanel::delayMs + 200);
+            QVERIFY(contentsOf(0x7C).isEmpty());
+        }
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(contentsOf(0x7C).first().mid(4, 1), hex("00"));
+        QCOMPARE(contentsOf(0x7C).first().mid(27, 1), level);
+        QCOMPARE(label->text(), key >= 0 ? QStringLiteral("100%") : QStringLiteral("150%"));
+    }
+
     // A drag sends once, after the slider has rested; the values are those shown then.
     void dimmerDragSendsOnce()
     {
@@ -992,25 +1052,32 @@ private slots:
     }
 
     // A light's number typed 3 -> 9 and saved: its row and the mood steps
-    // that name it (by its light id under 3) take 9; the step of another
-    // lamp, under 9 before, and a step of another light id under 3 stay.
+    // that name it (by its light id under 3) take 9. The row of another lamp
+    // left under 9 goes, named, and its steps with it: each mood holds one
+    // step for channel 9. A step of another light id under 3 stays.
     void renumberTakesTheMoodSteps()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
-                                                    "channel,room_id,light_remark) values(5,77,1,2,3,1,'Lamp')")));
+                                                    "channel,room_id,light_remark) values(5,77,1,2,3,1,'Lamp'),"
+                                                    "(6,90,1,2,9,2,'Old lamp')")));
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_mood_light_status(id,mood_id,light_id,"
                                                     "subnet_id,device_id,channel,brightness) values(1,4,77,1,2,3,60),"
-                                                    "(2,5,77,1,2,3,20),(3,4,90,1,2,9,100),(4,4,91,1,2,3,100)")));
+                                                    "(2,5,77,1,2,3,20),(3,4,90,1,2,9,100),(4,4,91,1,2,3,100),"
+                                                    "(5,5,90,1,2,9,40)")));
         auto dialog = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
         PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(messages(said),
+                 (QStringList{"The project's light \"Old lamp\" under number 9 was removed: the device took its number.",
+                              "Success!"}));
         QCOMPARE(sql("select id||'|'||channel from tbl_project_light"), QStringLiteral("5|9"));
         QCOMPARE(sql("select id||'|'||light_id||'|'||channel||'|'||brightness from tbl_project_mood_light_status "
                      "order by id"),
-                 QStringLiteral("1|77|9|60\n2|77|9|20\n3|90|9|100\n4|91|3|100"));
+                 QStringLiteral("1|77|9|60\n2|77|9|20\n4|91|3|100"));
+        QCOMPARE(sql("select count(*) from tbl_project_mood_light_status group by mood_id,channel having count(*)>1"),
+                 QString());
     }
 
     // A light numbered past the field's cap (200 of 100) shows the device's
