@@ -96,6 +96,7 @@ LightControlPanel::LightControlPanel(Kind kind, QWidget *parent)
         kelvinSlider = percentSlider(this);
         kelvinLabel = contrastLabel(this);
         connect(kelvinSlider, &QSlider::valueChanged, this, &LightControlPanel::valueChanged);
+        UserMark::watch(kelvinSlider, this);
         grid->addWidget(kelvinSlider, 1, 1);
         grid->addWidget(kelvinLabel, 1, 2);
     }
