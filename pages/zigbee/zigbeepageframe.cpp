@@ -46,7 +46,12 @@ ZigbeeDevicePage::ZigbeeDevicePage(const char *className, const QVector<Category
     connect(tables->buttons(), &QButtonGroup::idClicked, this, [this](int index) {
         if (!isThreadRunning() && index == tables->checked())
             tables->resetRadio(index);
+        applyKeptEditors();
     });
+    // The buttons beside the list act on what it shows: over a list not read
+    // whole (its read failed, or never came) they take no input, as its rows
+    // open no window. Its read stays at hand.
+    keepEditorsUntilRead({channelLinking, clearNew, clearChanging}, [this] { return isLoaded(tables->checked()); });
     connect(tables, &CategoryTables::rowDoubleClicked, this, &ZigbeeDevicePage::openRow);
     connect(join->joinButton(), &QPushButton::clicked, this, [this, block] {
         block->pressed();
@@ -121,6 +126,7 @@ void ZigbeeDevicePage::setResetDlgResource()
     loaded.fill(false);
     // No row of the lists that went stays to be picked or acted on.
     tables->clearAll();
+    applyKeptEditors();
 }
 
 void ZigbeeDevicePage::captureInputs(int job)

@@ -380,6 +380,28 @@ bool moveMoodSteps(RowKind kind, qint64 id, int oldNumber, int newNumber)
     return true;
 }
 
+// The mood steps that name the thing of row id under its number: they go
+// with the row (a mood holds one step for a channel).
+bool removeMoodSteps(RowKind kind, qint64 id)
+{
+    const KindTable &spec = tableOf(kind);
+    if (spec.moodTable.isEmpty())
+        return true;
+    QSqlQuery row = workDatabase.execQuery(QStringLiteral("select subnet_id,device_id,%1,%2 from %3 where rowid=?")
+                                               .arg(spec.thingColumn, spec.numberColumn, spec.table),
+                                           {id});
+    if (!row.isActive())
+        return false;
+    if (!row.next())
+        return true;
+    ProjectRow steps(spec.moodTable);
+    steps.key(QStringLiteral("subnet_id"), row.value(0))
+        .key(QStringLiteral("device_id"), row.value(1))
+        .key(spec.thingColumn, row.value(2))
+        .key(spec.numberColumn, row.value(3));
+    return ProjectRowWriter::remove(steps);
+}
+
 // The row of id under put's key moves from oldNumber to the key's number
 // with its id and its mood steps, taking put's owned columns.
 bool moveRow(ProjectRow put, RowKind kind, qint64 id, int oldNumber)
@@ -511,6 +533,13 @@ WriteCause saveCause(RowKind kind, const DeviceRow &device, QStringList changed)
                           .column(QStringLiteral("device_id"), owner.deviceId)
                           .column(spec.numberColumn, device.oldNumber)
                           .changes(spec.numberColumn));
+    // The steps of the row left under the number it takes go with that row.
+    if (staleGoes && !spec.moodTable.isEmpty())
+        cause.changed(ProjectThing(spec.moodTable)
+                          .column(QStringLiteral("subnet_id"), owner.subnetId)
+                          .column(QStringLiteral("device_id"), owner.deviceId)
+                          .column(spec.numberColumn, device.newNumber)
+                          .removable());
     return cause;
 }
 
@@ -570,7 +599,7 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
         const RowIds itsOwn = movedRows().of(owner, kind, device.device, device.newNumber);
         for (qint64 id : without(without(atNew, others), itsOwn)) {
             const QString name = nameOf(kind, id);
-            if (!removeOf(kind, rowWithId(table, id)))
+            if (!removeMoodSteps(kind, id) || !removeOf(kind, rowWithId(table, id)))
                 return false;
             removedByNumber.number = device.newNumber;
             removedByNumber.names << name;

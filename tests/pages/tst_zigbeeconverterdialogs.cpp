@@ -315,9 +315,10 @@ private slots:
     }
 
     // While the dialog is open the converter reports its light on channel 7
-    // in place of 3, and the page moves the light's row with it. The Save,
-    // its number untouched, sends 3 again: the row comes back to 3 with its
-    // id and the app editor's columns, and none stays under 7.
+    // in place of 3, and the page moves the light's row with it. The dialog
+    // shows 7; the Save, its number untouched, sends 7: the light keeps the
+    // number it took, and its row stays under 7 with its id and the app
+    // editor's columns, taking the comment typed.
     void saveAfterAReportMovedTheRow()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
@@ -334,9 +335,11 @@ private slots:
         dialog->pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(dialog.get()));
         QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(dialog->numberEdit->text(), QStringLiteral("7"));
+        QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(13, 1), hex("07"));
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id,light_id,channel,room_id,brightness,light_remark "
                                                         "from tbl_project_light")),
-                 QStringLiteral("5|77|3|1|77|Desk"));
+                 QStringLiteral("5|77|7|1|77|Desk"));
     }
 
     // Two number Saves, each followed by an untouched one, in one opening of

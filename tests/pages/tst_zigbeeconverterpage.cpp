@@ -815,6 +815,36 @@ private slots:
         QCOMPARE(windowOpenedFromRow(*page, checked, recordNo, said), QString());
         QCOMPARE(said, QStringList{DevicePage::notReadYet});
         QCOMPARE(sim->requests(), QList<QByteArray>());
+        // Nor a button beside the list: Channel Linking opens no window and
+        // sends nothing; only the read is at hand.
+        const QStringList held{"Channel Linking", "Clear New Devices Color", "Clear Changing Devices Color"};
+        QWidget *group = page->readStatusButton()->parentWidget();
+        for (QPushButton *button : group->findChildren<QPushButton *>()) {
+            if (held.contains(button->text()))
+                QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
+        }
+        QVERIFY(page->readStatusButton()->isEnabled());
+        QString linking;
+        QTimer::singleShot(0, this, [&linking] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                linking = QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        QTest::mouseClick(page->channelLinkingButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(linking, QString());
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sim->requests(), QList<QByteArray>());
+        // Read whole again, they are given back.
+        cutKinds.clear();
+        silentKinds.clear();
+        silentRecords.clear();
+        statusCut = false;
+        QTest::mouseClick(page->readStatusButton(), Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QTRY_COMPARE(table->rowCount(), 1);
+        QTRY_VERIFY(page->channelLinkingButton()->isEnabled());
     }
 
     // A curtain's window open while the page menu reads the curtains' state

@@ -479,6 +479,66 @@ private slots:
         QCOMPARE(contentsOf(0x7C), QList<QByteArray>{hex("7c170123") + lamp20 + hex("ff")});
     }
 
+    // A level of 150 under the 0-100 slider of each level-setting light
+    // dialog: the label says "150%", the slider stands at 100, and a Save
+    // with only the comment typed sends 150 (0x96) back. A key or a wheel
+    // turn at the slider's end touches it: the label says "100%" and the
+    // control goes with 100 (0x64); the Save after it sends 100 too.
+    void lightLevelPastTheSlider_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("key");   // -1: untouched
+        for (const char *kind : {"dimmer", "colour", "temperature"}) {
+            QTest::addRow("%s, untouched", kind) << kind << -1;
+            for (const auto &key : PageFixture::keysPastEnd(true))
+                QTest::addRow("%s, %s", kind, key.first) << kind << int(key.second);
+        }
+    }
+
+    void lightLevelPastTheSlider()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, key);
+        LightingRecord light = lightRecord(3, kind == "dimmer" ? "1105" : kind == "colour" ? "1110" : "1109");
+        light.level = 150;
+        std::unique_ptr<GatewayLightDialog> dialog;
+        if (kind == "dimmer")
+            dialog = open<KezLightDimmerDlg>(light);
+        else if (kind == "colour")
+            dialog = open<KezLightColorDimmerDlg>(light);
+        else
+            dialog = open<KezLightTemperatureDlg>(light);
+        QSlider *slider = dialog->controlPanel->levelSlider;
+        QLabel *label = dialog->controlPanel->levelLabel;
+        QCOMPARE(slider->value(), 100);
+        QCOMPARE(label->text(), QStringLiteral("150%"));
+        QByteArray level = hex("96");
+        if (key >= 0) {
+            PageFixture::pressSlider(slider, Qt::Key(key));
+            QCOMPARE(slider->value(), 100);
+            QTRY_COMPARE(label->text(), QStringLiteral("100%"));
+            // The control, a second after the touch, with the 100 shown.
+            QTRY_COMPARE_WITH_TIMEOUT(contentsOf(0x7C).size(), 1, 5000);
+            QVERIFY(waitIdle(dialog.get()));
+            QCOMPARE(contentsOf(0x7C).first().mid(4, 1), hex("01"));
+            QCOMPARE(contentsOf(0x7C).first().mid(26, 2), hex("0164"));
+            level = hex("64");
+            gateway->clearRequests();
+        } else {
+            QTest::qWait(LightControlPanel::delayMs + 200);
+            QVERIFY(contentsOf(0x7C).isEmpty());
+        }
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(contentsOf(0x7C).first().mid(4, 1), hex("00"));
+        QCOMPARE(contentsOf(0x7C).first().mid(27, 1), level);
+        QCOMPARE(label->text(), key >= 0 ? QStringLiteral("100%") : QStringLiteral("150%"));
+    }
+
     // A drag sends once, after the slider has rested; the values are those shown then.
     void dimmerDragSendsOnce()
     {
@@ -992,25 +1052,32 @@ private slots:
     }
 
     // A light's number typed 3 -> 9 and saved: its row and the mood steps
-    // that name it (by its light id under 3) take 9; the step of another
-    // lamp, under 9 before, and a step of another light id under 3 stay.
+    // that name it (by its light id under 3) take 9. The row of another lamp
+    // left under 9 goes, named, and its steps with it: each mood holds one
+    // step for channel 9. A step of another light id under 3 stays.
     void renumberTakesTheMoodSteps()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
-                                                    "channel,room_id,light_remark) values(5,77,1,2,3,1,'Lamp')")));
+                                                    "channel,room_id,light_remark) values(5,77,1,2,3,1,'Lamp'),"
+                                                    "(6,90,1,2,9,2,'Old lamp')")));
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_mood_light_status(id,mood_id,light_id,"
                                                     "subnet_id,device_id,channel,brightness) values(1,4,77,1,2,3,60),"
-                                                    "(2,5,77,1,2,3,20),(3,4,90,1,2,9,100),(4,4,91,1,2,3,100)")));
+                                                    "(2,5,77,1,2,3,20),(3,4,90,1,2,9,100),(4,4,91,1,2,3,100),"
+                                                    "(5,5,90,1,2,9,40)")));
         auto dialog = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
         PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(messages(said),
+                 (QStringList{"The project's light \"Old lamp\" under number 9 was removed: the device took its number.",
+                              "Success!"}));
         QCOMPARE(sql("select id||'|'||channel from tbl_project_light"), QStringLiteral("5|9"));
         QCOMPARE(sql("select id||'|'||light_id||'|'||channel||'|'||brightness from tbl_project_mood_light_status "
                      "order by id"),
-                 QStringLiteral("1|77|9|60\n2|77|9|20\n3|90|9|100\n4|91|3|100"));
+                 QStringLiteral("1|77|9|60\n2|77|9|20\n4|91|3|100"));
+        QCOMPARE(sql("select count(*) from tbl_project_mood_light_status group by mood_id,channel having count(*)>1"),
+                 QString());
     }
 
     // A light numbered past the field's cap (200 of 100) shows the device's
@@ -1202,9 +1269,10 @@ private slots:
     }
 
     // While the dialog is open a report gives its light channel 7 in place
-    // of 3, and the page moves the light's row with it. The Save, its
-    // number untouched, sends 3 again: the row comes back to 3 with its id
-    // and the app editor's columns, and none stays under 7.
+    // of 3, and the page moves the light's row with it. The dialog shows 7;
+    // the Save, its number untouched, sends 7: the device keeps the number
+    // it took, and its row stays under 7 with its id and the app editor's
+    // columns, taking the comment typed.
     void saveAfterAReportMovedTheRow()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
@@ -1222,11 +1290,124 @@ private slots:
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(contentsOf(0x7C).value(0).mid(25, 1), hex("03"));
+        QCOMPARE(contentsOf(0x7C).value(0).mid(25, 1), hex("07"));
+        QCOMPARE(dialog->numberEdit->text(), QStringLiteral("7"));
         QCOMPARE(sql("select id||'|'||light_id||'|'||channel||'|'||room_id||'|'||brightness||'|'||light_remark "
                      "from tbl_project_light"),
-                 QStringLiteral("5|77|3|9|77|Desk"));
+                 QStringLiteral("5|77|7|9|77|Desk"));
         store.clear(owner);
+    }
+
+    // Each report the gateway sends of a device (a detail report: its number
+    // or its comment; a state report: a light's level) arrives while its
+    // dialog is open, another field edited by the user: the dialog shows
+    // what the device holds now where the user left it alone, and its Save
+    // sends that beside the user's edit, never the value the dialog opened
+    // with.
+    void reportUnderAnOpenDialog_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("report");   // renumber (3 -> 4), comment ("Hall"), level (40 -> 70)
+        QTest::addColumn<QString>("edit");     // what the user types: comment "Desk", number 9
+        QTest::addColumn<QString>("shown");    // the reported value as the dialog shows it
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray desk = QByteArray::fromHex("4465736b") + QByteArray(16, '\0');
+        const QByteArray hall = QByteArray::fromHex("48616c6c") + QByteArray(16, '\0');
+        QTest::newRow("dimmer renumbered, comment typed")
+            << "dimmer" << "renumber" << "comment" << "4" << (hex("7c11012300") + desk + hex("04012800c08f450050f0"));
+        QTest::newRow("dimmer renamed, number typed")
+            << "dimmer" << "comment" << "number" << "Hall" << (hex("7c11012300") + hall + hex("09012800c08f450050f0"));
+        QTest::newRow("dimmer level reported, comment typed")
+            << "dimmer" << "level" << "comment" << "70%" << (hex("7c11012300") + desk + hex("03014600c08f450050f0"));
+        QTest::newRow("dimmer renumbered, number typed")
+            << "dimmer" << "renumber" << "number" << "9" << (hex("7c11012300") + lamp20 + hex("09012800c08f450050f0"));
+        QTest::newRow("curtain renumbered, comment typed")
+            << "curtain" << "renumber" << "comment" << "4" << (hex("7c13012300") + desk + hex("040000000000"));
+        QTest::newRow("curtain renamed, number typed")
+            << "curtain" << "comment" << "number" << "Hall" << (hex("7c13012300") + hall + hex("090000000000"));
+        QTest::newRow("environment renumbered, comment typed")
+            << "environment" << "renumber" << "comment" << "4" << (hex("7c170123") + desk + hex("04"));
+    }
+
+    void reportUnderAnOpenDialog()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, report);
+        QFETCH(QString, edit);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, sent);
+        const BusAddress owner{gatewaySubnet, gatewayDevice};
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        // What the page does with the report: the listed record takes it.
+        std::function<bool()> applied;
+        uchar category = 0;
+        if (dialog == "dimmer") {
+            LightingRecord light = lightRecord(3);
+            QVERIFY(listAlone(zigbeeGatewayLists().lighting, light));
+            opened = open<KezLightDimmerDlg>(light);
+            category = 0x11;
+            applied = [light, report] {
+                return reportChange(zigbeeGatewayLists().lighting, light, [report](LightingRecord &listed) {
+                    if (report == "renumber")
+                        listed.channelNo = 4;
+                    else if (report == "comment")
+                        std::memcpy(listed.comment, "Hall", 4);
+                    else
+                        listed.level = 70;
+                });
+            };
+        } else if (dialog == "curtain") {
+            CurtainRecord curtain = deviceRecord<CurtainRecord>(3);
+            QVERIFY(listAlone(zigbeeGatewayLists().curtain, curtain));
+            opened = open<KezCurtainDlg>(curtain);
+            category = 0x13;
+            applied = [curtain, report] {
+                return reportChange(zigbeeGatewayLists().curtain, curtain, [report](CurtainRecord &listed) {
+                    if (report == "renumber")
+                        listed.curtainNo = 4;
+                    else
+                        std::memcpy(listed.comment, "Hall", 4);
+                });
+            };
+        } else {
+            EnvironmentRecord environment = deviceRecord<EnvironmentRecord>(3);
+            QVERIFY(listAlone(zigbeeGatewayLists().environment, environment));
+            opened = open<KezEnvironmentDlg>(environment);
+            category = 0x17;
+            applied = [environment] {
+                return reportChange(zigbeeGatewayLists().environment, environment,
+                                    [](EnvironmentRecord &listed) { listed.environmentNo = 4; });
+            };
+        }
+        if (edit == "comment")
+            PageFixture::typeInto(opened->commentEdit, QStringLiteral("Desk"));
+        else
+            PageFixture::typeInto(opened->numberEdit, QStringLiteral("9"));
+        QVERIFY(applied());
+        // The gateway's report reaches the dialog as it reaches the page.
+        QByteArray content = QByteArray(1, char(report == "level" ? 0x73 : 0x7B)) + char(category) + hex("0123f8");
+        content += QByteArray(81 - content.size(), '\0');
+        QUdpSocket sender;
+        sender.writeDatagram(Bus::buildDatagram(gatewayAddress.toString(), uchar(gatewaySubnet), uchar(gatewayDevice),
+                                                0x2025, uchar(gatewaySubnet), 255, content),
+                             QHostAddress::LocalHost, TestEnv::busPort());
+        if (report == "renumber")
+            QTRY_COMPARE(opened->numberEdit->text(), shown);
+        else if (report == "comment")
+            QTRY_COMPARE(opened->commentEdit->text(), shown);
+        else
+            QTRY_COMPARE(static_cast<KezLightDimmerDlg *>(opened.get())->controlPanel->levelLabel->text(), shown);
+        // The user's edit stays as typed.
+        QCOMPARE(edit == "comment" ? opened->commentEdit->text() : opened->numberEdit->text(),
+                 edit == "comment" ? QStringLiteral("Desk") : QStringLiteral("9"));
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        opened->pushButtonOk_clicked();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>{sent});
+        zigbeeGatewayLists().lighting.clear(owner);
+        zigbeeGatewayLists().curtain.clear(owner);
+        zigbeeGatewayLists().environment.clear(owner);
     }
 
     // Curtain sends by kind: what each stores.

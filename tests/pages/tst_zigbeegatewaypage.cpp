@@ -36,6 +36,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QUdpSocket>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cstring>
@@ -384,6 +385,18 @@ private slots:
         QCOMPARE(windowOpenedFromRow(*page, checked, 2, said), QString());
         QCOMPARE(said, QStringList{DevicePage::notReadYet});
         QCOMPARE(sim->requests(), QList<QByteArray>());
+        // Nor a button beside the list: Channel Linking and the colour
+        // clearing take no input; the read stays at hand.
+        QStringList held;
+        for (QPushButton *button : page->findChildren<QPushButton *>()) {
+            if (!button->isEnabled())
+                held << button->text();
+            else if (button->text() == QLatin1String("Read Status From Converter"))
+                held << QStringLiteral("read at hand");
+        }
+        for (const char *text : {"Channel Linking", "Clear New Devices Color", "Clear Changing Devices Color",
+                                 "read at hand"})
+            QVERIFY2(held.contains(QLatin1String(text)), text);
     }
 
     // Reports of the gateway: a new device is a green row and a count; the same

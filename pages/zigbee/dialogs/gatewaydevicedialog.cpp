@@ -7,6 +7,7 @@
 #include "textcut.h"
 #include "threadwidgets.h"
 #include "zigbeeprojectrows.h"
+#include "zigbeereply.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,6 +78,13 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     holdDuringSave({commentEdit, numberEdit});
     connect(this, &MyDialog::jobFinished, this, &GatewayDeviceDialog::releaseEdits);
+    // The opener applies its gateway's reports to its lists; once it has,
+    // the dialog takes what they changed of its device.
+    takeDatagrams([this](const QByteArray &data, const QHostAddress &address, ushort) {
+        ZigbeeReply reply;
+        if (ZigbeeReply::take(data, address, subnetId, deviceId, reply) && reply.isReport())
+            QMetaObject::invokeMethod(this, &GatewayDeviceDialog::takeReported, Qt::QueuedConnection);
+    });
 }
 
 GatewayDeviceDialog::~GatewayDeviceDialog() = default;
@@ -114,6 +122,35 @@ void GatewayDeviceDialog::loadDeviceRecord()
     commentHeld.read(recordCommentBytes());
     numberHeld.read(QByteArray(1, char(number)));
     listedAtRecord = listedNumber();
+    listedCommentAtRecord = listedCommentBytes();
+}
+
+void GatewayDeviceDialog::takeReported()
+{
+    // A job's own bookkeeping of the record runs; the next Save takes it.
+    if (isThreadRunning())
+        return;
+    const quint8 listed = listedNumber();
+    if (listed != listedAtRecord) {
+        // The device holds that number now, and its project rows stand under it.
+        listedAtRecord = listed;
+        recordNumberRef() = listed;
+        noteNumberInList(listed);
+        if (!numberHeld.isTouched()) {
+            numberEdit->setText(listed == noNumber ? QString() : QString::number(listed));
+            numberHeld.read(QByteArray(1, char(listed)));
+        }
+    }
+    const QByteArray comment = listedCommentBytes();
+    if (comment != listedCommentAtRecord) {
+        listedCommentAtRecord = comment;
+        storeSentComment(comment, listedCommentText());
+        if (!commentHeld.isTouched()) {
+            commentEdit->setText(recordCommentText());
+            commentHeld.read(recordCommentBytes());
+        }
+    }
+    takeReportedState();
 }
 
 quint8 GatewayDeviceDialog::numberNow()
@@ -203,6 +240,8 @@ void GatewayDeviceDialog::pushButtonOk_clicked()
 
 bool GatewayDeviceDialog::startSave(int kind)
 {
+    // Nothing the device changed since goes back as the dialog opened with it.
+    takeReported();
     if (!recordHandedOver())
         return false;
     if (!isNumberFree()) {
@@ -376,6 +415,7 @@ void GatewayDeviceDialog::runSave()
     storeSentComment(pending.comment, pending.commentText);
     recordNumberRef() = pending.number;
     listedAtRecord = listedNumber();
+    listedCommentAtRecord = listedCommentBytes();
     noteNumberInList(pending.number);
     if (pending.identityEdited) {
         const PendingSave sent = pending;

@@ -218,6 +218,17 @@ protected:
     // The number the opener's list holds for the device (a report may have
     // changed it); the record's own where the list does not hold it.
     virtual quint8 listedNumber() { return recordNumberRef(); }
+    // The comment the opener's list holds for the device (a report may have
+    // changed it), as the record's bytes; the record's own where the list
+    // does not hold it.
+    virtual QByteArray listedCommentBytes() { return recordCommentBytes(); }
+    virtual QString listedCommentText() { return recordCommentText(); }
+    // GUI thread, no job running: what a report changed of the device since
+    // the load or the last save reached the record, and the editors the user
+    // left untouched show it (the number, the comment; members their own).
+    void takeReported();
+    // The member's part of takeReported: its own values of the listed record.
+    virtual void takeReportedState() {}
     virtual QString recordCommentText() = 0;
     // The record's comment as it went out, commentWidth bytes.
     virtual QByteArray recordCommentBytes() = 0;
@@ -367,6 +378,7 @@ private:
     // saved: the list is copied back only as the dialog closes, so a change
     // of it since is a report's.
     quint8 listedAtRecord = noNumber;
+    QByteArray listedCommentAtRecord;
     void holdEdits();
     void releaseEdits();
     // GUI thread, after the device took a save of the edits.
@@ -411,6 +423,19 @@ protected:
         return listedDeviceNumber(this->record, this->recordLists());
     }
     QString recordCommentText() override { return commentTextOf(this->record); }
+    QByteArray listedCommentBytes() override
+    {
+        QByteArray bytes = recordCommentBytes();
+        visitListed(this->record, this->recordLists(),
+                    [&](const R &listed) { bytes = commentBytesOf(listed, this->spec.save.commentWidth); });
+        return bytes;
+    }
+    QString listedCommentText() override
+    {
+        QString text = recordCommentText();
+        visitListed(this->record, this->recordLists(), [&text](const R &listed) { text = commentTextOf(listed); });
+        return text;
+    }
     QByteArray recordCommentBytes() override { return commentBytesOf(this->record, this->spec.save.commentWidth); }
     void storeSentComment(const QByteArray &bytes, const QString &text) override
     {

@@ -1,5 +1,7 @@
 #include "gatewaylightdialogs.h"
 
+#include "usermark.h"
+
 #include "bytelist.h"
 #include "projectids.h"
 #include "projectrows.h"
@@ -197,8 +199,25 @@ void GatewayLightDialog::loadDeviceRecord()
     room.load(subnetId, deviceId, recordNumberRef());
     const LightValues values = recordLight();
     controlPanel->load(values.on, values.level, values.hue, values.saturation, values.kelvin);
+    listedLightAtRecord = listedLight();
     powerOnGroup->setVisible(powerOnSupported());
     refresh();
+}
+
+void GatewayLightDialog::takeReportedState()
+{
+    const LightValues listed = listedLight();
+    if (listed == listedLightAtRecord)
+        return;
+    // The light is as reported: the record follows, and a panel the user
+    // left alone shows it (a control or Save then sends it as it stands).
+    listedLightAtRecord = listed;
+    storeLight(listed);
+    controlPanel->setConfirmedOn(listed.on);
+    if (!UserMark::isMarked(controlPanel)) {
+        const LightValues values = recordLight();
+        controlPanel->load(values.on, values.level, values.hue, values.saturation, values.kelvin);
+    }
 }
 
 void GatewayLightDialog::refresh()

@@ -100,7 +100,11 @@ protected:
     GatewayLightDialog(Load load, QWidget *parent);
 
     virtual LightValues recordLight() = 0;
+    // The values the opener's list holds for the light (a report may have
+    // changed them); the record's where the list does not hold it.
+    virtual LightValues listedLight() = 0;
     virtual void storeLight(const LightValues &values) = 0;
+    void takeReportedState() override;
 
     bool acceptSave(int kind) override;
     QString projectRefusal(const PendingSave &sent) override;
@@ -126,6 +130,8 @@ private:
     HeldValue powerOnHeld;
     quint64 pendingPowerOnSerial = 0;
     LightValues pendingLight;
+    // What the list held for the light when the record was loaded.
+    LightValues listedLightAtRecord;
     // The radios show it: no input before a good read, and nothing is
     // written over a value that was never read.
     DialogRead powerOnRead;
@@ -140,6 +146,12 @@ protected:
     {
     }
     LightValues recordLight() override { return lightValuesOf(this->record); }
+    LightValues listedLight() override
+    {
+        LightValues values = recordLight();
+        visitListed(this->record, this->recordLists(), [&values](const R &listed) { values = lightValuesOf(listed); });
+        return values;
+    }
     void storeLight(const LightValues &values) override
     {
         storeLightValues(this->record, values, this->controlPanel->kind());

@@ -72,7 +72,16 @@ LightControlPanel::LightControlPanel(Kind kind, QWidget *parent)
     levelLabel = contrastLabel(this);
     levelLabel->setText(QStringLiteral("0%"));
     levelReadout = new SliderReadout(levelSlider, levelLabel, [](int value) { return QStringLiteral("%1%").arg(value); });
+    // The level's mark is the panel's: what the slider, the lamp or a colour
+    // set is the user's.
+    levelHeld.bind(this);
     connect(levelSlider, &QSlider::valueChanged, this, &LightControlPanel::valueChanged);
+    // A key or a wheel turn at the slider's end over a level held past it
+    // moves nothing, but the level going out is now the slider's.
+    UserMark::afterAction(levelSlider, this, [this] {
+        if (loaded && UserMark::isMarkedFor(levelSlider))
+            levelTouched(levelSlider->value());
+    });
     grid->addWidget(lamp, 0, 0, kind == Kind::Temperature ? 2 : 1, 1);
     grid->addWidget(levelSlider, 0, 1);
     grid->addWidget(levelLabel, 0, 2);
@@ -87,6 +96,7 @@ LightControlPanel::LightControlPanel(Kind kind, QWidget *parent)
         kelvinSlider = percentSlider(this);
         kelvinLabel = contrastLabel(this);
         connect(kelvinSlider, &QSlider::valueChanged, this, &LightControlPanel::valueChanged);
+        UserMark::watch(kelvinSlider, this);
         grid->addWidget(kelvinSlider, 1, 1);
         grid->addWidget(kelvinLabel, 1, 2);
     }
@@ -96,7 +106,8 @@ int LightControlPanel::level() const
 {
     if (!levelSlider)
         return onFlag ? 100 : 0;
-    return levelSlider->value();
+    // Untouched, the level goes as read, also one past the slider's end.
+    return uchar(levelHeld.outByte(char(levelSlider->value())));
 }
 
 void LightControlPanel::load(bool on, int level, int hue, int saturation, float kelvin)
@@ -109,7 +120,8 @@ void LightControlPanel::load(bool on, int level, int hue, int saturation, float 
     if (levelSlider) {
         // A level past 100 is said as it came until the slider is touched.
         levelReadout->showRead(level);
-        lastLevel = levelSlider->value();
+        levelHeld.read(QByteArray(1, char(level)));
+        lastLevel = qBound(0, level, 100);
     }
     if (kelvinSlider) {
         kelvinValue = qBound(float(warmestKelvin), kelvin, float(coolestKelvin));
@@ -127,7 +139,7 @@ QColor LightControlPanel::swatchColour() const
     uchar r = 0;
     uchar g = 0;
     uchar b = 0;
-    hsl240ToRgb(float(hueValue), float(saturationValue), float(level()) * 120 / 100, r, g, b);
+    hsl240ToRgb(float(hueValue), float(saturationValue), float(qMin(level(), 100)) * 120 / 100, r, g, b);
     return QColor(r, g, b);
 }
 
@@ -153,18 +165,27 @@ void LightControlPanel::valueChanged(int value)
     if (!loaded)
         return;
     if (sender() == levelSlider) {
-        onFlag = value > 0;
-        lastLevel = value;
-        levelLabel->setText(QStringLiteral("%1%").arg(value));
-        showLamp();
-        if (swatch)
-            paintSwatch(swatchColour());
+        levelTouched(value);
+        return;
     } else if (sender() == kelvinSlider) {
         kelvinValue = float(value * (coolestKelvin - warmestKelvin) / 100 + warmestKelvin);
         kelvinLabel->setText(QStringLiteral("%1(Kelvin)").arg(int(kelvinValue)));
     } else {
         return;
     }
+    delay.start(delayMs);
+}
+
+void LightControlPanel::levelTouched(int value)
+{
+    // A move while loaded is the user's: it is sent.
+    UserMark::mark(this);
+    onFlag = value > 0;
+    lastLevel = value;
+    levelLabel->setText(QStringLiteral("%1%").arg(value));
+    showLamp();
+    if (swatch)
+        paintSwatch(swatchColour());
     delay.start(delayMs);
 }
 

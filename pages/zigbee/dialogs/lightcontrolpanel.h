@@ -1,5 +1,7 @@
 #pragma once
 
+#include "heldvalue.h"
+
 #include <QColor>
 #include <QGroupBox>
 #include <QTimer>
@@ -82,6 +84,8 @@ private:
     void toggleLamp();
     void colourChosen();
     void switchTo(bool on);
+    // The user set the level the slider holds: shown and, a second later, sent.
+    void levelTouched(int value);
 
     Kind panelKind;
     Toggle lampToggle = Toggle::AgainstConfirmed;
@@ -93,4 +97,6 @@ private:
     int saturationValue = 0;
     float kelvinValue = warmestKelvin;
     QTimer delay;
+    // The level as read and the user's mark on the slider.
+    HeldValue levelHeld;
 };

@@ -2023,7 +2023,8 @@ void Runner::reportRenumbered()
             press(shown.get(), one, &said);
             break;
         }
-        standsUnder(number.from, number.to, QStringLiteral("after the Save"));
+        // The number the device took stays: an untouched number goes as it is now.
+        standsUnder(number.to, number.from, QStringLiteral("after the Save"));
     }
     heard();
     const bool checked = checks(page, QStringLiteral("P6 project rows"), number.group);

@@ -999,8 +999,8 @@ struct Row
     // report's record holds the thing's number; the page reads it as from,
     // then the device holds to there and sends that report, and the row
     // moves to to as the page takes it. Where saved, the Save of group then
-    // follows with its own edit, the number untouched: it sends from again,
-    // and the row comes back to from. seed: the thing's row under from, put
+    // follows with its own edit, the number untouched: it sends to, the
+    // number the device took, and the row stays under to. seed: the thing's row under from, put
     // there as the app editor leaves it before the page reads (none: the
     // row's own seed).
     struct Renumber

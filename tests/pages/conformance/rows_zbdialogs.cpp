@@ -440,7 +440,7 @@ namespace {
 
 // The converter's detail report of record NO number (read `read`'s record
 // after [0x7B, number, 0xF8]) gives the device number 5 in place of the 1
-// the page read; the dialog's Save then sends 1 again. The device's rows
+// the page read; the dialog's Save then sends the 5 it took. The device's rows
 // under 1 are the app editor's: its room row and its homepage tile, and
 // the mood steps that name them.
 Row::Renumber renumberedByReport(const QString &table, const QString &column, int number, int read,
