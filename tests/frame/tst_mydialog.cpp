@@ -63,6 +63,12 @@ public:
             ++runs;
             report(QStringLiteral("Done"), InfoSuccess);
         });
+        // Job 8 asks the silent device once, briefly.
+        addJob(8, [this] {
+            ++runs;
+            if (!busSocket.sendAndWait(11, 0x1234, 1, 2, nullptr, 0, 0, 1, 200, -1))
+                report(QStringLiteral("Wait (Time Out)!"));
+        });
         // Job 7 saves one record; the device answers it when the test lets it.
         addJob(7, [this] {
             ++runs;
@@ -739,6 +745,25 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QVERIFY(!page.isThreadRunning());
         QCOMPARE(int(page.runs), 1);
+    }
+
+    // Reply waits held for the job that runs (as a test holds a read while
+    // it works the page) hold that job alone: a job started meanwhile (a
+    // Save the hands pressed) ends by its time-out.
+    void aJobBegunDuringAHoldKeepsItsTimeOut()
+    {
+        WaitingPage held;
+        WaitingPage other;
+        QSignalSpy said(&other, &MyDialog::signalsMessage);
+        QVERIFY(held.startJob(5));
+        QTRY_COMPARE(device->requestCount(0x1234), 1);
+        BroadcastSocket::holdReplyDeadlines(true);
+        QVERIFY(other.startJob(8));
+        const bool ended = waitIdle(&other);
+        BroadcastSocket::holdReplyDeadlines(false);
+        QVERIFY(ended);
+        QCOMPARE(PageFixture::messages(said), QStringList{"Wait (Time Out)!"});
+        device->clearRequests();
     }
 
     void destroyingAPageJoinsItsJob()
