@@ -4,6 +4,7 @@
 #include "broadcastsocket.h"
 #include "globals.h"
 #include "multilistctrl.h"
+#include "ownergoes.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "tabledialogframe.h"
@@ -699,15 +700,8 @@ private slots:
         bool ranAtDestruction = false;
         bool gone = false;
         device->holdOperation(0xE00A);
-        // What takes the dialog away, once its first write waits.
-        const auto takeAway = [&] {
-            if (quits)
-                QCoreApplication::exit(0);
-            else
-                window->deleteLater();
-        };
         QPointer<GoingTable> shown;
-        QTimer::singleShot(0, [&] {
+        const auto open = [&] {
             if (!modal) {
                 shown = new GoingTable(ranAtDestruction, window);
                 QObject::connect(shown, &QObject::destroyed, [&gone] { gone = true; });
@@ -721,26 +715,13 @@ private slots:
                 UserPrompt::exec(dialog);
             }
             gone = true;
-            // The opener's slot has returned: the test's loop may end.
-            if (!quits)
-                QCoreApplication::exit(0);
-        });
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (device->heldCount() != 1)
-                return;
-            poll.stop();
-            takeAway();
-        });
-        poll.start(2);
-        if (modal || quits) {
-            QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
-            QCOMPARE(QCoreApplication::exec(), 0);
-        } else {
-            // The program's loop goes on: the window deleted under a dialog
-            // shown on its own waits for its save.
-            QTRY_VERIFY(!poll.isActive());
-            QTest::qWait(100);
+            OwnerGoes::openerReturned(quits);
+        };
+        // Taken away once its first write waits.
+        QVERIFY(OwnerGoes::run(open, [this] { return device->heldCount() == 1; }, window, modal, quits));
+        if (!modal && !quits) {
+            // The window deleted under a dialog shown on its own waits for
+            // its save.
             QVERIFY(shown);
             QVERIFY(window);
             QVERIFY(shown->isThreadRunning());

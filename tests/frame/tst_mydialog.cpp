@@ -7,6 +7,7 @@
 #include "globals.h"
 #include "multilistctrl.h"
 #include "mymainwindow.h"
+#include "ownergoes.h"
 #include "pagefixture.h"
 #include "pickwatcher.h"
 #include "qtmaterialsnackbar.h"
@@ -848,7 +849,7 @@ private slots:
         const auto start = [saves](GoingPage &page) { QVERIFY(page.startJob(saves ? 7 : 5)); };
         QPointer<GoingPage> shown;
         QPointer<GoingWindow> ownWindow;
-        QTimer::singleShot(0, [&] {
+        const auto open = [&] {
             if (!window) {
                 ownWindow = new GoingWindow(ranAtDestruction);
                 QObject::connect(ownWindow, &QObject::destroyed, [&gone] { gone = true; });
@@ -870,28 +871,12 @@ private slots:
                 UserPrompt::exec(page);
             }
             gone = true;
-            // The opener's slot has returned: the test's loop may end.
-            if (!quits)
-                QCoreApplication::exit(0);
-        });
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (saves ? device->heldCount() != 1 : device->requestCount(0x1234) != 1)
-                return;
-            poll.stop();
-            if (quits)
-                QCoreApplication::exit(0);
-            else
-                window->deleteLater();
-        });
-        poll.start(2);
-        if (modal || quits) {
-            QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
-            QCOMPARE(QCoreApplication::exec(), 0);
-        } else {
-            QTRY_VERIFY(!poll.isActive());
-            QTest::qWait(50);
-        }
+            OwnerGoes::openerReturned(quits);
+        };
+        const auto ready = [this, saves] {
+            return saves ? device->heldCount() == 1 : device->requestCount(0x1234) == 1;
+        };
+        QVERIFY(OwnerGoes::run(open, ready, window, modal, quits));
         if (!modal && !quits && saves) {
             // The save ends whole; the window goes after it.
             QVERIFY(shown);
