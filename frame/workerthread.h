@@ -61,7 +61,7 @@ bool endJobsWithin(QObject *going, bool holdSaves);
 // Deferred deletions (deleteLater, a close with Qt::WA_DeleteOnClose) of an
 // owner of a job, or of a window or page around one, wait for a save the
 // user pressed and end any other job first; the program's quit ends every
-// job before its windows go. Set up once, by the first owner made.
+// job before its windows go. Set up once, as the first job starts.
 void watchDeletions();
 
 } // namespace JobLifecycle
