@@ -14,6 +14,7 @@
 #include <QUdpSocket>
 #include <QtDebug>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 
@@ -650,12 +651,21 @@ bool BroadcastSocket::endReplyWait(int wait)
 }
 
 namespace {
-QAtomicInt replyDeadlinesHeld;
+// The job whose reply waits are held (0: none). A job begun later, one the
+// hands started during the hold (a Save they pressed), keeps its own
+// time-outs: it ends by its replies or by them.
+std::atomic<quint64> replyDeadlinesHeld{0};
+
+bool deadlinesHeld()
+{
+    const quint64 held = replyDeadlinesHeld;
+    return held != 0 && held == Bus::jobNumber();
+}
 }
 
 void BroadcastSocket::holdReplyDeadlines(bool hold)
 {
-    replyDeadlinesHeld.storeRelease(hold ? 1 : 0);
+    replyDeadlinesHeld = hold ? Bus::jobNumber() : 0;
 }
 
 bool BroadcastSocket::waitReply(int timeoutMs, int checkFlags)
@@ -673,7 +683,7 @@ bool BroadcastSocket::waitReply(int timeoutMs, int checkFlags)
         }
         if (ended)
             return false;
-        if (replyDeadlinesHeld.loadAcquire() != 0) {
+        if (deadlinesHeld()) {
             deadline = QDeadlineTimer(qMax(0, timeoutMs), Qt::PreciseTimer);
             ended = !waitForReply(20);
             continue;

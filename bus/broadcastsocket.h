@@ -107,8 +107,10 @@ public:
     int replyWaitRunning() const;
     bool endReplyWait(int wait);
     // For tests that hold a request unanswered while they work the page: no
-    // reply wait runs out while held, and each wait's time starts again
-    // once let go, so how long the test took is not the page's time-out.
+    // reply wait of the job running as the hold begins runs out while held,
+    // and each wait's time starts again once let go, so how long the test
+    // took is not the page's time-out. A job begun during the hold keeps its
+    // own time-outs.
     static void holdReplyDeadlines(bool hold);
 
     // The reply a job took: exactly the bytes that arrived, zeros after them.

@@ -687,6 +687,7 @@ QVector<OperationKindEntry> &testLines()
 }
 
 std::atomic<bool> wrote{false};
+std::atomic<quint64> jobsBegun{0};
 // The kind the sender declares for the packet it sends now, on this thread.
 thread_local Kind declared = Kind::Undeclared;
 
@@ -822,6 +823,12 @@ Kind packetKind(const uchar *packet, qint64 length, int markerAt)
 void beginJob()
 {
     wrote = false;
+    ++jobsBegun;
+}
+
+quint64 jobNumber()
+{
+    return jobsBegun;
 }
 
 bool jobWrote()

@@ -70,6 +70,8 @@ Kind rawFrameKind(const uchar *frame, qint64 length);
 // reads them once the job is joined (or while it runs, to see it writing).
 void beginJob();
 bool jobWrote();
+// Counts the jobs begun: the number of the job begun last (any thread).
+quint64 jobNumber();
 
 // For the senders of the bus layer: whether a send of kind may leave; a
 // write sent on the job thread marks the job. An undeclared kind is refused

@@ -6,12 +6,15 @@
 #include "operationkinds.h"
 #include "serialport.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 // What the worker runs now; the flags are guarded by the thread's start and join.
@@ -104,6 +107,7 @@ void launchNextWaiting()
 
 bool start(QObject *target, int kind, bool &running)
 {
+    watchDeletions();
     if (running)
         return false;
     running = true;
@@ -161,6 +165,98 @@ bool writing(const bool &running)
 bool onWorker(const bool &running)
 {
     return running && current.running == &running;
+}
+
+namespace {
+
+bool inside(const QObject *object, const QObject *outer)
+{
+    for (; object; object = object->parent()) {
+        if (object == outer)
+            return true;
+    }
+    return false;
+}
+
+// Deletes going once the save of page has ended; once only.
+void deleteAfterJob(MyDialog *page, QObject *going)
+{
+    auto once = std::make_shared<QMetaObject::Connection>();
+    QPointer<QObject> again(going);
+    *once = QObject::connect(
+        page, &MyDialog::jobFinished, going,
+        [once, again] {
+            QObject::disconnect(*once);
+            if (again)
+                again->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
+
+class DeletionWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Only objects of the GUI thread come here: the jobs' owners.
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        return endJobsWithin(watched, true);
+    }
+};
+
+} // namespace
+
+bool endJobsWithin(QObject *going, bool holdSaves)
+{
+    if (!going)
+        return false;
+    // Taken first: ending one job may start another that waited for it.
+    QList<Job> jobs = waiting;
+    if (current.running)
+        jobs.prepend(current);
+    bool held = false;
+    for (const Job &job : qAsConst(jobs)) {
+        QObject *target = job.target.data();
+        if (!target || !inside(target, going))
+            continue;
+        auto *page = qobject_cast<MyDialog *>(target);
+        if (holdSaves && page && page->savesNow()) {
+            deleteAfterJob(page, going);
+            held = true;
+            continue;
+        }
+        QMetaObject::invokeMethod(target, "threadStop", Qt::DirectConnection);
+    }
+    return held;
+}
+
+void watchDeletions()
+{
+    static QPointer<DeletionWatch> watch;
+    if (watch || !qApp)
+        return;
+    watch = new DeletionWatch(qApp);
+    qApp->installEventFilter(watch);
+    // After the last event loop the windows on main's stack go: no job may
+    // outlive the event loop that ran it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, watch, [] {
+        // The jobs waiting their turn first: none of them starts now.
+        while (!waiting.isEmpty()) {
+            const Job next = waiting.takeFirst();
+            if (next.target)
+                QMetaObject::invokeMethod(next.target, "threadStop", Qt::DirectConnection);
+        }
+        if (current.running && current.target)
+            QMetaObject::invokeMethod(current.target, "threadStop", Qt::DirectConnection);
+        if (current.running) {
+            join();
+            current = Job();
+        }
+    });
 }
 
 } // namespace JobLifecycle

@@ -51,4 +51,17 @@ bool writing(const bool &running);
 // worker now (not one still waiting its turn).
 bool onWorker(const bool &running);
 
+// GUI thread: going (a window, a dialog, a page) is about to be deleted.
+// Every job of an owner inside it ends first, through the owner's own
+// threadStop, so that no job runs on into members already destroyed; with
+// holdSaves, a save the user pressed is let end whole instead, and true says
+// the deletion must wait for it (going is deleted again once it has ended).
+bool endJobsWithin(QObject *going, bool holdSaves);
+
+// Deferred deletions (deleteLater, a close with Qt::WA_DeleteOnClose) of an
+// owner of a job, or of a window or page around one, wait for a save the
+// user pressed and end any other job first; the program's quit ends every
+// job before its windows go. Set up once, as the first job starts.
+void watchDeletions();
+
 } // namespace JobLifecycle

@@ -61,8 +61,10 @@ protected:
             return false;
         if (!held.contains(watched))
             held << watched;
-        // Past the dialog's own reject and close, which may ask a question.
-        dialog->QDialog::done(QDialog::Rejected);
+        // Past the dialog's own reject and close, which may ask a question,
+        // but through its done: a dialog ends its job there, before the
+        // exec returns and its opener destroys it.
+        dialog->done(QDialog::Rejected);
         return true;
     }
 
@@ -241,7 +243,15 @@ QColor colour(const QColor &initial, QWidget *parent, const QString &title, QCol
 int exec(QDialog &dialog)
 {
     HeldDeletions hold(dialog);
-    return dialog.exec();
+    QPointer<QDialog> guard(&dialog);
+    const int result = dialog.exec();
+    // Its loop was ended under it (the program quits): the dialog is closed
+    // as any close does, so its job ends before its opener destroys it.
+    if (guard && dialog.isVisible()) {
+        dialog.done(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return result;
 }
 
 } // namespace UserPrompt

@@ -115,12 +115,16 @@ bool DeviceStatus::Assembler::feed(const QByteArray &datagram, const QHostAddres
 
 bool DeviceStatus::parse(const QByteArray &frame, bool withModbus, Reply &reply)
 {
-    if (frame.size() < replyHeader)
+    // The status comes first: a reply refusing the query, or saying there
+    // is nothing to show, may end after it with its check value.
+    if (frame.size() < replyStatus + 1 + 2)
         return false;
     reply = Reply();
-    reply.status = uchar(frame.at(17));
+    reply.status = uchar(frame.at(replyStatus));
     if (reply.status != 0)
         return true;
+    if (frame.size() < replyHeader)
+        return false;
     reply.modbus = frame.at(18) != 0;
     reply.recordTime = QDateTime::fromSecsSinceEpoch(qint64(uint(unsignedAt(frame, 19, 4))), Qt::UTC);
     const int end = frame.size() - 2;

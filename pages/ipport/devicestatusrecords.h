@@ -18,6 +18,7 @@ namespace DeviceStatus {
 constexpr int macBytes = 8;
 constexpr int passwordBytes = 4;
 constexpr int queryBytes = 23;
+constexpr int replyStatus = 17;
 constexpr int replyHeader = 23;
 constexpr int largestReply = 8192;
 

@@ -4,6 +4,7 @@
 #include "broadcastsocket.h"
 #include "globals.h"
 #include "multilistctrl.h"
+#include "ownergoes.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "tabledialogframe.h"
@@ -17,7 +18,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -194,6 +197,27 @@ QStringList writes(const SimDevice *device)
     }
     return out;
 }
+
+// A table dialog that notes, as its own destructor begins, whether its job
+// still ran: the frame's and its own members go from there on.
+class GoingTable : public ModeTable
+{
+public:
+    GoingTable(bool &jobRanAtDestruction, QWidget *window)
+        : ModeTable(ModeTable::EachRow)
+        , ranAtDestruction(jobRanAtDestruction)
+    {
+        setParent(window, Qt::Dialog);
+        srcTable = modes(this, {"1", "2", "3"});
+        load();
+        type(1, QStringLiteral("9"));
+        type(2, QStringLiteral("9"));
+    }
+    ~GoingTable() override { ranAtDestruction = isThreadRunning(); }
+
+private:
+    bool &ranAtDestruction;
+};
 
 } // namespace
 
@@ -651,6 +675,76 @@ private slots:
         QCOMPARE(again.size(), first.size());
         QCOMPARE(again.count(QStringLiteral("Subnet ID:")), 1);
         QVERIFY(again.contains(QStringLiteral("3")));
+    }
+    // A table dialog whose save runs goes only once its job has ended,
+    // whatever takes it away: its window deleted (the modal dialog ends, its
+    // save cut and named; a dialog shown on its own keeps its window until
+    // the save has ended whole), or the program quitting (its last event
+    // loop ends, a modal dialog's with it).
+    void aDialogGoesOnlyOnceItsSaveHasEnded_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("modal, its window deleted") << true << false;
+        QTest::newRow("modal, the program quits") << true << true;
+        QTest::newRow("shown, its window deleted") << false << false;
+        QTest::newRow("shown, the program quits") << false << true;
+    }
+
+    void aDialogGoesOnlyOnceItsSaveHasEnded()
+    {
+        QFETCH(bool, modal);
+        QFETCH(bool, quits);
+        QPointer<QWidget> window = new QWidget;
+        window->show();
+        bool ranAtDestruction = false;
+        bool gone = false;
+        device->holdOperation(0xE00A);
+        QPointer<GoingTable> shown;
+        const auto open = [&] {
+            if (!modal) {
+                shown = new GoingTable(ranAtDestruction, window);
+                QObject::connect(shown, &QObject::destroyed, [&gone] { gone = true; });
+                shown->show();
+                shown->pushButtonOk_clicked();
+                return;
+            }
+            {
+                GoingTable dialog(ranAtDestruction, window);
+                QTimer::singleShot(0, &dialog, [&dialog] { dialog.pushButtonOk_clicked(); });
+                UserPrompt::exec(dialog);
+            }
+            gone = true;
+            OwnerGoes::openerReturned(quits);
+        };
+        // Taken away once its first write waits.
+        QVERIFY(OwnerGoes::run(open, [this] { return device->heldCount() == 1; }, window, modal, quits));
+        if (!modal && !quits) {
+            // The window deleted under a dialog shown on its own waits for
+            // its save.
+            QVERIFY(shown);
+            QVERIFY(window);
+            QVERIFY(shown->isThreadRunning());
+            QSignalSpy said(shown.data(), &MyDialog::signalsMessage);
+            device->setHoldWhen(nullptr);
+            device->releaseHeld();
+            QTRY_VERIFY(gone);
+            QVERIFY(!window);
+            QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+            QCOMPARE(writes(device), (QStringList{"09", "09"}));
+        }
+        if (!modal && quits) {
+            QVERIFY(shown);
+            QVERIFY(!shown->isThreadRunning());
+            delete window.data();
+        }
+        if (modal) {
+            QVERIFY(gone);
+            delete window.data();
+        }
+        QVERIFY(!ranAtDestruction);
+        QVERIFY(!workThread.isRunning());
+        device->dropHeld();
     }
 };
 

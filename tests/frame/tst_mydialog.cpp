@@ -6,11 +6,14 @@
 #include "devicepage.h"
 #include "globals.h"
 #include "multilistctrl.h"
+#include "mymainwindow.h"
+#include "ownergoes.h"
 #include "pagefixture.h"
 #include "pickwatcher.h"
 #include "qtmaterialsnackbar.h"
 #include "simdevice.h"
 #include "testenv.h"
+#include "userprompt.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -31,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -60,6 +64,12 @@ public:
             ++runs;
             report(QStringLiteral("Done"), InfoSuccess);
         });
+        // Job 8 asks the silent device once, briefly.
+        addJob(8, [this] {
+            ++runs;
+            if (!busSocket.sendAndWait(11, 0x1234, 1, 2, nullptr, 0, 0, 1, 200, -1))
+                report(QStringLiteral("Wait (Time Out)!"));
+        });
         // Job 7 saves one record; the device answers it when the test lets it.
         addJob(7, [this] {
             ++runs;
@@ -79,6 +89,34 @@ class DeclaringPage : public WaitingPage
 public:
     using WaitingPage::WaitingPage;
     bool jobSaves(int number) const override { return number == 7 || DevicePage::jobSaves(number); }
+};
+
+// A page, and a window, that note as their own destructor begins whether
+// their job still ran: their members go from there on.
+class GoingPage : public DeclaringPage
+{
+public:
+    GoingPage(bool &jobRanAtDestruction, QWidget *window)
+        : ranAtDestruction(jobRanAtDestruction)
+    {
+        setParent(window, Qt::Dialog);
+    }
+    ~GoingPage() override { ranAtDestruction = isThreadRunning(); }
+
+private:
+    bool &ranAtDestruction;
+};
+
+class GoingWindow : public MyMainWindow
+{
+public:
+    explicit GoingWindow(bool &jobRanAtDestruction) : ranAtDestruction(jobRanAtDestruction) {}
+    ~GoingWindow() override { ranAtDestruction = isThreadRunning(); }
+    // Waits long on the silent device.
+    void run() override { busSocket.sendAndWait(11, 0x1234, 1, 2, nullptr, 0, 0, 1, 300000, -1); }
+
+private:
+    bool &ranAtDestruction;
 };
 
 // A page whose widgets start its job 6 on a pick, each wired by the page
@@ -710,6 +748,25 @@ private slots:
         QCOMPARE(int(page.runs), 1);
     }
 
+    // Reply waits held for the job that runs (as a test holds a read while
+    // it works the page) hold that job alone: a job started meanwhile (a
+    // Save the hands pressed) ends by its time-out.
+    void aJobBegunDuringAHoldKeepsItsTimeOut()
+    {
+        WaitingPage held;
+        WaitingPage other;
+        QSignalSpy said(&other, &MyDialog::signalsMessage);
+        QVERIFY(held.startJob(5));
+        QTRY_COMPARE(device->requestCount(0x1234), 1);
+        BroadcastSocket::holdReplyDeadlines(true);
+        QVERIFY(other.startJob(8));
+        const bool ended = waitIdle(&other);
+        BroadcastSocket::holdReplyDeadlines(false);
+        QVERIFY(ended);
+        QCOMPARE(PageFixture::messages(said), QStringList{"Wait (Time Out)!"});
+        device->clearRequests();
+    }
+
     void destroyingAPageJoinsItsJob()
     {
         auto *page = new WaitingPage;
@@ -750,6 +807,100 @@ private slots:
         QTRY_VERIFY(!page.isVisible());
         QVERIFY(!page.isThreadRunning());
         QVERIFY(!workThread.isRunning());
+        device->clearRequests();
+    }
+
+    // A page whose job runs goes only once that job has ended, whatever takes
+    // it away: its window deleted (a modal page ends, its job cut; a page
+    // shown on its own keeps its window until a save has ended whole, a read
+    // ends at once) or the program quitting (its last event loop ends, a
+    // modal page's with it). A window's job likewise.
+    void aJobsOwnerGoesOnlyOnceTheJobHasEnded_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("saves");
+        QTest::addColumn<bool>("quits");
+        for (const bool saves : {true, false}) {
+            for (const char *owner : {"modal", "shown"}) {
+                for (const bool quits : {false, true}) {
+                    QTest::addRow("%s page, %s, %s", owner, saves ? "a save" : "a read",
+                                  quits ? "the program quits" : "its window deleted")
+                        << QString::fromLatin1(owner) << saves << quits;
+                }
+            }
+        }
+        QTest::newRow("window, its job, deleted") << "window" << false << false;
+        QTest::newRow("window, its job, the program quits") << "window" << false << true;
+    }
+
+    void aJobsOwnerGoesOnlyOnceTheJobHasEnded()
+    {
+        QFETCH(QString, owner);
+        QFETCH(bool, saves);
+        QFETCH(bool, quits);
+        const bool modal = owner == QLatin1String("modal");
+        QPointer<QWidget> window = owner == QLatin1String("window") ? nullptr : new QWidget;
+        if (window)
+            window->show();
+        bool ranAtDestruction = false;
+        bool gone = false;
+        device->setReply(0x3456, QByteArray(1, char(0xF8)));
+        device->holdOperation(0x3456);
+        const auto start = [saves](GoingPage &page) { QVERIFY(page.startJob(saves ? 7 : 5)); };
+        QPointer<GoingPage> shown;
+        QPointer<GoingWindow> ownWindow;
+        const auto open = [&] {
+            if (!window) {
+                ownWindow = new GoingWindow(ranAtDestruction);
+                QObject::connect(ownWindow, &QObject::destroyed, [&gone] { gone = true; });
+                ownWindow->show();
+                ownWindow->startThread();
+                window = ownWindow.data();
+                return;
+            }
+            if (!modal) {
+                shown = new GoingPage(ranAtDestruction, window);
+                QObject::connect(shown, &QObject::destroyed, [&gone] { gone = true; });
+                shown->show();
+                start(*shown);
+                return;
+            }
+            {
+                GoingPage page(ranAtDestruction, window);
+                QTimer::singleShot(0, &page, [&page, start] { start(page); });
+                UserPrompt::exec(page);
+            }
+            gone = true;
+            OwnerGoes::openerReturned(quits);
+        };
+        const auto ready = [this, saves] {
+            return saves ? device->heldCount() == 1 : device->requestCount(0x1234) == 1;
+        };
+        QVERIFY(OwnerGoes::run(open, ready, window, modal, quits));
+        if (!modal && !quits && saves) {
+            // The save ends whole; the window goes after it.
+            QVERIFY(shown);
+            QVERIFY(window);
+            QVERIFY(shown->isThreadRunning());
+            QSignalSpy said(shown.data(), &MyDialog::signalsMessage);
+            device->setHoldWhen(nullptr);
+            device->releaseHeld();
+            QTRY_VERIFY(gone);
+            QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        }
+        if (!modal && !quits)
+            QTRY_VERIFY(gone);
+        if (quits && shown)
+            QVERIFY(!shown->isThreadRunning());
+        if (quits && ownWindow)
+            QVERIFY(!ownWindow->isThreadRunning());
+        if (modal)
+            QVERIFY(gone);
+        delete window.data();
+        QVERIFY(!ranAtDestruction);
+        QVERIFY(!workThread.isRunning());
+        device->setHoldWhen(nullptr);
+        device->dropHeld();
         device->clearRequests();
     }
 

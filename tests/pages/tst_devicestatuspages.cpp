@@ -190,6 +190,43 @@ private slots:
         QCOMPARE(page.table(DeviceStatus::Lights)->rowCount(), 0);
     }
 
+    // A reply of the header alone (its status, the Modbus flag, the check
+    // value): 1 to 4 say why and stop the read; 5 and above show nothing
+    // and the read goes on to the limits; 0 promises sections it lacks.
+    void headerOnlyReplies_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<bool>("limitsRead");
+        const QByteArray header = hex("cc cc 00 15 00 b7 00 01 02 01 02 03 04 05 06 07 08");
+        const auto frame = [&header](const char *tail) { return header + hex(tail); };
+        QTest::newRow("0") << frame("00 00 94 37") << QStringList{"Failed To Get Device Status!"} << false;
+        QTest::newRow("1") << frame("01 00 a7 06") << QStringList{"MAC Error!"} << false;
+        QTest::newRow("2") << frame("02 00 f2 55") << QStringList{"Device Offline!"} << false;
+        QTest::newRow("3") << frame("03 00 c1 64") << QStringList{"Password Error!"} << false;
+        QTest::newRow("4") << frame("04 00 58 f3") << QStringList{"Firmware Version Too Low!"} << false;
+        QTest::newRow("5") << frame("05 00 6b c2") << QStringList() << true;
+        QTest::newRow("7") << frame("07 00 0d a0") << QStringList() << true;
+        QTest::newRow("255") << frame("ff 00 97 c8") << QStringList() << true;
+    }
+
+    void headerOnlyReplies()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(QStringList, said);
+        QFETCH(bool, limitsRead);
+        answer = {{frame, false}};
+        Probe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 0x80AF));
+        QCOMPARE(messages(spy), said);
+        for (const Section section : {DeviceStatus::Lights, DeviceStatus::AirConditioners, DeviceStatus::FloorHeats,
+                                      DeviceStatus::Zones})
+            QCOMPARE(page.table(section)->rowCount(), 0);
+        QCOMPARE(BusRequests::sent(device, 0x2024, hex("98")).isEmpty(), !limitsRead);
+        QCOMPARE(page.recordLimit.mode[2]->isChecked(), limitsRead);
+    }
+
     // A password whose check fails goes out as zeros.
     void passwordCheck()
     {

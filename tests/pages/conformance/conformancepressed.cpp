@@ -347,10 +347,12 @@ QWidget *boxOf(QWidget *page, const QString &group)
     return group.isEmpty() ? page : Parts::groupNamed(page, group);
 }
 
-// No reply wait of the page runs out while this lives.
+// No reply wait of the job running at hold() runs out while this lives;
+// a job the hands start meanwhile keeps its own time-outs.
 struct ReplyDeadlinesHeld
 {
-    ReplyDeadlinesHeld() { BroadcastSocket::holdReplyDeadlines(true); }
+    ReplyDeadlinesHeld() = default;
+    void hold() { BroadcastSocket::holdReplyDeadlines(true); }
     ~ReplyDeadlinesHeld() { BroadcastSocket::holdReplyDeadlines(false); }
     ReplyDeadlinesHeld(const ReplyDeadlinesHeld &) = delete;
     ReplyDeadlinesHeld &operator=(const ReplyDeadlinesHeld &) = delete;
@@ -520,14 +522,17 @@ void Runner::pressedWhileHeld()
             faults << QStringLiteral("%1 the hands wrote [%2]").arg(when, asText(device->writes()).join(QStringLiteral(", ")));
     };
 
-    // The block read again, its request held unanswered (true once it is).
-    const auto holdingItsRequest = [&] {
+    // The block read again, its request held unanswered (true once it is);
+    // deadlines, when given, hold the waits of that read from its start.
+    const auto holdingItsRequest = [&](ReplyDeadlinesHeld *deadlines) {
         device->forgetHeard();
         device->holdAfterRequests(place);
         if (inJobOne)
             shown->refresh();
         else if (QPushButton *reader = PageFixture::button(shown.get(), block.group, block.button))
             reader->click();
+        if (deadlines)
+            deadlines->hold();
         QElapsedTimer clock;
         clock.start();
         while (PageFixture::jobRuns(shown.get()) && device->heldCount() == 0 && clock.elapsed() < 10000)
@@ -543,8 +548,8 @@ void Runner::pressedWhileHeld()
         // they take under load is no time-out of the page's.
         bool held = false;
         {
-            const ReplyDeadlinesHeld deadlinesHeld;
-            held = holdingItsRequest() && PageFixture::jobRuns(shown.get());
+            ReplyDeadlinesHeld deadlinesHeld;
+            held = holdingItsRequest(&deadlinesHeld) && PageFixture::jobRuns(shown.get());
             if (held)
                 hands(QStringLiteral("while its read waited,"));
         }
@@ -572,7 +577,7 @@ void Runner::pressedWhileHeld()
     } else if (how == Holding::OverSilentRead) {
         QVERIFY(readAll(shown.get(), row));
         device->clear();
-        const bool held = holdingItsRequest();
+        const bool held = holdingItsRequest(nullptr);
         // What was held and what still comes go unanswered: the wait runs out.
         device->dropHeld();
         PageFixture::waitIdle(shown.get());
