@@ -1,5 +1,7 @@
 #include "digitalinputpage.h"
 
+#include "threadwidgetcall.h"
+
 #include "commandlist.h"
 #include "commandtabledialogs.h"
 #include "devicecommon.h"
@@ -388,15 +390,17 @@ bool DigitalInputPage::readInputs()
     }
     // The contact chosen before, while it still exists; else the first.
     const int row = jobRow < 0 || jobRow >= rows ? 0 : jobRow;
+    // Settled, not blocked on: a GUI thread that waits for this job to end
+    // (a close, the program quitting) lets it go on.
     if (rows > 0) {
-        QMetaObject::invokeMethod(this, [this, row] {
+        ThreadWidgetCall::settle(this, [this, row] {
             currentRow = row;
             digitalInputTableWidget->selectRow(row);
             captureInputs(1);
             currentInputLabel->setText(jobNumber);
             currentModeLabel->setText(digitalInputTableWidget->QTableWidget::item(row, 2)->text());
             currentStatusLabel->setText(jobStatus);
-        }, Qt::BlockingQueuedConnection);
+        });
     }
     return whole.keep();
 }
