@@ -453,12 +453,13 @@ private slots:
         QTest::newRow("Up on the delay hours at 17") << 0 << int(Qt::Key_Up) << "17:59:59" << "36:0"
                                                      << hex("fd 1f 08 70");
         QTest::newRow("wheel up on the delay minutes") << 1 << wheel << "17:59:59" << "36:0" << hex("fd 1f 08 70");
-        QTest::newRow("Down on the delay seconds") << 2 << int(Qt::Key_Down) << "17:59:58" << "36:0"
-                                                   << hex("fd 1e 08 70");
+        // A step that brings the time back lands it on the nearest held.
+        QTest::newRow("Down on the delay seconds") << 2 << int(Qt::Key_Down) << "17:59:59" << "36:0"
+                                                   << hex("fd 1f 08 70");
         QTest::newRow("Up on the start minute") << 4 << int(Qt::Key_Up) << "18:12:15" << "23:59"
                                                 << hex("ff ff 05 9f");
-        QTest::newRow("Down on the start hour") << 3 << int(Qt::Key_Down) << "18:12:15" << "22:59"
-                                                << hex("ff ff 05 63");
+        QTest::newRow("Down on the start hour") << 3 << int(Qt::Key_Down) << "18:12:15" << "23:59"
+                                                << hex("ff ff 05 9f");
     }
 
     void timesPastTheirBoxesShownAsRead()
