@@ -1,5 +1,6 @@
 #include "easycommandtimectrl.h"
 
+#include "spintime.h"
 #include "timectrl.h"
 
 #include <QHBoxLayout>
@@ -27,6 +28,20 @@ EasyCommandTimeCtrl::EasyCommandTimeCtrl(QWidget *parent)
         box->setValue(0);
         // A step of one field is a change of the whole time.
         connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &EasyCommandTimeCtrl::touched);
+    }
+    // A step of either field while the time shows beyond them lands it on
+    // the nearest time they hold (60:00 on 59:59), both fields at once.
+    for (TimeField *field : {minutesField, secondsField}) {
+        field->setLanding([this] {
+            const QVector<int> shown{minutesField->shownNumber(), secondsField->shownNumber()};
+            if (shown.at(0) == spinBoxMinutes->value() && shown.at(1) == spinBoxSeconds->value())
+                return false;
+            const QVector<int> held = SpinTime::nearestHeld(shown, {spinBoxMinutes->minimum(), spinBoxSeconds->minimum()},
+                                                            {spinBoxMinutes->maximum(), spinBoxSeconds->maximum()});
+            setValue(held.at(0), held.at(1));
+            touched();
+            return true;
+        });
     }
     row->addWidget(spinBoxMinutes);
     row->addWidget(new QLabel(tr("(Minutes)")));

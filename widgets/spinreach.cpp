@@ -96,8 +96,15 @@ protected:
         const bool key = type == QEvent::KeyPress && keyChangesValue(static_cast<QKeyEvent *>(event));
         const bool touch = key || type == QEvent::Wheel
                            || (!onText && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick));
-        if (touch)
+        if (touch) {
             this->touch();
+            // The step that brought a spin box's number back lands it on
+            // the nearest the box holds, no further.
+            if (stepsValue(event) && qobject_cast<QSpinBox *>(editor.data())) {
+                event->accept();
+                return true;
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 

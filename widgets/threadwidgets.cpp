@@ -12,6 +12,21 @@ namespace {
 constexpr bool settle = true;
 }
 
+bool stepsValue(const QEvent *event)
+{
+    if (event->type() == QEvent::Wheel)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<const QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
 bool keyChangesValue(const QKeyEvent *key)
 {
     switch (key->key()) {
@@ -263,6 +278,11 @@ bool ThreadSpinBox::event(QEvent *event)
         // at the end): told as a change while the hand is on the box.
         if (ended)
             emit valueChanged(value());
+        // A step that ended it landed the time on the nearest held.
+        if (ended && stepsValue(event)) {
+            event->accept();
+            return true;
+        }
     }
     return QSpinBox::event(event);
 }

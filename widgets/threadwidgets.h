@@ -26,6 +26,10 @@ class QKeyEvent;
 // Backspace, Return, a paste or a cut. Keys that only move the cursor or
 // the focus (Left, Home, End, Tab), a modifier alone and a copy change nothing.
 bool keyChangesValue(const QKeyEvent *key);
+// Whether an event steps a number or time editor (Up, Down, PageUp,
+// PageDown, a wheel turn): one that brings a value shown past the editor's
+// reach back lands it on the nearest the editor holds, and steps no further.
+bool stepsValue(const QEvent *event);
 
 // The widgets a job may change. Each shadows the setters jobs call; called on
 // the GUI thread they are the widget's own, called from a job they are handed

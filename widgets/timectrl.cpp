@@ -94,8 +94,15 @@ QAbstractSpinBox::StepEnabled TimeField::stepEnabled() const
     return beyond ? StepUpEnabled | StepDownEnabled : QSpinBox::stepEnabled();
 }
 
+void TimeField::setLanding(std::function<bool()> land)
+{
+    landing = std::move(land);
+}
+
 void TimeField::stepBy(int steps)
 {
+    if (landing && landing())
+        return;
     if (!beyond) {
         QSpinBox::stepBy(steps);
         return;

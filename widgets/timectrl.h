@@ -23,6 +23,11 @@ public:
     void showValue();
     // The number the field shows.
     int shownNumber() const;
+    // Asked before each step: true when land took the step's place (the
+    // fields of one time, one shown beyond its range, brought to the
+    // nearest time they hold); without it a step from a number shown
+    // beyond the range goes to the range's end.
+    void setLanding(std::function<bool()> land);
 
 protected:
     QString textFromValue(int value) const override;
@@ -31,6 +36,7 @@ protected:
 
 private:
     std::function<void()> touched;
+    std::function<bool()> landing;
     int read = 0;
     bool beyond = false;
 };

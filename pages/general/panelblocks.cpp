@@ -3,6 +3,7 @@
 #include "fieldeditor.h"
 #include "paneloperations.h"
 #include "sliderreadout.h"
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 
@@ -298,12 +300,18 @@ void nameBrightness(Block &fullLuminance, bool hasMaximum)
         label->setText(hasMaximum ? QObject::tr("LED Brightness Min:") : QObject::tr("LED Brightness:"));
 }
 
+int shownLowLimit(int low, int high, int cap)
+{
+    return qMin(low, qMin(high, cap));
+}
+
 void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
 {
     auto *low = block.widgetAs<QSlider>(lowIndex);
     auto *high = block.widgetAs<QSlider>(highIndex);
     QGridLayout *grid = block.grid();
     int column = 0;
+    SliderReadout *lowReadout = nullptr;
     for (int index : {lowIndex, highIndex}) {
         QSlider *slider = block.widgetAs<QSlider>(index);
         int row = 0, rowSpan = 0, columnSpan = 0;
@@ -314,6 +322,8 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
         // The label tells what goes back: a byte read past the slider as it
         // came, until the user touches the slider.
         auto *readout = new SliderReadout(slider, value, [](int shown) { return QString::number(shown); });
+        if (slider == low)
+            lowReadout = readout;
         const auto tell = [readout, field = block.fieldAt(index)](const QByteArray &record) {
             readout->tellRead(field.decode(record).toInt());
         };
@@ -338,6 +348,31 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
                 slider->setValue(shown);
         });
     }
+    // A low limit going as read past its slider stays no higher than the
+    // high one the user touches (a move, or a key at its end): it goes as
+    // its slider shows, which the high one never passes below.
+    UserMark::afterAction(high, low, [&block, low, lowIndex, lowReadout] {
+        if (UserMark::isMarked(low) || block.fieldAt(lowIndex).decode(block.record()).toInt() <= low->value())
+            return;
+        UserMark::mark(low);
+        lowReadout->follow();
+    });
+    // A read's low limit above its high one or its cap shows as the rule
+    // leaves it, and goes so while untouched.
+    block.onShown([&block, low, lowIndex, highIndex, lowCap](const QByteArray &record) {
+        const Field lowField = block.fieldAt(lowIndex);
+        const int read = lowField.decode(record).toInt();
+        const int shown = shownLowLimit(read, block.fieldAt(highIndex).decode(record).toInt(), lowCap);
+        if (shown == read)
+            return;
+        QByteArray corrected = record;
+        lowField.encode(corrected, shown);
+        ThreadWidgetCall::post(low, [held = QPointer<QSlider>(low), shown] {
+            if (held)
+                held->setValue(shown);
+        });
+        block.hold(corrected);
+    });
     saveAfter(block, column + 1);
 }
 

@@ -521,18 +521,27 @@ private slots:
         const EasyCommand longest = command("1", 1, 20, 89, 5, 80, 255, 255);
         QTest::newRow("65535 s, untouched") << bytes(longest) << "" << 0 << QStringList{"80", "1092", "15"}
                                             << bytes(longest);
-        QTest::newRow("65535 s, Up on the minutes") << bytes(longest) << "minutes" << int(Qt::Key_Up)
-                                                    << QStringList{"80", "59", "15"}
-                                                    << bytes(command("1", 1, 20, 89, 5, 80, 13, 227)); // 3555 s
-        QTest::newRow("65535 s, PageUp on the minutes") << bytes(longest) << "minutes" << int(Qt::Key_PageUp)
-                                                        << QStringList{"80", "59", "15"}
-                                                        << bytes(command("1", 1, 20, 89, 5, 80, 13, 227));
-        QTest::newRow("65535 s, Down on the minutes") << bytes(longest) << "minutes" << int(Qt::Key_Down)
-                                                      << QStringList{"80", "58", "15"}
-                                                      << bytes(command("1", 1, 20, 89, 5, 80, 13, 167)); // 3495 s
-        QTest::newRow("65535 s, Up on the seconds") << bytes(longest) << "seconds" << int(Qt::Key_Up)
-                                                    << QStringList{"80", "59", "16"}
-                                                    << bytes(command("1", 1, 20, 89, 5, 80, 13, 228)); // 3556 s
+        // A step of either field lands the time on the nearest the fields
+        // hold, 59:59 (3599 s), and steps no further.
+        for (const auto &step : QList<QPair<const char *, QPair<const char *, Qt::Key>>>{
+                 {"Up on the minutes", {"minutes", Qt::Key_Up}},
+                 {"PageUp on the minutes", {"minutes", Qt::Key_PageUp}},
+                 {"Down on the minutes", {"minutes", Qt::Key_Down}},
+                 {"Up on the seconds", {"seconds", Qt::Key_Up}},
+                 {"Down on the seconds", {"seconds", Qt::Key_Down}}}) {
+            QTest::addRow("65535 s, %s", step.first) << bytes(longest) << step.second.first << int(step.second.second)
+                                                     << QStringList{"80", "59", "59"}
+                                                     << bytes(command("1", 1, 20, 89, 5, 80, 14, 15));
+        }
+        // 3600 s: 60:00.
+        const EasyCommand hour = command("1", 1, 20, 89, 5, 80, 14, 16);
+        QTest::newRow("3600 s, untouched") << bytes(hour) << "" << 0 << QStringList{"80", "60", "0"} << bytes(hour);
+        QTest::newRow("3600 s, Down on the minutes") << bytes(hour) << "minutes" << int(Qt::Key_Down)
+                                                     << QStringList{"80", "59", "59"}
+                                                     << bytes(command("1", 1, 20, 89, 5, 80, 14, 15));
+        QTest::newRow("3600 s, Up on the seconds") << bytes(hour) << "seconds" << int(Qt::Key_Up)
+                                                   << QStringList{"80", "59", "59"}
+                                                   << bytes(command("1", 1, 20, 89, 5, 80, 14, 15));
         const EasyCommand colour = command("1", 1, 30, 121, 5, 150);
         QTest::newRow("RGB brightness 150, untouched") << bytes(colour) << "" << 0 << QStringList{"150", "0", "0"}
                                                        << bytes(colour);

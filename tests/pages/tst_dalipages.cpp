@@ -2296,7 +2296,7 @@ private slots:
     }
 
     // Send puts the Channel Test on the channel; a range beyond 10000 mirek
-    // shows 0 K and goes back as read.
+    // (12000: 83 K) is said as the kelvin it names and goes back as read.
     void colourChannelTest()
     {
         SimDaliGateway *line = gateway(false);
@@ -2312,7 +2312,7 @@ private slots:
         QVERIFY(waitIdle(&scenes));
         QCOMPARE(scenes.shownSubPage(), 3);
         QList<ThreadLineEdit *> texts = widgetsOf<ThreadLineEdit>(scenes.subPage(3));
-        QCOMPARE(texts.at(0)->text(), QStringLiteral("0"));
+        QCOMPARE(texts.at(0)->text(), QStringLiteral("83"));
         device->clearRequests();
         spy.clear();
         QVERIFY(click(scenes, QStringLiteral("Send")));

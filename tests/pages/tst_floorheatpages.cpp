@@ -1182,8 +1182,9 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 00 80 01 01 05 a0 81 01 16")});
         QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "24:00", "Sun;", "On", "22"}));
+        // The step that brings 24:00 back lands it on 23:59, no further.
         PageFixture::pressSpin(page.minuteSpin, Qt::Key_Down);
-        QCOMPARE((QList<int>{page.hourSpin->value(), page.minuteSpin->value()}), (QList<int>{23, 58}));
+        QCOMPARE((QList<int>{page.hourSpin->value(), page.minuteSpin->value()}), (QList<int>{23, 59}));
         PageFixture::stepTo(page.minuteSpin, 15);
         device->clearRequests();
         buttonNamed(&page, QStringLiteral("Modify"))->click();

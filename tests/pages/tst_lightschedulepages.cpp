@@ -594,7 +594,8 @@ private slots:
             }
         }
         QTest::newRow("1092:15, minute Up") << hex("ff ff") << "minute" << int(Qt::Key_Up) << 23 << 59 << hex("05 9f");
-        QTest::newRow("1092:15, hour Down") << hex("ff ff") << "hour" << int(Qt::Key_Down) << 22 << 59 << hex("05 63");
+        // A step that brings the time back lands it on the nearest held.
+        QTest::newRow("1092:15, hour Down") << hex("ff ff") << "hour" << int(Qt::Key_Down) << 23 << 59 << hex("05 9f");
     }
 
     void timePastTheSpinBoxesGoesBackAsRead()

@@ -379,9 +379,10 @@ private slots:
         row("17:59:59 untouched", "fd 1f", "", 0, {"17", "59", "59"}, "fd 1f");
         row("18:12:15, second Up", "ff ff", "second", Qt::Key_Up, {"17", "59", "59"}, "fd 1f");
         row("18:12:15, hour wheel", "ff ff", "hour", 0, {"17", "59", "59"}, "fd 1f");
-        row("18:12:15, hour Down", "ff ff", "hour", Qt::Key_Down, {"16", "59", "59"}, "ef 0f");
-        row("18:12:15, minute Down", "ff ff", "minute", Qt::Key_Down, {"17", "58", "59"}, "fc e3");
-        row("18:00:00, second Down", "fd 20", "second", Qt::Key_Down, {"17", "59", "58"}, "fd 1e");
+        // A step that brings the delay back lands it on the nearest held.
+        row("18:12:15, hour Down", "ff ff", "hour", Qt::Key_Down, {"17", "59", "59"}, "fd 1f");
+        row("18:12:15, minute Down", "ff ff", "minute", Qt::Key_Down, {"17", "59", "59"}, "fd 1f");
+        row("18:00:00, second Down", "fd 20", "second", Qt::Key_Down, {"17", "59", "59"}, "fd 1f");
     }
 
     void setupDialogDelayPastTheBoxes()

@@ -505,9 +505,10 @@ private slots:
         QTest::newRow("PageUp on the minutes") << hex("ff ff") << 1 << int(Qt::Key_PageUp) << "17:59:59"
                                                << hex("fd 1f");
         QTest::newRow("wheel up on the seconds") << hex("ff ff") << 2 << wheel << "17:59:59" << hex("fd 1f");
-        QTest::newRow("Down on the seconds") << hex("ff ff") << 2 << int(Qt::Key_Down) << "17:59:58" << hex("fd 1e");
-        QTest::newRow("Down on the hours, 64800 s") << hex("fd 20") << 0 << int(Qt::Key_Down) << "16:59:59"
-                                                    << hex("ef 0f");
+        // A step that brings the delay back lands it on the nearest held.
+        QTest::newRow("Down on the seconds") << hex("ff ff") << 2 << int(Qt::Key_Down) << "17:59:59" << hex("fd 1f");
+        QTest::newRow("Down on the hours, 64800 s") << hex("fd 20") << 0 << int(Qt::Key_Down) << "17:59:59"
+                                                    << hex("fd 1f");
         QTest::newRow("in reach, Up on the seconds") << hex("fd 1e") << 2 << int(Qt::Key_Up) << "17:59:59"
                                                      << hex("fd 1f");
     }

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -1595,6 +1596,40 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device), QStringList{"DC25:050a14c800b43c"});
+    }
+
+    // Motor 3's time of 200 s, past the 180 its box holds: a step or a
+    // wheel turn on it lands it on 180, the nearest the box holds, and no
+    // further; that goes.
+    void valveMotorTimeLandsOnTheNearestAtATouch_data()
+    {
+        QTest::addColumn<int>("key");   // 0: a wheel turn down
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown);
+        QTest::newRow("wheel") << 0;
+    }
+
+    void valveMotorTimeLandsOnTheNearestAtATouch()
+    {
+        QFETCH(int, key);
+        answerValve("Kez V1.19");
+        auto page = readPage<GeneralTemplate63>(32797);
+        QGroupBox *box = PageFixture::group(page.get(), motorTitle);
+        QSpinBox *time = box->findChildren<QSpinBox *>().at(2);
+        QCOMPARE(time->value(), 200);
+        if (key) {
+            PageFixture::pressSpin(time, Qt::Key(key));
+        } else {
+            QWheelEvent wheel(QPointF(5, 5), time->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(time, &wheel);
+        }
+        QCOMPARE(time->value(), 180);
+        device->clearRequests();
+        button(page.get(), motorTitle)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device), QStringList{"DC25:050a14b400b43c"});
     }
 
     // Job 1 reads key 100's eight commands; choosing the other key reads

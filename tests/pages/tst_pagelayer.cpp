@@ -1543,7 +1543,8 @@ private slots:
         QTest::newRow("untouched") << -1 << "12" << QByteArray("010114012802") << false;
         QTest::newRow("Up") << int(Qt::Key_Up) << "8" << QByteArray("010110012802") << true;
         QTest::newRow("End, the cursor only") << int(Qt::Key_End) << "12" << QByteArray("010114012802") << false;
-        QTest::newRow("Down") << int(Qt::Key_Down) << "7" << QByteArray("01010f012802") << true;
+        // A step that brings the number back lands it on the nearest end.
+        QTest::newRow("Down") << int(Qt::Key_Down) << "8" << QByteArray("010110012802") << true;
         QTest::newRow("wheel") << 0 << "8" << QByteArray("010110012802") << true;
     }
 

@@ -162,9 +162,10 @@ private slots:
         QTest::newRow("Return") << 0 << 255 << "return" << "180" << true;
         QTest::newRow("Up at the top") << 0 << 255 << "up" << "180" << true;
         QTest::newRow("PageUp at the top") << 0 << 255 << "pageup" << "180" << true;
-        QTest::newRow("Down from above") << 0 << 255 << "down" << "179" << true;
+        // A step that brings the number back lands it on the nearest end.
+        QTest::newRow("Down from above") << 0 << 255 << "down" << "180" << true;
         QTest::newRow("Down below the bottom") << 10 << 3 << "down" << "10" << true;
-        QTest::newRow("Up from below") << 10 << 3 << "up" << "11" << true;
+        QTest::newRow("Up from below") << 10 << 3 << "up" << "10" << true;
         QTest::newRow("wheel up at the top") << 0 << 255 << "wheelup" << "180" << true;
         QTest::newRow("wheel down below the bottom") << 10 << 3 << "wheeldown" << "10" << true;
         QTest::newRow("a read within the range") << 0 << 255 << "read 20" << "20" << false;
@@ -251,9 +252,10 @@ private slots:
         QTest::newRow("Return on the seconds") << delay << past << 2 << int(Qt::Key_Return) << QList<int>()
                                                << "17:59:59" << 64799 << true;
         QTest::newRow("Down on the seconds") << delay << past << 2 << int(Qt::Key_Down) << QList<int>()
-                                             << "17:59:58" << 64798 << true;
+                                             << "17:59:59" << 64799 << true;
+        // A step that brings the time back lands it on the nearest held.
         QTest::newRow("Down on the hours from 18:00:00") << delay << QList<int>{18, 0, 0} << 0 << int(Qt::Key_Down)
-                                                         << QList<int>() << "16:59:59" << 61199 << true;
+                                                         << QList<int>() << "17:59:59" << 64799 << true;
         QTest::newRow("Up on the minutes in reach") << delay << QList<int>{17, 12, 15} << 1 << int(Qt::Key_Up)
                                                     << QList<int>() << "17:13:15" << 61995 << true;
         QTest::newRow("a read in reach after one past") << delay << past << 0 << none << QList<int>{1, 2, 3}
@@ -263,7 +265,7 @@ private slots:
         QTest::newRow("clock, Up on the minutes") << clock << QList<int>{36, 0} << 1 << int(Qt::Key_Up)
                                                   << QList<int>() << "23:59" << 1439 << true;
         QTest::newRow("clock, Down on the hours") << clock << QList<int>{36, 0} << 0 << int(Qt::Key_Down)
-                                                  << QList<int>() << "22:59" << 1379 << true;
+                                                  << QList<int>() << "23:59" << 1439 << true;
     }
 
     void timeOfSpinBoxesShowsAPartPastItsRangeUntilTouched()

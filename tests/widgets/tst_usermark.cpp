@@ -282,7 +282,8 @@ private slots:
         QTest::newRow("slider Left") << "slider" << int(Qt::Key_Left) << "99%";
         QTest::newRow("spin box Up") << "spin box" << int(Qt::Key_Up) << "23";
         QTest::newRow("spin box wheel") << "spin box" << 0 << "23";
-        QTest::newRow("spin box Down") << "spin box" << int(Qt::Key_Down) << "22";
+        // A step that brings a number back lands it on the nearest held.
+        QTest::newRow("spin box Down") << "spin box" << int(Qt::Key_Down) << "23";
         QTest::newRow("time control Up") << "time control" << int(Qt::Key_Up) << "01:00";
         QTest::newRow("time control wheel") << "time control" << 0 << "01:00";
         QTest::newRow("time control Down") << "time control" << int(Qt::Key_Down) << "00:00";
@@ -357,7 +358,7 @@ private slots:
         QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << false << "150" << 0;
         QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << false << "150" << 0;
         QTest::newRow("Up") << int(Qt::Key_Up) << 0 << true << "100" << 0;
-        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << true << "99" << 0;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << true << "100" << 0;
         QTest::newRow("5") << int(Qt::Key_5) << 0 << true << "100" << 0;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << true << "100" << 0;
         QTest::newRow("Ctrl+A, then 5") << int(Qt::Key_A) << int(Qt::ControlModifier) << true << "5"
@@ -411,13 +412,14 @@ private slots:
         QTest::newRow("1092:15, minute Up") << QList<int>{1092, 15} << "minute" << int(Qt::Key_Up)
                                             << QStringList{"23", "59"};
         QTest::newRow("1092:15, minute wheel") << QList<int>{1092, 15} << "minute" << 0 << QStringList{"23", "59"};
+        // A step that brings the time back lands it on the nearest held.
         QTest::newRow("1092:15, hour Down") << QList<int>{1092, 15} << "hour" << int(Qt::Key_Down)
-                                            << QStringList{"22", "59"};
+                                            << QStringList{"23", "59"};
         QTest::newRow("1092:15, minute Down") << QList<int>{1092, 15} << "minute" << int(Qt::Key_Down)
-                                              << QStringList{"23", "58"};
+                                              << QStringList{"23", "59"};
         QTest::newRow("24:60, hour Up") << QList<int>{24, 60} << "hour" << int(Qt::Key_Up) << QStringList{"23", "59"};
         QTest::newRow("24:60, minute Down") << QList<int>{24, 60} << "minute" << int(Qt::Key_Down)
-                                            << QStringList{"23", "58"};
+                                            << QStringList{"23", "59"};
     }
 
     void twoBoxesOfOneTime()

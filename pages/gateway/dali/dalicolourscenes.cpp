@@ -273,15 +273,16 @@ void DaliColourScenes::showRange(int minimumMirek, int maximumMirek)
 {
     rawMinimum = minimumMirek;
     rawMaximum = maximumMirek;
-    // A mirek above 10000 shows as 0 K; its bytes go back as read.
+    // A mirek above 10000 is said as the kelvin it names, below the
+    // slider's reach; its bytes go back as read.
     if (minimumMirek != 0) {
         minimumKelvin = Dali::kelvinFromMirek(minimumMirek);
-        lineEditMinCT->setText(QString::number(minimumKelvin));
+        lineEditMinCT->setText(Dali::kelvinText(minimumMirek));
         sliderMinCT->setValue(qBound(0, DaliRows::rangePosition(minimumKelvin), 100));
     }
     if (maximumMirek != 0) {
         maximumKelvin = Dali::kelvinFromMirek(maximumMirek);
-        lineEditMaxCT->setText(QString::number(maximumKelvin));
+        lineEditMaxCT->setText(Dali::kelvinText(maximumMirek));
         sliderMaxCT->setValue(qBound(0, DaliRows::rangePosition(maximumKelvin), 100));
     }
 }
@@ -320,9 +321,9 @@ bool DaliColourScenes::prepareRead(const QByteArray &information)
             const int physicalMinimum = infoPhysicalMinimumMirek.decode(information).toInt();
             const int physicalMaximum = infoPhysicalMaximumMirek.decode(information).toInt();
             if (physicalMinimum != 0)
-                lineEditPhysicalMinCT->setText(QString::number(Dali::kelvinFromMirek(physicalMinimum)));
+                lineEditPhysicalMinCT->setText(Dali::kelvinText(physicalMinimum));
             if (physicalMaximum != 0)
-                lineEditPhysicalMaxCT->setText(QString::number(Dali::kelvinFromMirek(physicalMaximum)));
+                lineEditPhysicalMaxCT->setText(Dali::kelvinText(physicalMaximum));
             showRange(infoMinimumMirek.decode(information).toInt(), infoMaximumMirek.decode(information).toInt());
             powerOn.level.show(infoPowerOnLevel.decode(information).toInt());
             showColour(powerOn, information, infoPowerOnMirek.offset());

@@ -116,6 +116,12 @@ int Dali::mirekFromKelvin(int kelvin)
     return kelvin > 0 ? 1000000 / kelvin : 0xFFFF;
 }
 
+QString Dali::kelvinText(int mirek)
+{
+    const int kelvin = kelvinFromMirek(mirek);
+    return QString::number(kelvin > 0 || mirek <= 0 ? kelvin : 1000000 / mirek);
+}
+
 int Dali::kelvinFromMirek(int mirek)
 {
     return mirek > 0 ? (10000 / mirek) * 100 : 0;

@@ -103,6 +103,9 @@ int clampPercent(int value);
 // Colour temperature: mirek on the wire, kelvin on the page (multiples of 100).
 int mirekFromKelvin(int kelvin);
 int kelvinFromMirek(int mirek);
+// The kelvin a mirek names as a row says it: in hundreds, and one below
+// 100 K (a mirek above 10000), which the hundreds cannot word, as it is.
+QString kelvinText(int mirek);
 // Slider position 0-100 within a kelvin range, and back (rounded to 100 K).
 int positionFromKelvin(int kelvin, int start, int end);
 int kelvinFromPosition(int position, int start, int end);

@@ -171,7 +171,8 @@ void DaliRows::TemperatureRow::show(int mirekValue)
     const int kelvin = mirekValue > 10000 ? 0 : Dali::kelvinFromMirek(mirekValue);
     const QPair<int, int> span = range();
     const int position = qBound(0, positionFromTemperature(kelvin, span.first, span.second), 100);
-    edit->setText(QString::number(kelvin));
+    // One below the slider's reach is said as the kelvin it names.
+    edit->setText(Dali::kelvinText(mirekValue));
     slider->setValue(position);
     remembered = position;
 }
