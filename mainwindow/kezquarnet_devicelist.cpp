@@ -337,6 +337,8 @@ void KezQuarnet::afterDeviceSaves(std::function<void()> then)
 
 bool KezQuarnet::noDeviceSaves(std::function<void()> later)
 {
+    // A held window gone without a word waits for nothing.
+    heldDeviceWindows.removeAll(nullptr);
     const QList<MainPlatform *> windows = MainPlatform::openWindows();
     for (MainPlatform *window : windows) {
         if (!window->isSaving())
