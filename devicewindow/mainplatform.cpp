@@ -112,6 +112,7 @@ void MainPlatform::wrapPage(QWidget *page, const QString &title, int index)
             && page->metaObject()->indexOfSlot("slotsLeaveRadarConfig()") >= 0)
             connect(this, SIGNAL(signalsLeaveRadarConfig()), page, SLOT(slotsLeaveRadarConfig()));
         connect(dialog, &MyDialog::deviceChanged, this, &MainPlatform::deviceChanged);
+        dialog->setDeviceSwitchCheck([this](const QString &wanted) { return maySwitchTo(wanted); });
         connect(dialog, &MyDialog::tabWidgetChanged, this, &MainPlatform::tabWidgetChanged);
         dialog->setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     }
@@ -222,6 +223,30 @@ void MainPlatform::deviceChanged(QString newInfo)
     claimDevice();
 }
 
+bool MainPlatform::maySwitchTo(const QString &wanted)
+{
+    int subnet = subnetId;
+    int device = deviceId;
+    PageBase::parseInfo(wanted, subnet, device);
+    for (MainPlatform *window : qAsConst(openList())) {
+        if (window == this || window->subnetId != subnet || window->deviceId != device)
+            continue;
+        // The device's window, open or waiting for a Save to close, keeps it
+        // with what it holds and comes forward; this one stays on its own.
+        window->bringForward();
+        return false;
+    }
+    return true;
+}
+
+void MainPlatform::bringForward()
+{
+    if (isMinimized())
+        showMaximized();
+    raise();
+    activateWindow();
+}
+
 void MainPlatform::followMove(int newSubnet, int newDevice)
 {
     const int oldSubnet = subnetId;
@@ -244,7 +269,8 @@ void MainPlatform::followMove(int newSubnet, int newDevice)
 void MainPlatform::claimDevice()
 {
     // The registry is keyed by the device a window shows now: an older window
-    // of the device this one has switched to goes.
+    // at the address this one's device moved to goes (a combo never switches
+    // onto a device that has a window).
     const QList<MainPlatform *> windows = openList();
     for (MainPlatform *window : windows) {
         if (window == this || window->subnetId != subnetId || window->deviceId != deviceId)
@@ -299,8 +325,7 @@ void MainPlatform::closeAfterSaveEnded(MyDialog *page)
         // is again the device's window if a close had taken it off the list.
         if (!openList().contains(this) && !windowFor(subnetId, deviceId))
             openList().append(this);
-        raise();
-        activateWindow();
+        bringForward();
         emit closeWaitEnded(false);
         return;
     }
@@ -318,10 +343,7 @@ MainPlatform *MainPlatform::openFor(int subnet, int device, int type, const QStr
                                     const QString &modelText, const QString &descriptionText, QWidget *parent)
 {
     if (MainPlatform *open = windowFor(subnet, device)) {
-        if (open->isMinimized())
-            open->showMaximized();
-        open->raise();
-        open->activateWindow();
+        open->bringForward();
         return open;
     }
     auto *window = new MainPlatform(parent);

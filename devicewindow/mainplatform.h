@@ -55,10 +55,11 @@ public:
     static QString tabTitle(const char *source);
 
     // The one registry of open device windows, at most one per device, keyed
-    // by the device a window shows now (a window whose device combo switches
-    // to another device's takes its place). openFor raises the device's open
-    // window or opens a new one (deleted when closed); the others find, close
-    // and readdress open windows by the address they hold now.
+    // by the device a window shows now (a page's device combo does not switch
+    // onto a device that has a window: that window comes forward instead).
+    // openFor raises the device's open window or opens a new one (deleted
+    // when closed); the others find, close and readdress open windows by the
+    // address they hold now.
     static MainPlatform *openFor(int subnetId, int deviceId, int deviceType, const QString &info,
                                  const QString &model, const QString &description, QWidget *parent = nullptr);
     static MainPlatform *windowFor(int subnetId, int deviceId);
@@ -90,6 +91,10 @@ private:
     void refreshCurrentPage(int index);
     void discardTab(int index);
     void claimDevice();
+    // The device combo of a page asks to show wanted: refused while another
+    // window has that device.
+    bool maySwitchTo(const QString &wanted);
+    void bringForward();
     // The device answers at another address now: the window, its pages and
     // their dialogs at the old one follow it.
     void followMove(int newSubnet, int newDevice);

@@ -118,11 +118,19 @@ void MyDialog::fillDeviceCombo(QComboBox *combo)
     fillingDeviceCombo = false;
 }
 
-void MyDialog::selectDeviceFromCombo(QComboBox *combo)
+bool MyDialog::selectDeviceFromCombo(QComboBox *combo)
 {
-    info = combo->currentText();
+    const QString wanted = combo->currentText();
+    if (wanted != info && switchCheck && !switchCheck(wanted)) {
+        // Nothing of the page is cleared or read: what the user typed stays.
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(combo->findText(info, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        return false;
+    }
+    info = wanted;
     PageBase::parseInfo(info, subnetId, deviceId);
     emit deviceChanged(info);
+    return true;
 }
 
 namespace {

@@ -37,7 +37,13 @@ public:
 
     void setFixedSizeScaled(int width, int height);
     void fillDeviceCombo(QComboBox *combo);
-    void selectDeviceFromCombo(QComboBox *combo);
+    // The page, and its window, go to the device the combo shows, unless the
+    // window's check keeps them on their own (another window has that
+    // device): then the combo shows the own device again. True when moved.
+    bool selectDeviceFromCombo(QComboBox *combo);
+    // Asked with the combo's text before the device combo moves the page to
+    // another device; the device window sets it on its pages.
+    void setDeviceSwitchCheck(std::function<bool(const QString &info)> check) { switchCheck = std::move(check); }
     void startThread(bool showBusy);
     // startThread for a Save the user pressed that the page keeps by hand;
     // startThread itself asks jobSaves.
@@ -376,6 +382,7 @@ private:
         QString info;
     };
     std::optional<Followed> followAfterJob;
+    std::function<bool(const QString &)> switchCheck;
     // The editors held while the job runs.
     QVector<QPointer<QWidget>> heldInputs;
     // The tables held while the dialog is busy (setBusy).

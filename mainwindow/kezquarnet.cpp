@@ -325,6 +325,9 @@ void KezQuarnet::runToolDialog(QDialog &dialog)
 
 void KezQuarnet::onKezQuarnetProjectSearchDevice()
 {
+    // The search's list replaces the one the device windows' Saves write.
+    if (!noDeviceSaves([this] { onKezQuarnetProjectSearchDevice(); }))
+        return;
     SearchDlg dialog(this);
     runToolDialog(dialog);
     if (dialog.result() == QDialog::Accepted) {

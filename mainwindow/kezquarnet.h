@@ -181,12 +181,19 @@ private:
     void setTotalDevices();
     static QString statusIcon(ushort type, bool online);
 
-    // Closing the program: a device window whose save has begun to write
-    // lets it end first. True while one does; the program closes once every
-    // such window has, and stays when a save failed (its window shows it).
-    bool waitForDeviceSaves();
+    // What closes the device windows (a project command, Search, Delete
+    // All, Project Config, closing the program) lets the Saves they run end
+    // first: the windows that save are closed (each close waits for its
+    // Save) and then runs once they have gone, at once when none saves. A
+    // window left open by its failed Save stops it, saying so: the project
+    // stays as it is. A command asked meanwhile takes the waiting one's place.
+    void afterDeviceSaves(std::function<void()> then);
+    // The same, true (and later dropped) when no device window saves.
+    bool noDeviceSaves(std::function<void()> later);
     void deviceSaveCloseEnded(bool closed);
-    bool closeAfterDeviceSaves = false;
+    std::function<void()> afterHeldSaves;
+    QList<QPointer<MainPlatform>> heldDeviceWindows;
+    QList<QPointer<MainPlatform>> keptDeviceWindows;
 
     // Device jobs.
     bool takeSingleSelection(const char *question);

@@ -88,11 +88,13 @@ void KezQuarnet::onDeleteAll()
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
-    closeAllDeviceWindows();
-    deviceTable->setRowCount(0);
-    announcementStamps.clear();
-    workDatabase.execDML(QStringLiteral("delete from tbl_online"));
-    totalLabel->setText(tr("Total Devices: %1").arg(deviceTable->rowCount()));
+    afterDeviceSaves([this] {
+        closeAllDeviceWindows();
+        deviceTable->setRowCount(0);
+        announcementStamps.clear();
+        workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+        totalLabel->setText(tr("Total Devices: %1").arg(deviceTable->rowCount()));
+    });
 }
 
 void KezQuarnet::onDeleteSelected()

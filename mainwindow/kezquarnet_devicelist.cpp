@@ -12,10 +12,13 @@
 #include "queryhelpers.h"
 #include "sorttablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QPixmap>
 #include <QSqlQuery>
+
+#include <utility>
 
 namespace {
 
@@ -293,6 +296,13 @@ void KezQuarnet::itemDoubleClicked(QTableWidgetItem *item)
 
 void KezQuarnet::openDeviceWindow(int subnetId, int devId)
 {
+    // A window opened while the project is replaced would stand over the
+    // next one; the device's open window still comes forward.
+    if (isThreadRunning() && (job == JobNewProject || job == JobLoadProject)
+        && !MainPlatform::windowFor(subnetId, devId)) {
+        emit signalsMessage(tr("The project is being changed: open the device window once it has!"), InfoFailure);
+        return;
+    }
     const QString sql = QStringLiteral("select *from tbl_online where subnet_id=? and dev_id=?");
     const QVariantList address = {subnetId, devId};
     if (!queryExists(sql, address))
@@ -319,34 +329,62 @@ void KezQuarnet::closeAllDeviceWindows()
     MainPlatform::closeAll();
 }
 
-bool KezQuarnet::waitForDeviceSaves()
+void KezQuarnet::afterDeviceSaves(std::function<void()> then)
 {
-    bool waiting = false;
-    const QList<MainPlatform *> windows = findChildren<MainPlatform *>(QString(), Qt::FindDirectChildrenOnly);
+    if (noDeviceSaves(then))
+        then();
+}
+
+bool KezQuarnet::noDeviceSaves(std::function<void()> later)
+{
+    // A held window gone without a word waits for nothing.
+    heldDeviceWindows.removeAll(nullptr);
+    const QList<MainPlatform *> windows = MainPlatform::openWindows();
     for (MainPlatform *window : windows) {
         if (!window->isSaving())
             continue;
-        waiting = true;
         connect(window, &MainPlatform::closeWaitEnded, this, &KezQuarnet::deviceSaveCloseEnded, Qt::UniqueConnection);
+        if (!heldDeviceWindows.contains(window))
+            heldDeviceWindows << window;
         window->close();
     }
-    closeAfterDeviceSaves = waiting;
-    return waiting;
+    if (heldDeviceWindows.isEmpty())
+        return true;
+    afterHeldSaves = std::move(later);
+    emit signalsMessage(tr("Waiting for the device windows' saves to end!"), InfoTip);
+    return false;
 }
 
 void KezQuarnet::deviceSaveCloseEnded(bool closed)
 {
-    if (!closed)
-        closeAfterDeviceSaves = false;
-    if (!closeAfterDeviceSaves)
+    auto *window = qobject_cast<MainPlatform *>(sender());
+    if (!heldDeviceWindows.removeOne(window))
         return;
-    const QList<MainPlatform *> windows = findChildren<MainPlatform *>(QString(), Qt::FindDirectChildrenOnly);
-    for (const MainPlatform *window : windows) {
-        if (window->isSaving())
-            return;
+    if (!closed)
+        keptDeviceWindows << window;
+    heldDeviceWindows.removeAll(nullptr);
+    if (!heldDeviceWindows.isEmpty())
+        return;
+    std::function<void()> then = std::exchange(afterHeldSaves, nullptr);
+    QStringList kept;
+    MainPlatform *front = nullptr;
+    for (const QPointer<MainPlatform> &stayed : std::exchange(keptDeviceWindows, {})) {
+        if (stayed && MainPlatform::openWindows().contains(stayed)) {
+            kept << stayed->info;
+            front = stayed;
+        }
     }
-    closeAfterDeviceSaves = false;
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    if (!kept.isEmpty()) {
+        // Said over the window that stayed, which its failure brought forward.
+        UserPrompt::warning(front, QStringLiteral("warning"),
+                            tr("The window of %1 stays open after its save failed: close it, then try again!")
+                                .arg(kept.join(QStringLiteral(", "))));
+        return;
+    }
+    // Queued: the window's close ends first; a window that began to save
+    // meanwhile is waited for in turn.
+    if (then)
+        QMetaObject::invokeMethod(this, [this, then] { afterDeviceSaves(then); }, Qt::QueuedConnection);
 }
 
 void KezQuarnet::updateDeviceWindowAddress(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId)

@@ -171,6 +171,9 @@ void KezQuarnet::startNewProject()
 
 void KezQuarnet::onKezQuarnetProjectNew()
 {
+    // The device windows' Saves write into the project that is now.
+    if (!noDeviceSaves([this] { onKezQuarnetProjectNew(); }))
+        return;
     closeProjectEditor();
     const QString path = currentProjectFile();
     if (!path.isEmpty() && QFileInfo::exists(path)) {
@@ -204,7 +207,7 @@ bool KezQuarnet::askToSaveUnsavedProject(bool newFollows)
 
 void KezQuarnet::closeEvent(QCloseEvent *event)
 {
-    if (waitForDeviceSaves()) {
+    if (!noDeviceSaves([this] { close(); })) {
         event->ignore();
         return;
     }
@@ -227,6 +230,8 @@ void KezQuarnet::closeEvent(QCloseEvent *event)
 
 void KezQuarnet::onKezQuarnetProjectOpen()
 {
+    if (!noDeviceSaves([this] { onKezQuarnetProjectOpen(); }))
+        return;
     closeProjectEditor();
     if (!silentSave()) {
         emit signalsMessage(tr("Failed to save the current project!"), InfoFailure);
@@ -333,6 +338,8 @@ void KezQuarnet::onKezQuarnetProjectSaveAs()
 
 void KezQuarnet::onKezQuarnetProjectClose()
 {
+    if (!noDeviceSaves([this] { onKezQuarnetProjectClose(); }))
+        return;
     closeProjectEditor();
     const auto answer = UserPrompt::question(
         this, QStringLiteral("information"),
@@ -357,6 +364,8 @@ void KezQuarnet::closeProjectEditor()
 
 void KezQuarnet::onKezQuarnetProjectConfig()
 {
+    if (!noDeviceSaves([this] { onKezQuarnetProjectConfig(); }))
+        return;
     closeAllDeviceWindows();
     if (projectWindow) {
         projectWindow->show();

@@ -242,8 +242,8 @@ void DevicePage::declareDeviceSelector(QComboBox *combo)
         combo, [this, combo] { return combo->findText(info, Qt::MatchExactly | Qt::MatchCaseSensitive); },
         [this] { return deviceReadWell(); },
         [this, combo](int) {
-            selectDeviceFromCombo(combo);
-            refresh();
+            if (selectDeviceFromCombo(combo))
+                refresh();
         });
     // No job fills the device combo: a change of its device is the user's.
     selectorPicks().setChanges(combo, SelectorPicks::ChangeAlwaysPicks);

@@ -14,6 +14,7 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +93,16 @@ int firmwareReads(const SimDevice *sim)
 // Two device windows over the simulated device, at 1-20 and 1-40, each
 // with a General page whose Device Comment saves with 0x0010, opened from
 // a main window; 1-20's comment Save can be held for its answer.
+// The page's device combo of the "Select Devices" group, or null.
+QComboBox *deviceCombo(QWidget *page)
+{
+    for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+        if (group->title() == QLatin1String("Select Devices"))
+            return group->findChild<QComboBox *>();
+    }
+    return nullptr;
+}
+
 struct TwoCommentWindows
 {
     explicit TwoCommentWindows(SimDevice *device)
@@ -823,8 +834,8 @@ private slots:
 
     // A device has one window: 1-20's window, its close held for its
     // comment Save, stays the device's window for an open (the same window
-    // brought forward) and for a close of every window, until it is gone;
-    // a window whose combo switches onto 1-20 then is the one opens find.
+    // brought forward), for a close of every window and for another
+    // window's combo set to 1-20, until it is gone.
     void aHeldCloseKeepsTheWindowOnTheList_data()
     {
         QTest::addColumn<QString>("then");
@@ -854,15 +865,91 @@ private slots:
             QVERIFY(rig.first->isVisible());
             QVERIFY(rig.waiting.isNull());
         } else {
-            emit rig.waiting->pageAt(0)->deviceChanged(QStringLiteral("1-20-ABC"));
-            expected = rig.waiting;
+            QComboBox *combo = deviceCombo(rig.waiting->pageAt(0));
+            combo->setCurrentIndex(combo->findText(QStringLiteral("1-20-ABC")));
+            QCOMPARE(rig.waiting->deviceId, 40);
         }
         QCOMPARE(MainPlatform::windowFor(subnet, 20), expected);
         QCOMPARE(rig.mainWindow.findChildren<MainPlatform *>().size(), then == QLatin1String("close all") ? 1 : 2);
         rig.release();
         QTRY_VERIFY(rig.first.isNull());
         QCOMPARE(rig.remark(20), QStringLiteral("Alpha"));
-        QCOMPARE(MainPlatform::windowFor(subnet, 20), then == QLatin1String("switch") ? rig.waiting.data() : nullptr);
+        QVERIFY(!MainPlatform::windowFor(subnet, 20));
+    }
+
+    // A page's device combo set to a device whose window is open, or held
+    // closing for its Save, does not switch: the page and its window stay
+    // on their own device with what the user typed (nothing cleared or
+    // read), and the device's window keeps its own. A held window whose
+    // Save then fails stays the device's one window; once it has gone the
+    // combo switches.
+    void aComboDoesNotSwitchOntoADeviceWithAWindow_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("open") << false << false;
+        QTest::newRow("held, save fails") << true << true;
+        QTest::newRow("held, save succeeds") << true << false;
+    }
+
+    void aComboDoesNotSwitchOntoADeviceWithAWindow()
+    {
+        QFETCH(bool, held);
+        QFETCH(bool, fails);
+        TwoCommentWindows rig(sim);
+        QVERIFY(rig.open());
+        if (held) {
+            QVERIFY(rig.holdFirstSave());
+            QVERIFY(MainPlatform::closeFor(subnet, 20));
+            QCoreApplication::processEvents();
+            QVERIFY(rig.first->isVisible());
+        } else {
+            PageFixture::typeInto(rig.commentEdit(rig.first->pageAt(0)), QStringLiteral("Alpha"));
+        }
+        MyDialog *page = rig.waiting->pageAt(0);
+        PageFixture::typeInto(rig.commentEdit(page), QStringLiteral("Gamma"));
+        QComboBox *combo = deviceCombo(page);
+        QVERIFY(combo);
+        const auto pick20 = [combo] { combo->setCurrentIndex(combo->findText(QStringLiteral("1-20-ABC"))); };
+        const auto stayedOn40 = [&] {
+            return rig.waiting->deviceId == 40 && page->deviceId == 40 && page->info == QStringLiteral("1-40-ABC")
+                && combo->currentText() == QStringLiteral("1-40-ABC") && !page->isThreadRunning()
+                && rig.commentEdit(page)->text() == QStringLiteral("Gamma");
+        };
+        const auto windowsOf20 = [] {
+            int windows = 0;
+            for (const MainPlatform *window : MainPlatform::openWindows())
+                windows += window->deviceId == 20 ? 1 : 0;
+            return windows;
+        };
+        pick20();
+        QVERIFY(stayedOn40());
+        QCOMPARE(MainPlatform::windowFor(subnet, 20), rig.first.data());
+        QCOMPARE(windowsOf20(), 1);
+        QCOMPARE(rig.commentEdit(rig.first->pageAt(0))->text(), QStringLiteral("Alpha"));
+        if (!held)
+            return;
+
+        if (fails)
+            sim->setReply(0x0010, QByteArray(1, char(0xF5)));
+        rig.release();
+        if (fails) {
+            QTRY_VERIFY(!rig.first->pageAt(0)->isThreadRunning());
+            QTest::qWait(50);
+            QVERIFY(rig.first && rig.first->isVisible());
+            QCOMPARE(windowsOf20(), 1);
+            pick20();
+            QVERIFY(stayedOn40());
+            QCOMPARE(MainPlatform::windowFor(subnet, 20), rig.first.data());
+            QCOMPARE(rig.mainWindow.findChildren<MainPlatform *>().size(), 2);
+            sim->setReply(0x0010, QByteArray(1, char(0xF8)));
+            return;
+        }
+        QTRY_VERIFY(rig.first.isNull());
+        pick20();
+        QCOMPARE(rig.waiting->deviceId, 20);
+        QCOMPARE(MainPlatform::windowFor(subnet, 20), rig.waiting.data());
+        QCOMPARE(windowsOf20(), 1);
     }
 
     // A read waiting its turn is dropped by its window's tab switch, and

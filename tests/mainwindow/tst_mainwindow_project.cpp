@@ -61,8 +61,16 @@ constexpr quint16 musicPanel = 6020;
 
 class Window : public KezQuarnet
 {
+public:
+    // The tool dialogs run, by class.
+    QStringList toolDialogs;
+
 protected:
-    void runToolDialog(QDialog &dialog) override { dialog.done(QDialog::Rejected); }
+    void runToolDialog(QDialog &dialog) override
+    {
+        toolDialogs << QString::fromLatin1(dialog.metaObject()->className());
+        dialog.done(QDialog::Rejected);
+    }
     void restartProgram() override {}
 };
 
@@ -305,6 +313,16 @@ void holdProbeSaves(SimDevice &sim, bool refused)
     });
     sim.setReply(SavingProbe::code, QByteArray(1, char(refused ? 0xF5 : 0xF8)));
     sim.holdOperation(SavingProbe::code);
+}
+
+// The page's device combo of the "Select Devices" group, or null.
+QComboBox *deviceCombo(QWidget *page)
+{
+    for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+        if (group->title() == QLatin1String("Select Devices"))
+            return group->findChild<QComboBox *>();
+    }
+    return nullptr;
 }
 
 // A probe page on device's window, its save started once the window's first
@@ -898,6 +916,7 @@ private slots:
         QPointer<SavingProbe> page = startHeldProbeSave(device, sim);
         QVERIFY(page);
         QSignalSpy said(page.data(), &MyDialog::signalsMessage);
+        respond(QMessageBox::Ok);
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
         QVERIFY(device->isVisible());
@@ -910,6 +929,9 @@ private slots:
             QVERIFY(window.isVisible());
             QVERIFY(device && device->isVisible());
             QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{device.data()});
+            QCOMPARE(UserPrompt::asked().size(), 1);
+            QCOMPARE(UserPrompt::asked().at(0).text,
+                     QStringLiteral("The window of 3-1-X stays open after its save failed: close it, then try again!"));
             MainPlatform::closeAll();
         } else {
             QTRY_VERIFY(!window.isVisible());
@@ -978,6 +1000,165 @@ private slots:
         QTRY_VERIFY(device.isNull());
         QVERIFY(window.openDeviceWindows().isEmpty());
         QVERIFY(window.findChildren<MainPlatform *>().isEmpty());
+    }
+
+    // What closes the device windows waits for the Save one of them runs:
+    // nothing of the command is done while the Save is held. Once it has
+    // ended well the window goes and the command goes on; a failed Save
+    // keeps its window (what was not written is on it), the command does
+    // not go on and says why over that window: the project, its file and
+    // its list stay as they were.
+    void aProjectCommandWaitsForTheDeviceSaves_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("refused");
+        for (const char *command : {"New", "Open", "Close Project", "Search", "Delete All", "Project Config"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, save fails").arg(QLatin1String(command))))
+                << QString::fromLatin1(command) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, save succeeds").arg(QLatin1String(command))))
+                << QString::fromLatin1(command) << false;
+        }
+    }
+
+    void aProjectCommandWaitsForTheDeviceSaves()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, refused);
+        // The project Open takes: device 4-4 alone.
+        const QString other = files + QStringLiteral("/held-other.db3");
+        QFile::remove(other);
+        addOnline(4, 4);
+        QVERIFY(copyFileReplacing(workingDatabasePath(), other));
+        workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+        // The project open now, saved: device 3-1.
+        const QString saved = files + QStringLiteral("/held-saved.db3");
+        QFile::remove(saved);
+        QVERIFY(QFile(saved).open(QIODevice::WriteOnly));
+        setProjectFile(saved);
+        addOnline(3, 1, 0);
+        bool editorMade = false;
+        KezQuarnet::setProjectEditorFactory([&editorMade](QWidget *parent) {
+            editorMade = true;
+            return new QMainWindow(parent);
+        });
+        respond(command == QLatin1String("Close Project") ? QMessageBox::No : QMessageBox::Yes, other);
+
+        Window window;
+        window.show();
+        QVERIFY(waitReady(window));
+        SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 3, 1, 0);
+        holdProbeSaves(sim, refused);
+        window.itemDoubleClicked(window.deviceList()->item(0, 1));
+        QCOMPARE(window.openDeviceWindows().size(), 1);
+        QPointer<MainPlatform> device = window.openDeviceWindows().at(0);
+        QPointer<SavingProbe> page = startHeldProbeSave(device, sim);
+        QVERIFY(page);
+        QSignalSpy said(page.data(), &MyDialog::signalsMessage);
+        QSignalSpy told(&window, &MyMainWindow::signalsMessage);
+        const QStringList listed = onlineRows();
+
+        const auto done = [&] {
+            if (command == QLatin1String("Search"))
+                return window.toolDialogs.contains(QStringLiteral("SearchDlg"));
+            if (command == QLatin1String("Delete All"))
+                return count(QStringLiteral("tbl_online")) == 0;
+            if (command == QLatin1String("Project Config"))
+                return editorMade;
+            if (command == QLatin1String("Open"))
+                return projectFile() == other;
+            return projectFile().isEmpty();
+        };
+        if (command == QLatin1String("New"))
+            window.onKezQuarnetProjectNew();
+        else if (command == QLatin1String("Open"))
+            window.onKezQuarnetProjectOpen();
+        else if (command == QLatin1String("Close Project"))
+            window.onKezQuarnetProjectClose();
+        else if (command == QLatin1String("Search"))
+            window.onKezQuarnetProjectSearchDevice();
+        else if (command == QLatin1String("Delete All"))
+            window.onDeleteAll();
+        else
+            window.onKezQuarnetProjectConfig();
+        const int askedBefore = UserPrompt::asked().size();
+        QVERIFY(device->isVisible());
+        QVERIFY(page->isThreadRunning());
+        QVERIFY(!done());
+        QVERIFY(!window.isThreadRunning());
+        QCOMPARE(messages(told), QStringList{"Waiting for the device windows' saves to end!"});
+
+        sim.releaseHeld();
+        QTRY_COMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).at(0).toString(),
+                 refused ? QStringLiteral("Failed To Save Probe!") : QStringLiteral("Success!"));
+        if (refused) {
+            QTest::qWait(100);
+            QVERIFY(device && device->isVisible());
+            QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{device.data()});
+            QVERIFY(!done());
+            QVERIFY(!window.isThreadRunning());
+            QCOMPARE(projectFile(), saved);
+            QCOMPARE(onlineRows(), listed);
+            QCOMPARE(window.deviceList()->rowCount(), 1);
+            const QList<UserPrompt::Request> asked = UserPrompt::asked().mid(askedBefore);
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(int(asked.at(0).kind), int(UserPrompt::Kind::Warning));
+            QCOMPARE(asked.at(0).text, QStringLiteral("The window of 3-1-KZ-PMUSIC stays open after its save "
+                                                      "failed: close it, then try again!"));
+            MainPlatform::closeAll();
+        } else {
+            QTRY_VERIFY(done());
+        }
+        QTRY_VERIFY(device.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isThreadRunning(), 15000);
+        QVERIFY(window.openDeviceWindows().isEmpty());
+        if (window.projectEditor())
+            window.projectEditor()->close();
+    }
+
+    // No device window opens while a New or an Open replaces the project
+    // (a device's own call to open it too): it would stand over the next
+    // project, and its Saves write there.
+    void noDeviceWindowOpensWhileTheProjectIsReplaced_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("fromTheBus");
+        QTest::newRow("New, double-click") << "New" << false;
+        QTest::newRow("New, the device asks") << "New" << true;
+        QTest::newRow("Open, double-click") << "Open" << false;
+    }
+
+    void noDeviceWindowOpensWhileTheProjectIsReplaced()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, fromTheBus);
+        const QString other = files + QStringLiteral("/replaced-other.db3");
+        QFile::remove(other);
+        QVERIFY(copyFileReplacing(workingDatabasePath(), other));
+        const QString saved = files + QStringLiteral("/replaced-saved.db3");
+        QFile::remove(saved);
+        QVERIFY(QFile(saved).open(QIODevice::WriteOnly));
+        setProjectFile(saved);
+        addOnline(3, 1, 0);
+        respond(QMessageBox::Yes, other);
+        Window window;
+        QVERIFY(waitReady(window));
+        QSignalSpy told(&window, &MyMainWindow::signalsMessage);
+        if (command == QLatin1String("New"))
+            window.onKezQuarnetProjectNew();
+        else
+            window.onKezQuarnetProjectOpen();
+        QVERIFY(window.isThreadRunning());
+        if (fromTheBus)
+            emit busSocket.signalsOpen(3, 1, 0);
+        else
+            window.itemDoubleClicked(window.deviceList()->item(0, 1));
+        QVERIFY(window.openDeviceWindows().isEmpty());
+        QVERIFY(window.findChildren<MainPlatform *>().isEmpty());
+        QVERIFY(messages(told).contains(
+            QStringLiteral("The project is being changed: open the device window once it has!")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isThreadRunning(), 15000);
+        QVERIFY(window.openDeviceWindows().isEmpty());
     }
 
     // The General page's address save writes with a direct send of the
@@ -1268,8 +1449,9 @@ private slots:
         QVERIFY(window.openDeviceWindows().isEmpty());
     }
 
-    // A window whose device combo switches to a device that has a window
-    // becomes that device's one window; a double-click then brings it forward.
+    // A window whose device combo is set to a device that has a window stays
+    // on its own device (nothing of it cleared or read again) and that
+    // window, with what it holds, comes forward: one window per device.
     void deviceWindowFollowsItsCombo()
     {
         addOnline(3, 1, 0);
@@ -1280,16 +1462,25 @@ private slots:
         window.itemDoubleClicked(window.deviceList()->item(1, 1));
         QPointer<MainPlatform> first = window.openDeviceWindows().at(0);
         QPointer<MainPlatform> second = window.openDeviceWindows().at(1);
-        emit second->pageAt(0)->deviceChanged(QStringLiteral("3-1-KZ-PMUSIC"));
-        QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{second.data()});
-        QTRY_VERIFY(first.isNull());
+        MyDialog *page = second->pageAt(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isThreadRunning() && !first->pageAt(0)->isThreadRunning(), 20000);
+        QComboBox *combo = deviceCombo(page);
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), QStringLiteral("3-2-KZ-PMUSIC"));
+        combo->setCurrentIndex(combo->findText(QStringLiteral("3-1-KZ-PMUSIC")));
+        QCOMPARE(combo->currentText(), QStringLiteral("3-2-KZ-PMUSIC"));
+        QVERIFY(!page->isThreadRunning());
+        QCOMPARE(second->deviceId, 2);
+        QCOMPARE(page->deviceId, 2);
+        QCOMPARE(window.openDeviceWindows(), (QList<MainPlatform *>{first.data(), second.data()}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first);
+        QCOMPARE(first->deviceId, 1);
 
         window.itemDoubleClicked(window.deviceList()->item(0, 1));
-        QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{second.data()});
-        QCOMPARE(second->deviceId, 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(second);
+        QCOMPARE(window.openDeviceWindows(), (QList<MainPlatform *>{first.data(), second.data()}));
         window.closeAllDeviceWindows();
+        QTRY_VERIFY(first.isNull());
         QTRY_VERIFY(second.isNull());
     }
 
