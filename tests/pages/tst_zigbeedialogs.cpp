@@ -1358,6 +1358,10 @@ private slots:
             << "dimmer" << "comment" << "number" << "Hall" << (hex("7c11012300") + hall + hex("09012800c08f450050f0"));
         QTest::newRow("dimmer level reported, comment typed")
             << "dimmer" << "level" << "comment" << "70%" << (hex("7c11012300") + desk + hex("03014600c08f450050f0"));
+        // A plain dimmer shows no hue: the record takes the reported hue and
+        // saturation all the same, and its Save sends them.
+        QTest::newRow("dimmer level and hue reported, comment typed")
+            << "dimmer" << "level and hue" << "comment" << "70%" << (hex("7c11012300") + desk + hex("03014600c08f45010233"));
         QTest::newRow("dimmer renumbered, number typed")
             << "dimmer" << "renumber" << "number" << "9" << (hex("7c11012300") + lamp20 + hex("09012800c08f450050f0"));
         QTest::newRow("curtain renumbered, comment typed")
@@ -1393,6 +1397,10 @@ private slots:
                         std::memcpy(listed.comment, "Hall", 4);
                     else
                         listed.level = 70;
+                    if (report == "level and hue") {
+                        listed.hue = 0x0102;
+                        listed.saturation = 0x33;
+                    }
                 });
             };
         } else if (dialog == "curtain") {
@@ -1424,7 +1432,7 @@ private slots:
             PageFixture::typeInto(opened->numberEdit, QStringLiteral("9"));
         QVERIFY(applied());
         // The gateway's report reaches the dialog as it reaches the page.
-        QByteArray content = QByteArray(1, char(report == "level" ? 0x73 : 0x7B)) + char(category) + hex("0123f8");
+        QByteArray content = QByteArray(1, char(report.startsWith("level") ? 0x73 : 0x7B)) + char(category) + hex("0123f8");
         content += QByteArray(81 - content.size(), '\0');
         QUdpSocket sender;
         sender.writeDatagram(Bus::buildDatagram(gatewayAddress.toString(), uchar(gatewaySubnet), uchar(gatewayDevice),
