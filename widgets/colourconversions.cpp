@@ -1,5 +1,9 @@
 #include "colourconversions.h"
 
+#include "textnumbers.h"
+
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -149,4 +153,45 @@ int positionFromKelvin(int kelvin)
 {
     const int limited = std::min(std::max(kelvin, 2700), 6500);
     return static_cast<int>((limited - 2700) * 100.0 / 3800);
+}
+
+int kelvinFromStep(int step)
+{
+    return 6500 - 38 * step;
+}
+
+int stepFromKelvin(int kelvin)
+{
+    return (6500 - kelvin) / 38;
+}
+
+QString kelvinText(int kelvin)
+{
+    if (kelvin > 0)
+        return QStringLiteral("%1(Kelvin)").arg(kelvin);
+    return QStringLiteral("step %1").arg(stepFromKelvin(kelvin));
+}
+
+QString sceneTemperatureText(int level, int kelvin)
+{
+    return QStringLiteral("Level:%1%;Temperature:%2;").arg(level).arg(kelvinText(kelvin));
+}
+
+bool scanSceneTemperature(const QString &text, int &level, int &kelvin)
+{
+    int values[2] = {level, kelvin};
+    if (TextNumbers::scanIntegers(text, {QStringLiteral("Level:"), QStringLiteral("%;Temperature:step "),
+                                         QStringLiteral(";")},
+                                  values, 2)
+        == 2) {
+        level = values[0];
+        kelvin = kelvinFromStep(values[1]);
+        return true;
+    }
+    values[1] = kelvin;
+    const int read = TextNumbers::scanIntegers(
+        text, {QStringLiteral("Level:"), QStringLiteral("%;Temperature:"), QStringLiteral("(Kelvin);")}, values, 2);
+    level = values[0];
+    kelvin = values[1];
+    return read == 2;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // Colour and dimmer-level conversions shared by the colour editors and the
@@ -26,3 +27,19 @@ float roundValue(float x, int decimals);
 // of 38 K, and the position of a temperature (limited to that range first).
 int kelvinFromPosition(int position);
 int positionFromKelvin(int kelvin);
+
+// A colour temperature step (0 = 6500 K, 100 = 2700 K, 38 K each) and its
+// kelvin by that formula, also past the scale (step 150 = 800 K).
+int kelvinFromStep(int step);
+int stepFromKelvin(int kelvin);
+
+// A temperature as said: "4600(Kelvin)"; where the formula leaves no kelvin
+// (zero or below, a step past 171) the step is said ("step 200"), and the
+// text reads back to the same step.
+QString kelvinText(int kelvin);
+
+// A scene's cool-warm state, "Level:40%;Temperature:4600(Kelvin);" (or
+// "...Temperature:step 200;"), and back: false where the text is no such
+// state (level and kelvin untouched past what was read).
+QString sceneTemperatureText(int level, int kelvin);
+bool scanSceneTemperature(const QString &text, int &level, int &kelvin);

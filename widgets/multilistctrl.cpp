@@ -26,8 +26,6 @@ namespace {
 
 const QStringList hslLayout = {QStringLiteral("Level:"), QStringLiteral("%;Hue:"), QStringLiteral(";Saturation:"),
                                QStringLiteral(";")};
-const QStringList temperatureLayout = {QStringLiteral("Level:"), QStringLiteral("%;Temperature:"),
-                                       QStringLiteral("(Kelvin);")};
 
 // One value of a hexadecimal list as a "%x" scan reads it: blanks, a sign,
 // an optional 0x and the digits. False, value untouched, when there are no
@@ -186,9 +184,10 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
     }
     case SceneTemperatureEditor: {
         auto *editor = new SceneTemperatureCtrl(height);
-        int values[2] = {0, 0};
-        TextNumbers::scanIntegers(text, temperatureLayout, values, 2);
-        editor->setValue(values[0], values[1]);
+        int level = 0;
+        int kelvin = 0;
+        scanSceneTemperature(text, level, kelvin);
+        editor->setValue(level, kelvin);
         connect(editor, &SceneTemperatureCtrl::temperatureValueChanged, this, &MultiListCtrl::temperatureValueChanged);
         return editor;
     }
@@ -255,7 +254,7 @@ QString MultiListCtrl::editorText(const ColumnDescriptor &descriptor) const
     }
     case SceneTemperatureEditor: {
         auto *scene = static_cast<SceneTemperatureCtrl *>(editor);
-        return QString::asprintf("Level:%d%%;Temperature:%d(Kelvin);", scene->level(), scene->temperature());
+        return sceneTemperatureText(scene->level(), scene->temperature());
     }
     case KelvinScrollBarEditor:
         return QString::number(static_cast<KelvinScrollBar *>(editor)->kelvin());

@@ -22,11 +22,6 @@ QLineEdit *readOnlyField(const QString &text, int height, QWidget *parent, QStri
     return field;
 }
 
-QString kelvinText(int kelvin)
-{
-    return QStringLiteral("%1(Kelvin)").arg(kelvin);
-}
-
 } // namespace
 
 SceneTemperatureCtrl::SceneTemperatureCtrl(int height)
@@ -65,7 +60,7 @@ SceneTemperatureCtrl::SceneTemperatureCtrl(int height)
     temperatureBar = bar();
     row->addWidget(temperatureBar, 3);
     temperatureValue = readOnlyField(QString::number(2700), height, this,
-                                     {kelvinText(kelvinFromPosition(0)), kelvinText(kelvinFromPosition(100))}, 100);
+                                     {kelvinText(kelvinFromPosition(0)), kelvinText(kelvinFromPosition(100)), kelvinText(kelvinFromStep(255))}, 100);
     temperatureValue->setPalette(blueText);
     row->addWidget(temperatureValue, 1);
 }

@@ -35,9 +35,11 @@ int colourByte(const LightScheduleRecord &record, int index)
     return index < record.colour.size() ? uchar(record.colour.at(index)) : 0xFF;
 }
 
-QString kelvinText(int kelvin)
+// A list cell's kelvin of a step, bare; the step where the formula leaves none.
+QString kelvinCell(int step)
 {
-    return QString::asprintf("%d(Kelvin)", kelvin);
+    const int kelvin = kelvinFromStep(step);
+    return kelvin > 0 ? QString::number(kelvin) : kelvinText(kelvin);
 }
 
 QPalette swatchPalette(const QColor &colour)
@@ -210,7 +212,7 @@ QStringList ScheduleListPage::rowTexts(const LightScheduleRecord &record, Colour
         const int first = colourByte(record, 0);
         if (first != 0xFF) {
             if (colourByte(record, 1) == 0xFF || colourByte(record, 2) == 0xFF || colourByte(record, 3) == 0xFF)
-                temperature = QString::number(6500 - 38 * first);
+                temperature = kelvinCell(first);
             else
                 rgbwText = ScheduleCodec::rgbwText(first * 255 / 100, colourByte(record, 1) * 255 / 100,
                                                    colourByte(record, 2) * 255 / 100, colourByte(record, 3) * 255 / 100);
@@ -222,7 +224,7 @@ QStringList ScheduleListPage::rowTexts(const LightScheduleRecord &record, Colour
     const int saturation = colourByte(record, 1);
     QString hueText = tr("N/A");
     if (hue != 0xFF)
-        hueText = QString::number(saturation == 0xFF ? 6500 - 38 * hue : hue);
+        hueText = saturation == 0xFF ? kelvinCell(hue) : QString::number(hue);
     return {timeText, ScheduleCodec::dayText(record.days), QString::asprintf("%d%%", record.level), hueText,
             saturation == 0xFF ? tr("N/A") : QString::number(saturation)};
 }
@@ -804,7 +806,7 @@ void ScheduleListPage::showColour(const LightScheduleRecord &record)
         brightnessReadout->follow();
     if (form == temperatureForm) {
         temperatureSlider->setValue(qMax(0, (3800 - 38 * b[0]) * 100 / 3800));
-        temperatureReadout->tellText(kelvinText(6500 - 38 * b[0]));
+        temperatureReadout->tellText(kelvinText(kelvinFromStep(b[0])));
     } else if (form == colourForm && rgbw) {
         red = b[0];
         green = b[1];

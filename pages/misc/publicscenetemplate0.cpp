@@ -1,5 +1,7 @@
 #include "publicscenetemplate0.h"
 
+#include "colourconversions.h"
+
 #include "broadcastsocket.h"
 #include "field.h"
 #include "multilistctrl.h"
@@ -46,7 +48,7 @@ QString levelText(int level)
 
 QString temperatureText(int level, int kelvin)
 {
-    return QString::asprintf("Level:%d%%;Temperature:%d(Kelvin);", level, kelvin);
+    return sceneTemperatureText(level, kelvin);
 }
 
 QString hslText(int level, int hue, int saturation)

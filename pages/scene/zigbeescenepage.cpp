@@ -1,5 +1,7 @@
 #include "zigbeescenepage.h"
 
+#include "colourconversions.h"
+
 #include "bytelist.h"
 #include "channeloperations.h"
 #include "channelpage.h"
@@ -68,7 +70,7 @@ QStringList SceneTemplate2::entryTexts(const QByteArray &entry)
         break;
     case 3:
         kind = tr("Cool Warm");
-        state = QStringLiteral("Level:%1%;Temperature:%2(Kelvin);").arg(level).arg(6500 - 38 * byte(5));
+        state = sceneTemperatureText(level, kelvinFromStep(byte(5)));
         break;
     default:
         kind = tr("On Off");

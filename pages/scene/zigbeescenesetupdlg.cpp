@@ -1,5 +1,7 @@
 #include "zigbeescenesetupdlg.h"
 
+#include "colourconversions.h"
+
 #include "broadcastsocket.h"
 #include "multilistctrl.h"
 #include "sceneoperations.h"
@@ -143,7 +145,7 @@ void ZigbeeSceneSetupDlg::sliderMoved(int column, int value)
 void ZigbeeSceneSetupDlg::cellWidgetTemperatureValueChanged(int column, int level, int temperature)
 {
     if (column == stateColumn)
-        copyState(tr("Cool Warm"), QStringLiteral("Level:%1%;Temperature:%2(Kelvin);").arg(level).arg(temperature));
+        copyState(tr("Cool Warm"), sceneTemperatureText(level, temperature));
     markChanged();
 }
 
@@ -172,12 +174,9 @@ QByteArray ZigbeeSceneSetupDlg::saveContent(int channel, int area, int scene, co
         hue = parts[1];
         saturation = parts[2];
     } else if (type == tr("Cool Warm")) {
-        int parts[2] = {0, 0};
-        TextNumbers::scanIntegers(state, {QStringLiteral("Level:"), QStringLiteral("%;Temperature:"),
-                                          QStringLiteral("(Kelvin);")},
-                                  parts, 2);
-        level = parts[0];
-        step = (6500 - parts[1]) / 38;
+        int kelvin = kelvinFromStep(0);
+        scanSceneTemperature(state, level, kelvin);
+        step = stepFromKelvin(kelvin);
     } else {
         level = state.section(QLatin1Char('('), 0, 0) == tr("On") ? 100 : 0;
     }

@@ -457,6 +457,30 @@ bool removeOf(RowKind kind, const ProjectRow &at)
     return kind == RowKind::Light ? removeLights(at) : ProjectRowWriter::remove(at);
 }
 
+// The row of id goes with every row its removal takes (a light's rows on
+// its other channels), and each takes its mood steps.
+bool removeWithMoodSteps(RowKind kind, qint64 id)
+{
+    const KindTable &spec = tableOf(kind);
+    RowIds going{id};
+    if (kind == RowKind::Light) {
+        QSqlQuery rows = workDatabase.execQuery(
+            QStringLiteral("select rowid from %1 where light_id=(select light_id from %1 where rowid=?)").arg(spec.table),
+            {id});
+        if (!rows.isActive())
+            return false;
+        while (rows.next()) {
+            if (!going.contains(rows.value(0).toLongLong()))
+                going << rows.value(0).toLongLong();
+        }
+    }
+    for (qint64 row : qAsConst(going)) {
+        if (!removeMoodSteps(kind, row))
+            return false;
+    }
+    return removeOf(kind, rowWithId(spec.table, id));
+}
+
 // The row of id leaves its place (its room, or the homepage): a light's rows
 // of its other channels in the same place go with it, its tile or room row
 // stays.
@@ -540,6 +564,15 @@ WriteCause saveCause(RowKind kind, const DeviceRow &device, QStringList changed)
                           .column(QStringLiteral("device_id"), owner.deviceId)
                           .column(spec.numberColumn, device.newNumber)
                           .removable());
+    // A light left there goes on all its channels, each with its steps.
+    if (staleGoes && kind == RowKind::Light) {
+        for (const QVariant &id : lightIdsAt(rowAt(owner, kind, device.newNumber)))
+            cause.changed(ProjectThing(spec.moodTable)
+                              .column(QStringLiteral("subnet_id"), owner.subnetId)
+                              .column(QStringLiteral("device_id"), owner.deviceId)
+                              .column(spec.thingColumn, id)
+                              .removable());
+    }
     return cause;
 }
 
@@ -591,7 +624,6 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
     if (lightPlaced && device.roomId > 0 && roomBefore == 0)
         place = common(place, HomepageLightNotes::ofAddress(owner.subnetId, owner.deviceId));
     const RowIds others = movedRows().ofOthers(owner, kind, device.device, device.newNumber);
-    const QString &table = tableOf(kind).table;
     if (renumbering && device.newNumber != noNumber) {
         // The number is the device's now: the row left under it goes, and
         // the Save names it, whether the device had rows of its own or not
@@ -599,7 +631,7 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
         const RowIds itsOwn = movedRows().of(owner, kind, device.device, device.newNumber);
         for (qint64 id : without(without(atNew, others), itsOwn)) {
             const QString name = nameOf(kind, id);
-            if (!removeMoodSteps(kind, id) || !removeOf(kind, rowWithId(table, id)))
+            if (!removeWithMoodSteps(kind, id))
                 return false;
             removedByNumber.number = device.newNumber;
             removedByNumber.names << name;

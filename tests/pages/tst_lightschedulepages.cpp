@@ -1175,7 +1175,7 @@ private slots:
     }
 
     // A key or a wheel turn at a slider's end over a byte past it: the
-    // colour temperature's warm end over 150 (read as 800 K), the white's
+    // colour temperature's warm end over 150 (read as 800 K) or 254, the white's
     // maximum over 207. The slider is touched, so its label and Modify say
     // what it holds, 2700 K (byte 100) or 100, also after the Modify.
     void daliSliderTouchedAtItsEnd_data()
@@ -1189,6 +1189,10 @@ private slots:
         for (const auto &key : PageFixture::keysPastEnd(false))
             QTest::addRow("temperature %s", key.first) << false << int(key.second) << hex("96 ff ff ff")
                                                        << "800(Kelvin)" << "2700(Kelvin)" << hex("64 ff ff ff");
+        // Byte 254: the formula's kelvin is below zero, no kelvin; the step is said.
+        for (const auto &key : PageFixture::keysPastEnd(false))
+            QTest::addRow("temperature step 254 %s", key.first) << false << int(key.second) << hex("fe ff ff ff")
+                                                                << "step 254" << "2700(Kelvin)" << hex("64 ff ff ff");
         for (const auto &key : PageFixture::keysPastEnd(true))
             QTest::addRow("white %s", key.first)
                 << true << int(key.second) << hex("0a 14 1e cf") << "207" << "100" << hex("0a 14 1e 64");

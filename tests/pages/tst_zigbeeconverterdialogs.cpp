@@ -4,6 +4,7 @@
 // sensor's setting and tests, the channel links by firmware, the disband and
 // the dialog tables the converter page opens them through.
 #include "broadcastsocket.h"
+#include "busframes.h"
 #include "channellinkingdialog.h"
 #include "converterdevicedialogs.h"
 #include "converterdialogtable.h"
@@ -34,6 +35,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QSlider>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <cstring>
@@ -775,6 +777,53 @@ private slots:
         QVERIFY(waitIdle(dialog.get()));
         QTEST(contentsOf(0x2024, 0x7C).value(0).mid(14), "restore");
         QCOMPARE(label->text(), shown);
+    }
+
+    // The converter reports its dimmer changed while the dialog is open (level
+    // 70, hue 0x61, saturation 0x22, restore level 60), a comment typed: the
+    // record follows the device wholly, the panel shows the level, and the
+    // Save sends the restore bytes as the device holds them now, unless the
+    // user keyed the restore slider: then the slider's.
+    void stateReportUnderAnOpenDialog_data()
+    {
+        QTest::addColumn<bool>("restoreKeyed");
+        QTest::addColumn<QByteArray>("restore");
+        QTest::newRow("restore untouched") << false << hex("00013c50f0");
+        QTest::newRow("restore keyed to its end") << true << hex("00016450f0");
+    }
+
+    void stateReportUnderAnOpenDialog()
+    {
+        QFETCH(bool, restoreKeyed);
+        QFETCH(QByteArray, restore);
+        list(zigbeeConverterLists().lights, {light(0x12)});
+        auto dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
+        if (restoreKeyed) {
+            clickBox(dialog->lightRestoreRadio);
+            PageFixture::pressSlider(dialog->restorePanel->levelSlider, Qt::Key_End);
+        }
+        QVERIFY(zigbeeConverterLists().lights.update(converterBus, recordNo, [](ConverterLightRecord &r) {
+            r.level = 70;
+            r.hueOrTemperature = 0x61;
+            r.saturation = 0x22;
+            r.restoreLevel = 60;
+        }));
+        // The converter's state report reaches the dialog as it reaches the page.
+        QByteArray content = hex("7312") + QByteArray(79, '\0');
+        QUdpSocket sender;
+        sender.writeDatagram(Bus::buildDatagram(converterAddress.toString(), uchar(converterSubnet),
+                                                uchar(converterDevice), 0x2025, uchar(converterSubnet), 255, content),
+                             QHostAddress::LocalHost, TestEnv::busPort());
+        QTRY_COMPARE(dialog->controlPanel->levelLabel->text(), QStringLiteral("70%"));
+        QCOMPARE(int(dialog->record.hueOrTemperature), 0x61);
+        QCOMPARE(int(dialog->record.saturation), 0x22);
+        QCOMPARE(dialog->commentEdit->text(), QStringLiteral("Desk"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(14), restore);
     }
 
     // The restore preview shows the power-on value on the light; the control

@@ -1051,32 +1051,71 @@ private slots:
                  QStringLiteral("5|3|1|Hall lamp\n6|4|2|Desk lamp"));
     }
 
-    // A light's number typed 3 -> 9 and saved: its row and the mood steps
-    // that name it (by its light id under 3) take 9. The row of another lamp
-    // left under 9 goes, named, and its steps with it: each mood holds one
-    // step for channel 9. A step of another light id under 3 stays.
+    // A light's (a curtain's) number typed 3 -> 9 and saved: its row and the
+    // mood steps that name it (by its id under 3) take 9. The row of another
+    // thing left under 9 goes, named, with every row its removal takes (the
+    // old lamp's row on channel 10), and each takes its steps: each mood
+    // holds one step for number 9. A step of another id under 3 stays.
+    void renumberTakesTheMoodSteps_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("rowsAfter");
+        QTest::addColumn<QString>("stepsAfter");
+        QTest::newRow("light, the leftover on two channels")
+            << "light"
+            << "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id,light_remark) "
+               "values(5,77,1,2,3,1,'Lamp'),(6,90,1,2,9,2,'Old lamp'),(7,90,1,2,10,2,'Old lamp')"
+            << "insert into tbl_project_mood_light_status(id,mood_id,light_id,subnet_id,device_id,channel,brightness) "
+               "values(1,4,77,1,2,3,60),(2,5,77,1,2,3,20),(3,4,90,1,2,9,100),(4,4,91,1,2,3,100),(5,5,90,1,2,9,40),"
+               "(6,4,90,1,2,10,30),(7,5,92,1,2,10,50)"
+            << "The project's light \"Old lamp\" under number 9 was removed: the device took its number."
+            << "5|9"
+            << "1|77|9\n2|77|9\n4|91|3\n7|92|10";
+        QTest::newRow("curtain")
+            << "curtain"
+            << "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,room_id,curtain_remark) "
+               "values(5,77,1,2,3,1,'Blind'),(6,90,1,2,9,2,'Old blind')"
+            << "insert into tbl_project_mood_curtain_status(id,mood_id,curtain_id,curtain_type,subnet_id,device_id,"
+               "switch_no,percentage) values(1,4,77,0,1,2,3,60),(2,5,77,0,1,2,3,20),(3,4,90,0,1,2,9,100),"
+               "(4,4,91,0,1,2,3,100),(5,5,90,0,1,2,9,40)"
+            << "The project's curtain \"Old blind\" under number 9 was removed: the device took its number."
+            << "5|9"
+            << "1|77|9\n2|77|9\n4|91|3";
+    }
+
     void renumberTakesTheMoodSteps()
     {
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
-                                                    "channel,room_id,light_remark) values(5,77,1,2,3,1,'Lamp'),"
-                                                    "(6,90,1,2,9,2,'Old lamp')")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_mood_light_status(id,mood_id,light_id,"
-                                                    "subnet_id,device_id,channel,brightness) values(1,4,77,1,2,3,60),"
-                                                    "(2,5,77,1,2,3,20),(3,4,90,1,2,9,100),(4,4,91,1,2,3,100),"
-                                                    "(5,5,90,1,2,9,40)")));
-        auto dialog = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        QFETCH(QString, kind);
+        QFETCH(QString, rows);
+        QFETCH(QString, steps);
+        QFETCH(QString, removed);
+        QFETCH(QString, rowsAfter);
+        QFETCH(QString, stepsAfter);
+        QVERIFY(workDatabase.execDML(rows));
+        QVERIFY(workDatabase.execDML(steps));
+        const bool light = kind == QLatin1String("light");
+        std::unique_ptr<GatewayDeviceDialog> dialog;
+        if (light)
+            dialog = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        else
+            dialog = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
         PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(messages(said),
-                 (QStringList{"The project's light \"Old lamp\" under number 9 was removed: the device took its number.",
-                              "Success!"}));
-        QCOMPARE(sql("select id||'|'||channel from tbl_project_light"), QStringLiteral("5|9"));
-        QCOMPARE(sql("select id||'|'||light_id||'|'||channel||'|'||brightness from tbl_project_mood_light_status "
-                     "order by id"),
-                 QStringLiteral("1|77|9|60\n2|77|9|20\n4|91|3|100"));
-        QCOMPARE(sql("select count(*) from tbl_project_mood_light_status group by mood_id,channel having count(*)>1"),
+        QCOMPARE(messages(said), (QStringList{removed, "Success!"}));
+        const QString table = light ? QStringLiteral("light") : QStringLiteral("curtain");
+        const QString number = light ? QStringLiteral("channel") : QStringLiteral("switch_no");
+        QCOMPARE(sql(QStringLiteral("select id||'|'||%1 from tbl_project_%2").arg(number, table)), rowsAfter);
+        QCOMPARE(sql(QStringLiteral("select id||'|'||%2_id||'|'||%1 from tbl_project_mood_%2_status order by id")
+                         .arg(number, table)),
+                 stepsAfter);
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_mood_%2_status group by mood_id,%1 "
+                                    "having count(*)>1")
+                         .arg(number, table)),
                  QString());
     }
 
@@ -1319,6 +1358,10 @@ private slots:
             << "dimmer" << "comment" << "number" << "Hall" << (hex("7c11012300") + hall + hex("09012800c08f450050f0"));
         QTest::newRow("dimmer level reported, comment typed")
             << "dimmer" << "level" << "comment" << "70%" << (hex("7c11012300") + desk + hex("03014600c08f450050f0"));
+        // A plain dimmer shows no hue: the record takes the reported hue and
+        // saturation all the same, and its Save sends them.
+        QTest::newRow("dimmer level and hue reported, comment typed")
+            << "dimmer" << "level and hue" << "comment" << "70%" << (hex("7c11012300") + desk + hex("03014600c08f45010233"));
         QTest::newRow("dimmer renumbered, number typed")
             << "dimmer" << "renumber" << "number" << "9" << (hex("7c11012300") + lamp20 + hex("09012800c08f450050f0"));
         QTest::newRow("curtain renumbered, comment typed")
@@ -1354,6 +1397,10 @@ private slots:
                         std::memcpy(listed.comment, "Hall", 4);
                     else
                         listed.level = 70;
+                    if (report == "level and hue") {
+                        listed.hue = 0x0102;
+                        listed.saturation = 0x33;
+                    }
                 });
             };
         } else if (dialog == "curtain") {
@@ -1385,7 +1432,7 @@ private slots:
             PageFixture::typeInto(opened->numberEdit, QStringLiteral("9"));
         QVERIFY(applied());
         // The gateway's report reaches the dialog as it reaches the page.
-        QByteArray content = QByteArray(1, char(report == "level" ? 0x73 : 0x7B)) + char(category) + hex("0123f8");
+        QByteArray content = QByteArray(1, char(report.startsWith("level") ? 0x73 : 0x7B)) + char(category) + hex("0123f8");
         content += QByteArray(81 - content.size(), '\0');
         QUdpSocket sender;
         sender.writeDatagram(Bus::buildDatagram(gatewayAddress.toString(), uchar(gatewaySubnet), uchar(gatewayDevice),

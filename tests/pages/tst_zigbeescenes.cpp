@@ -21,6 +21,7 @@
 #include "zigbeescenesetupdlg.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -466,6 +467,66 @@ private slots:
         QCOMPARE(bars.size(), 2);
         PageFixture::pressSlider(bars.at(bar), Qt::Key_End);
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QStringList contents;
+        for (const QByteArray &content : qAsConst(busContents))
+            contents << QString::fromLatin1(content.toHex());
+        QCOMPARE(contents, QStringList{sent});
+    }
+
+    // A cool-warm step past the bar's 100 (2700 K): said as read, by the
+    // formula's kelvin while it is one (6500 - 38 × step), else by the step;
+    // the row and the editor say the same. Untouched (only the level's bar
+    // keyed) the step goes as read; the temperature bar keyed to its end
+    // sends 6500 K (step 0), which the editor then says.
+    void coolWarmStepsPastTheBar_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("kelvin");
+        QTest::addColumn<int>("bar"); // 0 the level's, 1 the temperature's
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("shownAfter");
+        const QList<std::pair<QByteArray, QString>> steps{{hex("64"), "2700(Kelvin)"},
+                                                          {hex("65"), "2662(Kelvin)"},
+                                                          {hex("96"), "800(Kelvin)"},
+                                                          {hex("ff"), "step 255"}};
+        for (const auto &step : steps) {
+            const QString name = QString::number(uchar(step.first.at(0)));
+            QTest::newRow(qPrintable("step " + name + ", untouched"))
+                << hex("01280000") + step.first << step.second << 0
+                << "f70605010101640000" + QString::fromLatin1(step.first.toHex()) << step.second;
+            QTest::newRow(qPrintable("step " + name + ", touched"))
+                << hex("01280000") + step.first << step.second << 1 << "f7060501010128000000" << "6500(Kelvin)";
+        }
+    }
+
+    void coolWarmStepsPastTheBar()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, kelvin);
+        QFETCH(int, bar);
+        QFETCH(QString, sent);
+        QFETCH(QString, shownAfter);
+        channel5Entry = entry;
+        auto page = readPage(32949);
+        QVERIFY(page);
+        QCOMPARE(row(page->channelTable, 0).at(4), "Level:40%;Temperature:" + kelvin + ";");
+        busContents.clear();
+        ZigbeeSceneSetupDlg dialog(page.get());
+        prepareSetup(dialog, *page);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        emit dialog.table()->itemClicked(dialog.table()->item(0, 0));
+        QWidget *editor = dialog.table()->cellWidget(0, 4);
+        QVERIFY(editor);
+        const QList<QLineEdit *> fields = editor->findChildren<QLineEdit *>();
+        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields.at(3)->text(), kelvin);
+        const QList<QScrollBar *> bars = editor->findChildren<QScrollBar *>();
+        QCOMPARE(bars.size(), 2);
+        PageFixture::pressSlider(bars.at(bar), Qt::Key_End);
+        QCOMPARE(fields.at(3)->text(), shownAfter);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QStringList contents;

@@ -181,10 +181,13 @@ void ConverterLightDialog::loadDeviceRecord()
     const bool restore = restoreAvailable();
     spec.save.length = restore ? restoreSaveLength : plainSaveLength;
     room.load(subnetId, deviceId, record.channelNo);
-    // A switch shows its on/off byte; the others show their level.
-    const bool on = kind == Kind::Switch ? record.onOff != 0 : record.level > 0;
-    controlPanel->load(on, record.level, record.hueOrTemperature, record.saturation,
-                       kelvinOfLevel(record.hueOrTemperature));
+    listedStateAtRecord = stateBytes(record);
+    listedRestoreAtRecord = restoreBytes(record);
+    visitListed(record, recordLists(), [this](const ConverterLightRecord &listed) {
+        listedStateAtRecord = stateBytes(listed);
+        listedRestoreAtRecord = restoreBytes(listed);
+    });
+    loadControlPanel();
     const bool restoreOn = kind == Kind::Switch ? record.restoreState != 0 : record.restoreLevel > 0;
     restorePanel->load(restoreOn, record.restoreLevel, record.restoreHueOrTemperature, record.restoreSaturation,
                        kelvinOfLevel(record.restoreHueOrTemperature));
@@ -195,6 +198,64 @@ void ConverterLightDialog::loadDeviceRecord()
     restoreModeHeld.read(QByteArray(1, char(record.restoreMode)));
     restorePanelHeld.read(byteList({record.restoreState, record.restoreLevel, record.restoreHueOrTemperature,
                                     record.restoreSaturation}));
+}
+
+QByteArray ConverterLightDialog::stateBytes(const ConverterLightRecord &r)
+{
+    return byteList({r.onOff, r.level, r.hueOrTemperature, r.saturation});
+}
+
+QByteArray ConverterLightDialog::restoreBytes(const ConverterLightRecord &r)
+{
+    return byteList({r.restoreMode, r.restoreState, r.restoreLevel, r.restoreHueOrTemperature, r.restoreSaturation});
+}
+
+void ConverterLightDialog::loadControlPanel()
+{
+    // A switch shows its on/off byte; the others show their level.
+    const bool on = kind == Kind::Switch ? record.onOff != 0 : record.level > 0;
+    controlPanel->load(on, record.level, record.hueOrTemperature, record.saturation,
+                       kelvinOfLevel(record.hueOrTemperature));
+}
+
+void ConverterLightDialog::takeReportedState()
+{
+    std::optional<ConverterLightRecord> found;
+    visitListed(record, recordLists(), [&found](const ConverterLightRecord &listed) { found = listed; });
+    if (!found)
+        return;
+    const ConverterLightRecord &listed = *found;
+    // The light is as reported: the record follows wholly, and a panel the
+    // user left alone shows it.
+    if (stateBytes(listed) != listedStateAtRecord) {
+        listedStateAtRecord = stateBytes(listed);
+        record.onOff = listed.onOff;
+        record.level = listed.level;
+        record.hueOrTemperature = listed.hueOrTemperature;
+        record.saturation = listed.saturation;
+        if (!UserMark::isMarked(controlPanel))
+            loadControlPanel();
+    }
+    // The restore bytes the user left alone go back as the device now holds them.
+    if (restoreBytes(listed) != listedRestoreAtRecord) {
+        listedRestoreAtRecord = restoreBytes(listed);
+        record.restoreMode = listed.restoreMode;
+        record.restoreState = listed.restoreState;
+        record.restoreLevel = listed.restoreLevel;
+        record.restoreHueOrTemperature = listed.restoreHueOrTemperature;
+        record.restoreSaturation = listed.restoreSaturation;
+        if (!restoreModeHeld.isTouched()) {
+            (record.restoreMode == 0 ? restoreSpecifyRadio : restoreSameRadio)->setChecked(true);
+            radioButtonLightRestore_clicked();
+            restoreModeHeld.read(QByteArray(1, char(record.restoreMode)));
+        }
+        if (!restorePanelHeld.isTouched()) {
+            const bool restoreOn = kind == Kind::Switch ? record.restoreState != 0 : record.restoreLevel > 0;
+            restorePanel->load(restoreOn, record.restoreLevel, record.restoreHueOrTemperature,
+                               record.restoreSaturation, kelvinOfLevel(record.restoreHueOrTemperature));
+            restorePanelHeld.read(restoreBytes(record).mid(1));
+        }
+    }
 }
 
 void ConverterLightDialog::radioButtonLightFunction_clicked()

@@ -100,8 +100,13 @@ protected:
     QByteArray tailBytes(int kind) override;
     bool saved(const PendingSave &sent) override;
     void runJob(int number) override;
+    void takeReportedState() override;
 
 private:
+    // The light's state and its restore bytes as the list holds them.
+    static QByteArray stateBytes(const ConverterLightRecord &r);
+    static QByteArray restoreBytes(const ConverterLightRecord &r);
+    void loadControlPanel();
     // A panel's values as they go out: level, hue or temperature level, saturation.
     struct LightBytes
     {
@@ -126,6 +131,10 @@ private:
     LightBytes pendingControl;
     quint8 pendingChannel = noNumber;
     bool pendingOn = false;
+    // The listed light as the record last took it: a report that changes it
+    // reaches the record.
+    QByteArray listedStateAtRecord;
+    QByteArray listedRestoreAtRecord;
 };
 
 class ZigbeeLightOnOffDlg : public DialogOfKind<ConverterLightDialog, LightControlPanel::Kind::Switch>

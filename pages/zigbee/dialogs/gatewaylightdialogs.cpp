@@ -115,19 +115,18 @@ LightValues lightValuesOf(const PowerManagementRecord &record)
     return values;
 }
 
-void storeLightValues(LightingRecord &record, const LightValues &values, LightControlPanel::Kind kind)
+// Every value, also those the dialog's kind does not show: a report's are
+// the device's, and a Save sends them back as they stand.
+void storeLightValues(LightingRecord &record, const LightValues &values)
 {
     record.state = values.on ? 1 : 0;
     record.level = quint8(values.level);
-    if (kind == Kind::Colour) {
-        record.hue = quint16(values.hue);
-        record.saturation = quint8(values.saturation);
-    } else if (kind == Kind::Temperature) {
-        record.colorTemperature = values.kelvin;
-    }
+    record.hue = quint16(values.hue);
+    record.saturation = quint8(values.saturation);
+    record.colorTemperature = values.kelvin;
 }
 
-void storeLightValues(PowerManagementRecord &record, const LightValues &values, LightControlPanel::Kind)
+void storeLightValues(PowerManagementRecord &record, const LightValues &values)
 {
     record.state = values.on ? 1 : 0;
 }

@@ -31,8 +31,8 @@ struct LightValues
 LightValues lightValuesOf(const LightingRecord &record);
 LightValues lightValuesOf(const PowerManagementRecord &record);
 // A confirmed control send: what of it the record keeps, by the light's kind.
-void storeLightValues(LightingRecord &record, const LightValues &values, LightControlPanel::Kind kind);
-void storeLightValues(PowerManagementRecord &record, const LightValues &values, LightControlPanel::Kind kind);
+void storeLightValues(LightingRecord &record, const LightValues &values);
+void storeLightValues(PowerManagementRecord &record, const LightValues &values);
 
 // A light's project room: "Room:" with "N/A" first; room 0 (the homepage)
 // only where the homepage's light limit is kept.
@@ -154,7 +154,7 @@ protected:
     }
     void storeLight(const LightValues &values) override
     {
-        storeLightValues(this->record, values, this->controlPanel->kind());
+        storeLightValues(this->record, values);
     }
 };
 
