@@ -30,6 +30,9 @@ public:
     }
 
     QMetaObject::Connection picked;
+    // An item made current by the page (a preset it shows) ends it too:
+    // what goes is then what shows.
+    QMetaObject::Connection shown;
     QString placeholder;
     QPointer<QLabel> said;
 };
@@ -40,6 +43,7 @@ void endSaying(QComboBox *combo)
     if (!saying)
         return;
     QObject::disconnect(saying->picked);
+    QObject::disconnect(saying->shown);
     combo->setPlaceholderText(saying->placeholder);
     delete saying;
 }
@@ -50,6 +54,7 @@ void endSaying(QButtonGroup *group)
     if (!saying)
         return;
     QObject::disconnect(saying->picked);
+    QObject::disconnect(saying->shown);
     if (saying->said) {
         saying->said->clear();
         saying->said->hide();
@@ -73,6 +78,11 @@ void showHere(QComboBox *combo, int index, const QString &asRead)
         if (held)
             endSaying(held);
     });
+    saying->shown = QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), saying,
+                                     [held](int now) {
+                                         if (held && now >= 0)
+                                             endSaying(held);
+                                     });
 }
 
 void untickAll(QButtonGroup *group)
@@ -105,6 +115,11 @@ void showHere(QButtonGroup *group, int id, const QString &asRead, QLabel *said)
                                           if (held)
                                               endSaying(held);
                                       });
+    saying->shown = QObject::connect(group, QOverload<QAbstractButton *, bool>::of(&QButtonGroup::buttonToggled),
+                                     saying, [held](QAbstractButton *, bool checked) {
+                                         if (held && checked)
+                                             endSaying(held);
+                                     });
 }
 
 } // namespace

@@ -480,6 +480,8 @@ private slots:
         QTest::newRow("radios click") << "radios" << "click" << 2 << "";
         QTest::newRow("combo read in reach after") << "combo" << "read 1" << 1 << "";
         QTest::newRow("radios read in reach after") << "radios" << "read 1" << 1 << "";
+        QTest::newRow("combo item set by the page") << "combo" << "set 1" << 1 << "";
+        QTest::newRow("radios button ticked by the page") << "radios" << "set 1" << 1 << "";
     }
 
     void aCodeNoItemNamesIsSaidUntilPicked()
@@ -532,6 +534,11 @@ private slots:
             QApplication::sendEvent(combo, &wheel);
         } else if (hand == QLatin1String("click")) {
             QTest::mouseClick(group->button(2), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        } else if (hand == QLatin1String("set 1")) {
+            if (isCombo)
+                combo->setCurrentIndex(1);
+            else
+                group->button(1)->setChecked(true);
         } else if (hand == QLatin1String("read 1")) {
             if (isCombo)
                 ChoiceReach::showRead(combo, 1, QStringLiteral("1"));
@@ -542,7 +549,7 @@ private slots:
         QFETCH(int, current);
         QFETCH(QString, told);
         const bool picked = hand != QLatin1String("Tab") && hand != QLatin1String("popup") && !hand.isEmpty()
-                            && !hand.startsWith(QLatin1String("read"));
+                            && !hand.startsWith(QLatin1String("read")) && !hand.startsWith(QLatin1String("set"));
         if (isCombo) {
             QCOMPARE(combo->currentIndex(), current);
             QCOMPARE(combo->currentIndex() < 0 ? combo->placeholderText() : QString(), told);
