@@ -64,6 +64,11 @@ void showHere(QComboBox *combo, int index, const QString &asRead)
         combo->setCurrentIndex(index);
         return;
     }
+    // Nothing to say: a cleared combo, which says no code and holds none.
+    if (asRead.isEmpty()) {
+        combo->setCurrentIndex(-1);
+        return;
+    }
     auto *saying = new SayingAsRead(combo);
     saying->placeholder = combo->placeholderText();
     combo->setPlaceholderText(asRead);
@@ -92,6 +97,8 @@ void showHere(QButtonGroup *group, int id, const QString &asRead, QLabel *said)
         return;
     }
     untickAll(group);
+    if (asRead.isEmpty())
+        return;
     auto *saying = new SayingAsRead(group);
     saying->said = said;
     if (said) {

@@ -1181,17 +1181,18 @@ private slots:
         const QStringList eno{"Single-Phase Meter", "Three-Phase Meter", "Single/Three-Phase Meter"};
         QTest::newRow("three-phase") << 9010 << QByteArray("Kez V2.19") << hex("03 01 14 01 15 01 16") << 1
                                      << plain << hex("d3 03 01 14 01 15 01 16");
-        // A kind the panel's list lacks is untouched: it goes back as read,
-        // in the form it names.
-        QTest::newRow("ENO at 9010 3.27") << 9010 << QByteArray("Kez V3.27") << hex("04 01 14 07 00 00 00") << 0
+        // A kind the panel's list lacks is said as read, no item current,
+        // the single pair shown; untouched it goes back as read, in the form
+        // it names.
+        QTest::newRow("ENO at 9010 3.27") << 9010 << QByteArray("Kez V3.27") << hex("04 01 14 07 00 00 00") << -1
                                           << plain << hex("d3 04 01 14 07");
         QTest::newRow("ENO at 9010 3.28") << 9010 << QByteArray("Kez V3.28") << hex("04 01 14 07 00 00 00") << 2
                                           << eno << hex("d3 04 01 14 07");
-        QTest::newRow("ENO at 32812 2.32") << 32812 << QByteArray("Kez V2.32") << hex("04 01 14 07 00 00 00") << 0
+        QTest::newRow("ENO at 32812 2.32") << 32812 << QByteArray("Kez V2.32") << hex("04 01 14 07 00 00 00") << -1
                                            << plain << hex("d3 04 01 14 07");
         QTest::newRow("ENO at 32812 2.33") << 32812 << QByteArray("Kez V2.33") << hex("04 01 14 07 00 00 00") << 2
                                            << eno << hex("d3 04 01 14 07");
-        QTest::newRow("other kind") << 9010 << QByteArray("Kez V3.28") << hex("07 02 1e 00 00 00 00") << 0 << eno
+        QTest::newRow("other kind") << 9010 << QByteArray("Kez V3.28") << hex("07 02 1e 00 00 00 00") << -1 << eno
                                     << hex("d3 07 02 1e");
     }
 
@@ -1214,6 +1215,9 @@ private slots:
             shown << kind->itemText(i);
         QCOMPARE(shown, types);
         QCOMPARE(kind->currentIndex(), index);
+        QCOMPARE(index < 0 ? kind->placeholderText() : QString(),
+                 index < 0 ? QString::number(uchar(reply.at(0))) : QString());
+        QVERIFY(address->widget(1)->isVisible());
         QCOMPARE(address->widget(3)->isVisible(), index == 1);
         QCOMPARE(address->widget(7)->isVisible(), index == 2);
         QCOMPARE(page->summerPeriod()->group()->isVisible(), index != 2);
