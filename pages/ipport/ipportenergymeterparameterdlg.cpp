@@ -266,9 +266,10 @@ void IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked()
 }
 
 // The user's mark comes with the events of the change, before or after its
-// signal: the label is told once they are handled.
+// signal: the label is told now and again once they are handled.
 void IPPortEnergyMeterParameterDlg::userDateChanged(QDate)
 {
+    showWeekday();
     QTimer::singleShot(0, this, [this] { showWeekday(); });
 }
 
