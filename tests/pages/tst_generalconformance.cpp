@@ -1085,6 +1085,76 @@ private slots:
         QCOMPARE(request.mid(25, uchar(request.at(16)) - 11).toHex(), sent.toHex());
     }
 
+    // A black-out level read past the edit's cap (150 over 0~100): shown as
+    // read, untouched and passed by Tab and cursor keys it goes as read; the
+    // user's first edit acts on the text shown and the cap then acts on the
+    // typing; what is shown goes.
+    void levelReadPastCap_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("sent");
+        for (const char *page : {"GeneralTemplate40", "GeneralTemplate65"}) {
+            QTest::addRow("%s untouched", page) << page << hex("00f80296") << "" << "150" << hex("010296");
+            QTest::addRow("%s Tab and cursor keys", page) << page << hex("00f80296") << "pass" << "150" << hex("010296");
+            QTest::addRow("%s End, Backspace", page) << page << hex("00f80296") << "backspace" << "15" << hex("01020f");
+            QTest::addRow("%s End, 7", page) << page << hex("00f80296") << "7" << "100" << hex("010264");
+            QTest::addRow("%s typed 42", page) << page << hex("00f80296") << "42" << "42" << hex("01022a");
+            QTest::addRow("%s 60 in reach", page) << page << hex("00f8023c") << "" << "60" << hex("01023c");
+        }
+    }
+
+    void levelReadPastCap()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, hand);
+        PageRow spec = row(page);
+        for (Step &step : spec.steps) {
+            if (step.operation == 0x2024 && step.sub == 0x00)
+                step.reply = reply;
+        }
+        answer(spec);
+        replies[0x2024][0x01] = hex("01f8");
+        std::unique_ptr<GeneralPage> built = makePage(page);
+        built->setDeviceContext(1, 2, spec.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        built->show();
+        QVERIFY(QTest::qWaitForWindowExposed(built.get()));
+        built->refresh();
+        QVERIFY(waitIdle(built.get()));
+        QLineEdit *level = edit(built.get(), QStringLiteral("Black Out Setting"), 0);
+        QVERIFY(level && level->isEnabled());
+        QCOMPARE(level->text(), QString::number(uchar(reply.at(3))));
+        level->setFocus();
+        if (hand == QLatin1String("pass")) {
+            for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab})
+                QTest::keyClick(level, key);
+        } else if (hand == QLatin1String("backspace")) {
+            QTest::keyClick(level, Qt::Key_End);
+            QTest::keyClick(level, Qt::Key_Backspace);
+        } else if (hand == QLatin1String("7")) {
+            QTest::keyClick(level, Qt::Key_End);
+            QTest::keyClick(level, Qt::Key_7);
+        } else if (!hand.isEmpty()) {
+            PageFixture::typeInto(level, hand);
+        }
+        QTest::keyClick(level, Qt::Key_Tab);
+        QFETCH(QString, shown);
+        QCOMPARE(level->text(), shown);
+        QSignalSpy spoke(built.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(built.get(), QStringLiteral("Black Out Setting"))->click();
+        QVERIFY(waitIdle(built.get()));
+        QCOMPARE(messages(spoke), QStringList{"Success!"});
+        QFETCH(QByteArray, sent);
+        QCOMPARE(device->requests().size(), 1);
+        const QByteArray request = device->requests().first();
+        QCOMPARE(request.mid(25, uchar(request.at(16)) - 11).toHex(), sent.toHex());
+        QCOMPARE(level->text(), shown);
+    }
+
     // Gates either side of their thresholds: which of the page's own reads
     // job 1 sends and which groups show; a gated Save does nothing.
     void gates_data()
