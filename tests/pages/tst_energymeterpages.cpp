@@ -406,7 +406,7 @@ private slots:
     }
 
     // Read, then saved unchanged: the record goes back as it came, byte 2 and
-    // the text tails included; a method the form does not know saves as 0.
+    // the text tails included; a method the form does not know goes as read.
     void parameterRecordRoundTrips()
     {
         auto page = openRead();
@@ -430,6 +430,77 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         // An untouched value goes back as read, also one the page cannot show.
         QCOMPARE(int(sent(device, 0x2010, 0xBD).value(0).at(3 + 6)), 7);
+    }
+
+    // Values past their widgets (slave address 250 over 1~247, summer from
+    // 13 over 1~12, method 7 no item names): shown and said as read;
+    // untouched, passed by Tab and cursor keys, or with another field typed,
+    // they go as read; the user's first edit acts on the text shown, the cap
+    // then on the typing, and a method picked goes as picked. Bytes 1 to 6:
+    // slave, the byte the page never shows, summer from, to, fee, method.
+    void valuesPastTheirWidgetsAsRead_data()
+    {
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("slave");  // shown after
+        QTest::addColumn<QString>("method"); // shown after ("said 7": none current)
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("untouched") << "" << "250" << "said 7" << hex("fa b2 0d 09 0a 07");
+        QTest::newRow("Tab and cursor keys") << "pass" << "250" << "said 7" << hex("fa b2 0d 09 0a 07");
+        QTest::newRow("fee typed 11") << "fee" << "250" << "said 7" << hex("fa b2 0d 09 0b 07");
+        QTest::newRow("slave End, Backspace") << "backspace" << "25" << "said 7" << hex("19 b2 0d 09 0a 07");
+        QTest::newRow("slave End, 1") << "1" << "247" << "said 7" << hex("f7 b2 0d 09 0a 07");
+        QTest::newRow("method picked") << "pick" << "250" << "Time Of Use" << hex("fa b2 0d 09 0a 01");
+    }
+
+    void valuesPastTheirWidgetsAsRead()
+    {
+        QFETCH(QString, hand);
+        gateway.parameters[0].replace(0, 7, hex("01 fa b2 0d 09 0a 07"));
+        auto page = openRead();
+        Block *record = page->parameters();
+        QLineEdit *slaveEdit = record->widgetAs<QLineEdit>(2);
+        QLineEdit *from = record->widgetAs<QLineEdit>(3);
+        auto *methodCombo = record->widgetAs<QComboBox>(6);
+        QVERIFY(slaveEdit && from && methodCombo);
+        const auto methodShown = [methodCombo] {
+            return methodCombo->currentIndex() >= 0 ? methodCombo->currentText()
+                                                    : QStringLiteral("said ") + methodCombo->placeholderText();
+        };
+        QCOMPARE(slaveEdit->text(), QStringLiteral("250"));
+        QCOMPARE(from->text(), QStringLiteral("13"));
+        QCOMPARE(methodShown(), QStringLiteral("said 7"));
+        slaveEdit->setFocus();
+        if (hand == QLatin1String("pass")) {
+            for (QLineEdit *edit : {slaveEdit, from}) {
+                edit->setFocus();
+                for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab})
+                    QTest::keyClick(edit, key);
+            }
+            methodCombo->setFocus();
+            QTest::keyClick(methodCombo, Qt::Key_Tab);
+        } else if (hand == QLatin1String("fee")) {
+            PageFixture::typeInto(record->widgetAs<QLineEdit>(5), QStringLiteral("11"));
+        } else if (hand == QLatin1String("backspace")) {
+            QTest::keyClick(slaveEdit, Qt::Key_End);
+            QTest::keyClick(slaveEdit, Qt::Key_Backspace);
+        } else if (hand == QLatin1String("1")) {
+            QTest::keyClick(slaveEdit, Qt::Key_End);
+            QTest::keyClick(slaveEdit, Qt::Key_1);
+        } else if (hand == QLatin1String("pick")) {
+            PageFixture::pick(methodCombo, 1);
+        }
+        QFETCH(QString, slave);
+        QFETCH(QString, method);
+        QCOMPARE(record->widgetAs<QLineEdit>(2)->text(), slave);
+        QCOMPARE(from->text(), QStringLiteral("13"));
+        QCOMPARE(methodShown(), method);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 1, 6).toHex(' '), bytes.toHex(' '));
     }
 
     // The comment (20 bytes) and the price unit (4) take their whole width:
