@@ -313,8 +313,13 @@ public:
             return field->choiceList().at(index).wire;
         return ChoiceReach::saysAsRead(combo) ? *held : 0;
     }
-    // No choice: the first would be a value nobody read.
-    void clearValue() override { ChoiceReach::showRead(combo, -1, QString()); }
+    // No choice: the first would be a value nobody read. From a job, what
+    // the job does next sees the combo cleared.
+    void clearValue() override
+    {
+        QComboBox *box = combo;
+        ThreadWidgetCall::settle(combo, [box] { ChoiceReach::showRead(box, -1, QString()); });
+    }
     void adaptTo(const Field &encoding) override
     {
         const QVector<Choice> &before = field->choiceList();

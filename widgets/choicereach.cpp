@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -40,7 +41,14 @@ void endSaying(QComboBox *combo)
     if (!saying)
         return;
     QObject::disconnect(saying->picked);
-    combo->setPlaceholderText(saying->placeholder);
+    // An empty placeholder put back over no item makes the combo take its
+    // first item: no change of item comes of the saying's end.
+    const int index = combo->currentIndex();
+    {
+        const QSignalBlocker quiet(combo);
+        combo->setPlaceholderText(saying->placeholder);
+        combo->setCurrentIndex(index);
+    }
     delete saying;
 }
 

@@ -196,9 +196,10 @@ Row audioMatrixRow(bool volumeShown)
         row.reads.last().showing({choiceAt(0), numberAt(1)});
     row.saves << save(zones, {write(0x2024, key(0x85), 0).leavesOut(0)})
               << save(volume, {write(0x2024, key(0xA1), 1)});
-    // The zone bytes 01 01 02 EE are no zone type's: "Zone Type 1", its
-    // outputs all "Zone 1"; the volume (byte 1) is shown as it came.
-    row.shows << Shown{zones, QStringLiteral("combo 0 Zone Type 1")} << Shown{zones, QStringLiteral("label Zone 1")}
+    // The zone bytes 01 01 02 EE are no zone type's: said as read (the
+    // number 0x010102EE), its outputs as read; the volume (byte 1) is shown
+    // as it came.
+    row.shows << Shown{zones, QStringLiteral("combo -1 said 16843502")} << Shown{zones, QStringLiteral("label Zone 238")}
               << Shown{volume, QStringLiteral("label 127")};
     return row;
 }
