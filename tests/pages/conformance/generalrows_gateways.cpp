@@ -439,11 +439,11 @@ QVector<Row> gatewayGeneralRows()
     {
         Row row = made("GeneralTemplate6", 7080);
         const QString supply = QStringLiteral("Network Power Supply");
-        // The supply byte: 0 internal, 1 external; any other leaves the
-        // radios as they were ("Internal Power" as built, for the pattern's 90).
+        // The supply byte: 0 internal, 1 external; any other is said as read
+        // beside the radios, none ticked (the pattern's 90).
         row.reads << read(0x2004, key(0x00), 1, supply, QStringLiteral("Failed To Get Network Power Supply Type!"))
                          .showing({choiceAt(0)});
-        row.shows << Shown{supply, QStringLiteral("picked Internal Power")};
+        row.shows << Shown{supply, QStringLiteral("label 90")};
         // The answer repeats the sub-command and the value.
         row.saves << save(supply, {write(0x2004, key(0x01), 0).answeredWithItself()});
         rows << row;
