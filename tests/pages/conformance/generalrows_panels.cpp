@@ -195,8 +195,8 @@ QVector<Row> panelGeneralRows()
         // The reduce time and the brightness; bytes 0, 1 and 4 are kept.
         ledLuminance(row, 5, {choiceAt(2, 30), numberAt(3)});
         // The reduce-time form: the time byte 0xA4 (no code of its list:
-        // said as read) and the brightness 0xC9 (above 100: "100").
-        row.shows << Shown{luminance, QStringLiteral("combo -1 said 164")} << Shown{luminance, QStringLiteral("edit 100")};
+        // said as read) and the brightness 0xC9 (above 100: shown as read).
+        row.shows << Shown{luminance, QStringLiteral("combo -1 said 164")} << Shown{luminance, QStringLiteral("edit 201")};
         rows << row;
     }
     {
