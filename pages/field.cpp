@@ -218,6 +218,11 @@ QDate Field::dayNamed(const QByteArray &record) const
 
 QString Field::unshownText(const QByteArray &record) const
 {
+    // A byte that is no digit pair (0x5A) is said as its two hex digits.
+    if (kind == Codec::Bcd && record.size() >= needed()) {
+        const uchar byte = uchar(record.at(start));
+        return (byte >> 4) > 9 || (byte & 0x0F) > 9 ? QString::asprintf("%02X", byte) : QString();
+    }
     if (!noDaySaid || (kind != Codec::Date && kind != Codec::BcdDate) || record.size() < needed()
         || dayNamed(record).isValid())
         return QString();

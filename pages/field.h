@@ -164,8 +164,8 @@ public:
     QVariant decode(const QByteArray &record) const;
     // The field as read where its editor cannot show it (date bytes that
     // name no day: 31 February, a month 0, a digit pair BCD has not, of a
-    // date said so), as the bytes came ("31/02/2024"); empty where decode
-    // shows it.
+    // date said so; a BCD byte that is no digit pair), as the bytes came
+    // ("31/02/2024", "5A"); empty where decode shows it.
     QString unshownText(const QByteArray &record) const;
     // Writes value into record, which grows to reach the field; bytes the
     // codec does not own are left as they are.

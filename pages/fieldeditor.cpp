@@ -1,6 +1,7 @@
 #include "fieldeditor.h"
 
 #include "allowemptyvalidators.h"
+#include "choicereach.h"
 #include "spinreach.h"
 #include "textcut.h"
 #include "threadwidgetcall.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
@@ -24,6 +26,7 @@
 #include <QIntValidator>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -94,14 +97,18 @@ public:
             std::shared_ptr<int> maximum = cap;
             std::shared_ptr<int> minimum = floor;
             const QString empty = field.emptyValue().toString();
-            QObject::connect(edit, &QLineEdit::textChanged, edit, [line, maximum](const QString &text) {
+            // Never while a read's fill stands: a number past the range is
+            // shown as read (and goes as read) until the user's first edit.
+            *capNow = [line, maximum] {
                 bool ok = false;
-                const int number = text.toInt(&ok);
-                if (ok && number > *maximum) {
+                const int number = line->text().toInt(&ok);
+                if (ok && number > *maximum && !SpinReach::showsRead(line)) {
                     const OwnChange own;
                     line->setText(QString::number(*maximum));
                 }
-            });
+            };
+            std::shared_ptr<std::function<void()>> capping = capNow;
+            QObject::connect(edit, &QLineEdit::textChanged, edit, [capping] { (*capping)(); });
             // Left empty or holding no number (a lone minus), or left below
             // the range: the range's own end.
             std::shared_ptr<std::optional<QString>> left = fillText;
@@ -180,11 +187,17 @@ private:
     ThreadLineEdit *edit;
     std::shared_ptr<int> cap = std::make_shared<int>(0);
     std::shared_ptr<int> floor = std::make_shared<int>(0);
+    // The range's cap of a number field (empty for others).
+    std::shared_ptr<std::function<void()>> capNow = std::make_shared<std::function<void()>>();
     // The text the last read's fill left (GUI thread); none before a fill.
     std::shared_ptr<std::optional<QString>> fillText = std::make_shared<std::optional<QString>>();
     void filled(const QString &text)
     {
-        edit->setText(text);
+        std::shared_ptr<std::function<void()>> capping = capNow;
+        SpinReach::showRead(edit, text, [capping] {
+            if (*capping)
+                (*capping)();
+        });
         std::shared_ptr<std::optional<QString>> left = fillText;
         QLineEdit *line = edit;
         ThreadWidgetCall::post(edit, [left, line] { *left = line->text(); });
@@ -250,8 +263,7 @@ private:
     ThreadCheckBox *box;
 };
 
-// The index of the choice for a wire value; any value not in the table shows
-// as the first choice.
+// The index of the choice for a wire value; -1 for a value no choice names.
 int choiceIndex(const Field &field, const QVariant &value)
 {
     const QVector<Choice> &items = field.choiceList();
@@ -259,7 +271,13 @@ int choiceIndex(const Field &field, const QVariant &value)
         if (items.at(i).wire == value.toInt())
             return i;
     }
-    return 0;
+    return -1;
+}
+
+// A code no choice names is said as its number, as the device keeps it.
+QString codeSaid(const QVariant &value)
+{
+    return QString::number(value.toInt());
 }
 
 class ComboEditor : public FieldEditor
@@ -275,20 +293,33 @@ public:
     }
     QWidget *widget() const override { return combo; }
     // The index is found where the combo lives, against the choices it holds
-    // by then (a job's read may follow a change of them).
+    // by then (a job's read may follow a change of them). A code no choice
+    // names is said as read, no item current, until the user picks one.
     void showValue(const QVariant &value) override
     {
         QComboBox *box = combo;
         std::shared_ptr<Field> now = field;
-        ThreadWidgetCall::post(combo, [box, now, value] { box->setCurrentIndex(choiceIndex(*now, value)); });
+        std::shared_ptr<int> code = held;
+        ThreadWidgetCall::post(combo, [box, now, value, code] {
+            *code = value.toInt();
+            ChoiceReach::showRead(box, choiceIndex(*now, value), codeSaid(value));
+        });
     }
+    // Said as read, the code read is the one held.
     QVariant value() const override
     {
         const int index = combo->currentIndex();
-        return index >= 0 && index < field->choiceList().size() ? field->choiceList().at(index).wire : 0;
+        if (index >= 0 && index < field->choiceList().size())
+            return field->choiceList().at(index).wire;
+        return ChoiceReach::saysAsRead(combo) ? *held : 0;
     }
-    // No choice: the first would be a value nobody read.
-    void clearValue() override { combo->setCurrentIndex(-1); }
+    // No choice: the first would be a value nobody read. From a job, what
+    // the job does next sees the combo cleared.
+    void clearValue() override
+    {
+        QComboBox *box = combo;
+        ThreadWidgetCall::settle(combo, [box] { ChoiceReach::showRead(box, -1, QString()); });
+    }
     void adaptTo(const Field &encoding) override
     {
         const QVector<Choice> &before = field->choiceList();
@@ -297,25 +328,33 @@ public:
             && std::equal(before.cbegin(), before.cend(), after.cbegin(),
                           [](const Choice &a, const Choice &b) { return a.wire == b.wire && a.text == b.text; });
         if (!same) {
-            // The choice made stays made where the new list has it.
+            // The choice made stays made where the new list has it; a code
+            // said as read is said on, or shown where the new list names it.
             const int index = combo->currentIndex();
-            const int wire = index >= 0 && index < before.size() ? before.at(index).wire : -1;
+            const bool said = ChoiceReach::saysAsRead(combo);
+            const int wire = index >= 0 && index < before.size() ? before.at(index).wire : said ? *held : -1;
             combo->QComboBox::clear();
             int keep = -1;
             for (int i = 0; i < after.size(); ++i) {
                 combo->QComboBox::addItem(after.at(i).text);
-                if (index >= 0 && keep < 0 && after.at(i).wire == wire)
+                if ((index >= 0 || said) && keep < 0 && after.at(i).wire == wire)
                     keep = i;
             }
-            combo->QComboBox::setCurrentIndex(keep);
+            if (said)
+                ChoiceReach::showRead(combo, keep, codeSaid(wire));
+            else
+                combo->QComboBox::setCurrentIndex(keep);
         }
         *field = encoding;
     }
-    bool hasValue() const override { return combo->currentIndex() >= 0; }
+    // A code said as read goes as read: a value is given.
+    bool hasValue() const override { return combo->currentIndex() >= 0 || ChoiceReach::saysAsRead(combo); }
 
 private:
     std::shared_ptr<Field> field;
     ThreadComboBox *combo;
+    // The code the last read's fill brought (the combo's thread).
+    std::shared_ptr<int> held = std::make_shared<int>(0);
 };
 
 class RadioEditor : public FieldEditor
@@ -325,6 +364,7 @@ public:
         : field(field)
         , frame(new QWidget(parent))
         , group(new QButtonGroup(frame))
+        , said(new QLabel(frame))
     {
         auto *row = new QHBoxLayout(frame);
         row->setContentsMargins(0, 0, 0, 0);
@@ -334,41 +374,45 @@ public:
             row->addWidget(radio);
             radios << radio;
         }
+        // Tells a code no button names, beside the buttons, while it is said.
+        row->addWidget(said);
+        said->hide();
         if (!radios.isEmpty())
             radios.first()->QRadioButton::setChecked(true);
     }
     QWidget *widget() const override { return frame; }
+    // A code no button names is said as read beside them, none ticked,
+    // until the user clicks one.
     void showValue(const QVariant &value) override
     {
-        if (!radios.isEmpty())
-            radios.at(choiceIndex(field, value))->setChecked(true);
+        std::shared_ptr<int> code = held;
+        const int wire = value.toInt();
+        ThreadWidgetCall::post(frame, [code, wire] { *code = wire; });
+        ChoiceReach::showRead(group, choiceIndex(field, value), codeSaid(value), said);
     }
     QVariant value() const override
     {
+        if (group->checkedId() < 0 && ChoiceReach::saysAsRead(group))
+            return *held;
         const int index = qMax(0, group->checkedId());
         return index < field.choiceList().size() ? field.choiceList().at(index).wire : 0;
     }
-    // No button ticked: a choice nobody read is not shown as made. The
-    // group lets go of its one-ticked rule for the untick alone.
-    void clearValue() override
-    {
-        QButtonGroup *buttons = group;
-        ThreadWidgetCall::post(frame, [buttons] {
-            buttons->setExclusive(false);
-            for (QAbstractButton *button : buttons->buttons())
-                button->setChecked(false);
-            buttons->setExclusive(true);
-        });
-    }
+    // No button ticked: a choice nobody read is not shown as made.
+    void clearValue() override { ChoiceReach::showRead(group, -1, QString(), said); }
+    bool hasValue() const override { return group->checkedId() >= 0 || ChoiceReach::saysAsRead(group); }
 
 private:
     Field field;
     QWidget *frame;
     QButtonGroup *group;
+    QLabel *said;
     QVector<ThreadRadioButton *> radios;
+    std::shared_ptr<int> held = std::make_shared<int>(0);
 };
 
-// Any set of the choices: each box is ticked when its bits are all set.
+// Any set of the choices: each box is ticked when its bits are all set. A
+// box the user clicked changes its own bits alone; every other bit of the
+// value (a bit no box names, a box left alone) goes as read.
 class FlagChecksEditor : public FieldEditor
 {
 public:
@@ -382,12 +426,23 @@ public:
             auto *box = new ThreadCheckBox(choice.text, frame);
             row->addWidget(box);
             boxes << box;
+            // clicked comes of the user's hand alone, never of setChecked.
+            std::shared_ptr<QVector<bool>> marks = clicked;
+            const int index = boxes.size() - 1;
+            QObject::connect(box, &QAbstractButton::clicked, frame, [marks, index] { (*marks)[index] = true; });
         }
+        clicked->fill(false, boxes.size());
     }
     QWidget *widget() const override { return frame; }
     void showValue(const QVariant &value) override
     {
         const int bits = value.toInt();
+        std::shared_ptr<int> read = held;
+        std::shared_ptr<QVector<bool>> marks = clicked;
+        ThreadWidgetCall::post(frame, [read, marks, bits] {
+            *read = bits;
+            marks->fill(false);
+        });
         for (int i = 0; i < boxes.size(); ++i) {
             const int wire = field.choiceList().at(i).wire;
             boxes.at(i)->setChecked((bits & wire) == wire);
@@ -395,15 +450,23 @@ public:
     }
     QVariant value() const override
     {
-        int bits = 0;
+        int bits = *held;
         for (int i = 0; i < boxes.size(); ++i) {
-            if (boxes.at(i)->isChecked())
-                bits |= field.choiceList().at(i).wire;
+            if (!clicked->at(i))
+                continue;
+            const int wire = field.choiceList().at(i).wire;
+            bits = boxes.at(i)->isChecked() ? bits | wire : bits & ~wire;
         }
         return bits;
     }
     void clearValue() override
     {
+        std::shared_ptr<int> read = held;
+        std::shared_ptr<QVector<bool>> marks = clicked;
+        ThreadWidgetCall::post(frame, [read, marks] {
+            *read = 0;
+            marks->fill(false);
+        });
         for (ThreadCheckBox *box : boxes)
             box->setChecked(false);
     }
@@ -412,6 +475,10 @@ private:
     Field field;
     QWidget *frame;
     QVector<ThreadCheckBox *> boxes;
+    // The value the last fill brought, and which boxes the user clicked
+    // since (the frame's thread).
+    std::shared_ptr<int> held = std::make_shared<int>(0);
+    std::shared_ptr<QVector<bool>> clicked = std::make_shared<QVector<bool>>();
 };
 
 class SpinEditor : public FieldEditor
@@ -424,8 +491,15 @@ public:
         spin->setRange(field.minimum(), field.maximum());
     }
     QWidget *widget() const override { return spin; }
-    // A number past the range is shown as it came until the user touches the box.
-    void showValue(const QVariant &value) override { SpinReach::showRead(spin, value.toInt()); }
+    // A number past the range is shown as it came until the user touches
+    // the box; so is a read that is no number (a text in its place).
+    void showValue(const QVariant &value) override
+    {
+        if (value.type() == QVariant::String)
+            SpinReach::showRead(spin, value.toString());
+        else
+            SpinReach::showRead(spin, value.toInt());
+    }
     QVariant value() const override { return spin->value(); }
     void clearValue() override { SpinReach::showRead(spin, field.emptyValue().toInt()); }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -44,7 +45,14 @@ void endSaying(QComboBox *combo)
         return;
     QObject::disconnect(saying->picked);
     QObject::disconnect(saying->shown);
-    combo->setPlaceholderText(saying->placeholder);
+    // An empty placeholder put back over no item makes the combo take its
+    // first item: no change of item comes of the saying's end.
+    const int index = combo->currentIndex();
+    {
+        const QSignalBlocker quiet(combo);
+        combo->setPlaceholderText(saying->placeholder);
+        combo->setCurrentIndex(index);
+    }
     delete saying;
 }
 
@@ -67,6 +75,11 @@ void showHere(QComboBox *combo, int index, const QString &asRead)
     endSaying(combo);
     if (index >= 0 && index < combo->count()) {
         combo->setCurrentIndex(index);
+        return;
+    }
+    // Nothing to say: a cleared combo, which says no code and holds none.
+    if (asRead.isEmpty()) {
+        combo->setCurrentIndex(-1);
         return;
     }
     auto *saying = new SayingAsRead(combo);
@@ -102,6 +115,8 @@ void showHere(QButtonGroup *group, int id, const QString &asRead, QLabel *said)
         return;
     }
     untickAll(group);
+    if (asRead.isEmpty())
+        return;
     auto *saying = new SayingAsRead(group);
     saying->said = said;
     if (said) {

@@ -16,10 +16,12 @@ class QWidget;
 namespace ChoiceReach {
 
 // index: the item that names the code, -1 for none (the combo then says
-// asRead; an empty asRead says nothing: a cleared combo).
+// asRead; an empty asRead says nothing: a cleared combo, which saysAsRead
+// does not count).
 void showRead(QComboBox *combo, int index, const QString &asRead);
 // id: the button that names the code, -1 for none (no button ticked, said
-// tells asRead beside them until a button is clicked; said may be null).
+// tells asRead beside them until a button is clicked; said may be null; an
+// empty asRead: a cleared group).
 void showRead(QButtonGroup *group, int id, const QString &asRead, QLabel *said);
 
 // GUI thread: whether widget says a code no item names, untouched since.

@@ -139,6 +139,27 @@ bool showHere(QSpinBox *spin, int value)
     return past;
 }
 
+// Said as the box's special text one below its minimum, where no number
+// of its own stands.
+void showHere(QSpinBox *spin, const QString &asRead)
+{
+    ReachGuard *guard = guardOf(spin);
+    guard->disarm();
+    const int minimum = spin->minimum();
+    const QString special = spin->specialValueText();
+    spin->setSpecialValueText(asRead);
+    spin->setMinimum(minimum - 1);
+    spin->setValue(minimum - 1);
+    QPointer<QSpinBox> held(spin);
+    guard->arm([held, minimum, special] {
+        if (!held)
+            return;
+        held->setSpecialValueText(special);
+        held->setMinimum(minimum);
+        held->setValue(minimum);
+    });
+}
+
 void showHere(const QVector<QPointer<QSpinBox>> &spins, const QVector<int> &values)
 {
     // Each box's own reach, before a read past it widens it.
@@ -320,6 +341,11 @@ namespace SpinReach {
 void showRead(QSpinBox *spin, int value)
 {
     postShow(spin, value);
+}
+
+void showRead(QSpinBox *spin, const QString &asRead)
+{
+    postShow(spin, asRead);
 }
 
 void showRead(const QVector<QSpinBox *> &spins, const QVector<int> &values)

@@ -24,6 +24,10 @@ class QTimeEdit;
 namespace SpinReach {
 
 void showRead(QSpinBox *spin, int value);
+// A read that is no number (a BCD byte 0x5A) is said as asRead until the
+// user touches the box; it then holds its minimum (the user's change, sent
+// as shown) and the key acts on that.
+void showRead(QSpinBox *spin, const QString &asRead);
 // Boxes that together show one value (an hour and its minute): with any
 // number past its box's reach every box shows its number as read, and the
 // first touch of any takes all their ranges back and marks them all.

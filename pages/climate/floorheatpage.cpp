@@ -685,7 +685,7 @@ bool FloorHeatPage::parametersComplete()
     }
     const DeviceState state = deviceState();
     const bool objectType = memberSpec.hasObjectType(state)
-                            && block->widgetAs<QComboBox>(ObjectType)->currentIndex() < 0;
+                            && !block->editor(ObjectType)->hasValue();
     const bool tolerance = toleranceCombo && memberSpec.hasLimitTolerance(state) && toleranceCombo->currentIndex() < 0;
     if (!memberSpec.toleranceCheckedFirst && objectType)
         return refuse(tr("Please select object type!"));

@@ -1,5 +1,6 @@
 #include "energymetertemplate0.h"
 
+#include "choicereach.h"
 #include "devicecommon.h"
 #include "energymeteroperations.h"
 #include "logicfields.h"
@@ -419,8 +420,8 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
             &EnergyMeterTemplate0::followMethod);
     // Another season or method reads its prices; the one shown picked again
     // reads them while they are not read.
-    const auto pricesRead = [this, methodCombo] {
-        const int shown = methodCombo->currentIndex();
+    const auto pricesRead = [this] {
+        const int shown = methodShown();
         return (shown == 1 || (heldForShownKey(*tierPrice) && heldForShownKey(*tierLevels)))
                && (shown == 0 || heldForShownKey(*timePrice)) && heldForShownKey(*unit);
     };
@@ -474,7 +475,7 @@ void EnergyMeterTemplate0::captureInputs(int job)
 {
     panel->captureInputs(job);
     jobSeason = comboBoxSeason->currentIndex();
-    jobMethod = method->widgetAs<QComboBox>(0)->currentIndex();
+    jobMethod = methodShown();
 }
 
 void EnergyMeterTemplate0::clearFields()
@@ -522,8 +523,18 @@ void EnergyMeterTemplate0::followAddressType(int index)
             : tr("Address"));
 }
 
-void EnergyMeterTemplate0::followMethod(int index)
+// A method no item names, said as read, takes its prices as the read does:
+// the tier prices alone, as under "Consumption Level".
+int EnergyMeterTemplate0::methodShown() const
 {
+    auto *combo = method->widgetAs<QComboBox>(0);
+    const int index = combo->currentIndex();
+    return index < 0 && ChoiceReach::saysAsRead(combo) ? 0 : index;
+}
+
+void EnergyMeterTemplate0::followMethod(int)
+{
+    const int index = methodShown();
     if (index < 0)
         return;
     tierPrice->group()->setVisible(index != 1);
@@ -589,7 +600,7 @@ void EnergyMeterTemplate0::pushButtonPrice_clicked()
 {
     if (pressWaitsForJob(sender()))
         return;
-    const int shown = method->widgetAs<QComboBox>(0)->currentIndex();
+    const int shown = methodShown();
     // Read well for the season the combo shows: a season whose read failed
     // has nothing to save, and never sends another season's prices.
     const bool read = shown >= 0 && heldForShownKey(*unit) && (shown == 1 || heldForShownKey(*tierPrice))

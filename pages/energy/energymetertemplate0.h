@@ -69,6 +69,7 @@ private:
     class Frame;
     void followAddressType(int index);
     void followMethod(int index);
+    int methodShown() const;
     bool addressComplete();
     bool readPricesAndLevels();
     bool readTemperatureUnit();

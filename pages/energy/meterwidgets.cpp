@@ -193,9 +193,17 @@ MeterWidgets::TariffRows MeterWidgets::tariffTexts(const MultiListCtrl *table)
     return rows;
 }
 
+namespace {
+const char *const dayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+}
+
 QString MeterWidgets::weekdayName(const QDate &date)
 {
-    static const char *const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     const int day = date.dayOfWeek();
-    return translated(names[day >= 1 && day <= 7 ? day - 1 : 0]);
+    return translated(dayNames[day >= 1 && day <= 7 ? day - 1 : 0]);
+}
+
+QString MeterWidgets::weekdayOfByte(uchar day)
+{
+    return day >= 1 && day <= 7 ? translated(dayNames[day - 1]) : QString::asprintf("%02X", day);
 }

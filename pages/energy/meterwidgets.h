@@ -40,5 +40,8 @@ void emptyTariffTable(MultiListCtrl *table, int &editedRow);
 bool commitEditedRow(MultiListCtrl *table, int &editedRow);
 TariffRows tariffTexts(const MultiListCtrl *table);
 QString weekdayName(const QDate &date);
+// A weekday byte as the meter keeps it, 1 Monday to 7 Sunday; a byte that
+// names no day is said as it came (its two hex digits).
+QString weekdayOfByte(uchar day);
 
 } // namespace MeterWidgets

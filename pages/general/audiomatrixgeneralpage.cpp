@@ -1,4 +1,5 @@
 #include "audiomatrixgeneralpage.h"
+#include "choicereach.h"
 
 #include "projectrows.h"
 #include "roomchoice.h"
@@ -74,8 +75,12 @@ GeneralTemplate52::GeneralTemplate52(QWidget *parent)
                           .countChecked(zoneCountField.offset(), zoneTypeField.offset(), 1)
                           .onShown([this](const QByteArray &record) {
                               // A count below four names no zone: no type is chosen.
+                              auto *type = zones->widgetAs<ThreadComboBox>(0);
                               if (zoneCountField.decode(record).toInt() < zonesNamed)
-                                  zones->widgetAs<ThreadComboBox>(0)->setCurrentIndex(-1);
+                                  ChoiceReach::showRead(type, -1, QString());
+                              // Zones no type names are said as read, each output's.
+                              QMetaObject::invokeMethod(this, [this, type] { zoneTypeChanged(type->currentIndex()); },
+                                                        Qt::QueuedConnection);
                           }));
     QGridLayout *grid = zones->grid();
     grid->addWidget(outputDrawing(), grid->rowCount(), 0, 1, grid->columnCount());
@@ -136,7 +141,10 @@ QWidget *GeneralTemplate52::outputDrawing()
 
 void GeneralTemplate52::zoneTypeChanged(int index)
 {
-    const int type = index < 0 ? -1 : zoneTypes[index >= 1 && index <= 3 ? index : 0];
+    // A type said as read shows the zones the device holds.
+    const bool asRead = index < 0 && ChoiceReach::saysAsRead(zones->widget(0));
+    const int type = asRead ? zoneTypeField.decode(zones->record()).toInt()
+                            : index < 0 ? -1 : zoneTypes[index >= 1 && index <= 3 ? index : 0];
     for (int i = 0; i < 4; ++i)
         outputs[i]->QLabel::setText(type < 0 ? QString() : tr("Zone %1").arg(type >> (8 * (3 - i)) & 0xFF));
 }

@@ -1,5 +1,7 @@
 #include "generalpage.h"
 
+#include "spinreach.h"
+
 #include "broadcastsocket.h"
 #include "devicecommon.h"
 #include "fanspeedcolours.h"
@@ -8,6 +10,7 @@
 #include "homepagebox.h"
 #include "ledcolourblock.h"
 #include "sensorblocks.h"
+#include "spinreach.h"
 #include "projectids.h"
 #include "projectrows.h"
 #include "projectrowwriter.h"
@@ -421,17 +424,27 @@ void GeneralPage::editingFinished()
             field->setText(QStringLiteral("0"));
         return;
     }
+    // A read's fill left as it came is the read's, whatever its number.
+    if (SpinReach::showsRead(field))
+        return;
     if (field->text().isEmpty() || field->text().toInt() < rule->atLeast)
         field->setText(rule->fill);
+    else
+        capEdit(field);
 }
 
-void GeneralPage::textChanged(QString text)
+void GeneralPage::textChanged(QString)
 {
-    auto *field = qobject_cast<QLineEdit *>(sender());
-    if (!field)
-        return;
+    if (auto *field = qobject_cast<QLineEdit *>(sender()))
+        capEdit(field);
+}
+
+// A number past the limit becomes the limit as the user types; a read's fill
+// is shown as it came (and goes as read) until the user's first edit.
+void GeneralPage::capEdit(QLineEdit *field)
+{
     const int limit = editLimits.value(field, EditLimit()).limit;
-    if (text.toInt() > limit)
+    if (!SpinReach::showsRead(field) && field->text().toInt() > limit)
         field->setText(QString::number(limit));
 }
 

@@ -117,6 +117,8 @@ protected:
     // empty text, or a number below atLeast (no number counting as 0),
     // becomes fill. Edits not given here are capped at 255 and filled
     // with "0" when left empty.
+    // A fill a read left there (SpinReach::showRead) is shown as it came
+    // until the user's first edit.
     void limitEdit(QLineEdit *edit, int limit, int atLeast = 0, const QString &fill = QStringLiteral("0"));
     // Tells the window once more what it shows of the device (worker
     // thread): the firmware the job knows, with the page's own word (prm1
@@ -148,6 +150,7 @@ protected:
     QPushButton *manualProgrammingSave = nullptr;
 
 private:
+    void capEdit(QLineEdit *field);
     void buildForm();
     void addManualProgramming(ManualProgramming manual);
     void saveAddress();

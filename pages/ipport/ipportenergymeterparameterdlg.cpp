@@ -1,9 +1,11 @@
 #include "ipportenergymeterparameterdlg.h"
 
+#include "choicereach.h"
 #include "globals.h"
 #include "ipportmeterops.h"
 #include "meterwidgets.h"
 #include "multilistctrl.h"
+#include "spinreach.h"
 #include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -17,6 +19,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScroller>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 #include <QtCharts/QPieSeries>
@@ -92,16 +95,16 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
             .caption(1, 6, tr("(hh:mm:ss)"))
             .onShown([this](const QByteArray &record) {
                 const QDate date = clockOf(record).date();
-                // Date bytes that name no day name no weekday either.
-                const QDate named = clockDate.unshownText(record).isEmpty() ? date : QDate();
+                const uchar weekday = record.size() > clockWeekday.offset() ? uchar(record.at(clockWeekday.offset())) : 0;
                 inputs.meterDate = date;
                 for (QWidget *shown : clockEditors())
                     ThreadWidgetCall::post(shown, [shown] { shown->setEnabled(true); });
-                QMetaObject::invokeMethod(this, [this, date, named] {
+                QMetaObject::invokeMethod(this, [this, date, weekday] {
                     meterDate = date;
-                    // The editor reports only a change: a read of the date it
-                    // already holds names the weekday the clearing emptied.
-                    labelWeekday->QLabel::setText(MeterWidgets::weekdayName(named));
+                    // Untouched, the weekday goes as its byte read (whatever
+                    // day the date falls on): the label tells that byte.
+                    weekdayRead = weekday;
+                    showWeekday();
                 }, Qt::QueuedConnection);
             })
             .onCleared([this] { clearClock(); })
@@ -221,7 +224,7 @@ void IPPortEnergyMeterParameterDlg::clearFields()
         label->QLabel::setText(QString());
     labelWeekday->QLabel::setText(QString());
     meterDate = QDate::currentDate();
-    comboBoxSystemType->QComboBox::setCurrentIndex(-1);
+    ChoiceReach::showRead(comboBoxSystemType, -1, QString());
     systemTypeHeld.clear();
     backlightHeld.clear();
     readSystemBytes.clear();
@@ -237,6 +240,7 @@ void IPPortEnergyMeterParameterDlg::clearClock()
     for (QWidget *editor : clockEditors())
         editor->setEnabled(false);
     labelWeekday->QLabel::setText(QString());
+    weekdayRead = -1;
 }
 
 QVector<QWidget *> IPPortEnergyMeterParameterDlg::clockEditors() const
@@ -261,20 +265,35 @@ void IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked()
         clock->editor(i)->setForUser(parts[i]);
 }
 
-void IPPortEnergyMeterParameterDlg::userDateChanged(QDate date)
+// The user's mark comes with the events of the change, before or after its
+// signal: the label is told now and again once they are handled.
+void IPPortEnergyMeterParameterDlg::userDateChanged(QDate)
 {
-    labelWeekday->QLabel::setText(MeterWidgets::weekdayName(date));
+    showWeekday();
+    QTimer::singleShot(0, this, [this] { showWeekday(); });
 }
 
-void IPPortEnergyMeterParameterDlg::textChanged(QString text)
+// The weekday that goes: the date's own once the user touched the date,
+// else the byte read.
+void IPPortEnergyMeterParameterDlg::showWeekday()
 {
-    if (text.toDouble() > 121.0)
+    if (clock->editor(0)->touched())
+        labelWeekday->QLabel::setText(MeterWidgets::weekdayName(dateEdit->date()));
+    else if (weekdayRead >= 0)
+        labelWeekday->QLabel::setText(MeterWidgets::weekdayOfByte(uchar(weekdayRead)));
+}
+
+// Above 121 becomes 121 as the user types; a read is shown as it came (and
+// goes as read) until the user's first edit.
+void IPPortEnergyMeterParameterDlg::textChanged(QString)
+{
+    if (!SpinReach::showsRead(lineEditBacklight) && lineEditBacklight->text().toDouble() > 121.0)
         lineEditBacklight->QLineEdit::setText(QStringLiteral("121"));
 }
 
 void IPPortEnergyMeterParameterDlg::editingFinished()
 {
-    if (lineEditBacklight->text().isEmpty())
+    if (lineEditBacklight->text().isEmpty() && !SpinReach::showsRead(lineEditBacklight))
         lineEditBacklight->QLineEdit::setText(QStringLiteral("0"));
 }
 
@@ -287,7 +306,7 @@ void IPPortEnergyMeterParameterDlg::pushButtonSystemTypeAndBlackitTime_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    if (comboBoxSystemType->currentIndex() < 0) {
+    if (comboBoxSystemType->currentIndex() < 0 && !ChoiceReach::saysAsRead(comboBoxSystemType)) {
         emit signalsMessage(tr("Please select system type!"), InfoFailure);
         return;
     }
@@ -362,12 +381,13 @@ bool IPPortEnergyMeterParameterDlg::readSystemTypeAndBlackitTime()
     // The meter's floats may hold any value: only one in range becomes a
     // number (a cast of one past int's range is undefined).
     const double typeValue = systemType.decode(bytes).toDouble();
-    const int type = typeValue >= 2 && typeValue <= 4 ? int(typeValue) : 0;
     const QString text = QString::number(std::trunc(backlight.decode(bytes).toDouble()) + 0.0, 'f', 0);
     readSystemBytes = bytes;
-    const int shown = type >= 2 && type <= 4 ? type - 1 : 0;
-    comboBoxSystemType->setCurrentIndex(shown);
-    lineEditBacklight->setText(text);
+    // Types 1 to 4 are the items; any other float is said as read, and goes
+    // as read until the user picks an item.
+    const bool named = typeValue >= 1 && typeValue <= 4 && typeValue == std::trunc(typeValue);
+    ChoiceReach::showRead(comboBoxSystemType, named ? int(typeValue) - 1 : -1, QString::number(typeValue));
+    SpinReach::showRead(lineEditBacklight, text, [this] { textChanged(QString()); });
     const QByteArray backlightBytes = bytes.mid(backlight.offset(), 4);
     QMetaObject::invokeMethod(this, [this, bytes, backlightBytes] {
         systemTypeHeld.read(bytes.left(4));

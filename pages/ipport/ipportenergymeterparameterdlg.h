@@ -79,6 +79,7 @@ private:
     // Blank and taking no input: the clock holds nothing read.
     void clearClock();
     QVector<QWidget *> clockEditors() const;
+    void showWeekday();
     bool readSystemTypeAndBlackitTime();
     bool readEnergyConsumption();
     bool readTariff();
@@ -86,6 +87,8 @@ private:
 
     int editedRow = -1;
     QDate meterDate;
+    // The clock's weekday byte as read (GUI thread); -1 while none is.
+    int weekdayRead = -1;
     // As the last system-type read gave it (written by jobs).
     QByteArray readSystemBytes;
     // The tariffs as the meter holds them (last good read or write).

@@ -104,8 +104,9 @@ SecurityArmingDlg::SecurityArmingDlg(QWidget *parent)
     addSelector(modeCombo);
     const auto guard = [this] { return listRead(); };
     // Entries 1 to 3 arm, 4 to 6 disarm; the mode picks the three shown. An
-    // auto-arming entry names exactly one mode (a value of several bits shows
-    // as Away), an auto-disarming entry any set of them, also none.
+    // auto-arming entry names exactly one mode (a value of several bits is
+    // said as read, no radio ticked), an auto-disarming entry any set of
+    // them, also none (a box clicked changes its own bit alone).
     const QVector<Choice> modes{{1, tr("Away")}, {2, tr("Night")}, {4, tr("Night With Guest")}, {8, tr("Day")}};
     const Gate arming = [this](const DeviceState &) { return entryMode == 0; };
     const Gate disarming = [this](const DeviceState &) { return entryMode != 0; };
@@ -244,7 +245,7 @@ SecurityAdvancedDlg::SecurityAdvancedDlg(QWidget *parent)
     , tenthDefence(new QRadioButton(tr("10th Defence"), this))
 {
     // A box per arming mode, each ticked when its bit is set: any set of
-    // them, also with bits no mode names.
+    // them, also with bits no mode names, which go as read.
     const QVector<Choice> modes{{1, tr("Vacation")}, {2, tr("Night")}, {4, tr("Away")}, {8, tr("Day")}};
     Block block(tr("When all settings before still can not help you out of danger,you can start the ninth and tenth "
                    "grade level protection,each level can be set to 32 goals."),

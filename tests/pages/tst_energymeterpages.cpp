@@ -406,7 +406,7 @@ private slots:
     }
 
     // Read, then saved unchanged: the record goes back as it came, byte 2 and
-    // the text tails included; a method the form does not know saves as 0.
+    // the text tails included; a method the form does not know goes as read.
     void parameterRecordRoundTrips()
     {
         auto page = openRead();
@@ -430,6 +430,77 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         // An untouched value goes back as read, also one the page cannot show.
         QCOMPARE(int(sent(device, 0x2010, 0xBD).value(0).at(3 + 6)), 7);
+    }
+
+    // Values past their widgets (slave address 250 over 1~247, summer from
+    // 13 over 1~12, method 7 no item names): shown and said as read;
+    // untouched, passed by Tab and cursor keys, or with another field typed,
+    // they go as read; the user's first edit acts on the text shown, the cap
+    // then on the typing, and a method picked goes as picked. Bytes 1 to 6:
+    // slave, the byte the page never shows, summer from, to, fee, method.
+    void valuesPastTheirWidgetsAsRead_data()
+    {
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("slave");  // shown after
+        QTest::addColumn<QString>("method"); // shown after ("said 7": none current)
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("untouched") << "" << "250" << "said 7" << hex("fa b2 0d 09 0a 07");
+        QTest::newRow("Tab and cursor keys") << "pass" << "250" << "said 7" << hex("fa b2 0d 09 0a 07");
+        QTest::newRow("fee typed 11") << "fee" << "250" << "said 7" << hex("fa b2 0d 09 0b 07");
+        QTest::newRow("slave End, Backspace") << "backspace" << "25" << "said 7" << hex("19 b2 0d 09 0a 07");
+        QTest::newRow("slave End, 1") << "1" << "247" << "said 7" << hex("f7 b2 0d 09 0a 07");
+        QTest::newRow("method picked") << "pick" << "250" << "Time Of Use" << hex("fa b2 0d 09 0a 01");
+    }
+
+    void valuesPastTheirWidgetsAsRead()
+    {
+        QFETCH(QString, hand);
+        gateway.parameters[0].replace(0, 7, hex("01 fa b2 0d 09 0a 07"));
+        auto page = openRead();
+        Block *record = page->parameters();
+        QLineEdit *slaveEdit = record->widgetAs<QLineEdit>(2);
+        QLineEdit *from = record->widgetAs<QLineEdit>(3);
+        auto *methodCombo = record->widgetAs<QComboBox>(6);
+        QVERIFY(slaveEdit && from && methodCombo);
+        const auto methodShown = [methodCombo] {
+            return methodCombo->currentIndex() >= 0 ? methodCombo->currentText()
+                                                    : QStringLiteral("said ") + methodCombo->placeholderText();
+        };
+        QCOMPARE(slaveEdit->text(), QStringLiteral("250"));
+        QCOMPARE(from->text(), QStringLiteral("13"));
+        QCOMPARE(methodShown(), QStringLiteral("said 7"));
+        slaveEdit->setFocus();
+        if (hand == QLatin1String("pass")) {
+            for (QLineEdit *edit : {slaveEdit, from}) {
+                edit->setFocus();
+                for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab})
+                    QTest::keyClick(edit, key);
+            }
+            methodCombo->setFocus();
+            QTest::keyClick(methodCombo, Qt::Key_Tab);
+        } else if (hand == QLatin1String("fee")) {
+            PageFixture::typeInto(record->widgetAs<QLineEdit>(5), QStringLiteral("11"));
+        } else if (hand == QLatin1String("backspace")) {
+            QTest::keyClick(slaveEdit, Qt::Key_End);
+            QTest::keyClick(slaveEdit, Qt::Key_Backspace);
+        } else if (hand == QLatin1String("1")) {
+            QTest::keyClick(slaveEdit, Qt::Key_End);
+            QTest::keyClick(slaveEdit, Qt::Key_1);
+        } else if (hand == QLatin1String("pick")) {
+            PageFixture::pick(methodCombo, 1);
+        }
+        QFETCH(QString, slave);
+        QFETCH(QString, method);
+        QCOMPARE(record->widgetAs<QLineEdit>(2)->text(), slave);
+        QCOMPARE(from->text(), QStringLiteral("13"));
+        QCOMPARE(methodShown(), method);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 1, 6).toHex(' '), bytes.toHex(' '));
     }
 
     // The comment (20 bytes) and the price unit (4) take their whole width:
@@ -1181,17 +1252,18 @@ private slots:
         const QStringList eno{"Single-Phase Meter", "Three-Phase Meter", "Single/Three-Phase Meter"};
         QTest::newRow("three-phase") << 9010 << QByteArray("Kez V2.19") << hex("03 01 14 01 15 01 16") << 1
                                      << plain << hex("d3 03 01 14 01 15 01 16");
-        // A kind the panel's list lacks is untouched: it goes back as read,
-        // in the form it names.
-        QTest::newRow("ENO at 9010 3.27") << 9010 << QByteArray("Kez V3.27") << hex("04 01 14 07 00 00 00") << 0
+        // A kind the panel's list lacks is said as read, no item current,
+        // the single pair shown; untouched it goes back as read, in the form
+        // it names.
+        QTest::newRow("ENO at 9010 3.27") << 9010 << QByteArray("Kez V3.27") << hex("04 01 14 07 00 00 00") << -1
                                           << plain << hex("d3 04 01 14 07");
         QTest::newRow("ENO at 9010 3.28") << 9010 << QByteArray("Kez V3.28") << hex("04 01 14 07 00 00 00") << 2
                                           << eno << hex("d3 04 01 14 07");
-        QTest::newRow("ENO at 32812 2.32") << 32812 << QByteArray("Kez V2.32") << hex("04 01 14 07 00 00 00") << 0
+        QTest::newRow("ENO at 32812 2.32") << 32812 << QByteArray("Kez V2.32") << hex("04 01 14 07 00 00 00") << -1
                                            << plain << hex("d3 04 01 14 07");
         QTest::newRow("ENO at 32812 2.33") << 32812 << QByteArray("Kez V2.33") << hex("04 01 14 07 00 00 00") << 2
                                            << eno << hex("d3 04 01 14 07");
-        QTest::newRow("other kind") << 9010 << QByteArray("Kez V3.28") << hex("07 02 1e 00 00 00 00") << 0 << eno
+        QTest::newRow("other kind") << 9010 << QByteArray("Kez V3.28") << hex("07 02 1e 00 00 00 00") << -1 << eno
                                     << hex("d3 07 02 1e");
     }
 
@@ -1214,6 +1286,9 @@ private slots:
             shown << kind->itemText(i);
         QCOMPARE(shown, types);
         QCOMPARE(kind->currentIndex(), index);
+        QCOMPARE(index < 0 ? kind->placeholderText() : QString(),
+                 index < 0 ? QString::number(uchar(reply.at(0))) : QString());
+        QVERIFY(address->widget(1)->isVisible());
         QCOMPARE(address->widget(3)->isVisible(), index == 1);
         QCOMPARE(address->widget(7)->isVisible(), index == 2);
         QCOMPARE(page->summerPeriod()->group()->isVisible(), index != 2);

@@ -36,10 +36,12 @@
 #include "simdevice.h"
 #include "testenv.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -931,6 +933,226 @@ private slots:
         const QByteArray sent = device->requests().first();
         QCOMPARE(quint16(uchar(sent.at(21)) << 8 | uchar(sent.at(22))), save.operation);
         QCOMPARE(sent.mid(25, uchar(sent.at(16)) - 11).toHex(), save.content.toHex());
+    }
+
+    // A code no item of a field's combo or radio group names, read (written
+    // out from the records): no item current or ticked, the code said as
+    // read; an untouched Save, one after Tab and cursor keys over the page,
+    // one after another field of the record was picked send the code read;
+    // the widget picked sends the pick. What is shown is what goes.
+    void codeNoItemNames_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<quint16>("operation"); // the read replaced
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("widget");        // the choice widget of the group, in order
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("hand");      // "", "pass", "other": the next widget picked, "pick"
+        QTest::addColumn<int>("picked");        // the item the hand picks
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("taken");  // the write's reply
+        struct Case
+        {
+            const char *page;
+            quint16 operation;
+            int sub;
+            const char *reply;
+            const char *group;
+            int widget;
+            const char *said;
+            const char *untouched;
+            int other;            // item picked in the next widget, -1: no other choice there
+            const char *otherSent;
+            int pick;
+            const char *pickSent;
+            const char *taken = "f8";
+        };
+        const Case cases[] = {
+            // Wind unit 7 (km/h is 2, mph 3).
+            {"GeneralTemplate11", 0x2020, 0x10, "10f807", "Wind Speed Unit", 0, "7", "1107", -1, "", 1, "1103"},
+            // Baud 9 (2400 is 1 … 115200 is 8), framing 7 (1 … 6).
+            {"GeneralTemplate53", 0xE41C, -1, "f80907", "RS232 Parameter", 0, "9", "0907", 0, "0901", 2, "0307"},
+            {"GeneralTemplate53", 0xE41C, -1, "f80907", "RS232 Parameter", 1, "7", "0907", -1, "", 3, "0904"},
+            // Mode 5 (0 … 2).
+            // The mode save's reply has its status second.
+            {"GeneralTemplate53", 0xE42C, -1, "f805", "RS232<->Kez-BUS Mode", 0, "5", "05", -1, "", 1, "01", "00f8"},
+        };
+        for (const Case &c : cases) {
+            const QString name = QStringLiteral("%1 %2 %3").arg(c.page, c.group).arg(c.widget);
+            const auto add = [&](const char *hand, int picked, const char *sent) {
+                QTest::addRow("%s %s", qPrintable(name), hand[0] ? hand : "untouched")
+                    << c.page << c.operation << c.sub << hex(c.reply) << c.group << c.widget << c.said << hand
+                    << picked << hex(sent) << hex(c.taken);
+            };
+            add("", -1, c.untouched);
+            add("pass", -1, c.untouched);
+            if (c.other >= 0)
+                add("other", c.other, c.otherSent);
+            add("pick", c.pick, c.pickSent);
+        }
+    }
+
+    void codeNoItemNames()
+    {
+        QFETCH(QString, page);
+        QFETCH(quint16, operation);
+        QFETCH(int, sub);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, group);
+        QFETCH(int, widget);
+        QFETCH(QString, said);
+        QFETCH(QString, hand);
+        QFETCH(int, picked);
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, taken);
+        PageRow spec = row(page);
+        bool replaced = false;
+        for (Step &step : spec.steps) {
+            if (step.operation == operation && step.sub == sub) {
+                step.reply = reply;
+                replaced = true;
+            }
+        }
+        QVERIFY(replaced);
+        answer(spec);
+        std::unique_ptr<GeneralPage> shown = makePage(page);
+        shown->setDeviceContext(1, 2, spec.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QGroupBox *box = PageFixture::group(shown.get(), group);
+        QVERIFY(box);
+        const QList<QComboBox *> combos = box->findChildren<QComboBox *>();
+        const QList<QRadioButton *> radios = box->findChildren<QRadioButton *>();
+        QComboBox *combo = combos.value(widget);
+        // What the widget shows: the item current or ticked, or what it says.
+        const auto shownText = [&]() -> QString {
+            if (combo)
+                return combo->currentIndex() >= 0 ? combo->currentText() : QStringLiteral("said ") + combo->placeholderText();
+            for (QRadioButton *radio : radios) {
+                if (radio->isChecked())
+                    return radio->text();
+            }
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->isVisible() && label->text() == said)
+                    return QStringLiteral("said ") + said;
+            }
+            return QString();
+        };
+        QCOMPARE(shownText(), QStringLiteral("said ") + said);
+        if (hand == QLatin1String("pass")) {
+            // Focus through every widget of the page by Tab, the cursor keys
+            // on the line edits only (on a combo they pick).
+            for (int i = 0; i < 40; ++i) {
+                QWidget *focused = QApplication::focusWidget();
+                if (!focused)
+                    break;
+                if (qobject_cast<QLineEdit *>(focused))
+                    for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right})
+                        QTest::keyClick(focused, key);
+                QTest::keyClick(focused, Qt::Key_Tab);
+            }
+        } else if (hand == QLatin1String("other")) {
+            PageFixture::pick(combos.value(widget + 1), picked);
+        } else if (hand == QLatin1String("pick")) {
+            if (combo) {
+                PageFixture::pick(combo, picked);
+            } else {
+                QTest::mouseClick(radios.value(picked), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            }
+        }
+        QCoreApplication::processEvents();
+        if (hand == QLatin1String("pick")) {
+            QCOMPARE(shownText(), combo ? combo->itemText(picked) : radios.value(picked)->text());
+        } else {
+            QCOMPARE(shownText(), QStringLiteral("said ") + said);
+        }
+        QSignalSpy spoke(shown.get(), &MyDialog::signalsMessage);
+        const quint16 write = sub < 0 ? quint16(operation + 2) : operation;
+        device->setReply(write, taken);
+        if (sub >= 0)
+            replies[write][sub + 1] = QByteArray(1, char(sub + 1)) + taken;
+        device->clearRequests();
+        PageFixture::button(shown.get(), group)->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(spoke), QStringList{"Success!"});
+        QCOMPARE(device->requests().size(), 1);
+        const QByteArray request = device->requests().first();
+        QCOMPARE(quint16(uchar(request.at(21)) << 8 | uchar(request.at(22))), write);
+        QCOMPARE(request.mid(25, uchar(request.at(16)) - 11).toHex(), sent.toHex());
+    }
+
+    // A black-out level read past the edit's cap (150 over 0~100): shown as
+    // read, untouched and passed by Tab and cursor keys it goes as read; the
+    // user's first edit acts on the text shown and the cap then acts on the
+    // typing; what is shown goes.
+    void levelReadPastCap_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("sent");
+        for (const char *page : {"GeneralTemplate40", "GeneralTemplate65"}) {
+            QTest::addRow("%s untouched", page) << page << hex("00f80296") << "" << "150" << hex("010296");
+            QTest::addRow("%s Tab and cursor keys", page) << page << hex("00f80296") << "pass" << "150" << hex("010296");
+            QTest::addRow("%s End, Backspace", page) << page << hex("00f80296") << "backspace" << "15" << hex("01020f");
+            QTest::addRow("%s End, 7", page) << page << hex("00f80296") << "7" << "100" << hex("010264");
+            QTest::addRow("%s typed 42", page) << page << hex("00f80296") << "42" << "42" << hex("01022a");
+            QTest::addRow("%s 60 in reach", page) << page << hex("00f8023c") << "" << "60" << hex("01023c");
+        }
+    }
+
+    void levelReadPastCap()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, hand);
+        PageRow spec = row(page);
+        for (Step &step : spec.steps) {
+            if (step.operation == 0x2024 && step.sub == 0x00)
+                step.reply = reply;
+        }
+        answer(spec);
+        replies[0x2024][0x01] = hex("01f8");
+        std::unique_ptr<GeneralPage> built = makePage(page);
+        built->setDeviceContext(1, 2, spec.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        built->show();
+        QVERIFY(QTest::qWaitForWindowExposed(built.get()));
+        built->refresh();
+        QVERIFY(waitIdle(built.get()));
+        QLineEdit *level = edit(built.get(), QStringLiteral("Black Out Setting"), 0);
+        QVERIFY(level && level->isEnabled());
+        QCOMPARE(level->text(), QString::number(uchar(reply.at(3))));
+        level->setFocus();
+        if (hand == QLatin1String("pass")) {
+            for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab})
+                QTest::keyClick(level, key);
+        } else if (hand == QLatin1String("backspace")) {
+            QTest::keyClick(level, Qt::Key_End);
+            QTest::keyClick(level, Qt::Key_Backspace);
+        } else if (hand == QLatin1String("7")) {
+            QTest::keyClick(level, Qt::Key_End);
+            QTest::keyClick(level, Qt::Key_7);
+        } else if (!hand.isEmpty()) {
+            PageFixture::typeInto(level, hand);
+        }
+        QTest::keyClick(level, Qt::Key_Tab);
+        QFETCH(QString, shown);
+        QCOMPARE(level->text(), shown);
+        QSignalSpy spoke(built.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(built.get(), QStringLiteral("Black Out Setting"))->click();
+        QVERIFY(waitIdle(built.get()));
+        QCOMPARE(messages(spoke), QStringList{"Success!"});
+        QFETCH(QByteArray, sent);
+        QCOMPARE(device->requests().size(), 1);
+        const QByteArray request = device->requests().first();
+        QCOMPARE(request.mid(25, uchar(request.at(16)) - 11).toHex(), sent.toHex());
+        QCOMPARE(level->text(), shown);
     }
 
     // Gates either side of their thresholds: which of the page's own reads

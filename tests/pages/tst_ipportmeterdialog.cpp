@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "ipportenergymeterparameterdlg.h"
 #include "ipportmeterops.h"
+#include "meterwidgets.h"
 #include "multilistctrl.h"
 #include "pagefixture.h"
 #include "simdevice.h"
@@ -191,6 +192,74 @@ private slots:
         QCOMPARE(PageFixture::rows(dialog.tariffTable).at(3), (QStringList{"4", "T12", "7:0"}));
     }
 
+    // A system type no item names (7.0) and a back light past the edit's cap
+    // (150.0): said and shown as read, no item current; untouched, passed by
+    // Tab and cursor keys or with the other widget edited, each goes back as
+    // read; the type picked goes as picked, the back light typed is capped as
+    // typed and goes as shown.
+    void systemTypeAndBacklightAsRead_data()
+    {
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("type");      // the combo's text after ("": none current)
+        QTest::addColumn<QString>("backlight"); // the edit's text after
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray asRead = hex("00 CA 40 e0 00 00 12 34 56 78 43 16 00 00");
+        QTest::newRow("untouched") << "" << "" << "150" << asRead;
+        QTest::newRow("Tab and cursor keys") << "pass" << "" << "150" << asRead;
+        QTest::newRow("the type picked") << "pick" << "3P3W" << "150" << hex("00 CA 40 00 00 00 12 34 56 78 43 16 00 00");
+        QTest::newRow("the back light typed 200") << "type" << "" << "121"
+                                                  << hex("00 CA 40 e0 00 00 12 34 56 78 42 F2 00 00");
+        QTest::newRow("the back light Backspace") << "backspace" << "" << "15"
+                                                  << hex("00 CA 40 e0 00 00 12 34 56 78 41 70 00 00");
+    }
+
+    void systemTypeAndBacklightAsRead()
+    {
+        QFETCH(QString, hand);
+        device->setResponder(0x2010, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            const QByteArray data = uchar(content.at(1)) == 0xCB ? hex("40 e0 00 00 12 34 56 78 43 16 00 00")
+                                                                  : meterData(uchar(content.at(1)));
+            return content.left(2) + char(0xF8) + data;
+        });
+        Probe dialog;
+        openDialog(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.comboBoxSystemType->currentIndex(), -1);
+        QCOMPARE(dialog.comboBoxSystemType->placeholderText(), QStringLiteral("7"));
+        QCOMPARE(dialog.lineEditBacklight->text(), QStringLiteral("150"));
+        if (hand == QLatin1String("pass")) {
+            // A cursor key on a combo picks: the combo is passed by Tab.
+            dialog.comboBoxSystemType->setFocus();
+            QTest::keyClick(dialog.comboBoxSystemType, Qt::Key_Tab);
+            dialog.lineEditBacklight->setFocus();
+            for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab})
+                QTest::keyClick(dialog.lineEditBacklight, key);
+        } else if (hand == QLatin1String("pick")) {
+            PageFixture::pick(dialog.comboBoxSystemType, 1);
+        } else if (hand == QLatin1String("type")) {
+            PageFixture::typeInto(dialog.lineEditBacklight, QStringLiteral("200"));
+        } else if (hand == QLatin1String("backspace")) {
+            dialog.lineEditBacklight->setFocus();
+            QTest::keyClick(dialog.lineEditBacklight, Qt::Key_End);
+            QTest::keyClick(dialog.lineEditBacklight, Qt::Key_Backspace);
+        }
+        QFETCH(QString, type);
+        QFETCH(QString, backlight);
+        QCOMPARE(dialog.comboBoxSystemType->currentIndex() < 0 ? QString() : dialog.comboBoxSystemType->currentText(),
+                 type);
+        QCOMPARE(dialog.lineEditBacklight->text(), backlight);
+        device->clearRequests();
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSystemTypeAndBlackitTime_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QFETCH(QByteArray, sent);
+        QCOMPARE(BusRequests::sent(device, 0x2010), QList<QByteArray>{sent});
+    }
+
     // A type the list does not offer ("T12") picked back as it is shown
     // goes out as its own number, not as "NC".
     void tariffTypeNotOfferedPickedAsShown()
@@ -310,39 +379,58 @@ private slots:
     }
 
     // The clock's Save: each part the user left alone goes back as its BCD
-    // byte read, one no digit pair names (a minute 0x5A, shown as 0) and a
-    // weekday the date does not have (3 for Sunday the 10th) included; a part
-    // the user touched goes out as the code of what its editor holds, the
-    // date with the weekday it falls on.
+    // byte read, one no digit pair names (a minute 0x5A, said "5A") and a
+    // weekday the date does not have (3 for Sunday the 10th) included; the
+    // weekday label tells what goes (the byte read, Wednesday, until the date
+    // is touched). A part the user touched goes out as the code of what its
+    // editor holds, the date with the weekday it falls on.
     void clockPartsGoBackAsRead_data()
     {
         QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("minute");   // the minute shown after
+        QTest::addColumn<QString>("weekday");  // the label after
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("nothing edited") << "" << hex("00 CC 15 5a 08 03 10 03 24 20");
-        QTest::newRow("the hour stepped up") << "hour" << hex("00 CC 15 5a 09 03 10 03 24 20");
-        QTest::newRow("the minute typed as shown") << "minute" << hex("00 CC 15 00 08 03 10 03 24 20");
-        QTest::newRow("the second stepped down") << "second" << hex("00 CC 14 5a 08 03 10 03 24 20");
+        QTest::newRow("nothing edited") << "" << "5A" << "Wednesday" << hex("00 CC 15 5a 08 03 10 03 24 20");
+        QTest::newRow("Tab and cursor keys") << "pass" << "5A" << "Wednesday" << hex("00 CC 15 5a 08 03 10 03 24 20");
+        QTest::newRow("the hour stepped up") << "hour" << "5A" << "Wednesday" << hex("00 CC 15 5a 09 03 10 03 24 20");
+        QTest::newRow("the minute typed") << "minute" << "7" << "Wednesday" << hex("00 CC 15 07 08 03 10 03 24 20");
+        QTest::newRow("the minute stepped up") << "minute up" << "1" << "Wednesday"
+                                               << hex("00 CC 15 01 08 03 10 03 24 20");
+        QTest::newRow("the second stepped down") << "second" << "5A" << "Wednesday"
+                                                 << hex("00 CC 14 5a 08 03 10 03 24 20");
         // Monday 2024-03-11.
-        QTest::newRow("the day stepped up") << "date" << hex("00 CC 15 5a 08 01 11 03 24 20");
+        QTest::newRow("the day stepped up") << "date" << "5A" << "Monday" << hex("00 CC 15 5a 08 01 11 03 24 20");
         // Every part filled by the button: the clock its editors show.
-        QTest::newRow("Get PC Time") << "pc" << QByteArray();
+        QTest::newRow("Get PC Time") << "pc" << QString() << QString() << QByteArray();
     }
 
     void clockPartsGoBackAsRead()
     {
         QFETCH(QString, edit);
+        QFETCH(QString, minute);
+        QFETCH(QString, weekday);
         QFETCH(QByteArray, sent);
         Probe dialog;
         QVERIFY(openWithClock(dialog, hex("15 5a 08 03 10 03 24")));
-        QCOMPARE(dialog.spinBoxMinute->value(), 0);
+        QCOMPARE(dialog.spinBoxMinute->text(), QStringLiteral("5A"));
         QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 10));
-        if (edit == QLatin1String("hour"))
+        QCOMPARE(dialog.labelWeekday->text(), QStringLiteral("Wednesday"));
+        if (edit == QLatin1String("pass")) {
+            for (QWidget *editor : std::initializer_list<QWidget *>{dialog.dateEdit, dialog.spinBoxHour,
+                                                                     dialog.spinBoxMinute, dialog.spinBoxSecond}) {
+                editor->setFocus();
+                for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab})
+                    QTest::keyClick(editor->focusWidget() ? editor->focusWidget() : editor, key);
+            }
+        } else if (edit == QLatin1String("hour")) {
             PageFixture::step(dialog.spinBoxHour, 1);
-        else if (edit == QLatin1String("minute"))
-            PageFixture::typeInto(dialog.spinBoxMinute->findChild<QLineEdit *>(), QStringLiteral("0"));
-        else if (edit == QLatin1String("second"))
+        } else if (edit == QLatin1String("minute")) {
+            PageFixture::typeInto(dialog.spinBoxMinute->findChild<QLineEdit *>(), QStringLiteral("7"));
+        } else if (edit == QLatin1String("minute up")) {
+            PageFixture::pressSpin(dialog.spinBoxMinute, Qt::Key_Up);
+        } else if (edit == QLatin1String("second")) {
             PageFixture::step(dialog.spinBoxSecond, -1);
-        else if (edit == QLatin1String("date")) {
+        } else if (edit == QLatin1String("date")) {
             dialog.dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
             PageFixture::step(dialog.dateEdit, 1);
             QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 11));
@@ -350,8 +438,14 @@ private slots:
             dialog.pushButtonGetPCTime_clicked();
             const QTime shown(dialog.spinBoxHour->value(), dialog.spinBoxMinute->value(), dialog.spinBoxSecond->value());
             sent = hex("00 CC") + IpPortMeter::clockBytes(QDateTime(dialog.dateEdit->date(), shown));
+            minute = QString::number(shown.minute());
+            weekday = MeterWidgets::weekdayName(dialog.dateEdit->date());
         }
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.spinBoxMinute->text(), minute);
+        QCOMPARE(dialog.labelWeekday->text(), weekday);
         QVERIFY(savesClock(dialog, sent));
+        QCOMPARE(dialog.labelWeekday->text(), weekday);
 
         // Saved, the record sent is what the meter holds: a second Save
         // with nothing edited since sends it again.
@@ -382,8 +476,8 @@ private slots:
     }
 
     // Date bytes that name no day (31 February, 0/0, a digit pair BCD has
-    // not) are said as they came, with the weekday of no day ("Monday"), and
-    // go back as read with their weekday byte while the user leaves the date
+    // not) are said as they came, with the weekday byte read (3, Wednesday),
+    // and go back as read with that byte while the user leaves the date
     // alone. A key on the date edit, one at its first day too, is a touch:
     // the edit takes its own days back, from 1 January 2000, and the day it
     // then shows goes with the weekday it falls on (Saturday the 1st: 6,
@@ -398,9 +492,9 @@ private slots:
         QTest::addColumn<QByteArray>("sent");
         const QByteArray february = hex("15 30 08 03 31 02 24");
         const QByteArray noMonth = hex("15 30 08 03 00 00 24");
-        QTest::newRow("31/2 nothing edited") << february << "31/02/2024" << QString() << QDate() << "Monday"
+        QTest::newRow("31/2 nothing edited") << february << "31/02/2024" << QString() << QDate() << "Wednesday"
                                              << hex("00 CC 15 30 08 03 31 02 24 20");
-        QTest::newRow("31/2 hour stepped") << february << "31/02/2024" << "hour" << QDate() << "Monday"
+        QTest::newRow("31/2 hour stepped") << february << "31/02/2024" << "hour" << QDate() << "Wednesday"
                                            << hex("00 CC 15 30 09 03 31 02 24 20");
         QTest::newRow("31/2 day stepped up") << february << "31/02/2024" << "Up" << QDate(2000, 1, 2) << "Sunday"
                                              << hex("00 CC 15 30 08 07 02 01 00 20");
@@ -409,14 +503,14 @@ private slots:
         QTest::newRow("31/2 keyed PageDown at the first day") << february << "31/02/2024" << "PageDown"
                                                               << QDate(2000, 1, 1) << "Saturday"
                                                               << hex("00 CC 15 30 08 06 01 01 00 20");
-        QTest::newRow("0/0 hour stepped") << noMonth << "00/00/2024" << "hour" << QDate() << "Monday"
+        QTest::newRow("0/0 hour stepped") << noMonth << "00/00/2024" << "hour" << QDate() << "Wednesday"
                                           << hex("00 CC 15 30 09 03 00 00 24 20");
         QTest::newRow("0/0 day stepped up") << noMonth << "00/00/2024" << "Up" << QDate(2000, 1, 2) << "Sunday"
                                             << hex("00 CC 15 30 08 07 02 01 00 20");
         QTest::newRow("day 5A nothing edited") << hex("15 30 08 03 5a 03 24") << "5A/03/2024" << QString() << QDate()
-                                               << "Monday" << hex("00 CC 15 30 08 03 5a 03 24 20");
+                                               << "Wednesday" << hex("00 CC 15 30 08 03 5a 03 24 20");
         QTest::newRow("year A5 nothing edited") << hex("15 30 08 03 10 03 a5") << "10/03/20A5" << QString()
-                                                << QDate() << "Monday" << hex("00 CC 15 30 08 03 10 03 a5 20");
+                                                << QDate() << "Wednesday" << hex("00 CC 15 30 08 03 10 03 a5 20");
     }
 
     void clockDayAsRead()
@@ -431,7 +525,7 @@ private slots:
         Probe dialog;
         QVERIFY(openWithClock(dialog, read));
         QCOMPARE(dialog.dateEdit->text(), asRead);
-        QCOMPARE(dialog.labelWeekday->text(), QStringLiteral("Monday"));
+        QCOMPARE(dialog.labelWeekday->text(), QStringLiteral("Wednesday"));
         const QMap<QString, Qt::Key> keys{{QStringLiteral("Up"), Qt::Key_Up},
                                           {QStringLiteral("Down"), Qt::Key_Down},
                                           {QStringLiteral("PageDown"), Qt::Key_PageDown}};
@@ -441,6 +535,8 @@ private slots:
             dialog.dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
             PageFixture::pressSpin(dialog.dateEdit, keys.value(edit));
         }
+        // The weekday is told once the events of the touch are handled.
+        QCoreApplication::processEvents();
         const auto showsWhatGoes = [&] {
             ClockDayCases::compareShown(dialog.dateEdit, asRead, shown);
             if (QTest::currentTestFailed())

@@ -118,8 +118,9 @@ private slots:
         busSocket.closeSockets();
     }
 
-    // Typed into a control-range field: what it shows and what its feedback
-    // twin shows; the other ranges mirror nothing.
+    // Typed into a control-range field (keys: a read's fill is no typing
+    // and is never capped): what it shows and what its feedback twin shows;
+    // the other ranges mirror nothing.
     void feedbackFollowsControl_data()
     {
         QTest::addColumn<int>("field");
@@ -143,7 +144,7 @@ private slots:
         QFETCH(QString, twin);
         auto page = readKnx();
         QCOMPARE(rangeEdit(page.get(), 6)->text(), QStringLiteral("10"));
-        rangeEdit(page.get(), field)->setText(typed);
+        PageFixture::typeInto(rangeEdit(page.get(), field), typed);
         QCOMPARE(rangeEdit(page.get(), field)->text(), shown);
         QCOMPARE(rangeEdit(page.get(), field + 6)->text(), twin);
         QVERIFY(!rangeEdit(page.get(), 6)->isEnabled());
@@ -330,9 +331,14 @@ private slots:
                                 << QStringList{z1, z1, "Zone 2", "Zone 3"} << hex("8501010203");
         QTest::newRow("type 4") << hex("84f8 04 01020304") << 3
                                 << QStringList{z1, "Zone 2", "Zone 3", "Zone 4"} << hex("8501020304");
-        // Untouched, zones the table lacks go back as read.
-        QTest::newRow("not in the table") << hex("84f8 04 04030201") << 0 << QStringList{z1, z1, z1, z1}
-                                          << hex("8504030201");
+        // Zones no type names: no type current, the code said (0x04030201)
+        // and each output's zone shown as read; untouched they go back as
+        // read, a type picked goes as picked.
+        QTest::newRow("not in the table") << hex("84f8 04 04030201") << -1
+                                          << QStringList{"Zone 4", "Zone 3", "Zone 2", "Zone 1"} << hex("8504030201");
+        QTest::newRow("not in the table, type 2 picked")
+            << hex("84f8 04 04030201") << -1 << QStringList{"Zone 4", "Zone 3", "Zone 2", "Zone 1"}
+            << hex("8501010202");
         QTest::newRow("count 3") << hex("84f8 03 01020304") << -1 << QStringList{"", "", "", ""} << QByteArray();
     }
 
@@ -347,8 +353,16 @@ private slots:
         auto page = readPlayer();
         // The volume read follows in every case.
         QVERIFY(sent(device, 0x2024).contains(hex("a0")));
-        QCOMPARE(page->zoneBlock().widgetAs<QComboBox>(0)->currentIndex(), index);
+        auto *type = page->zoneBlock().widgetAs<QComboBox>(0);
+        QCOMPARE(type->currentIndex(), index);
+        const bool asRead = QByteArray(QTest::currentDataTag()).startsWith("not in the table");
+        QCOMPARE(type->currentIndex() < 0 ? type->placeholderText() : QString(),
+                 asRead ? QStringLiteral("67305985") : QString());
         QCOMPARE(page->outputZones(), shown);
+        if (QByteArray(QTest::currentDataTag()).endsWith("picked")) {
+            PageFixture::pick(type, 1);
+            QCOMPARE(page->outputZones(), (QStringList{"Zone 1", "Zone 1", "Zone 2", "Zone 2"}));
+        }
         device->clearRequests();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->zoneBlock().saveButton()->click();

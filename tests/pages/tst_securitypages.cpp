@@ -126,6 +126,16 @@ QStringList ticked(Block *block, int field)
     return texts;
 }
 
+// What a radio group says beside its buttons of a code none names.
+QString saidAsRead(Block *block, int field)
+{
+    for (QLabel *label : block->widget(field)->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(block->group()) && !label->text().isEmpty())
+            return label->text();
+    }
+    return QString();
+}
+
 QAbstractButton *modeButton(Block *block, int field, const QString &text)
 {
     for (QAbstractButton *button : block->widget(field)->findChildren<QAbstractButton *>()) {
@@ -649,12 +659,20 @@ private slots:
         page->setting(0)->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0x0122), QStringList{"01 01 05 05 00 00 01 1e f6 01 b4"});
-        // Day ticked by the user's click: the 10th line's modes go out as the boxes hold them.
+        // Day ticked by the user's click: its bit goes set; the bits no box
+        // names (0xF0) and the boxes left alone go as read.
         device->clearRequests();
         PageFixture::clickBox(modeButton(page->setting(0), 7, QStringLiteral("Day")));
         page->setting(0)->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sent(device, 0x0122), QStringList{"01 01 05 05 00 00 01 1e 0e 01 b4"});
+        QCOMPARE(sent(device, 0x0122), QStringList{"01 01 05 05 00 00 01 1e fe 01 b4"});
+        // Night unticked and Day unticked again: their bits alone clear.
+        device->clearRequests();
+        PageFixture::clickBox(modeButton(page->setting(0), 7, QStringLiteral("Night")));
+        PageFixture::clickBox(modeButton(page->setting(0), 7, QStringLiteral("Day")));
+        page->setting(0)->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x0122), QStringList{"01 01 05 05 00 00 01 1e f4 01 b4"});
         device->clearRequests();
         page->tenthDefence->click();
         QVERIFY(waitIdle(page.get()));
@@ -894,9 +912,13 @@ private slots:
         QCOMPARE(sent(device, 0x0264), QStringList{"01 01"});
         QCOMPARE(sent(device, 0x0268).size(), 8);
         QCOMPARE(sent(device, 0x0268).first(), QStringLiteral("01 01 01"));
-        QCOMPARE(ticked(page->entry(0), 3), QStringList{"Away"});
+        // Modes of several bits no radio names: none ticked, the code said.
+        QCOMPARE(ticked(page->entry(0), 3), QStringList{});
+        QCOMPARE(saidAsRead(page->entry(0), 3), QStringLiteral("6"));
         QCOMPARE(ticked(page->entry(1), 3), QStringList{"Night"});
-        QCOMPARE(ticked(page->entry(2), 3), QStringList{"Away"});
+        QCOMPARE(saidAsRead(page->entry(1), 3), QString());
+        QCOMPARE(ticked(page->entry(2), 3), QStringList{});
+        QCOMPARE(saidAsRead(page->entry(2), 3), QStringLiteral("9"));
         QCOMPARE(editorText(page->entry(0), 0), QStringLiteral("checked"));
         QCOMPARE(editorText(page->entry(1), 0), QStringLiteral("unchecked"));
         QCOMPARE(editorText(page->entry(2), 0), QStringLiteral("checked"));
@@ -917,7 +939,7 @@ private slots:
         page->pushButtonOk->click();
         QVERIFY(waitIdle(page.get()));
         // The entries left untouched go back as read, also modes of several
-        // bits that the radios show as Away.
+        // bits said as read.
         QCOMPARE(writesInOrder(device, armingWrites),
                  (QStringList{"0266: 01 01 00", "0110: 01 01 01 07 1e 06", "0110: 01 02 00 16 00 08",
                               "0110: 01 03 01 00 05 09"}));

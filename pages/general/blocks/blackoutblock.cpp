@@ -3,6 +3,7 @@
 #include "devicepage.h"
 #include "multilistctrl.h"
 #include "outputoperations.h"
+#include "spinreach.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 
@@ -41,6 +42,13 @@ constexpr int onOffSame = 1;
 constexpr int onOffSpecified = 0;
 // The highest level the value editors take.
 constexpr int highestLevel = 100;
+
+void capLevel(QLineEdit *edit)
+{
+    bool ok = false;
+    if (!SpinReach::showsRead(edit) && edit->text().toInt(&ok) > highestLevel && ok)
+        edit->QLineEdit::setText(QString::number(highestLevel));
+}
 
 // The channels of a table record that really arrived.
 int arrivedChannels(const QByteArray &record)
@@ -146,12 +154,9 @@ void BlackOutBlock::attach(Block &added)
     if (level) {
         value = new ThreadLineEdit(group);
         value->QLineEdit::setEnabled(false);
-        // A level above 100 becomes 100 while typing.
-        connect(value, &QLineEdit::textChanged, value, [edit = value](const QString &text) {
-            bool ok = false;
-            if (text.toInt(&ok) > highestLevel && ok)
-                edit->QLineEdit::setText(QString::number(highestLevel));
-        });
+        // A level above 100 becomes 100 while the user types; one read is
+        // shown as it came (and goes as read) until the user's first edit.
+        connect(value, &QLineEdit::textChanged, value, [edit = value] { capLevel(edit); });
         connect(value, &QLineEdit::textEdited, this, [this] { choose(valueChosen, 0); });
         grid->addWidget(value, 1, 2);
         grid->addWidget(new QLabel(QStringLiteral("(0~100)"), group), 1, 3);
@@ -239,7 +244,7 @@ void BlackOutBlock::show(const QByteArray &record)
     bool isSpecified = false;
     if (layout.form == Form::Level) {
         isSpecified = mode == levelSpecified;
-        value->setText(QString::number(wire));
+        SpinReach::showRead(value, QString::number(wire), [edit = value] { capLevel(edit); });
         value->setEnabled(isSpecified);
     } else {
         isSpecified = mode != onOffSame;

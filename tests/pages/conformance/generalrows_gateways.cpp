@@ -196,9 +196,10 @@ Row audioMatrixRow(bool volumeShown)
         row.reads.last().showing({choiceAt(0), numberAt(1)});
     row.saves << save(zones, {write(0x2024, key(0x85), 0).leavesOut(0)})
               << save(volume, {write(0x2024, key(0xA1), 1)});
-    // The zone bytes 01 01 02 EE are no zone type's: "Zone Type 1", its
-    // outputs all "Zone 1"; the volume (byte 1) is shown as it came.
-    row.shows << Shown{zones, QStringLiteral("combo 0 Zone Type 1")} << Shown{zones, QStringLiteral("label Zone 1")}
+    // The zone bytes 01 01 02 EE are no zone type's: said as read (the
+    // number 0x010102EE), its outputs as read; the volume (byte 1) is shown
+    // as it came.
+    row.shows << Shown{zones, QStringLiteral("combo -1 said 16843502")} << Shown{zones, QStringLiteral("label Zone 238")}
               << Shown{volume, QStringLiteral("label 127")};
     return row;
 }
@@ -438,11 +439,11 @@ QVector<Row> gatewayGeneralRows()
     {
         Row row = made("GeneralTemplate6", 7080);
         const QString supply = QStringLiteral("Network Power Supply");
-        // The supply byte: 0 internal, 1 external; any other leaves the
-        // radios as they were ("Internal Power" as built, for the pattern's 90).
+        // The supply byte: 0 internal, 1 external; any other is said as read
+        // beside the radios, none ticked (the pattern's 90).
         row.reads << read(0x2004, key(0x00), 1, supply, QStringLiteral("Failed To Get Network Power Supply Type!"))
                          .showing({choiceAt(0)});
-        row.shows << Shown{supply, QStringLiteral("picked Internal Power")};
+        row.shows << Shown{supply, QStringLiteral("label 90")};
         // The answer repeats the sub-command and the value.
         row.saves << save(supply, {write(0x2004, key(0x01), 0).answeredWithItself()});
         rows << row;

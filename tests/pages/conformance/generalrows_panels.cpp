@@ -100,8 +100,9 @@ QVector<Row> panelGeneralRows()
         row.reads << statusRead(0x2020, 0x10, 1, QStringLiteral("Wind Speed Unit"), QStringLiteral("Failed To Get Wind Speed Unit!"))
                          .showing({choiceAt(0, 3)});
         row.saves << save(QStringLiteral("Wind Speed Unit"), {write(0x2020, key(0x11), 0)});
-        // The odd pattern's unit code 0x5A (not 3, mph) shows as km/h.
-        row.shows << Shown{QStringLiteral("Wind Speed Unit"), QStringLiteral("tick 1")};
+        // The odd pattern's unit code 0x5A (neither km/h nor mph) is said as
+        // read beside the radios, none ticked.
+        row.shows << Shown{QStringLiteral("Wind Speed Unit"), QStringLiteral("label 90")};
         rows << row;
     }
     {
@@ -174,8 +175,8 @@ QVector<Row> panelGeneralRows()
         // The lock-screen delay alone; the other four bytes are kept.
         ledLuminance(row, 5, {choiceAt(0, 30)});
         // Manual programming 0x5A is not 0: not allowed, "Enable" unticked;
-        // the lock screen delay 0x5A (90 s) is none of the list: "disable".
-        row.shows << Shown{manual, QStringLiteral("tick 0")} << Shown{luminance, QStringLiteral("combo 0 disable")};
+        // the lock screen delay 0x5A (90 s) is none of the list: said as read.
+        row.shows << Shown{manual, QStringLiteral("tick 0")} << Shown{luminance, QStringLiteral("combo -1 said 90")};
         rows << row;
     }
     {
@@ -194,8 +195,8 @@ QVector<Row> panelGeneralRows()
         // The reduce time and the brightness; bytes 0, 1 and 4 are kept.
         ledLuminance(row, 5, {choiceAt(2, 30), numberAt(3)});
         // The reduce-time form: the time byte 0xA4 (no code of its list:
-        // "disable") and the brightness 0xC9 (above 100: "100").
-        row.shows << Shown{luminance, QStringLiteral("combo 0 disable")} << Shown{luminance, QStringLiteral("edit 100")};
+        // said as read) and the brightness 0xC9 (above 100: shown as read).
+        row.shows << Shown{luminance, QStringLiteral("combo -1 said 164")} << Shown{luminance, QStringLiteral("edit 201")};
         rows << row;
     }
     {
