@@ -45,8 +45,10 @@ QPair<QString, QString> ChannelAutoReleaseDlg::timeTexts(int code)
 {
     if (code <= 180)
         return {tr("Second"), QString::number(code)};
-    const int step = code <= 186 ? code - 181 : 0;
-    return {tr("Minute"), minuteSteps.at(step)};
+    if (code <= 186)
+        return {tr("Minute"), minuteSteps.at(code - 181)};
+    // A code neither type names: no type, the code said as read.
+    return {QString(), QString::number(code)};
 }
 
 int ChannelAutoReleaseDlg::timeCode(const QString &type, const QString &time)
