@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -427,6 +428,79 @@ private slots:
         QCOMPARE(sent(device, 0xDA06), QList<QByteArray>{hex("df cc 00 97 0c 0a 00 01 02 06 b4 b9 63 78 05 03 01 0a 01 04 02")});
         QCOMPARE(asked(device), QStringList({"DA06", "DA04"}));
         QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
+    // A time source no radio names (7) is said as read beside them, none
+    // ticked, and goes as read on an untouched Save, after a Tab pass and
+    // after the location's edit; a radio clicked sends its source. Steps:
+    // "tab", "latitude" (typed), "click I", "save"; each Save's byte is the
+    // source shown.
+    void sourceNoRadioNames_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("untouched, saved twice") << QStringList{"save", "save"} << "7" << hex("bb 07");
+        QTest::newRow("Tab passed") << QStringList{"tab", "save"} << "7" << hex("bb 07");
+        QTest::newRow("the latitude typed") << QStringList{"latitude", "save"} << "7" << hex("bb 07");
+        QTest::newRow("Energy Meter1 clicked")
+            << QStringList{"save", "click 1", "save"} << "Energy Meter1" << hex("bb 01");
+        QTest::newRow("Kez BUS/PC clicked") << QStringList{"click 0", "save"} << "Kez BUS/PC" << hex("bb 00");
+    }
+
+    void sourceNoRadioNames()
+    {
+        QFETCH(QStringList, steps);
+        answerEverything();
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return uchar(content.at(0)) == 0xBA ? hex("ba f8 07") : content.left(1) + char(0xF8);
+        });
+        Probe0 page;
+        QVERIFY(openAndRead(page, 0x80B8));
+        QLabel *said = nullptr;
+        for (QLabel *label : page.timeSourceGroup->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(page.timeSourceGroup) && !label->text().isEmpty())
+                said = label;
+        }
+        const auto shown = [&page, &said] {
+            QStringList ticked;
+            for (ThreadRadioButton *radio : page.sources) {
+                if (radio->isChecked())
+                    ticked << radio->text();
+            }
+            if (said && said->isVisibleTo(page.timeSourceGroup))
+                ticked << said->text();
+            return ticked.join(QLatin1Char('|'));
+        };
+        QCOMPARE(shown(), QStringLiteral("7"));
+        QPushButton *save = page.timeSourceGroup->findChild<QPushButton *>();
+        QSignalSpy messagesSaid(&page, &MyDialog::signalsMessage);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                for (ThreadRadioButton *radio : page.sources) {
+                    radio->setFocus();
+                    QTest::keyClick(radio, Qt::Key_Tab);
+                }
+            } else if (step == QLatin1String("latitude")) {
+                PageFixture::typeInto(page.latitudeDegrees, QStringLiteral("34"));
+            } else if (step.startsWith(QLatin1String("click"))) {
+                QTest::mouseClick(page.sources[step.section(QLatin1Char(' '), 1).toInt()], Qt::LeftButton);
+            } else {
+                device->clearRequests();
+                messagesSaid.clear();
+                save->click();
+                QVERIFY(waitIdle(&page));
+                QCOMPARE(messages(messagesSaid), QStringList{"Success!"});
+                const QByteArray went = sent(device, 0x2024, hex("bb")).value(0);
+                const QString now = shown();
+                const int source = now == QLatin1String("Kez BUS/PC") ? 0 : now == QLatin1String("Energy Meter1") ? 1
+                                 : now == QLatin1String("Energy Meter2") ? 2 : now.toInt();
+                QCOMPARE(int(uchar(went.at(1))), source);
+            }
+        }
+        QTEST(shown(), "shown");
+        QTEST(sent(device, 0x2024, hex("bb")).value(0), "saved");
     }
 
     void fieldCapsAndSaveChecks()
