@@ -548,22 +548,32 @@ private slots:
 
     // The power-on status: hidden and never read on 0x80AF below 1.05; the
     // reply's value selects the choice; a failed read ticks none (it once
-    // left "Restore To Off" ticked); no save before a good read.
+    // left "Restore To Off" ticked); no save before a good read. A value no
+    // choice names is said as read beside the radios, none ticked, and goes
+    // back as read untouched and after a Tab pass; a radio clicked sends its
+    // value. Steps: "tab", "click I", run before the Save.
     void powerOnStatus_data()
     {
         QTest::addColumn<float>("firmware");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("checked");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QByteArray>("saved");   // what its Save then sends
-        QTest::newRow("1.04") << 1.04f << hex("f8ff") << false << 0 << QByteArray();
-        QTest::newRow("previous value") << 1.05f << hex("f8ff") << true << 3 << hex("f50123ff");
-        QTest::newRow("toggle") << 1.05f << hex("f802") << true << 2 << hex("f5012302");
-        // A value no choice names shows as the first and, untouched, goes back
-        // as read (it used to go back as 0x00).
-        QTest::newRow("unknown value") << 1.05f << hex("f805") << true << 0 << hex("f5012305");
-        QTest::newRow("refused") << 1.05f << hex("f5") << true << -1 << QByteArray();
-        QTest::newRow("short reply") << 1.05f << hex("f8") << true << -1 << QByteArray();
+        QTest::newRow("1.04") << 1.04f << hex("f8ff") << false << 0 << "" << QStringList{} << QByteArray();
+        QTest::newRow("previous value") << 1.05f << hex("f8ff") << true << 3 << "" << QStringList{} << hex("f50123ff");
+        QTest::newRow("toggle") << 1.05f << hex("f802") << true << 2 << "" << QStringList{} << hex("f5012302");
+        QTest::newRow("unknown value") << 1.05f << hex("f805") << true << -1 << "5" << QStringList{}
+                                       << hex("f5012305");
+        QTest::newRow("unknown value, Tab passed")
+            << 1.05f << hex("f805") << true << -1 << "5" << QStringList{"tab"} << hex("f5012305");
+        QTest::newRow("unknown value, Restore To On clicked")
+            << 1.05f << hex("f805") << true << -1 << "5" << QStringList{"click 1"} << hex("f5012301");
+        QTest::newRow("unknown value, Restore To Off clicked")
+            << 1.05f << hex("f805") << true << -1 << "5" << QStringList{"tab", "click 0"} << hex("f5012300");
+        QTest::newRow("refused") << 1.05f << hex("f5") << true << -1 << "" << QStringList{} << QByteArray();
+        QTest::newRow("short reply") << 1.05f << hex("f8") << true << -1 << "" << QStringList{} << QByteArray();
     }
 
     void powerOnStatus()
@@ -586,12 +596,32 @@ private slots:
         QCOMPARE(!dialog->powerOnGroup->isHidden(), shown);
         QCOMPARE(contentsOf(0xF4), shown ? QList<QByteArray>{hex("f40123")} : QList<QByteArray>{});
         QCOMPARE(dialog->powerOnButtons->checkedId(), checked);
-        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QStringList labels;
+        for (QLabel *label : dialog->powerOnGroup->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(dialog->powerOnGroup))
+                labels << label->text();
+        }
+        QFETCH(QString, said);
+        QCOMPARE(labels, said.isEmpty() ? QStringList{} : QStringList{said});
+        QFETCH(QStringList, steps);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                for (QAbstractButton *radio : dialog->powerOnButtons->buttons()) {
+                    radio->setFocus();
+                    QTest::keyClick(radio, Qt::Key_Tab);
+                }
+                QCOMPARE(dialog->powerOnButtons->checkedId(), checked);
+            } else {
+                QTest::mouseClick(dialog->powerOnButtons->button(step.section(QLatin1Char(' '), 1).toInt()),
+                                  Qt::LeftButton);
+            }
+        }
+        QSignalSpy told(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonPowerOnStatus_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(contentsOf(0xF5), saved.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{saved});
         if (saved.isEmpty() && shown)
-            QCOMPARE(messages(said), QStringList{"Read the power on status before saving it!"});
+            QCOMPARE(messages(told), QStringList{"Read the power on status before saving it!"});
     }
 
     // The curtain follows only its own gateway's reports about its own key.
