@@ -1163,6 +1163,63 @@ private slots:
                  QStringLiteral("5|77|6|9|77"));
     }
 
+    // A curtain row whose type no item names (7) says it as read, no item
+    // current, and keeps it on an untouched Save, after a Tab pass and after
+    // the comment's edit; a type picked writes its code (0 or 2). Steps:
+    // "tab", "comment", "pick I", "save"; after each Save the row's type is
+    // what the combo shows.
+    void curtainTypeNoItemNames_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("untouched, saved twice") << QStringList{"save", "save"} << "7" << "7";
+        QTest::newRow("Tab passed") << QStringList{"tab", "save"} << "7" << "7";
+        QTest::newRow("comment typed") << QStringList{"comment", "save"} << "7" << "7";
+        QTest::newRow("position feedback picked")
+            << QStringList{"save", "pick 1", "save"} << "Motors With Position Feedback" << "2";
+        QTest::newRow("the switch picked") << QStringList{"pick 0", "save"} << "Curtain Switch/Old Q9 Motor" << "0";
+    }
+
+    void curtainTypeNoItemNames()
+    {
+        QFETCH(QStringList, steps);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,room_id,icon_name,"
+            "curtain_remark,curtain_type) values(8,9,1,2,3,2,'curtain_05','Blind',7)")));
+        auto dialog = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
+        QVERIFY(waitIdle(dialog.get()));
+        QComboBox *types = dialog->typeCombo;
+        const auto shownBy = [types] {
+            return types->currentIndex() < 0 ? types->placeholderText() : types->currentText();
+        };
+        QCOMPARE(shownBy(), QStringLiteral("7"));
+        QCOMPARE(types->currentText(), QString());
+        const QString typeOfRow = QStringLiteral("select curtain_type from tbl_project_curtain where id=8");
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                types->setFocus();
+                QTest::keyClick(types, Qt::Key_Tab);
+            } else if (step == QLatin1String("comment")) {
+                PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
+            } else if (step.startsWith(QLatin1String("pick"))) {
+                PageFixture::pick(types, step.section(QLatin1Char(' '), 1).toInt());
+            } else {
+                said.clear();
+                dialog->pushButtonOk_clicked();
+                QVERIFY(waitIdle(dialog.get()));
+                QCOMPARE(messages(said), QStringList{"Success!"});
+                const int shownCode = types->currentIndex() < 0 ? types->placeholderText().toInt()
+                                                                : types->currentIndex() == 1 ? 2 : 0;
+                QCOMPARE(sql(typeOfRow), QString::number(shownCode));
+            }
+        }
+        QTEST(shownBy(), "shown");
+        QTEST(sql(typeOfRow), "type");
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_curtain")), QStringLiteral("1"));
+    }
+
     // A report gave the curtain (its address and endpoint) record 9 in place
     // of 4 while its dialog was open: Save and Open go under record 9, the
     // record the device holds now.
