@@ -620,7 +620,7 @@ bool SerialGatewayPage::checkPort(int which)
             emit signalsMessage(notReadYet, InfoFailure);
             return false;
         }
-        if (modes[RS232]->currentIndex() == tables.upbIndex && networkId->text().isEmpty()) {
+        if (tables.upbIndex >= 0 && modes[RS232]->currentIndex() == tables.upbIndex && networkId->text().isEmpty()) {
             emit signalsMessage(QStringLiteral("Please input network id!"), InfoFailure);
             return false;
         }
@@ -763,7 +763,7 @@ void SerialGatewayPage::rs232ModeChanged(int index)
 {
     for (QWidget *widget : networkRow) {
         if (widget)
-            widget->setVisible(index == tables.upbIndex);
+            widget->setVisible(index >= 0 && index == tables.upbIndex);
     }
     const ModeRule rule = index >= 0 && index < tables.rs232Rules.size() ? tables.rs232Rules.at(index) : ModeRule();
     ThreadComboBox *const *combos = ports[RS232].combos;

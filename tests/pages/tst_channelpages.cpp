@@ -756,11 +756,11 @@ private slots:
             << "ChannelTemplate2" << 33102 << 0xA109 << hex("0300ff0265320a") << "Black Out"
             << QStringList{"sync 0", "set 2 2 To specified value", "set 2 2 To last status before power off"}
             << 0xA10B << one("0301010165320a") << QStringList() << QByteArray();
-        // Enable/Second 0 (below the editor's 1), Enable/200 (no type names
-        // it: said as read), Disable/30 s.
+        // Enable/Second 0 (below the editor's 1), Enable/200 (a minute code no step
+        // names: said as read), Disable/30 s.
         QTest::newRow("auto release time of a row")
             << "ChannelTemplate0" << 424 << 0x2024 << hex("0cf80301050000c81e") << "Auto Release"
-            << QStringList{"open 0", "set 1 3 Minute", "set 1 4 10mins"} << 0x2024 << one("0d0301050000b61e")
+            << QStringList{"open 0", "set 1 4 10mins"} << 0x2024 << one("0d0301050000b61e")
             << QStringList{"set 0 2 Disable"} << hex("0d0300050000b61e");
         QTest::newRow("auto release switch of a row")
             << "ChannelTemplate0" << 424 << 0x2024 << hex("0cf80301050000c81e") << "Auto Release"
@@ -1308,11 +1308,12 @@ private slots:
     }
 
     // The auto release dialog over channel 1 (Enable, 30 s), 2 (Disable, code
-    // 187, which neither type names: said as read, no type) and 3 (Enable,
+    // 187, a minute code no step names: said as read) and 3 (Enable,
     // 10mins): a time typed goes out, the code of the channel left alone as
     // held (187). "Synchronously Modify Release Time Type": the type picked
     // on one row goes to the others; a row of the other type takes its time
-    // as that pick there gives it (187 under Second: 180 s), shown and sent
+    // as that pick there gives it (187, no step, under Second: the first
+    // step's 5 s), shown and sent
     // alike. Over an enabled channel 2 of code 200: its editors opened and
     // left, it goes as read; a type picked, what it then shows goes.
     void autoRelease_data()
@@ -1323,26 +1324,26 @@ private slots:
         QTest::addColumn<QString>("record");
         const QByteArray code187 = hex("0cf8030100011ebbb6");
         QTest::newRow("time typed") << code187 << QStringList{"set 0 4 45", "open 1"}
-                                    << QStringList{"1|Ch1|Enable|Second|45", "2|Ch2|Disable||187",
+                                    << QStringList{"1|Ch1|Enable|Second|45", "2|Ch2|Disable|Minute|187",
                                                    "3|Ch3|Enable|Minute|10mins"}
                                     << "0d030100012dbbb6";
         QTest::newRow("time type copied") << code187 << QStringList{"sync 1", "set 2 3 Second", "open 0"}
-                                          << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Disable|Second|180",
+                                          << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Disable|Second|5",
                                                          "3|Ch3|Enable|Second|10"}
-                                          << "0d030100011eb40a";
+                                          << "0d030100011e050a";
         const QByteArray code200 = hex("0cf8030101011ec8b6");
         QTest::newRow("200, its row opened and left, another typed")
             << code200 << QStringList{"open 1", "open 0", "set 0 4 45", "open 2"}
-            << QStringList{"1|Ch1|Enable|Second|45", "2|Ch2|Enable||200", "3|Ch3|Enable|Minute|10mins"}
+            << QStringList{"1|Ch1|Enable|Second|45", "2|Ch2|Enable|Minute|200", "3|Ch3|Enable|Minute|10mins"}
             << "0d030101012dc8b6";
-        QTest::newRow("200, Minute picked") << code200 << QStringList{"set 1 3 Minute", "open 0"}
-                                            << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Enable|Minute|5mins",
-                                                           "3|Ch3|Enable|Minute|10mins"}
-                                            << "0d030101011eb5b6";
+        QTest::newRow("200, 5mins picked") << code200 << QStringList{"set 1 4 5mins", "open 0"}
+                                           << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Enable|Minute|5mins",
+                                                          "3|Ch3|Enable|Minute|10mins"}
+                                           << "0d030101011eb5b6";
         QTest::newRow("200, Second picked") << code200 << QStringList{"set 1 3 Second", "open 0"}
-                                            << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Enable|Second|180",
+                                            << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Enable|Second|5",
                                                            "3|Ch3|Enable|Minute|10mins"}
-                                            << "0d030101011eb4b6";
+                                            << "0d030101011e05b6";
         QTest::newRow("200, Second picked and 90 typed")
             << code200 << QStringList{"set 1 3 Second", "set 1 4 90", "open 0"}
             << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Enable|Second|90", "3|Ch3|Enable|Minute|10mins"}
@@ -1366,7 +1367,7 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         MultiListCtrl *table = dialog.channelTable();
         QCOMPARE(table->QTableWidget::rowCount(), 3);
-        QCOMPARE(row(table, 1).mid(3), (QStringList{"", QString::number(uchar(reply.at(7)))}));
+        QCOMPARE(row(table, 1).mid(3), (QStringList{"Minute", QString::number(uchar(reply.at(7)))}));
         act(dialog, hands);
         for (int r = 0; r < 3; ++r) {
             if (r != table->editingRow())
@@ -1419,8 +1420,8 @@ private slots:
         QTest::newRow("30 min") << 184 << "Minute" << "30mins" << 184;
         QTest::newRow("45 min") << 185 << "Minute" << "45mins" << 185;
         QTest::newRow("60 min") << 186 << "Minute" << "60mins" << 186;
-        QTest::newRow("187 is said as read") << 187 << "" << "187" << 187;
-        QTest::newRow("255 is said as read") << 255 << "" << "255" << 255;
+        QTest::newRow("187 is said as read") << 187 << "Minute" << "187" << 187;
+        QTest::newRow("255 is said as read") << 255 << "Minute" << "255" << 255;
     }
 
     void autoReleaseCodes()

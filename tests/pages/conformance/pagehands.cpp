@@ -170,7 +170,10 @@ void showWidget(QWidget *widget, QStringList &out)
                               : QString());
     }
     else if (auto *combo = qobject_cast<QComboBox *>(widget))
-        out << QStringLiteral("combo %1 %2").arg(combo->currentIndex()).arg(combo->currentText());
+        // A code no item names is shown as its combo says it.
+        out << QStringLiteral("combo %1 %2")
+                   .arg(combo->currentIndex())
+                   .arg(combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText());
     else if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
         out << QStringLiteral("tick %1").arg(box->isChecked());
         // Which of a set of radios is picked, by its text.
