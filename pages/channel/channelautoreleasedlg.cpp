@@ -13,6 +13,14 @@ namespace {
 const QStringList minuteSteps{QStringLiteral("5mins"),  QStringLiteral("10mins"), QStringLiteral("15mins"),
                               QStringLiteral("30mins"), QStringLiteral("45mins"), QStringLiteral("60mins")};
 
+// A minute time given the Second type: its step's number of seconds, the
+// first step's for a code no step names (said as read).
+QString secondsOfMinutes(const QString &time)
+{
+    const QString step = minuteSteps.contains(time) ? time : minuteSteps.first();
+    return QString::number(qBound(1, TextNumbers::leadingInt(step), 180));
+}
+
 } // namespace
 
 ChannelAutoReleaseDlg::ChannelAutoReleaseDlg(ChannelPage *opener)
@@ -45,14 +53,18 @@ QPair<QString, QString> ChannelAutoReleaseDlg::timeTexts(int code)
 {
     if (code <= 180)
         return {tr("Second"), QString::number(code)};
-    const int step = code <= 186 ? code - 181 : 0;
-    return {tr("Minute"), minuteSteps.at(step)};
+    // A minute code no step names is said as read.
+    return {tr("Minute"), code <= 186 ? minuteSteps.at(code - 181) : QString::number(code)};
 }
 
 int ChannelAutoReleaseDlg::timeCode(const QString &type, const QString &time)
 {
     if (type == tr("Minute")) {
         const int step = minuteSteps.indexOf(time);
+        // A code past the steps, said as read, is what shows.
+        const int said = time.toInt();
+        if (step < 0 && said > 186 && said <= 255)
+            return said;
         return 181 + qMax(step, 0);
     }
     return time.toInt() & 0xFF;
@@ -211,7 +223,7 @@ void ChannelAutoReleaseDlg::cellWidgetComboBoxCurrentIndexChanged(int column, in
         // the one chosen, not the old type's text given back.
         const bool minutes = table->comboCurrentText(3) == tr("Minute");
         if (!minutes)
-            setText(row, 4, QString::number(qBound(1, TextNumbers::leadingInt(text(row, 4)), 180)));
+            setText(row, 4, secondsOfMinutes(text(row, 4)));
         openTimeEditor(row);
         if (minutes)
             table->adoptComboItem(4);
@@ -236,7 +248,7 @@ void ChannelAutoReleaseDlg::cellWidgetComboBoxPicked(int column, int)
                 continue;
             const QString time = text(row, 4);
             setText(row, 4, minutes ? (minuteSteps.contains(time) ? time : minuteSteps.first())
-                                    : QString::number(qBound(1, TextNumbers::leadingInt(time), 180)));
+                                    : secondsOfMinutes(time));
             table->setCellEdited(row, 4, true);
         }
         copyToOtherRows(3, type);

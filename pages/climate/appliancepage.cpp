@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "busframes.h"
+#include "choicereach.h"
 #include "globals.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -149,7 +150,7 @@ void AppliancePage::clearFields()
         if (spec.settings.at(i).kind == ApplianceSpec::Setting::Switch)
             showSwitch(i);
         else
-            static_cast<ThreadComboBox *>(settingWidgets.at(i))->setCurrentIndex(-1);
+            ChoiceReach::showRead(static_cast<ThreadComboBox *>(settingWidgets.at(i)), -1, QString());
     }
     filling = false;
 }
@@ -202,7 +203,8 @@ void AppliancePage::comboBoxChange(int index)
         // Not sent, now or later: the combo shows the device's value again.
         filling = true;
         auto *combo = static_cast<ThreadComboBox *>(settingWidgets.at(setting));
-        combo->QComboBox::setCurrentIndex(values.at(setting) < combo->count() ? values.at(setting) : 0);
+        const int value = values.at(setting);
+        ChoiceReach::showRead(combo, value < combo->count() ? value : -1, QString::number(value));
         filling = false;
         return;
     }
@@ -231,13 +233,12 @@ void AppliancePage::applyRecord(const QByteArray &record)
     filling = true;
     for (int i = 0; i < spec.settings.size(); ++i) {
         const ApplianceSpec::Setting &setting = spec.settings.at(i);
-        int value = setting.field.decode(record).toInt();
+        const int value = setting.field.decode(record).toInt();
         if (setting.kind == ApplianceSpec::Setting::Combo) {
-            // A value past the items shows the first.
-            if (value < 0 || value >= setting.items.size())
-                value = 0;
+            // A value past the items is said as read, no item current.
             values[i] = value;
-            static_cast<ThreadComboBox *>(settingWidgets.at(i))->QComboBox::setCurrentIndex(value);
+            ChoiceReach::showRead(static_cast<ThreadComboBox *>(settingWidgets.at(i)),
+                                  value >= 0 && value < setting.items.size() ? value : -1, QString::number(value));
         } else {
             values[i] = value;
             showSwitch(i);
@@ -252,9 +253,10 @@ void AppliancePage::applyRecord(const QByteArray &record)
         QString summary = spec.summary;
         for (int setting : spec.summarySettings) {
             const ApplianceSpec::Setting &shown = spec.settings.at(setting);
-            summary = summary.arg(shown.kind == ApplianceSpec::Setting::Combo
-                                      ? static_cast<ThreadComboBox *>(settingWidgets.at(setting))->currentText()
-                                      : (values.at(setting) ? tr("On") : tr("Off")));
+            const auto *combo = static_cast<ThreadComboBox *>(settingWidgets.at(setting));
+            summary = summary.arg(shown.kind != ApplianceSpec::Setting::Combo ? (values.at(setting) ? tr("On") : tr("Off"))
+                                  : combo->currentIndex() < 0 ? QString::number(values.at(setting))
+                                                              : combo->currentText());
         }
         summaryText->QLabel::setText(summary);
     } else {

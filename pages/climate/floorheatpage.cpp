@@ -1,6 +1,7 @@
 #include "floorheatpage.h"
 
 #include "broadcastsocket.h"
+#include "choicereach.h"
 #include "fieldeditor.h"
 #include "floorheater.h"
 #include "floorheaterrows.h"
@@ -52,10 +53,10 @@ Field value(FloorHeatSpec::Tolerance form, int heater)
     return Field::u8(firstValue + heater);
 }
 
-// 2 and 3 have their own choices; any other value shows as the first.
+// 1, 2 and 3 have their own choices; any other value none.
 int choiceOf(int value)
 {
-    return value == 2 ? 1 : value == 3 ? 2 : 0;
+    return value >= 1 && value <= 3 ? value - 1 : -1;
 }
 
 } // namespace ToleranceRecord
@@ -273,18 +274,18 @@ void FloorHeatPage::addToleranceBlock()
         .readInJob(memberSpec.jobs.heaterChanged)
         .onShown([this, form](const QByteArray &record) {
             shownHeater = int(jobHeater);
-            // A list that does not reach the heater shows its first choice.
-            const int value = ToleranceRecord::value(form, shownHeater).decode(record).toInt();
-            toleranceCombo->setCurrentIndex(ToleranceRecord::choiceOf(value));
+            // A list that does not reach the heater shows its first choice;
+            // a value no choice names is said as read.
+            const QVariant value = ToleranceRecord::value(form, shownHeater).decode(record);
+            ChoiceReach::showRead(toleranceCombo, value.isValid() ? ToleranceRecord::choiceOf(value.toInt()) : 0,
+                                  value.toString());
         })
         .onCapture([this, form](QByteArray &record) {
             const QVariant asRead = ToleranceRecord::value(form, shownHeater).decode(record);
             const int index = toleranceCombo->currentIndex();
-            // Left as the read showed it, the byte goes back as read (a 0 or
-            // a 7 shows as the first choice).
-            const int value = asRead.isValid() && index == ToleranceRecord::choiceOf(asRead.toInt())
-                                  ? asRead.toInt()
-                                  : qMax(0, index) + 1;
+            // A value said as read and not picked since goes back as read.
+            const int value =
+                asRead.isValid() && ChoiceReach::saysAsRead(toleranceCombo) ? asRead.toInt() : qMax(0, index) + 1;
             if (form != FloorHeatSpec::Tolerance::List) {
                 QByteArray sent;
                 if (form == FloorHeatSpec::Tolerance::CountedOne)
@@ -308,7 +309,7 @@ void FloorHeatPage::addToleranceBlock()
         })
         .onCleared([this] {
             if (toleranceCombo)
-                toleranceCombo->setCurrentIndex(-1);
+                ChoiceReach::showRead(toleranceCombo, -1, QString());
         });
     if (form != FloorHeatSpec::Tolerance::Checked) {
         // Every value the count announces must have arrived (also where only
@@ -684,9 +685,11 @@ bool FloorHeatPage::parametersComplete()
             return refuse(tr("Please input channel!"));
     }
     const DeviceState state = deviceState();
+    // A code said as read goes as read: nothing to select.
     const bool objectType = memberSpec.hasObjectType(state)
                             && !block->editor(ObjectType)->hasValue();
-    const bool tolerance = toleranceCombo && memberSpec.hasLimitTolerance(state) && toleranceCombo->currentIndex() < 0;
+    const bool tolerance = toleranceCombo && memberSpec.hasLimitTolerance(state) && toleranceCombo->currentIndex() < 0
+                           && !ChoiceReach::saysAsRead(toleranceCombo);
     if (!memberSpec.toleranceCheckedFirst && objectType)
         return refuse(tr("Please select object type!"));
     if (tolerance)

@@ -6,6 +6,7 @@
 #include "userprompt.h"
 
 #include "broadcastsocket.h"
+#include "choicereach.h"
 #include "devicecommon.h"
 #include "devicetext.h"
 #include "projectcurtaintypes.h"
@@ -33,15 +34,15 @@ bool hasCloseChannel(int position)
     return position == Type::RelaysShutters || position == Type::SerialMotor;
 }
 
-// The type list position of a code on the bus (position + 1); what the list
-// does not hold shows as the first type.
+// The type list position of a code on the bus (position + 1); -1 for a
+// code the list does not hold.
 int positionOfCode(int code, bool serialMotorListed)
 {
-    if (code >= 2 && code <= 4)
+    if (code >= 1 && code <= 4)
         return code - 1;
     if (code == 5 && serialMotorListed)
         return Type::SerialMotor;
-    return Type::SwitchOrOldMotor;
+    return -1;
 }
 
 
@@ -200,7 +201,7 @@ void CurtainTemplate0::clearCurtainFields()
         number->clear();
     status->QComboBox::setCurrentIndex(-1);
     // Nor a type or a sending picked for a slot nobody read.
-    types->QComboBox::setCurrentIndex(-1);
+    ChoiceReach::showRead(types, -1, QString());
     sendType->setExclusive(false);
     actually->QRadioButton::setChecked(false);
     reversely->QRadioButton::setChecked(false);
@@ -396,7 +397,7 @@ bool CurtainTemplate0::readCurtain()
     const int code = Setting::typeCode.decode(record).toInt();
     status->setCurrentIndex(Setting::valid.decode(record).toBool() ? 1 : 0);
     // The serial motor is listed exactly where the setting has a stop channel.
-    types->setCurrentIndex(positionOfCode(code, withStop));
+    ChoiceReach::showRead(types, positionOfCode(code, withStop), QString::number(code));
     numbers[SubnetNumber]->show(Setting::subnet.decode(record).toInt());
     numbers[DeviceNumber]->show(Setting::device.decode(record).toInt());
     const bool closeFirst = code == 4 || code == 5;

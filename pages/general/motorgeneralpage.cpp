@@ -1,6 +1,7 @@
 #include "motorgeneralpage.h"
 
 #include "broadcastsocket.h"
+#include "choicereach.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectrows.h"
@@ -84,7 +85,8 @@ void GeneralTemplate10::beforeRead()
         type = queryInt(sql, QStringLiteral("curtain_type"), device);
         heldCurtainType = type;
     }
-    curtainTypeCombo->setCurrentIndex(type == 2 ? 1 : 0);
+    // A type no item names is said as read; the row keeps it until a pick.
+    ChoiceReach::showRead(curtainTypeCombo, type == 2 ? 1 : type == 0 ? 0 : -1, QString::number(type));
     UserMark::clear(curtainTypeCombo);
     const int index = roomCombo->findData(room);
     roomCombo->setCurrentIndex(index < 0 ? 0 : index);

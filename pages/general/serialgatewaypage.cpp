@@ -1,6 +1,7 @@
 #include "serialgatewaypage.h"
 
 #include "busframes.h"
+#include "choicereach.h"
 #include "devicelock.h"
 #include "networkinterface.h"
 #include "projectids.h"
@@ -474,17 +475,18 @@ int SerialGatewayPage::brandCode(int index) const
 void SerialGatewayPage::showPort(int which, const QByteArray &record)
 {
     ThreadComboBox *const *combos = ports[which].combos;
-    // An index outside a list is its first item.
+    // A byte past a list is said as read, no item current, until picked.
     const int counts[4] = {0, int(bauds.size()), int(parities.size()), int(stops.size())};
     for (int i = BaudCombo; i <= StopCombo; ++i) {
         const int wire = PortRecord::settings[i].decode(record).toInt();
-        combos[i]->setCurrentIndex(wire < counts[i] ? wire : 0);
+        ChoiceReach::showRead(combos[i], wire < counts[i] ? wire : -1, QString::number(wire));
     }
     const QVector<Item> &items = which == RS232 ? tables.rs232Modes : tables.rs485Modes;
     const DeviceState device = target().state();
-    int mode = indexOfCode(items, PortRecord::mode.decode(record).toInt());
-    if (mode < 0 || !present(items.at(mode), tables.type, device))
-        mode = 0;
+    const int modeCode = PortRecord::mode.decode(record).toInt();
+    int mode = indexOfCode(items, modeCode);
+    if (mode >= 0 && !present(items.at(mode), tables.type, device))
+        mode = -1;
     if (which == RS485) {
         const QVariant wait = PortRecord::waiting.decode(record);
         if (has(tables.waitingFrom, device) && wait.isValid())
@@ -505,16 +507,16 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
             index = -1;
         } else {
             brandChoice->setChecked(true);
-            if (index < 0 || !present(tables.brands.at(index), tables.type, device))
-                index = 0;
-            brand->setCurrentIndex(index);
+            if (index >= 0 && !present(tables.brands.at(index), tables.type, device))
+                index = -1;
+            ChoiceReach::showRead(brand, index, QString::number(code));
         }
     } else if (tables.amplifierIndex >= 0 && mode == tables.amplifierIndex && room) {
         room->setCurrentIndex(zoneRoomIndex(inputs.zone));
         UserMark::clear(room);
     }
     // The mode last: its rule presets what it fixes over what the device said.
-    combos[ModeCombo]->setCurrentIndex(mode);
+    ChoiceReach::showRead(combos[ModeCombo], mode, QString::number(modeCode));
     // The user's marks go once these shows have landed.
     clearMarks(which, {});
     if (which == RS232)
@@ -606,7 +608,9 @@ bool SerialGatewayPage::checkPort(int which)
                                        QStringLiteral("Please select parity bit!"),
                                        QStringLiteral("Please select stop bit!")};
     for (int i = ModeCombo; i <= StopCombo; ++i) {
-        if (ports[which].combos[i]->currentIndex() < 0) {
+        // A code said as read goes as read.
+        const ThreadComboBox *combo = ports[which].combos[i];
+        if (combo->currentIndex() < 0 && !ChoiceReach::saysAsRead(combo)) {
             emit signalsMessage(missing[i], InfoFailure);
             return false;
         }
@@ -616,7 +620,7 @@ bool SerialGatewayPage::checkPort(int which)
             emit signalsMessage(notReadYet, InfoFailure);
             return false;
         }
-        if (modes[RS232]->currentIndex() == tables.upbIndex && networkId->text().isEmpty()) {
+        if (tables.upbIndex >= 0 && modes[RS232]->currentIndex() == tables.upbIndex && networkId->text().isEmpty()) {
             emit signalsMessage(QStringLiteral("Please input network id!"), InfoFailure);
             return false;
         }
@@ -637,7 +641,8 @@ bool SerialGatewayPage::checkPort(int which)
         emit signalsMessage(QStringLiteral("Please input waiting time!"), InfoFailure);
         return false;
     }
-    if (has(tables.brandFrom, device) && brandChoice->isChecked() && brand->currentIndex() < 0) {
+    if (has(tables.brandFrom, device) && brandChoice->isChecked() && brand->currentIndex() < 0
+        && !ChoiceReach::saysAsRead(brand)) {
         emit signalsMessage(QStringLiteral("Please select ac brand!"), InfoFailure);
         return false;
     }
@@ -716,7 +721,7 @@ void SerialGatewayPage::clearSerial()
 {
     for (const Port &port : ports) {
         for (ThreadComboBox *combo : port.combos)
-            combo->setCurrentIndex(-1);
+            ChoiceReach::showRead(combo, -1, QString());
     }
     networkId->setText(QString());
     if (linkStatus)
@@ -725,7 +730,7 @@ void SerialGatewayPage::clearSerial()
         room->setCurrentIndex(0);
     waiting->setText(QString());
     brandChoice->setChecked(true);
-    brand->setCurrentIndex(-1);
+    ChoiceReach::showRead(brand, -1, QString());
     brand->setEnabled(true);
 }
 
@@ -758,7 +763,7 @@ void SerialGatewayPage::rs232ModeChanged(int index)
 {
     for (QWidget *widget : networkRow) {
         if (widget)
-            widget->setVisible(index == tables.upbIndex);
+            widget->setVisible(index >= 0 && index == tables.upbIndex);
     }
     const ModeRule rule = index >= 0 && index < tables.rs232Rules.size() ? tables.rs232Rules.at(index) : ModeRule();
     ThreadComboBox *const *combos = ports[RS232].combos;

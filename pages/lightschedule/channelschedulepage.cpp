@@ -194,7 +194,7 @@ void ChannelSchedulePage::pushButtonSchedule_clicked()
         return;
     }
     const ScheduleEditor::Values values = editor->values();
-    if (values.modeIndex < 0 || values.pointIndex < 0) {
+    if (!values.timeBaseGiven()) {
         report(tr("Please select mode!"));
         return;
     }

@@ -151,8 +151,13 @@ QString ScheduleCodec::timeText(const LightScheduleRecord &record)
 {
     static const char *const modes[] = {"Time", "Sunrise", "Sunset"};
     static const char *const points[] = {"At Point", "Before", "After"};
-    return QString::asprintf("%s %s %02d:%02d", modes[record.shownMode() - 1], points[record.shownPoint() - 1],
-                             record.hour, record.minute);
+    // A code no item names is said as read.
+    const int mode = record.shownMode();
+    const int point = record.shownPoint();
+    return QStringLiteral("%1 %2 %3")
+        .arg(mode < 0 ? QString::number(record.mode) : QString::fromLatin1(modes[mode]),
+             point < 0 ? QString::number(record.point) : QString::fromLatin1(points[point]),
+             QString::asprintf("%02d:%02d", record.hour, record.minute));
 }
 
 QString ScheduleCodec::dayText(int days)

@@ -31,10 +31,10 @@ struct LightScheduleRecord
     // the editor made: what an untouched value goes back as.
     QByteArray wire;
 
-    // Every value other than Sunrise and Sunset is a fixed time, every value
-    // other than Before and After is the point itself.
-    int shownMode() const { return mode == Sunrise || mode == Sunset ? mode : Time; }
-    int shownPoint() const { return point == Before || point == After ? point : AtPoint; }
+    // The list position of the mode and of the point; -1 for a code no item
+    // names (said as read).
+    int shownMode() const { return mode >= Time && mode <= Sunset ? mode - 1 : -1; }
+    int shownPoint() const { return point >= AtPoint && point <= After ? point - 1 : -1; }
 };
 
 // The wire forms of a schedule: nine bytes with an enable byte, ten bytes

@@ -1,5 +1,6 @@
 #include "scheduleeditor.h"
 
+#include "choicereach.h"
 #include "globals.h"
 #include "sliderreadout.h"
 #include "spinreach.h"
@@ -33,6 +34,11 @@ LightScheduleRecord ScheduleEditor::Values::record(int channelIndex, int schedul
     record.minute = minute;
     record.days = days;
     return record;
+}
+
+bool ScheduleEditor::Values::timeBaseGiven() const
+{
+    return (modeIndex >= 0 || modeAsRead) && (pointIndex >= 0 || pointAsRead);
 }
 
 bool ScheduleEditor::Values::statusAsShown() const
@@ -215,8 +221,8 @@ void ScheduleEditor::clear()
 {
     enableBox->setChecked(false);
     timeLabel->clear();
-    modeCombo->setCurrentIndex(-1);
-    pointCombo->setCurrentIndex(-1);
+    ChoiceReach::showRead(modeCombo, -1, QString());
+    ChoiceReach::showRead(pointCombo, -1, QString());
     SpinReach::showRead({hourSpin, minuteSpin}, {0, 0});
     timeHeld = false;
     heldRecord = LightScheduleRecord();
@@ -287,13 +293,18 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
 {
     enableNumbers(true);
     enableBox->setChecked(record.enabled);
+    // A mode or point no item names is said as read until picked.
     const int mode = record.shownMode();
-    modeCombo->setCurrentIndex(mode - 1);
-    if (mode == LightScheduleRecord::Time) {
-        pointCombo->setCurrentIndex(0);
+    ChoiceReach::showRead(modeCombo, mode, QString::number(record.mode));
+    ChoiceReach::showRead(pointCombo, record.shownPoint(), QString::number(record.point));
+    if (mode <= 0)
         pointCombo->setEnabled(false);
-    } else {
-        pointCombo->setCurrentIndex(record.shownPoint() - 1);
+    if (mode < 0) {
+        // The time goes as read: shown as read too, under no mode's caption.
+        timeLabel->hide();
+        for (QWidget *widget : {static_cast<QWidget *>(hourSpin), static_cast<QWidget *>(colon),
+                                static_cast<QWidget *>(minuteSpin)})
+            widget->show();
     }
     // The hour and minute are one time: past 23:59 both show it as read
     // until either is touched.
@@ -336,6 +347,8 @@ ScheduleEditor::Values ScheduleEditor::values() const
     values.enabled = enableBox->isChecked();
     values.modeIndex = modeCombo->currentIndex();
     values.pointIndex = pointCombo->currentIndex();
+    values.modeAsRead = ChoiceReach::saysAsRead(modeCombo);
+    values.pointAsRead = ChoiceReach::saysAsRead(pointCombo);
     values.touched.enable = UserMark::isMarked(enableBox);
     values.touched.mode = UserMark::isMarked(modeCombo);
     values.touched.point = UserMark::isMarked(pointCombo);

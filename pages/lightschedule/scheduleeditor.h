@@ -55,6 +55,9 @@ public:
         QByteArray wire(const LightScheduleRecord &built, const ScheduleLayout &layout) const;
         // The status part (level, colour) is as the record was shown.
         bool statusAsShown() const;
+        // A mode and a point picked or said as read (no item names the code).
+        bool timeBaseGiven() const;
+        bool modeAsRead = false, pointAsRead = false;
 
         // Which values the user touched since the record was shown.
         struct

@@ -377,7 +377,7 @@ bool ScheduleListPage::checkEdit(bool modify)
         return false;
     }
     const ScheduleEditor::Values values = editor->values();
-    if (values.modeIndex < 0 || values.pointIndex < 0) {
+    if (!values.timeBaseGiven()) {
         report(tr("Please select mode!"));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "timepage.h"
 
 #include "byteedits.h"
+#include "choicereach.h"
 #include "cppsqlite3db.h"
 #include "logiclocationdlg.h"
 #include "queryhelpers.h"
@@ -394,7 +395,7 @@ void TimePage::showNoLocation()
     locationRead = false;
     locationChosen.clear();
     for (ThreadComboBox *box : {latitudeSign, longitudeSign, timeZoneCombo, fajr6Box, isha6Box, fajr7Box, differenceBox})
-        box->setCurrentIndex(-1);
+        ChoiceReach::showRead(box, -1, QString());
     for (ThreadLineEdit *field : {latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes})
         field->setText(QString());
     daylightSavingBox->setChecked(false);
@@ -560,7 +561,8 @@ void TimePage::pushButtonGeographicLocation_clicked()
         {differenceBox, "Please select twilight angle and time difference isha!"},
     };
     for (const auto &check : required) {
-        if (check.box->currentIndex() < 0) {
+        // A value said as read goes as read.
+        if (check.box->currentIndex() < 0 && !ChoiceReach::saysAsRead(check.box)) {
             emit signalsMessage(tr(check.message), InfoFailure);
             return;
         }
@@ -716,15 +718,17 @@ void TimePage::showLocation(const QByteArray &reply, bool firstRead)
     longitudeSign->setCurrentIndex(location.longitude.negative ? 1 : 0);
     longitudeDegrees->setText(QString::number(location.longitude.degrees));
     longitudeMinutes->setText(QString::number(location.longitude.minutes));
-    timeZoneCombo->setCurrentIndex(qMax(0, findExact(timeZoneCombo, location.zone)));
+    // A zone, an angle or a difference no entry names is said as read.
+    ChoiceReach::showRead(timeZoneCombo, findExact(timeZoneCombo, location.zone), location.zone);
     prayerTimeBox->setChecked(location.prayerTimes);
     (location.hanafi ? hanafiAsr : standardAsr)->setChecked(true);
     if (location.method > 0)
         methods[location.method - 1]->setChecked(true);
-    fajr6Box->setCurrentIndex(location.fajr6);
-    isha6Box->setCurrentIndex(location.isha6);
-    fajr7Box->setCurrentIndex(location.fajr7);
-    differenceBox->setCurrentIndex(location.difference);
+    const auto code = [&record](int offset) { return offset < record.size() ? int(uchar(record.at(offset))) : 0; };
+    ChoiceReach::showRead(fajr6Box, angleChoice(code(10)), QString::number(code(10)));
+    ChoiceReach::showRead(isha6Box, angleChoice(code(11)), QString::number(code(11)));
+    ChoiceReach::showRead(fajr7Box, angleChoice(code(12)), QString::number(code(12)));
+    ChoiceReach::showRead(differenceBox, differenceChoice(code(13)), QString::number(code(13)));
     radioButtonPrayerTimeMethod3_clicked();
     dhuhrBox->setValue(location.dhuhr);
     maghribBox->setValue(location.maghrib);

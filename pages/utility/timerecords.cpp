@@ -222,7 +222,17 @@ int angleIndex(int code)
 
 int differenceIndex(int code)
 {
-    return code >= 30 && code - 30 < differenceCount ? code - 30 : 0;
+    return qMax(0, differenceChoice(code));
+}
+
+int angleChoice(int code)
+{
+    return code >= 100 && (code - 100) % 5 == 0 && (code - 100) / 5 < angleCount ? (code - 100) / 5 : -1;
+}
+
+int differenceChoice(int code)
+{
+    return code >= 30 && code - 30 < differenceCount ? code - 30 : -1;
 }
 
 QString prayerTimesText(const QByteArray &times)

@@ -114,6 +114,9 @@ QStringList angleEntries();
 QStringList differenceEntries();
 int angleIndex(int code);
 int differenceIndex(int code);
+// The entry that names a code, -1 for a code no entry names (said as read).
+int angleChoice(int code);
+int differenceChoice(int code);
 
 // The six prayer times of the read reply (12 bytes after the record).
 QString prayerTimesText(const QByteArray &times);

@@ -2,6 +2,7 @@
 
 #include "allowemptyvalidators.h"
 #include "broadcastsocket.h"
+#include "choicereach.h"
 #include "devicetext.h"
 #include "queryhelpers.h"
 #include "textcut.h"
@@ -124,6 +125,13 @@ TimeTemplate0::TimeTemplate0(QWidget *parent)
     QHBoxLayout *row = nullptr;
     timeSourceGroup = radioGroup(tr("Time Source"), {tr("Kez BUS/PC"), tr("Energy Meter1"), tr("Energy Meter2")},
                                  sources, this, &row);
+    sourceChoices = new QButtonGroup(timeSourceGroup);
+    for (int i = 0; i < 3; ++i)
+        sourceChoices->addButton(sources[i], i);
+    // A source no radio names, said as read beside them.
+    sourceSaid = new QLabel(timeSourceGroup);
+    sourceSaid->hide();
+    row->addWidget(sourceSaid);
     auto *save = new QPushButton(tr("Save"), timeSourceGroup);
     row->addStretch(1);
     row->addWidget(save);
@@ -159,6 +167,7 @@ void TimeTemplate0::showNoSource()
 {
     sourceRead = false;
     sourceValue.clear();
+    ChoiceReach::showRead(sourceChoices, -1, QString(), sourceSaid);
     tickNone(sources, 3);
     for (ThreadRadioButton *radio : sources)
         radio->setEnabled(false);
@@ -199,7 +208,8 @@ bool TimeTemplate0::readTimeSource()
         const int source = timeSource().decode(record).toInt();
         for (ThreadRadioButton *radio : sources)
             radio->setEnabled(true);
-        sources[source == 1 ? 1 : source == 2 ? 2 : 0]->setChecked(true);
+        ChoiceReach::showRead(sourceChoices, source >= 0 && source <= 2 ? source : -1, QString::number(source),
+                              sourceSaid);
         sourceValue.read(record);
         sourceRead = true;
     }, Qt::QueuedConnection);

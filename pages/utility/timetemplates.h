@@ -4,6 +4,7 @@
 
 #include "timepage.h"
 
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -35,6 +36,8 @@ protected:
 
     ThreadGroupBox *timeSourceGroup;
     ThreadRadioButton *sources[3];
+    QButtonGroup *sourceChoices = nullptr;
+    QLabel *sourceSaid = nullptr;
 
 private:
     // The time source ticks none and takes no input until a read fills it

@@ -756,7 +756,8 @@ private slots:
             << "ChannelTemplate2" << 33102 << 0xA109 << hex("0300ff0265320a") << "Black Out"
             << QStringList{"sync 0", "set 2 2 To specified value", "set 2 2 To last status before power off"}
             << 0xA10B << one("0301010165320a") << QStringList() << QByteArray();
-        // Enable/Second 0 (below the editor's 1), Enable/200 (shown as 5 min), Disable/30 s.
+        // Enable/Second 0 (below the editor's 1), Enable/200 (a minute code no step
+        // names: said as read), Disable/30 s.
         QTest::newRow("auto release time of a row")
             << "ChannelTemplate0" << 424 << 0x2024 << hex("0cf80301050000c81e") << "Auto Release"
             << QStringList{"open 0", "set 1 4 10mins"} << 0x2024 << one("0d0301050000b61e")
@@ -1307,34 +1308,57 @@ private slots:
     }
 
     // The auto release dialog over channel 1 (Enable, 30 s), 2 (Disable, code
-    // 187: 5mins) and 3 (Enable, 10mins): a time typed goes out, the code of
-    // the channel left alone as held (187). "Synchronously Modify Release
-    // Time Type": the type picked on one row goes to the others; a row of the
-    // other type takes its time as that pick there gives it (5mins under
-    // Second: 5 s), shown and sent alike.
+    // 187, a minute code no step names: said as read) and 3 (Enable,
+    // 10mins): a time typed goes out, the code of the channel left alone as
+    // held (187). "Synchronously Modify Release Time Type": the type picked
+    // on one row goes to the others; a row of the other type takes its time
+    // as that pick there gives it (187, no step, under Second: the first
+    // step's 5 s), shown and sent
+    // alike. Over an enabled channel 2 of code 200: its editors opened and
+    // left, it goes as read; a type picked, what it then shows goes.
     void autoRelease_data()
     {
+        QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QStringList>("hands");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("record");
-        QTest::newRow("time typed") << QStringList{"set 0 4 45", "open 1"}
-                                    << QStringList{"1|Ch1|Enable|Second|45", "2|Ch2|Disable|Minute|5mins",
+        const QByteArray code187 = hex("0cf8030100011ebbb6");
+        QTest::newRow("time typed") << code187 << QStringList{"set 0 4 45", "open 1"}
+                                    << QStringList{"1|Ch1|Enable|Second|45", "2|Ch2|Disable|Minute|187",
                                                    "3|Ch3|Enable|Minute|10mins"}
                                     << "0d030100012dbbb6";
-        QTest::newRow("time type copied") << QStringList{"sync 1", "set 2 3 Second", "open 0"}
+        QTest::newRow("time type copied") << code187 << QStringList{"sync 1", "set 2 3 Second", "open 0"}
                                           << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Disable|Second|5",
                                                          "3|Ch3|Enable|Second|10"}
                                           << "0d030100011e050a";
+        const QByteArray code200 = hex("0cf8030101011ec8b6");
+        QTest::newRow("200, its row opened and left, another typed")
+            << code200 << QStringList{"open 1", "open 0", "set 0 4 45", "open 2"}
+            << QStringList{"1|Ch1|Enable|Second|45", "2|Ch2|Enable|Minute|200", "3|Ch3|Enable|Minute|10mins"}
+            << "0d030101012dc8b6";
+        QTest::newRow("200, 5mins picked") << code200 << QStringList{"set 1 4 5mins", "open 0"}
+                                           << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Enable|Minute|5mins",
+                                                          "3|Ch3|Enable|Minute|10mins"}
+                                           << "0d030101011eb5b6";
+        QTest::newRow("200, Second picked") << code200 << QStringList{"set 1 3 Second", "open 0"}
+                                            << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Enable|Second|5",
+                                                           "3|Ch3|Enable|Minute|10mins"}
+                                            << "0d030101011e05b6";
+        QTest::newRow("200, Second picked and 90 typed")
+            << code200 << QStringList{"set 1 3 Second", "set 1 4 90", "open 0"}
+            << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Enable|Second|90", "3|Ch3|Enable|Minute|10mins"}
+            << "0d030101011e5ab6";
     }
 
     void autoRelease()
     {
+        QFETCH(QByteArray, reply);
         QFETCH(QStringList, hands);
         QFETCH(QStringList, shown);
         QFETCH(QString, record);
         dimmer(424, "Kez V4.10");
-        device->setResponder(0x2024, [](const QByteArray &d) { const QByteArray r = body(d);
-            return r.at(0) == 0x0C ? hex("0cf8030100011ebbb6") : hex("0df8");
+        device->setResponder(0x2024, [reply](const QByteArray &d) { const QByteArray r = body(d);
+            return r.at(0) == 0x0C ? reply : hex("0df8");
         });
         auto page = readPage(QStringLiteral("ChannelTemplate0"), 424);
         QVERIFY(page);
@@ -1343,7 +1367,7 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         MultiListCtrl *table = dialog.channelTable();
         QCOMPARE(table->QTableWidget::rowCount(), 3);
-        QCOMPARE(row(table, 1), (QStringList{"2", "Ch2", "Disable", "Minute", "5mins"}));
+        QCOMPARE(row(table, 1).mid(3), (QStringList{"Minute", QString::number(uchar(reply.at(7)))}));
         act(dialog, hands);
         for (int r = 0; r < 3; ++r) {
             if (r != table->editingRow())
@@ -1396,8 +1420,8 @@ private slots:
         QTest::newRow("30 min") << 184 << "Minute" << "30mins" << 184;
         QTest::newRow("45 min") << 185 << "Minute" << "45mins" << 185;
         QTest::newRow("60 min") << 186 << "Minute" << "60mins" << 186;
-        QTest::newRow("187 reads as 5 min") << 187 << "Minute" << "5mins" << 181;
-        QTest::newRow("255 reads as 5 min") << 255 << "Minute" << "5mins" << 181;
+        QTest::newRow("187 is said as read") << 187 << "Minute" << "187" << 187;
+        QTest::newRow("255 is said as read") << 255 << "Minute" << "255" << 255;
     }
 
     void autoReleaseCodes()

@@ -345,8 +345,9 @@ private slots:
     {
         QStringList out;
         for (int i = 0; i < page.applianceSpec().settings.size(); ++i) {
+            // A value no item names is said as read, no item current.
             if (auto *combo = qobject_cast<QComboBox *>(page.settingWidget(i)))
-                out << combo->currentText();
+                out << (combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText());
             else
                 out << (page.settingValue(i) ? QStringLiteral("on") : QStringLiteral("off"));
         }
@@ -380,9 +381,15 @@ private slots:
             << "<font style='color:#0000ff;'>Sleep Mode</font><br><br>Fan Speed:<font style='color:#0000ff;'>High"
                "</font><br><br>Negative Ion:<font style='color:#0000ff;'>Off</font><br><br>Child Lock:<font "
                "style='color:#0000ff;'>On</font><br><br>Settting Humidity:<font style='color:#0000ff;'>60%</font>";
+        QTest::newRow("dehumidifier on, a mode past the list")
+            << false << "16 03 01 07 01 00 03 01 37 00 01" + version << QStringList()
+            << QStringList{"on", "7", "High", "60%", "off", "on"} << QStringList{"V1.2", "55%", "Normal", "None"} << true
+            << "<font style='color:#0000ff;'>7</font><br><br>Fan Speed:<font style='color:#0000ff;'>High"
+               "</font><br><br>Negative Ion:<font style='color:#0000ff;'>Off</font><br><br>Child Lock:<font "
+               "style='color:#0000ff;'>On</font><br><br>Settting Humidity:<font style='color:#0000ff;'>60%</font>";
         QTest::newRow("dehumidifier off, values past the lists")
             << false << "16 03 00 07 02 01 05 00 37 0a 00" + QStringLiteral(" ff").repeated(16) << QStringList()
-            << QStringList{"off", "Dry Mode", "Low", "10%", "on", "off"} << QStringList{"", "55%", "Full", "0A"}
+            << QStringList{"off", "7", "2", "5", "on", "off"} << QStringList{"", "55%", "Full", "0A"}
             << false << "<font style='font-size:50px;font-weight:bold;color:#0000ff;'>Off</font>";
         QTest::newRow("dehumidifier version stops at a control byte")
             << false << "16 03 01 00 00 00 00 00 28 ff 01 41 42 07 43" + QStringLiteral(" ff").repeated(12) << QStringList()
@@ -405,7 +412,7 @@ private slots:
                "Count Down:<font style='color:#0000ff;'>3 Hours</font>";
         QTest::newRow("purifier values past the lists")
             << true << "16 a8 01 04 0a 00 00 00 00 00 01 00 00 00 00 00 00 00 00 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff" << QStringList()
-            << QStringList{"on", "Auto Mode", "Level 1", "off", "off", "off", "Cancel"}
+            << QStringList{"on", "4", "10", "off", "off", "off", "256"}
             << QStringList{"", "0", "0%", "0 Hours"} << true << "";
         QTest::newRow("purifier fan 9, twelve hours")
             << true << "16 a8 01 01 09 00 00 00 00 00 00 0c 00 00 00 00 00 00 00 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff" << QStringList()
@@ -497,6 +504,28 @@ private slots:
         // Turning the switch off disables the other settings at once.
         if (setting == 0)
             QVERIFY(!page->settingWidget(1)->isEnabled());
+    }
+
+    // A mode past the list (7) is said as read: a Tab pass sends nothing and
+    // leaves it said; a pick sends the mode picked and shows it.
+    void applianceCodePastTheListThenPicked()
+    {
+        auto page = openAppliance(false, hex("16 03 01 07 01 00 03 01 37 00 01 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff"));
+        QVERIFY(waitIdle(page.get()));
+        auto *mode = qobject_cast<QComboBox *>(page->settingWidget(1));
+        QCOMPARE(shownSettings(*page).value(1), QStringLiteral("7"));
+        QCOMPARE(mode->currentText(), QString());
+        mode->setFocus();
+        QTest::keyClick(mode, Qt::Key_Tab);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x2024, hex("17")).size(), 0);
+        QCOMPARE(shownSettings(*page).value(1), QStringLiteral("7"));
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(mode, 3);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList{"Success!"});
+        QCOMPARE(hexOf(BusRequests::sent(device, 0x2024, hex("17")).value(0)), QStringLiteral("17 05 03"));
+        QCOMPARE(shownSettings(*page).value(1), mode->itemText(3));
     }
 
     // A setting changed while the mode's write waits for its reply is not

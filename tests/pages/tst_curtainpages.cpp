@@ -27,6 +27,12 @@
 
 namespace {
 
+// What a combo shows: its item, or the code it says as read.
+QString shownBy(const QComboBox *combo)
+{
+    return combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+}
+
 using PageFixture::messages;
 using PageFixture::waitIdle;
 
@@ -165,13 +171,13 @@ private slots:
             << "Valid|3rd Party Serial Motor|1|2|8|7|9|Reversely|Open" << "0f 00 01 05 01 02 07 08 01 09";
         QTest::newRow("code 5 where the serial motor is not listed")
             << 9010 << "Kez V3.02" << hex("f801050102070800") << 4
-            << "Valid|Curtain Switch/Old Q9 Motor|1|2|8|7||Actually|Channel:" << "0f 00 01 05 01 02 07 08 00";
+            << "Valid|5|1|2|8|7||Actually|Channel:" << "0f 00 01 05 01 02 07 08 00";
         QTest::newRow("code 6, status 2 and send type 2") << 32918 << "Kez V1.00" << hex("f80206010203040205")
-                                                          << 5 << "Valid|Curtain Switch/Old Q9 Motor|1|2|3|4|5|Reversely|Channel:"
+                                                          << 5 << "Valid|6|1|2|3|4|5|Reversely|Channel:"
                                                           << "0f 00 02 06 01 02 03 04 02 05";
-        QTest::newRow("code 0 shows the first type") << 32918 << "Kez V1.00" << hex("f8ff00010203040005") << 5
-                                                     << "Valid|Curtain Switch/Old Q9 Motor|1|2|3|4|5|Actually|Channel:"
-                                                     << "0f 00 ff 00 01 02 03 04 00 05";
+        QTest::newRow("code 0 is said as read") << 32918 << "Kez V1.00" << hex("f8ff00010203040005") << 5
+                                                << "Valid|0|1|2|3|4|5|Actually|Channel:"
+                                                << "0f 00 ff 00 01 02 03 04 00 05";
         QTest::newRow("relays/shutters: close first on the wire")
             << 33092 << "Kez V1.00" << hex("f800040a0b0c0d0000") << 5
             << "Invalid|Kez Relays/Shutters |10|11|13|12|0|Actually|Open" << "0f 00 00 04 0a 0b 0c 0d 00 00";
@@ -190,7 +196,7 @@ private slots:
         QCOMPARE(multiplexed(), QStringList({QStringLiteral("0e 00"), QStringLiteral("10 00")}));
         QTEST(page->typeList()->count(), "typeCount");
         const QStringList shown{page->statusList()->currentText(),
-                                page->typeList()->currentText(),
+                                shownBy(page->typeList()),
                                 page->subnetField()->text(),
                                 page->deviceField()->text(),
                                 page->channelField()->text(),
@@ -444,6 +450,60 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(messages(said), QStringList{message});
         QCOMPARE(multiplexed().isEmpty(), message != QLatin1String("Success!"));
+    }
+
+    // A type code the list lacks (9) is said as read, no type current, and
+    // goes as read on an untouched Save, after a Tab pass and after another
+    // field's edit; the type picked sends its code. Steps: "tab", "subnet
+    // N" (typed), "pick I", "save"; each Save's type byte is what shows.
+    void typeNoItemNames_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("untouched, saved twice")
+            << QStringList{"save", "save"} << "9" << "0f 00 01 09 01 02 03 04 00 05";
+        QTest::newRow("Tab passed") << QStringList{"tab", "save"} << "9" << "0f 00 01 09 01 02 03 04 00 05";
+        QTest::newRow("subnet typed") << QStringList{"subnet 7", "save"} << "9" << "0f 00 01 09 07 02 03 04 00 05";
+        QTest::newRow("Blinds picked")
+            << QStringList{"save", "pick 1", "save"} << "Blinds QV480" << "0f 00 01 02 01 02 03 04 00 05";
+        QTest::newRow("the switch picked")
+            << QStringList{"pick 0", "save"} << "Curtain Switch/Old Q9 Motor" << "0f 00 01 01 01 02 03 04 00 05";
+    }
+
+    void typeNoItemNames()
+    {
+        QFETCH(QStringList, steps);
+        startPanel(32918, "Kez V1.00");
+        settingReply = hex("f80109010203040005");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        QComboBox *types = page->typeList();
+        QCOMPARE(shownBy(types), QStringLiteral("9"));
+        QCOMPARE(types->currentText(), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        for (const QString &step : steps) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
+            if (step == QLatin1String("tab")) {
+                types->setFocus();
+                QTest::keyClick(types, Qt::Key_Tab);
+            } else if (step.startsWith(QLatin1String("subnet"))) {
+                PageFixture::typeInto(page->subnetField(), argument);
+            } else if (step.startsWith(QLatin1String("pick"))) {
+                PageFixture::pick(types, argument.toInt());
+            } else {
+                panel->clearRequests();
+                said.clear();
+                page->saveButton()->click();
+                QVERIFY(waitIdle(page.get()));
+                QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+                const QString code = multiplexed().value(0).section(QLatin1Char(' '), 3, 3);
+                QCOMPARE(code.toInt(nullptr, 16), types->currentIndex() < 0 ? types->placeholderText().toInt()
+                                                                          : types->currentIndex() + 1);
+            }
+        }
+        QTEST(shownBy(types), "shown");
+        QTEST(multiplexed().value(0), "sent");
     }
 
     // A value untouched goes back as the device holds it; one the user

@@ -1076,36 +1076,63 @@ private slots:
     }
 
     // The extended fade byte holds the multiplier and the base, a nibble
-    // each: the one picked goes out as its index, the other as held (a
-    // multiplier above 4 shows as "0(0ms)" but goes back as read).
+    // each: the one picked goes out as its index, the other as held. A
+    // multiplier above 4 (7) is said as read, no item current and no
+    // duration named, and goes back as read untouched, after a Tab pass and
+    // after the base's pick. Steps: "tab", "base I", "multiplier I".
+    void extendedFadeNibbles_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("fade");
+        QTest::newRow("untouched") << QStringList{} << "7 x4" << QByteArray("73");
+        QTest::newRow("Tab passed") << QStringList{"tab"} << "7 x4" << QByteArray("73");
+        QTest::newRow("base picked") << QStringList{"base 4"} << "7 x5" << QByteArray("74");
+        QTest::newRow("base picked away and back") << QStringList{"base 4", "base 3"} << "7 x4" << QByteArray("73");
+        QTest::newRow("multiplier picked") << QStringList{"multiplier 2"} << "2(1s) x4" << QByteArray("23");
+        QTest::newRow("multiplier 0 picked") << QStringList{"multiplier 0"} << "0(0ms) x4" << QByteArray("03");
+    }
+
     void extendedFadeNibbles()
     {
-        const struct { const char *name; bool multiplier; int index; const char *fade; } cases[] = {
-            {"base picked", false, 4, "74"},
-            {"base picked away and back", false, 3, "73"},
-            {"multiplier picked", true, 2, "23"},
+        QFETCH(QStringList, steps);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 0, 0x050505);
+        line->slot[4].extendedFade = 0x73;
+        ParameterProbe page;
+        QVERIFY(open(page, 7081));
+        page.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&page));
+        const auto shownBy = [](const QComboBox *combo) {
+            return combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
         };
-        for (const auto &c : cases) {
-            SimDaliGateway *line = gateway(false);
-            line->addDevice(5, 0, 0x050505);
-            line->slot[4].extendedFade = 0x73;
-            ParameterProbe page;
-            QVERIFY(open(page, 7081));
-            page.spinBoxAddress->setValue(5);
-            QVERIFY(waitIdle(&page));
-            QCOMPARE(page.comboBoxFadeMultiplier->currentText(), QStringLiteral("0(0ms)"));
-            QCOMPARE(page.comboBoxFadeBase->currentText(), QStringLiteral("x4"));
-            ThreadComboBox *combo = c.multiplier ? page.comboBoxFadeMultiplier : page.comboBoxFadeBase;
-            if (c.index == combo->currentIndex())
-                PageFixture::pick(combo, c.index + 1);
-            PageFixture::pick(combo, c.index);
-            device->clearRequests();
-            QVERIFY(click(page, QStringLiteral("Save")));
-            const QList<QByteArray> writes = sent(device, 0x2004, hex("03"));
-            QVERIFY2(writes.size() == 1, c.name);
-            QVERIFY2(writes.first().right(1).toHex() == QByteArray(c.fade), qPrintable(QStringLiteral("%1: %2").arg(
-                c.name, QString::fromLatin1(writes.first().toHex(' ')))));
+        const auto shown = [&] {
+            return shownBy(page.comboBoxFadeMultiplier) + QLatin1Char(' ') + shownBy(page.comboBoxFadeBase);
+        };
+        QCOMPARE(shown(), QStringLiteral("7 x4"));
+        QCOMPARE(page.comboBoxFadeMultiplier->currentText(), QString());
+        QCOMPARE(page.labelFadeDuration->text(), QString());
+        for (const QString &step : steps) {
+            const int index = step.section(QLatin1Char(' '), 1).toInt();
+            if (step == QLatin1String("tab")) {
+                for (QComboBox *combo : {page.comboBoxFadeMultiplier, page.comboBoxFadeBase}) {
+                    combo->setFocus();
+                    QTest::keyClick(combo, Qt::Key_Tab);
+                }
+            } else {
+                PageFixture::pick(step.startsWith(QLatin1String("base")) ? page.comboBoxFadeBase
+                                                                         : page.comboBoxFadeMultiplier,
+                                  index);
+            }
         }
+        QTEST(shown(), "shown");
+        // The duration is named only for a multiplier that shows.
+        QCOMPARE(page.labelFadeDuration->text().isEmpty(), page.comboBoxFadeMultiplier->currentIndex() < 0);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        const QList<QByteArray> writes = sent(device, 0x2004, hex("03"));
+        QCOMPARE(writes.size(), 1);
+        QTEST(writes.first().right(1).toHex(), "fade");
     }
 
     void fadeDurationTexts()

@@ -185,6 +185,12 @@ std::unique_ptr<FloorHeatPage> makePage(int member)
     }
 }
 
+// What a combo shows: its item, or the code it says as read.
+QString shownBy(const QComboBox *combo)
+{
+    return combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+}
+
 bool shown(const QWidget *widget)
 {
     return widget && !widget->isHidden();
@@ -446,21 +452,21 @@ private slots:
     void toleranceCounts_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<int>("shownIndex");
+        QTest::addColumn<QString>("shownText");
         QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("count 4, one value") << hex("26 04 02") << -1 << QByteArray();
-        QTest::newRow("count 2, one value") << hex("26 02 03") << -1 << QByteArray();
-        QTest::newRow("count 1, no value") << hex("26 01") << -1 << QByteArray();
-        QTest::newRow("0xf8 and one value") << hex("26 f8 03") << 2 << hex("27 02 03 00");
-        QTest::newRow("two values") << hex("26 02 02 03") << 1 << hex("27 02 02 03");
-        QTest::newRow("a value no choice shows") << hex("26 02 07 03") << 0 << hex("27 02 07 03");
-        QTest::newRow("more values than heaters") << hex("26 04 03 01 02 02") << 2 << hex("27 02 03 01");
+        QTest::newRow("count 4, one value") << hex("26 04 02") << QString() << QByteArray();
+        QTest::newRow("count 2, one value") << hex("26 02 03") << QString() << QByteArray();
+        QTest::newRow("count 1, no value") << hex("26 01") << QString() << QByteArray();
+        QTest::newRow("0xf8 and one value") << hex("26 f8 03") << "3°C/°F" << hex("27 02 03 00");
+        QTest::newRow("two values") << hex("26 02 02 03") << "2°C/°F" << hex("27 02 02 03");
+        QTest::newRow("a value no choice names, said as read") << hex("26 02 07 03") << "7" << hex("27 02 07 03");
+        QTest::newRow("more values than heaters") << hex("26 04 03 01 02 02") << "3°C/°F" << hex("27 02 03 01");
     }
 
     void toleranceCounts()
     {
         QFETCH(QByteArray, reply);
-        QFETCH(int, shownIndex);
+        QFETCH(QString, shownText);
         QFETCH(QByteArray, saved);
         device->setResponder(0x2024, byContent([reply](const QByteArray &request) {
             return request.startsWith(char(0x26)) ? reply : hex("27 f8");
@@ -474,9 +480,9 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         auto p = probe(page.get());
         QCOMPARE(p->heaterCombo->count(), 2);
-        QCOMPARE(p->toleranceCombo->currentIndex(), shownIndex);
-        QCOMPARE(messages(said), shownIndex < 0 ? QStringList{QStringLiteral("Failed To Get Limit Tolerance Control!")}
-                                                : QStringList{});
+        QCOMPARE(shownBy(p->toleranceCombo), shownText);
+        QCOMPARE(messages(said), saved.isEmpty() ? QStringList{QStringLiteral("Failed To Get Limit Tolerance Control!")}
+                                                 : QStringList{});
 
         said.clear();
         device->clearRequests();
@@ -489,6 +495,63 @@ private slots:
             QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
             QCOMPARE(sent(device, 0x2024), QList<QByteArray>{saved});
         }
+    }
+
+    // A tolerance no choice names (7) is said as read, no choice current,
+    // and goes as read on an untouched Save, after a Tab pass and after
+    // another field's edit; picked (also 2 and then 1), what is picked goes.
+    // Steps: "tab", "channel" (sensor 1's channel typed), "pick I", "save".
+    void toleranceNoChoiceNames_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shownText");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("untouched, saved twice") << QStringList{"save", "save"} << "7" << hex("27 02 07 03");
+        QTest::newRow("Tab passed") << QStringList{"tab", "save"} << "7" << hex("27 02 07 03");
+        QTest::newRow("a channel typed") << QStringList{"channel", "save"} << "7" << hex("27 02 07 03");
+        QTest::newRow("1 picked") << QStringList{"pick 0", "save"} << "1°C/°F" << hex("27 02 01 03");
+        QTest::newRow("2 then 1 picked") << QStringList{"pick 1", "pick 0", "save"} << "1°C/°F" << hex("27 02 01 03");
+        QTest::newRow("saved, then 3 picked")
+            << QStringList{"save", "pick 2", "save"} << "3°C/°F" << hex("27 02 03 03");
+    }
+
+    void toleranceNoChoiceNames()
+    {
+        QFETCH(QStringList, steps);
+        device->setResponder(0x2024, byContent([](const QByteArray &request) {
+            return request.startsWith(char(0x26)) ? hex("26 02 07 03") : hex("27 f8");
+        }));
+        auto page = makePage(0);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->setReply(0xEFFD, QByteArray("Kez V3.49"));
+        page->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        auto p = probe(page.get());
+        QCOMPARE(shownBy(p->toleranceCombo), QStringLiteral("7"));
+        QCOMPARE(p->toleranceCombo->currentText(), QString());
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                p->toleranceCombo->setFocus();
+                QTest::keyClick(p->toleranceCombo, Qt::Key_Tab);
+            } else if (step == QLatin1String("channel")) {
+                PageFixture::typeInto(p->parameterBlock->widgetAs<QLineEdit>(7), QStringLiteral("5"));
+            } else if (step.startsWith(QLatin1String("pick"))) {
+                PageFixture::pick(p->toleranceCombo, step.section(QLatin1Char(' '), 1).toInt());
+            } else {
+                said.clear();
+                device->clearRequests();
+                p->parameterBlock->saveButton()->click();
+                QVERIFY(waitIdle(page.get()));
+                QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+                // The heater's byte is the number the combo shows.
+                const QByteArray sentNow = sent(device, 0x2024).value(0);
+                QCOMPARE(QString::number(uchar(sentNow.at(2))), shownBy(p->toleranceCombo).left(1));
+            }
+        }
+        QTEST(shownBy(p->toleranceCombo), "shownText");
+        QTEST(sent(device, 0x2024).value(0), "saved");
     }
 
     // Heater 2's range arrives behind its own byte; the tolerance list keeps

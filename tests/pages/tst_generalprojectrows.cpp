@@ -375,14 +375,24 @@ private slots:
         QCOMPARE(rows(all), before);
     }
 
-    // A type the user picks goes to the row, over one the combo cannot show.
+    // A type the combo cannot show (3, relays) is said as read, no item
+    // current, and stays in the row through the comment's Save and a Tab
+    // pass; a type the user picks goes to the row.
     void pickedCurtainTypeIsSaved()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_curtain values(12,9,3,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,3)")));
         auto page = readPage<GeneralTemplate10>(32784);
         auto *type = page->findChildren<ThreadComboBox *>().at(1);
-        QCOMPARE(type->currentIndex(), 0);
+        QCOMPARE(type->currentIndex(), -1);
+        QCOMPARE(type->placeholderText(), QStringLiteral("3"));
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Tab);
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Drape")), QStringList{"Success!"});
+        QCOMPARE(rows(QStringLiteral("select id,curtain_id,curtain_type,room_id from tbl_project_curtain")),
+                 QStringLiteral("12|9|3|3"));
+        QCOMPARE(type->currentIndex(), -1);
+        QCOMPARE(type->placeholderText(), QStringLiteral("3"));
         PageFixture::pick(type, 1);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
         QCOMPARE(rows(QStringLiteral("select id,curtain_id,curtain_type,room_id from tbl_project_curtain")),

@@ -330,7 +330,7 @@ private slots:
         QTest::newRow("nine: enable byte 0x7f")
             << 9 << hex("00 03 7f 01 01 00 00 41 00") << "0/3 Disable|Time At Point 00:00|Sun;Sat;" << 0 << QByteArray();
         QTest::newRow("nine: odd mode and point")
-            << 9 << hex("00 00 00 07 09 05 dc 00 96") << "0/0 Disable|Time At Point 25:00|" << 150 << QByteArray();
+            << 9 << hex("00 00 00 07 09 05 dc 00 96") << "0/0 Disable|7 9 25:00|" << 150 << QByteArray();
         QTest::newRow("ten: temperature 25")
             << 10 << hex("02 01 02 02 01 fe 22 3c 4b ff") << "2/1 Disable|Sunrise Before 08:30|Mon;Fri;" << 60
             << hex("4b ff");
@@ -1041,6 +1041,107 @@ private slots:
         opened->refresh();
         QVERIFY(waitIdle(opened.get()));
         QCOMPARE(PageFixture::rows(table), QList<QStringList>{row});
+    }
+
+    // A mode (7) and a point (9) no item names are said as read, no item
+    // current, in the editor and the row, and go as read on an untouched
+    // Save (or Modify), after a Tab pass and after a day's edit; a mode
+    // picked sends it and the point its pick leaves. Steps: "tab", "day"
+    // (Tuesday clicked), "mode I", "point I", "save"; after each Save the
+    // row shows the mode and the point the editor shows.
+    void modeAndPointNoItemNames_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray nine = hex("00 00 80 07 09 00 3c 02 00");
+        const QByteArray ten = hex("00 00 07 09 00 3c 02 32 ff ff");
+        QTest::newRow("Template0 untouched, saved twice")
+            << "LightScheduleTemplate0" << nine << QStringList{"save", "save"} << "7 9" << nine;
+        QTest::newRow("Template0 Tab passed")
+            << "LightScheduleTemplate0" << nine << QStringList{"tab", "save"} << "7 9" << nine;
+        QTest::newRow("Template0 Tuesday ticked") << "LightScheduleTemplate0" << nine << QStringList{"day", "save"}
+                                                  << "7 9" << hex("00 00 80 07 09 00 3c 06 00");
+        QTest::newRow("Template0 Sunrise picked") << "LightScheduleTemplate0" << nine << QStringList{"mode 1", "save"}
+                                                  << "Sunrise At Point" << hex("00 00 80 02 01 00 3c 02 00");
+        QTest::newRow("Template0 Sunset After picked")
+            << "LightScheduleTemplate0" << nine << QStringList{"save", "mode 2", "point 2", "save"} << "Sunset After"
+            << hex("00 00 80 03 03 00 3c 02 00");
+        QTest::newRow("Template5 untouched, modified twice")
+            << "LightScheduleTemplate5" << ten << QStringList{"save", "save"} << "7 9" << ten;
+        QTest::newRow("Template5 Tab passed, Tuesday ticked")
+            << "LightScheduleTemplate5" << ten << QStringList{"tab", "day", "save"} << "7 9"
+            << hex("00 00 07 09 00 3c 06 32 ff ff");
+        QTest::newRow("Template5 Time picked") << "LightScheduleTemplate5" << ten << QStringList{"mode 0", "save"}
+                                               << "Time At Point" << hex("00 00 01 01 00 3c 02 32 ff ff");
+    }
+
+    void modeAndPointNoItemNames()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, steps);
+        records = record;
+        std::unique_ptr<MyDialog> opened;
+        ScheduleEditor *editor = nullptr;
+        QTableWidget *table = nullptr;
+        QPushButton *save = nullptr;
+        int timeColumn = 3;
+        if (record.size() == 9) {
+            channels = 1;
+            answer(424);
+            keepSaves(9);
+            std::unique_ptr<ChannelSchedulePage> channelPage = openPage(page, 424);
+            auto shown = probe(channelPage.get());
+            clickRow(shown->scheduleTable, 0);
+            editor = shown->editor;
+            table = shown->scheduleTable;
+            save = editor->saveButton;
+            opened = std::move(channelPage);
+        } else {
+            channels = 8;
+            answerList(0x80AF, {});
+            keepSaves(10);
+            std::unique_ptr<ScheduleListPage> listPage = openList<LightScheduleTemplate5>(0x80AF);
+            auto shown = ListAccess::of(listPage.get());
+            editor = shown->editor;
+            table = shown->scheduleTable;
+            save = shown->modifyButton;
+            opened = std::move(listPage);
+        }
+        const auto shownBy = [](const QComboBox *combo) {
+            return combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+        };
+        const auto editorShows = [&] { return shownBy(editor->modeCombo) + QLatin1Char(' ') + shownBy(editor->pointCombo); };
+        QCOMPARE(editorShows(), QStringLiteral("7 9"));
+        QCOMPARE(editor->modeCombo->currentText(), QString());
+        QCOMPARE(PageFixture::rows(table).value(0).value(timeColumn), QStringLiteral("7 9 01:00"));
+        for (const QString &step : steps) {
+            const int argument = step.section(QLatin1Char(' '), 1).toInt();
+            if (step == QLatin1String("tab")) {
+                for (QComboBox *combo : {editor->modeCombo, editor->pointCombo}) {
+                    combo->setFocus();
+                    QTest::keyClick(combo, Qt::Key_Tab);
+                }
+            } else if (step == QLatin1String("day")) {
+                QTest::mouseClick(editor->dayBoxes.at(1), Qt::LeftButton);
+            } else if (step.startsWith(QLatin1String("mode"))) {
+                PageFixture::pick(editor->modeCombo, argument);
+            } else if (step.startsWith(QLatin1String("point"))) {
+                PageFixture::pick(editor->pointCombo, argument);
+            } else {
+                const QString before = editorShows();
+                device->clearRequests();
+                QCOMPARE(press(save, opened.get()), QStringList{"Success!"});
+                // The row says what went, as the editor showed it.
+                QCOMPARE(PageFixture::rows(table).value(0).value(timeColumn), before + QStringLiteral(" 01:00"));
+            }
+        }
+        QTEST(editorShows(), "shown");
+        QFETCH(QByteArray, sent);
+        QCOMPARE(::sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + sent});
     }
 
     void listNumbersLimitsAndRefusals()

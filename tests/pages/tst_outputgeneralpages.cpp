@@ -292,6 +292,29 @@ class TestOutputGeneralPages : public QObject
             QVERIFY(waitIdle(page));
             return;
         }
+        // "shows same", "shows specified" or the mode said as read beside
+        // the radios, none ticked.
+        if (verb == QLatin1String("shows")) {
+            QStringList shown;
+            for (QRadioButton *radio : box->findChildren<QRadioButton *>()) {
+                if (radio->isChecked())
+                    shown << (radio->text().startsWith(QLatin1String("Resume The Same")) ? QStringLiteral("same")
+                                                                                         : QStringLiteral("specified"));
+            }
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->isVisibleTo(box) && label->text() == rest)
+                    shown << label->text();
+            }
+            QCOMPARE(shown, QStringList{rest});
+            return;
+        }
+        if (verb == QLatin1String("tab")) {
+            for (QRadioButton *radio : box->findChildren<QRadioButton *>()) {
+                radio->setFocus();
+                QTest::keyClick(radio, Qt::Key_Tab);
+            }
+            return;
+        }
         if (verb == QLatin1String("same") || verb == QLatin1String("specified")) {
             const QString text = verb == QLatin1String("same")
                                      ? QStringLiteral("Resume The Same Value As Before Power Off")
@@ -322,6 +345,10 @@ class TestOutputGeneralPages : public QObject
         const int row = verb.mid(2).toInt() - 1;
         const QString what = rest.section(QLatin1Char(' '), 0, 0);
         const QString text = rest.section(QLatin1Char(' '), 1);
+        if (what == QLatin1String("shows")) {
+            QCOMPARE(table->item(row, 2)->text(), text);
+            return;
+        }
         // A value cell written by a program, no editor opened.
         if (what == QLatin1String("set")) {
             table->item(row, 2)->setText(text);
@@ -514,7 +541,7 @@ private slots:
 
     // The black-out table: a row switched to its last status keeps its value
     // text, which is still sent; a speed the device holds between the steps
-    // reads as "Off" and goes back as held until another step is chosen.
+    // is said as read ("50") and goes back as held until a step is chosen.
     void blackOutTableEditing()
     {
         device->setReply(0xF00E, hex("01") + QByteArray(20, '\0'));
@@ -526,7 +553,7 @@ private slots:
         auto page = readPage<GeneralTemplate64>(32953);
         MultiListCtrl *table = page->blackOut()->table();
         QCOMPARE(PageFixture::rows(table), (QList<QStringList>{{"CH1", "To specified value", "Medium"},
-                                                               {"CH2", "To specified value", "Off"}}));
+                                                               {"CH2", "To specified value", "50"}}));
         page->blackOut()->blackOutTableWidgetItemClicked(table->item(0, 1));
         QCOMPARE(table->editingRow(), 0);
         auto *mode = qobject_cast<QComboBox *>(table->cellWidget(0, 1));
@@ -633,6 +660,22 @@ private slots:
         QTest::newRow("numbers: 150 held, the row only opened")
             << "GeneralTemplate49" << 32849 << hex("0100 96") << noLevel
             << QStringList{"CH1 open", "save A10B:010096", "save A10B:010096"};
+        // A level mode no radio names (7, 0) is said as read beside them,
+        // neither ticked, and goes as read until one is clicked; a fan value
+        // between the steps (50) is said as read in its cell, also opened.
+        QTest::newRow("level: mode 7 said as read, Tab passed, then same")
+            << "GeneralTemplate65" << 32798 << noTable << hex("00f80728")
+            << QStringList{"shows 7", "save 2024:010728", "tab", "shows 7", "save 2024:010728", "same",
+                           "shows same", "save 2024:010128"};
+        QTest::newRow("level: mode 7, specified clicked")
+            << "GeneralTemplate65" << 32798 << noTable << hex("00f80728")
+            << QStringList{"specified", "shows specified", "save 2024:010228"};
+        QTest::newRow("level: mode 0 said as read")
+            << "GeneralTemplate65" << 32798 << noTable << hex("00f80028")
+            << QStringList{"shows 0", "save 2024:010028", "shows 0"};
+        QTest::newRow("fan: 50 said as read, another row's step chosen")
+            << "GeneralTemplate64" << 32953 << hex("020000 3c32") << noLevel
+            << QStringList{"CH2 shows 50", "CH2 open", "CH1 value Low", "save A10B:0200001e32", "CH2 shows 50"};
         QTest::newRow("numbers: bytes past the last value")
             << "GeneralTemplate49" << 32849 << hex("0102 32 ffff") << noLevel
             << QStringList{"save A10B:010232"};

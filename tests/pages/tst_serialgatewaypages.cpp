@@ -77,6 +77,12 @@ QStringList sent(const SimDevice *device)
     return list;
 }
 
+// What a combo shows: its item, or the code it says as read.
+QString shownBy(const QComboBox *combo)
+{
+    return combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+}
+
 QStringList items(const QComboBox *combo)
 {
     QStringList texts;
@@ -216,10 +222,10 @@ private slots:
             << "GeneralTemplate8" << 9 << "4ZONE AMPLIFIER" << 5 << "201C:0109090001";
         QTest::newRow("8: the video matrix chosen sends its baud rate")
             << "GeneralTemplate8" << 3 << "Convert" << 4 << "201C:0106090001";
-        QTest::newRow("8: 10 is no mode here") << "GeneralTemplate8" << 10 << "Invalid" << 3 << "201C:0103050001";
+        QTest::newRow("8: 10 is no mode here") << "GeneralTemplate8" << 10 << "10" << 3 << "201C:0103050001";
         QTest::newRow("59: 10 is C-Bus, index 2 sends 10")
             << "GeneralTemplate59" << 10 << "CLIPSAL C-BUS" << 2 << "201C:010a050001";
-        QTest::newRow("59: 1 is no mode here") << "GeneralTemplate59" << 1 << "Invalid" << 1 << "201C:0103050001";
+        QTest::newRow("59: 1 is no mode here") << "GeneralTemplate59" << 1 << "1" << 1 << "201C:0103050001";
     }
 
     void rs232Codes()
@@ -231,7 +237,7 @@ private slots:
         QFETCH(QString, request);
         rs232 = QByteArray(1, '\0') + QByteArray(1, char(code)) + hex("05 00 01");
         auto read = readPage(page, "Kez V2.05");
-        QCOMPARE(read->rs232Mode()->currentText(), shown);
+        QCOMPARE(shownBy(read->rs232Mode()), shown);
         PageFixture::pick(read->rs232Mode(), chosen);
         device->clearRequests();
         button(read.get(), "RS232 Parameter")->click();
@@ -387,7 +393,7 @@ private slots:
     }
 
     // RS485 values the editors cannot show: a brand no item names (12 on
-    // 1.40, shown as the first item) and a waiting time past the edit's cap
+    // 1.40, said as read, no item current) and a waiting time past the edit's cap
     // (FF FF, shown as 20000). Left alone they go back as held; touched,
     // picked away and back or typed as shown, as what the editor holds, also
     // after a save. Steps: "brand N" picks, "wait T" types, "save" saves;
@@ -431,7 +437,7 @@ private slots:
         else
             read = readPage(page, firmware);
         if (page == QLatin1String("GeneralTemplate7"))
-            QCOMPARE(read->brandCombo()->currentIndex(), 0);
+            QCOMPARE(shownBy(read->brandCombo()), QStringLiteral("12"));
         else
             QCOMPARE(read->waitingTime()->text(), QStringLiteral("20000"));
         QSignalSpy said(read.get(), &MyDialog::signalsMessage);
@@ -447,6 +453,118 @@ private slots:
                 button(read.get(), "RS485 Parameter")->click();
                 QVERIFY(waitIdle(read.get()));
                 QCOMPARE(messages(said), QStringList{"Success!"});
+            }
+        }
+        QTEST(sent(device).value(0), "request");
+    }
+
+    // A port's byte no item of its combo names (baud 12, parity 7, stop 9,
+    // mode 0x20) is said as read, no item current, and goes as read on an
+    // untouched Save, after a Tab pass and after another combo's pick; the
+    // combo picked sends what it then shows. Steps: "save", "tab" (Tab from
+    // each combo), "pick C I" (combo C of mode, baud, parity, stop to item
+    // I); after each Save the record's bytes are what the combos show.
+    void portCodesNoItemNames_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("request");
+        const QString rs232 = QStringLiteral("RS232 Parameter");
+        const QString rs485 = QStringLiteral("RS485 Parameter");
+        const QByteArray baud12 = hex("00 03 0c 00 01");
+        const QStringList baud12Shown{"Convert", "12", "None", "Stop Bit 1"};
+        QTest::newRow("baud 12 untouched, saved twice")
+            << "GeneralTemplate8" << QByteArray("Kez V2.05") << rs232 << baud12 << baud12Shown
+            << QStringList{"save", "save"} << "201C:01030c0001";
+        QTest::newRow("baud 12, Tab passed")
+            << "GeneralTemplate8" << QByteArray("Kez V2.05") << rs232 << baud12 << baud12Shown
+            << QStringList{"tab", "save"} << "201C:01030c0001";
+        QTest::newRow("baud 12, parity picked")
+            << "GeneralTemplate8" << QByteArray("Kez V2.05") << rs232 << baud12 << baud12Shown
+            << QStringList{"pick 2 1", "save"} << "201C:01030c0101";
+        QTest::newRow("baud 12, 300 picked")
+            << "GeneralTemplate8" << QByteArray("Kez V2.05") << rs232 << baud12 << baud12Shown
+            << QStringList{"save", "pick 1 0", "save"} << "201C:0103000001";
+        // Modbus-Slave (4) comes with 1.29: before it, 4 is a code no item names.
+        const QByteArray slave = hex("02 04 0c 07 09");
+        QTest::newRow("RS485 4, 12, 7, 9 untouched")
+            << "GeneralTemplate7" << QByteArray("Kez V1.20") << rs485 << slave << QStringList{"4", "12", "7", "9"}
+            << QStringList{"tab", "save", "save"} << "201C:03040c0709";
+        const QByteArray convert = hex("02 03 0c 07 09");
+        const QStringList convertShown{"Convert", "12", "7", "9"};
+        QTest::newRow("RS485 12, 7, 9, the stop bit picked")
+            << "GeneralTemplate7" << QByteArray("Kez V1.20") << rs485 << convert << convertShown
+            << QStringList{"pick 3 1", "save"} << "201C:03030c0701";
+        QTest::newRow("RS485 12, 7, 9, every parameter picked")
+            << "GeneralTemplate7" << QByteArray("Kez V1.20") << rs485 << convert << convertShown
+            << QStringList{"pick 1 5", "pick 2 2", "pick 3 3", "save"} << "201C:0303050203";
+        const QByteArray mode32 = hex("00 20 05 00 01");
+        const QStringList mode32Shown{"32", "9600", "None", "Stop Bit 1"};
+        QTest::newRow("mode 0x20 untouched")
+            << "GeneralTemplate8" << QByteArray("Kez V2.05") << rs232 << mode32 << mode32Shown
+            << QStringList{"tab", "save"} << "201C:0120050001";
+        QTest::newRow("mode 0x20, Convert picked")
+            << "GeneralTemplate8" << QByteArray("Kez V2.05") << rs232 << mode32 << mode32Shown
+            << QStringList{"save", "pick 0 3", "save"} << "201C:0103050001";
+    }
+
+    void portCodesNoItemNames()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, port);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, steps);
+        const bool rs232Port = port == QLatin1String("RS232 Parameter");
+        (rs232Port ? rs232 : rs485) = reply;
+        const std::unique_ptr<SerialGatewayPage> read =
+            page == QLatin1String("GeneralTemplate7") ? readGateway(firmware) : readPage(page, firmware);
+        QComboBox *mode = rs232Port ? read->rs232Mode() : read->rs485Mode();
+        QList<QComboBox *> combos = PageFixture::group(read.get(), port)->findChildren<QComboBox *>();
+        combos = combos.mid(combos.indexOf(mode), 4);
+        const auto showing = [&combos] {
+            QStringList texts;
+            for (const QComboBox *combo : combos)
+                texts << shownBy(combo);
+            return texts;
+        };
+        QCOMPARE(showing(), shown);
+        for (const QComboBox *combo : combos) {
+            if (combo->currentIndex() < 0)
+                QVERIFY(combo->currentText().isEmpty());
+        }
+        QSignalSpy said(read.get(), &MyDialog::signalsMessage);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                for (QComboBox *combo : combos) {
+                    combo->setFocus();
+                    QTest::keyClick(combo, Qt::Key_Tab);
+                }
+                QCOMPARE(showing(), shown);
+                continue;
+            }
+            if (step.startsWith(QLatin1String("pick"))) {
+                PageFixture::pick(combos.at(step.section(QLatin1Char(' '), 1, 1).toInt()),
+                                  step.section(QLatin1Char(' '), 2, 2).toInt());
+                continue;
+            }
+            said.clear();
+            device->clearRequests();
+            QTest::mouseClick(button(read.get(), port), Qt::LeftButton);
+            QVERIFY(waitIdle(read.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            // Each byte is what its combo shows: the item's code, or the code said.
+            const QByteArray record =
+                QByteArray::fromHex(sent(device).value(0).section(QLatin1Char(':'), 1).toLatin1());
+            for (int i = 1; i < 4; ++i) {
+                const QComboBox *combo = combos.at(i);
+                QCOMPARE(combo->currentIndex() < 0 ? combo->placeholderText() : QString::number(combo->currentIndex()),
+                         QString::number(uchar(record.at(1 + i))));
             }
         }
         QTEST(sent(device).value(0), "request");

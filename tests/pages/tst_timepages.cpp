@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -48,6 +49,7 @@ struct Probe0 : TimeTemplate0
     using TimeTemplate0::dateEdit;
     using TimeTemplate0::differenceBox;
     using TimeTemplate0::fajr6Box;
+    using TimeTemplate0::fajr7Box;
     using TimeTemplate0::latitudeDegrees;
     using TimeTemplate0::latitudeMinutes;
     using TimeTemplate0::latitudeSign;
@@ -417,9 +419,12 @@ private slots:
         QVERIFY(page.timeSourceGroup->isVisible());
         QVERIFY(page.sources[2]->isChecked());
 
+        // The method 7 angle 0x63, which no entry names, is said as read.
+        QCOMPARE(page.fajr7Box->currentIndex(), -1);
+        QCOMPARE(page.fajr7Box->placeholderText(), QStringLiteral("99"));
         // An untouched location save sends the record as the device holds it
-        // and reads it back: the method 7 angle 0x63, which its box shows as
-        // its first entry, goes back as 0x63 (it once went back as 0x64).
+        // and reads it back: the angle 0x63 goes back as 0x63 (it once went
+        // back as 0x64).
         device->clearRequests();
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.saveLocationButton->click();
@@ -427,6 +432,146 @@ private slots:
         QCOMPARE(sent(device, 0xDA06), QList<QByteArray>{hex("df cc 00 97 0c 0a 00 01 02 06 b4 b9 63 78 05 03 01 0a 01 04 02")});
         QCOMPARE(asked(device), QStringList({"DA06", "DA04"}));
         QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
+    // A time source no radio names (7) is said as read beside them, none
+    // ticked, and goes as read on an untouched Save, after a Tab pass and
+    // after the location's edit; a radio clicked sends its source. Steps:
+    // "tab", "latitude" (typed), "click I", "save"; each Save's byte is the
+    // source shown.
+    void sourceNoRadioNames_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("untouched, saved twice") << QStringList{"save", "save"} << "7" << hex("bb 07");
+        QTest::newRow("Tab passed") << QStringList{"tab", "save"} << "7" << hex("bb 07");
+        QTest::newRow("the latitude typed") << QStringList{"latitude", "save"} << "7" << hex("bb 07");
+        QTest::newRow("Energy Meter1 clicked")
+            << QStringList{"save", "click 1", "save"} << "Energy Meter1" << hex("bb 01");
+        QTest::newRow("Kez BUS/PC clicked") << QStringList{"click 0", "save"} << "Kez BUS/PC" << hex("bb 00");
+    }
+
+    void sourceNoRadioNames()
+    {
+        QFETCH(QStringList, steps);
+        answerEverything();
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return uchar(content.at(0)) == 0xBA ? hex("ba f8 07") : content.left(1) + char(0xF8);
+        });
+        Probe0 page;
+        QVERIFY(openAndRead(page, 0x80B8));
+        QLabel *said = nullptr;
+        for (QLabel *label : page.timeSourceGroup->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(page.timeSourceGroup) && !label->text().isEmpty())
+                said = label;
+        }
+        const auto shown = [&page, &said] {
+            QStringList ticked;
+            for (ThreadRadioButton *radio : page.sources) {
+                if (radio->isChecked())
+                    ticked << radio->text();
+            }
+            if (said && said->isVisibleTo(page.timeSourceGroup))
+                ticked << said->text();
+            return ticked.join(QLatin1Char('|'));
+        };
+        QCOMPARE(shown(), QStringLiteral("7"));
+        QPushButton *save = page.timeSourceGroup->findChild<QPushButton *>();
+        QSignalSpy messagesSaid(&page, &MyDialog::signalsMessage);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                for (ThreadRadioButton *radio : page.sources) {
+                    radio->setFocus();
+                    QTest::keyClick(radio, Qt::Key_Tab);
+                }
+            } else if (step == QLatin1String("latitude")) {
+                PageFixture::typeInto(page.latitudeDegrees, QStringLiteral("34"));
+            } else if (step.startsWith(QLatin1String("click"))) {
+                QTest::mouseClick(page.sources[step.section(QLatin1Char(' '), 1).toInt()], Qt::LeftButton);
+            } else {
+                device->clearRequests();
+                messagesSaid.clear();
+                save->click();
+                QVERIFY(waitIdle(&page));
+                QCOMPARE(messages(messagesSaid), QStringList{"Success!"});
+                const QByteArray went = sent(device, 0x2024, hex("bb")).value(0);
+                const QString now = shown();
+                const int source = now == QLatin1String("Kez BUS/PC") ? 0 : now == QLatin1String("Energy Meter1") ? 1
+                                 : now == QLatin1String("Energy Meter2") ? 2 : now.toInt();
+                QCOMPARE(int(uchar(went.at(1))), source);
+            }
+        }
+        QTEST(shown(), "shown");
+        QTEST(sent(device, 0x2024, hex("bb")).value(0), "saved");
+    }
+
+    // The location's angles 0x66 and 0x63, a difference of 0x7b (no entry
+    // names any) and the zone +240:00 are said as read, no entry current, and
+    // go as read on an untouched Save, after a Tab pass and after the
+    // latitude's edit; an entry picked goes as picked. Steps: "tab",
+    // "latitude", "angle I", "save"; shown: what the boxes show at the last
+    // Save (its read back shows the device's reply again).
+    void locationChoicesNoEntryNames_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("bytes");   // 5 and 6, 10 to 13 of the record sent
+        const QString asRead = QStringLiteral("UTC+240:00|102|99|123");
+        QTest::newRow("untouched, saved twice") << QStringList{"save", "save"} << asRead << hex("f0 00 66 b9 63 7b");
+        QTest::newRow("Tab passed") << QStringList{"tab", "save"} << asRead << hex("f0 00 66 b9 63 7b");
+        QTest::newRow("latitude typed") << QStringList{"latitude", "save"} << asRead << hex("f0 00 66 b9 63 7b");
+        QTest::newRow("angle picked")
+            << QStringList{"tab", "angle 2", "save"} << "UTC+240:00|11|99|123" << hex("f0 00 6e b9 63 7b");
+    }
+
+    void locationChoicesNoEntryNames()
+    {
+        QFETCH(QStringList, steps);
+        answerEverything();
+        QByteArray record = sydney;
+        record[5] = char(0xF0);
+        record[6] = char(0x00);
+        record[10] = char(0x66);
+        record[13] = char(0x7B);
+        device->setReply(0xDA04, hex("f8") + record);
+        device->setReply(0xDA06, hex("f8"));
+        Probe0 page;
+        QVERIFY(openAndRead(page, 0x80B8));
+        const auto shownBy = [](const QComboBox *combo) {
+            return combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+        };
+        QList<QComboBox *> boxes{page.timeZoneCombo, page.fajr6Box, page.fajr7Box, page.differenceBox};
+        const auto shown = [&] {
+            QStringList texts;
+            for (const QComboBox *box : boxes)
+                texts << shownBy(box);
+            return texts.join(QLatin1Char('|'));
+        };
+        QCOMPARE(shown(), QStringLiteral("UTC+240:00|102|99|123"));
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                for (QComboBox *box : boxes) {
+                    box->setFocus();
+                    QTest::keyClick(box, Qt::Key_Tab);
+                }
+            } else if (step == QLatin1String("latitude")) {
+                PageFixture::typeInto(page.latitudeDegrees, QStringLiteral("34"));
+            } else if (step.startsWith(QLatin1String("angle"))) {
+                PageFixture::pick(page.fajr6Box, step.section(QLatin1Char(' '), 1).toInt());
+            } else {
+                QTEST(shown(), "shown");
+                device->clearRequests();
+                QSignalSpy said(&page, &MyDialog::signalsMessage);
+                page.saveLocationButton->click();
+                QVERIFY(waitIdle(&page));
+                QCOMPARE(messages(said), QStringList{"Success!"});
+            }
+        }
+        const QByteArray sent = BusRequests::sent(device, 0xDA06).value(0);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(sent.mid(5, 2) + sent.mid(10, 4), bytes);
     }
 
     void fieldCapsAndSaveChecks()
@@ -761,9 +906,9 @@ private slots:
         QVERIFY(sent(device, 0xDA02).isEmpty());
     }
 
-    // The time zone read as fb e2 (UTC-05:30, not in the list, shows its
-    // first entry): a zone the user picks, or a place looked up, goes out
-    // whole as its code; one left untouched goes back as held.
+    // The time zone read as fb e2 (UTC-05:30, not in the list, said as
+    // read): a zone the user picks, or a place looked up, goes out whole as
+    // its code; one left untouched goes back as held.
     void zoneChosenGoesOutWhole_data()
     {
         QTest::addColumn<QString>("page");
@@ -772,7 +917,7 @@ private slots:
         const QByteArray coordinates = hex("df cc 00 97 0c");
         for (const char *page : {"TimeTemplate0", "TimeTemplate1"}) {
             QTest::addRow("%s UTC-04:00", page) << page << "UTC-04:00" << coordinates + hex("fc 00");
-            QTest::addRow("%s the entry shown", page) << page << "UTC-12:00" << coordinates + hex("f4 00");
+            QTest::addRow("%s the first entry", page) << page << "UTC-12:00" << coordinates + hex("f4 00");
             QTest::addRow("%s untouched", page) << page << "" << coordinates + hex("fb e2");
         }
         // Sydney: the coordinates held, UTC+10:00.
@@ -792,7 +937,8 @@ private slots:
         openPage(*shown, page == "TimeTemplate0" ? 0x80B8 : 0x803C);
         shown->refresh();
         QVERIFY(waitIdle(shown.get()));
-        QCOMPARE(LocationAccess::zone(shown.get())->currentText(), QStringLiteral("UTC-12:00"));
+        QCOMPARE(LocationAccess::zone(shown.get())->currentIndex(), -1);
+        QCOMPARE(LocationAccess::zone(shown.get())->placeholderText(), QStringLiteral("UTC-05:30"));
         if (chosen == "lookup")
             shown->applyLocation(QStringLiteral("Australia"), QStringLiteral("Sydney"));
         else if (!chosen.isEmpty())

@@ -608,22 +608,32 @@ private slots:
 
     // The power-on status: hidden and never read on 0x80AF below 1.05; the
     // reply's value selects the choice; a failed read ticks none (it once
-    // left "Restore To Off" ticked); no save before a good read.
+    // left "Restore To Off" ticked); no save before a good read. A value no
+    // choice names is said as read beside the radios, none ticked, and goes
+    // back as read untouched and after a Tab pass; a radio clicked sends its
+    // value. Steps: "tab", "click I", run before the Save.
     void powerOnStatus_data()
     {
         QTest::addColumn<float>("firmware");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("checked");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QByteArray>("saved");   // what its Save then sends
-        QTest::newRow("1.04") << 1.04f << hex("f8ff") << false << 0 << QByteArray();
-        QTest::newRow("previous value") << 1.05f << hex("f8ff") << true << 3 << hex("f50123ff");
-        QTest::newRow("toggle") << 1.05f << hex("f802") << true << 2 << hex("f5012302");
-        // A value no choice names shows as the first and, untouched, goes back
-        // as read (it used to go back as 0x00).
-        QTest::newRow("unknown value") << 1.05f << hex("f805") << true << 0 << hex("f5012305");
-        QTest::newRow("refused") << 1.05f << hex("f5") << true << -1 << QByteArray();
-        QTest::newRow("short reply") << 1.05f << hex("f8") << true << -1 << QByteArray();
+        QTest::newRow("1.04") << 1.04f << hex("f8ff") << false << 0 << "" << QStringList{} << QByteArray();
+        QTest::newRow("previous value") << 1.05f << hex("f8ff") << true << 3 << "" << QStringList{} << hex("f50123ff");
+        QTest::newRow("toggle") << 1.05f << hex("f802") << true << 2 << "" << QStringList{} << hex("f5012302");
+        QTest::newRow("unknown value") << 1.05f << hex("f805") << true << -1 << "5" << QStringList{}
+                                       << hex("f5012305");
+        QTest::newRow("unknown value, Tab passed")
+            << 1.05f << hex("f805") << true << -1 << "5" << QStringList{"tab"} << hex("f5012305");
+        QTest::newRow("unknown value, Restore To On clicked")
+            << 1.05f << hex("f805") << true << -1 << "5" << QStringList{"click 1"} << hex("f5012301");
+        QTest::newRow("unknown value, Restore To Off clicked")
+            << 1.05f << hex("f805") << true << -1 << "5" << QStringList{"tab", "click 0"} << hex("f5012300");
+        QTest::newRow("refused") << 1.05f << hex("f5") << true << -1 << "" << QStringList{} << QByteArray();
+        QTest::newRow("short reply") << 1.05f << hex("f8") << true << -1 << "" << QStringList{} << QByteArray();
     }
 
     void powerOnStatus()
@@ -646,12 +656,32 @@ private slots:
         QCOMPARE(!dialog->powerOnGroup->isHidden(), shown);
         QCOMPARE(contentsOf(0xF4), shown ? QList<QByteArray>{hex("f40123")} : QList<QByteArray>{});
         QCOMPARE(dialog->powerOnButtons->checkedId(), checked);
-        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QStringList labels;
+        for (QLabel *label : dialog->powerOnGroup->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(dialog->powerOnGroup))
+                labels << label->text();
+        }
+        QFETCH(QString, said);
+        QCOMPARE(labels, said.isEmpty() ? QStringList{} : QStringList{said});
+        QFETCH(QStringList, steps);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                for (QAbstractButton *radio : dialog->powerOnButtons->buttons()) {
+                    radio->setFocus();
+                    QTest::keyClick(radio, Qt::Key_Tab);
+                }
+                QCOMPARE(dialog->powerOnButtons->checkedId(), checked);
+            } else {
+                QTest::mouseClick(dialog->powerOnButtons->button(step.section(QLatin1Char(' '), 1).toInt()),
+                                  Qt::LeftButton);
+            }
+        }
+        QSignalSpy told(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonPowerOnStatus_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(contentsOf(0xF5), saved.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{saved});
         if (saved.isEmpty() && shown)
-            QCOMPARE(messages(said), QStringList{"Read the power on status before saving it!"});
+            QCOMPARE(messages(told), QStringList{"Read the power on status before saving it!"});
     }
 
     // The curtain follows only its own gateway's reports about its own key.
@@ -1237,6 +1267,63 @@ private slots:
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(sql("select id||'|'||light_id||'|'||channel||'|'||room_id||'|'||brightness from tbl_project_light"),
                  QStringLiteral("5|77|6|9|77"));
+    }
+
+    // A curtain row whose type no item names (7) says it as read, no item
+    // current, and keeps it on an untouched Save, after a Tab pass and after
+    // the comment's edit; a type picked writes its code (0 or 2). Steps:
+    // "tab", "comment", "pick I", "save"; after each Save the row's type is
+    // what the combo shows.
+    void curtainTypeNoItemNames_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("untouched, saved twice") << QStringList{"save", "save"} << "7" << "7";
+        QTest::newRow("Tab passed") << QStringList{"tab", "save"} << "7" << "7";
+        QTest::newRow("comment typed") << QStringList{"comment", "save"} << "7" << "7";
+        QTest::newRow("position feedback picked")
+            << QStringList{"save", "pick 1", "save"} << "Motors With Position Feedback" << "2";
+        QTest::newRow("the switch picked") << QStringList{"pick 0", "save"} << "Curtain Switch/Old Q9 Motor" << "0";
+    }
+
+    void curtainTypeNoItemNames()
+    {
+        QFETCH(QStringList, steps);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,room_id,icon_name,"
+            "curtain_remark,curtain_type) values(8,9,1,2,3,2,'curtain_05','Blind',7)")));
+        auto dialog = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
+        QVERIFY(waitIdle(dialog.get()));
+        QComboBox *types = dialog->typeCombo;
+        const auto shownBy = [types] {
+            return types->currentIndex() < 0 ? types->placeholderText() : types->currentText();
+        };
+        QCOMPARE(shownBy(), QStringLiteral("7"));
+        QCOMPARE(types->currentText(), QString());
+        const QString typeOfRow = QStringLiteral("select curtain_type from tbl_project_curtain where id=8");
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                types->setFocus();
+                QTest::keyClick(types, Qt::Key_Tab);
+            } else if (step == QLatin1String("comment")) {
+                PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
+            } else if (step.startsWith(QLatin1String("pick"))) {
+                PageFixture::pick(types, step.section(QLatin1Char(' '), 1).toInt());
+            } else {
+                said.clear();
+                dialog->pushButtonOk_clicked();
+                QVERIFY(waitIdle(dialog.get()));
+                QCOMPARE(messages(said), QStringList{"Success!"});
+                const int shownCode = types->currentIndex() < 0 ? types->placeholderText().toInt()
+                                                                : types->currentIndex() == 1 ? 2 : 0;
+                QCOMPARE(sql(typeOfRow), QString::number(shownCode));
+            }
+        }
+        QTEST(shownBy(), "shown");
+        QTEST(sql(typeOfRow), "type");
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_curtain")), QStringLiteral("1"));
     }
 
     // A report gave the curtain (its address and endpoint) record 9 in place

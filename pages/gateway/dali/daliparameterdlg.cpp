@@ -1,5 +1,7 @@
 #include "daliparameterdlg.h"
 
+#include "choicereach.h"
+
 #include "globals.h"
 #include "textnumbers.h"
 #include "threadwidgets.h"
@@ -157,8 +159,8 @@ void DaliParameterDlg::comboBoxChange(int index)
     Q_UNUSED(index)
     const int multiplier = comboBoxFadeMultiplier->currentIndex();
     const int base = comboBoxFadeBase->currentIndex();
-    if (multiplier >= 0 && base >= 0)
-        labelFadeDuration->QLabel::setText(fadeDurationText(multiplier, base));
+    // A multiplier said as read names no duration.
+    labelFadeDuration->QLabel::setText(multiplier >= 0 && base >= 0 ? fadeDurationText(multiplier, base) : QString());
 }
 
 void DaliParameterDlg::textChanged(QString text)
@@ -190,7 +192,7 @@ void DaliParameterDlg::clearValues()
     lastReadValues.fill(0);
     readFadeByte = -1;
     clearMarks();
-    comboBoxFadeMultiplier->QComboBox::setCurrentIndex(-1);
+    ChoiceReach::showRead(comboBoxFadeMultiplier, -1, QString());
     comboBoxFadeBase->QComboBox::setCurrentIndex(-1);
     labelFadeDuration->QLabel::setText(QString());
 }
@@ -212,7 +214,7 @@ void DaliParameterDlg::captureInputs(int job)
     inputs.multiplierSerial = UserMark::serial(comboBoxFadeMultiplier);
     inputs.baseSerial = UserMark::serial(comboBoxFadeBase);
     // Multiplier and base share the byte, a nibble each: each goes back as
-    // held unless the user picked it (a held multiplier above 4 shows as 0).
+    // held unless the user picked it (a held multiplier above 4 is said as read).
     const auto nibble = [this](const ThreadComboBox *combo, int held) {
         return UserMark::isMarked(combo) || readFadeByte < 0 ? qMax(0, combo->currentIndex()) : held;
     };
@@ -271,7 +273,7 @@ bool DaliParameterDlg::readByGateway(int address)
     const int byte = fade.toInt();
     readFadeByte = byte;
     const int multiplier = byte >> 4;
-    comboBoxFadeMultiplier->setCurrentIndex(multiplier > 4 ? 0 : multiplier);
+    ChoiceReach::showRead(comboBoxFadeMultiplier, multiplier <= 4 ? multiplier : -1, QString::number(multiplier));
     comboBoxFadeBase->setCurrentIndex(byte & 0x0F);
     showExtendedFade(true);
     return true;

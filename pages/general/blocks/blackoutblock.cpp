@@ -1,4 +1,5 @@
 #include "blackoutblock.h"
+#include "choicereach.h"
 
 #include "devicepage.h"
 #include "multilistctrl.h"
@@ -143,11 +144,14 @@ void BlackOutBlock::attach(Block &added)
     const bool level = layout.form == Form::Level;
     same = new ThreadRadioButton(tr("Resume The Same Value As Before Power Off"), group);
     specified = new ThreadRadioButton(tr("Resume The Specified Value"), group);
-    auto *choice = new QButtonGroup(group);
-    choice->addButton(level ? same : specified, 0);
-    choice->addButton(level ? specified : same, 1);
+    modes = new QButtonGroup(group);
+    modes->addButton(level ? same : specified, 0);
+    modes->addButton(level ? specified : same, 1);
     (level ? same : specified)->QRadioButton::setChecked(true);
     grid->addWidget(level ? same : specified, 0, 0, 1, 3);
+    modeSaid = new QLabel(group);
+    modeSaid->hide();
+    grid->addWidget(modeSaid, 2, 0, 1, 3);
     grid->addWidget(save, 0, 3, Qt::AlignRight);
     grid->addWidget(level ? specified : same, 1, 0);
     grid->addWidget(new QLabel(tr("Specified Value:"), group), 1, 1);
@@ -181,12 +185,12 @@ QString BlackOutBlock::valueText(int wire) const
 {
     if (layout.steps.isEmpty())
         return QString::number(wire);
-    // A value between the steps reads as the first step.
+    // A value between the steps is said as read (its editor names no step).
     for (const Choice &step : layout.steps) {
         if (step.wire == wire)
             return step.text;
     }
-    return layout.steps.first().text;
+    return QString::number(wire);
 }
 
 int BlackOutBlock::valueWire(const QString &text) const
@@ -242,16 +246,21 @@ void BlackOutBlock::show(const QByteArray &record)
     const int mode = choiceMode.decode(record).toInt();
     const int wire = choiceValue.decode(record).toInt();
     bool isSpecified = false;
+    // The on/off form's every mode but the same value is the specified one;
+    // a level mode no radio names is said as read, neither ticked.
+    int modeId = -1;
     if (layout.form == Form::Level) {
         isSpecified = mode == levelSpecified;
+        modeId = mode == levelSame ? 0 : isSpecified ? 1 : -1;
         SpinReach::showRead(value, QString::number(wire), [edit = value] { capLevel(edit); });
         value->setEnabled(isSpecified);
     } else {
         isSpecified = mode != onOffSame;
+        modeId = isSpecified ? 0 : 1;
         onOff->setCurrentIndex(wire != 0 ? 1 : 0);
         onOff->setEnabled(isSpecified);
     }
-    (isSpecified ? specified : same)->setChecked(true);
+    ChoiceReach::showRead(modes, modeId, QString::number(mode), modeSaid);
     same->setEnabled(true);
     specified->setEnabled(true);
 }
@@ -310,6 +319,8 @@ void BlackOutBlock::clear()
         value->setText(QString());
     if (onOff)
         onOff->setCurrentIndex(-1);
+    if (modes)
+        ChoiceReach::showRead(modes, -1, QString(), modeSaid);
     // The choice and its value take no input until a read fills them again.
     for (ThreadRadioButton *choice : {same, specified}) {
         if (choice)

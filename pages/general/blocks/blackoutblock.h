@@ -6,6 +6,8 @@
 
 class DevicePage;
 class MultiListCtrl;
+class QButtonGroup;
+class QLabel;
 class QTableWidgetItem;
 class ThreadComboBox;
 class ThreadLineEdit;
@@ -81,6 +83,9 @@ private:
     ThreadRadioButton *specified = nullptr;
     ThreadLineEdit *value = nullptr;
     ThreadComboBox *onOff = nullptr;
+    // The two radios, and a mode no radio names said beside them.
+    QButtonGroup *modes = nullptr;
+    QLabel *modeSaid = nullptr;
     // What the user chose since the last good read or save, per channel (one
     // for the single-choice forms; GUI thread), with the table's own cell
     // marks.

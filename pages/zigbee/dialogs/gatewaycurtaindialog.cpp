@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "bytelist.h"
+#include "choicereach.h"
 #include "globals.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -49,7 +50,9 @@ void CurtainRowChoices::load(int subnetId, int deviceId, int number)
     int room = 0;
     int type = 0;
     ZigbeeProjectRows::curtainRow(subnetId, deviceId, number, room, type);
-    typeCombo->setCurrentIndex(type == 2 ? 1 : 0);
+    // A type no item names is said as read; the row keeps it until a pick.
+    ChoiceReach::showRead(typeCombo, type == curtainTypes[1] ? 1 : type == curtainTypes[0] ? 0 : -1,
+                          QString::number(type));
     // Room 0 is not offered: it leaves "N/A".
     GatewayDeviceDialog::showRoom(roomCombo, room, false);
 }

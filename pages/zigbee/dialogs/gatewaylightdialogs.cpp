@@ -3,6 +3,7 @@
 #include "usermark.h"
 
 #include "bytelist.h"
+#include "choicereach.h"
 #include "projectids.h"
 #include "projectrows.h"
 #include "threadwidgets.h"
@@ -174,13 +175,16 @@ GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
         powerGrid->addWidget(radio, id, 0);
         radios << radio;
     }
+    powerOnSaid = new QLabel(powerOnGroup);
+    powerOnSaid->hide();
+    powerGrid->addWidget(powerOnSaid, int(choices.size()), 0);
     powerOnRead.showIn(radios);
     powerOnButtons->button(0)->setChecked(true);
     powerOnHeld.bind(powerOnGroup);
     powerOnSave = new QPushButton(tr("Save"), powerOnGroup);
     connect(powerOnSave, &QPushButton::clicked, this, &GatewayLightDialog::pushButtonPowerOnStatus_clicked);
     powerGrid->addWidget(powerOnSave, 0, 1, Qt::AlignRight);
-    powerGrid->setRowStretch(4, 1);
+    powerGrid->setRowStretch(int(choices.size()) + 1, 1);
     grid->addWidget(powerOnGroup, 4, 0, 1, 3);
     powerOnGroup->hide();
     grid->setRowStretch(5, 1);
@@ -315,24 +319,19 @@ void GatewayLightDialog::readPowerOnStatus()
     const BusReply reply = callDevice(readPowerOn, subnetId, deviceId, byteList({key >> 8, key}));
     if (!reply.ok()) {
         // Nothing read: no choice stands ticked.
-        QMetaObject::invokeMethod(this, [this] {
-            powerOnButtons->setExclusive(false);
-            for (QAbstractButton *radio : powerOnButtons->buttons())
-                radio->setChecked(false);
-            powerOnButtons->setExclusive(true);
-        }, Qt::QueuedConnection);
+        ChoiceReach::showRead(powerOnButtons, -1, QString(), powerOnSaid);
         report(reply, readPowerOn);
         return;
     }
     const int wire = powerOnField.decode(reply.content()).toInt();
-    int id = 0;
+    // A status no choice names is said as read, no radio ticked.
+    int id = -1;
     const QVector<Choice> &choices = powerOnField.choiceList();
     for (int i = 0; i < choices.size(); ++i) {
         if (choices.at(i).wire == wire)
             id = i;
     }
-    if (auto *radio = qobject_cast<ThreadRadioButton *>(powerOnButtons->button(id)))
-        radio->setChecked(true);
+    ChoiceReach::showRead(powerOnButtons, id, QString::number(wire), powerOnSaid);
     const QByteArray held(1, char(wire));
     QMetaObject::invokeMethod(this, [this, held] { powerOnHeld.read(held); }, Qt::QueuedConnection);
     powerOnRead.landed();

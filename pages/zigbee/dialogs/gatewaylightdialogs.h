@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class ThreadComboBox;
 
@@ -82,6 +83,8 @@ public:
     ThreadComboBox *&roomCombo = room.roomCombo;
     QGroupBox *powerOnGroup = nullptr;
     QButtonGroup *powerOnButtons = nullptr;
+    // A status no radio names, said as read beside them.
+    QLabel *powerOnSaid = nullptr;
     QPushButton *powerOnSave = nullptr;
 
     static const BusOperation readPowerOn;

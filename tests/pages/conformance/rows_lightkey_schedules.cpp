@@ -106,12 +106,13 @@ Row channelSchedulePage(const ChannelPage &page)
     // 96) and channel 2's (173, shown as it came).
     if (r.pageClass == QLatin1String("LightScheduleTemplate1"))
         r.shows << Shown{list, QStringLiteral("96%")} << Shown{list, QStringLiteral("173%")};
-    // The on/off pages: channel 1's mode 0xA7 and point 0xCC count as Time
-    // At Point, its minutes F1 16 (61718) give 1028:38; channel 2's minutes
-    // 3E 63 (15971) give 266:11; a level not 0 is "On".
+    // The on/off pages: channel 1's mode 0xA7 and point 0xCC, which no item
+    // names, are said as read (167 204), its minutes F1 16 (61718) give
+    // 1028:38; channel 2's mode 0xF4, point 0x19 and minutes 3E 63 (15971)
+    // give 244 25 266:11; a level not 0 is "On".
     else
-        r.shows << Shown{list, QStringLiteral("Time At Point 1028:38")}
-                << Shown{list, QStringLiteral("Time At Point 266:11")} << Shown{list, QStringLiteral("On")};
+        r.shows << Shown{list, QStringLiteral("167 204 1028:38")}
+                << Shown{list, QStringLiteral("244 25 266:11")} << Shown{list, QStringLiteral("On")};
     // Channel 2's schedule picked in the list while the names are read: Save
     // writes the one picked.
     r.selectors << Selector{list, QStringLiteral("schedule list"), 0, 1, records};
@@ -154,10 +155,11 @@ Row rgbwSchedulePage()
     r.saves << save(QStringLiteral("Schedule 1"), {all});
     r.saves.last().editedIn = scheduleEditor;
     r.picksAmongRecords = true;
-    // The red record's time (minutes F1 16, 61718: 1028:38); the levels 96,
+    // The red record's mode and point said as read (167 204) and its time
+    // (minutes F1 16, 61718: 1028:38); the levels 96,
     // 173 and 250 (red, green, blue: 173 and 250 held at 100) times 255 / 100,
     // and the white level 71 (byte 41).
-    r.shows << Shown{list, QStringLiteral("Time At Point 1028:38")} << Shown{list, QStringLiteral("RGBW(244,255,255,71)")};
+    r.shows << Shown{list, QStringLiteral("167 204 1028:38")} << Shown{list, QStringLiteral("RGBW(244,255,255,71)")};
     return r;
 }
 

@@ -965,7 +965,8 @@ QVector<Row> zigbeeDialogRows()
         row.pageClass = QString::fromLatin1(name);
         row.type = 32949;
         const QString group = QStringLiteral("Power On Status");
-        // 1: "Restore To On"; any value but 1, 2 and 0xFF: "Restore To Off".
+        // 0: "Restore To Off", 1: "Restore To On", 2: toggle, 0xFF: previous;
+        // any other value is said as read, no radio ticked.
         row.reads << statusRead(zigbeeOperation, 0xF4, 1, group, QStringLiteral("Failed To Get Power On Status!"))
                          .showing({choiceAt(0, 1)});
         row.reads[0].key = key({0xF4, 0x04, 0x01});
@@ -974,9 +975,8 @@ QVector<Row> zigbeeDialogRows()
         row.projectSaves << recordSave(QString(), powerManagement ? DeviceCategory::powerManagement
                                                                    : DeviceCategory::lighting);
         identityHeldBySave(row, QString());
-        // 0x5A is none of on, toggle and previous: "Restore To Off", the
-        // first of the four.
-        row.shows << Shown{group, QStringLiteral("tick 1")} << Shown{group, QStringLiteral("tick 0")};
+        // 0x5A is none of the four: said as read (90) beside them.
+        row.shows << Shown{group, QStringLiteral("label 90")} << Shown{group, QStringLiteral("tick 0")};
         row.make = std::move(make);
         row.opened = [](MyDialog *page) {
             auto *dialog = static_cast<GatewayDeviceDialog *>(page);
