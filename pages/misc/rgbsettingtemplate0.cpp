@@ -1,5 +1,6 @@
 #include "rgbsettingtemplate0.h"
 
+#include "choicereach.h"
 #include "textcut.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -41,10 +42,13 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
     TextCut::capUtf8Bytes(commentEdit, 20);
     kezRgb = new ThreadRadioButton(tr("Kez RGB"), setting);
     hsbRgb = new ThreadRadioButton(tr("HSB RGB"), setting);
-    auto *kinds = new QButtonGroup(setting);
-    kinds->addButton(kezRgb);
-    kinds->addButton(hsbRgb);
+    kinds = new QButtonGroup(setting);
+    kinds->addButton(kezRgb, 0);
+    kinds->addButton(hsbRgb, 1);
     kezRgb->setChecked(true);
+    // A kind code no radio names is said here, none ticked, until a pick.
+    kindSaid = new QLabel(setting);
+    kindSaid->hide();
     lampGrid->addWidget(enableBox, 0, 0);
     lampGrid->addWidget(lampLabel, 1, 0);
     lampGrid->addWidget(lampCombo, 1, 1);
@@ -52,6 +56,7 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
     lampGrid->addWidget(commentEdit, 1, 3);
     lampGrid->addWidget(kezRgb, 2, 0);
     lampGrid->addWidget(hsbRgb, 2, 1);
+    lampGrid->addWidget(kindSaid, 2, 2);
     lampGrid->setRowStretch(3, 1);
     saveButton = new QPushButton(tr("Save"), setting);
     grid->addLayout(lampGrid, 0, 0);
@@ -148,6 +153,8 @@ void RgbSettingTemplate0::setDlgChanged()
         widget->setVisible(layout != Layout::SingleLamp);
     kezRgb->setVisible(layout == Layout::LampKind);
     hsbRgb->setVisible(layout == Layout::LampKind);
+    if (layout != Layout::LampKind)
+        kindSaid->hide();
     radioButtonRgb_clicked();
 }
 
@@ -319,10 +326,12 @@ bool RgbSettingTemplate0::readRgbSetting()
         part1 = reply1.content().left(commentField().width());
         // A kind code the page does not know shows nothing; the record is
         // still held and goes back as read.
-        if (readPart0(layout, part0, white, lamp)) {
+        const bool known = readPart0(layout, part0, white, lamp);
+        if (known)
             showLamp(lamp, white);
-            if (layout == Layout::LampKind)
-                (lamp.hsb ? hsbRgb : kezRgb)->setChecked(true);
+        if (layout == Layout::LampKind) {
+            const QString code = part0.isEmpty() ? QString() : QString::number(uchar(part0.at(0)));
+            ChoiceReach::showRead(kinds, known ? int(lamp.hsb) : -1, code, kindSaid);
         }
         commentEdit->setText(readComment(part1));
     }

@@ -3,6 +3,7 @@
 #include "devicepage.h"
 #include "rgbsetting.h"
 
+class QButtonGroup;
 class QLabel;
 class QPushButton;
 class ThreadCheckBox;
@@ -46,6 +47,8 @@ protected:
     ThreadLineEdit *commentEdit;
     ThreadRadioButton *kezRgb;
     ThreadRadioButton *hsbRgb;
+    QButtonGroup *kinds;
+    QLabel *kindSaid;
     QPushButton *saveButton;
     ThreadGroupBox *groups[TargetGroups];
     // Net ID, device ID, channel of each group.

@@ -27,6 +27,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -159,6 +160,9 @@ struct RgbProbe : RgbSettingTemplate0
     using RgbSettingTemplate0::commentEdit;
     using RgbSettingTemplate0::Blue;
     using RgbSettingTemplate0::Red;
+    using RgbSettingTemplate0::kezRgb;
+    using RgbSettingTemplate0::hsbRgb;
+    using RgbSettingTemplate0::kindSaid;
 };
 
 struct RadarProbe : RadarConfigTemplate0
@@ -1472,6 +1476,61 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xA162), QList<QByteArray>{hex("01 ff0203 040506 070809")});
+    }
+
+    // A kind code no radio names (128) is said beside the radios, neither
+    // ticked: untouched and passed by Tab it goes back as read; a radio
+    // clicked sends the kind it shows.
+    void rgbKindCodeNoRadioNames_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray asRead = hex("80 010203 040506 070809 0a0b0c");
+        QTest::newRow("untouched") << 0 << asRead;
+        QTest::newRow("passed by Tab") << 1 << asRead;
+        QTest::newRow("HSB RGB clicked") << 2 << QByteArray();
+    }
+
+    void rgbKindCodeNoRadioNames()
+    {
+        QFETCH(int, road);
+        QFETCH(QByteArray, written);
+        device->setReply(0xEFFD, QByteArray("Kez V1.92"));
+        device->setResponder(0xA160, [](const QByteArray &request) {
+            const QByteArray asked = contentOf(request);
+            return asked + (asked.endsWith('\0') ? hex("80 010203 040506 070809 0a0b0c") : QByteArray("Lamp").leftJustified(20, '\0'));
+        });
+        device->setResponder(0xA162, [](const QByteArray &request) { return contentOf(request).left(2) + hex("f8"); });
+        RgbProbe page;
+        openPage(page, 0x8096);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(!page.kezRgb->isChecked());
+        QVERIFY(!page.hsbRgb->isChecked());
+        QCOMPARE(page.kindSaid->text(), QStringLiteral("128"));
+        QVERIFY(!page.kindSaid->isHidden());
+        if (road == 1) {
+            page.kezRgb->setFocus();
+            QTest::keyClick(page.kezRgb, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        } else if (road == 2) {
+            QTest::mouseClick(page.hsbRgb, Qt::LeftButton);
+            QVERIFY(page.hsbRgb->isChecked());
+            QVERIFY(page.kindSaid->isHidden());
+        }
+        device->clearRequests();
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QList<QByteArray> went = sent(device, 0xA162, hex("00 00"));
+        QCOMPARE(went.size(), 1);
+        if (written.isEmpty()) {
+            // HSB, disabled as shown (the box unticked): code 2.
+            QCOMPARE(uchar(went.first().at(2)), uchar(0x02));
+        } else {
+            QCOMPARE(went.first(), hex("00 00") + written);
+        }
     }
 
     // Lamp 1's comment read as bytes no text gives again: left alone (the
