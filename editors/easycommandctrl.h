@@ -208,8 +208,10 @@ private:
     int lineEditNumber(const QLineEdit *edit) const;
     int lineEditLimit(const QLineEdit *edit) const;
     // A number read past its field's limit is shown as read until the user
-    // presses a key in the field: the field then holds its own limit.
-    void showNumber(QLineEdit *edit, int value, bool whole = true);
+    // presses a key that edits it: the key acts on the text shown, and what
+    // it leaves is held in reach as the user's typing is.
+    void showNumber(QLineEdit *edit, int value);
+    void showSeconds(QLineEdit *edit, int seconds);
     bool showsAsRead(const QLineEdit *edit) const;
     void holdInReach(QLineEdit *edit);
     // The text each field shows as read past its limit.

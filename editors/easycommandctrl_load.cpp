@@ -322,7 +322,7 @@ void EasyCommandCtrl::loadAudioPlayer(const EasyCommand &command)
             if (commandPolicy <= 1)
                 showNumber(lineEditAudioPrm3, p3);
             else
-                showNumber(lineEditAudioPrm3, wide / 60, wide % 60 == 0);
+                showSeconds(lineEditAudioPrm3, wide);
         }
         break;
     case 5:
