@@ -31,6 +31,11 @@ QStringList commandRowCellsPolicy3(const uchar *record, int numberOffset);
 void easyCommandTexts(int policy, int deviceType, EasyCommand command, QString *typeText, QString *subnetText,
                       QString *deviceText, QString *p1Text, QString *p2Text, QString *p3Text, QString *p4Text);
 
+// Whether a row of tbl_fnt_type names the stored command type in policy's
+// numbering (p1 decides the broadcast forms); a type no row names keeps
+// "Invalid Switch" in easyCommandTexts.
+bool commandTypeNamed(int policy, int deviceType, quint8 type, quint8 p1);
+
 // Policy 1: rewrites the texts that the command kind (the index of its
 // tbl_fnt_type row) gives; the caller presets them. A kind outside 0..18
 // changes nothing.

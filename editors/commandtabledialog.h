@@ -115,6 +115,15 @@ private:
     // A row that took a copied type shows its parameters as that type names
     // what it sends.
     void showParametersAsSent(int row);
+    // The type byte the row holds is one no item names (a row without a held
+    // type names its own); untouched, the row says it and its parameters as
+    // read, and its editors edit them as bytes until the user picks a type.
+    bool heldTypeUnnamed(int row) const;
+    bool typeUnnamed(int row) const;
+    bool editedTypeUnnamed() const;
+    // Whether type picked on row is the type the row holds as read: never
+    // for a type no item names.
+    bool sameTypeAsRead(int row, const QString &type) const;
 
     QVector<Byte> layout;
     bool exchangesSceneType;

@@ -5,6 +5,7 @@
 #include "queryhelpers.h"
 #include "scrollbar.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QColorDialog>
@@ -50,8 +51,20 @@ EasyCommandCtrl::EasyCommandCtrl(QWidget *parent) : QWidget(parent)
 {
     buildRows();
     buildChangeHandlers();
+    // Every field the user can change marks the control; Config does not.
+    UserMark::watch(this);
     connect(this, &EasyCommandCtrl::initEasyCommand, this, &EasyCommandCtrl::slotInitEasyCommand,
             Qt::DirectConnection);
+}
+
+bool EasyCommandCtrl::touched() const
+{
+    return UserMark::isMarked(this);
+}
+
+void EasyCommandCtrl::untouch()
+{
+    UserMark::clear(this);
 }
 
 QString EasyCommandCtrl::kindName(Kind kind)
@@ -491,6 +504,7 @@ bool EasyCommandCtrl::eventFilter(QObject *watched, QEvent *event)
         const QColor chosen = colorChooser() ? colorChooser()(initial, this)
                                              : UserPrompt::colour(initial, this, QString());
         if (chosen.isValid()) {
+            UserMark::mark(this);
             QPalette palette = labelRgbColor->palette();
             palette.setColor(QPalette::Window, chosen);
             labelRgbColor->setPalette(palette);

@@ -49,6 +49,13 @@ public:
     // the kinds it can build, in its own order.
     void setCommandTypes(int policy, int deviceType, const QStringList &types, bool allowPanelControl);
 
+    // Whether the user changed any field of the control (picked, typed,
+    // stepped, chose a colour) since it last loaded a command: Config over
+    // an untouched control builds the command it holds.
+    bool touched() const;
+    // After the command built went into its row.
+    void untouch();
+
     // The translated display name of kind (empty for NoKind).
     static QString kindName(Kind kind);
 

@@ -12,6 +12,7 @@
 #include "scrollbar.h"
 #include "threadwidgets.h"
 #include "universalswitchkeys.h"
+#include "usermark.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,6 +30,8 @@ QString commandNumberText(const EasyCommand &command)
 
 void EasyCommandCtrl::slotInitEasyCommand(EasyCommand command)
 {
+    // Loaded, the control shows the row's command: untouched.
+    UserMark::clear(this);
     panelRawKept = false;
     loaded = command;
     commandLoaded = true;

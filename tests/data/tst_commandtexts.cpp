@@ -252,8 +252,13 @@ private slots:
         addCase("sequence", 1, 2, 86, {1, 4}, expect("Sequence Switch", 1, 2, {"1(Area NO.)", "4(Sequence NO.)"}));
         addCase("universal off", 1, 2, 88, {2, 0, 30},
                 expect("Universal Switch", 1, 2, {"2(Switch NO.)", "Off(Switch Status)", "30(Second)"}));
-        addCase("universal 255 has no broadcast", 1, 2, 88, {255, 9, 0},
+        addCase("universal 255 has no broadcast", 1, 2, 88, {255, 255, 0},
                 expect("Universal Switch", 1, 2, {"255(Switch NO.)", "On(Switch Status)", "0(Second)"}));
+        // Off is 0 and On 255: a status no item names is said as read.
+        addCase("universal status 7", 1, 2, 88, {4, 7, 0},
+                expect("Universal Switch", 1, 2, {"4(Switch NO.)", "7(Switch Status)", "0(Second)"}));
+        addCase("universal status 1", 1, 2, 88, {4, 1, 0},
+                expect("Universal Switch", 1, 2, {"4(Switch NO.)", "1(Switch Status)", "0(Second)"}));
         addCase("channel", 1, 2, 89, {3, 50, 0, 65},
                 expect("Single Channel Lighting", 1, 2,
                        {"3(Channel NO.)", "50(Intensity %)", "1:5(Running Time(mm:ss))"}));
@@ -376,8 +381,10 @@ private slots:
         addCase("stored broadcast channel", 1, 2, 6, {7, 4, 0, 0},
                 expect("Broadcast Channel", 1, 2, {"All Channels", "4(Intensity %)", "0:0(Running Time(mm:ss))"}));
         addCase("sequence", 1, 2, 1, {1, 4}, expect("Sequence Switch", 1, 2, {"1(Area NO.)", "4(Sequene NO.)"}));
-        addCase("universal has no time", 1, 2, 2, {1, 1, 30},
+        addCase("universal has no time", 1, 2, 2, {1, 255, 30},
                 expect("Universal Switch", 1, 2, {"1(Switch NO.)", "On(Switch Status)"}));
+        addCase("universal status 7", 1, 2, 2, {1, 7, 30},
+                expect("Universal Switch", 1, 2, {"1(Switch NO.)", "7(Switch Status)"}));
         addCase("curtain", 1, 2, 7, {2, 0}, expect("Curtain Switch", 1, 2, {"2(Switch NO.)", "Stop(Switch Status)"}));
         addCase("infrared", 1, 2, 12, {2, 100, 0, 180},
                 expect("Infrared Control", 1, 2, {"2(Group NO.)", "100(Group Value)", "3(Resend Times)"}));
