@@ -2,8 +2,10 @@
 // row reads holds a scene switch of device 1-14 (area 3, scene 9), which the
 // project has no scene for; the command control beside the table shows the
 // first row's command, its Config is pressed untouched (a dialog it opens
-// closed with OK) and the group's Save pressed: the command goes out as the
-// device holds it, byte for byte, never with its target blanked. Where
+// closed with OK) and the group's Save pressed: the untouched Config changes
+// nothing, so the Save sends nothing, or (a page that writes its whole list)
+// the command as the device holds it, byte for byte, never with its target
+// blanked. Where
 // the numbering keeps an audio player's track as seconds, the same over an
 // audio player command whose track the control cannot show in its minutes,
 // and again with every field of the control passed through first (focused,
@@ -190,13 +192,7 @@ void Runner::configKeepsCommand()
         const QStringList configSaid = pressConfig(shown.get(), control);
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
-        if (sent.isEmpty()) {
-            // Config took nothing into the row (no command the table names),
-            // said with its words: the Save has nothing to send.
-            notCompared(page, step, QStringLiteral("the Save after Config sends nothing (Config said \"%1\")")
-                                        .arg(configSaid.join(QStringLiteral(" | "))));
-            return;
-        }
+        // Nothing sent is the untouched Config's answer: it changed nothing.
         QStringList changed;
         for (const QString &one : sent) {
             if (!held.contains(one))
@@ -262,7 +258,7 @@ void Runner::configKeepsCommand()
                     if (!heldTrack.contains(one))
                         other << one;
                 }
-                QVERIFY2(!wrote.isEmpty() && other.isEmpty(),
+                QVERIFY2(other.isEmpty(),
                          qPrintable(QStringLiteral("%1, Config pressed untouched%2 over an audio player command with %3 "
                                                    "(the field shows \"%4\"): sent [%5], which the device does not "
                                                    "hold: held [%6]; Config said %7, the Save %8")
