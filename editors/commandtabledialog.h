@@ -75,6 +75,9 @@ protected:
     virtual int rowValue(int row) { Q_UNUSED(row) return 0; }
 
     QByteArray rowContent(int row) override { return record(row); }
+    // The seven texts (Type to Prm4) a read of command shows: a type no item
+    // names, and its parameters, as read.
+    QStringList commandTexts(const EasyCommand &command) const;
     QStringList allTexts(int row) const;
     // The command of a row as it is sent (type as the device stores it):
     // each field the user changed as its text names it, the others as read.
@@ -90,8 +93,6 @@ private:
     void rowSelected(int row) override;
     void rowSaved(int row) override;
     QStringList savedTexts(const QStringList &texts, const QByteArray &record) const override;
-    // The seven texts (Type to Prm4) a read of command shows.
-    QStringList commandTexts(const EasyCommand &command) const;
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
     void comboPicked(int column, int index) override;
