@@ -260,14 +260,16 @@ struct Reentered
     bool typeNamesNoItem = false;
 };
 
-// Whether the row's open Type editor (the column headed "Type") holds a
-// value no item of its list names.
-bool typeNamesNoItem(const QTableWidget *table, int row)
+// Whether the row's Type editor (the column headed "Type"; the row opened
+// for it where it is not) holds a value no item of its list names.
+bool typeNamesNoItem(QTableWidget *table, int row)
 {
     for (int column = 0; column < table->columnCount(); ++column) {
         const QTableWidgetItem *header = table->horizontalHeaderItem(column);
         if (!header || header->text() != QLatin1String("Type"))
             continue;
+        if (!table->cellWidget(row, column) && qobject_cast<MultiListCtrl *>(table))
+            PageFixture::clickCell(table, row, column);
         const auto *combo = qobject_cast<const QComboBox *>(table->cellWidget(row, column));
         return combo && combo->count() > 0 && combo->currentIndex() < 0;
     }
