@@ -5,11 +5,11 @@
 // closed with OK) and the group's Save pressed: the untouched Config changes
 // nothing, so the Save sends nothing, or (a page that writes its whole list)
 // the command as the device holds it, byte for byte, never with its target
-// blanked. Where
-// the numbering keeps an audio player's track as seconds, the same over an
-// audio player command whose track the control cannot show in its minutes,
-// and again with every field of the control passed through first (focused,
-// its cursor moved, left by Tab), which touches nothing.
+// blanked. Where the numbering keeps an audio player's track as seconds, the
+// same over an audio player command whose track the control cannot show in
+// its minutes, and again with every field of the control passed through
+// first (focused, its cursor moved, left by Tab), which touches nothing: the
+// field shows what it showed.
 #include "conformancerunner.h"
 
 #include "commandtypes.h"
@@ -35,6 +35,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace Conformance {
@@ -206,9 +207,9 @@ void Runner::configKeepsCommand()
                                      said.join(" | "))));
         int judged = 1;
         // Then an audio player's track kept as seconds, which the control
-        // shows in minutes up to 255: more minutes than that (65535 s), and
-        // seconds that are no whole minute (90 s), go back as read through
-        // an untouched Config. The project lists the player, so the control
+        // shows in minutes up to 255: more minutes than that (65520 s), more
+        // with seconds past a whole minute (65535 s) and seconds that are no
+        // whole minute (90 s), go back as read through an untouched Config. The project lists the player, so the control
         // names its room.
         if (numbering != Numbering::General) {
             const CommandType &audio = commandType(numbering, "Audio Player");
@@ -216,10 +217,12 @@ void Runner::configKeepsCommand()
                 const char *name;
                 uchar high;
                 uchar low;
-            } tracks[] = {{"a track of 65535 s (1092 minutes)", 0xFF, 0xFF}, {"a track of 90 s", 0x00, 0x5A}};
+            } tracks[] = {{"a track of 65520 s (1092 minutes)", 0xFF, 0xF0},
+                          {"a track of 65535 s", 0xFF, 0xFF},
+                          {"a track of 90 s", 0x00, 0x5A}};
             // Each also passed through first: every field of the control
             // focused, its cursor moved and left by Tab (no touch).
-            for (int road = 0; road < 4; ++road) {
+            for (int road = 0; road < 2 * int(std::size(tracks)); ++road) {
                 const auto &track = tracks[road / 2];
                 const bool passed = road % 2;
                 shown = begin(row, Pattern::Odd, Opening::Unread);
@@ -248,6 +251,15 @@ void Runner::configKeepsCommand()
                     }
                     passThrough(fields);
                     PageFixture::waitIdle(shown.get());
+                    // Passed through, the field is untouched: it shows what
+                    // it showed.
+                    QVERIFY2(player->lineEditAudioPrm3->text() == fieldShows,
+                             qPrintable(QStringLiteral("%1, Config pressed untouched, every field of the control passed "
+                                                       "through (focused, keyed Home, End, Left, Right, left by Tab) "
+                                                       "over an audio player command with %2: the field shows \"%3\" "
+                                                       "where it showed \"%4\"")
+                                            .arg(pressed.group, QString::fromLatin1(track.name),
+                                                 player->lineEditAudioPrm3->text(), fieldShows)));
                 }
                 const QStringList heldTrack = expected(pressed);
                 const QStringList trackSaid = pressConfig(shown.get(), player);
