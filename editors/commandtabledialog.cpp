@@ -133,14 +133,6 @@ QStringList CommandTableDialog::commandTexts(const EasyCommand &command) const
                         QStringLiteral("N/A"), QStringLiteral("N/A")};
     easyCommandTexts(vocabulary.policy, deviceType, command, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4],
                      &texts[5], &texts[6]);
-    // A type no item names is said as read, and so are the parameters
-    // nothing names for it.
-    if (!commandTypeNamed(vocabulary.policy, deviceType, command.type, command.prm1)) {
-        texts[0] = QString::number(command.type);
-        const quint8 p[4] = {command.prm1, command.prm2, command.prm3, command.prm4};
-        for (int i = 0; i < 4; ++i)
-            texts[3 + i] = QString::number(p[i]);
-    }
     return QStringList(std::begin(texts), std::end(texts));
 }
 

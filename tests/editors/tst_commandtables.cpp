@@ -1436,7 +1436,7 @@ private slots:
         delete page;
     }
 
-    // A command type the reference table lacks shows as "Invalid Switch";
+    // A command type the reference table lacks is said as read (126);
     // pasted unchanged it keeps its own byte, and a type chosen anew is
     // written from its text.
     void pastedTypeGoesBackAsRead()
@@ -1446,7 +1446,7 @@ private slots:
         const uchar invalid[8] = {2, 0x00, 1, 40, 3, 4, 0, 0};
         appendCommandRow(&page, unknown, 0, false, QString());
         appendCommandRow(&page, invalid, 0, false, QString());
-        QCOMPARE(rowOf(&page, 0).at(1), QStringLiteral("Invalid Switch"));
+        QCOMPARE(rowOf(&page, 0).mid(1), (QStringList{"126", "1", "40", "3", "4", "0", "0"}));
         auto *owner = new QWidget;
         EditFunctionDlg *d = pasteBuffer(owner, &page, 10);
         QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));

@@ -673,7 +673,7 @@ private slots:
         QCOMPARE(shown->rowCount(), 5);
         QCOMPARE(rowTexts(shown, 0).mid(1), (QStringList{"Universal Switch", "1", "5", "200(Switch NO.)",
                                                          "On(Switch Status)", "N/A", "N/A"}));
-        QCOMPARE(shown->item(2, 1)->text(), QStringLiteral("Invalid Switch"));
+        QCOMPARE(rowTexts(shown, 2).mid(1), (QStringList{"99", "1", "7", "10", "11", "12", "13"}));
 
         DigitalInputCommandDlg dialog;
         dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
