@@ -35,22 +35,41 @@ bool findTypeRow(int policy, int value, int flag, int *index, QString *name)
     return true;
 }
 
+int generalBroadcast(quint8 type, quint8 p1)
+{
+    // Only the scene and the single channel have a broadcast form, to 255.
+    return ((type == 0x55 || type == 0x59) && p1 == 0xFF) ? 1 : 0;
+}
+
+// A type no row names is said as read, and so are its four parameters.
+void unnamedTexts(quint8 type, quint8 p1, quint8 p2, quint8 p3, quint8 p4, RowTexts *texts)
+{
+    texts->type = QString::number(type);
+    const quint8 p[4] = {p1, p2, p3, p4};
+    for (int i = 0; i < 4; ++i)
+        texts->p[i] = QString::number(p[i]);
+}
+
 void generalTexts(quint8 type, quint8 subnet, quint8 device, quint8 p1, quint8 p2, quint8 p3, quint8 p4,
                   RowTexts *texts)
 {
-    // Only the scene and the single channel have a broadcast form, to 255.
-    const int broadcast = ((type == 0x55 || type == 0x59) && p1 == 0xFF) ? 1 : 0;
     int kind = 0;
-    if (!findTypeRow(1, type, broadcast, &kind, &texts->type))
-        kind = 0;
+    if (!findTypeRow(1, type, generalBroadcast(type, p1), &kind, &texts->type)) {
+        unnamedTexts(type, p1, p2, p3, p4, texts);
+        return;
+    }
     policy1ParamTexts(kind, subnet, device, p1, p2, p3, p4, &texts->subnet, &texts->device, &texts->p[0],
                       &texts->p[1], &texts->p[2], &texts->p[3]);
 }
 
 void inputTexts(int deviceType, EasyCommand command, RowTexts *texts)
 {
+    const quint8 stored = command.type;
     command.type = policy2DisplayType(deviceType, command.type, command.prm1);
-    findTypeRow(2, command.type, -1, nullptr, &texts->type);
+    if (!findTypeRow(2, command.type, -1, nullptr, &texts->type)) {
+        unnamedTexts(stored, command.prm1, command.prm2, command.prm3, command.prm4, texts);
+        return;
+    }
     policy2Param1Text(command, &texts->p[0]);
     policy2Param2Text(command, &texts->p[1]);
     policy2Param34Texts(command, &texts->p[2], &texts->p[3]);
@@ -58,7 +77,10 @@ void inputTexts(int deviceType, EasyCommand command, RowTexts *texts)
 
 void sensorTexts(quint8 type, quint8 p1, quint8 p2, quint8 p3, quint8 p4, RowTexts *texts)
 {
-    findTypeRow(3, type, -1, nullptr, &texts->type);
+    if (!findTypeRow(3, type, -1, nullptr, &texts->type)) {
+        unnamedTexts(type, p1, p2, p3, p4, texts);
+        return;
+    }
     policy3Param1Text(p1, type, &texts->p[0]);
     policy3Param2Text(p1, p2, type, &texts->p[1]);
     policy3Param34Texts(p1, p2, p3, p4, type, &texts->p[2], &texts->p[3]);
@@ -116,6 +138,21 @@ QStringList commandRowCellsPolicy3(const uchar *record, int numberOffset)
     RowTexts texts(record[1], record[2]);
     sensorTexts(record[7], record[3], record[4], record[5], record[6], &texts);
     return rowCells(QString::number(record[0] + numberOffset), texts);
+}
+
+bool commandTypeNamed(int policy, int deviceType, quint8 type, quint8 p1)
+{
+    QString name;
+    switch (policy) {
+    case 1:
+        return findTypeRow(1, type, generalBroadcast(type, p1), nullptr, &name);
+    case 2:
+        return findTypeRow(2, policy2DisplayType(deviceType, type, p1), -1, nullptr, &name);
+    case 3:
+        return findTypeRow(3, type, -1, nullptr, &name);
+    default:
+        return false;
+    }
 }
 
 void easyCommandTexts(int policy, int deviceType, EasyCommand command, QString *typeText, QString *subnetText,

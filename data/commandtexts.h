@@ -12,7 +12,8 @@
 // inputs, motion sensors, the logic diagram and the security module, policy 3
 // that of the sensor-function editor and the older IR and logic pages. Names
 // come from tbl_fnt_type, tbl_fnt_prm1, tbl_comp2_item and tbl_comp3_item of
-// the working database; a value without a row keeps "Invalid Switch" or "N/A".
+// the working database; a type without a row is said as read, its number and
+// its four parameters, and a parameter without a row keeps "N/A".
 
 // The eight cells (number, type, subnet, device, p1..p4) of a table row for an
 // 8-byte record (number, type, subnet, device, p1..p4) of policy 1. The number
@@ -30,6 +31,10 @@ QStringList commandRowCellsPolicy3(const uchar *record, int numberOffset);
 // a few device types.
 void easyCommandTexts(int policy, int deviceType, EasyCommand command, QString *typeText, QString *subnetText,
                       QString *deviceText, QString *p1Text, QString *p2Text, QString *p3Text, QString *p4Text);
+
+// Whether a row of tbl_fnt_type names the stored command type in policy's
+// numbering (p1 decides the broadcast forms).
+bool commandTypeNamed(int policy, int deviceType, quint8 type, quint8 p1);
 
 // Policy 1: rewrites the texts that the command kind (the index of its
 // tbl_fnt_type row) gives; the caller presets them. A kind outside 0..18

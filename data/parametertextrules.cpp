@@ -265,7 +265,10 @@ bool applyRule(const TextRule &rule, int value, QString *out)
         *out = QString::asprintf(rule.text, value);
         return true;
     case Form::Choice:
-        *out = QString::fromUtf8(value != 0 ? rule.onWord : rule.offWord) + suffix;
+        if (rule.onValue >= 0 && value != 0 && value != rule.onValue)
+            *out = QString::number(value) + suffix;
+        else
+            *out = QString::fromUtf8(value != 0 ? rule.onWord : rule.offWord) + suffix;
         return true;
     case Form::Item: {
         QString name;

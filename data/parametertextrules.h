@@ -14,7 +14,7 @@ enum class Form
 {
     Keep,        // the text is not touched
     Number,      // text is a printf format for the value
-    Choice,      // onWord when the value is not 0, else offWord; then text
+    Choice,      // onWord when the value is not 0 (or is onValue), else offWord; then text
     Item,        // item of table/policy/value, then text; only when the row exists
     Fixed,       // text itself
     RunningTime, // "m:s(Running Time(mm:ss))" of the value in seconds
@@ -32,6 +32,8 @@ struct TextRule
     int policy = 0;
     const char *onWord = nullptr;
     const char *offWord = nullptr;
+    // A choice of two codes: any other value is said as read, then text.
+    int onValue = -1;
 };
 
 constexpr TextRule keep() { return TextRule{}; }
@@ -44,6 +46,11 @@ constexpr TextRule choice(Source source, const char *onWord, const char *offWord
     return TextRule{Form::Choice, source, suffix, nullptr, 0, onWord, offWord};
 }
 constexpr TextRule onOff(Source source, const char *suffix) { return choice(source, "On", "Off", suffix); }
+// Off is 0 and On is onValue; a code neither names is said as read.
+constexpr TextRule onOffCodes(Source source, int onValue, const char *suffix)
+{
+    return TextRule{Form::Choice, source, suffix, nullptr, 0, "On", "Off", onValue};
+}
 constexpr TextRule item(Source source, const char *table, int policy, const char *suffix = "")
 {
     return TextRule{Form::Item, source, suffix, table, policy, nullptr, nullptr};

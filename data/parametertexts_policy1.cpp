@@ -12,7 +12,8 @@ constexpr TextRule switchNo = number(Source::P1, "%d(Switch NO.)");
 constexpr TextRule channelNo = number(Source::P1, "%d(Channel NO.)");
 constexpr TextRule sceneNo = number(Source::P2, "%d(Scene NO.)");
 constexpr TextRule intensity = number(Source::P2, "%d(Intensity %%)");
-constexpr TextRule switchStatus = onOff(Source::P2, "(Switch Status)");
+// The universal switch's status list names Off 0 and On 255.
+constexpr TextRule switchStatus = onOffCodes(Source::P2, 255, "(Switch Status)");
 constexpr TextRule addressNo = number(Source::P1P2, "%d(Address NO.)");
 
 // The kind is the index of the command type's tbl_fnt_type row.

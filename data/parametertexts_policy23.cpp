@@ -18,7 +18,8 @@ constexpr TextRule channelNo = number(Source::P1, "%d(Channel NO.)");
 constexpr TextRule sceneNo = number(Source::P2, "%d(Scene NO.)");
 constexpr TextRule sequenceNo = number(Source::P2, "%d(Sequene NO.)");
 constexpr TextRule intensity = number(Source::P2, "%d(Intensity %%)");
-constexpr TextRule switchStatus = onOff(Source::P2, "(Switch Status)");
+// The universal switch's status list names Off 0 and On 255.
+constexpr TextRule switchStatus = onOffCodes(Source::P2, 255, "(Switch Status)");
 constexpr TextRule curtainStatus = item(Source::P2, "tbl_comp2_item", 2, "(Switch Status)");
 constexpr TextRule securityMode = item(Source::P2, "tbl_comp2_item", 7);
 constexpr TextRule runTime = runningTime(Source::P3P4);

@@ -51,6 +51,12 @@ void CommandTableDialog::initDevice()
     if (!srcTable)
         return;
     copySourceRows();
+    // A row whose type no item names says its command as read: the type
+    // and the four parameters as the bytes held.
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
+        if (typeUnnamed(row))
+            setReadTexts(row, commandTexts(easyCommandOf(row)));
+    }
     QStringList numbers;
     for (int row = 0; row < commandTableWidget->rowCount(); ++row)
         numbers << cellText(row, 0);
@@ -90,6 +96,14 @@ CommandFields CommandTableDialog::fieldsOf(int row) const
         fields.device = held.device;
     if (held.type >= 0 && !cellChanged(row, 1))
         fields.type = held.type;
+    // Under a type no item names each parameter is its byte: as typed, or
+    // as held.
+    if (typeUnnamed(row)) {
+        for (int i = 0; i < 4; ++i)
+            fields.p[i] = cellChanged(row, 4 + i) || held.p[i] < 0 ? qBound(0, cellNumber(texts.value(4 + i)), 255)
+                                                                   : held.p[i];
+        return fields;
+    }
     // A new type marks every parameter (rebuildFrom); its own type picked
     // back leaves them as held.
     const CommandKind kind = vocabulary.kindOf(texts.value(1));
@@ -120,6 +134,26 @@ QStringList CommandTableDialog::commandTexts(const EasyCommand &command) const
     easyCommandTexts(vocabulary.policy, deviceType, command, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4],
                      &texts[5], &texts[6]);
     return QStringList(std::begin(texts), std::end(texts));
+}
+
+bool CommandTableDialog::heldTypeUnnamed(int row) const
+{
+    const RawCommand::Held held = RawCommand::held(commandTableWidget->QTableWidget::item(row, 1));
+    return held.type >= 0
+        && !commandTypeNamed(vocabulary.policy, deviceType, quint8(held.type), quint8(qMax(0, held.p[0])));
+}
+
+bool CommandTableDialog::typeUnnamed(int row) const
+{
+    // A pick in the open type editor counts before it reaches the cell.
+    if (row == editedRow() && commandTableWidget->comboCurrentIndex(1) >= 0)
+        return false;
+    return !cellChanged(row, 1) && heldTypeUnnamed(row);
+}
+
+bool CommandTableDialog::editedTypeUnnamed() const
+{
+    return commandTableWidget->comboCurrentIndex(1) < 0 && typeUnnamed(editedRow());
 }
 
 QStringList CommandTableDialog::savedTexts(const QStringList &texts, const QByteArray &record) const
@@ -199,6 +233,11 @@ void CommandTableDialog::rowSelected(int row)
 
 void CommandTableDialog::easyCommandValueChanged(EasyCommand command)
 {
+    // Config over what the control loaded from the row, untouched, changes
+    // nothing and marks nothing.
+    if (!easyCommandCtrl->touched())
+        return;
+    easyCommandCtrl->untouch();
     closeEditedRow();
     const QString number = QString::fromUtf8(command.commandNo);
     int target = -1;
@@ -231,6 +270,9 @@ void CommandTableDialog::easyCommandMessage(QString msg)
 
 CommandKind CommandTableDialog::currentKind() const
 {
+    // A type no item names has no words: its parameters are plain numbers.
+    if (editedTypeUnnamed())
+        return CommandKind::Invalid;
     return vocabulary.kindOf(commandTableWidget->comboCurrentText(1));
 }
 
@@ -304,6 +346,11 @@ void CommandTableDialog::setupParameterEditor(int column)
     // A type chosen later decides the hints the addresses are written with.
     if (column == 4)
         describeAddresses();
+    // A type no item names, untouched: each parameter edits its byte as read.
+    if (editedTypeUnnamed()) {
+        applyEditor(column, CellEditor::number(0, 255));
+        return;
+    }
     applyEditor(column, parameterEditor(vocabulary, editorContext(), currentKind(), column, currentChoices()));
 }
 
@@ -321,9 +368,9 @@ void CommandTableDialog::rebuildFrom(int column)
     if (row < 0)
         return;
     const bool newType = column == 4;
-    // The row's own type picked back: its parameters as held, untouched.
-    if (newType
-        && vocabulary.typeValue(commandTableWidget->comboCurrentText(1)) == vocabulary.typeValue(baselineText(row, 1))) {
+    // The row's own type picked back: its parameters as held, untouched. A
+    // type no item names is never picked back: any pick is a new type.
+    if (newType && sameTypeAsRead(row, commandTableWidget->comboCurrentText(1))) {
         for (int c = column; c <= 7; ++c) {
             commandTableWidget->commitCellEditor(row, c);
             restoreBaseline(row, c);
@@ -398,11 +445,12 @@ void CommandTableDialog::comboPicked(int column, int index)
     for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
         if (row == editedRow())
             continue;
-        const bool sameType = vocabulary.typeValue(cellText(row, 1)) == value;
+        const bool sameType = !typeUnnamed(row) && vocabulary.typeValue(cellText(row, 1)) == value;
+        const bool typeAsRead = sameTypeAsRead(row, type);
         setCellText(row, 1, type);
         if (sameType)
             continue;
-        if (vocabulary.typeValue(baselineText(row, 1)) == value) {
+        if (typeAsRead) {
             for (int c = 4; c <= 7; ++c)
                 restoreBaseline(row, c);
             continue;
@@ -411,6 +459,11 @@ void CommandTableDialog::comboPicked(int column, int index)
         for (int c = 4; c <= 7; ++c)
             commandTableWidget->setCellEdited(row, c, true);
     }
+}
+
+bool CommandTableDialog::sameTypeAsRead(int row, const QString &type) const
+{
+    return !heldTypeUnnamed(row) && vocabulary.typeValue(type) == vocabulary.typeValue(baselineText(row, 1));
 }
 
 void CommandTableDialog::showParametersAsSent(int row)

@@ -75,6 +75,9 @@ protected:
     virtual int rowValue(int row) { Q_UNUSED(row) return 0; }
 
     QByteArray rowContent(int row) override { return record(row); }
+    // The seven texts (Type to Prm4) a read of command shows: a type no item
+    // names, and its parameters, as read.
+    QStringList commandTexts(const EasyCommand &command) const;
     QStringList allTexts(int row) const;
     // The command of a row as it is sent (type as the device stores it):
     // each field the user changed as its text names it, the others as read.
@@ -90,8 +93,6 @@ private:
     void rowSelected(int row) override;
     void rowSaved(int row) override;
     QStringList savedTexts(const QStringList &texts, const QByteArray &record) const override;
-    // The seven texts (Type to Prm4) a read of command shows.
-    QStringList commandTexts(const EasyCommand &command) const;
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
     void comboPicked(int column, int index) override;
@@ -115,6 +116,15 @@ private:
     // A row that took a copied type shows its parameters as that type names
     // what it sends.
     void showParametersAsSent(int row);
+    // The type byte the row holds is one no item names (a row without a held
+    // type names its own); untouched, the row says it and its parameters as
+    // read, and its editors edit them as bytes until the user picks a type.
+    bool heldTypeUnnamed(int row) const;
+    bool typeUnnamed(int row) const;
+    bool editedTypeUnnamed() const;
+    // Whether type picked on row is the type the row holds as read: never
+    // for a type no item names.
+    bool sameTypeAsRead(int row, const QString &type) const;
 
     QVector<Byte> layout;
     bool exchangesSceneType;

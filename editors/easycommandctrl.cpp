@@ -5,10 +5,13 @@
 #include "queryhelpers.h"
 #include "scrollbar.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QGridLayout>
@@ -48,8 +51,20 @@ EasyCommandCtrl::EasyCommandCtrl(QWidget *parent) : QWidget(parent)
 {
     buildRows();
     buildChangeHandlers();
+    // Every field the user can change marks the control; Config does not.
+    UserMark::watch(this);
     connect(this, &EasyCommandCtrl::initEasyCommand, this, &EasyCommandCtrl::slotInitEasyCommand,
             Qt::DirectConnection);
+}
+
+bool EasyCommandCtrl::touched() const
+{
+    return UserMark::isMarked(this);
+}
+
+void EasyCommandCtrl::untouch()
+{
+    UserMark::clear(this);
 }
 
 QString EasyCommandCtrl::kindName(Kind kind)
@@ -376,15 +391,27 @@ int EasyCommandCtrl::lineEditNumber(const QLineEdit *edit) const
     return qBound(0, edit->text().toInt(nullptr, 10), lineEditLimit(edit));
 }
 
-// Not whole: the field shows less than was read (a track of seconds
-// counted in minutes), so the read goes back until a key is pressed.
-void EasyCommandCtrl::showNumber(QLineEdit *edit, int value, bool whole)
+void EasyCommandCtrl::showNumber(QLineEdit *edit, int value)
 {
     const QString text = QString::number(value);
-    if (value > lineEditLimit(edit) || !whole)
+    if (value > lineEditLimit(edit))
         textsAsRead.insert(edit, text);
     else
         textsAsRead.remove(edit);
+    edit->setText(text);
+}
+
+// A track of seconds past a whole minute in a field of minutes: the field
+// says the time as read, minutes and seconds, and the read goes back until a
+// key edits it.
+void EasyCommandCtrl::showSeconds(QLineEdit *edit, int seconds)
+{
+    if (seconds % 60 == 0) {
+        showNumber(edit, seconds / 60);
+        return;
+    }
+    const QString text = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    textsAsRead.insert(edit, text);
     edit->setText(text);
 }
 
@@ -423,7 +450,8 @@ void EasyCommandCtrl::holdInReach(QLineEdit *edit)
 void EasyCommandCtrl::editingFinished()
 {
     auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (!edit)
+    // A field left as read keeps saying it, also a time no number says.
+    if (!edit || showsAsRead(edit))
         return;
     if (!edit->text().isEmpty()) {
         // What is left that is no number (a lone "-") is sent as 0.
@@ -459,15 +487,24 @@ bool EasyCommandCtrl::eventFilter(QObject *watched, QEvent *event)
         // A key that edits a field showing a number as read is the user's
         // touch: the field now holds its own. Tab, a cursor move or a copy
         // leave the number as read.
+        // The key acts on the text as shown; what it leaves is the user's
+        // own, held in reach as typing is (a key that left the text as it
+        // was too).
         auto *edit = qobject_cast<QLineEdit *>(watched);
-        if (edit && textsAsRead.remove(edit))
-            holdInReach(edit);
+        if (edit && textsAsRead.remove(edit)) {
+            QPointer<QLineEdit> guard(edit);
+            QCoreApplication::sendEvent(edit, event);
+            if (guard)
+                holdInReach(edit);
+            return true;
+        }
     }
     if (watched == labelRgbColor && event->type() == QEvent::MouseButtonPress) {
         const QColor initial = labelRgbColor->palette().color(QPalette::Window);
         const QColor chosen = colorChooser() ? colorChooser()(initial, this)
                                              : UserPrompt::colour(initial, this, QString());
         if (chosen.isValid()) {
+            UserMark::mark(this);
             QPalette palette = labelRgbColor->palette();
             palette.setColor(QPalette::Window, chosen);
             labelRgbColor->setPalette(palette);

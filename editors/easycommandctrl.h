@@ -49,6 +49,13 @@ public:
     // the kinds it can build, in its own order.
     void setCommandTypes(int policy, int deviceType, const QStringList &types, bool allowPanelControl);
 
+    // Whether the user changed any field of the control (picked, typed,
+    // stepped, chose a colour) since it last loaded a command: Config over
+    // an untouched control builds the command it holds.
+    bool touched() const;
+    // After the command built went into its row.
+    void untouch();
+
     // The translated display name of kind (empty for NoKind).
     static QString kindName(Kind kind);
 
@@ -208,8 +215,10 @@ private:
     int lineEditNumber(const QLineEdit *edit) const;
     int lineEditLimit(const QLineEdit *edit) const;
     // A number read past its field's limit is shown as read until the user
-    // presses a key in the field: the field then holds its own limit.
-    void showNumber(QLineEdit *edit, int value, bool whole = true);
+    // presses a key that edits it: the key acts on the text shown, and what
+    // it leaves is held in reach as the user's typing is.
+    void showNumber(QLineEdit *edit, int value);
+    void showSeconds(QLineEdit *edit, int seconds);
     bool showsAsRead(const QLineEdit *edit) const;
     void holdInReach(QLineEdit *edit);
     // The text each field shows as read past its limit.

@@ -12,6 +12,7 @@
 #include "scrollbar.h"
 #include "threadwidgets.h"
 #include "universalswitchkeys.h"
+#include "usermark.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,6 +30,8 @@ QString commandNumberText(const EasyCommand &command)
 
 void EasyCommandCtrl::slotInitEasyCommand(EasyCommand command)
 {
+    // Loaded, the control shows the row's command: untouched.
+    UserMark::clear(this);
     panelRawKept = false;
     loaded = command;
     commandLoaded = true;
@@ -322,7 +325,7 @@ void EasyCommandCtrl::loadAudioPlayer(const EasyCommand &command)
             if (commandPolicy <= 1)
                 showNumber(lineEditAudioPrm3, p3);
             else
-                showNumber(lineEditAudioPrm3, wide / 60, wide % 60 == 0);
+                showSeconds(lineEditAudioPrm3, wide);
         }
         break;
     case 5:

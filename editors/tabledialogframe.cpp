@@ -187,6 +187,18 @@ void TableDialogFrame::appendReadRow(const QStringList &texts)
     baselineTexts.append(rowTexts(row));
 }
 
+void TableDialogFrame::setReadTexts(int row, const QStringList &texts)
+{
+    if (row < 0 || row >= commandTableWidget->rowCount())
+        return;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, i + 1))
+            cell->setText(texts.at(i));
+    }
+    if (row < baselineTexts.size())
+        baselineTexts[row] = rowTexts(row);
+}
+
 void TableDialogFrame::openComboEditor(int row, int column, const QStringList &items)
 {
     commandTableWidget->setColumnEditor(column, 0, 0, 0, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);

@@ -143,6 +143,9 @@ protected:
     // then rows that count as read.
     void clearRows();
     void appendReadRow(const QStringList &texts);
+    // The row, as read, says texts (from column 1 on): its baseline too, no
+    // cell marked.
+    void setReadTexts(int row, const QStringList &texts);
     // A combo editor in the row's cell holding items, the cell's text chosen.
     void openComboEditor(int row, int column, const QStringList &items);
     // The words of a Save over a table or list never read whole.

@@ -94,7 +94,6 @@ void LogicTopoCommandDlg::readCommands()
 {
     QVector<QStringList> rows;
     QVector<EasyCommand> read;
-    const int type = deviceType;
     for (int n = 1; n <= commandCount; ++n) {
         const BusOperation operation = readCommand.numbered(n);
         const BusReply reply =
@@ -114,15 +113,8 @@ void LogicTopoCommandDlg::readCommands()
         command.prm2 = quint8(c.at(7));
         command.prm3 = quint8(c.at(8));
         command.prm4 = quint8(c.at(9));
-        QString texts[7] = {QStringLiteral("Invalid Switch"), QString::number(command.subnetId),
-                            QString::number(command.deviceId), QStringLiteral("N/A"), QStringLiteral("N/A"),
-                            QStringLiteral("N/A"), QStringLiteral("N/A")};
-        easyCommandTexts(2, type, command, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5],
-                         &texts[6]);
-        QStringList row{QString::number(n)};
-        for (const QString &text : texts)
-            row << text;
-        rows << row;
+        // As every command table says a read: a type no item names as read.
+        rows << (QStringList{QString::number(n)} + commandTexts(command));
         read << command;
     }
     const bool complete = rows.size() == commandCount;

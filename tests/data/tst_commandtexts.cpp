@@ -246,14 +246,20 @@ private slots:
         const QString na = QStringLiteral("N/A");
 
         addCase("invalid", 1, 2, 0, {5, 6}, expect("Invalid Switch", 1, 2, {"5", "6"}));
-        addCase("unknown type", 1, 2, 200, {9, 8, 7, 6}, expect("Invalid Switch", 1, 2, {"9", "8"}));
+        // A type no row names is said as read, with its four parameters.
+        addCase("unknown type", 1, 2, 200, {9, 8, 7, 6}, expect("200", 1, 2, {"9", "8", "7", "6"}));
         addCase("scene", 1, 2, 85, {7, 3}, expect("Scene Switch", 1, 2, {"7(Area NO.)", "3(Scene NO.)"}));
         addCase("broadcast scene", 1, 2, 85, {255, 3}, expect("Broadcast Scene", 1, 2, {"All Areas", "3(Scene NO.)"}));
         addCase("sequence", 1, 2, 86, {1, 4}, expect("Sequence Switch", 1, 2, {"1(Area NO.)", "4(Sequence NO.)"}));
         addCase("universal off", 1, 2, 88, {2, 0, 30},
                 expect("Universal Switch", 1, 2, {"2(Switch NO.)", "Off(Switch Status)", "30(Second)"}));
-        addCase("universal 255 has no broadcast", 1, 2, 88, {255, 9, 0},
+        addCase("universal 255 has no broadcast", 1, 2, 88, {255, 255, 0},
                 expect("Universal Switch", 1, 2, {"255(Switch NO.)", "On(Switch Status)", "0(Second)"}));
+        // Off is 0 and On 255: a status no item names is said as read.
+        addCase("universal status 7", 1, 2, 88, {4, 7, 0},
+                expect("Universal Switch", 1, 2, {"4(Switch NO.)", "7(Switch Status)", "0(Second)"}));
+        addCase("universal status 1", 1, 2, 88, {4, 1, 0},
+                expect("Universal Switch", 1, 2, {"4(Switch NO.)", "1(Switch Status)", "0(Second)"}));
         addCase("channel", 1, 2, 89, {3, 50, 0, 65},
                 expect("Single Channel Lighting", 1, 2,
                        {"3(Channel NO.)", "50(Intensity %)", "1:5(Running Time(mm:ss))"}));
@@ -376,8 +382,10 @@ private slots:
         addCase("stored broadcast channel", 1, 2, 6, {7, 4, 0, 0},
                 expect("Broadcast Channel", 1, 2, {"All Channels", "4(Intensity %)", "0:0(Running Time(mm:ss))"}));
         addCase("sequence", 1, 2, 1, {1, 4}, expect("Sequence Switch", 1, 2, {"1(Area NO.)", "4(Sequene NO.)"}));
-        addCase("universal has no time", 1, 2, 2, {1, 1, 30},
+        addCase("universal has no time", 1, 2, 2, {1, 255, 30},
                 expect("Universal Switch", 1, 2, {"1(Switch NO.)", "On(Switch Status)"}));
+        addCase("universal status 7", 1, 2, 2, {1, 7, 30},
+                expect("Universal Switch", 1, 2, {"1(Switch NO.)", "7(Switch Status)"}));
         addCase("curtain", 1, 2, 7, {2, 0}, expect("Curtain Switch", 1, 2, {"2(Switch NO.)", "Stop(Switch Status)"}));
         addCase("infrared", 1, 2, 12, {2, 100, 0, 180},
                 expect("Infrared Control", 1, 2, {"2(Group NO.)", "100(Group Value)", "3(Resend Times)"}));
@@ -408,8 +416,8 @@ private slots:
                 expect("UPB Channel", 1, 2, {"10(UID)", "2(Channel NO.)", "80(Level)", "5(Fade)"}));
         addCase("upb go to level", 1, 2, 113, {6, 1, 80, 2},
                 expect("UPB Scene", 1, 2, {"6(Scene ID)", "Go To Level", "80(Level)", "2(Fade)"}));
-        addCase("kind 11 has no row", 1, 2, 11, {1, 2, 3, 4}, expect("Invalid Switch", 1, 2, {}));
-        addCase("modbus is general only", 1, 2, 115, {1, 2, 3, 4}, expect("Invalid Switch", 1, 2, {}));
+        addCase("kind 11 has no row", 1, 2, 11, {1, 2, 3, 4}, expect("11", 1, 2, {"1", "2", "3", "4"}));
+        addCase("modbus is general only", 1, 2, 115, {1, 2, 3, 4}, expect("115", 1, 2, {"1", "2", "3", "4"}));
     }
 
     void inputNumbering()
@@ -439,7 +447,7 @@ private slots:
                 expect("Broadcast Channel", 2, 3, {"All Channels", "5(Intensity %)", "0:5(Running Time(mm:ss))"}));
         addCase("curtain", 2, 3, 7, {1, 2}, expect("Curtain Switch", 2, 3, {"1(Switch NO.)", "Off(Switch Status)"}));
         addCase("broadcast curtain", 2, 3, 11, {1, 2}, expect("Broadcast Curtain", 2, 3, {"1", "2"}));
-        addCase("infrared is inputs only", 2, 3, 12, {2, 100, 0, 180}, expect("Invalid Switch", 2, 3, {}));
+        addCase("infrared is inputs only", 2, 3, 12, {2, 100, 0, 180}, expect("12", 2, 3, {"2", "100", "0", "180"}));
         addCase("sms", 2, 3, 13, {0, 1}, expect("SMS Control", 2, 3, {"Invalid", "1(NO.)"}));
         addCase("panel fan speed", 2, 3, 14, {5, 0}, expect("Panel Control", 2, 3, {"AC FAN Speed", "Auto(FAN Speed)"}));
         addCase("security", 2, 3, 17, {1, 10}, expect("Security Module", 2, 3, {"1(Area NO.)", "Slient Panic"}));
@@ -450,7 +458,7 @@ private slots:
                 expect("UPB Channel", 2, 3, {"10(UID)", "2(Channel NO.)", "80(Level)", "5(Fade)"}));
         addCase("upb scene", 2, 3, 113, {4, 0, 0, 3},
                 expect("UPB Scene", 2, 3, {"4(Scene ID)", "Scene", "Deactivate", "3(Fade)"}));
-        addCase("no row", 2, 3, 20, {1, 2, 3, 4}, expect("Invalid Switch", 2, 3, {}));
+        addCase("no row", 2, 3, 20, {1, 2, 3, 4}, expect("20", 2, 3, {"1", "2", "3", "4"}));
     }
 
     // The editors' texts and the rows of the older record layout agree.

@@ -19,7 +19,9 @@
 #include "tableindialog.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
+#include "threadwidgets.h"
 #include "timectrl.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "workingschema.h"
 
@@ -141,6 +143,13 @@ QStringList sent(const SimDevice *device, quint16 operation)
             out << datagram.mid(25, uchar(datagram[16]) - 11).toHex(' ');
     }
     return out;
+}
+
+// Config pressed with command built after the user's change in the control.
+void configured(CommandTableDialog *d, const EasyCommand &command)
+{
+    UserMark::mark(d->easyCommandCtrl);
+    d->easyCommandValueChanged(command);
 }
 
 // The user's own edit in the open editor of a cell: typed, stepped or picked.
@@ -682,7 +691,7 @@ private slots:
         command.prm1 = 3;
         command.prm2 = 9;
         qstrcpy(command.commandNo, "2");
-        d->easyCommandValueChanged(command);
+        configured(d.get(), command);
         QVERIFY(d->isChanged());
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
@@ -1232,7 +1241,7 @@ private slots:
         command.prm1 = 3;
         command.prm2 = 9;
         qstrcpy(command.commandNo, "2");
-        d->easyCommandValueChanged(command);
+        configured(d.get(), command);
         said.clear();
         if (status.isEmpty())
             device->setBehaviour(0xDC2D, B::Silent);
@@ -1263,7 +1272,7 @@ private slots:
         QSignalSpy said(d.get(), &MyDialog::signalsMessage);
         EasyCommand command;
         qstrcpy(command.commandNo, "02");
-        d->easyCommandValueChanged(command);
+        configured(d.get(), command);
         QVERIFY(!d->isChanged());
         QVERIFY(said.isEmpty());
         d->commandTableWidgetItemClicked(d->table()->item(1, 0));
@@ -1427,7 +1436,7 @@ private slots:
         delete page;
     }
 
-    // A command type the reference table lacks shows as "Invalid Switch";
+    // A command type the reference table lacks is said as read (126);
     // pasted unchanged it keeps its own byte, and a type chosen anew is
     // written from its text.
     void pastedTypeGoesBackAsRead()
@@ -1437,7 +1446,7 @@ private slots:
         const uchar invalid[8] = {2, 0x00, 1, 40, 3, 4, 0, 0};
         appendCommandRow(&page, unknown, 0, false, QString());
         appendCommandRow(&page, invalid, 0, false, QString());
-        QCOMPARE(rowOf(&page, 0).at(1), QStringLiteral("Invalid Switch"));
+        QCOMPARE(rowOf(&page, 0).mid(1), (QStringList{"126", "1", "40", "3", "4", "0", "0"}));
         auto *owner = new QWidget;
         EditFunctionDlg *d = pasteBuffer(owner, &page, 10);
         QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
@@ -1556,6 +1565,159 @@ private slots:
         QCOMPARE(::sent(device, 0xD21E), sent.isEmpty() ? QStringList() : QStringList{sent});
         QCOMPARE(messages(told), QStringList{said});
         QCOMPARE(rowOf(t, 0).mid(2, 5), shown);
+    }
+
+    // A command whose type no item names (type 80 of the digital-input
+    // numbering, 200 of the general one) says its type and parameters as
+    // read, in the row and in the editors (the type combo with no item
+    // current), and goes out as read while untouched; once a type is picked
+    // (Invalid Switch too) what the editors show goes. The Universal Switch's
+    // status 7, which no item names, likewise. Steps: "row:column=value"
+    // with the user's keys, "sync" ticks "Synchronously Modify Subnet Id".
+    void typeNoItemNames_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QList<QByteArray>>("reads"); // number, type, subnet, device, P1..P4
+        QTest::addColumn<QStringList>("editors");     // Type to Prm4 of row 0 opened: [placeholder] for no item
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("shown");       // Type to Prm4 of row 0 after the Save
+        const QString input = QStringLiteral("DigitalInputCommandDlg input=1 status=On");
+        const QString motion = QStringLiteral("EditPIRCommandDlg action=1");
+        const QString bus = QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1");
+        const QByteArray unnamed = QByteArray::fromHex("04 50 01 14 01 02 03 04");
+        const QStringList asRead = {"[80]", "1", "20", "1", "2", "3", "4"};
+        QTest::newRow("input: SubID retyped")
+            << input << 2 << QList<QByteArray>{unnamed} << asRead << QStringList{"0:2=7"} << 0xD21E
+            << QStringList{"00 01 03 50 07 14 01 02 03 04"} << QStringList{"80", "7", "20", "1", "2", "3", "4"};
+        QTest::newRow("input: Prm1 typed")
+            << input << 2 << QList<QByteArray>{unnamed} << asRead << QStringList{"0:4=5"} << 0xD21E
+            << QStringList{"00 01 03 50 01 14 05 02 03 04"} << QStringList{"80", "1", "20", "5", "2", "3", "4"};
+        QTest::newRow("input: Prm4 typed")
+            << input << 2 << QList<QByteArray>{unnamed} << asRead << QStringList{"0:7=9"} << 0xD21E
+            << QStringList{"00 01 03 50 01 14 01 02 03 09"} << QStringList{"80", "1", "20", "1", "2", "3", "9"};
+        // Picked, the type is the user's: the device stores the invalid
+        // switch of type 0x0076 under 3, and the editors' numbers go.
+        QTest::newRow("input: Invalid Switch picked")
+            << input << 2 << QList<QByteArray>{unnamed} << asRead << QStringList{"0:1=Invalid Switch"} << 0xD21E
+            << QStringList{"00 01 03 03 01 14 01 02 00 00"}
+            << QStringList{"Invalid Switch", "1", "20", "1", "2", "N/A", "N/A"};
+        QTest::newRow("motion: SubID retyped")
+            << motion << 2 << QList<QByteArray>{unnamed} << asRead << QStringList{"0:2=7"} << 0xD80A
+            << QStringList{"00 01 03 07 14 01 02 03 04 50"} << QStringList{"80", "7", "20", "1", "2", "3", "4"};
+        const QByteArray general = QByteArray::fromHex("01 c8 01 14 01 02 03 04");
+        const QByteArray light = QByteArray::fromHex("02 59 01 05 03 64 00 05");
+        QTest::newRow("keys: SubID retyped")
+            << bus << 1 << QList<QByteArray>{general} << QStringList{"[200]", "1", "20", "1", "2", "3", "4"}
+            << QStringList{"0:2=7"} << 0xE416 << QStringList{"00 00 c8 07 14 01 02 03 04"}
+            << QStringList{"200", "7", "20", "1", "2", "3", "4"};
+        QTest::newRow("keys: SubID copied from another row")
+            << bus << 1 << QList<QByteArray>{general, light} << QStringList{"[200]", "1", "20", "1", "2", "3", "4"}
+            << QStringList{"sync", "1:2=7"} << 0xE416
+            << QStringList{"00 00 c8 07 14 01 02 03 04", "00 01 59 07 05 03 64 00 05"}
+            << QStringList{"200", "7", "20", "1", "2", "3", "4"};
+        QTest::newRow("keys: Invalid Switch picked")
+            << bus << 1 << QList<QByteArray>{general} << QStringList{"[200]", "1", "20", "1", "2", "3", "4"}
+            << QStringList{"0:1=Invalid Switch"} << 0xE416 << QStringList{"00 00 00 01 14 01 02 00 00"}
+            << QStringList{"Invalid Switch", "1", "20", "1", "2", "N/A", "N/A"};
+        // Off is 0 and On 255: status 7 is said as read and goes as read.
+        const QByteArray universal = QByteArray::fromHex("01 58 01 05 07 07 00 00");
+        const QStringList status7 = {"Universal Switch", "1", "5", "7", "[7]", "0", "N/A"};
+        QTest::newRow("universal status 7: SubID retyped")
+            << bus << 1 << QList<QByteArray>{universal} << status7 << QStringList{"0:2=7"} << 0xE416
+            << QStringList{"00 00 58 07 05 07 07 00 00"}
+            << QStringList{"Universal Switch", "7", "5", "7(Switch NO.)", "7(Switch Status)", "0(Second)", "N/A"};
+        QTest::newRow("universal status 7: On picked")
+            << bus << 1 << QList<QByteArray>{universal} << status7 << QStringList{"0:5=On"} << 0xE416
+            << QStringList{"00 00 58 01 05 07 ff 00 00"}
+            << QStringList{"Universal Switch", "1", "5", "7(Switch NO.)", "On(Switch Status)", "0(Second)", "N/A"};
+    }
+
+    void typeNoItemNames()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, policy);
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(QStringList, editors);
+        QFETCH(QStringList, steps);
+        QFETCH(int, operation);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, shown);
+        ThreadTableWidget page(0, 8);
+        for (const QByteArray &read : reads)
+            appendAsRead(&page, policy, read);
+        auto d = makeDialog(dialog, 0x0076, 1.11f);
+        d->srcTable = &page;
+        d->initDevice();
+        MultiListCtrl *t = d->table();
+        d->commandTableWidgetItemClicked(t->item(0, 0));
+        QStringList opened;
+        for (int column = 1; column <= 7; ++column) {
+            QWidget *editor = t->cellWidget(0, column);
+            if (auto *combo = qobject_cast<QComboBox *>(editor))
+                opened << (combo->currentIndex() < 0 ? QLatin1Char('[') + combo->placeholderText() + QLatin1Char(']')
+                                                     : combo->currentText());
+            else if (auto *line = qobject_cast<QLineEdit *>(editor))
+                opened << line->text();
+            else
+                opened << (t->item(0, column) ? t->item(0, column)->text() : QString());
+        }
+        QCOMPARE(opened, editors);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("sync")) {
+                d->checkBoxSyncSubnet->setChecked(true);
+                continue;
+            }
+            const int row = step.section(QLatin1Char(':'), 0, 0).toInt();
+            const QString edit = step.section(QLatin1Char(':'), 1);
+            d->commandTableWidgetItemClicked(t->item(row, 0));
+            QVERIFY2(userEdit(t, row, edit.section(QLatin1Char('='), 0, 0).toInt(), edit.section(QLatin1Char('='), 1)),
+                     qPrintable(step));
+        }
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(::sent(device, quint16(operation)), sent);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(rowOf(t, 0).mid(1), shown);
+    }
+
+    // Config over the command the control loaded from the row (a scene of
+    // 1-14 the project has none of): untouched it changes nothing and marks
+    // nothing, so the Save has nothing to send; after the user's pick in
+    // the control it takes its command into the row, which then goes out.
+    void configOverTheRow_data()
+    {
+        QTest::addColumn<bool>("touched");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("untouched") << false << QStringList() << QStringList{"The data has not been changed!"};
+        QTest::newRow("the number picked") << true << QStringList{"00 00 55 01 0e 03 09 00 00"}
+                                           << QStringList{"Success!", "Success!"};
+    }
+
+    void configOverTheRow()
+    {
+        QFETCH(bool, touched);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, said);
+        ThreadTableWidget page(0, 8);
+        appendAsRead(&page, 1, QByteArray::fromHex("01 55 01 0e 03 09 00 00"));
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1"), 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        QSignalSpy told(d.get(), &MyDialog::signalsMessage);
+        EasyCommandCtrl *control = d->easyCommandCtrl;
+        QCOMPARE(control->comboBoxCommandNo->currentText(), QStringLiteral("1"));
+        if (touched)
+            PageFixture::pick(control->comboBoxCommandNo, control->comboBoxCommandNo->currentIndex());
+        QTest::mouseClick(control->pushButtonConfig, Qt::LeftButton);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(::sent(device, 0xE416), sent);
+        QCOMPARE(messages(told), said);
     }
 
     void cellEditing()

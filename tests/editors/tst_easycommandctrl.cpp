@@ -556,8 +556,8 @@ private slots:
         QTest::newRow("switch seconds 200, End (the cursor only)") << bytes(slow) << "second" << int(Qt::Key_End)
                                                                    << QStringList{"200"} << bytes(slow);
         QTest::newRow("switch seconds 200, Backspace") << bytes(slow) << "second" << int(Qt::Key_Backspace)
-                                                       << QStringList{"6"}
-                                                       << bytes(command("1", 1, 50, 88, 103, 255, 6));
+                                                       << QStringList{"20"}
+                                                       << bytes(command("1", 1, 50, 88, 103, 255, 20));
         const EasyCommand song = command("1", 1, 80, 103, 6, 10, 3, 232); // song 1000
         QTest::newRow("song 1000, untouched") << bytes(song) << "" << 0 << QStringList{"10", "1000"} << bytes(song);
         QTest::newRow("song 1000, End (the cursor only)") << bytes(song) << "song" << int(Qt::Key_End)
@@ -565,11 +565,11 @@ private slots:
         QTest::newRow("song 1000, typing 5") << bytes(song) << "song" << int(Qt::Key_5) << QStringList{"10", "999"}
                                              << bytes(command("1", 1, 80, 103, 6, 10, 3, 231));
         QTest::newRow("song 65535, Backspace") << bytes(command("1", 1, 80, 103, 6, 10, 255, 255)) << "song"
-                                               << int(Qt::Key_Backspace) << QStringList{"10", "99"}
-                                               << bytes(command("1", 1, 80, 103, 6, 10, 0, 99));
+                                               << int(Qt::Key_Backspace) << QStringList{"10", "999"}
+                                               << bytes(command("1", 1, 80, 103, 6, 10, 3, 231));
         // A track counted in seconds (the audio player of the policy-2
         // pages): the field shows the minutes, up to 255.
-        const EasyCommand track = command("1", 1, 80, 18, 3, 6, 255, 255); // 65535 s: 1092 min
+        const EasyCommand track = command("1", 1, 80, 18, 3, 6, 255, 240); // 65520 s: 1092 min
         QTest::newRow("track 1092 min, untouched") << bytes(track) << "" << 0 << QStringList{"1092"} << bytes(track);
         QTest::newRow("track 1092 min, End (the cursor only)") << bytes(track) << "track" << int(Qt::Key_End)
                                                                << QStringList{"1092"} << bytes(track);
@@ -578,19 +578,23 @@ private slots:
         QTest::newRow("track 1092 min, Left") << bytes(track) << "track" << int(Qt::Key_Left) << QStringList{"1092"}
                                               << bytes(track);
         QTest::newRow("track 1092 min, Backspace") << bytes(track) << "track" << int(Qt::Key_Backspace)
-                                                   << QStringList{"25"}
-                                                   << bytes(command("1", 1, 80, 18, 3, 6, 5, 220)); // 1500 s
+                                                   << QStringList{"109"}
+                                                   << bytes(command("1", 1, 80, 18, 3, 6, 25, 140)); // 6540 s
         const EasyCommand later = command("1", 1, 80, 18, 3, 6, 60, 0); // 15360 s: 256 min
         QTest::newRow("track 256 min, untouched") << bytes(later) << "" << 0 << QStringList{"256"} << bytes(later);
         QTest::newRow("track 256 min, typing 5") << bytes(later) << "track" << int(Qt::Key_5) << QStringList{"255"}
                                                  << bytes(command("1", 1, 80, 18, 3, 6, 59, 196));
-        // 90 s is no whole number of minutes: the field says 1, the 90 s go
-        // back until a key puts the field's own minutes in their place.
+        // 90 s is no whole number of minutes: the field says 1:30, the 90 s
+        // go back until a key edits the field.
         const EasyCommand odd = command("1", 1, 80, 18, 3, 6, 0, 90);
-        QTest::newRow("track 90 s, untouched") << bytes(odd) << "" << 0 << QStringList{"1"} << bytes(odd);
-        QTest::newRow("track 90 s, Tab") << bytes(odd) << "track" << int(Qt::Key_Tab) << QStringList{"1"} << bytes(odd);
-        QTest::newRow("track 90 s, typing 2") << bytes(odd) << "track" << int(Qt::Key_2) << QStringList{"12"}
-                                              << bytes(command("1", 1, 80, 18, 3, 6, 2, 208)); // 720 s
+        QTest::newRow("track 90 s, untouched") << bytes(odd) << "" << 0 << QStringList{"1:30"} << bytes(odd);
+        QTest::newRow("track 90 s, Tab") << bytes(odd) << "track" << int(Qt::Key_Tab) << QStringList{"1:30"}
+                                         << bytes(odd);
+        QTest::newRow("track 90 s, Left") << bytes(odd) << "track" << int(Qt::Key_Left) << QStringList{"1:30"}
+                                          << bytes(odd);
+        const EasyCommand longestTrack = command("1", 1, 80, 18, 3, 6, 255, 255); // 65535 s
+        QTest::newRow("track 65535 s, untouched") << bytes(longestTrack) << "" << 0 << QStringList{"1092:15"}
+                                                  << bytes(longestTrack);
     }
 
     void beyondReach()
@@ -628,6 +632,71 @@ private slots:
                                                               page.ctrl.lineEditAudioPrm3->text()}
                                                 : QStringList{intensity->text(), minutes->text(), seconds->text()};
         QCOMPARE(texts, shown);
+        QTest::mouseClick(page.ctrl.pushButtonConfig, Qt::LeftButton);
+        QCOMPARE(page.messages, QStringList());
+        QCOMPARE(page.built.size(), 1);
+        QCOMPARE(describe(page.built[0]), describe(fromBytes(rebuilt)));
+        QCOMPARE(bytes(page.built[0]), rebuilt);
+    }
+
+    // Over a field shown as read past its limit (or a time no number of
+    // minutes says) the first key edits the text as shown; the number left is
+    // held in reach as the user's own typing is, and what it shows goes.
+    void keysActOnTheTextShown_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("editor"); // "second", "song", "track"
+        QTest::addColumn<QList<int>>("keys"); // key codes, with their modifiers
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("rebuilt");
+        const EasyCommand track = command("1", 1, 80, 18, 3, 6, 255, 240); // 65520 s: 1092 min
+        const int ctrlA = int(Qt::ControlModifier) | int(Qt::Key_A);
+        QTest::newRow("track 1092, Ctrl+A then 7") << bytes(track) << "track" << QList<int>{ctrlA, Qt::Key_7} << "7"
+                                                   << bytes(command("1", 1, 80, 18, 3, 6, 1, 164)); // 420 s
+        QTest::newRow("track 1092, Home then Delete")
+            << bytes(track) << "track" << QList<int>{Qt::Key_Home, Qt::Key_Delete} << "092"
+            << bytes(command("1", 1, 80, 18, 3, 6, 21, 144)); // 92 min: 5520 s
+        QTest::newRow("track 1092, End then Backspace")
+            << bytes(track) << "track" << QList<int>{Qt::Key_End, Qt::Key_Backspace} << "109"
+            << bytes(command("1", 1, 80, 18, 3, 6, 25, 140)); // 6540 s
+        QTest::newRow("track 1092, Home then 3") << bytes(track) << "track" << QList<int>{Qt::Key_Home, Qt::Key_3}
+                                                 << "255" << bytes(command("1", 1, 80, 18, 3, 6, 59, 196));
+        QTest::newRow("track 1092, Delete at the end")
+            << bytes(track) << "track" << QList<int>{Qt::Key_End, Qt::Key_Delete} << "255"
+            << bytes(command("1", 1, 80, 18, 3, 6, 59, 196)); // 15300 s
+        const EasyCommand odd = command("1", 1, 80, 18, 3, 6, 0, 90);
+        QTest::newRow("track 1:30, Backspace three times then 2")
+            << bytes(odd) << "track"
+            << QList<int>{Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_2} << "12"
+            << bytes(command("1", 1, 80, 18, 3, 6, 2, 208)); // 720 s
+        QTest::newRow("track 1:30, Ctrl+A then 2") << bytes(odd) << "track" << QList<int>{ctrlA, Qt::Key_2} << "2"
+                                                   << bytes(command("1", 1, 80, 18, 3, 6, 0, 120));
+        const EasyCommand slow = command("1", 1, 50, 88, 103, 255, 200);
+        QTest::newRow("switch seconds 200, Ctrl+A then 9") << bytes(slow) << "second" << QList<int>{ctrlA, Qt::Key_9}
+                                                           << "9" << bytes(command("1", 1, 50, 88, 103, 255, 9));
+        QTest::newRow("song 65535, Home then Delete")
+            << bytes(command("1", 1, 80, 103, 6, 10, 255, 255)) << "song" << QList<int>{Qt::Key_Home, Qt::Key_Delete}
+            << "999" << bytes(command("1", 1, 80, 103, 6, 10, 3, 231)); // 5535 capped as typed
+    }
+
+    void keysActOnTheTextShown()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, editor);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, rebuilt);
+        const quint8 type = fromBytes(stored).type;
+        Page page(type == 18 ? 2 : 1);
+        page.ctrl.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.ctrl));
+        emit page.ctrl.initEasyCommand(fromBytes(stored));
+        QLineEdit *typed = editor == QLatin1String("second") ? page.ctrl.lineEditUsSecond : page.ctrl.lineEditAudioPrm3;
+        typed->setFocus();
+        for (int key : keys)
+            QTest::keyClick(typed, Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
+                            Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+        QCOMPARE(typed->text(), shown);
         QTest::mouseClick(page.ctrl.pushButtonConfig, Qt::LeftButton);
         QCOMPARE(page.messages, QStringList());
         QCOMPARE(page.built.size(), 1);

@@ -650,12 +650,13 @@ private slots:
     }
 
     // The command dialog with "Synchronously Modify Type" ticked: the type
-    // picked in one row is copied onto every other row and written there,
-    // also onto a row that showed its name already (command 3 holds type 99,
-    // which no name gives, shown "Invalid Switch": its parameters stay as
-    // held); a row that took another type shows its parameters as that type
-    // names the bytes they held, and sends what they then show, as the pick
-    // by hand does (command 4's fourth parameter, 05, shown "N/A": 00).
+    // picked in one row is copied onto every other row and written there; a
+    // row that took another type shows its parameters as that type names the
+    // bytes they held, and sends what they then show, as the pick by hand
+    // does (command 4's fourth parameter, 05, shown "N/A": 00). Command 3
+    // holds type 99, which no name gives: the dialog says it as read, 99 with
+    // its four bytes, and "Invalid Switch" copied onto it is a new type there
+    // too (its 0c 0d, then shown "N/A", go as 00).
     void commandTypeCopiedOntoEveryRow()
     {
         const QList<QByteArray> commands = {bytes("02 01 05 c8 ff 00 00"), bytes("02 01 06 07 00 00 00"),
@@ -672,7 +673,7 @@ private slots:
         QCOMPARE(shown->rowCount(), 5);
         QCOMPARE(rowTexts(shown, 0).mid(1), (QStringList{"Universal Switch", "1", "5", "200(Switch NO.)",
                                                          "On(Switch Status)", "N/A", "N/A"}));
-        QCOMPARE(shown->item(2, 1)->text(), QStringLiteral("Invalid Switch"));
+        QCOMPARE(rowTexts(shown, 2).mid(1), (QStringList{"99", "1", "7", "10", "11", "12", "13"}));
 
         DigitalInputCommandDlg dialog;
         dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
@@ -683,18 +684,20 @@ private slots:
         dialog.inputStatusText = QStringLiteral("On");
         dialog.initDevice();
         MultiListCtrl *table = dialog.table();
+        QCOMPARE(rowTexts(table, 2).mid(1), (QStringList{"99", "1", "7", "10", "11", "12", "13"}));
         dialog.checkBoxSyncType->setChecked(true);
         dialog.commandTableWidgetItemClicked(table->item(0, 0));
         auto *type = qobject_cast<QComboBox *>(table->cellWidget(0, 1));
         QVERIFY(type);
         PageFixture::pick(type, type->findText(QStringLiteral("Invalid Switch")));
         QCOMPARE(rowTexts(table, 4).mid(1), (QStringList{"Invalid Switch", "1", "9", "200", "255", "N/A", "N/A"}));
+        QCOMPARE(rowTexts(table, 2).mid(1), (QStringList{"Invalid Switch", "1", "7", "10", "11", "N/A", "N/A"}));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(sent(device, 0xD21E),
                  (QStringList{"00 01 00 03 01 05 c8 00 00 00", "00 01 01 03 01 06 07 00 00 00",
-                              "00 01 02 03 01 07 0a 0b 0c 0d", "00 01 03 03 01 08 03 64 00 00",
+                              "00 01 02 03 01 07 0a 0b 00 00", "00 01 03 03 01 08 03 64 00 00",
                               "00 01 04 03 01 09 c8 ff 00 00"}));
         QCOMPARE(messages(said), QStringList{"Success!"});
     }

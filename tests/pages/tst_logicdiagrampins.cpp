@@ -16,6 +16,7 @@
 #include "pagefixture.h"
 #include "referencetables.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "workingschema.h"
 
@@ -612,6 +613,8 @@ private slots:
         command.prm3 = 0;
         command.prm4 = 90;
         qstrcpy(command.commandNo, "2");
+        // Config after the user's change in the command control.
+        UserMark::mark(dialog.easyCommandCtrl);
         dialog.easyCommandValueChanged(command);
         said.clear();
         dialog.pushButtonOk_clicked();

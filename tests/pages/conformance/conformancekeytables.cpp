@@ -50,7 +50,8 @@ const QVector<KindCase> &kindCases()
         {"Sequence Switch", {0x56, 1, 20, 3, 5, 0, 0},
          {"Sequence Switch", "1", "20", "3(Area NO.)", "5(Sequence NO.)", "N/A", "N/A"}, 5, "7",
          "7(Sequence NO.)"},
-        {"Universal Switch", {0x58, 1, 20, 1, 1, 30, 0},
+        // On is 255, the status list's code.
+        {"Universal Switch", {0x58, 1, 20, 1, 0xFF, 30, 0},
          {"Universal Switch", "1", "20", "1(Switch NO.)", "On(Switch Status)", "30(Second)", "N/A"}, 6, "45",
          "45(Second)"},
         {"Single Channel Lighting", {0x59, 1, 20, 5, 80, 0, 10},

@@ -254,7 +254,27 @@ struct Reentered
     // The other fields its re-entry moved (a box shown past its reach taken
     // back by a touch of the box shown with it), as they showed at its Save.
     QVector<QPair<FieldKey, QVariant>> moved;
+    // The cell's row, as shown, held a command type no item of its Type
+    // list names: its cells' codes hang on that type, which no other record
+    // can be given by hand.
+    bool typeNamesNoItem = false;
 };
+
+// Whether the row's Type editor (the column headed "Type"; the row opened
+// for it where it is not) holds a value no item of its list names.
+bool typeNamesNoItem(QTableWidget *table, int row)
+{
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem *header = table->horizontalHeaderItem(column);
+        if (!header || header->text() != QLatin1String("Type"))
+            continue;
+        if (!table->cellWidget(row, column) && qobject_cast<MultiListCtrl *>(table))
+            PageFixture::clickCell(table, row, column);
+        const auto *combo = qobject_cast<const QComboBox *>(table->cellWidget(row, column));
+        return combo && combo->count() > 0 && combo->currentIndex() < 0;
+    }
+    return false;
+}
 
 // What the user sees of a group's fields: each field that takes input, with
 // the value it shows.
@@ -697,7 +717,8 @@ void Runner::userHands()
             if (pressed.onlyChanged && !one.isEmpty() && said.contains(QStringLiteral("Success!")))
                 changedSaved << one;
             if (pattern != int(Pattern::Zeros)) {
-                reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
+                reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column, {},
+                                               {}, cellPlace.typeNamesNoItem}
                                    : Reentered{at, enteredValue(field), one, -1, -1, keyOf(box, field), movedAlong});
             }
             if (one != held) {
@@ -1057,6 +1078,7 @@ void Runner::userHands()
                                                  .arg(column)
                                                  .arg(table->item(row, column) ? table->item(row, column)->text() : QString());
                         cellPlace = Reentered{int(groupTables.indexOf(table)), QVariant(), {}, row, column};
+                        cellPlace.typeNamesNoItem = typeNamesNoItem(table, row);
                         if (reenterOne(
                                 cells.get(), table, -1, what,
                                 [&] {
@@ -1332,6 +1354,13 @@ void Runner::userHands()
             if ((one.row >= 0) != cells)
                 continue;
             const bool judged = only.isEmpty() || only.contains(entry);
+            if (cells && one.typeNamesNoItem) {
+                if (judged)
+                    notCompared(page, step,
+                                there(QStringLiteral("as shown the row's type names no item of its list: over zeros "
+                                                     "its cells mean what another type gives them")));
+                continue;
+            }
             const QStringList held = expected(pressed);
             QWidget *field = cells ? tables.value(one.at) : fieldAt(box, one.key);
             auto *table = qobject_cast<QTableWidget *>(field);

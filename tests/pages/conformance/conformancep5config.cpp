@@ -2,12 +2,14 @@
 // row reads holds a scene switch of device 1-14 (area 3, scene 9), which the
 // project has no scene for; the command control beside the table shows the
 // first row's command, its Config is pressed untouched (a dialog it opens
-// closed with OK) and the group's Save pressed: the command goes out as the
-// device holds it, byte for byte, never with its target blanked. Where
-// the numbering keeps an audio player's track as seconds, the same over an
-// audio player command whose track the control cannot show in its minutes,
-// and again with every field of the control passed through first (focused,
-// its cursor moved, left by Tab), which touches nothing.
+// closed with OK) and the group's Save pressed: the untouched Config changes
+// nothing, so the Save sends nothing, or (a page that writes its whole list)
+// the command as the device holds it, byte for byte, never with its target
+// blanked. Where the numbering keeps an audio player's track as seconds, the
+// same over an audio player command whose track the control cannot show in
+// its minutes, and again with every field of the control passed through
+// first (focused, its cursor moved, left by Tab), which touches nothing: the
+// field shows what it showed.
 #include "conformancerunner.h"
 
 #include "commandtypes.h"
@@ -33,6 +35,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace Conformance {
@@ -190,13 +193,7 @@ void Runner::configKeepsCommand()
         const QStringList configSaid = pressConfig(shown.get(), control);
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
-        if (sent.isEmpty()) {
-            // Config took nothing into the row (no command the table names),
-            // said with its words: the Save has nothing to send.
-            notCompared(page, step, QStringLiteral("the Save after Config sends nothing (Config said \"%1\")")
-                                        .arg(configSaid.join(QStringLiteral(" | "))));
-            return;
-        }
+        // Nothing sent is the untouched Config's answer: it changed nothing.
         QStringList changed;
         for (const QString &one : sent) {
             if (!held.contains(one))
@@ -210,9 +207,9 @@ void Runner::configKeepsCommand()
                                      said.join(" | "))));
         int judged = 1;
         // Then an audio player's track kept as seconds, which the control
-        // shows in minutes up to 255: more minutes than that (65535 s), and
-        // seconds that are no whole minute (90 s), go back as read through
-        // an untouched Config. The project lists the player, so the control
+        // shows in minutes up to 255: more minutes than that (65520 s), more
+        // with seconds past a whole minute (65535 s) and seconds that are no
+        // whole minute (90 s), go back as read through an untouched Config. The project lists the player, so the control
         // names its room.
         if (numbering != Numbering::General) {
             const CommandType &audio = commandType(numbering, "Audio Player");
@@ -220,10 +217,12 @@ void Runner::configKeepsCommand()
                 const char *name;
                 uchar high;
                 uchar low;
-            } tracks[] = {{"a track of 65535 s (1092 minutes)", 0xFF, 0xFF}, {"a track of 90 s", 0x00, 0x5A}};
+            } tracks[] = {{"a track of 65520 s (1092 minutes)", 0xFF, 0xF0},
+                          {"a track of 65535 s", 0xFF, 0xFF},
+                          {"a track of 90 s", 0x00, 0x5A}};
             // Each also passed through first: every field of the control
             // focused, its cursor moved and left by Tab (no touch).
-            for (int road = 0; road < 4; ++road) {
+            for (int road = 0; road < 2 * int(std::size(tracks)); ++road) {
                 const auto &track = tracks[road / 2];
                 const bool passed = road % 2;
                 shown = begin(row, Pattern::Odd, Opening::Unread);
@@ -252,6 +251,15 @@ void Runner::configKeepsCommand()
                     }
                     passThrough(fields);
                     PageFixture::waitIdle(shown.get());
+                    // Passed through, the field is untouched: it shows what
+                    // it showed.
+                    QVERIFY2(player->lineEditAudioPrm3->text() == fieldShows,
+                             qPrintable(QStringLiteral("%1, Config pressed untouched, every field of the control passed "
+                                                       "through (focused, keyed Home, End, Left, Right, left by Tab) "
+                                                       "over an audio player command with %2: the field shows \"%3\" "
+                                                       "where it showed \"%4\"")
+                                            .arg(pressed.group, QString::fromLatin1(track.name),
+                                                 player->lineEditAudioPrm3->text(), fieldShows)));
                 }
                 const QStringList heldTrack = expected(pressed);
                 const QStringList trackSaid = pressConfig(shown.get(), player);
@@ -262,7 +270,7 @@ void Runner::configKeepsCommand()
                     if (!heldTrack.contains(one))
                         other << one;
                 }
-                QVERIFY2(!wrote.isEmpty() && other.isEmpty(),
+                QVERIFY2(other.isEmpty(),
                          qPrintable(QStringLiteral("%1, Config pressed untouched%2 over an audio player command with %3 "
                                                    "(the field shows \"%4\"): sent [%5], which the device does not "
                                                    "hold: held [%6]; Config said %7, the Save %8")

@@ -884,6 +884,27 @@ void Runner::syncedCopies(const Row &row, const Save &pressed)
         return false;
     };
 
+    // The edited row of a parameter column (headed "Prm...") is the only one
+    // whose Type column shows its type.
+    const auto aloneInItsType = [&](const Copy &tried) {
+        std::unique_ptr<RowSet> rows = rowSet(tried.table);
+        if (!rows || !rows->header(tried.column).startsWith(QLatin1String("Prm")))
+            return false;
+        int typeColumn = -1;
+        for (int column = 0; column < rows->columns() && typeColumn < 0; ++column) {
+            if (rows->header(column) == QLatin1String("Type"))
+                typeColumn = column;
+        }
+        if (typeColumn < 0 || tried.edited < 0 || tried.edited >= rows->rows())
+            return false;
+        const QString type = rows->value(tried.edited, typeColumn);
+        for (int r = 0; r < rows->rows(); ++r) {
+            if (r != tried.edited && rows->value(r, typeColumn) == type)
+                return false;
+        }
+        return true;
+    };
+
     // The cells each set's rows edit, as read.
     QVector<Editors> editors;
     for (int t = 0; t < shape.size(); ++t) {
@@ -980,6 +1001,15 @@ void Runner::syncedCopies(const Row &row, const Save &pressed)
             // A box that copies no edit anywhere, where its own column's edit
             // by hand changes another row.
             QString seen;
+            // A parameter means what its row's type gives it: its copy goes to
+            // the rows of the edited row's type, and with none there it
+            // reaches no row rightly.
+            if (!atNamed.values.isEmpty() && aloneInItsType(atNamed)) {
+                notCompared(page, step,
+                            QStringLiteral("\"%1\" copies a parameter, and no other row holds the edited row's type")
+                                .arg(text));
+                return;
+            }
             const bool missed = !atNamed.values.isEmpty() && handChanges(atNamed, seen);
             if (QTest::currentTestFailed())
                 return;

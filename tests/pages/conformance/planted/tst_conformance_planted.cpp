@@ -384,7 +384,7 @@ private slots:
             << PlantedCommand::pageName(PlantedCommand::Fault::AnyKeyTakesTrackIntoReach)
             << QStringLiteral("configKeepsCommand") << true
             << QStringLiteral("Config pressed untouched, every field of the control passed through (focused, keyed "
-                              "Home, End, Left, Right, left by Tab) over an audio player command with a track of 65535 s");
+                              "Home, End, Left, Right, left by Tab) over an audio player command with a track of 65520 s");
         QTest::newRow("PlantedCommandSound configKeepsCommand")
             << PlantedCommand::pageName(PlantedCommand::Fault::None) << QStringLiteral("configKeepsCommand") << false
             << QString();
