@@ -6836,6 +6836,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Motor Information</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This entry is no longer here!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HttpServer</name>
@@ -7736,6 +7740,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Failed to save!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This entry was changed elsewhere since it was opened: nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InstantaneousRainfallItem</name>
@@ -8392,6 +8400,18 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>The current project will be closed,do you want to save your changes to current project?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project is being changed: open the device window once it has!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the device windows&apos; saves to end!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window of %1 stays open after its save failed: close it, then try again!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

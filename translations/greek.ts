@@ -6853,6 +6853,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Motor Information</source>
         <translation>Πληροφορίες μοτέρ</translation>
     </message>
+    <message>
+        <source>This entry is no longer here!</source>
+        <translation>Αυτή η καταχώριση δεν υπάρχει πια!</translation>
+    </message>
 </context>
 <context>
     <name>HttpServer</name>
@@ -7753,6 +7757,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Failed to save!</source>
         <translation>Αποτυχία αποθήκευσης!</translation>
     </message>
+    <message>
+        <source>This entry was changed elsewhere since it was opened: nothing was saved.</source>
+        <translation>Αυτή η καταχώριση άλλαξε αλλού αφότου άνοιξε: δεν αποθηκεύτηκε τίποτα.</translation>
+    </message>
 </context>
 <context>
     <name>InstantaneousRainfallItem</name>
@@ -8410,6 +8418,18 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>The current project will be closed,do you want to save your changes to current project?</source>
         <translation>Το τρέχον έργο θα κλείσει,θέλετε να αποθηκεύσετε τις αλλαγές στο τρέχον έργο;</translation>
+    </message>
+    <message>
+        <source>The project is being changed: open the device window once it has!</source>
+        <translation>Το έργο αλλάζει: ανοίξτε το παράθυρο της συσκευής μόλις ολοκληρωθεί!</translation>
+    </message>
+    <message>
+        <source>Waiting for the device windows&apos; saves to end!</source>
+        <translation>Αναμονή για την ολοκλήρωση των αποθηκεύσεων των παραθύρων συσκευών!</translation>
+    </message>
+    <message>
+        <source>The window of %1 stays open after its save failed: close it, then try again!</source>
+        <translation>Το παράθυρο της %1 μένει ανοιχτό επειδή η αποθήκευσή του απέτυχε: κλείστε το και δοκιμάστε ξανά!</translation>
     </message>
 </context>
 <context>

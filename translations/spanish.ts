@@ -6853,6 +6853,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Motor Information</source>
         <translation>Información de motores</translation>
     </message>
+    <message>
+        <source>This entry is no longer here!</source>
+        <translation>¡Esta entrada ya no está aquí!</translation>
+    </message>
 </context>
 <context>
     <name>HttpServer</name>
@@ -7753,6 +7757,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Failed to save!</source>
         <translation>¡Error al guardar!</translation>
     </message>
+    <message>
+        <source>This entry was changed elsewhere since it was opened: nothing was saved.</source>
+        <translation>Esta entrada se cambió en otro lugar desde que se abrió: no se guardó nada.</translation>
+    </message>
 </context>
 <context>
     <name>InstantaneousRainfallItem</name>
@@ -8410,6 +8418,18 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>The current project will be closed,do you want to save your changes to current project?</source>
         <translation>Se cerrará el proyecto actual. ¿Desea guardar los cambios del proyecto actual?</translation>
+    </message>
+    <message>
+        <source>The project is being changed: open the device window once it has!</source>
+        <translation>El proyecto se está cambiando: ¡abra la ventana del dispositivo cuando haya terminado!</translation>
+    </message>
+    <message>
+        <source>Waiting for the device windows&apos; saves to end!</source>
+        <translation>¡Esperando a que terminen los guardados de las ventanas de dispositivos!</translation>
+    </message>
+    <message>
+        <source>The window of %1 stays open after its save failed: close it, then try again!</source>
+        <translation>La ventana de %1 sigue abierta porque su guardado falló: ¡ciérrela y vuelva a intentarlo!</translation>
     </message>
 </context>
 <context>
