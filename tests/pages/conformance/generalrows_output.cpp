@@ -203,8 +203,8 @@ QVector<Row> outputGeneralRows()
         table.edit = firstRowCellEdit(1, {QStringLiteral("To specified value"),
                                           QStringLiteral("To last status before power off")});
         // Four channels; their speeds 19, 56, 93 and 130 are none of 30, 60
-        // and 100, so "Off".
-        row.shows << Shown{blackOut, QStringLiteral("CH4")} << Shown{blackOut, QStringLiteral("Off")};
+        // and 100: each said as read.
+        row.shows << Shown{blackOut, QStringLiteral("CH4")} << Shown{blackOut, QStringLiteral("130")};
         Save named = save(comments, {});
         for (int channel = 1; channel <= 4; ++channel)
             named.writes << write(0xF010, key(uchar(channel)), channel).anyAnswerSucceeds();

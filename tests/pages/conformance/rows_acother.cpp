@@ -563,10 +563,11 @@ Row hvacUnitPage()
                        .keyNotEchoed()
                        .showing({choiceAt(1, n == 2 ? 2 : 1), choiceAt(2), choiceAt(3), choiceAt(4), choiceAt(5)});
     }
-    // Switch 1's function 0x7F is not 1: "Disable"; its 4th step (record
-    // byte 5) 19 minutes. The protection delay 5A 7F (23167 s) is held at 600.
+    // Switch 1's function 0x7F, which no item names, is said as read, no
+    // item current; its 4th step (record byte 5) 19 minutes. The protection
+    // delay 5A 7F (23167 s) is held at 600.
     const QString switch1 = QStringLiteral("Switch1(Sequence Running Time(min))");
-    r.shows << Shown{switch1, QStringLiteral("combo 0 Disable")} << Shown{switch1, QStringLiteral("combo 19 19")}
+    r.shows << Shown{switch1, QStringLiteral("combo -1 said 127")} << Shown{switch1, QStringLiteral("combo 19 19")}
             << Shown{unit, QStringLiteral("edit 600")};
     return r;
 }

@@ -99,13 +99,16 @@ Row tableRow(const Table &table)
         // A serial string: its time code and format (1201: a byte each, else
         // the HEX bit over the time code's four) and its bytes. A bus
         // command: type, subnet, device, parameters 1 to 4; the type is named
-        // from the command-type rows, which this harness leaves empty, so it
-        // shows nothing and the first two parameters show as numbers.
+        // from the command-type rows, which this harness leaves empty, so a
+        // type but 0 ("Invalid Switch") is said as read with its four
+        // parameters as numbers: the type rests at one (200) while the
+        // others are moved.
         if (!table.serialMaster)
             detail.showing(older ? QVector<FieldAt>{choiceAt(3), choiceAt(4), textAt(5, 5)}
                                  : QVector<FieldAt>{ticksAt(3), textAt(5, detailLength - 5)});
         else
-            detail.showing({numberAt(4), numberAt(5), numberAt(6), numberAt(7)});
+            detail.showing({choiceResting(3, 200, 1), numberAt(4), numberAt(5), numberAt(6), numberAt(7), numberAt(8),
+                            numberAt(9)});
         r.reads << detail;
     }
     // The master table picks whose detail rows show; it stays open to clicks

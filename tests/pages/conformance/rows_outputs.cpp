@@ -861,11 +861,14 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool
     }
     // Command type, subnet, device and four parameters: the type (of the
     // inputs' own numbering), subnet, device and parameters 1 and 2 show;
-    // parameters 3 and 4 have a text only for the types that use them.
+    // parameters 3 and 4 have a text only for the types that use them, and
+    // for a type no item names (200), whose parameters are all said as read:
+    // the type rests there while the others are moved.
     r.reads << read(0xD21C, bytes("000100"), 7, QStringLiteral("Commands Of Current Digital Input"),
                     QStringLiteral("Failed To Get 1th Command!"), f8 + bytes("000100"))
                    .keyNotEchoed()
-                   .showing({choiceAt(0, 1), numberAt(1), numberAt(2), numberAt(3), numberAt(4)});
+                   .showing({choiceResting(0, 200, 1), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5),
+                             numberAt(6)});
     // The second contact row picked: its commands, read as the first's.
     r.pickReads << underKey(readsOf(r.reads, 0xD21C), 0, 1);
     // The odd pattern: input 1's comment (5A 7F A4 ... 19 as UTF-8); its
