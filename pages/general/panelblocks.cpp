@@ -335,28 +335,30 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
         // (the high one lands before the low one), a move of the user's (its
         // mark grown) is kept in order.
         auto seen = std::make_shared<quint64>(UserMark::serial(slider));
-        QObject::connect(slider, &QSlider::valueChanged, value, [low, high, slider, lowCap, seen](int moved) {
+        const Field lowField = block.fieldAt(lowIndex);
+        QObject::connect(slider, &QSlider::valueChanged, value,
+                         [&block, low, high, slider, lowCap, seen, lowField, lowReadout](int moved) {
             const quint64 mark = UserMark::serial(slider);
             const bool users = mark > *seen;
             *seen = mark;
             int shown = moved;
-            if (slider == low)
+            if (slider == low) {
                 shown = qMin(users ? qMin(moved, high->value()) : moved, lowCap);
-            else if (users && low->value() > moved)
-                shown = low->value();
+            } else if (users) {
+                if (low->value() > moved)
+                    shown = low->value();
+                // A low limit going as read past its slider stays no higher
+                // than the high one the user moves: it goes as its slider shows.
+                if (!UserMark::isMarked(low) && lowField.decode(block.record()).toInt() > low->value()) {
+                    UserMark::mark(low);
+                    if (lowReadout)
+                        lowReadout->follow();
+                }
+            }
             if (shown != moved)
                 slider->setValue(shown);
         });
     }
-    // A low limit going as read past its slider stays no higher than the
-    // high one the user touches (a move, or a key at its end): it goes as
-    // its slider shows, which the high one never passes below.
-    UserMark::afterAction(high, low, [&block, low, lowIndex, lowReadout] {
-        if (UserMark::isMarked(low) || block.fieldAt(lowIndex).decode(block.record()).toInt() <= low->value())
-            return;
-        UserMark::mark(low);
-        lowReadout->follow();
-    });
     // A read's low limit above its high one or its cap shows as the rule
     // leaves it, and goes so while untouched.
     block.onShown([&block, low, lowIndex, highIndex, lowCap](const QByteArray &record) {

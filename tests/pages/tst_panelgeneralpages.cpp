@@ -216,13 +216,13 @@ private slots:
 
     // The 6-channel switch's luminance takes the firmware's form: the
     // reduce-time record with its other bytes as read, or the fresh limits
-    // (a low limit of 70 over a high one of 40 shown and sent as 40).
+    // (the low limit the slider holds at the high goes back as read).
     void switchLuminanceForm_data()
     {
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("3.01") << QByteArray("Kez V3.01") << hex("10 07093c323c");
-        QTest::newRow("3.02") << QByteArray("Kez V3.02") << hex("15 000000003c0000282800");
+        QTest::newRow("3.02") << QByteArray("Kez V3.02") << hex("15 000000003c0000284600");
     }
 
     void switchLuminanceForm()
@@ -300,69 +300,30 @@ private slots:
         QCOMPARE(sent(0x2024).last().toHex(), (hex("0e") + saved).toHex());
     }
 
-    // A low limit read above its high one (or, on the back light, above its
-    // 50) shows at the high one (the 50), on its slider and its label, and
-    // an untouched Save sends it so; read again over other values the same;
-    // a move of the user's is kept in order.
-    void lowLimitShownAtMostTheHigh_data()
+    // The limits show what the device holds, the low one above the high one
+    // or read again over other values too (the high limit lands first), and
+    // go back as read; a move of the user's is kept in order.
+    void luminanceLimitsShownAsRead()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QByteArray>("limits");   // high, low
-        QTest::addColumn<QString>("shown");       // high and low: sliders and labels
-        QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("high 40, low 80") << "GeneralTemplate29" << hex("28 50") << "40|40"
-                                         << QByteArray("1500000000000000" "282800");
-        QTest::newRow("high 30, low 20") << "GeneralTemplate29" << hex("1e 14") << "30|20"
-                                         << QByteArray("1500000000000000" "1e1400");
-        QTest::newRow("past the sliders, high 150, low 200") << "GeneralTemplate29" << hex("96 c8") << "150|150"
-                                                             << QByteArray("1500000000000000" "969600");
-        QTest::newRow("back light high 90, low 70") << "GeneralTemplate31" << hex("5a 46") << "90|50"
-                                                    << QByteArray("12" "5b3c5a32102030");
-        QTest::newRow("back light high 20, low 40") << "GeneralTemplate31" << hex("14 28") << "20|20"
-                                                    << QByteArray("12" "5b3c1414102030");
-    }
-
-    void lowLimitShownAtMostTheHigh()
-    {
-        QFETCH(QString, page);
-        QFETCH(QByteArray, limits);
-        QFETCH(QString, shown);
-        QFETCH(QByteArray, saved);
         FieldEditor::forgetStrayChanges();
-        const bool backLight = page == QLatin1String("GeneralTemplate31");
-        const QString title = backLight ? QStringLiteral("Back Light Setting") : QStringLiteral("LED Luminance Setting");
-        const auto reply = [this, backLight](const QByteArray &limits) {
-            device->setReply(0xE010, hex("f8 00000000 00 0000") + limits + hex("00"));
-            device->setResponder(0x2024, [backLight, limits](const QByteArray &request) {
-                return request.mid(25, 1) == hex("5a") ? hex("5a f8 3c") + limits + hex("10 20 30")
-                                                       : request.mid(25, 1) + hex("f8");
-            });
-        };
-        // First another reading, then the one of the row over it.
-        reply(hex("1e 14"));
-        std::unique_ptr<GeneralPage> panel = open(page, backLight ? 32787 : 32875);
-        reply(limits);
-        panel->refresh();
-        QVERIFY(waitIdle(panel.get()));
-        QGroupBox *box = group(panel.get(), title);
-        QList<QSlider *> sliders = box->findChildren<QSlider *>();
+        device->setReply(0xE010, hex("f8 00000000 00 0000 28 50 00"));
+        std::unique_ptr<GeneralPage> limits = open(QStringLiteral("GeneralTemplate29"), 32875);
+        QList<QSlider *> sliders = group(limits.get(), "LED Luminance Setting")->findChildren<QSlider *>();
         QCOMPARE(sliders.size(), 2);
-        QLabel *high = PageFixture::labelBeside(sliders.at(0));
-        QLabel *low = PageFixture::labelBeside(sliders.at(1));
-        QVERIFY(high && low);
-        QTRY_COMPARE(high->text() + "|" + low->text(), shown);
-        const QStringList labels = shown.split('|');
-        QCOMPARE(sliders.at(0)->value(), qMin(labels.at(0).toInt(), 100));
-        QCOMPARE(sliders.at(1)->value(), qMin(labels.at(1).toInt(), 100));
-        if (!backLight)
-            PageFixture::pick(combo(panel.get(), title, 0), 2);
-        QVERIFY(save(panel.get(), title));
-        QCOMPARE(sent(backLight ? 0x2024 : 0xE012).value(0).toHex(),
-                 backLight ? saved : QByteArray(saved).replace(10, 2, "3c"));
-        if (!backLight && labels.at(0).toInt() <= 100) {
-            PageFixture::slideTo(sliders.at(1), 95);
-            QCOMPARE(sliders.at(1)->value(), labels.at(0).toInt());
-        }
+        QCOMPARE(QStringLiteral("%1|%2").arg(sliders.at(0)->value()).arg(sliders.at(1)->value()), QStringLiteral("40|80"));
+        device->setReply(0xE010, hex("f8 00000000 00 0000 1e 14 00"));
+        limits->refresh();
+        QVERIFY(waitIdle(limits.get()));
+        QCOMPARE(QStringLiteral("%1|%2").arg(sliders.at(0)->value()).arg(sliders.at(1)->value()), QStringLiteral("30|20"));
+        device->setReply(0xE010, hex("f8 00000000 00 0000 28 50 00"));
+        limits->refresh();
+        QVERIFY(waitIdle(limits.get()));
+        QCOMPARE(QStringLiteral("%1|%2").arg(sliders.at(0)->value()).arg(sliders.at(1)->value()), QStringLiteral("40|80"));
+        PageFixture::pick(combo(limits.get(), "LED Luminance Setting", 0), 2);
+        QVERIFY(save(limits.get(), QStringLiteral("LED Luminance Setting")));
+        QCOMPARE(sent(0xE012).value(0).toHex(), QByteArray("15000000003c0000285000"));
+        PageFixture::slideTo(sliders.at(1), 95);
+        QCOMPARE(sliders.at(1)->value(), 40);
         QCOMPARE(FieldEditor::strayChanges(), QStringList());
     }
 
@@ -378,24 +339,20 @@ private slots:
         QTest::addColumn<int>("stands");     // the slider, touched
         QTest::addColumn<QByteArray>("saved");
         // High limit 150, low limit 200: both past the sliders' 100.
-        // The low limit shows at the high one, 150, past its slider too.
-        QTest::newRow("high untouched") << "GeneralTemplate29" << 0 << -1 << "150" << 100 << QByteArray("1500000000000000" "969600");
-        QTest::newRow("low untouched") << "GeneralTemplate29" << 1 << -1 << "150" << 100 << QByteArray("1500000000000000" "969600");
-        // Back light high limit 150, low limit 80: past 100, past the low's
-        // 50, at which the low one shows.
+        QTest::newRow("high untouched") << "GeneralTemplate29" << 0 << -1 << "150" << 100 << QByteArray("1500000000000000" "96c800");
+        QTest::newRow("low untouched") << "GeneralTemplate29" << 1 << -1 << "200" << 100 << QByteArray("1500000000000000" "96c800");
+        // Back light high limit 150, low limit 80: past 100, past the low's 50.
         QTest::newRow("back light high untouched") << "GeneralTemplate31" << 0 << -1 << "150" << 100
-                                                   << QByteArray("12" "5b3c9632102030");
-        QTest::newRow("back light low untouched") << "GeneralTemplate31" << 1 << -1 << "50" << 50
-                                                  << QByteArray("12" "5b3c9632102030");
+                                                   << QByteArray("12" "5b3c9650102030");
+        QTest::newRow("back light low untouched") << "GeneralTemplate31" << 1 << -1 << "80" << 50
+                                                  << QByteArray("12" "5b3c9650102030");
         for (const auto &key : PageFixture::keysPastEnd(true)) {
-            // The high one taken to its slider's 100 takes the low one,
-            // going as 150, to its slider's 100 with it: never below it.
             QTest::addRow("high %s", key.first) << "GeneralTemplate29" << 0 << int(key.second) << "100" << 100
-                                                << QByteArray("1500000000000000" "646400");
+                                                << QByteArray("1500000000000000" "64c800");
             QTest::addRow("low %s", key.first) << "GeneralTemplate29" << 1 << int(key.second) << "100" << 100
                                                << QByteArray("1500000000000000" "966400");
             QTest::addRow("back light high %s", key.first) << "GeneralTemplate31" << 0 << int(key.second) << "100" << 100
-                                                           << QByteArray("12" "5b3c6432102030");
+                                                           << QByteArray("12" "5b3c6450102030");
             // The low limit stands at its 50, short of the slider's end,
             // where the fixture's wheel turns down.
             if (key.second != Qt::Key(0))
@@ -425,7 +382,7 @@ private slots:
         QLabel *high = PageFixture::labelBeside(sliders.at(0));
         QLabel *low = PageFixture::labelBeside(sliders.at(1));
         QVERIFY(high && low);
-        QTRY_COMPARE(high->text() + "|" + low->text(), backLight ? QStringLiteral("150|50") : QStringLiteral("150|150"));
+        QTRY_COMPARE(high->text() + "|" + low->text(), backLight ? QStringLiteral("150|80") : QStringLiteral("150|200"));
         QCOMPARE(sliders.at(0)->value(), 100);
         QCOMPARE(sliders.at(1)->value(), backLight ? 50 : 100);
         QLabel *said = slider == 0 ? high : low;
