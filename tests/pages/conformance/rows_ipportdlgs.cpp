@@ -433,8 +433,8 @@ Row meterParameterDialog()
     // the day and month rest at the 1st of January and show as 2. The date
     // bytes may hold any code: a day the calendar lacks (00, 31 February, a
     // month 13) is shown as read and goes back so untouched. The weekday
-    // byte is not used.
-    r.reads[1].showing({FieldAt{0, 1, 0x01}, FieldAt{1, 1, 0x01}, FieldAt{2, 1, 0x01},
+    // byte, untouched, is told as read beside the date.
+    r.reads[1].showing({FieldAt{0, 1, 0x01}, FieldAt{1, 1, 0x01}, FieldAt{2, 1, 0x01}, FieldAt{3, 1, 0x01},
                         FieldAt{4, 1, 0x02, false, 0x01}, FieldAt{5, 1, 0x02, false, 0x01}, FieldAt{6, 1, 0x01}});
     // The system type (named for 1.0 to 4.0) and the backlight minutes; the
     // word between them is not shown.

@@ -387,14 +387,28 @@ int fieldWidth(const Edited &state, const QStringList &sent, const QStringList &
     if (qobject_cast<QDateEdit *>(state.widget))
         return 4;
     // A choice of a server of the program's list (shown by its alias) or
-    // of an address: the four bytes of one.
+    // of an address: the four bytes of one; a choice coded as a float (the
+    // meter's system type 1.0 to 4.0) changes its four bytes too.
     auto *choice = qobject_cast<QComboBox *>(state.widget);
     if (!choice)
         return 2;
     QString address = choice->currentText();
     queryString(QStringLiteral("select ip from tbl_server_ip where alias=?"), QStringLiteral("ip"), address,
                 {choice->currentText()});
-    return QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol ? 4 : 2;
+    if (QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol)
+        return 4;
+    const auto floatCoded = [](const QStringList &records) {
+        return std::any_of(records.cbegin(), records.cend(), [](const QString &record) {
+            const QStringList x = record.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (int at = 0; at + 3 < x.size(); ++at) {
+                const QString word = x.mid(at, 4).join(QString());
+                if (QStringList{"3f800000", "40000000", "40400000", "40800000"}.contains(word, Qt::CaseInsensitive))
+                    return true;
+            }
+            return false;
+        });
+    };
+    return floatCoded(sent) ? 4 : 2;
 }
 
 QVector<PlacedField> placedFields(const Row &row)
