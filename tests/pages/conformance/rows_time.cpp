@@ -37,11 +37,11 @@ void deviceClock(Row &row)
 void geographicLocation(Row &row)
 {
     // Latitude, the longitude's sign byte and longitude, the time zone's
-    // hours (its minutes show only beside hours not 0: outside the fields),
-    // the prayer-time settings, the daylight-saving shift, then the six
+    // hours and minutes (a zone no item names is said as read, minutes
+    // too: the hours rest at 19, a zone none names), the prayer-time settings, the daylight-saving shift, then the six
     // computed times as hour and minute. An angle code shows from 105 on.
-    QVector<FieldAt> shown{numberAt(0), numberAt(1), choiceAt(2, 0xFF), numberAt(3), numberAt(4), numberAt(5),
-                           ticksAt(7), choiceAt(8, 2), choiceAt(9, 3)};
+    QVector<FieldAt> shown{numberAt(0), numberAt(1), choiceAt(2, 0xFF), numberAt(3), numberAt(4),
+                           numberResting(5, 19), numberAt(6), ticksAt(7), choiceAt(8, 2), choiceAt(9, 3)};
     for (int angle = 10; angle <= 12; ++angle)
         shown << FieldAt{angle, 1, 110, false};
     for (int offset = 13; offset <= 15; ++offset)
