@@ -130,12 +130,6 @@ QByteArray GeneralTemplate9::shownLuminance(const QByteArray &record, bool touch
             value = lowLimitCap;
             changed = true;
         }
-        // Shown at most at its high limit (read before it), as the sliders'
-        // rule leaves it; that alone is no correction to write back.
-        if (i == Luminance::LcdLow || i == Luminance::ButtonLow) {
-            const Field &highField = fields.at(i == Luminance::LcdLow ? Luminance::LcdHigh : Luminance::ButtonHigh);
-            value = PanelBlocks::shownLowLimit(value, highField.decode(shown).toInt(), lowLimitCap);
-        }
         if (field.codec() == Field::Codec::Flag)
             field.encode(shown, value != 0);
         else

@@ -3,7 +3,6 @@
 #include "fieldeditor.h"
 #include "paneloperations.h"
 #include "sliderreadout.h"
-#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
@@ -12,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 
@@ -300,18 +298,12 @@ void nameBrightness(Block &fullLuminance, bool hasMaximum)
         label->setText(hasMaximum ? QObject::tr("LED Brightness Min:") : QObject::tr("LED Brightness:"));
 }
 
-int shownLowLimit(int low, int high, int cap)
-{
-    return qMin(low, qMin(high, cap));
-}
-
 void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
 {
     auto *low = block.widgetAs<QSlider>(lowIndex);
     auto *high = block.widgetAs<QSlider>(highIndex);
     QGridLayout *grid = block.grid();
     int column = 0;
-    SliderReadout *lowReadout = nullptr;
     for (int index : {lowIndex, highIndex}) {
         QSlider *slider = block.widgetAs<QSlider>(index);
         int row = 0, rowSpan = 0, columnSpan = 0;
@@ -322,8 +314,6 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
         // The label tells what goes back: a byte read past the slider as it
         // came, until the user touches the slider.
         auto *readout = new SliderReadout(slider, value, [](int shown) { return QString::number(shown); });
-        if (slider == low)
-            lowReadout = readout;
         const auto tell = [readout, field = block.fieldAt(index)](const QByteArray &record) {
             readout->tellRead(field.decode(record).toInt());
         };
@@ -335,46 +325,19 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
         // (the high one lands before the low one), a move of the user's (its
         // mark grown) is kept in order.
         auto seen = std::make_shared<quint64>(UserMark::serial(slider));
-        const Field lowField = block.fieldAt(lowIndex);
-        QObject::connect(slider, &QSlider::valueChanged, value,
-                         [&block, low, high, slider, lowCap, seen, lowField, lowReadout](int moved) {
+        QObject::connect(slider, &QSlider::valueChanged, value, [low, high, slider, lowCap, seen](int moved) {
             const quint64 mark = UserMark::serial(slider);
             const bool users = mark > *seen;
             *seen = mark;
             int shown = moved;
-            if (slider == low) {
+            if (slider == low)
                 shown = qMin(users ? qMin(moved, high->value()) : moved, lowCap);
-            } else if (users) {
-                if (low->value() > moved)
-                    shown = low->value();
-                // A low limit going as read past its slider stays no higher
-                // than the high one the user moves: it goes as its slider shows.
-                if (!UserMark::isMarked(low) && lowField.decode(block.record()).toInt() > low->value()) {
-                    UserMark::mark(low);
-                    if (lowReadout)
-                        lowReadout->follow();
-                }
-            }
+            else if (users && low->value() > moved)
+                shown = low->value();
             if (shown != moved)
                 slider->setValue(shown);
         });
     }
-    // A read's low limit above its high one or its cap shows as the rule
-    // leaves it, and goes so while untouched.
-    block.onShown([&block, low, lowIndex, highIndex, lowCap](const QByteArray &record) {
-        const Field lowField = block.fieldAt(lowIndex);
-        const int read = lowField.decode(record).toInt();
-        const int shown = shownLowLimit(read, block.fieldAt(highIndex).decode(record).toInt(), lowCap);
-        if (shown == read)
-            return;
-        QByteArray corrected = record;
-        lowField.encode(corrected, shown);
-        ThreadWidgetCall::post(low, [held = QPointer<QSlider>(low), shown] {
-            if (held)
-                held->setValue(shown);
-        });
-        block.hold(corrected);
-    });
     saveAfter(block, column + 1);
 }
 

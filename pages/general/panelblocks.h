@@ -73,12 +73,8 @@ void nameBrightness(Block &fullLuminance, bool hasMaximum);
 
 // After adding: slider value labels and the ordering rule of a low and a
 // high limit slider (fields lowIndex, highIndex of block), the low limit
-// also held at or below lowCap. A read shows the low limit the rule leaves
-// (shownLowLimit), and that is what an untouched save sends.
-void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap = std::numeric_limits<int>::max());
-// The low limit a read shows beside the high one read: at most the high
-// limit and at most cap.
-int shownLowLimit(int low, int high, int cap);
+// also held at or below lowCap.
+void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap = 100);
 // The indicator intensity's "Dim All LED After" box beside its seconds field.
 ThreadCheckBox *addDimCheck(Block &block);
 // Whether every MIN of the indicator intensity is at most its MAX.
