@@ -565,10 +565,10 @@ Row hvacUnitPage()
     }
     // Switch 1's function 0x7F, which no item names, is said as read, no
     // item current; its 4th step (record byte 5) 19 minutes. The protection
-    // delay 5A 7F (23167 s) is held at 600.
+    // delay 5A 7F (23167 s), past its edit's 600, is shown as read.
     const QString switch1 = QStringLiteral("Switch1(Sequence Running Time(min))");
     r.shows << Shown{switch1, QStringLiteral("combo -1 said 127")} << Shown{switch1, QStringLiteral("combo 19 19")}
-            << Shown{unit, QStringLiteral("edit 600")};
+            << Shown{unit, QStringLiteral("edit 23167")};
     return r;
 }
 

@@ -66,9 +66,11 @@ void pagedCommands(Row &r)
                             .pageOfList()
                             .guardingSaves()
                             // Each command's number (shown plus one), target
-                            // and first two parameters, as on the other logic
-                            // pages under a type no row names.
-                            .showingEachItem({numberAt(0), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
+                            // and parameters, all said as read under a type no
+                            // row names (200, where the type rests while the
+                            // others are moved), as on the other logic pages.
+                            .showingEachItem({numberAt(0), choiceResting(1, 200, 1), numberAt(2), numberAt(3),
+                                              numberAt(4), numberAt(5), numberAt(6), numberAt(7)});
         r.reads << commands;
         // Block 2's, picked in the block list, under its index.
         Read two = underKey({commands}, 0, 1).first();
