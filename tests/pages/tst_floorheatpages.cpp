@@ -731,8 +731,8 @@ private slots:
         const Case cases[] = {
             {"0 read, left", "00", QString(), "1", "1", "00"},
             {"2 read, left", "02", QString(), "3", "3", "02"},
-            // 256 is past the edit's cap: it shows 255, the device keeps its byte.
-            {"0xff read, left", "ff", QString(), "255", "255", "ff"},
+            // 256 is past the edit's cap: it is shown as read and goes as read.
+            {"0xff read, left", "ff", QString(), "256", "256", "ff"},
             {"0 typed", "02", QStringLiteral("0"), "3", "1", "00"},
             {"emptied", "02", QStringLiteral(""), "3", "1", "00"},
             {"1 typed", "02", QStringLiteral("1"), "3", "1", "00"},
