@@ -1,6 +1,7 @@
 #include "byteedits.h"
 
 #include "allowemptyvalidators.h"
+#include "spinreach.h"
 
 #include <QLineEdit>
 
@@ -11,7 +12,8 @@ void ByteEdits::digitsOnly(QLineEdit *edit)
 
 void ByteEdits::capTyped(QLineEdit *edit, const QString &text)
 {
-    if (edit && text.toInt() > 255)
+    // A read's fill is the read's until the user's first edit.
+    if (edit && !SpinReach::showsRead(edit) && text.toInt() > 255)
         edit->setText(QStringLiteral("255"));
 }
 

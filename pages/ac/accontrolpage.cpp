@@ -10,6 +10,7 @@
 #include "globals.h"
 #include "projectids.h"
 #include "queryhelpers.h"
+#include "spinreach.h"
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -1402,9 +1403,15 @@ bool AcControlPage::readSlaveSetting()
     }
     const Values values = layout.decode(reply.content());
     slaveBox->setChecked(values.value(Item::Enabled).toBool());
-    panelSubnetEdit->setText(values.value(Item::PanelSubnet).toString());
-    panelDeviceEdit->setText(values.value(Item::PanelDevice).toString());
-    acNoEdit->setText(values.value(Item::AcNo).toString());
+    // An AC NO byte of 255 shows 256: it is said and goes as read until the
+    // user's edit, which the cap then meets.
+    const std::pair<ThreadLineEdit *, Item> fills[] = {
+        {panelSubnetEdit, Item::PanelSubnet}, {panelDeviceEdit, Item::PanelDevice}, {acNoEdit, Item::AcNo}};
+    for (const auto &fill : fills) {
+        ThreadLineEdit *edit = fill.first;
+        SpinReach::showRead(edit, values.value(fill.second).toString(),
+                            [edit] { ByteEdits::capTyped(edit, edit->text()); });
+    }
     slaveRead = ReadState{true, slaveNo, reply.content().left(layout.length())};
     clearMarks(slaveEditors());
     return true;

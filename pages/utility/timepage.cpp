@@ -233,7 +233,7 @@ void TimePage::buildLocation(QGridLayout *second)
 
     prayerGroups[2] = new QGroupBox(this);
     auto *methodGrid = new QGridLayout(prayerGroups[2]);
-    auto *methodGroup = new QButtonGroup(prayerGroups[2]);
+    methodGroup = new QButtonGroup(prayerGroups[2]);
     for (int i = 0; i < 7; ++i) {
         methods[i] = new ThreadRadioButton(tr(methodTexts[i]), prayerGroups[2]);
         methodGroup->addButton(methods[i], i + 1);
@@ -241,6 +241,9 @@ void TimePage::buildLocation(QGridLayout *second)
         connect(methods[i], &QRadioButton::clicked, this, &TimePage::radioButtonPrayerTimeMethod3_clicked);
     }
     methods[0]->setChecked(true);
+    methodSaid = new QLabel(prayerGroups[2]);
+    methodSaid->hide();
+    methodGrid->addWidget(methodSaid, 7, 0);
     const QStringList angles = angleEntries();
     fajr6Box = fixedCombo(angles, prayerGroups[2]);
     isha6Box = fixedCombo(angles, prayerGroups[2]);
@@ -409,6 +412,7 @@ void TimePage::showNoLocation()
     ThreadRadioButton *const asr[] = {standardAsr, hanafiAsr};
     tickNone(asr, 2);
     tickNone(methods, 7);
+    ChoiceReach::showRead(methodGroup, -1, QString(), methodSaid);
     for (QWidget *input : locationInputs())
         input->setEnabled(false);
 }
@@ -722,9 +726,9 @@ void TimePage::showLocation(const QByteArray &reply, bool firstRead)
     ChoiceReach::showRead(timeZoneCombo, findExact(timeZoneCombo, location.zone), location.zone);
     prayerTimeBox->setChecked(location.prayerTimes);
     (location.hanafi ? hanafiAsr : standardAsr)->setChecked(true);
-    if (location.method > 0)
-        methods[location.method - 1]->setChecked(true);
     const auto code = [&record](int offset) { return offset < record.size() ? int(uchar(record.at(offset))) : 0; };
+    // A method no radio names (0, or past 7) is said as read, none ticked.
+    ChoiceReach::showRead(methodGroup, location.method > 0 ? location.method : -1, QString::number(code(9)), methodSaid);
     ChoiceReach::showRead(fajr6Box, angleChoice(code(10)), QString::number(code(10)));
     ChoiceReach::showRead(isha6Box, angleChoice(code(11)), QString::number(code(11)));
     ChoiceReach::showRead(fajr7Box, angleChoice(code(12)), QString::number(code(12)));

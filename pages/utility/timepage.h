@@ -7,6 +7,7 @@
 
 class QGridLayout;
 class QGroupBox;
+class QButtonGroup;
 class QLabel;
 class QPushButton;
 class ThreadCheckBox;
@@ -96,6 +97,9 @@ protected:
     ThreadRadioButton *standardAsr = nullptr;
     ThreadRadioButton *hanafiAsr = nullptr;
     ThreadRadioButton *methods[7] = {};
+    QButtonGroup *methodGroup = nullptr;
+    // Says a method code no radio names, none ticked, until one is clicked.
+    QLabel *methodSaid = nullptr;
     ThreadComboBox *fajr6Box = nullptr;
     ThreadComboBox *isha6Box = nullptr;
     ThreadComboBox *fajr7Box = nullptr;

@@ -1667,6 +1667,62 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01"));
     }
 
+    // The slave setting read past what its edits hold (panel device 255, AC
+    // NO byte 255 shown 256): said as read and sent as read untouched or
+    // passed by Tab; typed, the cap and the broadcast refusal act.
+    void slaveSettingPastReachGoesAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("record");  // enabled, panel subnet, panel device, AC NO less one
+        QTest::addColumn<QString>("road");       // "", "tab", or the edit typed: "device" / "acNo"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("device");     // shown before the Save
+        QTest::addColumn<QString>("acNo");
+        QTest::addColumn<QString>("bytes");      // the E0EA content; empty: refused
+        const QByteArray all = hex("01 01 ff 02");
+        const QByteArray past = hex("01 01 1e ff");
+        QTest::newRow("device 255 untouched") << all << "" << "" << "255" << "3" << "01 01 01 ff 02";
+        QTest::newRow("device 255 Tab pass") << all << "tab" << "" << "255" << "3" << "01 01 01 ff 02";
+        QTest::newRow("device 255 retyped") << all << "device" << "255" << "255" << "3" << "";
+        QTest::newRow("device 255 typed 7") << all << "device" << "7" << "7" << "3" << "01 01 01 07 02";
+        QTest::newRow("AC NO 256 untouched") << past << "" << "" << "30" << "256" << "01 01 01 1e ff";
+        QTest::newRow("AC NO 256 Tab pass") << past << "tab" << "" << "30" << "256" << "01 01 01 1e ff";
+        QTest::newRow("AC NO 300 typed") << past << "acNo" << "300" << "30" << "255" << "01 01 01 1e fe";
+    }
+
+    void slaveSettingPastReachGoesAsRead()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, road);
+        QFETCH(QString, typed);
+        auto page = open(1, 9010, "2.14");
+        device->setResponder(0xE0E8, perAc(record));
+        read(page.get());
+        QCOMPARE(page->panelDeviceEdit->text(), QString::number(uchar(record.at(2))));
+        QCOMPARE(page->acNoEdit->text(), QString::number(uchar(record.at(3)) + 1));
+        if (road == QLatin1String("tab")) {
+            for (QLineEdit *edit : {page->panelDeviceEdit, page->acNoEdit}) {
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_End);
+                QTest::keyClick(edit, Qt::Key_Tab);
+            }
+        } else if (!road.isEmpty()) {
+            PageFixture::typeInto(road == QLatin1String("device") ? page->panelDeviceEdit : page->acNoEdit, typed);
+        }
+        QTEST(page->panelDeviceEdit->text(), "device");
+        QTEST(page->acNoEdit->text(), "acNo");
+        QFETCH(QString, bytes);
+        QSignalSpy saying(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("Slave Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        if (bytes.isEmpty()) {
+            QCOMPARE(messages(saying), QStringList{"Please input subnet id and device id!"});
+            QCOMPARE(sent(device, 0xE0EA).size(), 0);
+        } else {
+            QCOMPARE(messages(saying), QStringList{"Success!"});
+            QCOMPARE(hexOf(sent(device, 0xE0EA).value(0)), bytes);
+        }
+    }
+
     // ------------------------------------------------------------ AC schedules
 
     void acSchedulesFollowTheChosenAc_data()

@@ -924,6 +924,10 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(&device.sim, 0xDA02), QList<QByteArray>{QByteArray::fromHex(written)});
         ClockDayCases::compareShown(page.dateEdit, asRead, shown);
+        // The weekday shown is the one that went (its last byte, Sunday 0),
+        // a date said as read included.
+        const QStringList days{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+        QCOMPARE(page.weekdayLabel->text(), days.value(QByteArray::fromHex(written).back()));
     }
 
     void meterDateAndFailures()

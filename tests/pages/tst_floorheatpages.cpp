@@ -597,6 +597,52 @@ private slots:
 
     // Bytes the page does not edit go back as read; saves before a read send
     // nothing; a save goes under the key of the data shown.
+    // The slave setting read past what its edits hold (panel device 255, FH
+    // NO byte 255 shown 256) is said as read and goes as read untouched or
+    // passed by Tab; typed, what shows goes.
+    void slaveSettingPastReachGoesAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("record");   // enabled, panel subnet, panel device, FH NO less one
+        QTest::addColumn<QString>("road");        // "", "tab", or a number typed into FH NO
+        QTest::addColumn<QString>("shown");       // panel device | FH NO before the Save
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("device 255 untouched") << hex("01 05 ff 02") << "" << "255|3" << hex("65 01 05 ff 02");
+        QTest::newRow("device 255 Tab pass") << hex("01 05 ff 02") << "tab" << "255|3" << hex("65 01 05 ff 02");
+        QTest::newRow("FH NO 256 untouched") << hex("01 05 06 ff") << "" << "6|256" << hex("65 01 05 06 ff");
+        QTest::newRow("FH NO 256 Tab pass") << hex("01 05 06 ff") << "tab" << "6|256" << hex("65 01 05 06 ff");
+        QTest::newRow("FH NO 256 typed 7") << hex("01 05 06 ff") << "7" << "6|7" << hex("65 01 05 06 06");
+    }
+
+    void slaveSettingPastReachGoesAsRead()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, road);
+        device->setResponder(0xE0E8, byContent([record](const QByteArray &request) {
+            return QByteArray(1, char(0xF8)) + request.left(1) + record;
+        }));
+        auto single = open(1, 32876, "1.00");
+        auto s = probe(single.get());
+        auto *panelDevice = s->slaveBlock->widgetAs<QLineEdit>(2);
+        auto *number = s->slaveBlock->widgetAs<QLineEdit>(3);
+        if (road == QLatin1String("tab")) {
+            for (QLineEdit *edit : {panelDevice, number}) {
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_End);
+                QTest::keyClick(edit, Qt::Key_Tab);
+            }
+        } else if (!road.isEmpty()) {
+            PageFixture::typeInto(number, road);
+        }
+        QTEST(panelDevice->text() + QLatin1Char('|') + number->text(), "shown");
+        device->clearRequests();
+        QSignalSpy said(single.get(), &MyDialog::signalsMessage);
+        s->slaveBlock->saveButton()->click();
+        QVERIFY(waitIdle(single.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QFETCH(QByteArray, sent);
+        QCOMPARE(BusRequests::sent(device, 0xE0EA), QList<QByteArray>{sent});
+    }
+
     void keptBytes()
     {
         auto keypad = open(3, 7070, "2.04");
@@ -685,8 +731,8 @@ private slots:
         const Case cases[] = {
             {"0 read, left", "00", QString(), "1", "1", "00"},
             {"2 read, left", "02", QString(), "3", "3", "02"},
-            // 256 is past the edit's cap: it shows 255, the device keeps its byte.
-            {"0xff read, left", "ff", QString(), "255", "255", "ff"},
+            // 256 is past the edit's cap: it is shown as read and goes as read.
+            {"0xff read, left", "ff", QString(), "256", "256", "ff"},
             {"0 typed", "02", QStringLiteral("0"), "3", "1", "00"},
             {"emptied", "02", QStringLiteral(""), "3", "1", "00"},
             {"1 typed", "02", QStringLiteral("1"), "3", "1", "00"},

@@ -58,6 +58,7 @@ struct Probe0 : TimeTemplate0
     using TimeTemplate0::longitudeMinutes;
     using TimeTemplate0::longitudeSign;
     using TimeTemplate0::methods;
+    using TimeTemplate0::methodSaid;
     using TimeTemplate0::prayerTimesLabel;
     using TimeTemplate0::saveLocationButton;
     using TimeTemplate0::saveTimeButton;
@@ -572,6 +573,70 @@ private slots:
         const QByteArray sent = BusRequests::sent(device, 0xDA06).value(0);
         QFETCH(QByteArray, bytes);
         QCOMPARE(sent.mid(5, 2) + sent.mid(10, 4), bytes);
+    }
+
+    // A prayer method no radio names (0, 9) is said as read beside them,
+    // none ticked, and goes as read on an untouched Save, after a Tab pass
+    // and after the latitude's edit; a method clicked goes as clicked (byte 9
+    // of the record sent). Steps: "tab", "latitude", "click I".
+    void methodNoRadioNames_data()
+    {
+        QTest::addColumn<char>("method");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<char>("sent");
+        QTest::newRow("0 untouched") << char(0x00) << QStringList() << "0" << char(0x00);
+        QTest::newRow("9 untouched") << char(0x09) << QStringList() << "9" << char(0x09);
+        QTest::newRow("9 Tab passed") << char(0x09) << QStringList{"tab"} << "9" << char(0x09);
+        QTest::newRow("9 latitude typed") << char(0x09) << QStringList{"latitude"} << "9" << char(0x09);
+        QTest::newRow("9 then the second clicked") << char(0x09) << QStringList{"click 1"} << "2" << char(0x02);
+        QTest::newRow("0 then the first clicked") << char(0x00) << QStringList{"tab", "click 0"} << "1" << char(0x01);
+    }
+
+    void methodNoRadioNames()
+    {
+        QFETCH(char, method);
+        QFETCH(QStringList, steps);
+        answerEverything();
+        QByteArray record = sydney;
+        record[9] = method;
+        device->setReply(0xDA04, hex("f8") + record);
+        device->setReply(0xDA06, hex("f8"));
+        Probe0 page;
+        QVERIFY(openAndRead(page, 0x80B8));
+        const auto shown = [&page] {
+            QStringList ticked;
+            for (int i = 0; i < 7; ++i) {
+                if (page.methods[i]->isChecked())
+                    ticked << QString::number(i + 1);
+            }
+            if (page.methodSaid && page.methodSaid->isVisibleTo(page.methodSaid->parentWidget()))
+                ticked << page.methodSaid->text();
+            return ticked.join(QLatin1Char('|'));
+        };
+        QCOMPARE(shown(), QString::number(uchar(method)));
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                for (ThreadRadioButton *radio : page.methods) {
+                    radio->setFocus();
+                    QTest::keyClick(radio, Qt::Key_Tab);
+                }
+            } else if (step == QLatin1String("latitude")) {
+                PageFixture::typeInto(page.latitudeDegrees, QStringLiteral("34"));
+            } else {
+                // On its circle: a short text leaves the radio's middle blank.
+                ThreadRadioButton *radio = page.methods[step.section(QLatin1Char(' '), 1).toInt()];
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+            }
+        }
+        QTEST(shown(), "shown");
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.saveLocationButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QFETCH(char, sent);
+        QCOMPARE(BusRequests::sent(device, 0xDA06).value(0).mid(9, 1), QByteArray(1, sent));
     }
 
     void fieldCapsAndSaveChecks()
