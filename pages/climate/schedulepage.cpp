@@ -1,6 +1,7 @@
 #include "schedulepage.h"
 
 #include "byteedits.h"
+#include "choicereach.h"
 #include "field.h"
 #include "spinreach.h"
 #include "floorheatoperations.h"
@@ -104,6 +105,16 @@ QByteArray ScheduleRecord::encode(const ScheduleFields &fields) const
         fields.comment.encode(bytes, comment);
     return bytes;
 }
+
+namespace {
+
+// A list cell's status: its item's name, or the code no item names.
+QString statusName(int status)
+{
+    return status == 0 ? SchedulePage::tr("Off") : status == 1 ? SchedulePage::tr("On") : QString::number(status);
+}
+
+} // namespace
 
 SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent)
     : DevicePage(parent)
@@ -353,7 +364,7 @@ void SchedulePage::clearPanel()
     minuteSpin->setEnabled(listRead);
     for (ThreadCheckBox *box : dayBoxes)
         box->setChecked(false);
-    statusCombo->setCurrentIndex(-1);
+    ChoiceReach::showRead(statusCombo, -1, QString());
     temperatureEdit->setText(QString());
     if (commentEdit)
         commentEdit->setText(QString());
@@ -367,7 +378,7 @@ bool SchedulePage::checkPanel(bool needsDay)
         emit signalsMessage(tr("Please select day of week!"), InfoFailure);
         return false;
     }
-    if (statusCombo->currentIndex() < 0) {
+    if (statusCombo->currentIndex() < 0 && !ChoiceReach::saysAsRead(statusCombo)) {
         emit signalsMessage(tr(qPrintable(format.statusMissing)), InfoFailure);
         return false;
     }
@@ -481,7 +492,8 @@ ScheduleRecord SchedulePage::panelRecord() const
         if (dayBoxes[bit]->isChecked())
             record.days |= 1 << bit;
     }
-    record.status = qMax(0, statusCombo->currentIndex());
+    const ScheduleRecord *shown = recordOf(selectedRow);
+    record.status = ChoiceReach::saysAsRead(statusCombo) && shown ? shown->status : qMax(0, statusCombo->currentIndex());
     // Below zero is no temperature the device keeps.
     record.temperature = qBound(0, temperatureEdit->text().toInt(), 255);
     if (commentEdit)
@@ -588,7 +600,7 @@ void SchedulePage::showList(const QVector<ScheduleRecord> &list, int newLimit, b
     const int unit = format.perUnit ? unitCombo->currentIndex() : 0;
     for (const ScheduleRecord &record : list) {
         if (record.unit == unit)
-            addRow(record, record.status ? tr("On") : tr("Off"));
+            addRow(record, statusName(record.status));
     }
     const int rows = table->QTableWidget::rowCount();
     if (rows > 0) {
@@ -655,7 +667,9 @@ void SchedulePage::showSelectedSchedule()
         SpinReach::showRead({hourSpin, minuteSpin}, {hour, minute});
         for (int bit = 0; bit < 7; ++bit)
             dayBoxes[bit]->setChecked(record.days & (1 << bit));
-        statusCombo->setCurrentIndex(record.status ? 1 : 0);
+        // A status no item names is said as read; its byte goes back untouched.
+        ChoiceReach::showRead(statusCombo, record.status == 0 || record.status == 1 ? record.status : -1,
+                              QString::number(record.status));
         temperatureEdit->setText(QString::number(record.temperature));
     }
     // The editors show the selected record as held, untouched.
@@ -681,7 +695,7 @@ void SchedulePage::write(Write kind)
     record = ScheduleRecord::decode(bytes, format.fields);
     if (!format.fields.hasUnit)
         record.unit = jobRecord.unit;
-    const QString statusText = record.status ? tr("On") : tr("Off");
+    const QString statusText = statusName(record.status);
     const auto sent = jobSerials;
     QMetaObject::invokeMethod(this, [this, kind, record, statusText, sent] {
         for (const auto &editor : sent) {

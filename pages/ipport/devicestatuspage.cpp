@@ -1,6 +1,7 @@
 #include "devicestatuspage.h"
 
 #include "broadcastsocket.h"
+#include "choicereach.h"
 #include "devicecommon.h"
 #include "globals.h"
 #include "textnumbers.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -226,6 +228,9 @@ QGroupBox *DeviceStatusPage::buildLimit(Limit &limit, const QString &title)
         grid->addWidget(limit.mode[size_t(i)], i, 0);
     }
     limit.mode[0]->QRadioButton::setChecked(true);
+    limit.said = new QLabel(box);
+    limit.said->hide();
+    grid->addWidget(limit.said, 3, 0);
     limit.from = new ThreadLineEdit(box);
     limit.to = new ThreadLineEdit(box);
     auto *fromLabel = new ThreadLabel(box);
@@ -251,7 +256,7 @@ QGroupBox *DeviceStatusPage::buildLimit(Limit &limit, const QString &title)
             limit.list->setItem(r, c, new QTableWidgetItem);
     }
     grid->addWidget(limit.list, 0, 1, 3, 4);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
     showLimitWidgets(limit);
     return box;
 }
@@ -335,10 +340,7 @@ void DeviceStatusPage::clearFields()
         }
         // No mode ticked until the read names one: a tick left from an
         // earlier read is not what the gateway holds now.
-        limit->modes->setExclusive(false);
-        for (ThreadRadioButton *radio : limit->mode)
-            radio->QRadioButton::setChecked(false);
-        limit->modes->setExclusive(true);
+        ChoiceReach::showRead(limit->modes, -1, QString(), limit->said);
         showLimitWidgets(*limit);
     }
 }
@@ -368,9 +370,9 @@ void DeviceStatusPage::pushButtonSubnetIdLimit_clicked()
 QByteArray DeviceStatusPage::limitBytes(const Limit &limit) const
 {
     const int mode = limit.mode[1]->isChecked() ? 1 : limit.mode[2]->isChecked() ? 2 : 0;
-    // The radio a mode byte shows as.
-    const auto shows = [mode](int held) { return held >= 0 && (held == 1 || held == 2 ? held : 0) == mode; };
-    QByteArray bytes(1, char(shows(limit.heldMode) ? limit.heldMode : mode));
+    // A mode said as read goes back as held until a radio is clicked.
+    const bool held = ChoiceReach::saysAsRead(limit.modes) && limit.heldMode >= 0;
+    QByteArray bytes(1, char(held ? limit.heldMode : mode));
     for (int i = 0; i < Limits::dataBytes; ++i) {
         const QTableWidgetItem *cell = limit.list->item(i / 4, i % 4 + 1);
         const QString text = cell ? cell->text().trimmed() : QString();
@@ -525,7 +527,8 @@ bool DeviceStatusPage::readLimits()
 
 void DeviceStatusPage::showLimit(Limit &limit, int mode, const QByteArray &data)
 {
-    limit.mode[size_t(mode == 1 || mode == 2 ? mode : 0)]->QRadioButton::setChecked(true);
+    const bool named = mode >= 0 && mode <= 2;
+    ChoiceReach::showRead(limit.modes, named ? mode : -1, QString::number(mode), limit.said);
     limit.heldMode = mode;
     limit.from->QLineEdit::setText(QString::number(uchar(data.at(0))));
     limit.to->QLineEdit::setText(QString::number(uchar(data.at(1))));

@@ -9,6 +9,7 @@
 #include <array>
 
 class QButtonGroup;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -67,10 +68,12 @@ protected:
         ThreadLineEdit *to = nullptr;
         QVector<QWidget *> rangeWidgets;
         QTableWidget *list = nullptr;
+        // Beside the radios: a mode byte they cannot name, said as read.
+        QLabel *said = nullptr;
         // The mode byte last read or saved (-1: none): a mode the radios
-        // cannot name shows as "No Limit" and goes back as held while that
-        // radio is chosen, also when set back to it; a Save's mode replaces
-        // it, so a later Save starts from what went.
+        // cannot name is said as read, no radio ticked, and goes back as
+        // held until a radio is clicked; a Save's mode replaces it, so a
+        // later Save starts from what went.
         int heldMode = -1;
     };
     Limit recordLimit;

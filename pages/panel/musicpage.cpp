@@ -1,6 +1,7 @@
 #include "musicpage.h"
 
 #include "broadcastsocket.h"
+#include "choicereach.h"
 #include "commandlist.h"
 #include "commandrows.h"
 #include "commandtabledialogs.h"
@@ -153,7 +154,7 @@ void MusicPage::clearFields()
     asRead = Shown();
     commandTableWidget->setRowCount(0);
     checkBoxMusicControl->setChecked(false);
-    comboBoxAudioPlayer->setCurrentIndex(-1);
+    ChoiceReach::showRead(comboBoxAudioPlayer, -1, QString());
     showRows(-1);
     for (ThreadLineEdit *edit : {lineEditSubnetId, lineEditDeviceId, lineEditZoneNo})
         edit->setText(QString());
@@ -311,10 +312,12 @@ bool MusicPage::readMusicSettings()
     int kind = -1;
     int zone = 0;
     if (supportsPlayerChoice(device)) {
-        // A kind the list does not offer on this firmware shows as a player.
+        // A kind the list does not offer on this firmware is said as read;
+        // its project rows are a player's (none).
         const int read = MusicOps::playerKind.decode(record).toInt();
-        kind = read >= AmplifierMatrix && read < offeredKinds(device) ? read : Player;
-        comboBoxAudioPlayer->setCurrentIndex(kind);
+        const bool offered = read >= Player && read < offeredKinds(device);
+        kind = offered ? read : Player;
+        ChoiceReach::showRead(comboBoxAudioPlayer, offered ? read : -1, QString::number(read));
         if (supportsZoneNo(device)) {
             zone = MusicOps::zoneNo.decode(record).toInt();
             lineEditZoneNo->setText(QString::number(zone));
@@ -377,7 +380,7 @@ void MusicPage::pushButtonMusicZoneAddress_clicked()
         return;
     }
     if (supportsPlayerChoice(device)) {
-        if (comboBoxAudioPlayer->currentIndex() < 0) {
+        if (comboBoxAudioPlayer->currentIndex() < 0 && !ChoiceReach::saysAsRead(comboBoxAudioPlayer)) {
             emit signalsMessage(tr("Please select audio player!"), InfoFailure);
             return;
         }

@@ -12,6 +12,7 @@
 #include "testenv.h"
 #include "threadwidgets.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -291,7 +292,7 @@ private slots:
                                    + QByteArray(16, char(0xFF))});
     }
 
-    // A mode the radios cannot name (5) shows as "No Limit". Once a Save sent
+    // A mode the radios cannot name (5) is said as read, no radio ticked. Once a Save sent
     // "Subnet ID Range", "No Limit" saved in the same window goes as 0, as
     // from a fresh window over what the gateway then holds; an untouched
     // Save after sends that again. Each limit on its own, the other left.
@@ -329,7 +330,9 @@ private slots:
             Probe page;
             QSignalSpy spy(&page, &MyDialog::signalsMessage);
             QVERIFY(open(page, 0x80AF));
-            QVERIFY(limitOf(page).mode[0]->isChecked());
+            for (ThreadRadioButton *radio : limitOf(page).mode)
+                QVERIFY(!radio->isChecked());
+            QCOMPARE(limitOf(page).said->text(), QStringLiteral("5"));
             limitOf(page).mode[1]->click();
             QCOMPARE(limitOf(page).from->text(), QStringLiteral("1"));
             QCOMPARE(limitOf(page).to->text(), QStringLiteral("5"));
@@ -353,6 +356,59 @@ private slots:
         fresh.pushButtonSubnetIdLimit_clicked();
         QVERIFY(waitIdle(&fresh));
         QCOMPARE(BusRequests::sent(device, 0x2024, hex("99")), QList<QByteArray>{withMode(0)});
+    }
+
+    // A mode byte no radio names is said beside the radios, none ticked:
+    // the untouched Save and one after a Tab pass send it back with the
+    // data as read; "No Limit" clicked sends 0. Each limit on its own.
+    void limitModeAsRead_data()
+    {
+        QTest::addColumn<bool>("net");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("device record limit, 5") << false << 5;
+        QTest::newRow("net limit, 7") << true << 7;
+        QTest::newRow("device record limit, 255") << false << 255;
+    }
+
+    void limitModeAsRead()
+    {
+        QFETCH(bool, net);
+        QFETCH(int, mode);
+        const QByteArray none = hex("00") + QByteArray(16, char(0xFF));
+        const auto limitWith = [](int code) {
+            return QByteArray(1, char(code)) + hex("01 05 ff 09") + QByteArray(12, char(0xFF));
+        };
+        const QByteArray odd = limitWith(mode);
+        const QByteArray held = net ? none + odd : odd + none;
+        device->setResponder(0x2024, [held](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            if (content.startsWith(char(0x98)))
+                return hex("98 f8") + held;
+            return content.left(1) + char(0xF8);
+        });
+        Probe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 0x80AF));
+        Probe::Limit &limit = net ? page.netLimit : page.recordLimit;
+        for (ThreadRadioButton *radio : limit.mode)
+            QVERIFY(!radio->isChecked());
+        QCOMPARE(limit.said->text(), QString::number(mode));
+        QVERIFY(!limit.said->isHidden());
+        page.pushButtonSubnetIdLimit_clicked();
+        QVERIFY(waitIdle(&page));
+        limit.mode[0]->setFocus();
+        QTest::keyClick(limit.mode[0], Qt::Key_Tab);
+        QVERIFY(!limit.mode[0]->isChecked());
+        page.pushButtonSubnetIdLimit_clicked();
+        QVERIFY(waitIdle(&page));
+        limit.mode[0]->click();
+        QVERIFY(limit.said->isHidden());
+        page.pushButtonSubnetIdLimit_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), (QStringList{"Success!", "Success!", "Success!"}));
+        const QByteArray asRead = hex("99") + held;
+        const QByteArray picked = hex("99") + (net ? none + limitWith(0) : limitWith(0) + none);
+        QCOMPARE(BusRequests::sent(device, 0x2024, hex("99")), (QList<QByteArray>{asRead, asRead, picked}));
     }
 
     // The limits read again and failing, after a read that ticked "Subnet

@@ -1302,6 +1302,68 @@ private slots:
         QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "23:15", "Sun;", "On", "22"}));
     }
 
+    // A status byte no item names (2, 7) is said as read, no item current,
+    // and the list shows the code: an untouched Modify and one after a Tab
+    // pass send it back; "On" picked sends 01. The AC and heater pages alike.
+    void scheduleStatusAsRead_data()
+    {
+        QTest::addColumn<bool>("ac");
+        QTest::addColumn<int>("status");
+        QTest::newRow("fh 2") << false << 2;
+        QTest::newRow("fh 7") << false << 7;
+        QTest::newRow("ac 2") << true << 2;
+    }
+
+    void scheduleStatusAsRead()
+    {
+        QFETCH(bool, ac);
+        QFETCH(int, status);
+        const char readSub = ac ? 0x28 : 0x2A;
+        // One schedule, number 1, on Sunday at 01:00, the status read, 22.
+        device->setResponder(0x2024, byContent([readSub, status](const QByteArray &request) {
+            if (!request.startsWith(readSub))
+                return request.left(2) + char(0xF8);
+            return request.left(2) + hex("f8 00 08 00 01 01") + request.mid(1, 1) + hex("00 80 01 01 00 3c 01")
+                   + char(status) + hex("16");
+        }));
+        device->setReply(0xEFFD, QByteArray("Kez V2.40"));
+        std::unique_ptr<SchedulePage> made;
+        if (ac)
+            made = std::make_unique<ACScheduleTemplate0>();
+        else
+            made = std::make_unique<FHScheduleTemplate0>();
+        QSignalSpy said(made.get(), &MyDialog::signalsMessage);
+        made->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        made->show();
+        made->refresh();
+        QVERIFY(waitIdle(made.get()));
+        ThreadComboBox *combo = SchedulePanel::status(made.get());
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->placeholderText(), QString::number(status));
+        const QStringList row = rowTexts(SchedulePanel::list(made.get()), 0);
+        QVERIFY2(row.contains(QString::number(status)) && !row.contains(QStringLiteral("On")),
+                 qPrintable(row.join(QLatin1Char(' '))));
+        const QByteArray modify = ac ? hex("29") : hex("2b");
+        const auto record = [&modify](int code) {
+            return modify + hex("00 01 01 00 00 80 01 01 00 3c 01") + char(code) + hex("16");
+        };
+        device->clearRequests();
+        said.clear();
+        buttonNamed(made.get(), QStringLiteral("Modify"))->click();
+        QVERIFY(waitIdle(made.get()));
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Tab);
+        QCOMPARE(combo->currentIndex(), -1);
+        buttonNamed(made.get(), QStringLiteral("Modify"))->click();
+        QVERIFY(waitIdle(made.get()));
+        PageFixture::pick(combo, 1);
+        buttonNamed(made.get(), QStringLiteral("Modify"))->click();
+        QVERIFY(waitIdle(made.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+        QCOMPARE(sent(device, 0x2024), (QList<QByteArray>{record(status), record(status), record(1)}));
+        QVERIFY(rowTexts(SchedulePanel::list(made.get()), 0).contains(QStringLiteral("On")));
+    }
+
     // Before the list was read whole no schedule is written: Add would take
     // number 1 whatever the device holds. Every writing button is refused,
     // also after a good read that a later read (a refresh, another unit)

@@ -1136,23 +1136,29 @@ private slots:
         QTest::addColumn<QByteArray>("version");
         QTest::addColumn<int>("offered");
         QTest::addColumn<int>("shownKind");
+        QTest::addColumn<QString>("said");   // the kind said as read, no item current
         QTest::addColumn<bool>("pictures");
         QTest::addColumn<QByteArray>("saved");
         QTest::addColumn<int>("length");
-        // The panel reports a zone amplifier: a list without one shows a player,
-        // and the kind left untouched goes back as the panel's byte.
-        QTest::newRow("T0 1.90") << 0 << 9010 << QByteArray("Kez V1.90") << 2 << -1 << false << hex("05 14") << 13;
-        QTest::newRow("T0 2.00") << 0 << 9010 << QByteArray("Kez V2.00") << 2 << 0 << true << hex("05 14 03") << 14;
-        QTest::newRow("T0 3.10") << 0 << 9010 << QByteArray("Kez V3.10") << 3 << 0 << true << hex("05 14 03 02") << 15;
-        QTest::newRow("T0 3.31") << 0 << 9010 << QByteArray("Kez V3.31") << 4 << 3 << true << hex("05 14 03 02") << 15;
-        QTest::newRow("T1 32812 2.00") << 1 << 32812 << QByteArray("Kez V2.00") << 2 << 0 << true << hex("05 14 03")
-                                       << 14;
-        QTest::newRow("T1 32812 2.10") << 1 << 32812 << QByteArray("Kez V2.10") << 3 << 0 << true
+        // The panel reports a zone amplifier: a list without one says "3",
+        // no item current, and the kind left untouched goes back as the
+        // panel's byte.
+        QTest::newRow("T0 1.90") << 0 << 9010 << QByteArray("Kez V1.90") << 2 << -1 << "" << false << hex("05 14")
+                                 << 13;
+        QTest::newRow("T0 2.00") << 0 << 9010 << QByteArray("Kez V2.00") << 2 << -1 << "3" << true << hex("05 14 03")
+                                 << 14;
+        QTest::newRow("T0 3.10") << 0 << 9010 << QByteArray("Kez V3.10") << 3 << -1 << "3" << true
+                                 << hex("05 14 03 02") << 15;
+        QTest::newRow("T0 3.31") << 0 << 9010 << QByteArray("Kez V3.31") << 4 << 3 << "" << true << hex("05 14 03 02")
+                                 << 15;
+        QTest::newRow("T1 32812 2.00") << 1 << 32812 << QByteArray("Kez V2.00") << 2 << -1 << "3" << true
+                                       << hex("05 14 03") << 14;
+        QTest::newRow("T1 32812 2.10") << 1 << 32812 << QByteArray("Kez V2.10") << 3 << -1 << "3" << true
                                        << hex("05 14 03 02") << 15;
-        QTest::newRow("T1 32812 2.20") << 1 << 32812 << QByteArray("Kez V2.20") << 4 << 3 << true
+        QTest::newRow("T1 32812 2.20") << 1 << 32812 << QByteArray("Kez V2.20") << 4 << 3 << "" << true
                                        << hex("05 14 03 02") << 15;
-        QTest::newRow("T1 32918") << 1 << 32918 << QByteArray("Kez V1.00") << 3 << 0 << true << hex("05 14 03 02")
-                                  << 15;
+        QTest::newRow("T1 32918") << 1 << 32918 << QByteArray("Kez V1.00") << 3 << -1 << "3" << true
+                                  << hex("05 14 03 02") << 15;
     }
 
     void musicGates()
@@ -1162,6 +1168,7 @@ private slots:
         QFETCH(QByteArray, version);
         QFETCH(int, offered);
         QFETCH(int, shownKind);
+        QFETCH(QString, said);
         QFETCH(bool, pictures);
         QFETCH(QByteArray, saved);
         QFETCH(int, length);
@@ -1172,6 +1179,7 @@ private slots:
         for (int kind = 0; kind < offered; ++kind)
             QCOMPARE(MusicMembers::players(page.get())->itemText(kind), MusicPage::kindName(kind));
         QCOMPARE(MusicMembers::players(page.get())->currentIndex(), shownKind);
+        QCOMPARE(MusicMembers::players(page.get())->placeholderText(), said);
         QCOMPARE(!MusicMembers::keySetting(page.get())->isHidden(), pictures);
         QCOMPARE(sent(device, 0xA146).size(), pictures ? 1 : 0);
         QCOMPARE(page->pictures().size(), pictures ? 12 : 0);
@@ -1181,6 +1189,42 @@ private slots:
         QCOMPARE(sent(device, 0x1936), QList<QByteArray>{saved});
         QCOMPARE(lengthOfLast(device, 0x1936), length);
         QCOMPARE(rows(audio), QString());
+    }
+
+    // A kind byte no item names (7) is said as read, no item current: the
+    // untouched Save and one after a Tab pass send it back; a kind picked
+    // goes as picked.
+    void musicKindAsRead_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::newRow("T0") << 0 << 9010;
+        QTest::newRow("T1") << 1 << 32918;
+    }
+
+    void musicKindAsRead()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        useMusicPanel(type, "Kez V3.31", 7);
+        std::unique_ptr<MusicPage> page = musicPage(member);
+        openAndRead(*page, type);
+        ThreadComboBox *players = MusicMembers::players(page.get());
+        QCOMPARE(players->currentIndex(), -1);
+        QCOMPARE(players->placeholderText(), QStringLiteral("7"));
+        QCOMPARE(saveMusic(*page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 07 02")});
+        device->clearRequests();
+        players->setFocus();
+        QTest::keyClick(players, Qt::Key_Tab);
+        QCOMPARE(players->currentIndex(), -1);
+        QCOMPARE(saveMusic(*page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 07 02")});
+        device->clearRequests();
+        PageFixture::pick(players, 0);
+        QCOMPARE(players->currentText(), MusicPage::kindName(0));
+        QCOMPARE(saveMusic(*page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 00 02")});
     }
 
     // The remote's enable byte held as 5A shows ticked: untouched it goes

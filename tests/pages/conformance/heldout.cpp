@@ -130,11 +130,6 @@ const QHash<Key, Entry> &table()
         because(QStringLiteral("P3 set back"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
                 {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P3 set back after a save"), QStringLiteral("DeviceStatusTemplate0"),
-                QStringLiteral("a limit mode no radio names (the read's 0x5A) shows as \"No Limit\" and goes back as "
-                               "read while that radio is chosen; once a Save sent another mode, \"No Limit\" set "
-                               "back goes as 0, as it does over a read of what that Save left"),
-                {QStringLiteral("Gateway Record Devices Info Subnet ID Limit")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
                 {QStringLiteral("Schedule 1")});
