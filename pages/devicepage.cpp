@@ -761,6 +761,17 @@ bool DevicePage::readBlock(Block &block)
     return true;
 }
 
+void DevicePage::showHeld(Block &block, const QByteArray &record)
+{
+    {
+        const FieldEditor::ReadFill fill;
+        block.show(record, running.state());
+        block.hold(record);
+    }
+    Block *shown = &block;
+    whenShown([shown] { shown->untouch(shown->editSerials()); });
+}
+
 void DevicePage::whenShown(std::function<void()> take)
 {
     // The widgets' setters were posted to the GUI thread from this job in

@@ -242,6 +242,10 @@ protected:
     void forgetBlock(Block &block);
     // Reads or saves one block in the running job; false after a failure it reported.
     bool readBlock(Block &block);
+    // In the running job, after the page wrote this record itself (a
+    // correction after the read): the block holds it and its editors show it,
+    // as a read of the device would now.
+    void showHeld(Block &block, const QByteArray &record);
     bool saveBlock(Block &block);
     // Saves the blocks in this order in the running job; a failure ends it,
     // and after a Stop the write it cut and every one after it are named as

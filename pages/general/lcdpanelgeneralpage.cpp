@@ -304,8 +304,9 @@ bool GeneralTemplate9::writeBackCorrected()
         return true;
     if (!check(call(Ops::writeLuminance, correctedRecord), Ops::writeLuminance))
         return false;
-    // The panel now holds the corrected record: an untouched save sends it.
-    luminance->hold(correctedRecord);
+    // The panel now holds the corrected record: the page shows it, and an
+    // untouched save sends it.
+    showHeld(*luminance, correctedRecord);
     return true;
 }
 
