@@ -371,10 +371,11 @@ bool GeneralTemplate19::writeBackCorrectedDisplay()
         dimAfter.encode(record, dimTimes().first().wire);
     if (!check(call(writeDisplay, record), writeDisplay))
         return false;
-    // Held at the length the read had; the save pads it as ever.
+    // Held at the length the read had, and shown as a re-read would show it;
+    // the save pads it as ever.
     QByteArray held = display->record();
     held.replace(0, qMin(held.size(), record.size()), record.left(held.size()));
-    display->hold(held);
+    showHeld(*display, held);
     return true;
 }
 
