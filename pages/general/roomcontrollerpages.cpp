@@ -3,6 +3,7 @@
 #include "ledcolourblock.h"
 #include "panelblocks.h"
 #include "paneloperations.h"
+#include "choicereach.h"
 
 #include <QComboBox>
 
@@ -25,7 +26,9 @@ RoomControllerGeneralPage::RoomControllerGeneralPage(QWidget *parent, const char
     luminance = &addBlock(limitLuminance(6), RightColumn);
     coupleLimits(*luminance, 1, 0);
     luminance->guard([this] {
-        if (luminance->widgetAs<QComboBox>(2)->currentIndex() >= 0)
+        // A code said as read goes back as read: no pick is missing.
+        const QComboBox *dim = luminance->widgetAs<QComboBox>(2);
+        if (dim->currentIndex() >= 0 || ChoiceReach::saysAsRead(dim))
             return true;
         emit signalsMessage(tr("Please select dim led after time!"), InfoFailure);
         return false;

@@ -565,7 +565,18 @@ private slots:
                  (QStringList{"EFFD", "D914", "D916", "D90C", "2024:36", "D978", "D906:7", "D906:5"}));
         QCOMPARE(sent(device, 0xD906, hex("05")),
                  (QList<QByteArray>{hex("05 01"), hex("05 03"), hex("05 04"), hex("05 05"), hex("05 06"), hex("05 07")}));
-        QVERIFY(page.radioButtonAutoIRCode->isChecked());
+        // AC target 5, which no radio names: none ticked, the code said
+        // beside them (it goes back as read untouched).
+        QVERIFY(!page.radioButtonAutoIRCode->isChecked() && !page.radioButtonPatchA->isChecked()
+                && !page.radioButtonPatchB->isChecked());
+        const QStringList said = [&page] {
+            QStringList texts;
+            for (const QLabel *label : page.radioButtonAutoIRCode->parentWidget()->findChildren<QLabel *>())
+                if (!label->isHidden() && !label->text().isEmpty())
+                    texts << label->text();
+            return texts;
+        }();
+        QCOMPARE(said, QStringList{"5"});
         QCOMPARE(PageFixture::rows(page.irCodeTableWidget).value(1),
                  (QStringList{"TV", "k3", "Disable", "N/A"}));
         QVERIFY(messages(spy).isEmpty());
