@@ -220,10 +220,12 @@ QVector<Row> panelAndImageRows()
         // The jump page ('h': "Music") and its delay (30 s), the LCD limits,
         // the dim delay (60: "1 minute"; 0 shows the first, "30 seconds"),
         // the display-time tick, the lock delay, the button limits and the
-        // touch chip (2: "GT9137"); the IR method (1: "Auto IR Method").
+        // touch chip (2: "GT9137"); the IR method (1: "Auto IR Method"). The
+        // two low limits move to 32, under the 50 the page corrects a low
+        // limit above to.
         row.reads << read(0xE010, QByteArray(), 10, luminance, QStringLiteral("Failed To LED Luminance Setting (Time Out)!"), f8)
-                         .showing({choiceAt(0, 'h'), choiceAt(1, 30), numberAt(2), numberAt(3), choiceAt(4, 60),
-                                   choiceAt(5), choiceAt(6, 30), numberAt(7), numberAt(8), choiceAt(9, 2)})
+                         .showing({choiceAt(0, 'h'), choiceAt(1, 30), numberAt(2), FieldAt{3, 1, 0x20}, choiceAt(4, 60),
+                                   choiceAt(5), choiceAt(6, 30), numberAt(7), FieldAt{8, 1, 0x20}, choiceAt(9, 2)})
                   << read(0x2024, key(0x9E), 1, ir, QStringLiteral("Failed To Get IR Emitter Type!"))
                          .showing({choiceAt(0, 1)});
         // The save ticks "Use" where the theme in use was, and sends the main
