@@ -1,5 +1,7 @@
 #include "ledcolourblock.h"
 
+#include "spinreach.h"
+
 #include "colorbutton.h"
 #include "devicepage.h"
 #include "fieldeditor.h"
@@ -73,6 +75,7 @@ void ColourRows::rowEdited(int row)
         if (other == row)
             continue;
         for (int part = 0; part < 3; ++part) {
+            SpinReach::endRead(rows[other][part]);
             rows[other][part]->setText(rows.at(row).at(part)->text());
             UserMark::mark(rows[other][part]);
         }

@@ -378,4 +378,10 @@ bool showsRead(const QLineEdit *edit)
     return LineFill::of(edit) != nullptr;
 }
 
+void endRead(QLineEdit *edit)
+{
+    if (LineFill *fill = LineFill::of(edit))
+        fill->end(false);
+}
+
 } // namespace SpinReach

@@ -46,5 +46,8 @@ void showRead(QLineEdit *edit, const QString &text, std::function<void()> touche
 // GUI thread: whether edit shows a read's fill the user has not changed
 // since (its page's cap leaves the text alone meanwhile).
 bool showsRead(const QLineEdit *edit);
+// GUI thread: a page action of the user's fills edit (a copy from another
+// row): the read's fill is over, the page's cap acts on what lands.
+void endRead(QLineEdit *edit);
 
 } // namespace SpinReach

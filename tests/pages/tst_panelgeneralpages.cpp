@@ -686,12 +686,13 @@ private slots:
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("push-button 4") << "GeneralTemplate18" << 32929 << hex("04") << "On White/Off Orange" << hex("04");
-        QTest::newRow("push-button 2") << "GeneralTemplate18" << 32929 << hex("02") << "On White/Off Null" << hex("02");
+        // A code no radio names: none ticked, and it goes back as read.
+        QTest::newRow("push-button 2") << "GeneralTemplate18" << 32929 << hex("02") << "" << hex("02");
         QTest::newRow("AC panel 2") << "GeneralTemplate32" << 32788 << hex("02") << "On Orange/Off Null" << hex("02");
-        QTest::newRow("AC panel 7") << "GeneralTemplate32" << 32788 << hex("07") << "On White/Off Null" << hex("07");
+        QTest::newRow("AC panel 7") << "GeneralTemplate32" << 32788 << hex("07") << "" << hex("07");
         QTest::newRow("keypad 3") << "GeneralTemplate38" << 7040 << hex("03") << "On Orange/Off Blue" << hex("03");
         QTest::newRow("6-gang 2") << "GeneralTemplate67" << 32800 << hex("02") << "On Blue/Off White" << hex("02");
-        QTest::newRow("6-gang 9") << "GeneralTemplate67" << 32800 << hex("09") << "On White/Off Blue" << hex("09");
+        QTest::newRow("6-gang 9") << "GeneralTemplate67" << 32800 << hex("09") << "" << hex("09");
     }
 
     void showingMethods()
@@ -781,14 +782,15 @@ private slots:
     }
 
     // The push-button panel's backlight: 0x2024 68 05 with the seconds; a
-    // time the combo lacks shows "disable".
+    // time the combo lacks (120) is said as read, no item current.
     void backlight()
     {
         device->setResponder(0x2024, [](const QByteArray &request) {
             return uchar(request.at(26)) == 0x04 ? hex("6804f878") : hex("6805f8");
         });
         std::unique_ptr<GeneralPage> page = open(QStringLiteral("GeneralTemplate18"), 32966, "Kez V2.08");
-        QCOMPARE(combo(page.get(), "LED Luminance Setting", 0)->currentText(), QStringLiteral("disable"));
+        QCOMPARE(combo(page.get(), "LED Luminance Setting", 0)->currentIndex(), -1);
+        QCOMPARE(combo(page.get(), "LED Luminance Setting", 0)->placeholderText(), QStringLiteral("120"));
         PageFixture::pick(combo(page.get(), "LED Luminance Setting", 0), 3);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(save(page.get(), QStringLiteral("LED Luminance Setting")));

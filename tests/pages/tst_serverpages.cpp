@@ -1022,16 +1022,18 @@ private slots:
         QVERIFY(device->requests().isEmpty());
     }
 
-    // The OLED thermostat's screen direction: 1 is vertical, anything else
-    // horizontal; a Save sends [97 d] in a request of length 13.
+    // The OLED thermostat's screen direction: 0 is horizontal, 1 vertical;
+    // a code neither names is said as read, neither ticked; a Save sends
+    // [97 d] in a request of length 13.
     void screenDirection_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("vertical");
-        QTest::newRow("0") << hex("96f800") << false;
-        QTest::newRow("1") << hex("96f801") << true;
-        QTest::newRow("2") << hex("96f802") << false;
-        QTest::newRow("FF") << hex("96f8ff") << false;
+        QTest::addColumn<bool>("named");
+        QTest::newRow("0") << hex("96f800") << false << true;
+        QTest::newRow("1") << hex("96f801") << true << true;
+        QTest::newRow("2") << hex("96f802") << false << false;
+        QTest::newRow("FF") << hex("96f8ff") << false << false;
     }
 
     void screenDirection()
@@ -1044,8 +1046,9 @@ private slots:
         QList<QRadioButton *> radios = box->findChildren<QRadioButton *>();
         QCOMPARE(radios.size(), 2);
         QCOMPARE(radios.at(0)->text(), QStringLiteral("Horizantal"));
-        QCOMPARE(radios.at(1)->isChecked(), vertical);
-        QCOMPARE(radios.at(0)->isChecked(), !vertical);
+        QFETCH(bool, named);
+        QCOMPARE(radios.at(1)->isChecked(), named && vertical);
+        QCOMPARE(radios.at(0)->isChecked(), named && !vertical);
         PageFixture::clickBox(radios.at(vertical ? 0 : 1));
         device->clearRequests();
         button(shown.get(), "Screen Direction Setting")->click();
