@@ -69,7 +69,8 @@ void GeneralTemplate75::beforeRead()
 {
     const int room = isAudioPlayer() ? ProjectRows::audioRoom(audioByAddress, subnetId, deviceId, 0)
                                      : ProjectRows::universalSwitchRoom(hotelSwitchType, subnetId, deviceId);
-    RoomChoice::showRead(roomCombo, room);
+    const int index = roomCombo->findData(room);
+    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 void GeneralTemplate75::captureInputs(int job)

@@ -6,7 +6,6 @@
 #include "outputoperations.h"
 #include "projectids.h"
 #include "projectrows.h"
-#include "roomchoice.h"
 #include "threadwidgets.h"
 
 // ---- RoomLightPage
@@ -27,7 +26,7 @@ RoomLightPage::RoomLightPage(QWidget *parent, Light light, ManualProgramming man
 
 int RoomLightPage::chosenRoom() const
 {
-    return RoomChoice::chosen(roomCombo);
+    return roomCombo->currentIndex() < 0 ? -1 : roomCombo->currentData().toInt();
 }
 
 void RoomLightPage::beforeRead()
@@ -35,7 +34,8 @@ void RoomLightPage::beforeRead()
     ServerGeneralPage::beforeRead();
     const int room = light.colour ? ProjectRows::colourLightRoom(subnetId, deviceId)
                                   : ProjectRows::lightRoom(subnetId, deviceId, light.channel);
-    RoomChoice::showRead(roomCombo, room);
+    const int index = roomCombo->findData(room);
+    roomCombo->setCurrentIndex(index >= 0 ? index : 0);
 }
 
 void RoomLightPage::captureInputs(int job)

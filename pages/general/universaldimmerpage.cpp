@@ -8,7 +8,6 @@
 #include "panelblocks.h"
 #include "paneloperations.h"
 #include "projectrows.h"
-#include "roomchoice.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 
@@ -93,7 +92,7 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
 
 int GeneralTemplate24::chosenRoom() const
 {
-    return RoomChoice::chosen(roomCombo);
+    return roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
 }
 
 void GeneralTemplate24::pushButtonIRAndOthers_clicked()
@@ -119,7 +118,8 @@ void GeneralTemplate24::clearFields()
 
 void GeneralTemplate24::beforeRead()
 {
-    RoomChoice::showRead(roomCombo, ProjectRows::lightRoom(subnetId, deviceId, lightChannel));
+    const int index = roomCombo->findData(ProjectRows::lightRoom(subnetId, deviceId, lightChannel));
+    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 void GeneralTemplate24::captureInputs(int job)
