@@ -237,8 +237,8 @@ QVector<Row> panelGeneralRows2()
                           .showing({choiceAt(0, 30)}),
                  0x2024, key(0x68, 0x05));
         // The odd pattern: manual programming 0x5A (not 0: "Enable" off), the
-        // backlight time 0x5A (no code of its list: "disable").
-        row.shows << Shown{manual, QStringLiteral("tick 0")} << Shown{luminance, QStringLiteral("combo 0 disable")};
+        // backlight time 0x5A (no code of its list: said as read, 90).
+        row.shows << Shown{manual, QStringLiteral("tick 0")} << Shown{luminance, QStringLiteral("combo -1 said 90")};
         rows << row;
     }
     {
