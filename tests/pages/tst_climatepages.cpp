@@ -688,9 +688,9 @@ private slots:
         QTest::addColumn<QString>("fan1");   // the first fan's six numbers
         QTest::addColumn<QString>("save");   // the write, empty: refused
         // Fan 1 on three channels of 1/20, fan 2 in a mode the page does not
-        // know: untouched, that mode goes back as read.
+        // know, said as read: untouched, that mode goes back as read.
         const QString two = QStringLiteral("58 f8 02 01 01 14 05 01 02 03 03 01 15 06 07 08 09");
-        QTest::newRow("two fans") << two << QStringList() << QStringList{"3 Channels", "Disable"}
+        QTest::newRow("two fans") << two << QStringList() << QStringList{"3 Channels", "3"}
                                   << "1 20 5 1 2 3" << "59 02 01 01 14 05 01 02 03 03 01 15 06 07 08 09";
         // A failed read shows no mode: neither combo holds a choice.
         QTest::newRow("one fan") << "58 f8 01 01 01 14 05 01 02 03 03 01 15 06 07 08 09"
@@ -733,7 +733,7 @@ private slots:
         QGroupBox *group = PageFixture::group(&page, QStringLiteral("Ceiling Fan Setting"));
         const QList<QComboBox *> combos = group->findChildren<QComboBox *>();
         QCOMPARE(combos.size(), 2);
-        QCOMPARE((QStringList{combos.at(0)->currentText(), combos.at(1)->currentText()}), statuses);
+        QCOMPARE((QStringList{PageFixture::comboShows(combos.at(0)), PageFixture::comboShows(combos.at(1))}), statuses);
         const QList<QLineEdit *> edits = PageFixture::edits(&page, QStringLiteral("Ceiling Fan Setting"));
         QStringList first;
         for (int i = 0; i < 6; ++i)

@@ -2964,9 +2964,11 @@ private slots:
         QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("4901")});
         contact = QByteArray::fromHex("48F802");
         QVERIFY(read());
-        QVERIFY(radio(QStringLiteral("NO(Normal Open,Factory Default)"))->isChecked());
+        // A 2, which neither radio names, is said as read, neither ticked.
+        QVERIFY(!radio(QStringLiteral("NO(Normal Open,Factory Default)"))->isChecked());
+        QVERIFY(!radio(QStringLiteral("NC(Normal Close)"))->isChecked());
         QVERIFY(press(saveOf(page.get(), QStringLiteral("Relay On/Off Setting"))));
-        // The 2 shown as the default is untouched: it goes back as read.
+        // The 2 said is untouched: it goes back as read.
         QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("4902")});
     }
 

@@ -129,7 +129,8 @@ private slots:
         QTest::newRow("0") << hex("f800") << "ASCll Control And Feedback" << 0u;
         QTest::newRow("1") << hex("f801") << "Data Transmission" << 1u;
         QTest::newRow("2") << hex("f802") << "NUVO Music Control" << 2u;
-        QTest::newRow("3") << hex("f803") << "ASCll Control And Feedback" << 0u;
+        // A mode no item names is said as read.
+        QTest::newRow("3") << hex("f803") << "3" << 0u;
     }
 
     void modeIsReported()
@@ -143,7 +144,7 @@ private slots:
         QSignalSpy tabs(page.get(), &MyDialog::tabWidgetChanged);
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(combo(page->modeBlock(), 0)->currentText(), shown);
+        QCOMPARE(PageFixture::comboShows(combo(page->modeBlock(), 0)), shown);
         QCOMPARE(tabs.size(), 2);
         QCOMPARE(tabs.at(0).at(2).toInt(), 0);
         QCOMPARE(tabs.at(1).at(0).toString(), QStringLiteral("Kez V1.05"));
@@ -186,8 +187,9 @@ private slots:
         QTest::addColumn<QString>("framing");
         QTest::newRow("115200, 2 odd") << hex("f80806") << "115200" << "Stop Bit:2 Parity Bit:Odd";
         QTest::newRow("2400, 1 none") << hex("f80101") << "2400" << "Stop Bit:1 Parity Bit:None";
-        QTest::newRow("codes 0") << hex("f80000") << "2400" << "Stop Bit:1 Parity Bit:None";
-        QTest::newRow("codes too big") << hex("f80907") << "2400" << "Stop Bit:1 Parity Bit:None";
+        // Codes no item names are said as read.
+        QTest::newRow("codes 0") << hex("f80000") << "0" << "0";
+        QTest::newRow("codes too big") << hex("f80907") << "9" << "7";
     }
 
     void serialCodes()
@@ -197,8 +199,8 @@ private slots:
         QFETCH(QString, framing);
         device->setReply(0xDA5D, reply);
         auto page = readPage<GeneralTemplate53>(1201);
-        QCOMPARE(combo(page->rs485Block(), 0)->currentText(), baud);
-        QCOMPARE(combo(page->rs485Block(), 1)->currentText(), framing);
+        QCOMPARE(PageFixture::comboShows(combo(page->rs485Block(), 0)), baud);
+        QCOMPARE(PageFixture::comboShows(combo(page->rs485Block(), 1)), framing);
     }
 
     void serialSaveSendsChosenCodes()

@@ -394,8 +394,10 @@ private slots:
         QTest::newRow("Tab and cursor keys") << "pass" << "5A" << "Wednesday" << hex("00 CC 15 5a 08 03 10 03 24 20");
         QTest::newRow("the hour stepped up") << "hour" << "5A" << "Wednesday" << hex("00 CC 15 5a 09 03 10 03 24 20");
         QTest::newRow("the minute typed") << "minute" << "7" << "Wednesday" << hex("00 CC 15 07 08 03 10 03 24 20");
-        QTest::newRow("the minute stepped up") << "minute up" << "1" << "Wednesday"
-                                               << hex("00 CC 15 01 08 03 10 03 24 20");
+        // A minute that is no number lands on the box's first at the step
+        // that brings it back, and steps no further.
+        QTest::newRow("the minute stepped up") << "minute up" << "0" << "Wednesday"
+                                               << hex("00 CC 15 00 08 03 10 03 24 20");
         QTest::newRow("the second stepped down") << "second" << "5A" << "Wednesday"
                                                  << hex("00 CC 14 5a 08 03 10 03 24 20");
         // Monday 2024-03-11.

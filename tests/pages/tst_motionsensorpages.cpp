@@ -344,7 +344,8 @@ private slots:
         QTest::addColumn<QByteArray>("localControl");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("both on") << hex("01") << hex("ff01") << QStringList{"Enable", "Enable"};
-        QTest::newRow("2 is off") << hex("02") << hex("ff02") << QStringList{"Disable", "Disable"};
+        // 2 names neither: said as read.
+        QTest::newRow("2 is said") << hex("02") << hex("ff02") << QStringList{"2", "2"};
         QTest::newRow("both off") << hex("00") << hex("ff00") << QStringList{"Disable", "Disable"};
     }
 
@@ -363,7 +364,7 @@ private slots:
         const QString localTitle = QStringLiteral("Enable Setup Of Device Local Control");
         auto *retriggerCombo = group(page.get(), retriggerTitle)->findChild<QComboBox *>();
         auto *localCombo = group(page.get(), localTitle)->findChild<QComboBox *>();
-        QCOMPARE((QStringList{retriggerCombo->currentText(), localCombo->currentText()}), shown);
+        QCOMPARE((QStringList{PageFixture::comboShows(retriggerCombo), PageFixture::comboShows(localCombo)}), shown);
         // The local control goes out as [0xFF, state], length byte 13.
         PageFixture::pick(localCombo, 1);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
@@ -407,7 +408,7 @@ private slots:
         QTest::newRow("1") << hex("01") << "Movement" << hex("01");
         QTest::newRow("0") << hex("00") << "Always Trun Off" << hex("00");
         // Shown as off, the untouched 3 goes back as read.
-        QTest::newRow("3") << hex("03") << "Always Trun Off" << hex("03");
+        QTest::newRow("3") << hex("03") << "" << hex("03");
     }
 
     void blueLedAction()
@@ -663,8 +664,9 @@ private slots:
         QStringList kinds;
         for (QComboBox *combo : group(page.get(), QStringLiteral("Temperature Sensor Type Setting"))
                                     ->findChildren<QComboBox *>())
-            kinds << combo->currentText();
-        QCOMPARE(kinds, (QStringList{"PTC1000", "NTC3950", "NTC3950", "PTC1000"}));
+            kinds << PageFixture::comboShows(combo);
+        // The third kind, 2, names no type: said as read.
+        QCOMPARE(kinds, (QStringList{"PTC1000", "NTC3950", "2", "PTC1000"}));
     }
 
     // Job 4 saves the record, then the comments when they were read; fewer

@@ -441,7 +441,7 @@ private slots:
         QCOMPARE(asked(&device), QStringList({"EFFD", "D824", "D818", "D814"}));
         QCOMPARE(sent(&device, 0xD814), QList<QByteArray>{hex("00 00 02")});
         QCOMPARE(column(page.commands.table(), 0), QStringList{"3"});
-        QCOMPARE(PageFixture::edits(&page, QStringLiteral("Report Time Delay")).value(0)->text(), QStringLiteral("3600"));
+        QCOMPARE(PageFixture::edits(&page, QStringLiteral("Report Time Delay")).value(0)->text(), QStringLiteral("4000"));
         // 65535 s is 18:12:15, past the hours' 17: shown as read.
         QCOMPARE(QStringList({page.spinBoxHour->text(), page.spinBoxMinute->text(), page.spinBoxSecond->text()}),
                  QStringList({"18", "12", "15"}));
@@ -867,7 +867,8 @@ private slots:
         QCOMPARE(modeOn->currentText(), wide ? QStringLiteral("30") : QStringLiteral("0"));
         auto *function3 = page.acModeSwitch(3)->widgetAs<QComboBox>(0);
         QCOMPARE(function3->findText(QStringLiteral("Reverse Valve O/B")) >= 0, reverse);
-        QCOMPARE(function3->currentText(), reverse ? QStringLiteral("Reverse Valve O/B") : QStringLiteral("Disable"));
+        // Function 4 is the reverse valve; a firmware without it says the 4 as read.
+        QCOMPARE(PageFixture::comboShows(function3), reverse ? QStringLiteral("Reverse Valve O/B") : QStringLiteral("4"));
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(page.acModeSwitch(n)->widget(1)->isVisible(), !reverse);
         if (fan)
@@ -945,14 +946,15 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList());
         Block *unit = page.unitProtection();
-        // 700 is shown capped; values off the lists show the first item.
-        QCOMPARE(unit->widgetAs<QLineEdit>(0)->text(), QStringLiteral("600"));
-        QCOMPARE(unit->widgetAs<QComboBox>(2)->currentText(), QStringLiteral("5"));
-        QCOMPARE(unit->widgetAs<QComboBox>(3)->currentText(), QStringLiteral("5"));
-        const QStringList voltages{page.vavVoltage()->widgetAs<QComboBox>(0)->currentText(),
-                                   page.vavVoltage()->widgetAs<QComboBox>(1)->currentText(),
-                                   page.vavVoltage()->widgetAs<QComboBox>(2)->currentText()};
-        QCOMPARE(voltages, QStringList({"0", "5", "10"}));
+        // 700, past the edit's 600, and values off the lists are shown as read.
+        QCOMPARE(unit->widgetAs<QLineEdit>(0)->text(), QStringLiteral("700"));
+        QCOMPARE(PageFixture::comboShows(unit->widgetAs<QComboBox>(2)), QStringLiteral("3"));
+        QCOMPARE(PageFixture::comboShows(unit->widgetAs<QComboBox>(3)), QStringLiteral("901"));
+        const QStringList voltages{PageFixture::comboShows(page.vavVoltage()->widgetAs<QComboBox>(0)),
+                                   PageFixture::comboShows(page.vavVoltage()->widgetAs<QComboBox>(1)),
+                                   PageFixture::comboShows(page.vavVoltage()->widgetAs<QComboBox>(2))};
+        // A first voltage of 11, off its list, said as read.
+        QCOMPARE(voltages, QStringList({"11", "5", "10"}));
         // Each switch's own function value shows its function.
         QCOMPARE(page.acModeSwitch(2)->widgetAs<QComboBox>(0)->currentText(), QStringLiteral("Heat"));
         QCOMPARE(page.acModeSwitch(1)->widgetAs<QComboBox>(0)->currentText(), QStringLiteral("Cool"));

@@ -528,7 +528,8 @@ private slots:
         QTest::newRow("read 0, focus in and out") << read0 << false << QString() << false << "0" << read0;
         QTest::newRow("read 0, Enter") << read0 << false << QString() << true << "0" << read0;
         const QByteArray read250 = hex("00 01 44 4a 01 fa 01");
-        QTest::newRow("read 250, Enter") << read250 << false << QString() << true << "240" << read250;
+        // 250, past the flags' 240, is shown as read and goes so.
+        QTest::newRow("read 250, Enter") << read250 << false << QString() << true << "250" << read250;
         QTest::newRow("150 typed") << read0 << true << "150" << false << "200" << hex("00 01 44 4a 01 c8 01");
         QTest::newRow("150 typed, Enter") << read0 << true << "150" << true << "200" << hex("00 01 44 4a 01 c8 01");
         QTest::newRow("250 typed") << read210 << true << "250" << false << "240" << hex("00 01 44 4a 01 f0 01");

@@ -753,3 +753,8 @@ QStringList PageFixture::saveComment(MyDialog *page, const QString &text)
     waitIdle(page);
     return messages(said);
 }
+
+QString PageFixture::comboShows(const QComboBox *combo)
+{
+    return combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+}

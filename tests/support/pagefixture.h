@@ -157,6 +157,9 @@ bool closeBy(QWidget *dialog, const QString &road);
 // What the block's editors show of a record: each text, ticked box and
 // pick past the first item, as "field N: value"; empty when they show none.
 QStringList valuesShown(const Block &block);
+// What a combo shows: its item, or the code it says as read with no item
+// current (its placeholder).
+QString comboShows(const QComboBox *combo);
 
 // A person typing text over what a line edit shows (all of it selected).
 void typeInto(QLineEdit *edit, const QString &text);
