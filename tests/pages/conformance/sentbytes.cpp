@@ -397,18 +397,31 @@ int fieldWidth(const Edited &state, const QStringList &sent, const QStringList &
                 {choice->currentText()});
     if (QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol)
         return 4;
-    const auto floatCoded = [](const QStringList &records) {
-        return std::any_of(records.cbegin(), records.cend(), [](const QString &record) {
-            const QStringList x = record.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (int at = 0; at + 3 < x.size(); ++at) {
-                const QString word = x.mid(at, 4).join(QString());
-                if (QStringList{"3f800000", "40000000", "40400000", "40800000"}.contains(word, Qt::CaseInsensitive))
+    // Only where every byte the edit changed lies in one such float word.
+    const auto floatCoded = [](const QStringList &now, const QStringList &before) {
+        static const QStringList floats{"3f800000", "40000000", "40400000", "40800000"};
+        for (int r = 0; r < now.size() && r < before.size(); ++r) {
+            const QStringList x = now.at(r).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList y = before.at(r).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (x.size() != y.size())
+                continue;
+            int first = -1, last = -1;
+            for (int at = 0; at < x.size(); ++at) {
+                if (x.at(at).compare(y.at(at), Qt::CaseInsensitive) != 0) {
+                    first = first < 0 ? at : first;
+                    last = at;
+                }
+            }
+            if (first < 0 || last - first > 3)
+                continue;
+            for (int at = qMax(0, last - 3); at <= first && at + 3 < x.size(); ++at) {
+                if (floats.contains(x.mid(at, 4).join(QString()), Qt::CaseInsensitive))
                     return true;
             }
-            return false;
-        });
+        }
+        return false;
     };
-    return floatCoded(sent) ? 4 : 2;
+    return floatCoded(sent, read) ? 4 : 2;
 }
 
 QVector<PlacedField> placedFields(const Row &row)
