@@ -112,7 +112,10 @@ void MainPlatform::wrapPage(QWidget *page, const QString &title, int index)
             && page->metaObject()->indexOfSlot("slotsLeaveRadarConfig()") >= 0)
             connect(this, SIGNAL(signalsLeaveRadarConfig()), page, SLOT(slotsLeaveRadarConfig()));
         connect(dialog, &MyDialog::deviceChanged, this, &MainPlatform::deviceChanged);
-        dialog->setDeviceSwitchCheck([this](const QString &wanted) { return maySwitchTo(wanted); });
+        // A page can outlive the window it was shown in (taken out of its tab).
+        dialog->setDeviceSwitchCheck([window = QPointer<MainPlatform>(this)](const QString &wanted) {
+            return !window || window->maySwitchTo(wanted);
+        });
         connect(dialog, &MyDialog::tabWidgetChanged, this, &MainPlatform::tabWidgetChanged);
         dialog->setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     }

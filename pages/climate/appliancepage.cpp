@@ -253,10 +253,12 @@ void AppliancePage::applyRecord(const QByteArray &record)
         QString summary = spec.summary;
         for (int setting : spec.summarySettings) {
             const ApplianceSpec::Setting &shown = spec.settings.at(setting);
+            if (shown.kind != ApplianceSpec::Setting::Combo) {
+                summary = summary.arg(values.at(setting) ? tr("On") : tr("Off"));
+                continue;
+            }
             const auto *combo = static_cast<ThreadComboBox *>(settingWidgets.at(setting));
-            summary = summary.arg(shown.kind != ApplianceSpec::Setting::Combo ? (values.at(setting) ? tr("On") : tr("Off"))
-                                  : combo->currentIndex() < 0 ? QString::number(values.at(setting))
-                                                              : combo->currentText());
+            summary = summary.arg(combo->currentIndex() < 0 ? QString::number(values.at(setting)) : combo->currentText());
         }
         summaryText->QLabel::setText(summary);
     } else {
