@@ -101,7 +101,8 @@ bool InfoPage::saveEntry(const QString &table, const QString &idColumn, const Co
 }
 
 bool InfoPage::saveEntryRows(const QString &table, const QString &idColumn, const QVector<Columns> &rows,
-                             const Columns &defaults, const QStringList &matchedBy)
+                             const Columns &defaults, const QStringList &matchedBy,
+                             const QVector<QStringList> &touchedByRow)
 {
     const QString where = QStringLiteral(" where room_id = ? and %1 = ?").arg(idColumn);
     QVector<QSqlRecord> standing;
@@ -172,7 +173,8 @@ bool InfoPage::saveEntryRows(const QString &table, const QString &idColumn, cons
         ProjectThing thing = thingOf(stands);
         for (const auto &column : rows.at(i)) {
             if (column.first == QLatin1String("id") || column.first == QLatin1String("room_id")
-                || column.first == idColumn || !columnTouched(column.first))
+                || column.first == idColumn || !columnTouched(column.first)
+                || (i < touchedByRow.size() && !touchedByRow.at(i).contains(column.first)))
                 continue;
             row.owned(column.first, column.second);
             thing.changes(column.first);

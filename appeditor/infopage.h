@@ -63,9 +63,12 @@ protected:
     // order take the elements of rows in theirs (or, with matchedBy, the
     // standing row holding the same values in those columns, a remote's
     // button); rows no standing one takes are inserted, standing rows no
-    // element takes go.
+    // element takes go. With touchedByRow, an element written over a
+    // standing row takes only the columns its own editors were touched for
+    // (a form of many rows, one set of editors a row).
     bool saveEntryRows(const QString &table, const QString &idColumn, const QVector<Columns> &rows,
-                       const Columns &defaults = {}, const QStringList &matchedBy = {});
+                       const Columns &defaults = {}, const QStringList &matchedBy = {},
+                       const QVector<QStringList> &touchedByRow = {});
     void returnToHost();
 
 private:

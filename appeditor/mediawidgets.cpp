@@ -12,6 +12,7 @@
 #include "qtmaterialiconbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QCoreApplication>
@@ -205,6 +206,9 @@ MediaManualRemoteItem::MediaManualRemoteItem(const ManualRemoteButton &button, Q
     deviceEdit->setToolTip(tr("Device ID"));
     subnetEdit->setText(numberText(button.subnetId));
     deviceEdit->setText(numberText(button.deviceId));
+    // A Save over a standing row writes only what the user edited here.
+    UserMark::watch(subnetEdit);
+    UserMark::watch(deviceEdit);
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
     const int slotCount = favourite ? 5 : 1;
@@ -218,6 +222,8 @@ MediaManualRemoteItem::MediaManualRemoteItem(const ManualRemoteButton &button, Q
         onOff->setToolTip(tr("On/Off"));
         channelEdits << channel;
         onOffBoxes << onOff;
+        UserMark::watch(channel);
+        UserMark::watch(onOff);
         grid->addWidget(channel, i, 3);
         grid->addWidget(onOff, i, 4);
     }
@@ -227,6 +233,20 @@ MediaManualRemoteItem::MediaManualRemoteItem(const ManualRemoteButton &button, Q
     grid->addWidget(deviceEdit, 0, 2, span, 1, favourite ? Qt::AlignCenter : Qt::Alignment());
     grid->setRowStretch(span, 1);
     setFixedHeight(favourite ? 300 : 60);
+}
+
+QStringList MediaManualRemoteItem::touchedColumns(int slot) const
+{
+    QStringList columns;
+    if (UserMark::isMarkedFor(subnetEdit))
+        columns << QStringLiteral("subnet_id");
+    if (UserMark::isMarkedFor(deviceEdit))
+        columns << QStringLiteral("device_id");
+    if (slot < channelEdits.size() && UserMark::isMarkedFor(channelEdits.at(slot)))
+        columns << QStringLiteral("channel");
+    if (slot < onOffBoxes.size() && UserMark::isMarkedFor(onOffBoxes.at(slot)))
+        columns << QStringLiteral("status");
+    return columns;
 }
 
 ManualRemoteButton MediaManualRemoteItem::applyEdits()

@@ -116,6 +116,8 @@ public:
 
     // The record as edited: a target only when complete, channels only when set.
     ManualRemoteButton applyEdits();
+    // The columns of slot's row the user touched an editor of.
+    QStringList touchedColumns(int slot) const;
 
     QtMaterialLineEdit *subnetEdit;
     QtMaterialLineEdit *deviceEdit;

@@ -31,6 +31,7 @@ PageRoomManagerMediaManualRemote::PageRoomManagerMediaManualRemote(const QString
     auto *tileGrid = new QGridLayout(panel);
     tileGrid->setSpacing(20);
     connect(save, &QAbstractButton::clicked, this, &PageRoomManagerMediaManualRemote::pushButtonSave_clicked);
+    keepRowsOf(QStringLiteral("tbl_project_tv"), QStringLiteral("type"));
 }
 
 QList<MediaManualRemoteItem *> PageRoomManagerMediaManualRemote::tiles() const
@@ -86,6 +87,7 @@ bool PageRoomManagerMediaManualRemote::readEntry()
 void PageRoomManagerMediaManualRemote::pushButtonSave_clicked()
 {
     QVector<Columns> rows;
+    QVector<QStringList> touched;
     for (MediaManualRemoteItem *tile : tiles()) {
         const ManualRemoteButton s = tile->applyEdits();
         if (s.subnetId <= 0 || s.deviceId <= 0)
@@ -101,9 +103,10 @@ void PageRoomManagerMediaManualRemote::pushButtonSave_clicked()
                          {QStringLiteral("channel_type"), c},
                          {QStringLiteral("status"), s.status[c]},
                          {QStringLiteral("button_id"), s.buttonId}});
+            touched.append(tile->touchedColumns(c));
         }
     }
     // A button's slot is the row it writes over.
     saveEntryRows(QStringLiteral("tbl_project_tv"), QStringLiteral("type"), rows, {},
-                  {QStringLiteral("button_id"), QStringLiteral("channel_type")});
+                  {QStringLiteral("button_id"), QStringLiteral("channel_type")}, touched);
 }

@@ -626,41 +626,55 @@ private slots:
         QCOMPARE(tileText(tiles.at(0)), QStringLiteral("  :On"));
         QCOMPARE(tileText(tiles.at(1)), QStringLiteral("1 2 5:Off"));
         QCOMPARE(tileText(tiles.at(2)), QStringLiteral("1 2 6:On"));
-        // Complete buttons only, as they are edited; the stray icon name and the button beyond the remote go.
-        tiles.at(0)->subnetEdit->setText(QStringLiteral("1"));
-        tiles.at(0)->deviceEdit->setText(QStringLiteral("2"));
-        tiles.at(0)->channelEdits.at(0)->setText(QStringLiteral("3"));
-        tiles.at(2)->channelEdits.at(0)->clear();
-        tiles.at(3)->subnetEdit->setText(QStringLiteral("1"));
-        tiles.at(3)->deviceEdit->setText(QStringLiteral("-2"));
-        tiles.at(3)->channelEdits.at(0)->setText(QStringLiteral("4"));
+        // Complete buttons only, as they are edited; the button beyond the remote goes. A row the
+        // user left untouched keeps what it holds (the stray icon name), and what another page
+        // wrote since the form opened (button 1 renumbered to 1.20) stays.
+        QCOMPARE(sql(QStringLiteral("update tbl_project_tv set device_id=20 where button_id=1 and type=0 and room_id=3")),
+                 QString());
+        PageFixture::typeInto(tiles.at(0)->subnetEdit, QStringLiteral("1"));
+        PageFixture::typeInto(tiles.at(0)->deviceEdit, QStringLiteral("2"));
+        PageFixture::typeInto(tiles.at(0)->channelEdits.at(0), QStringLiteral("3"));
+        PageFixture::typeInto(tiles.at(2)->channelEdits.at(0), QString());
+        PageFixture::typeInto(tiles.at(3)->subnetEdit, QStringLiteral("1"));
+        // no device: no row
+        PageFixture::typeInto(tiles.at(3)->channelEdits.at(0), QStringLiteral("4"));
         opened.clear();
         page->pushButtonSave_clicked();
         QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
         const QString rows = QStringLiteral("select button_id,type,subnet_id,device_id,channel,channel_type,status,fav_icon_name,room_id "
                                             "from tbl_project_tv order by room_id,type,button_id,channel_type");
-        QCOMPARE(sql(rows), QStringLiteral("0|0|1|2|3|0|255||3\n1|0|1|2|5|0|0||3\n4|2|1|30|11|0|255|fav_a|3\n"
+        QCOMPARE(sql(rows), QStringLiteral("0|0|1|2|3|0|255||3\n1|0|1|20|5|0|0|stray icon|3\n4|2|1|30|11|0|255|fav_a|3\n"
                                            "4|2|1|30|14|3|0|fav_b|3\n1|0|9|9|9|0|255||4"));
 
-        // Favourites: five slots, the target shared, the icon of the last slot found for every slot.
+        // Favourites: five slots, the target shared, the icon of the last slot found for a new slot;
+        // the slots standing keep theirs.
         page = open<PageRoomManagerMediaManualRemote>(window, "Manual Remote", QStringLiteral("2"), QStringLiteral("3"));
         tiles = page->tiles();
         QCOMPARE(tiles.size(), 10);
         QCOMPARE(tileText(tiles.at(4)), QStringLiteral("1 30 11:On :On :On 14:Off :On"));
-        tiles.at(4)->channelEdits.at(1)->setText(QStringLiteral("12"));
-        tiles.at(4)->onOffBoxes.at(1)->setCurrentIndex(0);
-        tiles.at(5)->channelEdits.at(0)->setText(QStringLiteral("20")); // no target: no row
+        PageFixture::typeInto(tiles.at(4)->channelEdits.at(1), QStringLiteral("12"));
+        PageFixture::pick(tiles.at(4)->onOffBoxes.at(1), 0);
+        PageFixture::typeInto(tiles.at(5)->channelEdits.at(0), QStringLiteral("20")); // no target: no row
         page->pushButtonSave_clicked();
-        QCOMPARE(sql(rows), QStringLiteral("0|0|1|2|3|0|255||3\n1|0|1|2|5|0|0||3\n4|2|1|30|11|0|255|fav_b|3\n"
+        QCOMPARE(sql(rows), QStringLiteral("0|0|1|2|3|0|255||3\n1|0|1|20|5|0|0|stray icon|3\n4|2|1|30|11|0|255|fav_a|3\n"
                                            "4|2|1|30|12|1|0|fav_b|3\n4|2|1|30|14|3|0|fav_b|3\n1|0|9|9|9|0|255||4"));
+
+        // A slot's status picked goes; the rest of its row stays as it stands.
+        page = open<PageRoomManagerMediaManualRemote>(window, "Manual Remote", QStringLiteral("2"), QStringLiteral("3"));
+        tiles = page->tiles();
+        QCOMPARE(sql(QStringLiteral("update tbl_project_tv set channel=15 where type=2 and channel_type=3")), QString());
+        PageFixture::pick(tiles.at(4)->onOffBoxes.at(3), 1);
+        page->pushButtonSave_clicked();
+        QCOMPARE(sql(QStringLiteral("select channel,status from tbl_project_tv where type=2 and channel_type=3")),
+                 QStringLiteral("15|255"));
 
         // A kind beyond the six shows a TV's buttons and keeps its own number.
         page = open<PageRoomManagerMediaManualRemote>(window, "Manual Remote", QStringLiteral("7"), QStringLiteral("3"));
         tiles = page->tiles();
         QCOMPARE(tiles.size(), 21);
-        tiles.at(20)->subnetEdit->setText(QStringLiteral("1"));
-        tiles.at(20)->deviceEdit->setText(QStringLiteral("2"));
-        tiles.at(20)->channelEdits.at(0)->setText(QStringLiteral("300"));
+        PageFixture::typeInto(tiles.at(20)->subnetEdit, QStringLiteral("1"));
+        PageFixture::typeInto(tiles.at(20)->deviceEdit, QStringLiteral("2"));
+        PageFixture::typeInto(tiles.at(20)->channelEdits.at(0), QStringLiteral("300"));
         QCOMPARE(tiles.at(20)->channelEdits.at(0)->text(), QStringLiteral("255"));
         page->pushButtonSave_clicked();
         QCOMPARE(sql(QStringLiteral("select button_id,type,channel,status from tbl_project_tv where type=7")),
@@ -671,9 +685,9 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("create trigger notv before insert on tbl_project_tv "
                                                     "begin select raise(abort,'no'); end")));
         tiles = page->tiles();
-        tiles.at(5)->subnetEdit->setText(QStringLiteral("1"));
-        tiles.at(5)->deviceEdit->setText(QStringLiteral("2"));
-        tiles.at(5)->channelEdits.at(0)->setText(QStringLiteral("8"));
+        PageFixture::typeInto(tiles.at(5)->subnetEdit, QStringLiteral("1"));
+        PageFixture::typeInto(tiles.at(5)->deviceEdit, QStringLiteral("2"));
+        PageFixture::typeInto(tiles.at(5)->channelEdits.at(0), QStringLiteral("8"));
         QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         opened.clear();
         page->pushButtonSave_clicked();
