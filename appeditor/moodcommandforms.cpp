@@ -472,6 +472,16 @@ QString shownHint(const MoodParamForm &form, const MoodCommandRow &row)
     return form.hint;
 }
 
+int entryOf(const MoodParamForm &form, const MoodCommandRow &row)
+{
+    const int stored = rowByte(row, form.byte);
+    if (form.kind == MoodParamForm::List)
+        return form.values.indexOf(stored);
+    if (form.kind == MoodParamForm::TwoChoice)
+        return stored == 0 || stored == 1 ? stored : -1;
+    return -1;
+}
+
 int choiceOf(const MoodParamForm &form, const QString &text)
 {
     if (form.kind == MoodParamForm::List) {

@@ -63,6 +63,9 @@ QString shownValue(const MoodParamForm &form, const MoodCommandRow &row);
 QString intensityHint(int value);
 // The hint a form shows for the stored bytes (a slider carries its level).
 QString shownHint(const MoodParamForm &form, const MoodCommandRow &row);
+// The entry of a list or two-choice form that names the stored byte; -1
+// when none names it (a byte past the list).
+int entryOf(const MoodParamForm &form, const MoodCommandRow &row);
 // The choice a list or two-choice form makes with text current; 0 otherwise.
 int choiceOf(const MoodParamForm &form, const QString &text);
 // Writes the form's bytes from what it shows; false when an operation list's

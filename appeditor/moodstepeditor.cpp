@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "busnetwork.h"
+#include "choicereach.h"
 #include "cppsqlite3db.h"
 #include "editorwidgets.h"
 #include "formpieces.h"
@@ -142,6 +143,7 @@ void MoodStepEditor::resetForm(int commandId)
 {
     const bool wasFilling = filling;
     filling = true;
+    stored = false;
     commandIdLabel->setText(QString::number(commandId));
     subnetEdit->clear();
     deviceEdit->clear();
@@ -166,6 +168,7 @@ void MoodStepEditor::showCommand()
 {
     const bool wasFilling = filling;
     filling = true;
+    stored = true;
     commandIdLabel->setText(QString::number(command.commandId));
     subnetEdit->setText(QString::number(command.subnetId));
     deviceEdit->setText(QString::number(command.deviceId));
@@ -217,6 +220,21 @@ QString MoodStepEditor::shownText(int k) const
     return QString();
 }
 
+bool MoodStepEditor::saysAsRead(int k) const
+{
+    const MoodParamForm::Kind kind = laidOut[k].kind;
+    // An entry current is a pick, also while the pick's signals still run.
+    return (kind == MoodParamForm::List || kind == MoodParamForm::TwoChoice) && rows[k].list->currentIndex() < 0
+        && ChoiceReach::saysAsRead(rows[k].list) && laidOut[k].byte >= 0 && laidOut[k].byte < 4;
+}
+
+// The text the forms after row k are laid out by: a byte said as read lays
+// them out as the stored command does.
+QString MoodStepEditor::laidOutText(int k) const
+{
+    return saysAsRead(k) ? MoodCommandForms::shownValue(laidOut[k], command) : shownText(k);
+}
+
 void MoodStepEditor::showParameter(int k)
 {
     const bool wasFilling = filling;
@@ -230,6 +248,7 @@ void MoodStepEditor::showParameter(int k)
     {
         const QSignalBlocker blocker(row.list);
         row.list->clear();
+        ChoiceReach::showRead(row.list, -1, QString());
     }
     row.list->hide();
     if (row.slider) {
@@ -252,7 +271,7 @@ void MoodStepEditor::showParameter(int k)
     } else {
         QVector<int> choices;
         for (int j = 0; j < k; ++j)
-            choices.append(MoodCommandForms::choiceOf(laidOut[j], shownText(j)));
+            choices.append(MoodCommandForms::choiceOf(laidOut[j], laidOutText(j)));
         form = MoodCommandForms::formsFor(typeIndex, choices)[k];
     }
     laidOut[k] = form;
@@ -270,7 +289,13 @@ void MoodStepEditor::showParameter(int k)
     case MoodParamForm::TwoChoice: {
         const QSignalBlocker blocker(row.list);
         row.list->addItems(form.items);
-        row.list->setCurrentIndex(qMax(0, form.items.indexOf(shown)));
+        // A stored byte no entry names is said as read and stays until an
+        // entry is picked; a new command starts at the first entry.
+        const int entry = MoodCommandForms::entryOf(form, command);
+        if (stored && form.byte >= 0 && form.byte < 4)
+            ChoiceReach::showRead(row.list, entry, QString::number(command.prm[form.byte]));
+        else
+            row.list->setCurrentIndex(qMax(0, entry));
         row.list->show();
         break;
     }
@@ -307,8 +332,12 @@ void MoodStepEditor::readCommandFromForm()
     if (typeIndex != MoodCommandForms::UnknownType) {
         QStringList shown;
         for (int k = 0; k < 4; ++k)
-            shown.append(shownText(k));
+            shown.append(laidOutText(k));
         row = MoodCommandForms::encode(typeIndex, shown);
+        for (int k = 0; k < 4; ++k) {
+            if (saysAsRead(k))
+                row.prm[laidOut[k].byte] = command.prm[laidOut[k].byte];
+        }
     }
     row.commandId = commandIdLabel->text().toInt();
     row.subnetId = quint8(subnetEdit->text().toInt() & 0xFF);

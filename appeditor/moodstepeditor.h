@@ -77,6 +77,8 @@ private:
     void resetForm(int commandId);
     int shownTypeIndex() const;
     QString shownText(int row) const;
+    bool saysAsRead(int row) const;
+    QString laidOutText(int row) const;
     void markEdited();
 
     MoodStepEditorKind kind;
@@ -88,6 +90,8 @@ private:
     QVector<MoodParamForm> laidOut{4};
     // Set once the installer changes the shown command.
     bool edited = false;
+    // The shown command was stored (not a new one the form starts).
+    bool stored = false;
     // The Type list's entry of a stored type it does not offer, or -1.
     int unknownEntry = -1;
 };

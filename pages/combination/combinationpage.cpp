@@ -12,6 +12,7 @@
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
 #include "selectdevices.h"
+#include "spinreach.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "userprompt.h"
@@ -732,8 +733,12 @@ bool CombinationPage::readSensorSource()
     for (int g = 0; g < fcuRows.size(); ++g) {
         const FcuRow &row = fcuRows.at(g);
         row.box->setChecked(sensorEnabled(g).decode(sensorBlock).toBool());
-        for (int i = 0; i < 3; ++i)
-            row.edits[i]->setText(QString::number(sensorAddress(g, i).decode(sensorBlock).toInt()));
+        // A read's fill is the read's: the byte cap meets the user's edit.
+        for (int i = 0; i < 3; ++i) {
+            ThreadLineEdit *edit = row.edits[i];
+            SpinReach::showRead(edit, QString::number(sensorAddress(g, i).decode(sensorBlock).toInt()),
+                                [edit] { ByteEdits::capTyped(edit, edit->text()); });
+        }
     }
     holdShown(SensorKind);
     return true;

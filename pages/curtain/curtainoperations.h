@@ -27,13 +27,14 @@ constexpr int commentBytes = 20;
 // the slot number. The two channel bytes follow the type code: codes 1 to 3
 // put the channel first, codes 4 and 5 the close channel first.
 namespace Setting {
-inline const Field valid = Field::flag(0);
+// Valid and reversely are 0 or 1: a page says another byte as read.
+inline const Field valid = Field::u8(0);
 inline const Field typeCode = Field::u8(1);
 inline const Field subnet = Field::u8(2);
 inline const Field device = Field::u8(3);
 inline const Field firstChannel = Field::u8(4);
 inline const Field secondChannel = Field::u8(5);
-inline const Field reversely = Field::flag(6);
+inline const Field reversely = Field::u8(6);
 inline const Field stop = Field::u8(7);
 } // namespace Setting
 

@@ -100,6 +100,8 @@ CurtainTemplate0::CurtainTemplate0(QWidget *parent)
     sendType->setExclusive(true);
     sendType->addButton(actually, 0);
     sendType->addButton(reversely, 1);
+    sendSaid = new QLabel(group);
+    sendSaid->hide();
     for (int e = 0; e < Editors; ++e) {
         if (e != SendEditor && e != CommentEditor)
             UserMark::watch(editorOf(Editor(e)));
@@ -133,6 +135,7 @@ CurtainTemplate0::CurtainTemplate0(QWidget *parent)
     auto *sendRow = new QHBoxLayout;
     sendRow->addWidget(actually);
     sendRow->addWidget(reversely);
+    sendRow->addWidget(sendSaid);
     grid->addLayout(sendRow, 9, 1);
     grid->setRowStretch(10, 1);
     left->addWidget(group, 1, 0);
@@ -199,13 +202,10 @@ void CurtainTemplate0::clearCurtainFields()
     comment->QLineEdit::clear();
     for (const std::unique_ptr<FieldEditor> &number : numbers)
         number->clear();
-    status->QComboBox::setCurrentIndex(-1);
-    // Nor a type or a sending picked for a slot nobody read.
+    // Nor a status, a type or a sending picked for a slot nobody read.
+    ChoiceReach::showRead(status, -1, QString());
     ChoiceReach::showRead(types, -1, QString());
-    sendType->setExclusive(false);
-    actually->QRadioButton::setChecked(false);
-    reversely->QRadioButton::setChecked(false);
-    sendType->setExclusive(true);
+    ChoiceReach::showRead(sendType, -1, QString(), sendSaid);
     readSlot = -1;
     commentHeld.clear();
 }
@@ -330,7 +330,8 @@ void CurtainTemplate0::pushButtonCurtain_clicked()
         return;
     const auto refuse = [this](const QString &text) { emit signalsMessage(text, InfoFailure); };
     const int position = types->currentIndex();
-    if (status->currentIndex() < 0)
+    // A status said as read goes as read.
+    if (status->currentIndex() < 0 && !ChoiceReach::saysAsRead(status))
         return refuse(tr("Please select curtain status!"));
     if (subnet->text().isEmpty() || device->text().isEmpty())
         return refuse(tr("Please input subnet id and device id!"));
@@ -395,7 +396,10 @@ bool CurtainTemplate0::readCurtain()
         return false;
     const QByteArray record = setting.content().left(length);
     const int code = Setting::typeCode.decode(record).toInt();
-    status->setCurrentIndex(Setting::valid.decode(record).toBool() ? 1 : 0);
+    // Status and send type are 0 or 1; another byte is said as read.
+    const auto named = [](int byte) { return byte == 0 || byte == 1 ? byte : -1; };
+    const int valid = Setting::valid.decode(record).toInt();
+    ChoiceReach::showRead(status, named(valid), QString::number(valid));
     // The serial motor is listed exactly where the setting has a stop channel.
     ChoiceReach::showRead(types, positionOfCode(code, withStop), QString::number(code));
     numbers[SubnetNumber]->show(Setting::subnet.decode(record).toInt());
@@ -405,10 +409,8 @@ bool CurtainTemplate0::readCurtain()
     const int second = Setting::secondChannel.decode(record).toInt();
     numbers[CloseNumber]->show(closeFirst ? first : second);
     numbers[ChannelNumber]->show(closeFirst ? second : first);
-    if (Setting::reversely.decode(record).toBool())
-        reversely->setChecked(true);
-    else
-        actually->setChecked(true);
+    const int sending = Setting::reversely.decode(record).toInt();
+    ChoiceReach::showRead(sendType, named(sending), QString::number(sending), sendSaid);
     if (withStop)
         numbers[StopNumber]->show(Setting::stop.decode(record).toInt());
 
@@ -447,7 +449,7 @@ void CurtainTemplate0::saveCurtain()
         if (edited)
             field.encode(setting, value);
     };
-    put(Setting::valid, touched(StatusEditor), v.status == 1);
+    put(Setting::valid, touched(StatusEditor), v.status == 1 ? 1 : 0);
     put(Setting::typeCode, touched(TypeEditor), v.type + 1);
     put(Setting::subnet, touched(SubnetEditor), v.subnet);
     put(Setting::device, touched(DeviceEditor), v.device);
@@ -456,7 +458,7 @@ void CurtainTemplate0::saveCurtain()
     const bool channels = touched(TypeEditor) || touched(ChannelEditor) || touched(CloseEditor);
     put(Setting::firstChannel, channels, closeFirst ? v.close : v.channel);
     put(Setting::secondChannel, channels, closeFirst ? v.channel : v.close);
-    put(Setting::reversely, touched(SendEditor), v.reversely);
+    put(Setting::reversely, touched(SendEditor), v.reversely ? 1 : 0);
     if (hasStopChannel(target().state()))
         put(Setting::stop, touched(StopEditor), v.stop);
     if (!check(call(Ops::writeSetting, char(v.slot) + setting), Ops::writeSetting)) {

@@ -11,6 +11,7 @@
 
 class FieldEditor;
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -49,6 +50,8 @@ public:
     // Widgets, for tests.
     ThreadComboBox *slotList() const { return slotBox; }
     ThreadComboBox *statusList() const { return status; }
+    // A send type no radio names, said beside the radios (hidden otherwise).
+    QLabel *sendTypeSaid() const { return sendSaid; }
     ThreadComboBox *typeList() const { return types; }
     ThreadLineEdit *commentField() const { return comment; }
     ThreadLineEdit *subnetField() const { return subnet; }
@@ -122,6 +125,8 @@ private:
     ThreadRadioButton *actually;
     ThreadRadioButton *reversely;
     QButtonGroup *sendType;
+    // A send type no radio names, said beside them.
+    QLabel *sendSaid = nullptr;
     QPushButton *save;
     QToolButton *search;
     // The slot the fields were read for (GUI thread); -1 while they hold none.

@@ -446,6 +446,62 @@ private slots:
         QCOMPARE(sql(QString::fromLatin1(commandRows).arg(7)), stored);
     }
 
+    // A stored choice no entry names (a curtain's action 99, a UPB scene's
+    // kind 7) is said as read, no entry current, and is stored as read on an
+    // untouched Save, after a Tab pass and after another field's edit; an
+    // entry picked stores its value. Steps: "tab", "prm1 N", "subnet N"
+    // (typed), "pick TEXT".
+    void stepEditorSaysAStoredChoiceNoEntryNames_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("saved");
+        const QString curtain = QStringLiteral("1,1,20,92,3,99,0,0");
+        const QString scene = QStringLiteral("1,1,20,113,9,7,80,15");
+        using L = QStringList;
+        QTest::newRow("curtain untouched") << curtain << L{} << "99" << "1|1|20|92|3|99|0|0";
+        QTest::newRow("curtain Tab passed") << curtain << L{"tab"} << "99" << "1|1|20|92|3|99|0|0";
+        QTest::newRow("curtain number typed") << curtain << L{"prm1 4"} << "99" << "1|1|20|92|4|99|0|0";
+        QTest::newRow("curtain subnet typed") << curtain << L{"subnet 2"} << "99" << "1|2|20|92|3|99|0|0";
+        QTest::newRow("curtain Off picked") << curtain << L{"pick Off"} << "Off" << "1|1|20|92|3|2|0|0";
+        QTest::newRow("scene number typed") << scene << L{"prm1 10"} << "7" << "1|1|20|113|10|7|80|15";
+        QTest::newRow("scene Scene picked") << scene << L{"prm1 10", "pick Scene"} << "Scene"
+                                            << "1|1|20|113|10|0|80|15";
+    }
+
+    void stepEditorSaysAStoredChoiceNoEntryNames()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, steps);
+        insertCommands(7, {stored});
+        PageRoomManagerMoodsDiyCommand page(QStringLiteral("RoomManager Diy Command"), QStringLiteral("Diy Command"));
+        page.show();
+        emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("7"));
+        QtMaterialComboBox *choice = page.rows[1].list;
+        QVERIFY(choice->isVisibleTo(&page));
+        QCOMPARE(choice->currentIndex(), -1);
+        const auto shown = [choice] {
+            return choice->currentIndex() < 0 ? choice->placeholderText() : choice->currentText();
+        };
+        for (const QString &step : steps) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
+            if (step == QLatin1String("tab")) {
+                choice->setFocus();
+                QTest::keyClick(choice, Qt::Key_Tab);
+            } else if (step.startsWith(QLatin1String("prm1"))) {
+                page.rows[0].number->setText(argument);
+            } else if (step.startsWith(QLatin1String("subnet"))) {
+                page.subnetEdit->setText(argument);
+            } else {
+                choice->setCurrentText(argument);
+            }
+        }
+        QTEST(shown(), "shown");
+        page.pushButtonSave_clicked();
+        QTEST(sql(QString::fromLatin1(commandRows).arg(7)), "saved");
+    }
+
     void stepEditorTurnsAStoredTypeIntoAnother()
     {
         insertCommands(0, {"1,1,20,85,12,1,0,0"});

@@ -33,6 +33,18 @@ QString shownBy(const QComboBox *combo)
     return combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
 }
 
+// What the send type shows: the radio ticked ("Actually", "Reversely"), or
+// the code said beside them, none ticked.
+QString sendShown(const CurtainTemplate0 &page)
+{
+    for (QRadioButton *button : page.findChildren<QRadioButton *>()) {
+        if (button->isChecked() && button->text().startsWith(QLatin1String("Send ")))
+            return button->text().mid(5);
+    }
+    const QLabel *said = page.sendTypeSaid();
+    return said && said->isVisibleTo(&page) ? said->text() : QString();
+}
+
 using PageFixture::messages;
 using PageFixture::waitIdle;
 
@@ -173,10 +185,10 @@ private slots:
             << 9010 << "Kez V3.02" << hex("f801050102070800") << 4
             << "Valid|5|1|2|8|7||Actually|Channel:" << "0f 00 01 05 01 02 07 08 00";
         QTest::newRow("code 6, status 2 and send type 2") << 32918 << "Kez V1.00" << hex("f80206010203040205")
-                                                          << 5 << "Valid|6|1|2|3|4|5|Reversely|Channel:"
+                                                          << 5 << "2|6|1|2|3|4|5|2|Channel:"
                                                           << "0f 00 02 06 01 02 03 04 02 05";
         QTest::newRow("code 0 is said as read") << 32918 << "Kez V1.00" << hex("f8ff00010203040005") << 5
-                                                << "Valid|0|1|2|3|4|5|Actually|Channel:"
+                                                << "255|0|1|2|3|4|5|Actually|Channel:"
                                                 << "0f 00 ff 00 01 02 03 04 00 05";
         QTest::newRow("relays/shutters: close first on the wire")
             << 33092 << "Kez V1.00" << hex("f800040a0b0c0d0000") << 5
@@ -195,15 +207,14 @@ private slots:
         QVERIFY(page);
         QCOMPARE(multiplexed(), QStringList({QStringLiteral("0e 00"), QStringLiteral("10 00")}));
         QTEST(page->typeList()->count(), "typeCount");
-        const QStringList shown{page->statusList()->currentText(),
+        const QStringList shown{shownBy(page->statusList()),
                                 shownBy(page->typeList()),
                                 page->subnetField()->text(),
                                 page->deviceField()->text(),
                                 page->channelField()->text(),
                                 page->closeField()->text(),
                                 page->stopField()->text(),
-                                page->reverselyButton()->isChecked() ? QStringLiteral("Reversely")
-                                                                     : QStringLiteral("Actually"),
+                                sendShown(*page),
                                 page->channelLabel()->text()};
         QTEST(shown.join(QLatin1Char('|')), "shown");
         QCOMPARE(page->commentField()->text(), QString::fromUtf8("Sal\xc3\xb3n"));
@@ -506,27 +517,39 @@ private slots:
         QTEST(multiplexed().value(0), "sent");
     }
 
-    // A value untouched goes back as the device holds it; one the user
-    // touched, also back to what it showed, as what its editor holds: a
-    // status byte 05 shows as valid, a send type 05 as reversely.
-    void heldOrTouched_data()
+    // A status or send type byte other than 0 and 1 (05) is said as read,
+    // no item current and no radio ticked, and goes as read on an untouched
+    // Save, after a Tab pass and after another field's edit; picked or
+    // clicked, it goes as what its editor holds. Steps: "tab", "subnet N"
+    // (typed), "status I" (picked), "send Actually|Reversely" (Space). Both
+    // Saves send the same: what the first sent is held.
+    void statusAndSendTypeNoItemNames_data()
     {
-        QTest::addColumn<int>("gesture");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("untouched") << 0 << "0f 00 05 03 01 02 05 06 05 07";
-        QTest::newRow("status picked away and back") << 1 << "0f 00 01 03 01 02 05 06 05 07";
-        QTest::newRow("send type clicked away and back") << 2 << "0f 00 05 03 01 02 05 06 01 07";
+        QTest::newRow("untouched") << QStringList{} << "5|5" << "0f 00 05 03 01 02 05 06 05 07";
+        QTest::newRow("Tab passed") << QStringList{"tab"} << "5|5" << "0f 00 05 03 01 02 05 06 05 07";
+        QTest::newRow("subnet typed") << QStringList{"subnet 7"} << "5|5" << "0f 00 05 03 07 02 05 06 05 07";
+        QTest::newRow("Valid picked") << QStringList{"status 1"} << "Valid|5" << "0f 00 01 03 01 02 05 06 05 07";
+        QTest::newRow("Invalid picked") << QStringList{"status 0"} << "Invalid|5" << "0f 00 00 03 01 02 05 06 05 07";
+        QTest::newRow("Send Reversely clicked")
+            << QStringList{"send Reversely"} << "5|Reversely" << "0f 00 05 03 01 02 05 06 01 07";
+        QTest::newRow("Send Actually clicked")
+            << QStringList{"send Actually"} << "5|Actually" << "0f 00 05 03 01 02 05 06 00 07";
     }
 
-    void heldOrTouched()
+    void statusAndSendTypeNoItemNames()
     {
-        QFETCH(int, gesture);
+        QFETCH(QStringList, steps);
         startPanel(32918, "Kez V1.00");
         settingReply = hex("f80503010205060507");
         auto page = readPage(32918);
         QVERIFY(page);
         QComboBox *status = page->statusList();
-        QCOMPARE(status->currentIndex(), 1);
+        QCOMPARE(status->currentIndex(), -1);
+        QCOMPARE(shownBy(status), QStringLiteral("5"));
+        QCOMPARE(sendShown(*page), QStringLiteral("5"));
         auto radio = [&page](const QString &text) {
             for (QRadioButton *button : page->findChildren<QRadioButton *>()) {
                 if (button->text() == text)
@@ -534,17 +557,23 @@ private slots:
             }
             return static_cast<QRadioButton *>(nullptr);
         };
-        QVERIFY(radio(QStringLiteral("Send Reversely"))->isChecked());
-        if (gesture == 1) {
-            status->setFocus();
-            QTest::keyClick(status, Qt::Key_Up);
-            QTest::keyClick(status, Qt::Key_Down);
-            QCOMPARE(status->currentIndex(), 1);
-        } else if (gesture == 2) {
-            QTest::keyClick(radio(QStringLiteral("Send Actually")), Qt::Key_Space);
-            QTest::keyClick(radio(QStringLiteral("Send Reversely")), Qt::Key_Space);
-            QVERIFY(radio(QStringLiteral("Send Reversely"))->isChecked());
+        for (const QString &step : steps) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
+            if (step == QLatin1String("tab")) {
+                for (QWidget *widget : {static_cast<QWidget *>(status), static_cast<QWidget *>(radio("Send Actually")),
+                                        static_cast<QWidget *>(radio("Send Reversely"))}) {
+                    widget->setFocus();
+                    QTest::keyClick(widget, Qt::Key_Tab);
+                }
+            } else if (step.startsWith(QLatin1String("subnet"))) {
+                PageFixture::typeInto(page->subnetField(), argument);
+            } else if (step.startsWith(QLatin1String("status"))) {
+                PageFixture::pick(status, argument.toInt());
+            } else {
+                QTest::keyClick(radio(QStringLiteral("Send ") + argument), Qt::Key_Space);
+            }
         }
+        QTEST(shownBy(status) + QLatin1Char('|') + sendShown(*page), "shown");
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         for (int save = 0; save < 2; ++save) {
             panel->clearRequests();
@@ -552,9 +581,9 @@ private slots:
             QVERIFY(waitIdle(page.get()));
             QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
             said.clear();
-            // The second save: what the first sent is held.
             QTEST(multiplexed().value(0), "sent");
         }
+        QTEST(shownBy(status) + QLatin1Char('|') + sendShown(*page), "shown");
     }
 
     // A held 0 shows as 0 and goes back as 0 while untouched; the same 0

@@ -313,6 +313,16 @@ class TestOutputGeneralPages : public QObject
                 radio->setFocus();
                 QTest::keyClick(radio, Qt::Key_Tab);
             }
+            for (QComboBox *combo : box->findChildren<QComboBox *>()) {
+                combo->setFocus();
+                QTest::keyClick(combo, Qt::Key_Tab);
+            }
+            return;
+        }
+        // "value <text>": what the on/off combo shows, its item or the code
+        // it says as read.
+        if (verb == QLatin1String("value")) {
+            QCOMPARE(PageFixture::comboShows(box->findChild<QComboBox *>()), rest);
             return;
         }
         if (verb == QLatin1String("same") || verb == QLatin1String("specified")) {
@@ -676,6 +686,19 @@ private slots:
         QTest::newRow("fan: 50 said as read, another row's step chosen")
             << "GeneralTemplate64" << 32953 << hex("020000 3c32") << noLevel
             << QStringList{"CH2 shows 50", "CH2 open", "CH1 value Low", "save A10B:0200001e32", "CH2 shows 50"};
+        // An on/off value no item names (7) is said as read, no item
+        // current, and goes as read until Off or On is picked.
+        QTest::newRow("on/off: value 7 said as read, Tab passed, the mode clicked")
+            << "GeneralTemplate82" << 33093 << hex("0007") << noLevel
+            << QStringList{"value 7", "save A10B:0007", "tab", "value 7", "save A10B:0007", "same",
+                           "save A10B:0107", "specified", "value 7", "save A10B:0007", "pick On", "value On",
+                           "save A10B:0001", "value On"};
+        QTest::newRow("on/off: value 7, Off picked")
+            << "GeneralTemplate82" << 33093 << hex("0007") << noLevel
+            << QStringList{"pick Off", "value Off", "save A10B:0000", "save A10B:0000"};
+        QTest::newRow("on/off: value 1 shows On")
+            << "GeneralTemplate82" << 33093 << hex("0001") << noLevel
+            << QStringList{"value On", "save A10B:0001"};
         QTest::newRow("numbers: bytes past the last value")
             << "GeneralTemplate49" << 32849 << hex("0102 32 ffff") << noLevel
             << QStringList{"save A10B:010232"};

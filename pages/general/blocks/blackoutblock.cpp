@@ -257,7 +257,8 @@ void BlackOutBlock::show(const QByteArray &record)
     } else {
         isSpecified = mode != onOffSame;
         modeId = isSpecified ? 0 : 1;
-        onOff->setCurrentIndex(wire != 0 ? 1 : 0);
+        // Off 0 and On 1; another byte is said as read, no item current.
+        ChoiceReach::showRead(onOff, wire == 0 || wire == 1 ? wire : -1, QString::number(wire));
         onOff->setEnabled(isSpecified);
     }
     ChoiceReach::showRead(modes, modeId, QString::number(mode), modeSaid);
@@ -318,7 +319,7 @@ void BlackOutBlock::clear()
     if (value)
         value->setText(QString());
     if (onOff)
-        onOff->setCurrentIndex(-1);
+        ChoiceReach::showRead(onOff, -1, QString());
     if (modes)
         ChoiceReach::showRead(modes, -1, QString(), modeSaid);
     // The choice and its value take no input until a read fills them again.

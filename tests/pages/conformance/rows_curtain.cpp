@@ -20,9 +20,9 @@ QVector<Row> curtainRows()
             << read(0x2024, bytes("1000"), 20, group, QStringLiteral("Failed To Get Curtain Comment!"), f8)
                    .showing({textAt(0, 20)});
     r.saves << save(group, {write(0x2024, bytes("0f00"), 0), write(0x2024, bytes("1100"), 1)});
-    // For the odd pattern: status 5A (not 0: valid), subnet A4 = 164 and
-    // device C9 = 201 of the driving device.
-    r.shows = {{group, QStringLiteral("combo 1 Valid")}, {group, QStringLiteral("edit 164")},
+    // For the odd pattern: status 5A (neither 0 nor 1: said as read, 90),
+    // subnet A4 = 164 and device C9 = 201 of the driving device.
+    r.shows = {{group, QStringLiteral("combo -1 said 90")}, {group, QStringLiteral("edit 164")},
                {group, QStringLiteral("edit 201")}};
     // Slot 1 picked in the slot combo (its slots stand from the start) once
     // the setting came.
