@@ -4,6 +4,7 @@
 #include "airconditionerinfomainplatform.h"
 #include "broadcastsocket.h"
 #include "byteedits.h"
+#include "choicereach.h"
 #include "commandtabledialogs.h"
 #include "commandrows.h"
 #include "commandtexts.h"
@@ -271,6 +272,9 @@ QGroupBox *AcControlPage::buildTypeGroup()
         connect(button, &QRadioButton::clicked, this, &AcControlPage::radioButtonACType_clicked);
     }
     typeButtons.first()->QRadioButton::setChecked(true);
+    typeSaid = new QLabel(group);
+    typeSaid->hide();
+    buttons->addWidget(typeSaid);
     typeMark = group;
     grid->addLayout(buttons, 0, 0, 1, 6);
     auto *save = new QPushButton(tr("Save"), group);
@@ -963,7 +967,7 @@ void AcControlPage::pushButtonACType_clicked()
         emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
         return;
     }
-    if ((code == Fcu || code == LearnIr) && section < 0) {
+    if ((code == Fcu || code == LearnIr) && section < 0 && !ChoiceReach::saysAsRead(sectionCombo)) {
         emit signalsMessage(tr("Please select section!"), InfoFailure);
         return;
     }
@@ -1282,7 +1286,8 @@ bool AcControlPage::readAcTypeSetting()
         return false;
     const Values values = layout.decode(reply.content());
     const int wire = values.value(Item::Type).toInt();
-    int code = Hvac;
+    // A code no radio names (or one this device's version lacks) ticks none.
+    int code = wire == Hvac ? Hvac : -1;
     if (wire == Fcu)
         code = Fcu;
     else if (wire == LearnIr && passes(spec.learnIr, state))
@@ -1292,10 +1297,10 @@ bool AcControlPage::readAcTypeSetting()
     else if (wire == Vav && spec.hasVav && spec.vav && spec.vav(state))
         code = Vav;
     typeRead = ReadState{true, index, reply.content()};
-    onGui([this, values, code] {
+    onGui([this, values, code, wire] {
         subnetEdit->setText(values.value(Item::Subnet).toString());
         deviceEdit->setText(values.value(Item::Device).toString());
-        typeButtons.at(code)->setChecked(true);
+        ChoiceReach::showRead(typeGroup, code, QString::number(wire), typeSaid);
         const int section = values.value(Item::Section).toInt();
         heldSection = section;
         fillSectionItems();
@@ -1304,10 +1309,14 @@ bool AcControlPage::readAcTypeSetting()
         } else {
             filling = true;
             // The patches-only list is on the wire from 1; 0 is no section.
-            if (code == LearnIr && patchesOnly(deviceState()))
-                sectionCombo->setCurrentIndex(section > sectionCombo->count() ? 0 : section - 1);
-            else
-                sectionCombo->setCurrentIndex(section < sectionCombo->count() ? section : 0);
+            // A section no item names is said as read, none current.
+            const int item = code == LearnIr && patchesOnly(deviceState()) ? section - 1 : section;
+            // (On the patches-only list 0 is no section: none current, none said.)
+            if (item == -1) {
+                ChoiceReach::showRead(sectionCombo, 0, QString());
+                sectionCombo->setCurrentIndex(-1);
+            } else
+                ChoiceReach::showRead(sectionCombo, item < sectionCombo->count() ? item : -1, QString::number(section));
             filling = false;
         }
         if (values.contains(Item::Modbus)) {

@@ -51,6 +51,8 @@ public:
     ThreadCheckBox *enableBox = nullptr;
     ThreadComboBox *roomCombo = nullptr;
     QVector<ThreadRadioButton *> typeButtons;   // by type code
+    // A type code no radio names, said beside them until a pick.
+    QLabel *typeSaid = nullptr;
     ThreadLineEdit *subnetEdit = nullptr;
     ThreadLineEdit *deviceEdit = nullptr;
     ThreadComboBox *sectionCombo = nullptr;

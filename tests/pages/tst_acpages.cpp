@@ -24,6 +24,8 @@
 
 #include <QProcess>
 #include <QPushButton>
+#include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -631,6 +633,67 @@ private slots:
         save(page.get(), QStringLiteral("AC Type Setting"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0xE0E6).value(0)), bytes);
+    }
+
+    // A type or section code no item names is said as read (no radio
+    // ticked, the combo current on none) and goes back as read, untouched,
+    // passed by Tab or under another field's edit; a pick sends what it shows.
+    void typeCodeNoItemNames_data()
+    {
+        QTest::addColumn<QByteArray>("held");   // subnet, device, section, type, Modbus
+        QTest::addColumn<int>("road");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("bytes");
+        const QByteArray type9 = hex("01 14 02 09 00 05 06");
+        const QByteArray section99 = hex("01 14 63 01 00 05 06");
+        QTest::newRow("type 9 untouched") << type9 << 0 << "9" << "00 01 14 02 09 05 06";
+        QTest::newRow("type 9 passed by Tab") << type9 << 1 << "9" << "00 01 14 02 09 05 06";
+        QTest::newRow("type 9, subnet typed") << type9 << 2 << "9" << "00 03 14 02 09 05 06";
+        QTest::newRow("type 9, FCU clicked") << type9 << 3 << "9" << "00 01 14 02 01 05 06";
+        QTest::newRow("section 99 untouched") << section99 << 0 << "99" << "00 01 14 63 01 05 06";
+        QTest::newRow("section 99 passed by Tab") << section99 << 1 << "99" << "00 01 14 63 01 05 06";
+    }
+
+    void typeCodeNoItemNames()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(int, road);
+        QFETCH(QString, said);
+        QFETCH(QString, bytes);
+        auto page = open(1, 9010, "2.14");
+        device->setResponder(0xE0E4, [held](const QByteArray &request) {
+            return QByteArray(1, char(0xF8)) + BusRequests::contentOf(request).left(1) + held;
+        });
+        read(page.get());
+        const bool typeUnnamed = held.at(3) == 9;
+        if (typeUnnamed) {
+            for (QRadioButton *button : qAsConst(page->typeButtons))
+                QVERIFY2(!button->isChecked(), qPrintable(button->text()));
+            QCOMPARE(page->typeSaid->text(), said);
+            QVERIFY(page->typeSaid->isVisible());
+        } else {
+            QVERIFY(page->typeButtons.at(1)->isChecked());
+            QCOMPARE(page->sectionCombo->currentIndex(), -1);
+            QCOMPARE(page->sectionCombo->currentText(), QString());
+            QCOMPARE(page->sectionCombo->placeholderText(), said);
+        }
+        if (road == 1) {
+            QWidget *widget = typeUnnamed ? static_cast<QWidget *>(page->typeButtons.first()) : page->sectionCombo;
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        } else if (road == 2) {
+            PageFixture::typeInto(page->subnetEdit, QStringLiteral("3"));
+        } else if (road == 3) {
+            QTest::mouseClick(page->typeButtons.at(1), Qt::LeftButton);
+            QVERIFY(page->typeButtons.at(1)->isChecked());
+            QVERIFY(page->typeSaid->isHidden());
+        }
+        QSignalSpy saying(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("AC Type Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(saying), QStringList{"Success!"});
         QCOMPARE(hexOf(sent(device, 0xE0E6).value(0)), bytes);
     }
 
@@ -1318,8 +1381,9 @@ private slots:
         QTest::addColumn<int>("checked");
         QTest::addColumn<QString>("section");   // the section shown, or the channel NO of VAV
         QTest::addColumn<QString>("sent");      // the save, or the refusal
-        // Shown as HVAC, the VAV code the device holds goes back untouched.
-        QTest::newRow("1.12 VAV read as HVAC") << "1.12" << "01 14 05 04 00 05 06" << 0 << "" << "00 01 14 05 04 05 06";
+        // No radio ticked (VAV is not this version's), the VAV code the
+        // device holds goes back untouched.
+        QTest::newRow("1.12 VAV said as read") << "1.12" << "01 14 05 04 00 05 06" << -1 << "" << "00 01 14 05 04 05 06";
         QTest::newRow("1.13 VAV") << "1.13" << "01 14 05 04 00 05 06" << 4 << "5" << "00 01 14 05 04 05 06";
         QTest::newRow("1.06 patch A is 1") << "1.06" << "01 14 01 02 00 05 06" << 2 << "Auto Patch A"
                                            << "00 01 14 01 02 05 06";
@@ -1327,8 +1391,9 @@ private slots:
                                            << "00 01 14 02 02 05 06";
         QTest::newRow("1.06 section 0 is none") << "1.06" << "01 14 00 02 00 05 06" << 2 << ""
                                                 << "Please select section!";
-        // Shown as the first patch; untouched, the byte goes back as read.
-        QTest::newRow("1.06 past the list is the first") << "1.06" << "01 14 07 02 00 05 06" << 2 << "Auto Patch A"
+        // No patch current, the section said as read; untouched, the byte
+        // goes back as read.
+        QTest::newRow("1.06 past the list is said as read") << "1.06" << "01 14 07 02 00 05 06" << 2 << ""
                                                          << "00 01 14 07 02 05 06";
         QTest::newRow("1.07 patch A is 1 after local") << "1.07" << "01 14 01 02 00 05 06" << 2 << "Auto Patch A"
                                                        << "00 01 14 01 02 05 06";
@@ -1347,7 +1412,12 @@ private slots:
         const QByteArray tail = hex(qPrintable(reply));
         device->setResponder(0xE0E4, perAc(tail));
         read(page.get());
-        QVERIFY(page->typeButtons.at(checked)->isChecked());
+        if (checked < 0) {
+            for (QRadioButton *button : qAsConst(page->typeButtons))
+                QVERIFY2(!button->isChecked(), qPrintable(button->text()));
+        } else {
+            QVERIFY(page->typeButtons.at(checked)->isChecked());
+        }
         if (checked == 4)
             QCOMPARE(page->channelEdit->text(), section);
         else if (checked == 2)
