@@ -615,12 +615,11 @@ void AcControlPage::clearFields()
     showCalibration(calibrationSlider->value());
     broadcastBox->setChecked(false);
     automaticBox->setChecked(false);
-    // No type ticked, nor any other AC's section, until a read shows this AC's.
+    // No type ticked, nor any other AC's section (nor a code it said as
+    // read), until a read shows this AC's.
     heldSection = -1;
-    typeGroup->setExclusive(false);
-    for (ThreadRadioButton *button : qAsConst(typeButtons))
-        button->QRadioButton::setChecked(false);
-    typeGroup->setExclusive(true);
+    ChoiceReach::showRead(typeGroup, -1, QString(), typeSaid);
+    ChoiceReach::showRead(sectionCombo, -1, QString());
     updateAcTypeFieldVisibility();
     if (slaveBox)
         slaveBox->setChecked(false);
@@ -864,19 +863,15 @@ void AcControlPage::updateAcNumberItems()
 void AcControlPage::fillSectionItems()
 {
     filling = true;
-    // A section the user left alone goes out as held, so the list shows it;
-    // a list without it shows its first, and that is what goes out.
+    // A section the user left alone goes out as held, so the list shows it,
+    // or says it as read where no item of this list names it.
     auto fill = [this](const QStringList &items, int remembered, int held) {
         sectionCombo->QComboBox::clear();
         sectionCombo->QComboBox::addItems(items);
-        const bool untouched = !UserMark::isMarked(sectionCombo) && heldSection >= 0;
-        int at = untouched ? held : remembered;
-        if (at < 0 || at >= items.size()) {
-            at = 0;
-            if (untouched)
-                UserMark::mark(sectionCombo);
-        }
-        sectionCombo->QComboBox::setCurrentIndex(at);
+        if (!UserMark::isMarked(sectionCombo) && heldSection >= 0)
+            showHeldSection(held);
+        else
+            sectionCombo->QComboBox::setCurrentIndex(remembered >= 0 && remembered < items.size() ? remembered : 0);
     };
     const bool patches = patchesOnly(deviceState());
     if (typeButtons.at(Fcu)->isChecked())
@@ -889,6 +884,14 @@ void AcControlPage::fillSectionItems()
         // Likewise a VAV channel left alone: the byte held is the one shown.
         channelEdit->setText(QString::number(heldSection));
     filling = false;
+}
+
+void AcControlPage::showHeldSection(int item)
+{
+    // On the patches-only list 0 is no section (item -1): none current, none
+    // said.
+    const QString asRead = item == -1 && heldSection == 0 ? QString() : QString::number(heldSection);
+    ChoiceReach::showRead(sectionCombo, item < sectionCombo->count() ? item : -1, asRead);
 }
 
 void AcControlPage::updateAcTypeFieldVisibility()
@@ -1304,21 +1307,14 @@ bool AcControlPage::readAcTypeSetting()
         const int section = values.value(Item::Section).toInt();
         heldSection = section;
         fillSectionItems();
-        if (code == Vav) {
+        if (code == Vav)
             channelEdit->setText(QString::number(section));
-        } else {
-            filling = true;
-            // The patches-only list is on the wire from 1; 0 is no section.
-            // A section no item names is said as read, none current.
-            const int item = code == LearnIr && patchesOnly(deviceState()) ? section - 1 : section;
-            // (On the patches-only list 0 is no section: none current, none said.)
-            if (item == -1) {
-                ChoiceReach::showRead(sectionCombo, 0, QString());
-                sectionCombo->setCurrentIndex(-1);
-            } else
-                ChoiceReach::showRead(sectionCombo, item < sectionCombo->count() ? item : -1, QString::number(section));
-            filling = false;
-        }
+        // The list hidden under another type shows the byte too, as the list
+        // it has would go out.
+        filling = true;
+        // The patches-only list is on the wire from 1; 0 is no section.
+        showHeldSection(code == LearnIr && patchesOnly(deviceState()) ? section - 1 : section);
+        filling = false;
         if (values.contains(Item::Modbus)) {
             modbusEdit->setText(values.value(Item::Modbus).toString());
             indoorEdit->setText(values.value(Item::Indoor).toString());

@@ -189,6 +189,9 @@ private:
     void clearMarks(const Editors &editors);
     void clearSent(const Serials &serials);
     void fillSectionItems();
+    // The held section on the list shown, at item (its place there): one no
+    // item names is said as read; GUI thread.
+    void showHeldSection(int item);
     void updateAcTypeFieldVisibility();
     void updateAcNumberItems();
     // The calibration label: empty while no read has shown one.

@@ -9,6 +9,7 @@
 #include "airconditionertemplates.h"
 #include "broadcastsocket.h"
 #include "busrequests.h"
+#include "choicereach.h"
 #include "commandtabledialogs.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -1061,6 +1062,38 @@ private slots:
         QVERIFY(!page->calibrationLabel->text().isEmpty());
     }
 
+    // AC 1's type or section said as read, then AC 2 chosen and its type
+    // setting silent: nothing of AC 1's code is said, no radio ticked, no
+    // section current, and the group takes no pick.
+    void aFailedAcEndsTheOthersSaying_data()
+    {
+        QTest::addColumn<QByteArray>("held");   // subnet, device, section, type, -, Modbus, indoor
+        QTest::newRow("type 9") << hex("01 14 02 09 00 05 06");
+        QTest::newRow("FCU section 99") << hex("01 14 63 01 00 05 06");
+    }
+
+    void aFailedAcEndsTheOthersSaying()
+    {
+        QFETCH(QByteArray, held);
+        auto page = open(1, 9010, "2.14");
+        device->setResponder(0xE0E4, perAc(held));
+        read(page.get());
+        QVERIFY(ChoiceReach::saysAsRead(page->typeButtons.first()->group()) || ChoiceReach::saysAsRead(page->sectionCombo));
+        device->setSilentWhen(0xE0E4, [](const QByteArray &content) { return content.left(1) == hex("01"); });
+        PageFixture::pick(page->acCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(!ChoiceReach::saysAsRead(page->typeButtons.first()->group()));
+        QVERIFY(!ChoiceReach::saysAsRead(page->sectionCombo));
+        QVERIFY(page->typeSaid->isHidden());
+        QCOMPARE(page->typeSaid->text(), QString());
+        for (QRadioButton *button : qAsConst(page->typeButtons)) {
+            QVERIFY2(!button->isChecked(), qPrintable(button->text()));
+            QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
+        }
+        QCOMPARE(PageFixture::comboShows(page->sectionCombo), QString());
+        QVERIFY(!page->sectionCombo->isEnabled());
+    }
+
     // A reply of the read chain, or of a slave's read, kept on its way: the
     // editor it lands in takes no typing until it has landed, then it does.
     void editorsTakeNoInputWhileTheirReadIsOnItsWay_data()
@@ -1457,10 +1490,18 @@ private slots:
                                        << "B" << "00 10 20 01 01 31 42";
         QTest::newRow("HVAC with section D, FCU") << 1 << 9010 << "2.14" << "10 20 03 00 00 31 42" << QList<int>{1}
                                                   << -1 << "D" << "00 10 20 03 01 31 42";
+        // A held section the new list has no item for is said as read, and
+        // goes as read until a section is picked.
         QTest::newRow("FCU D, LEARN IR") << 1 << 9010 << "2.14" << "10 20 03 01 00 31 42" << QList<int>{2} << -1
-                                         << "Local IR Code" << "00 10 20 00 02 31 42";
+                                         << "3" << "00 10 20 03 02 31 42";
+        QTest::newRow("FCU D, LEARN IR, then Local IR Code picked")
+            << 1 << 9010 << "2.14" << "10 20 03 01 00 31 42" << QList<int>{2} << 0 << "Local IR Code"
+            << "00 10 20 00 02 31 42";
         QTest::newRow("patches only: FCU H, LEARN IR")
-            << 6 << 32815 << "1.06" << "01 14 07 01 00 05 06" << QList<int>{2} << -1 << "Auto Patch A"
+            << 6 << 32815 << "1.06" << "01 14 07 01 00 05 06" << QList<int>{2} << -1 << "7"
+            << "00 01 14 07 02 05 06";
+        QTest::newRow("patches only: FCU H, LEARN IR, then Auto Patch A picked")
+            << 6 << 32815 << "1.06" << "01 14 07 01 00 05 06" << QList<int>{2} << 0 << "Auto Patch A"
             << "00 01 14 01 02 05 06";
         QTest::newRow("patches only: FCU B, LEARN IR")
             << 6 << 32815 << "1.06" << "01 14 02 01 00 05 06" << QList<int>{2} << -1 << "Auto Patch B"
@@ -1484,7 +1525,7 @@ private slots:
             PageFixture::clickBox(page->typeButtons.at(code));
         if (section >= 0)
             PageFixture::pick(page->sectionCombo, section);
-        QCOMPARE(page->sectionCombo->currentText(), shown);
+        QCOMPARE(PageFixture::comboShows(page->sectionCombo), shown);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         save(page.get(), QStringLiteral("AC Type Setting"))->click();
         QVERIFY(waitIdle(page.get()));
