@@ -3406,10 +3406,12 @@ private slots:
     }
 
     // A dialog stands on the gateway's lists it was handed its record from:
-    // its own category's and those sharing its numbers. Its writing buttons
-    // send nothing, and say so, when the latest read of one failed before it
-    // opened (the page still shows the rows read before), or when one was
-    // forgotten or failed a re-read while it was open.
+    // its own category's and those sharing its numbers. When the latest read
+    // of one failed before it opened (the page still shows the rows read
+    // before), or when one was forgotten or failed a re-read while it was
+    // open (the dialog told of it with no other event), no input but the
+    // Exit takes anything: its buttons, radios and edits are disabled, and
+    // a press sends nothing. A setback of another category leaves it alone.
     void standsOnListsReadWhole_data()
     {
         addSetbackColumns();
@@ -3457,14 +3459,15 @@ private slots:
             opened = open<KezSecurityAlarmDlg>(deviceRecord<SecurityRecord>(3, "1201"));
         else
             opened = open<KezSecurityLockDlg>(deviceRecord<SecurityRecord>(3, "1203"));
-        befalls.whileOpen();
         opened->show();
-        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
-        QVERIFY(PageFixture::clickShown(opened.get(), button));
+        befalls.whileOpen();
+        QPushButton *pressed = nullptr;
+        heldOverSetback(opened.get(), button, opened->exitButton, pressed);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(pressed, Qt::LeftButton);
         QVERIFY(waitIdle(opened.get()));
-        // Refused: not a request, and the page's words for it alone.
         QCOMPARE(contents().isEmpty(), !sends);
-        QCOMPARE(messages(said) == QStringList{DevicePage::notReadYet}, !sends);
     }
 
     // The same dialog of two gateways open at once, each handed its record
