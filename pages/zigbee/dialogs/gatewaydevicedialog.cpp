@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include <cstring>
@@ -114,12 +115,19 @@ void GatewayDeviceDialog::holdOverSetback()
 {
     if (!listHoldKept) {
         listHoldKept = true;
-        // Every control that edits or sends, the members' too: a combo's or
-        // spin box's own line edit goes with it.
+        // Every control that edits or sends, the members' too: the parts
+        // of a combo or spin box (its edit, its popup) go with it, and a
+        // scroll bar only moves what is shown.
+        const auto partOfAnother = [this](const QWidget *widget) {
+            for (const QWidget *up = widget->parentWidget(); up && up != this; up = up->parentWidget()) {
+                if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up))
+                    return true;
+            }
+            return false;
+        };
         QVector<QWidget *> inputs;
         for (QWidget *widget : findChildren<QWidget *>()) {
-            if (widget == exitButton || qobject_cast<QComboBox *>(widget->parentWidget())
-                || qobject_cast<QAbstractSpinBox *>(widget->parentWidget()))
+            if (widget == exitButton || qobject_cast<QScrollBar *>(widget) || partOfAnother(widget))
                 continue;
             if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget)
                 || qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget)
