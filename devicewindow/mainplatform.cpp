@@ -232,7 +232,7 @@ bool MainPlatform::maySwitchTo(const QString &wanted)
     int device = deviceId;
     PageBase::parseInfo(wanted, subnet, device);
     for (MainPlatform *window : qAsConst(openList())) {
-        if (window == this || window->subnetId != subnet || window->deviceId != device)
+        if (window == this || window->displaced || window->subnetId != subnet || window->deviceId != device)
             continue;
         // The device's window, open or waiting for a Save to close, keeps it
         // with what it holds and comes forward; this one stays on its own.
@@ -276,11 +276,13 @@ void MainPlatform::claimDevice()
     // onto a device that has a window).
     const QList<MainPlatform *> windows = openList();
     for (MainPlatform *window : windows) {
-        if (window == this || window->subnetId != subnetId || window->deviceId != deviceId)
+        if (window == this || window->displaced || window->subnetId != subnetId || window->deviceId != deviceId)
             continue;
         // Off the list only once its close is taken: a held one stays
-        // reachable by the project's closes.
-        window->close();
+        // reachable by the project's closes, but no open nor combo finds it
+        // for the device that answers here now, and it goes as its Save ends.
+        if (!window->close())
+            window->displaced = true;
     }
     // Until a held one goes, this window is the one the device's opens find.
     if (windowFor(subnetId, deviceId) != this && openList().removeOne(this))
@@ -323,7 +325,8 @@ void MainPlatform::closeEvent(QCloseEvent *event)
 
 void MainPlatform::closeAfterSaveEnded(MyDialog *page)
 {
-    if (page && page->jobSaidFailure()) {
+    // A displaced window stays for no failure: its words go to the opener.
+    if (page && page->jobSaidFailure() && !displaced) {
         // What was not written is on the page: the window stays on it, and
         // is again the device's window if a close had taken it off the list.
         if (!openList().contains(this) && !windowFor(subnetId, deviceId))
@@ -367,7 +370,7 @@ MainPlatform *MainPlatform::openFor(int subnet, int device, int type, const QStr
 MainPlatform *MainPlatform::windowFor(int subnet, int device)
 {
     for (MainPlatform *window : qAsConst(openList())) {
-        if (window->subnetId == subnet && window->deviceId == device)
+        if (!window->displaced && window->subnetId == subnet && window->deviceId == device)
             return window;
     }
     return nullptr;

@@ -101,6 +101,10 @@ private:
     void closeAfterSaveEnded(MyDialog *page);
 
     bool tabChangeArmed = false;
+    // Another window took this one's address while its close waited for a
+    // Save: the device there is no longer the one it shows. It is no
+    // device's window, and goes when the Save ends, however it ended.
+    bool displaced = false;
     // A close asked while a page saved, made when its job has ended.
     CloseAfterSave closeAfterSave;
 };

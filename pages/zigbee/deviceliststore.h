@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <type_traits>
@@ -41,6 +42,51 @@ struct ListStanding
         readFailed = readFailed || other.readFailed;
         setbacks += other.setbacks;
         return *this;
+    }
+};
+
+// Who hears that a list lost its standing (its read failed, the lists were
+// forgotten): a window holding a record of it takes no input from then on.
+// Each listener is called with the owner on the thread the setback befell,
+// outside the store's lock; it only hands the news to its own thread. Once
+// forget has returned, it is called no more.
+class ListSetbackNews
+{
+public:
+    using Listener = std::function<void(const BusAddress &owner)>;
+
+    static int listen(Listener listener)
+    {
+        Registry &r = registry();
+        std::lock_guard<std::mutex> hold(r.lock);
+        r.listeners.emplace(++r.last, std::move(listener));
+        return r.last;
+    }
+    static void forget(int id)
+    {
+        Registry &r = registry();
+        std::lock_guard<std::mutex> hold(r.lock);
+        r.listeners.erase(id);
+    }
+    static void tell(const BusAddress &owner)
+    {
+        Registry &r = registry();
+        std::lock_guard<std::mutex> hold(r.lock);
+        for (const auto &listener : r.listeners)
+            listener.second(owner);
+    }
+
+private:
+    struct Registry
+    {
+        std::mutex lock;
+        std::map<int, Listener> listeners;
+        int last = 0;
+    };
+    static Registry &registry()
+    {
+        static Registry r;
+        return r;
     }
 };
 
@@ -228,25 +274,31 @@ public:
     // A read that failed: the store stays as it was.
     void abandonRead(const BusAddress &gateway, quint64 ticket)
     {
-        std::lock_guard<std::mutex> hold(lock);
-        const auto it = lists.find(gateway);
-        if (it != lists.end() && it->reading == ticket) {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            const auto it = lists.find(gateway);
+            if (it == lists.end() || it->reading != ticket)
+                return;
             it->reading = 0;
             it->replay.clear();
             ListStanding &standing = standings[gateway];
             standing.readFailed = true;
             ++standing.setbacks;
         }
+        ListSetbackNews::tell(gateway);
     }
 
     // A read of the list's state that failed part-way (a status read): the
     // list may hold some of it, so it no longer stands read whole.
     void stateReadFailed(const BusAddress &gateway)
     {
-        std::lock_guard<std::mutex> hold(lock);
-        ListStanding &standing = standings[gateway];
-        standing.readFailed = true;
-        ++standing.setbacks;
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            ListStanding &standing = standings[gateway];
+            standing.readFailed = true;
+            ++standing.setbacks;
+        }
+        ListSetbackNews::tell(gateway);
     }
 
     // A device reported as new: edit adds or overwrites it in the current list
@@ -343,11 +395,14 @@ public:
     // Forgets everything of one gateway; a read under way for it will not publish.
     void clear(const BusAddress &gateway)
     {
-        std::lock_guard<std::mutex> hold(lock);
-        lists.remove(gateway);
-        ListStanding &standing = standings[gateway];
-        standing.readFailed = false;
-        ++standing.setbacks;
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            lists.remove(gateway);
+            ListStanding &standing = standings[gateway];
+            standing.readFailed = false;
+            ++standing.setbacks;
+        }
+        ListSetbackNews::tell(gateway);
     }
 
     static int indexOf(const List &list, int recordNo)

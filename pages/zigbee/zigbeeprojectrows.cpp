@@ -512,6 +512,30 @@ void lightsGo(WriteCause &cause, const ProjectRow &at)
                           .removable());
 }
 
+// The mood steps of the rows at `at` may go with them: those under its
+// number, and a light's on every channel of the lights there.
+void moodStepsGo(WriteCause &cause, RowKind kind, const ProjectRow &at)
+{
+    const KindTable &spec = tableOf(kind);
+    if (spec.moodTable.isEmpty())
+        return;
+    const QVariant subnet = at.keyValue(QStringLiteral("subnet_id"));
+    const QVariant device = at.keyValue(QStringLiteral("device_id"));
+    cause.changed(ProjectThing(spec.moodTable)
+                      .column(QStringLiteral("subnet_id"), subnet)
+                      .column(QStringLiteral("device_id"), device)
+                      .column(spec.numberColumn, at.keyValue(spec.numberColumn))
+                      .removable());
+    if (kind != RowKind::Light)
+        return;
+    for (const QVariant &id : lightIdsAt(at))
+        cause.changed(ProjectThing(spec.moodTable)
+                          .column(QStringLiteral("subnet_id"), subnet)
+                          .column(QStringLiteral("device_id"), device)
+                          .column(spec.thingColumn, id)
+                          .removable());
+}
+
 bool dropped(const DeviceRow &device)
 {
     return device.roomPicked && device.roomId < 0;
@@ -557,22 +581,10 @@ WriteCause saveCause(RowKind kind, const DeviceRow &device, QStringList changed)
                           .column(QStringLiteral("device_id"), owner.deviceId)
                           .column(spec.numberColumn, device.oldNumber)
                           .changes(spec.numberColumn));
-    // The steps of the row left under the number it takes go with that row.
-    if (staleGoes && !spec.moodTable.isEmpty())
-        cause.changed(ProjectThing(spec.moodTable)
-                          .column(QStringLiteral("subnet_id"), owner.subnetId)
-                          .column(QStringLiteral("device_id"), owner.deviceId)
-                          .column(spec.numberColumn, device.newNumber)
-                          .removable());
-    // A light left there goes on all its channels, each with its steps.
-    if (staleGoes && kind == RowKind::Light) {
-        for (const QVariant &id : lightIdsAt(rowAt(owner, kind, device.newNumber)))
-            cause.changed(ProjectThing(spec.moodTable)
-                              .column(QStringLiteral("subnet_id"), owner.subnetId)
-                              .column(QStringLiteral("device_id"), owner.deviceId)
-                              .column(spec.thingColumn, id)
-                              .removable());
-    }
+    // The steps of the row left under the number it takes go with that row
+    // (a light left there goes on all its channels, each with its steps).
+    if (staleGoes)
+        moodStepsGo(cause, kind, rowAt(owner, kind, device.newNumber));
     return cause;
 }
 
@@ -1086,11 +1098,13 @@ bool Deletes::remove(const BusAddress &gateway) const
         cause.changed(ProjectThing::of(where).removable());
         if (row.kind == RowKind::Light)
             lightsGo(cause, where);
+        // A mood holds no step of a thing gone from the project.
+        moodStepsGo(cause, row.kind, where);
     }
     return ProjectRowWriter::write(cause, [&] {
         for (int i = 0; i < rows.size(); ++i) {
             for (qint64 id : owned.at(i)) {
-                if (!removeOf(rows.at(i).kind, rowWithId(tableOf(rows.at(i).kind).table, id)))
+                if (!removeWithMoodSteps(rows.at(i).kind, id))
                     return false;
             }
         }

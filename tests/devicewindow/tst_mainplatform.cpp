@@ -877,6 +877,46 @@ private slots:
         QVERIFY(!MainPlatform::windowFor(subnet, 20));
     }
 
+    // 1-40's device answers at 1-20 while 1-20's window waits to close for
+    // its comment Save: the device at 1-20 is the one 1-40's window shows.
+    // That window is 1-20's one window from then on (an open brings it
+    // forward, the held one is found by no open), and the held one goes as
+    // its Save ends, a failed one too: its words go to the main window, and
+    // no window of another device stays at 1-20.
+    void aHeldWindowGoesForTheDeviceThatTookItsAddress_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("its save succeeds") << false;
+        QTest::newRow("its save fails") << true;
+    }
+
+    void aHeldWindowGoesForTheDeviceThatTookItsAddress()
+    {
+        QFETCH(bool, fails);
+        TwoCommentWindows rig(sim);
+        QVERIFY(rig.open());
+        QVERIFY(rig.holdFirstSave());
+        QSignalSpy told(&rig.mainWindow, &MyMainWindow::signalsMessage);
+        QVERIFY(MainPlatform::updateAddress(subnet, 20, subnet, 40));
+        QCoreApplication::processEvents();
+        QVERIFY(rig.first && rig.first->isVisible());
+        QCOMPARE(rig.waiting->deviceId, 20);
+        QCOMPARE(MainPlatform::windowFor(subnet, 20), rig.waiting.data());
+        QCOMPARE(MainPlatform::openFor(subnet, 20, 32802, QStringLiteral("1-20-ABC"), QStringLiteral("ABC"),
+                                       QString(), &rig.mainWindow),
+                 rig.waiting.data());
+        QCOMPARE(rig.mainWindow.findChildren<MainPlatform *>().size(), 2);
+        if (fails)
+            sim->setReply(0x0010, QByteArray(1, char(0xF5)));
+        rig.release();
+        QTRY_VERIFY(rig.first.isNull());
+        QCOMPARE(MainPlatform::openWindows(), QList<MainPlatform *>{rig.waiting.data()});
+        QCOMPARE(PageFixture::messages(told),
+                 QStringList{fails ? QStringLiteral("1-20-ABC General: Save Comment (Time Out)!")
+                                   : QStringLiteral("1-20-ABC General: Success!")});
+        sim->setReply(0x0010, QByteArray(1, char(0xF8)));
+    }
+
     // A page's device combo set to a device whose window is open, or held
     // closing for its Save, does not switch: the page and its window stay
     // on their own device with what the user typed (nothing cleared or

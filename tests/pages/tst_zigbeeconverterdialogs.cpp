@@ -1172,10 +1172,11 @@ private slots:
     }
 
     // A dialog stands on the converter's lists it was handed its record from:
-    // its own kind's and those sharing its numbers (lights and curtains). Its
-    // Save and tests send nothing, and say so, when the latest read of one
-    // failed before it opened (the page still shows the rows read before),
-    // or when one was forgotten or failed a re-read while it was open.
+    // its own kind's and those sharing its numbers (lights and curtains).
+    // When the latest read of one failed before it opened (the page still
+    // shows the rows read before), or when one was forgotten or failed a
+    // re-read while it was open (told of it with no other event), its Save,
+    // tests and every other input but the Exit take none, and send nothing.
     void standsOnListsReadWhole_data()
     {
         addSetbackColumns();
@@ -1212,15 +1213,16 @@ private slots:
             opened = open<ZigbeeSecuritySensorDlg>(sensor(0x21));
         else
             opened = open<ZigbeeSecuritySensorDlg>(sensor(0x27));
-        befalls.whileOpen();
         opened->show();
-        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
-        QVERIFY(PageFixture::clickShown(opened.get(), button));
+        befalls.whileOpen();
+        QPushButton *pressed = nullptr;
+        heldOverSetback(opened.get(), button, opened->exitButton, pressed);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(pressed, Qt::LeftButton);
         QVERIFY(waitIdle(opened.get()));
-        // Refused: not a request, and the page's words for it alone.
         QCOMPARE(contentsOf(0x2024, 0x7C).size(), sends ? 1 : 0);
         QCOMPARE(converter->requests().isEmpty(), !sends);
-        QCOMPARE(messages(said) == QStringList{DevicePage::notReadYet}, !sends);
     }
 
     // The converter page's tables open each light kind's dialog by device

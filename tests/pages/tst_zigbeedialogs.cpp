@@ -268,7 +268,8 @@ private slots:
         gatewayType = GatewayInfo::olderType;
         gatewayFirmware = 1.30f;
         for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor",
-                                  "tbl_project_air_conditioner", "tbl_project_mood_light_status"})
+                                  "tbl_project_air_conditioner", "tbl_project_mood_light_status",
+                                  "tbl_project_mood_curtain_status"})
             workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse_light"));
         zigbeeGatewayLists().clear(BusAddress{gatewaySubnet, gatewayDevice});
@@ -1147,6 +1148,63 @@ private slots:
                                     "having count(*)>1")
                          .arg(number, table)),
                  QString());
+    }
+
+    // A light (a curtain) on number 3 deleted from the gateway: its rows go,
+    // a light's on every channel (its row on 10 too), and each takes the
+    // mood steps that name it: no mood keeps a step of a thing the project
+    // no longer holds. The steps of another thing under 3, of another
+    // gateway and another thing's rows stay.
+    void deleteTakesTheMoodSteps_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("rowsAfter");
+        QTest::addColumn<QString>("stepsAfter");
+        QTest::newRow("light on two channels")
+            << "light"
+            << "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id,light_remark) "
+               "values(5,77,1,2,3,1,'Lamp'),(6,77,1,2,10,1,'Lamp'),(7,90,1,2,9,2,'Other lamp')"
+            << "insert into tbl_project_mood_light_status(id,mood_id,light_id,subnet_id,device_id,channel,brightness) "
+               "values(1,4,77,1,2,3,60),(2,5,77,1,2,3,20),(3,4,77,1,2,10,100),(4,4,90,1,2,9,100),"
+               "(5,4,91,1,2,3,100),(6,5,77,1,9,3,40)"
+            << "7|9"
+            << "4|90|9\n5|91|3\n6|77|3";
+        QTest::newRow("curtain")
+            << "curtain"
+            << "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,room_id,curtain_remark) "
+               "values(5,77,1,2,3,1,'Blind'),(6,90,1,2,9,2,'Other blind')"
+            << "insert into tbl_project_mood_curtain_status(id,mood_id,curtain_id,curtain_type,subnet_id,device_id,"
+               "switch_no,percentage) values(1,4,77,0,1,2,3,60),(2,5,77,0,1,2,3,20),(3,4,90,0,1,2,9,100),"
+               "(4,5,77,0,1,9,3,40)"
+            << "6|9"
+            << "3|90|9\n4|77|3";
+    }
+
+    void deleteTakesTheMoodSteps()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, rows);
+        QFETCH(QString, steps);
+        QFETCH(QString, rowsAfter);
+        QFETCH(QString, stepsAfter);
+        QVERIFY(workDatabase.execDML(rows));
+        QVERIFY(workDatabase.execDML(steps));
+        const bool light = kind == QLatin1String("light");
+        ZigbeeProjectRows::Deletes deleted;
+        if (light)
+            deleted.add(ZigbeeProjectRows::RowKind::Light, 3, projectDeviceKey(lightRecord(3, "1101")));
+        else
+            deleted.add(ZigbeeProjectRows::RowKind::Curtain, 3, projectDeviceKey(deviceRecord<CurtainRecord>(3)));
+        QVERIFY(deleted.remove(BusAddress{gatewaySubnet, gatewayDevice}));
+        const QString table = light ? QStringLiteral("light") : QStringLiteral("curtain");
+        const QString number = light ? QStringLiteral("channel") : QStringLiteral("switch_no");
+        QCOMPARE(sql(QStringLiteral("select id||'|'||%1 from tbl_project_%2 order by id").arg(number, table)),
+                 rowsAfter);
+        QCOMPARE(sql(QStringLiteral("select id||'|'||%2_id||'|'||%1 from tbl_project_mood_%2_status order by id")
+                         .arg(number, table)),
+                 stepsAfter);
     }
 
     // A light numbered past the field's cap (200 of 100) shows the device's
@@ -3406,10 +3464,12 @@ private slots:
     }
 
     // A dialog stands on the gateway's lists it was handed its record from:
-    // its own category's and those sharing its numbers. Its writing buttons
-    // send nothing, and say so, when the latest read of one failed before it
-    // opened (the page still shows the rows read before), or when one was
-    // forgotten or failed a re-read while it was open.
+    // its own category's and those sharing its numbers. When the latest read
+    // of one failed before it opened (the page still shows the rows read
+    // before), or when one was forgotten or failed a re-read while it was
+    // open (the dialog told of it with no other event), no input but the
+    // Exit takes anything: its buttons, radios and edits are disabled, and
+    // a press sends nothing. A setback of another category leaves it alone.
     void standsOnListsReadWhole_data()
     {
         addSetbackColumns();
@@ -3457,14 +3517,15 @@ private slots:
             opened = open<KezSecurityAlarmDlg>(deviceRecord<SecurityRecord>(3, "1201"));
         else
             opened = open<KezSecurityLockDlg>(deviceRecord<SecurityRecord>(3, "1203"));
-        befalls.whileOpen();
         opened->show();
-        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
-        QVERIFY(PageFixture::clickShown(opened.get(), button));
+        befalls.whileOpen();
+        QPushButton *pressed = nullptr;
+        heldOverSetback(opened.get(), button, opened->exitButton, pressed);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(pressed, Qt::LeftButton);
         QVERIFY(waitIdle(opened.get()));
-        // Refused: not a request, and the page's words for it alone.
         QCOMPARE(contents().isEmpty(), !sends);
-        QCOMPARE(messages(said) == QStringList{DevicePage::notReadYet}, !sends);
     }
 
     // The same dialog of two gateways open at once, each handed its record

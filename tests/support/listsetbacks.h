@@ -4,7 +4,11 @@
 // from, for the tables of the dialog tests.
 #include "deviceliststore.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QtTest>
 
 #include <type_traits>
@@ -66,3 +70,29 @@ struct ListSetback
             readDeviceList(lists, failing, owner, false);
     }
 };
+
+// The button shown as text in dialog once the row's setback (befallen while
+// it was open) has reached it: enabled only where it sends; over a setback
+// no button, radio or edit shown but exit takes input. The caller returns
+// when the test failed.
+inline void heldOverSetback(QWidget *dialog, const QString &text, QWidget *exit, QPushButton *&pressed)
+{
+    QFETCH(bool, sends);
+    pressed = nullptr;
+    for (QPushButton *found : dialog->findChildren<QPushButton *>()) {
+        if (found->text() == text && found->isVisible())
+            pressed = found;
+    }
+    QVERIFY(pressed);
+    QTRY_COMPARE(pressed->isEnabled(), sends);
+    QVERIFY(exit->isEnabled());
+    if (sends)
+        return;
+    QStringList taking;
+    for (QWidget *input : dialog->findChildren<QWidget *>()) {
+        if ((qobject_cast<QAbstractButton *>(input) || qobject_cast<QLineEdit *>(input)) && input != exit
+            && input->isEnabled() && input->isVisibleTo(dialog))
+            taking << input->metaObject()->className() + QStringLiteral(" ") + input->property("text").toString();
+    }
+    QCOMPARE(taking, QStringList());
+}

@@ -13,7 +13,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <cstring>
 
@@ -49,6 +56,7 @@ void storeCommentOf(GatewayDeviceRecord &r, const QByteArray &bytes, const QStri
 GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QWidget *parent)
     : MyDialog(parent)
     , spec(dialogSpec)
+    , listHold([this] { return recordStands(); })
 {
     setWindowTitle(spec.title);
     resize(400, 300);
@@ -78,6 +86,17 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     holdDuringSave({commentEdit, numberEdit});
     connect(this, &MyDialog::jobFinished, this, &GatewayDeviceDialog::releaseEdits);
+    // After the job's own release; once more after a member's own handling
+    // of its end.
+    listHold.followJobsOf(this);
+    connect(this, &MyDialog::jobFinished, this, [this] {
+        QMetaObject::invokeMethod(this, [this] { listHold.apply(); }, Qt::QueuedConnection);
+    });
+    // A read of the lists failing (on any thread), or the lists forgotten,
+    // while the dialog is open: it holds from then on.
+    setbackNews = ListSetbackNews::listen([this](const BusAddress &) {
+        QMetaObject::invokeMethod(this, [this] { listHold.apply(); }, Qt::QueuedConnection);
+    });
     // The opener applies its gateway's reports to its lists; once it has,
     // the dialog takes what they changed of its device.
     takeDatagrams([this](const QByteArray &data, const QHostAddress &address, ushort) {
@@ -87,7 +106,45 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     });
 }
 
-GatewayDeviceDialog::~GatewayDeviceDialog() = default;
+GatewayDeviceDialog::~GatewayDeviceDialog()
+{
+    ListSetbackNews::forget(setbackNews);
+}
+
+void GatewayDeviceDialog::holdOverSetback()
+{
+    if (!listHoldKept) {
+        listHoldKept = true;
+        // Every control that edits or sends, the members' too: the parts
+        // of a combo or spin box (its edit, its popup) go with it, and a
+        // scroll bar only moves what is shown.
+        const auto partOfAnother = [this](const QWidget *widget) {
+            for (const QWidget *up = widget->parentWidget(); up && up != this; up = up->parentWidget()) {
+                if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up))
+                    return true;
+            }
+            return false;
+        };
+        QVector<QWidget *> inputs;
+        for (QWidget *widget : findChildren<QWidget *>()) {
+            if (widget == exitButton || qobject_cast<QScrollBar *>(widget) || partOfAnother(widget))
+                continue;
+            if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget)
+                || qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget)
+                || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QTextEdit *>(widget))
+                inputs << widget;
+        }
+        listHold.keep(inputs);
+    }
+    listHold.apply();
+}
+
+void GatewayDeviceDialog::showEvent(QShowEvent *event)
+{
+    MyDialog::showEvent(event);
+    // What the members set up after the record's load is held too.
+    holdOverSetback();
+}
 
 void GatewayDeviceDialog::placeSaveAndExit()
 {
@@ -123,6 +180,7 @@ void GatewayDeviceDialog::loadDeviceRecord()
     numberHeld.read(QByteArray(1, char(number)));
     listedAtRecord = listedNumber();
     listedCommentAtRecord = listedCommentBytes();
+    holdOverSetback();
 }
 
 void GatewayDeviceDialog::takeReported()
@@ -151,6 +209,7 @@ void GatewayDeviceDialog::takeReported()
         }
     }
     takeReportedState();
+    listHold.apply();
 }
 
 quint8 GatewayDeviceDialog::numberNow()
@@ -287,10 +346,15 @@ bool GatewayDeviceDialog::startSave(int kind)
     return true;
 }
 
+bool GatewayDeviceDialog::recordStands() const
+{
+    return loadedStanding.stillStands(recordListStanding());
+}
+
 bool GatewayDeviceDialog::recordHandedOver()
 {
     // Without the record the opener hands over there is no device to address.
-    const bool read = loadedStanding.stillStands(recordListStanding());
+    const bool read = recordStands();
     if (!read)
         emit signalsMessage(DevicePage::notReadYet, InfoFailure);
     return read;

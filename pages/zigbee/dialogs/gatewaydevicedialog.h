@@ -7,6 +7,7 @@
 #include "gatewayrecords.h"
 #include "heldvalue.h"
 #include "mydialog.h"
+#include "readhold.h"
 #include "projectdevicekey.h"
 #include "zigbeeprojectrows.h"
 
@@ -270,6 +271,8 @@ protected:
     // re-read: nothing may be sent for a device the dialog was not given, nor
     // from a record the device was not read for.
     bool recordHandedOver();
+    // The same, asked without a word: the record is of lists read whole.
+    bool recordStands() const;
     // Clash check, then the member's own check, then the save as job saveJob.
     // False when it was refused (a message said why) or a job runs.
     bool startSave(int kind);
@@ -338,6 +341,10 @@ protected:
         return row;
     }
 
+    // A record of lists not read whole (failed, forgotten) takes no input
+    // but the Exit, held as every read's editors are.
+    void showEvent(QShowEvent *event) override;
+
     // Job body of the save (worker thread).
     void runSave();
     // The record's own entry of the number list takes its new number.
@@ -365,6 +372,12 @@ private:
     // How the opener's lists stood when its record was loaded: a save needs
     // them read whole then and no setback since.
     StandingAtOpening loadedStanding;
+    // Every input but the Exit, over a record whose lists do not stand read
+    // whole; told of a setback of them while the dialog is open.
+    ReadHold listHold;
+    bool listHoldKept = false;
+    int setbackNews = 0;
+    void holdOverSetback();
     void *recordData = nullptr;
     const std::type_info *recordType = nullptr;
     // The comment and number as the device holds them (loaded, or last

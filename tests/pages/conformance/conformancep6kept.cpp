@@ -2050,10 +2050,17 @@ void Runner::reportRenumbered()
                 nowColumns.remove(own->remark);
             }
             // The partner's rows go with its Delete (not those left under
-            // 255, whose they are cannot be told); its mood steps stay.
+            // 255, whose they are cannot be told), and so do their mood
+            // steps: no mood keeps a step of a thing gone.
             if (!nowRows.contains(it.key()) && number.deletePartner && !number.parked && table == number.table
                 && partnerWas.contains(it.key()))
                 continue;
+            if (number.deletePartner && !number.parked && ofMoved && table == ofMoved->moodTable
+                && ofDeleted.contains(QStringLiteral("%1 %2").arg(table).arg(it.key()))) {
+                if (nowRows.contains(it.key()))
+                    faults << QStringLiteral("%1 kept %2 of the partner deleted").arg(table, nowRows.value(it.key()));
+                continue;
+            }
             if (!nowRows.contains(it.key()) || wasColumns != nowColumns)
                 faults << QStringLiteral("%1 was %2, now %3").arg(table, it.value(), nowRows.value(it.key()));
         }
