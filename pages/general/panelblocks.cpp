@@ -3,6 +3,7 @@
 #include "fieldeditor.h"
 #include "paneloperations.h"
 #include "sliderreadout.h"
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
@@ -304,6 +305,23 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
     auto *high = block.widgetAs<QSlider>(highIndex);
     QGridLayout *grid = block.grid();
     int column = 0;
+    // A read's low limit above its high one or its cap is a value the
+    // sliders cannot show: its slider stands where the rule lets it, at the
+    // high one or the cap, while its label (told below, after this) says it
+    // as read and it goes as read until the user touches the limits.
+    const auto placeLow = [low, high, lowCap, field = block.fieldAt(lowIndex)](const QByteArray &record) {
+        const QVariant read = field.decode(record);
+        if (!read.isValid())
+            return;
+        ThreadWidgetCall::post(low, [low, high, lowCap, read = read.toInt()] {
+            const int shown = qMin(read, qMin(high->value(), lowCap));
+            if (low->value() != shown)
+                low->setValue(shown);
+        });
+    };
+    block.onShown(placeLow);
+    block.onHeld(placeLow);
+    SliderReadout *lowReadout = nullptr;
     for (int index : {lowIndex, highIndex}) {
         QSlider *slider = block.widgetAs<QSlider>(index);
         int row = 0, rowSpan = 0, columnSpan = 0;
@@ -314,16 +332,17 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
         // The label tells what goes back: a byte read past the slider as it
         // came, until the user touches the slider.
         auto *readout = new SliderReadout(slider, value, [](int shown) { return QString::number(shown); });
+        if (slider == low)
+            lowReadout = readout;
         const auto tell = [readout, field = block.fieldAt(index)](const QByteArray &record) {
             readout->tellRead(field.decode(record).toInt());
         };
         block.onShown(tell);
         // A page's correction written back after the read is what then goes.
         block.onHeld(tell);
-        // The low limit's slider stands at most at its cap, also as read; the
-        // order is the user's rule: a read shows the limits the device holds
-        // (the high one lands before the low one), a move of the user's (its
-        // mark grown) is kept in order.
+        // The low limit's slider stands at most at its cap; a read's fill
+        // is placed once the whole record has landed (placeLow), a move of
+        // the user's (its mark grown) is kept in order.
         auto seen = std::make_shared<quint64>(UserMark::serial(slider));
         QObject::connect(slider, &QSlider::valueChanged, value, [low, high, slider, lowCap, seen](int moved) {
             const quint64 mark = UserMark::serial(slider);
@@ -338,6 +357,17 @@ void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
                 slider->setValue(shown);
         });
     }
+    // The high one touched (a move, or a key or wheel turn at its end) may
+    // pass below a low one going as read above its slider: from then on the
+    // low one goes as its slider shows, which the high one never passes.
+    // The low one touched stands at most at the high one's slider, so never
+    // above the high one going as read.
+    UserMark::afterAction(high, low, [low, high, lowReadout] {
+        if (!UserMark::isMarkedFor(high) || UserMark::isMarkedFor(low))
+            return;
+        UserMark::markFor(low);
+        lowReadout->follow();
+    });
     saveAfter(block, column + 1);
 }
 

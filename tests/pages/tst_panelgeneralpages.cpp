@@ -300,30 +300,99 @@ private slots:
         QCOMPARE(sent(0x2024).last().toHex(), (hex("0e") + saved).toHex());
     }
 
-    // The limits show what the device holds, the low one above the high one
-    // or read again over other values too (the high limit lands first), and
-    // go back as read; a move of the user's is kept in order.
-    void luminanceLimitsShownAsRead()
+    // A low limit read above its high one (or, on the back light, above its
+    // 50) is a value the sliders cannot show: its slider stands at the high
+    // one (the 50), its label says it as read, and it goes as read, also read
+    // over other values (the same low one read in order before), passed by
+    // Tab, or beside another field edited. Touched, what the sliders show
+    // goes: the high one moved takes the low one as its slider shows, the
+    // low one moved leaves the high one as read.
+    void crossedLimitsSaidAsRead_data()
     {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("before");   // high, low: the reading before
+        QTest::addColumn<QByteArray>("limits");   // high, low
+        QTest::addColumn<QString>("sliders");     // high|low, as read
+        QTest::addColumn<QString>("action");      // "", "tab", "high up", "high down", "low down"
+        QTest::addColumn<QString>("labels");      // high|low, at the Save
+        QTest::addColumn<QByteArray>("saved");
+        const QString limits = QStringLiteral("GeneralTemplate29");
+        const QString light = QStringLiteral("GeneralTemplate31");
+        QTest::newRow("high 40, low 80") << limits << hex("1e 14") << hex("28 50") << "40|40" << "" << "40|80"
+                                         << QByteArray("15000000003c0000" "285000");
+        QTest::newRow("over the same low in order") << limits << hex("5a 50") << hex("28 50") << "40|40" << "" << "40|80"
+                                                    << QByteArray("15000000003c0000" "285000");
+        QTest::newRow("passed by Tab") << limits << hex("1e 14") << hex("28 50") << "40|40" << "tab" << "40|80"
+                                       << QByteArray("15000000003c0000" "285000");
+        QTest::newRow("high up") << limits << hex("1e 14") << hex("28 50") << "40|40" << "high up" << "41|40"
+                                 << QByteArray("15000000003c0000" "292800");
+        QTest::newRow("high down, held by the low") << limits << hex("1e 14") << hex("28 50") << "40|40" << "high down"
+                                                    << "40|40" << QByteArray("15000000003c0000" "282800");
+        QTest::newRow("low down") << limits << hex("1e 14") << hex("28 50") << "40|40" << "low down" << "40|39"
+                                  << QByteArray("15000000003c0000" "282700");
+        QTest::newRow("in order, high up") << limits << hex("28 50") << hex("1e 14") << "30|20" << "high up" << "31|20"
+                                           << QByteArray("15000000003c0000" "1f1400");
+        QTest::newRow("back light high 20, low 40") << light << hex("1e 14") << hex("14 28") << "20|20" << "" << "20|40"
+                                                    << QByteArray("12" "5b3c1428102030");
+        QTest::newRow("back light high 20, low 40, high up") << light << hex("1e 14") << hex("14 28") << "20|20"
+                                                             << "high up" << "21|20" << QByteArray("12" "5b3c1514102030");
+        QTest::newRow("back light low 70 past 50") << light << hex("1e 14") << hex("5a 46") << "90|50" << "" << "90|70"
+                                                   << QByteArray("12" "5b3c5a46102030");
+        QTest::newRow("back light low 70 past 50, high down") << light << hex("1e 14") << hex("5a 46") << "90|50"
+                                                              << "high down" << "89|50" << QByteArray("12" "5b3c5932102030");
+        QTest::newRow("back light low 70 past 50, low down") << light << hex("1e 14") << hex("5a 46") << "90|50"
+                                                             << "low down" << "90|49" << QByteArray("12" "5b3c5a31102030");
+    }
+
+    void crossedLimitsSaidAsRead()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, limits);
+        QFETCH(QString, sliders);
+        QFETCH(QString, action);
+        QFETCH(QString, labels);
+        QFETCH(QByteArray, saved);
         FieldEditor::forgetStrayChanges();
-        device->setReply(0xE010, hex("f8 00000000 00 0000 28 50 00"));
-        std::unique_ptr<GeneralPage> limits = open(QStringLiteral("GeneralTemplate29"), 32875);
-        QList<QSlider *> sliders = group(limits.get(), "LED Luminance Setting")->findChildren<QSlider *>();
-        QCOMPARE(sliders.size(), 2);
-        QCOMPARE(QStringLiteral("%1|%2").arg(sliders.at(0)->value()).arg(sliders.at(1)->value()), QStringLiteral("40|80"));
-        device->setReply(0xE010, hex("f8 00000000 00 0000 1e 14 00"));
-        limits->refresh();
-        QVERIFY(waitIdle(limits.get()));
-        QCOMPARE(QStringLiteral("%1|%2").arg(sliders.at(0)->value()).arg(sliders.at(1)->value()), QStringLiteral("30|20"));
-        device->setReply(0xE010, hex("f8 00000000 00 0000 28 50 00"));
-        limits->refresh();
-        QVERIFY(waitIdle(limits.get()));
-        QCOMPARE(QStringLiteral("%1|%2").arg(sliders.at(0)->value()).arg(sliders.at(1)->value()), QStringLiteral("40|80"));
-        PageFixture::pick(combo(limits.get(), "LED Luminance Setting", 0), 2);
-        QVERIFY(save(limits.get(), QStringLiteral("LED Luminance Setting")));
-        QCOMPARE(sent(0xE012).value(0).toHex(), QByteArray("15000000003c0000285000"));
-        PageFixture::slideTo(sliders.at(1), 95);
-        QCOMPARE(sliders.at(1)->value(), 40);
+        const bool backLight = page == QLatin1String("GeneralTemplate31");
+        const QString title = backLight ? QStringLiteral("Back Light Setting") : QStringLiteral("LED Luminance Setting");
+        const auto reply = [this](const QByteArray &limits) {
+            device->setReply(0xE010, hex("f8 00000000 00 0000") + limits + hex("00"));
+            device->setResponder(0x2024, [limits](const QByteArray &request) {
+                return request.mid(25, 1) == hex("5a") ? hex("5a f8 3c") + limits + hex("10 20 30")
+                                                       : request.mid(25, 1) + hex("f8");
+            });
+        };
+        reply(before);
+        std::unique_ptr<GeneralPage> panel = open(page, backLight ? 32787 : 32875);
+        reply(limits);
+        panel->refresh();
+        QVERIFY(waitIdle(panel.get()));
+        QList<QSlider *> pair = group(panel.get(), title)->findChildren<QSlider *>();
+        QCOMPARE(pair.size(), 2);
+        QLabel *high = PageFixture::labelBeside(pair.at(0));
+        QLabel *low = PageFixture::labelBeside(pair.at(1));
+        QVERIFY(high && low);
+        const auto standing = [&pair] { return QStringLiteral("%1|%2").arg(pair.at(0)->value()).arg(pair.at(1)->value()); };
+        QCOMPARE(standing(), sliders);
+        if (!backLight)
+            PageFixture::pick(combo(panel.get(), title, 0), 2);
+        if (action == QLatin1String("tab")) {
+            for (QSlider *slider : pair) {
+                slider->setFocus();
+                QTest::keyClick(slider, Qt::Key_Tab);
+            }
+        } else if (!action.isEmpty()) {
+            QSlider *slider = action.startsWith(QLatin1String("high")) ? pair.at(0) : pair.at(1);
+            QTest::keyClick(slider, action.endsWith(QLatin1String("up")) ? Qt::Key_Up : Qt::Key_Down);
+        }
+        QTRY_COMPARE(high->text() + "|" + low->text(), labels);
+        // What the sliders stand at is what the labels say once touched.
+        if (!action.isEmpty() && action != QLatin1String("tab"))
+            QCOMPARE(standing(), labels);
+        QVERIFY(save(panel.get(), title));
+        QCOMPARE(sent(backLight ? 0x2024 : 0xE012).value(0).toHex(), saved);
+        QCOMPARE(high->text() + "|" + low->text(), labels);
         QCOMPARE(FieldEditor::strayChanges(), QStringList());
     }
 
@@ -338,26 +407,33 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("stands");     // the slider, touched
         QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("partner");  // the other limit's label at the Save
         // High limit 150, low limit 200: both past the sliders' 100.
-        QTest::newRow("high untouched") << "GeneralTemplate29" << 0 << -1 << "150" << 100 << QByteArray("1500000000000000" "96c800");
-        QTest::newRow("low untouched") << "GeneralTemplate29" << 1 << -1 << "200" << 100 << QByteArray("1500000000000000" "96c800");
+        QTest::newRow("high untouched") << "GeneralTemplate29" << 0 << -1 << "150" << 100 << QByteArray("1500000000000000" "96c800")
+                                        << "200";
+        QTest::newRow("low untouched") << "GeneralTemplate29" << 1 << -1 << "200" << 100 << QByteArray("1500000000000000" "96c800")
+                                       << "150";
         // Back light high limit 150, low limit 80: past 100, past the low's 50.
         QTest::newRow("back light high untouched") << "GeneralTemplate31" << 0 << -1 << "150" << 100
-                                                   << QByteArray("12" "5b3c9650102030");
+                                                   << QByteArray("12" "5b3c9650102030") << "80";
         QTest::newRow("back light low untouched") << "GeneralTemplate31" << 1 << -1 << "80" << 50
-                                                  << QByteArray("12" "5b3c9650102030");
+                                                  << QByteArray("12" "5b3c9650102030") << "150";
         for (const auto &key : PageFixture::keysPastEnd(true)) {
+            // The high one touched would pass below the low one going as
+            // read: the low one goes as its slider shows, and says so. The
+            // low one touched stays at most at the high one's slider, which
+            // goes as read.
             QTest::addRow("high %s", key.first) << "GeneralTemplate29" << 0 << int(key.second) << "100" << 100
-                                                << QByteArray("1500000000000000" "64c800");
+                                                << QByteArray("1500000000000000" "646400") << "100";
             QTest::addRow("low %s", key.first) << "GeneralTemplate29" << 1 << int(key.second) << "100" << 100
-                                               << QByteArray("1500000000000000" "966400");
+                                               << QByteArray("1500000000000000" "966400") << "150";
             QTest::addRow("back light high %s", key.first) << "GeneralTemplate31" << 0 << int(key.second) << "100" << 100
-                                                           << QByteArray("12" "5b3c6450102030");
+                                                           << QByteArray("12" "5b3c6432102030") << "50";
             // The low limit stands at its 50, short of the slider's end,
             // where the fixture's wheel turns down.
             if (key.second != Qt::Key(0))
                 QTest::addRow("back light low %s", key.first) << "GeneralTemplate31" << 1 << int(key.second) << "50" << 50
-                                                              << QByteArray("12" "5b3c9632102030");
+                                                              << QByteArray("12" "5b3c9632102030") << "150";
         }
     }
 
@@ -369,6 +445,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, stands);
         QFETCH(QByteArray, saved);
+        QFETCH(QString, partner);
         const bool backLight = page == QLatin1String("GeneralTemplate31");
         const QString title = backLight ? QStringLiteral("Back Light Setting") : QStringLiteral("LED Luminance Setting");
         device->setReply(0xE010, hex("f8 00000000 00 0000 96 c8 00"));
@@ -394,6 +471,7 @@ private slots:
         QVERIFY(save(limits.get(), title));
         QCOMPARE(sent(backLight ? 0x2024 : 0xE012).value(0).toHex(), saved);
         QCOMPARE(said->text(), label);
+        QCOMPARE((slider == 0 ? low : high)->text(), partner);
     }
 
     // Edited values: the limit layout's ten bytes, the kept 5-byte records.

@@ -108,9 +108,9 @@ void ledLimits(Row &row)
     for (int unused : {0, 1, 2, 3, 5, 6, 9})
         back.zeroes(unused);
     row.reads.last().showing({choiceAt(4, 30), numberAt(7), numberAt(8)});
-    // The low limit 130 (byte 8) under it on its slider, held at 100; no
-    // other slider stands there.
-    row.shows << Shown{luminance, QStringLiteral("slider 100")};
+    // The low limit 130 (byte 8) lies above the high one 93 (byte 7): its
+    // slider stands at the high one's 93 and its label says it as read.
+    row.shows << Shown{luminance, QStringLiteral("slider 93")} << Shown{luminance, QStringLiteral("label 130")};
 }
 
 void coloursShown(Row &row, const QString &group, int buttons, bool stateFirst)
