@@ -13,6 +13,7 @@
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
+#include "spinreach.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -157,6 +158,7 @@ void MoodStepEditor::resetForm(int commandId)
     for (int k = 0; k < 4; ++k)
         showParameter(k);
     for (ParamRow &row : rows) {
+        SpinReach::endRead(row.number);
         row.number->clear();
         row.hint->clear();
     }
@@ -242,6 +244,7 @@ void MoodStepEditor::showParameter(int k)
     ParamRow &row = rows[k];
     // The row as it is before any form.
     row.caption->setVisible(k < 2);
+    SpinReach::endRead(row.number);
     row.number->clear();
     row.number->setEnabled(true);
     row.number->hide();
@@ -280,11 +283,18 @@ void MoodStepEditor::showParameter(int k)
     switch (form.kind) {
     case MoodParamForm::Number:
     case MoodParamForm::Pair:
-    case MoodParamForm::Fixed:
-        row.number->setText(shown);
+    case MoodParamForm::Fixed: {
+        // A stored byte past the field's bound is shown and goes as stored
+        // until the installer edits it; the bound then meets what is typed.
+        QLineEdit *field = row.number;
+        if (stored)
+            SpinReach::showRead(field, shown, [this, field] { capToBound(field); });
+        else
+            field->setText(shown);
         row.number->setEnabled(form.kind != MoodParamForm::Fixed && typeIndex != MoodCommandForms::UnknownType);
         row.number->show();
         break;
+    }
     case MoodParamForm::List:
     case MoodParamForm::TwoChoice: {
         const QSignalBlocker blocker(row.list);
@@ -412,18 +422,24 @@ void MoodStepEditor::pushButtonSave_clicked()
                                         QStringLiteral("%1-%2").arg(mood).arg(room), QStringLiteral("0"));
 }
 
-void MoodStepEditor::textChanged(QString text)
+void MoodStepEditor::capToBound(QLineEdit *field)
 {
-    QObject *from = sender();
+    // A stored command's fill is never capped: only what the installer types.
+    if (!field || SpinReach::showsRead(field))
+        return;
     int bound = 255;
     for (int k = 0; k < 4; ++k) {
-        if (from == rows[k].number
+        if (field == rows[k].number
             && (laidOut[k].kind == MoodParamForm::Number || laidOut[k].kind == MoodParamForm::Pair))
             bound = laidOut[k].bound;
     }
-    auto *field = qobject_cast<QLineEdit *>(from);
-    if (field && text.toInt() > bound)
+    if (field->text().toInt() > bound)
         field->setText(QString::number(bound));
+}
+
+void MoodStepEditor::textChanged(QString)
+{
+    capToBound(qobject_cast<QLineEdit *>(sender()));
     markEdited();
 }
 

@@ -11,6 +11,7 @@ class QtMaterialComboBox;
 class QtMaterialFlatButton;
 class QtMaterialLabel;
 class QtMaterialLineEdit;
+class QLineEdit;
 
 // What the homepage's and a room's step editors differ in.
 struct MoodStepEditorKind
@@ -80,6 +81,7 @@ private:
     bool saysAsRead(int row) const;
     QString laidOutText(int row) const;
     void markEdited();
+    void capToBound(QLineEdit *field);
 
     MoodStepEditorKind kind;
     int mood = 0;

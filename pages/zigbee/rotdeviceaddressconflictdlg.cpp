@@ -5,6 +5,7 @@
 #include "byteedits.h"
 #include "bytelist.h"
 #include "globals.h"
+#include "spinreach.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "zigbeedialogs.h"
@@ -67,8 +68,15 @@ bool ROTDeviceAddressConflictDlg::offlineShown() const
 
 void ROTDeviceAddressConflictDlg::showRecord()
 {
-    lineEditSubnetId->setText(QString::number(deviceRecord.busSubnetId));
-    lineEditDeviceId->setText(QString::number(deviceRecord.busDeviceId));
+    // The address as read goes as it came until the user's edit, which the cap
+    // then meets.
+    const std::pair<ThreadLineEdit *, int> fills[] = {{lineEditSubnetId, deviceRecord.busSubnetId},
+                                                      {lineEditDeviceId, deviceRecord.busDeviceId}};
+    for (const auto &fill : fills) {
+        ThreadLineEdit *edit = fill.first;
+        SpinReach::showRead(edit, QString::number(fill.second),
+                            [edit] { ByteEdits::capTyped(edit, edit->text()); });
+    }
     labelOffline->setVisible(deviceRecord.online == 0);
     pushButtonOk->setEnabled(deviceRecord.online != 0);
 }

@@ -9,6 +9,7 @@
 #include "queryhelpers.h"
 #include "replysender.h"
 #include "settings.h"
+#include "spinreach.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
@@ -190,8 +191,15 @@ void ROTUpgradeDlg::initDialog()
     }
     comboBoxTransferMode->setCurrentIndex(qBound(0, mode.toInt(), 1));
     comboBoxOperationType->setCurrentIndex(qBound(0, type.toInt(), 1));
-    lineEditSubnetId->setText(QString::number(targetSubnetId));
-    lineEditDeviceId->setText(QString::number(targetDeviceId));
+    // The panel's address as given goes as it came until the user's edit, which the cap
+    // then meets.
+    const std::pair<ThreadLineEdit *, int> fills[] = {{lineEditSubnetId, targetSubnetId},
+                                                      {lineEditDeviceId, targetDeviceId}};
+    for (const auto &fill : fills) {
+        ThreadLineEdit *edit = fill.first;
+        SpinReach::showRead(edit, QString::number(fill.second),
+                            [edit] { ByteEdits::capTyped(edit, edit->text()); });
+    }
     lineEditBackupFilePath->setText(backup);
     lineEditRestoreFilePath->setText(restore);
     pushButtonSend->setText(comboBoxOperationType->currentIndex() < 1 ? tr("Read") : tr("Send"));

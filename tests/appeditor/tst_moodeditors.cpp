@@ -379,8 +379,9 @@ private slots:
             const char *type;
             const char *prm1;
         };
-        // The area field holds 60 at its bound; the unknown type shows its bytes.
-        const Shown shown[] = {{"2", "Scene Switch", "48"}, {"5", "Unknown (117)", "1"}, {"9", "HSB RGB", "7"}};
+        // The stored area 60, past the field's bound of 48, is shown as stored;
+        // the unknown type shows its bytes.
+        const Shown shown[] = {{"2", "Scene Switch", "60"}, {"5", "Unknown (117)", "1"}, {"9", "HSB RGB", "7"}};
         for (const Shown &expected : shown) {
             QCOMPARE(page.commandIdLabel->text(), QLatin1String(expected.id));
             QCOMPARE(page.typeList->currentText(), QLatin1String(expected.type));
@@ -421,29 +422,62 @@ private slots:
         QCOMPARE(pageChanges, QStringList{QStringLiteral("RoomManager Moods Information|Moods Information 3-7/0")});
     }
 
+    // A stored area of 60, past the field's bound of 48, is shown and stored
+    // as 60 while the installer leaves it: untouched, passed by Tab and the
+    // cursor keys, or beside another field's edit. Keys that change it are the
+    // installer's, and the bound meets what they make. Steps: "pass" (focus,
+    // Tab, Left, End, Home on the area), "type ROW TEXT" (all selected, then
+    // typed; ROW a Prm row or "subnet"), "end ROW KEYS" (End, then the keys;
+    // "<" is Backspace).
     void stepEditorRebuildsAnEditedCommand_data()
     {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("area");
         QTest::addColumn<QString>("stored");
-        // The area is held to 48 once the installer edits it.
-        QTest::newRow("scene number") << 1 << "9" << "2|1|20|85|48|9|0|0";
-        QTest::newRow("area above bound") << 0 << "70" << "2|1|20|85|48|1|0|0";
-        QTest::newRow("area") << 0 << "12" << "2|1|20|85|12|1|0|0";
+        using L = QStringList;
+        QTest::newRow("untouched") << L{} << "60" << "2|1|20|85|60|1|0|0";
+        QTest::newRow("Tab and cursor pass") << L{"pass"} << "60" << "2|1|20|85|60|1|0|0";
+        QTest::newRow("scene number typed") << L{"type 1 9"} << "60" << "2|1|20|85|60|9|0|0";
+        QTest::newRow("subnet typed") << L{"pass", "type subnet 4"} << "60" << "2|4|20|85|60|1|0|0";
+        QTest::newRow("area above bound typed") << L{"type 0 70"} << "48" << "2|1|20|85|48|1|0|0";
+        QTest::newRow("area typed") << L{"type 0 12"} << "12" << "2|1|20|85|12|1|0|0";
+        QTest::newRow("area key appended") << L{"end 0 5"} << "48" << "2|1|20|85|48|1|0|0";
+        QTest::newRow("area Backspace") << L{"end 0 <"} << "6" << "2|1|20|85|6|1|0|0";
     }
 
     void stepEditorRebuildsAnEditedCommand()
     {
-        QFETCH(int, row);
-        QFETCH(QString, typed);
-        QFETCH(QString, stored);
+        QFETCH(QStringList, steps);
         insertCommands(7, {"2,1,20,85,60,1,0,0"});
         PageRoomManagerMoodsDiyCommand page(QStringLiteral("RoomManager Diy Command"), QStringLiteral("Diy Command"));
         page.show();
         emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("7"));
-        page.rows[row].number->setText(typed);
+        QtMaterialLineEdit *area = page.rows[0].number;
+        QCOMPARE(area->text(), QStringLiteral("60"));
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(QLatin1Char(' '));
+            QLineEdit *edit = parts.value(1) == QLatin1String("subnet") ? page.subnetEdit
+                                                                         : page.rows[parts.value(1).toInt()].number;
+            if (parts.first() == QLatin1String("pass")) {
+                area->setFocus();
+                for (Qt::Key key : {Qt::Key_Left, Qt::Key_End, Qt::Key_Home, Qt::Key_Tab})
+                    QTest::keyClick(area, key);
+            } else if (parts.first() == QLatin1String("type")) {
+                edit->selectAll();
+                QTest::keyClicks(edit, parts.value(2));
+            } else {
+                QTest::keyClick(edit, Qt::Key_End);
+                for (const QChar key : parts.value(2)) {
+                    if (key == QLatin1Char('<'))
+                        QTest::keyClick(edit, Qt::Key_Backspace);
+                    else
+                        QTest::keyClicks(edit, QString(key));
+                }
+            }
+        }
+        QTEST(area->text(), "area");
         page.pushButtonSave_clicked();
-        QCOMPARE(sql(QString::fromLatin1(commandRows).arg(7)), stored);
+        QTEST(sql(QString::fromLatin1(commandRows).arg(7)), "stored");
     }
 
     // A stored choice no entry names (a curtain's action 99, a UPB scene's

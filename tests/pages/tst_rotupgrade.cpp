@@ -14,6 +14,7 @@
 #include "mymainwindow.h"
 #include "pagefixture.h"
 #include "rotupgradedlg.h"
+#include "spinreach.h"
 #include "testenv.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -484,6 +485,28 @@ private slots:
         QCOMPARE(send(dlg.get()), QStringList{message});
         netStyle = 0;
         QVERIFY(frames.isEmpty());
+    }
+
+    // The panel's address (a byte: never past the cap of 255) stands as the
+    // fill it came with; the cap meets what is typed.
+    void addressFillIsCappedOnlyWhenTyped()
+    {
+        auto dlg = std::make_unique<ROTUpgradeDlg>();
+        dlg->targetSubnetId = 255;
+        dlg->targetDeviceId = 254;
+        dlg->initDialog();
+        ThreadLineEdit *subnet = dlg->subnetEdit();
+        QCOMPARE(subnet->text(), QStringLiteral("255"));
+        QCOMPARE(dlg->deviceEdit()->text(), QStringLiteral("254"));
+        QVERIFY(SpinReach::showsRead(subnet));
+        QVERIFY(SpinReach::showsRead(dlg->deviceEdit()));
+        QTest::keyClick(subnet, Qt::Key_End);
+        QTest::keyClicks(subnet, QStringLiteral("9"));
+        QCOMPARE(subnet->text(), QStringLiteral("255"));
+        QVERIFY(!SpinReach::showsRead(subnet));
+        dlg->deviceEdit()->selectAll();
+        QTest::keyClicks(dlg->deviceEdit(), QStringLiteral("300"));
+        QCOMPARE(dlg->deviceEdit()->text(), QStringLiteral("255"));
     }
 
     void tooLarge()

@@ -16,6 +16,7 @@
 #include "pagefixture.h"
 #include "rotdeviceaddressconflictdlg.h"
 #include "simdevice.h"
+#include "spinreach.h"
 #include "testenv.h"
 #include "workingschema.h"
 #include "threadtablewidget.h"
@@ -869,13 +870,24 @@ private slots:
     void rotOfflinePanel()
     {
         ROTDeviceAddressConflictDlg dialog;
-        dialog.deviceRecord.busSubnetId = 1;
+        dialog.deviceRecord.busSubnetId = 255;
         dialog.deviceRecord.busDeviceId = 20;
         dialog.showRecord();
         QVERIFY(dialog.offlineShown());
         QVERIFY(!dialog.saveButton()->isEnabled());
-        dialog.subnetEdit()->setText(QStringLiteral("256"));
-        QCOMPARE(dialog.subnetEdit()->text(), QStringLiteral("255"));
+        // The address read (a byte: never past the cap of 255) stands as the
+        // read's fill; the cap meets what is typed.
+        ThreadLineEdit *subnet = dialog.subnetEdit();
+        QCOMPARE(subnet->text(), QStringLiteral("255"));
+        QVERIFY(SpinReach::showsRead(subnet));
+        QVERIFY(SpinReach::showsRead(dialog.deviceEdit()));
+        subnet->selectAll();
+        QTest::keyClicks(subnet, QStringLiteral("256"));
+        QCOMPARE(subnet->text(), QStringLiteral("255"));
+        QVERIFY(!SpinReach::showsRead(subnet));
+        QTest::keyClick(subnet, Qt::Key_End);
+        QTest::keyClicks(subnet, QStringLiteral("7"));
+        QCOMPARE(subnet->text(), QStringLiteral("255"));
     }
 
     // A confirmed disband forgets every device of the gateway; one left or failed changes nothing.
