@@ -5,6 +5,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectrows.h"
+#include "roomchoice.h"
 #include "queryhelpers.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -62,7 +63,7 @@ GeneralTemplate10::GeneralTemplate10(QWidget *parent)
 
 int GeneralTemplate10::chosenRoom() const
 {
-    return roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+    return RoomChoice::chosen(roomCombo);
 }
 
 void GeneralTemplate10::clearFields()
@@ -88,8 +89,7 @@ void GeneralTemplate10::beforeRead()
     // A type no item names is said as read; the row keeps it until a pick.
     ChoiceReach::showRead(curtainTypeCombo, type == 2 ? 1 : type == 0 ? 0 : -1, QString::number(type));
     UserMark::clear(curtainTypeCombo);
-    const int index = roomCombo->findData(room);
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    RoomChoice::showRead(roomCombo, room);
     const bool typeShown = deviceType != rollerMotor;
     curtainTypeLabel->setVisible(typeShown);
     curtainTypeCombo->setVisible(typeShown);

@@ -8,6 +8,7 @@
 #include "panelblocks.h"
 #include "paneloperations.h"
 #include "projectrows.h"
+#include "roomchoice.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 
@@ -92,7 +93,7 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
 
 int GeneralTemplate24::chosenRoom() const
 {
-    return roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+    return RoomChoice::chosen(roomCombo);
 }
 
 void GeneralTemplate24::pushButtonIRAndOthers_clicked()
@@ -118,8 +119,7 @@ void GeneralTemplate24::clearFields()
 
 void GeneralTemplate24::beforeRead()
 {
-    const int index = roomCombo->findData(ProjectRows::lightRoom(subnetId, deviceId, lightChannel));
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    RoomChoice::showRead(roomCombo, ProjectRows::lightRoom(subnetId, deviceId, lightChannel));
 }
 
 void GeneralTemplate24::captureInputs(int job)

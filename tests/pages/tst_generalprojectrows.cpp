@@ -298,6 +298,77 @@ private slots:
         QCOMPARE(rows(tables), after);
     }
 
+    // A row whose room no project room names (room 77): the room combo says
+    // "77", no item current; the untouched Save, one after a Tab pass and
+    // one with the comment typed keep the room as stored; a room picked goes.
+    void roomNoRoomNamesSaidAsRead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("typed");    // the rows after "Gate" typed
+        QTest::addColumn<QString>("picked");   // the rows after "Hall" picked
+        QTest::newRow("curtain")
+            << "GeneralTemplate10/32784"
+            << "insert into tbl_project_curtain values(12,9,2,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,77)"
+            << "select * from tbl_project_curtain order by id"
+            << "12|9|2|Gate|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|77"
+            << "12|9|2|Gate|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5";
+        QTest::newRow("universal switch")
+            << "GeneralTemplate75/32871" << "insert into tbl_project_universal_switch values(5,9,'Blind',1,2,0,5,77)"
+            << "select * from tbl_project_universal_switch order by id" << "5|9|Gate|1|2|0|5|77"
+            << "5|9|Gate|1|2|0|5|5";
+        QTest::newRow("audio player")
+            << "GeneralTemplate75/32848"
+            << "insert into tbl_project_audio values(7,77,1,2,3,4,1,20,2,'1.1',0,'','player',1,'l','2.0','mac','ip',0,"
+               "0,0)"
+            << "select * from tbl_project_audio order by id"
+            << "7|77|1|2|3|4|1|20|2|1.1|0||player|1|l|2.0|mac|ip|0|0|0"
+            << "7|5|1|2|3|4|1|20|2|1.1|0||player|1|l|2.0|mac|ip|0|0|0";
+    }
+
+    void roomNoRoomNamesSaidAsRead()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, seed);
+        QFETCH(QString, table);
+        QFETCH(QString, typed);
+        QFETCH(QString, picked);
+        QVERIFY(workDatabase.execDML(seed));
+        const QString stored = rows(table);
+        const int type = page.section(QLatin1Char('/'), 1).toInt();
+        std::unique_ptr<GeneralPage> shown;
+        if (page.startsWith(QLatin1String("GeneralTemplate10/")))
+            shown = readPage<GeneralTemplate10>(type);
+        else
+            shown = readPage<GeneralTemplate75>(type);
+        QComboBox *room = nullptr;
+        for (QComboBox *combo : shown->findChildren<QComboBox *>()) {
+            if (combo->count() > 0 && combo->itemText(0) == QStringLiteral("N/A"))
+                room = combo;
+        }
+        QVERIFY(room);
+        const auto saysStored = [room] {
+            return room->currentIndex() == -1 && room->placeholderText() == QStringLiteral("77");
+        };
+        QVERIFY(saysStored());
+        QCOMPARE(rows(table), stored);
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(table), stored);
+        room->setFocus();
+        QTest::keyClick(room, Qt::Key_Tab);
+        QVERIFY(saysStored());
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(table), stored);
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Gate")), QStringList{"Success!"});
+        QVERIFY(saysStored());
+        QCOMPARE(rows(table), typed);
+        QVERIFY(pickRoom(shown.get(), QStringLiteral("Hall")));
+        QCOMPARE(room->currentText(), QStringLiteral("Hall"));
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Gate")), QStringList{"Success!"});
+        QCOMPARE(rows(table), picked);
+    }
+
     // A project holding two rows one key of the Save names (rows the app
     // editor cannot make): the Save is refused before anything is sent,
     // naming them, and no row changes. A Save that writes no row of them
