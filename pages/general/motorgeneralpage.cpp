@@ -39,13 +39,7 @@ GeneralTemplate10::GeneralTemplate10(QWidget *parent)
         roomCombo->QComboBox::addItem(rooms.value(0).toString(), rooms.value(1).toInt());
     addCommentRow(tr("Room:"), roomCombo);
     watchProjectEditor(roomCombo);
-    // A curtain in a room needs a name there.
-    commentBlock().guard([this] {
-        if (chosenRoom() < 0 || !commentField->text().isEmpty())
-            return true;
-        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
-        return false;
-    });
+    requireNameInRoom(roomCombo);
 
     auto *test = new QGroupBox(tr("Device Test"), this);
     auto *row = new QHBoxLayout(test);
@@ -78,7 +72,7 @@ void GeneralTemplate10::beforeRead()
     const QString sql = QStringLiteral("select room_id,curtain_type from tbl_project_curtain "
                                        "where subnet_id=? and device_id=? and switch_no=1 and room_id<>0 order by id");
     const QVariantList device = {subnetId, deviceId};
-    int room = 0;
+    int room = -1;
     int type = 0;
     heldCurtainType = -1;
     if (queryExists(sql, device)) {

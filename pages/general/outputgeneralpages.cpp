@@ -16,13 +16,7 @@ RoomLightPage::RoomLightPage(QWidget *parent, Light light, ManualProgramming man
     , light(light)
 {
     roomCombo = addRoomRow();
-    // A light in a room needs a name there.
-    commentBlock().guard([this] {
-        if (chosenRoom() < 0 || !commentField->text().isEmpty())
-            return true;
-        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
-        return false;
-    });
+    requireNameInRoom(roomCombo);
 }
 
 int RoomLightPage::chosenRoom() const

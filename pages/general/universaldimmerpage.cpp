@@ -51,13 +51,7 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
     ProjectRows::fillRoomCombo(roomCombo);
     watchProjectEditor(roomCombo);
     addCommentRow(tr("Room:"), roomCombo);
-    // A light in a room needs a name there.
-    commentBlock().guard([this] {
-        if (chosenRoom() < 0 || !commentField->text().isEmpty())
-            return true;
-        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
-        return false;
-    });
+    requireNameInRoom(roomCombo);
 
     auto *blackOut = new BlackOutBlock(this, {BlackOutBlock::Form::Level, 4});
     blackOut->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });

@@ -369,6 +369,66 @@ private slots:
         QCOMPARE(rows(table), picked);
     }
 
+    // The motor's comment read empty (20 zero bytes) beside its curtain row
+    // (none, one in a room no project room names, one in Kitchen): the room
+    // shows N/A, says "77" or shows Kitchen. The untouched Save and one
+    // after a Tab pass send the comment as read and leave the rows; the
+    // comment typed and emptied by the user is refused only in a room an
+    // item names.
+    void untouchedEmptyCommentGoesAsRead_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("emptiedRefused");
+        QTest::newRow("no curtain row") << QString() << "N/A" << false;
+        QTest::newRow("room no project room names")
+            << "insert into tbl_project_curtain values(12,9,2,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,77)"
+            << "77" << false;
+        QTest::newRow("room named")
+            << "insert into tbl_project_curtain values(12,9,2,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,3)"
+            << "Kitchen" << true;
+    }
+
+    void untouchedEmptyCommentGoesAsRead()
+    {
+        QFETCH(QString, seed);
+        QFETCH(QString, shown);
+        QFETCH(bool, emptiedRefused);
+        device->setReply(0x000E, QByteArray(20, '\0'));
+        if (!seed.isEmpty())
+            QVERIFY(workDatabase.execDML(seed));
+        const QString table = QStringLiteral("select * from tbl_project_curtain order by id");
+        const QString stored = rows(table);
+        auto page = readPage<GeneralTemplate10>(32784);
+        QComboBox *room = nullptr;
+        for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+            if (combo->count() > 0 && combo->itemText(0) == QStringLiteral("N/A"))
+                room = combo;
+        }
+        QVERIFY(room);
+        QCOMPARE(PageFixture::comboShows(room), shown);
+        QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
+        room->setFocus();
+        QTest::keyClick(room, Qt::Key_Tab);
+        QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
+        QCOMPARE(PageFixture::comboShows(room), shown);
+        QCOMPARE(rows(table), stored);
+        QCOMPARE(BusRequests::sent(device, 0x0010), QList<QByteArray>() << QByteArray(20, '\0') << QByteArray(20, '\0'));
+        QLineEdit *comment = nullptr;
+        for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+            if (box->title() == QStringLiteral("Device Comment"))
+                comment = box->findChild<QLineEdit *>();
+        }
+        QVERIFY(comment);
+        PageFixture::typeInto(comment, QStringLiteral("X"));
+        PageFixture::typeInto(comment, QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("Device Comment"), QStringLiteral("Save"))->click();
+        waitIdle(page.get());
+        QCOMPARE(messages(said).value(0),
+                 emptiedRefused ? QStringLiteral("The comment can not be empty!") : QStringLiteral("Success!"));
+    }
+
     // A project holding two rows one key of the Save names (rows the app
     // editor cannot make): the Save is refused before anything is sent,
     // naming them, and no row changes. A Save that writes no row of them
