@@ -31,13 +31,6 @@ int chosen(const QComboBox *combo)
     return combo->currentData().isValid() ? combo->currentData().toInt() : -1;
 }
 
-void select(QComboBox *combo, int room)
-{
-    const int index = combo->findData(room);
-    if (index >= 0)
-        combo->setCurrentIndex(index);
-}
-
 void showRead(QComboBox *combo, int room)
 {
     const int index = combo->findData(room);
