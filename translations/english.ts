@@ -5604,10 +5604,6 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The comment can not be empty!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device Test</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5898,10 +5894,6 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>GeneralTemplate24</name>
     <message>
         <source>Room:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The comment can not be empty!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15337,13 +15329,6 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
     <message>
         <source>Please input the complete content!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RoomLightPage</name>
-    <message>
-        <source>The comment can not be empty!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

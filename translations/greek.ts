@@ -5613,10 +5613,6 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation>Δωμάτιο:</translation>
     </message>
     <message>
-        <source>The comment can not be empty!</source>
-        <translation>Το σχόλιο δεν μπορεί να είναι κενό!</translation>
-    </message>
-    <message>
         <source>Device Test</source>
         <translation>Δοκιμή συσκευής</translation>
     </message>
@@ -5908,10 +5904,6 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Room:</source>
         <translation>Δωμάτιο:</translation>
-    </message>
-    <message>
-        <source>The comment can not be empty!</source>
-        <translation>Το σχόλιο δεν μπορεί να είναι κενό!</translation>
     </message>
     <message>
         <source>Dim Up:</source>
@@ -15388,13 +15380,6 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     <message>
         <source>Please input the complete content!</source>
         <translation>Εισαγάγετε το πλήρες περιεχόμενο!</translation>
-    </message>
-</context>
-<context>
-    <name>RoomLightPage</name>
-    <message>
-        <source>The comment can not be empty!</source>
-        <translation>Το σχόλιο δεν μπορεί να είναι κενό!</translation>
     </message>
 </context>
 <context>

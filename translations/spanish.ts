@@ -5613,10 +5613,6 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <translation>Habitación:</translation>
     </message>
     <message>
-        <source>The comment can not be empty!</source>
-        <translation>¡El comentario no puede estar vacío!</translation>
-    </message>
-    <message>
         <source>Device Test</source>
         <translation>Prueba del dispositivo</translation>
     </message>
@@ -5908,10 +5904,6 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>Room:</source>
         <translation>Habitación:</translation>
-    </message>
-    <message>
-        <source>The comment can not be empty!</source>
-        <translation>¡El comentario no puede estar vacío!</translation>
     </message>
     <message>
         <source>Dim Up:</source>
@@ -15388,13 +15380,6 @@ cuanto menor es el valor del coeficiente de energía, más fácil es que se disp
     <message>
         <source>Please input the complete content!</source>
         <translation>¡Introduzca el contenido completo!</translation>
-    </message>
-</context>
-<context>
-    <name>RoomLightPage</name>
-    <message>
-        <source>The comment can not be empty!</source>
-        <translation>¡El comentario no puede estar vacío!</translation>
     </message>
 </context>
 <context>

@@ -153,7 +153,7 @@ void GeneralTemplate52::zoneNumberChanged(int index)
 {
     if (index < 0)
         return;
-    RoomChoice::select(roomCombo, ProjectRows::audioRoom(zoneServer, subnetId, deviceId, index + 1));
+    RoomChoice::showRead(roomCombo, ProjectRows::audioRoom(zoneServer, subnetId, deviceId, index + 1));
     // The zone's room as the project holds it.
     UserMark::clear(roomCombo);
 }

@@ -3,6 +3,7 @@
 #include "spinreach.h"
 
 #include "broadcastsocket.h"
+#include "choicereach.h"
 #include "devicecommon.h"
 #include "fanspeedcolours.h"
 #include "generaloperations.h"
@@ -306,6 +307,18 @@ ThreadComboBox *GeneralPage::addRoomRow()
     watchProjectEditor(rooms);
     addCommentRow(tr("Room:"), rooms);
     return rooms;
+}
+
+void GeneralPage::requireNameInRoom(const QComboBox *rooms)
+{
+    comment->guard([this, rooms] {
+        const bool touched = UserMark::isMarked(commentField) || UserMark::isMarked(rooms);
+        if (!touched || ChoiceReach::saysAsRead(rooms) || RoomChoice::chosen(rooms) < 0
+            || !commentField->text().isEmpty())
+            return true;
+        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
+        return false;
+    });
 }
 
 bool GeneralPage::commentSaved(const QString &text)

@@ -13,6 +13,7 @@ class ProjectRow;
 class LedColourBlock;
 struct LedColourLayout;
 class SensorBlock;
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -91,6 +92,11 @@ protected:
     // The "Room:" row below the comment: "N/A" (item data -1), then the
     // project's rooms with their ids as item data.
     ThreadComboBox *addRoomRow();
+    // A thing in a room needs a name there: the comment Save is refused
+    // while the comment is empty and rooms names a room, once the user
+    // touched either; a room said as read, or an untouched empty comment,
+    // goes as it stands.
+    void requireNameInRoom(const QComboBox *rooms);
     // After the device accepted a comment (worker thread): the page keeps its
     // project rows in step. comment is the whole text of the field. False is
     // a failure the page has reported.

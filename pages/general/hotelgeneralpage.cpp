@@ -69,8 +69,7 @@ void GeneralTemplate75::beforeRead()
 {
     const int room = isAudioPlayer() ? ProjectRows::audioRoom(audioByAddress, subnetId, deviceId, 0)
                                      : ProjectRows::universalSwitchRoom(hotelSwitchType, subnetId, deviceId);
-    const int index = roomCombo->findData(room);
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    RoomChoice::showRead(roomCombo, room);
 }
 
 void GeneralTemplate75::captureInputs(int job)

@@ -5,6 +5,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectrows.h"
+#include "roomchoice.h"
 #include "queryhelpers.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -38,13 +39,7 @@ GeneralTemplate10::GeneralTemplate10(QWidget *parent)
         roomCombo->QComboBox::addItem(rooms.value(0).toString(), rooms.value(1).toInt());
     addCommentRow(tr("Room:"), roomCombo);
     watchProjectEditor(roomCombo);
-    // A curtain in a room needs a name there.
-    commentBlock().guard([this] {
-        if (chosenRoom() < 0 || !commentField->text().isEmpty())
-            return true;
-        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
-        return false;
-    });
+    requireNameInRoom(roomCombo);
 
     auto *test = new QGroupBox(tr("Device Test"), this);
     auto *row = new QHBoxLayout(test);
@@ -62,7 +57,7 @@ GeneralTemplate10::GeneralTemplate10(QWidget *parent)
 
 int GeneralTemplate10::chosenRoom() const
 {
-    return roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+    return RoomChoice::chosen(roomCombo);
 }
 
 void GeneralTemplate10::clearFields()
@@ -77,7 +72,7 @@ void GeneralTemplate10::beforeRead()
     const QString sql = QStringLiteral("select room_id,curtain_type from tbl_project_curtain "
                                        "where subnet_id=? and device_id=? and switch_no=1 and room_id<>0 order by id");
     const QVariantList device = {subnetId, deviceId};
-    int room = 0;
+    int room = -1;
     int type = 0;
     heldCurtainType = -1;
     if (queryExists(sql, device)) {
@@ -88,8 +83,7 @@ void GeneralTemplate10::beforeRead()
     // A type no item names is said as read; the row keeps it until a pick.
     ChoiceReach::showRead(curtainTypeCombo, type == 2 ? 1 : type == 0 ? 0 : -1, QString::number(type));
     UserMark::clear(curtainTypeCombo);
-    const int index = roomCombo->findData(room);
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    RoomChoice::showRead(roomCombo, room);
     const bool typeShown = deviceType != rollerMotor;
     curtainTypeLabel->setVisible(typeShown);
     curtainTypeCombo->setVisible(typeShown);

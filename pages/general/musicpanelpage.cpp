@@ -2,6 +2,7 @@
 
 #include "panelblocks.h"
 #include "projectrows.h"
+#include "roomchoice.h"
 #include "usermark.h"
 #include "threadwidgets.h"
 
@@ -87,7 +88,7 @@ GeneralTemplate16::GeneralTemplate16(QWidget *parent)
                          .field(tr("Zone NO:"), Field(zoneByte).gate(hasZone).required(tr("Please input zone no!")))
                          .onShown([this](const QByteArray &record) { showRoom(record); })
                          .onCapture([this](QByteArray &) {
-                             savedRoom = roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+                             savedRoom = RoomChoice::chosen(roomCombo);
                              roomMark = UserMark::serial(roomCombo);
                              roomEdited = roomMark != 0;
                              for (int i = 0; i <= ZoneNo; ++i)
@@ -100,8 +101,6 @@ GeneralTemplate16::GeneralTemplate16(QWidget *parent)
     roomCombo->setMinimumWidth(200);
     ProjectRows::fillRoomCombo(roomCombo);
     UserMark::watch(roomCombo);
-    for (int i = 0; i < roomCombo->count(); ++i)
-        roomIds << roomCombo->itemData(i).toInt();
     roomLabel = new QLabel(tr("Room:"), zone->group());
     zone->grid()->addWidget(roomLabel, 4, 0);
     zone->grid()->addWidget(roomCombo, 4, 1);
@@ -171,9 +170,7 @@ void GeneralTemplate16::showRoom(const QByteArray &record)
     const int zoneNo = hasZone(device) ? qMin(4, zoneByte.decode(record).toInt()) : 0;
     const int room = ProjectRows::audioRoom(shownKind, playerSubnet.decode(record).toInt(),
                                             playerDevice.decode(record).toInt(), zoneNo);
-    const int index = roomIds.indexOf(room);
-    if (index >= 0)
-        roomCombo->setCurrentIndex(index);
+    RoomChoice::showRead(roomCombo, room);
     UserMark::clear(roomCombo);
 }
 

@@ -28,7 +28,6 @@ protected:
     Block *zone;
     ThreadComboBox *roomCombo;
     QWidget *roomLabel;
-    QVector<int> roomIds;
     // Taken when the save starts.
     int savedRoom = -1;
     // The room picked, or the player it is of changed, when the save began.

@@ -6,6 +6,7 @@
 #include "outputoperations.h"
 #include "projectids.h"
 #include "projectrows.h"
+#include "roomchoice.h"
 #include "threadwidgets.h"
 
 // ---- RoomLightPage
@@ -15,18 +16,12 @@ RoomLightPage::RoomLightPage(QWidget *parent, Light light, ManualProgramming man
     , light(light)
 {
     roomCombo = addRoomRow();
-    // A light in a room needs a name there.
-    commentBlock().guard([this] {
-        if (chosenRoom() < 0 || !commentField->text().isEmpty())
-            return true;
-        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
-        return false;
-    });
+    requireNameInRoom(roomCombo);
 }
 
 int RoomLightPage::chosenRoom() const
 {
-    return roomCombo->currentIndex() < 0 ? -1 : roomCombo->currentData().toInt();
+    return RoomChoice::chosen(roomCombo);
 }
 
 void RoomLightPage::beforeRead()
@@ -34,8 +29,7 @@ void RoomLightPage::beforeRead()
     ServerGeneralPage::beforeRead();
     const int room = light.colour ? ProjectRows::colourLightRoom(subnetId, deviceId)
                                   : ProjectRows::lightRoom(subnetId, deviceId, light.channel);
-    const int index = roomCombo->findData(room);
-    roomCombo->setCurrentIndex(index >= 0 ? index : 0);
+    RoomChoice::showRead(roomCombo, room);
 }
 
 void RoomLightPage::captureInputs(int job)

@@ -9,9 +9,11 @@ class ThreadComboBox;
 namespace RoomChoice {
 
 ThreadComboBox *make(QWidget *parent);
-// The room id chosen; -1 for "N/A" or no choice.
+// The room id chosen; -1 for "N/A" or no choice; the room as read while
+// the combo says one no item names.
 int chosen(const QComboBox *combo);
-// Chooses room; a room the combo does not hold leaves the choice as it is.
-void select(QComboBox *combo, int room);
+// Shows the room a project row holds: its item, or for a room id no item
+// names that id as read, no item current, until the user picks one.
+void showRead(QComboBox *combo, int room);
 
 } // namespace RoomChoice

@@ -8,6 +8,7 @@
 #include "panelblocks.h"
 #include "paneloperations.h"
 #include "projectrows.h"
+#include "roomchoice.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 
@@ -50,13 +51,7 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
     ProjectRows::fillRoomCombo(roomCombo);
     watchProjectEditor(roomCombo);
     addCommentRow(tr("Room:"), roomCombo);
-    // A light in a room needs a name there.
-    commentBlock().guard([this] {
-        if (chosenRoom() < 0 || !commentField->text().isEmpty())
-            return true;
-        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
-        return false;
-    });
+    requireNameInRoom(roomCombo);
 
     auto *blackOut = new BlackOutBlock(this, {BlackOutBlock::Form::Level, 4});
     blackOut->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
@@ -92,7 +87,7 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
 
 int GeneralTemplate24::chosenRoom() const
 {
-    return roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+    return RoomChoice::chosen(roomCombo);
 }
 
 void GeneralTemplate24::pushButtonIRAndOthers_clicked()
@@ -118,8 +113,7 @@ void GeneralTemplate24::clearFields()
 
 void GeneralTemplate24::beforeRead()
 {
-    const int index = roomCombo->findData(ProjectRows::lightRoom(subnetId, deviceId, lightChannel));
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    RoomChoice::showRead(roomCombo, ProjectRows::lightRoom(subnetId, deviceId, lightChannel));
 }
 
 void GeneralTemplate24::captureInputs(int job)

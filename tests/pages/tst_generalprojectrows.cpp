@@ -298,6 +298,137 @@ private slots:
         QCOMPARE(rows(tables), after);
     }
 
+    // A row whose room no project room names (room 77): the room combo says
+    // "77", no item current; the untouched Save, one after a Tab pass and
+    // one with the comment typed keep the room as stored; a room picked goes.
+    void roomNoRoomNamesSaidAsRead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("typed");    // the rows after "Gate" typed
+        QTest::addColumn<QString>("picked");   // the rows after "Hall" picked
+        QTest::newRow("curtain")
+            << "GeneralTemplate10/32784"
+            << "insert into tbl_project_curtain values(12,9,2,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,77)"
+            << "select * from tbl_project_curtain order by id"
+            << "12|9|2|Gate|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|77"
+            << "12|9|2|Gate|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5";
+        QTest::newRow("universal switch")
+            << "GeneralTemplate75/32871" << "insert into tbl_project_universal_switch values(5,9,'Blind',1,2,0,5,77)"
+            << "select * from tbl_project_universal_switch order by id" << "5|9|Gate|1|2|0|5|77"
+            << "5|9|Gate|1|2|0|5|5";
+        QTest::newRow("audio player")
+            << "GeneralTemplate75/32848"
+            << "insert into tbl_project_audio values(7,77,1,2,3,4,1,20,2,'1.1',0,'','player',1,'l','2.0','mac','ip',0,"
+               "0,0)"
+            << "select * from tbl_project_audio order by id"
+            << "7|77|1|2|3|4|1|20|2|1.1|0||player|1|l|2.0|mac|ip|0|0|0"
+            << "7|5|1|2|3|4|1|20|2|1.1|0||player|1|l|2.0|mac|ip|0|0|0";
+    }
+
+    void roomNoRoomNamesSaidAsRead()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, seed);
+        QFETCH(QString, table);
+        QFETCH(QString, typed);
+        QFETCH(QString, picked);
+        QVERIFY(workDatabase.execDML(seed));
+        const QString stored = rows(table);
+        const int type = page.section(QLatin1Char('/'), 1).toInt();
+        std::unique_ptr<GeneralPage> shown;
+        if (page.startsWith(QLatin1String("GeneralTemplate10/")))
+            shown = readPage<GeneralTemplate10>(type);
+        else
+            shown = readPage<GeneralTemplate75>(type);
+        QComboBox *room = nullptr;
+        for (QComboBox *combo : shown->findChildren<QComboBox *>()) {
+            if (combo->count() > 0 && combo->itemText(0) == QStringLiteral("N/A"))
+                room = combo;
+        }
+        QVERIFY(room);
+        const auto saysStored = [room] {
+            return room->currentIndex() == -1 && room->placeholderText() == QStringLiteral("77");
+        };
+        QVERIFY(saysStored());
+        QCOMPARE(rows(table), stored);
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(table), stored);
+        room->setFocus();
+        QTest::keyClick(room, Qt::Key_Tab);
+        QVERIFY(saysStored());
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(table), stored);
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Gate")), QStringList{"Success!"});
+        QVERIFY(saysStored());
+        QCOMPARE(rows(table), typed);
+        QVERIFY(pickRoom(shown.get(), QStringLiteral("Hall")));
+        QCOMPARE(room->currentText(), QStringLiteral("Hall"));
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Gate")), QStringList{"Success!"});
+        QCOMPARE(rows(table), picked);
+    }
+
+    // The motor's comment read empty (20 zero bytes) beside its curtain row
+    // (none, one in a room no project room names, one in Kitchen): the room
+    // shows N/A, says "77" or shows Kitchen. The untouched Save and one
+    // after a Tab pass send the comment as read and leave the rows; the
+    // comment typed and emptied by the user is refused only in a room an
+    // item names.
+    void untouchedEmptyCommentGoesAsRead_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("emptiedRefused");
+        QTest::newRow("no curtain row") << QString() << "N/A" << false;
+        QTest::newRow("room no project room names")
+            << "insert into tbl_project_curtain values(12,9,2,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,77)"
+            << "77" << false;
+        QTest::newRow("room named")
+            << "insert into tbl_project_curtain values(12,9,2,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,3)"
+            << "Kitchen" << true;
+    }
+
+    void untouchedEmptyCommentGoesAsRead()
+    {
+        QFETCH(QString, seed);
+        QFETCH(QString, shown);
+        QFETCH(bool, emptiedRefused);
+        device->setReply(0x000E, QByteArray(20, '\0'));
+        if (!seed.isEmpty())
+            QVERIFY(workDatabase.execDML(seed));
+        const QString table = QStringLiteral("select * from tbl_project_curtain order by id");
+        const QString stored = rows(table);
+        auto page = readPage<GeneralTemplate10>(32784);
+        QComboBox *room = nullptr;
+        for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+            if (combo->count() > 0 && combo->itemText(0) == QStringLiteral("N/A"))
+                room = combo;
+        }
+        QVERIFY(room);
+        QCOMPARE(PageFixture::comboShows(room), shown);
+        QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
+        room->setFocus();
+        QTest::keyClick(room, Qt::Key_Tab);
+        QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
+        QCOMPARE(PageFixture::comboShows(room), shown);
+        QCOMPARE(rows(table), stored);
+        QCOMPARE(BusRequests::sent(device, 0x0010), QList<QByteArray>() << QByteArray(20, '\0') << QByteArray(20, '\0'));
+        QLineEdit *comment = nullptr;
+        for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+            if (box->title() == QStringLiteral("Device Comment"))
+                comment = box->findChild<QLineEdit *>();
+        }
+        QVERIFY(comment);
+        PageFixture::typeInto(comment, QStringLiteral("X"));
+        PageFixture::typeInto(comment, QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("Device Comment"), QStringLiteral("Save"))->click();
+        waitIdle(page.get());
+        QCOMPARE(messages(said).value(0),
+                 emptiedRefused ? QStringLiteral("The comment can not be empty!") : QStringLiteral("Success!"));
+    }
+
     // A project holding two rows one key of the Save names (rows the app
     // editor cannot make): the Save is refused before anything is sent,
     // naming them, and no row changes. A Save that writes no row of them

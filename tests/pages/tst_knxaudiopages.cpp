@@ -462,6 +462,30 @@ private slots:
             << 0 << -1 << "2|5|0|0|0|0|0|7|0|app|2|||0|||||3|1|9" << QStringList{"Success!"};
     }
 
+    // Zone 2's row in a room no project room names (77): choosing zone 2
+    // says "77", no item current (not zone 1's Kitchen); the Save keeps the
+    // room as stored; zone 1 shows its Kitchen again.
+    void zoneRoomNoRoomNamesSaidAsRead()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(room_id,subnet_id,device_id,music_type,zone_no,zone_subnet_id,"
+            "zone_device_id) values(6,0,0,2,1,1,2),(77,0,0,2,2,1,2)")));
+        const QString table = QStringLiteral("select id,room_id,music_type,zone_no,zone_subnet_id,zone_device_id "
+                                             "from tbl_project_audio order by id");
+        const QString stored = PageFixture::sqliteRows(table);
+        auto page = readPlayer();
+        QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
+        page->zoneNumber()->setCurrentIndex(1);
+        QCOMPARE(page->rooms()->currentIndex(), -1);
+        QCOMPARE(PageFixture::comboShows(page->rooms()), QStringLiteral("77"));
+        QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Music")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::comboShows(page->rooms()), QStringLiteral("77"));
+        QCOMPARE(PageFixture::sqliteRows(table), stored);
+        page->zoneNumber()->setCurrentIndex(0);
+        QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
+    }
+
     void zoneRooms()
     {
         QFETCH(int, zone);

@@ -171,6 +171,48 @@ private slots:
         QCOMPARE(rooms->currentText(), QStringLiteral("Kitchen"));
     }
 
+    // The zone's row in a room no project room names (77): the room combo
+    // says "77", no item current. The untouched Save, one after a Tab pass
+    // and one with the player's device id retyped (the row's player edited)
+    // keep the room as stored; Kitchen picked goes.
+    void musicZoneRoomNoRoomNamesSaidAsRead()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(room_id,subnet_id,device_id,music_type,zone_no,zone_subnet_id,"
+            "zone_device_id) values(77,0,0,2,3,5,20)")));
+        device->setReply(0x1934, hex("05140203"));
+        auto page = readPage<GeneralTemplate16>(6020);
+        const QString title = QStringLiteral("Music Zone Address");
+        QComboBox *rooms = comboIn(page.get(), title, 1);
+        const auto saysStored = [rooms] {
+            return rooms->currentIndex() == -1 && rooms->placeholderText() == QStringLiteral("77");
+        };
+        QVERIFY(saysStored());
+        const auto save = [&] {
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            button(page.get(), title)->click();
+            waitIdle(page.get());
+            return messages(said);
+        };
+        const QString stored = QStringLiteral("77|0|0|2|3|5|20");
+        QCOMPARE(save(), QStringList{"Success!"});
+        QCOMPARE(rows(audioRows), stored);
+        rooms->setFocus();
+        QTest::keyClick(rooms, Qt::Key_Tab);
+        QVERIFY(saysStored());
+        QCOMPARE(save(), QStringList{"Success!"});
+        QCOMPARE(rows(audioRows), stored);
+        PageFixture::typeInto(edits(page.get(), title).at(1), QStringLiteral("20"));
+        QCOMPARE(save(), QStringList{"Success!"});
+        QVERIFY(saysStored());
+        QCOMPARE(rows(audioRows), stored);
+        PageFixture::pick(rooms, rooms->findText(QStringLiteral("Kitchen")));
+        QCOMPARE(save(), QStringList{"Success!"});
+        QCOMPARE(rows(audioRows), QStringLiteral("5|0|0|2|3|5|20"));
+        // Each Save sent the record as read: 5-20, kind 2, zone 3.
+        QCOMPARE(BusRequests::sentHex(device, 0x1936), QVector<QString>(4, QStringLiteral("05 14 02 03")).toList());
+    }
+
     // A failing insert rolls the rewrite back and is reported, never "Success!".
     void musicZoneRowRefused()
     {

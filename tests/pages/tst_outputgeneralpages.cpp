@@ -873,6 +873,131 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(tables), after + "\n" + mood);
     }
 
+    // A light whose room no project room names (room 77): the room combo
+    // says "77", no item current; the untouched Save, one after a Tab pass
+    // and one with the comment typed keep the room as stored (the remark
+    // typed goes); a room picked goes.
+    void lightRoomNoRoomNamesSaidAsRead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("dimmer") << "GeneralTemplate40"
+                                << "(5,9,1,'Lamp',1,2,1,'light_on_7','light_off_7',77,0,3,0,2,'1.1',77)"
+                                << "5|9|1|Gate|1|2|1|light_on_7|light_off_7|77|0|3|0|2|1.1|77"
+                                << "5|9|1|Gate|1|2|1|light_on_7|light_off_7|77|0|3|0|2|1.1|5";
+        QTest::newRow("universal dimmer") << "GeneralTemplate24"
+                                          << "(5,9,1,'Lamp',1,2,1,'light_on_7','light_off_7',77,0,3,0,2,'1.1',77)"
+                                          << "5|9|1|Gate|1|2|1|light_on_7|light_off_7|77|0|3|0|2|1.1|77"
+                                          << "5|9|1|Gate|1|2|1|light_on_7|light_off_7|77|0|3|0|2|1.1|5";
+        QString four;
+        QString typed;
+        QString picked;
+        for (int channel = 1; channel <= 4; ++channel) {
+            four += QString::asprintf("(%d,9,2,'Lamp',1,2,%d,'strip_on','strip_off',60,0,2,%d,0,'2.0',77),",
+                                      10 + channel, channel, channel);
+            typed += QString::asprintf("%d|9|2|Gate|1|2|%d|strip_on|strip_off|60|0|2|%d|0|2.0|77\n", 10 + channel,
+                                       channel, channel);
+            picked += QString::asprintf("%d|9|2|Gate|1|2|%d|strip_on|strip_off|60|0|2|%d|0|2.0|5\n", 10 + channel,
+                                        channel, channel);
+        }
+        QTest::newRow("colour light") << "GeneralTemplate74" << four.chopped(1) << typed.chopped(1)
+                                      << picked.chopped(1);
+    }
+
+    void lightRoomNoRoomNamesSaidAsRead()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, seed);
+        QFETCH(QString, typed);
+        QFETCH(QString, picked);
+        answer2024({{0x1A, hex("1af80100")}, {0x06, hex("06f83705")}, {0x0A, hex("0af80100")}, {0x00, hex("00f8014b")}});
+        device->setReply(0xE0E0, hex("f811142233"));
+        device->setReply(0xA109, hex("01 01 00"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light values") + seed));
+        const QString table = QStringLiteral("select * from tbl_project_light order by id");
+        const QString stored = PageFixture::sqliteRows(table);
+        std::unique_ptr<GeneralPage> shown;
+        if (page == "GeneralTemplate40")
+            shown = readPage<GeneralTemplate40>(32814);
+        else if (page == "GeneralTemplate24")
+            shown = readPage<GeneralTemplate24>(32850);
+        else
+            shown = readPage<GeneralTemplate74>(32846);
+        QComboBox *room = nullptr;
+        for (QComboBox *combo : shown->findChildren<QComboBox *>()) {
+            if (combo->count() > 0 && combo->itemText(0) == QStringLiteral("N/A"))
+                room = combo;
+        }
+        QVERIFY(room);
+        const auto saysStored = [room] {
+            return room->currentIndex() == -1 && room->placeholderText() == QStringLiteral("77");
+        };
+        QVERIFY(saysStored());
+        QCOMPARE(PageFixture::sqliteRows(table), stored);
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Lamp")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(table), stored);
+        room->setFocus();
+        QTest::keyClick(room, Qt::Key_Tab);
+        QVERIFY(saysStored());
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Lamp")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(table), stored);
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Gate")), QStringList{"Success!"});
+        QVERIFY(saysStored());
+        QCOMPARE(PageFixture::sqliteRows(table), typed);
+        pick(room, QStringLiteral("Hall"));
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Gate")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(table), picked);
+    }
+
+    // The same pages' comment read empty (20 zero bytes) beside a light in
+    // room 77, which no project room names: the untouched Save is no empty
+    // comment of the user's and leaves the row; one the user typed and
+    // emptied under a room picked is refused.
+    void emptyCommentUnderRoomSaidAsRead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("dimmer") << "GeneralTemplate40";
+        QTest::newRow("universal dimmer") << "GeneralTemplate24";
+        QTest::newRow("colour light") << "GeneralTemplate74";
+    }
+
+    void emptyCommentUnderRoomSaidAsRead()
+    {
+        QFETCH(QString, page);
+        answer2024({{0x1A, hex("1af80100")}, {0x06, hex("06f83705")}, {0x0A, hex("0af80100")}, {0x00, hex("00f8014b")}});
+        device->setReply(0xE0E0, hex("f811142233"));
+        device->setReply(0xA109, hex("01 01 00"));
+        device->setReply(0x000E, QByteArray(20, '\0'));
+        QString seed;
+        for (int channel = 1; channel <= 4; ++channel)
+            seed += QString::asprintf("(%d,9,%d,'Lamp',1,2,%d,'on','off',60,0,2,%d,0,'2.0',77),", 10 + channel,
+                                      page == "GeneralTemplate74" ? 2 : 1, channel, channel);
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light values") + seed.chopped(1)));
+        const QString table = QStringLiteral("select * from tbl_project_light order by id");
+        const QString stored = PageFixture::sqliteRows(table);
+        std::unique_ptr<GeneralPage> shown;
+        if (page == "GeneralTemplate40")
+            shown = readPage<GeneralTemplate40>(32814);
+        else if (page == "GeneralTemplate24")
+            shown = readPage<GeneralTemplate24>(32850);
+        else
+            shown = readPage<GeneralTemplate74>(32846);
+        QComboBox *room = nullptr;
+        for (QComboBox *combo : shown->findChildren<QComboBox *>()) {
+            if (combo->count() > 0 && combo->itemText(0) == QStringLiteral("N/A"))
+                room = combo;
+        }
+        QVERIFY(room);
+        QCOMPARE(PageFixture::comboShows(room), QStringLiteral("77"));
+        QCOMPARE(saveComment(shown.get(), QString()), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(table), stored);
+        pick(room, QStringLiteral("Hall"));
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("X")), QStringList{"Success!"});
+        QCOMPARE(saveComment(shown.get(), QString()), QStringList{"The comment can not be empty!"});
+    }
+
     // The RGBW dimmer's light is one colour light: four rows of one id, rgb
     // and channel 1 to 4. Without a row, a comment alone adds none; the
     // room picked places the light whole under a fresh light id; saved
