@@ -139,7 +139,8 @@ protected:
         values[0] = -1;
         for (int i = 0; i < 2; ++i) {
             const int code = LogicRecord::byteAt(record, at[i] + 1);
-            values[1 + i] = code >= 2 && code <= levelCount ? code - 1 : 0;
+            // A code is its level's index + 1 (one no level names too).
+            values[1 + i] = code - 1;
             values[3 + i] = LogicRecord::wordAt(record, at[i]);
         }
     }
@@ -170,7 +171,7 @@ protected:
     void showOwn(const int *values) override
     {
         for (int i = 0; i < 2; ++i) {
-            levels[i]->setCurrentIndex(values[1 + i]);
+            LogicChoice::show(levels[i], values[1 + i], values[1 + i] + 1);
             numberEdits[i]->setText(values[3 + i] < 0 ? QString() : QString::number(values[3 + i]));
         }
     }
@@ -180,14 +181,14 @@ protected:
         const bool numbers = usesNumbers();
         values[0] = numbers ? 1 : 0;
         for (int i = 0; i < 2; ++i) {
-            values[1 + i] = numbers ? -1 : levels[i]->currentIndex();
+            values[1 + i] = numbers ? -1 : LogicChoice::take(levels[i]);
             values[3 + i] = numbers ? numberEdits[i]->text().toInt() : -1;
         }
     }
     void resetOwn() override
     {
         for (int i = 0; i < 2; ++i) {
-            levels[i]->setCurrentIndex(-1);
+            LogicChoice::clear(levels[i]);
             numberEdits[i]->setText(QString());
         }
     }
