@@ -257,9 +257,9 @@ private slots:
         const char *head = "13 01 00 01 01 01";
         // Zone A 3 detected, light channel 5 on, flag A 201 on, Sunrise 1:30
         // before to 22:15, Monday and Sunday, OR after 17:59:59; environment
-        // A 7: temperature 21.5 to 30. The end's offset, which no one picks
-        // beside "Time", goes back as held.
-        const char *middle = "00 fd 1f c9 01 f0 00 02 02 00 5a 01 00 05 37 03 03 01 00 00 05 01";
+        // A 7: temperature 21.5 to 30. The end's offset byte 0, which
+        // no item names, is put at "At Point" as a mode is picked.
+        const char *middle = "00 fd 1f c9 01 f0 00 02 02 00 5a 01 01 05 37 03 03 01 00 00 05 01";
         QTest::newRow("1.09") << QByteArray("Kez V1.09")
                               << hex(head) + hex("80 ed") + hex(middle)
                                      + hex("07 01 00 00 ac 41 00 00 f0 41 00 00 00 00 00 00 00 00 00")
