@@ -45,6 +45,11 @@ int take(const QComboBox *combo)
     return combo->currentIndex();
 }
 
+bool chosen(const QComboBox *combo)
+{
+    return combo->currentIndex() >= 0 || ChoiceReach::saysAsRead(combo);
+}
+
 } // namespace LogicChoice
 
 namespace {

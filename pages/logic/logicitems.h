@@ -34,6 +34,9 @@ void show(QComboBox *combo, int index, int code);
 // No item and nothing said (a cleared page).
 void clear(QComboBox *combo);
 int take(const QComboBox *combo);
+// An item current or a code said as read: something the combo sends (a
+// refusal to save without a choice must let an untouched code through).
+bool chosen(const QComboBox *combo);
 } // namespace LogicChoice
 
 // The condition record of a logic block as a save sends it: a head of six

@@ -512,11 +512,11 @@ bool LogicTemplate21::recordCanBeBuilt()
         if (c.item < 2) {
             auto *zone = static_cast<DeviceItem *>(item);
             known = listed(zigbeeGatewayLists().security, *gateway, zone->number->text().toInt());
-            chosen = zone->state->currentIndex() >= 0;
+            chosen = LogicChoice::chosen(zone->state);
         } else {
             auto *sensor = static_cast<EnvironmentItem *>(item);
             known = listed(zigbeeGatewayLists().environment, *gateway, sensor->number->text().toInt());
-            chosen = sensor->rows[0].kind->currentIndex() >= 0 && sensor->rows[1].kind->currentIndex() >= 0;
+            chosen = LogicChoice::chosen(sensor->rows[0].kind) && LogicChoice::chosen(sensor->rows[1].kind);
         }
         if (!known || !chosen) {
             emit signalsMessage(QString::fromLatin1(known ? c.noState : c.notListed), InfoFailure);

@@ -265,6 +265,57 @@ private slots:
         QCOMPARE(texts.join(QLatin1Char('|')), said);
     }
 
+    // The gas bounds' two forms over the same bytes: the form not in use
+    // follows what the other one puts there (a number's low byte is a level
+    // code, a level goes as its code), so after a Save the page shows what
+    // a read of the record sent shows, a code no level names said as read.
+    void gasFormNotInUseFollows_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("shown");   // the levels, then the numbers
+        QTest::newRow("numbers, 25 typed") << QByteArray("Kez V1.15") << "25|6|25|262";
+        QTest::newRow("levels, Normal picked") << QByteArray("Kez V1.14") << "Normal|6|2|262";
+    }
+
+    void gasFormNotInUseFollows()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, shown);
+        logic.records[0].replace(6, 2, hex("82 00"));
+        logic.records[0].replace(19, 4, hex("00 03 01 06"));
+        startDevice(32802, firmware);
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate14"), 32802);
+        QVERIFY(clickRow(t, 0));
+        QGroupBox *box = t.items().at(6)->groupBox();
+        const QList<QComboBox *> levels = box->findChildren<QComboBox *>();
+        const QList<QLineEdit *> numbers = box->findChildren<QLineEdit *>();
+        QCOMPARE(levels.size(), 2);
+        QCOMPARE(numbers.size(), 2);
+        const auto texts = [&] {
+            QStringList out;
+            for (QComboBox *level : levels)
+                out << (level->currentIndex() < 0 ? level->placeholderText() : level->currentText());
+            for (QLineEdit *number : numbers)
+                out << number->text();
+            return out.join(QLatin1Char('|'));
+        };
+        QCOMPARE(texts(), QStringLiteral("Low Risk|6|3|262"));
+        if (firmware.endsWith("1.15"))
+            PageFixture::typeInto(numbers.at(0), QStringLiteral("25"));
+        else
+            PageFixture::pick(levels.at(0), 1);
+        QCOMPARE(texts(), shown);
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(texts(), shown);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::No); });
+        t.refreshLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(texts(), shown);
+    }
+
     // The multi-sensor's firmware decides its block count, the form of its
     // gas items and whether eCO2 is offered; every other device type counts
     // 32 blocks and uses numbers.
