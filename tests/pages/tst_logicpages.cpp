@@ -63,6 +63,27 @@ QStringList projectRows(const QString &path)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
+// The widgets of type W in the box of the page's item of kind.
+template<typename W>
+QList<W *> itemWidgets(const PageUnderTest &t, LogicItem::Kind kind)
+{
+    for (const auto &item : t.items()) {
+        if (item->kind() == kind)
+            return item->groupBox()->template findChildren<W *>();
+    }
+    return {};
+}
+
+// The relation picked again as the user would, so that an untouched
+// condition has a Save.
+void pickAnd(const PageUnderTest &t)
+{
+    for (QRadioButton *radio : t.page->findChildren<QRadioButton *>()) {
+        if (radio->text() == QLatin1String("AND"))
+            radio->click();
+    }
+}
+
 // The rows with their ids, as the app editor and the renumbering see them.
 QString flagRowsById(const QString &path)
 {
@@ -474,14 +495,8 @@ private slots:
                            + hex("01 01 08 70 01 01 05 9f") + QByteArray(14, '\0');
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         QVERIFY(clickRow(t, 1));
-        QList<QSpinBox *> delay;
-        QList<QSpinBox *> window;
-        for (const auto &item : t.items()) {
-            if (item->kind() == LogicItem::Kind::Relation)
-                delay = item->groupBox()->findChildren<QSpinBox *>();
-            if (item->kind() == LogicItem::Kind::TimeWindow)
-                window = item->groupBox()->findChildren<QSpinBox *>();
-        }
+        const QList<QSpinBox *> delay = itemWidgets<QSpinBox>(t, LogicItem::Kind::Relation);
+        const QList<QSpinBox *> window = itemWidgets<QSpinBox>(t, LogicItem::Kind::TimeWindow);
         QCOMPARE(delay.size(), 3);
         QCOMPARE(window.size(), 4);
         const QList<QSpinBox *> boxes = delay + window.mid(0, 2);
@@ -495,11 +510,7 @@ private slots:
         };
         QCOMPARE(texts(delay), delayShown);
         QCOMPARE(texts(window.mid(0, 2)), startShown);
-        // The relation picked again, so that an untouched time has a Save.
-        for (QRadioButton *radio : t.page->findChildren<QRadioButton *>()) {
-            if (radio->text() == QLatin1String("AND"))
-                radio->click();
-        }
+        pickAnd(t);
         device->clearRequests();
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
@@ -540,14 +551,8 @@ private slots:
         QApplication::setActiveWindow(t.page.get());
         QVERIFY(QTest::qWaitForWindowActive(t.page.get()));
         QVERIFY(clickRow(t, 1));
-        QList<QComboBox *> combos;
-        QList<QSpinBox *> delay;
-        for (const auto &item : t.items()) {
-            if (item->kind() == LogicItem::Kind::TimeWindow)
-                combos = item->groupBox()->findChildren<QComboBox *>();
-            if (item->kind() == LogicItem::Kind::Relation)
-                delay = item->groupBox()->findChildren<QSpinBox *>();
-        }
+        const QList<QComboBox *> combos = itemWidgets<QComboBox>(t, LogicItem::Kind::TimeWindow);
+        const QList<QSpinBox *> delay = itemWidgets<QSpinBox>(t, LogicItem::Kind::Relation);
         QCOMPARE(combos.size(), 4);
         QComboBox *mode = combos.at(0);
         QComboBox *offset = combos.at(1);
@@ -573,11 +578,7 @@ private slots:
             QCOMPARE(shown(), QStringLiteral("-1|12|-1|7"));
         else
             QCOMPARE(shown(), QStringLiteral("1|Sunrise|0|At Point"));
-        // The relation picked again, so that an untouched window has a Save.
-        for (QRadioButton *radio : t.page->findChildren<QRadioButton *>()) {
-            if (radio->text() == QLatin1String("AND"))
-                radio->click();
-        }
+        pickAnd(t);
         device->clearRequests();
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();

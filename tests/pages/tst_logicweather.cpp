@@ -123,6 +123,18 @@ class TestLogicWeather : public QObject
         return LogicSim::openAndRead<Probe>(device, LogicTemplate0::stationType, firmware, QStringLiteral("1-2-Roof"));
     }
 
+    // Shown and active as under the user's hands, block 2 picked.
+    static bool showAtBlock2(Probe *page)
+    {
+        page->resize(1600, 1100);
+        page->show();
+        QApplication::setActiveWindow(page);
+        if (!QTest::qWaitForWindowActive(page))
+            return false;
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        return waitIdle(page);
+    }
+
     static QStringList statusLines(Probe *page)
     {
         QStringList lines;
@@ -468,12 +480,7 @@ private slots:
         station.general = hex("82 00 01 00 00 fa 01 f0 00 00 00 05 9f 01 01 0c 1f");
         station.flagComments.insert(201, QByteArray("f201").leftJustified(20, '\0'));
         auto page = openRead("Kez V1.07");
-        page->resize(1600, 1100);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        QVERIFY(QTest::qWaitForWindowActive(page.get()));
-        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
-        QVERIFY(waitIdle(page.get()));
+        QVERIFY(showAtBlock2(page.get()));
         QLineEdit *number = page->flag(0)->number;
         QCOMPARE(number->text(), QStringLiteral("250"));
         QTest::mouseClick(number, Qt::LeftButton);
@@ -516,12 +523,7 @@ private slots:
         station.flagComments.insert(230, QByteArray("f230").leftJustified(20, '\0'));
         station.flagComments.insert(240, QByteArray("f240").leftJustified(20, '\0'));
         auto page = openRead("Kez V1.07");
-        page->resize(1600, 1100);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        QVERIFY(QTest::qWaitForWindowActive(page.get()));
-        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
-        QVERIFY(waitIdle(page.get()));
+        QVERIFY(showAtBlock2(page.get()));
         QLineEdit *number = page->flag(0)->number;
         QCOMPARE(page->flag(0)->comment->text(), QStringLiteral("f230"));
         QTest::mouseClick(number, Qt::LeftButton);
