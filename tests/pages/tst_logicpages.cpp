@@ -75,13 +75,20 @@ QList<W *> itemWidgets(const PageUnderTest &t, LogicItem::Kind kind)
 }
 
 // The relation picked again as the user would, so that an untouched
-// condition has a Save.
-void pickAnd(const PageUnderTest &t)
+// condition has a Save, then Save Logic pressed: what the page said (the
+// requests before it cleared).
+QStringList saveAfterPickingAnd(const PageUnderTest &t, SimDevice *device)
 {
     for (QRadioButton *radio : t.page->findChildren<QRadioButton *>()) {
         if (radio->text() == QLatin1String("AND"))
             radio->click();
     }
+    device->clearRequests();
+    QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+    t.saveLogic()->click();
+    if (!waitIdle(t.page.get()))
+        return {QStringLiteral("(the Save did not end)")};
+    return messages(said);
 }
 
 // The rows with their ids, as the app editor and the renumbering see them.
@@ -510,12 +517,7 @@ private slots:
         };
         QCOMPARE(texts(delay), delayShown);
         QCOMPARE(texts(window.mid(0, 2)), startShown);
-        pickAnd(t);
-        device->clearRequests();
-        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
-        t.saveLogic()->click();
-        QVERIFY(waitIdle(t.page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(saveAfterPickingAnd(t, device), QStringList{"Success!"});
         const QByteArray record = sent(device, 0x2024, 0x13).value(0);
         QFETCH(QByteArray, saved);
         QCOMPARE((record.mid(9, 2) + record.mid(23, 2)).toHex(' '), saved.toHex(' '));
@@ -578,12 +580,7 @@ private slots:
             QCOMPARE(shown(), QStringLiteral("-1|12|-1|7"));
         else
             QCOMPARE(shown(), QStringLiteral("1|Sunrise|0|At Point"));
-        pickAnd(t);
-        device->clearRequests();
-        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
-        t.saveLogic()->click();
-        QVERIFY(waitIdle(t.page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(saveAfterPickingAnd(t, device), QStringList{"Success!"});
         QCOMPARE(sent(device, 0x2024, 0x13).value(0).mid(21, 4).toHex(' '), saved.toHex(' '));
     }
 
