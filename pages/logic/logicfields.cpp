@@ -1,5 +1,6 @@
 #include "logicfields.h"
 
+#include "spinreach.h"
 #include "usermark.h"
 #include "utilities.h"
 
@@ -33,14 +34,22 @@ void keepWithin(QLineEdit *edit, const Limits &limits)
     // point typed after a cap put back "10.0") are refused, as a number
     // field refuses them, instead of leaving a text that saves as 0.
     auto lastNumber = std::make_shared<QString>(edit->text());
+    // A number put within while the user types is theirs as shown: the edit
+    // stays one they made, so leaving the field picks it as any typed number.
     const auto putWithin = [edit, limits, written](const QString &text) {
+        const bool typed = edit->isModified();
         if (text.toFloat() > float(limits.max()))
             edit->setText(written(limits.max()));
         else if (limits.lowWhileTyping && text.toFloat() < float(limits.min()))
             edit->setText(written(limits.min()));
+        else
+            return;
+        if (typed)
+            edit->setModified(true);
     };
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, limits, putWithin, lastNumber](const QString &text) {
-        if (!limits.onlyTyped)
+        // A read's fill is shown as it came, also past the limits.
+        if (!limits.onlyTyped && !SpinReach::showsRead(edit))
             putWithin(text);
         bool number = false;
         edit->text().toFloat(&number);
@@ -69,6 +78,8 @@ void keepWithin(QLineEdit *edit, const Limits &limits)
             putWithin(edit->text());
     });
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, limits, written] {
+        if (SpinReach::showsRead(edit))
+            return;
         if (edit->text().isEmpty() && !limits.empty.isEmpty())
             edit->setText(limits.empty);
         else if (edit->text().isEmpty() || edit->text().toFloat() < float(limits.min()))

@@ -1,6 +1,8 @@
 #include "logicitems.h"
 
+#include "choicereach.h"
 #include "logicfields.h"
+#include "spinreach.h"
 #include "spintime.h"
 #include "textcut.h"
 #include "threadwidgets.h"
@@ -16,6 +18,39 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+namespace LogicChoice {
+
+namespace {
+const char *const heldIndex = "logicChoiceHeld";
+}
+
+void show(QComboBox *combo, int index, int code)
+{
+    const bool named = index >= 0 && index < combo->count();
+    combo->setProperty(heldIndex, index);
+    ChoiceReach::showRead(combo, named ? index : -1, QString::number(code));
+}
+
+void clear(QComboBox *combo)
+{
+    combo->setProperty(heldIndex, -1);
+    ChoiceReach::showRead(combo, -1, QString());
+}
+
+int take(const QComboBox *combo)
+{
+    if (combo->currentIndex() < 0 && ChoiceReach::saysAsRead(combo))
+        return combo->property(heldIndex).toInt();
+    return combo->currentIndex();
+}
+
+bool chosen(const QComboBox *combo)
+{
+    return combo->currentIndex() >= 0 || ChoiceReach::saysAsRead(combo);
+}
+
+} // namespace LogicChoice
 
 namespace {
 
@@ -85,9 +120,9 @@ protected:
         grid->setColumnStretch(2, 1);
         editsValue(0, {combo});
     }
-    void showOwn(const int *values) override { combo->setCurrentIndex(values[0]); }
-    void takeOwn(int *values) const override { values[0] = combo->currentIndex(); }
-    void resetOwn() override { combo->setCurrentIndex(-1); }
+    void showOwn(const int *values) override { LogicChoice::show(combo, values[0], values[0]); }
+    void takeOwn(int *values) const override { values[0] = LogicChoice::take(combo); }
+    void resetOwn() override { LogicChoice::clear(combo); }
     void enableOwn(bool enabled, bool) override { combo->setEnabled(enabled); }
 
 private:
@@ -132,18 +167,18 @@ protected:
     }
     void showOwn(const int *values) override
     {
-        number->setText(QString::number(values[0]));
-        state->setCurrentIndex(values[1]);
+        SpinReach::showRead(number, QString::number(values[0]));
+        LogicChoice::show(state, values[1], values[1]);
     }
     void takeOwn(int *values) const override
     {
         values[0] = number->text().toInt();
-        values[1] = state->currentIndex();
+        values[1] = LogicChoice::take(state);
     }
     void resetOwn() override
     {
         number->setText(QString());
-        state->setCurrentIndex(-1);
+        LogicChoice::clear(state);
     }
     void enableOwn(bool enabled, bool) override
     {
@@ -301,11 +336,8 @@ protected:
     }
     void decodeOwn(const QByteArray &record, int *values) const override
     {
-        // A channel beyond the list is shown as the first.
-        for (int i = 0; i < 2; ++i) {
-            const int channel = LogicRecord::byteAt(record, at + i);
-            values[i] = channel < channelTexts.size() ? channel : 0;
-        }
+        for (int i = 0; i < 2; ++i)
+            values[i] = LogicRecord::byteAt(record, at + i);
         values[2] = LogicRecord::byteAt(record, at + 2);
     }
     void buildOwn(QGridLayout *grid) override
@@ -328,20 +360,20 @@ protected:
     }
     void showOwn(const int *values) override
     {
-        channels[0]->setCurrentIndex(values[0]);
-        channels[1]->setCurrentIndex(values[1]);
+        LogicChoice::show(channels[0], values[0], values[0]);
+        LogicChoice::show(channels[1], values[1], values[1]);
         difference->setText(LogicNumbers::show(number(), values[2], scale));
     }
     void takeOwn(int *values) const override
     {
-        values[0] = channels[0]->currentIndex();
-        values[1] = channels[1]->currentIndex();
+        values[0] = LogicChoice::take(channels[0]);
+        values[1] = LogicChoice::take(channels[1]);
         values[2] = LogicNumbers::take(number(), difference->text(), scale);
     }
     void resetOwn() override
     {
-        channels[0]->setCurrentIndex(-1);
-        channels[1]->setCurrentIndex(-1);
+        LogicChoice::clear(channels[0]);
+        LogicChoice::clear(channels[1]);
         difference->setText(QString());
     }
     void enableOwn(bool enabled, bool) override
@@ -990,7 +1022,7 @@ void LogicFlagItem::encodeOwn(const int *values, QByteArray &record) const
 
 void LogicFlagItem::decodeOwn(const QByteArray &record, int *values) const
 {
-    values[0] = qBound(lowest, LogicRecord::byteAt(record, numberAt), highest);
+    values[0] = LogicRecord::byteAt(record, numberAt);
     values[1] = LogicRecord::byteAt(record, stateAt) != 0 ? 1 : 0;
 }
 
@@ -1020,21 +1052,21 @@ void LogicFlagItem::buildOwn(QGridLayout *grid)
 
 void LogicFlagItem::showOwn(const int *values)
 {
-    number->setText(QString::number(values[0]));
-    state->setCurrentIndex(values[1]);
+    SpinReach::showRead(number, QString::number(values[0]));
+    LogicChoice::show(state, values[1], values[1]);
 }
 
 void LogicFlagItem::takeOwn(int *values) const
 {
     values[0] = number->text().toInt();
-    values[1] = state->currentIndex();
+    values[1] = LogicChoice::take(state);
 }
 
 void LogicFlagItem::resetOwn()
 {
     number->setText(QString());
     comment->setText(QString());
-    state->setCurrentIndex(-1);
+    LogicChoice::clear(state);
 }
 
 void LogicFlagItem::enableOwn(bool enabled, bool)
@@ -1081,17 +1113,17 @@ void LogicInputItem::buildOwn(QGridLayout *grid)
 
 void LogicInputItem::showOwn(const int *values)
 {
-    state->setCurrentIndex(values[0]);
+    LogicChoice::show(state, values[0], values[0]);
 }
 
 void LogicInputItem::takeOwn(int *values) const
 {
-    values[0] = state->currentIndex();
+    values[0] = LogicChoice::take(state);
 }
 
 void LogicInputItem::resetOwn()
 {
-    state->setCurrentIndex(-1);
+    LogicChoice::clear(state);
     comment->setText(QString());
 }
 
@@ -1131,15 +1163,12 @@ void LogicTimeWindowItem::encodeOwn(const int *values, QByteArray &record) const
 
 void LogicTimeWindowItem::decodeOwn(const QByteArray &record, int *values) const
 {
-    static constexpr int modes = 9;
-    static constexpr int offsets = 3;
+    // A mode or offset byte is its item's index + 1 (one no item names too).
     for (int row = 0; row < count; ++row) {
         int *v = values + 4 * row;
         const int base = at + 4 * row;
-        const int mode = LogicRecord::byteAt(record, base);
-        const int offset = LogicRecord::byteAt(record, base + 1);
-        v[0] = mode >= 1 && mode <= modes ? mode - 1 : 0;
-        v[1] = offset >= 1 && offset <= offsets ? offset - 1 : 0;
+        v[0] = LogicRecord::byteAt(record, base) - 1;
+        v[1] = LogicRecord::byteAt(record, base + 1) - 1;
         const int minutes = LogicRecord::wordAt(record, base + 2);
         v[2] = minutes / 60;
         v[3] = minutes % 60;
@@ -1205,8 +1234,14 @@ void LogicTimeWindowItem::modeChanged(int r, bool byUser)
 {
     const Row &row = rows[r];
     const int index = row.mode->currentIndex();
-    if (index < 0)
+    if (index < 0) {
+        // A mode no item names: its time goes as read, and is shown.
+        if (ChoiceReach::saysAsRead(row.mode) && !row.mode->placeholderText().isEmpty()) {
+            row.label->setText(QString());
+            showClock(r, true);
+        }
         return;
+    }
     // A stored condition being shown keeps its offset.
     offsetReset[r] = false;
     if (byUser && !showing) {
@@ -1237,8 +1272,8 @@ void LogicTimeWindowItem::showOwn(const int *values)
     showing = true;
     for (int r = 0; r < count; ++r) {
         const int *v = values + 4 * r;
-        rows[r].mode->setCurrentIndex(v[0]);
-        rows[r].offset->setCurrentIndex(v[1]);
+        LogicChoice::show(rows[r].mode, v[0], v[0] + 1);
+        LogicChoice::show(rows[r].offset, v[1], v[1] + 1);
         rows[r].hour->setValue(v[2]);
         rows[r].minute->setValue(v[3]);
     }
@@ -1258,8 +1293,8 @@ void LogicTimeWindowItem::takeOwn(int *values) const
 {
     for (int r = 0; r < count; ++r) {
         int *v = values + 4 * r;
-        v[0] = rows[r].mode->currentIndex();
-        v[1] = rows[r].offset->currentIndex();
+        v[0] = LogicChoice::take(rows[r].mode);
+        v[1] = LogicChoice::take(rows[r].offset);
         v[2] = rows[r].hour->shownValue();
         v[3] = rows[r].minute->shownValue();
     }
@@ -1269,8 +1304,8 @@ void LogicTimeWindowItem::resetOwn()
 {
     for (int r = 0; r < count; ++r) {
         const Row &row = rows[r];
-        row.mode->setCurrentIndex(-1);
-        row.offset->setCurrentIndex(-1);
+        LogicChoice::clear(row.mode);
+        LogicChoice::clear(row.offset);
         row.hour->setValue(0);
         row.minute->setValue(0);
         row.label->setText(QString());

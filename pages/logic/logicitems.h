@@ -23,7 +23,21 @@ class ThreadLineEdit;
 class ThreadRadioButton;
 class ThreadSpinBox;
 
+class QComboBox;
 class QLineEdit;
+
+// A combo of an item over a code read: the item at index, or, where no item
+// names it, the code said as read (its number) and taken as read until the
+// user picks an item (or the page puts one there); then the item shown goes.
+namespace LogicChoice {
+void show(QComboBox *combo, int index, int code);
+// No item and nothing said (a cleared page).
+void clear(QComboBox *combo);
+int take(const QComboBox *combo);
+// An item current or a code said as read: something the combo sends (a
+// refusal to save without a choice must let an untouched code through).
+bool chosen(const QComboBox *combo);
+} // namespace LogicChoice
 
 // The condition record of a logic block as a save sends it: a head of six
 // bytes, the item mask (big-endian; 0x8000 = block valid), the relation, the

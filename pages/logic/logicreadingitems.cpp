@@ -139,7 +139,8 @@ protected:
         values[0] = -1;
         for (int i = 0; i < 2; ++i) {
             const int code = LogicRecord::byteAt(record, at[i] + 1);
-            values[1 + i] = code >= 2 && code <= levelCount ? code - 1 : 0;
+            // A code is its level's index + 1 (one no level names too).
+            values[1 + i] = code - 1;
             values[3 + i] = LogicRecord::wordAt(record, at[i]);
         }
     }
@@ -160,6 +161,21 @@ protected:
         for (int i = 0; i < 2; ++i) {
             editsValue(1 + i, {levels[i]});
             editsValue(3 + i, {numberEdits[i]});
+            // Both forms show the same bytes: the one not in use follows what
+            // the other one puts there, as a read of what goes would show it.
+            ThreadComboBox *level = levels[i];
+            ThreadLineEdit *edit = numberEdits[i];
+            QObject::connect(edit, &QLineEdit::textChanged, edit, [this, level](const QString &text) {
+                if (showing || !usesNumbers())
+                    return;
+                const int code = text.toInt() & 0xFF;
+                LogicChoice::show(level, code - 1, code);
+            });
+            QObject::connect(level, QOverload<int>::of(&QComboBox::currentIndexChanged), level,
+                             [this, edit](int index) {
+                                 if (!showing && index >= 0 && !usesNumbers())
+                                     edit->setText(QString::number(index + 1));
+                             });
         }
         grid->addWidget(new QLabel(tr("To"), page), 0, 2);
         unitLabel = new QLabel(unitText, page);
@@ -169,10 +185,12 @@ protected:
     }
     void showOwn(const int *values) override
     {
+        showing = true;
         for (int i = 0; i < 2; ++i) {
-            levels[i]->setCurrentIndex(values[1 + i]);
+            LogicChoice::show(levels[i], values[1 + i], values[1 + i] + 1);
             numberEdits[i]->setText(values[3 + i] < 0 ? QString() : QString::number(values[3 + i]));
         }
+        showing = false;
     }
     // Only the form shown counts; the other one's values are -1.
     void takeOwn(int *values) const override
@@ -180,16 +198,18 @@ protected:
         const bool numbers = usesNumbers();
         values[0] = numbers ? 1 : 0;
         for (int i = 0; i < 2; ++i) {
-            values[1 + i] = numbers ? -1 : levels[i]->currentIndex();
+            values[1 + i] = numbers ? -1 : LogicChoice::take(levels[i]);
             values[3 + i] = numbers ? numberEdits[i]->text().toInt() : -1;
         }
     }
     void resetOwn() override
     {
+        showing = true;
         for (int i = 0; i < 2; ++i) {
-            levels[i]->setCurrentIndex(-1);
+            LogicChoice::clear(levels[i]);
             numberEdits[i]->setText(QString());
         }
+        showing = false;
     }
     void enableOwn(bool enabled, bool) override
     {
@@ -207,6 +227,8 @@ private:
     ThreadComboBox *levels[2] = {};
     ThreadLineEdit *numberEdits[2] = {};
     QLabel *unitLabel = nullptr;
+    // While a read or a clear fills both forms.
+    bool showing = false;
 };
 
 } // namespace

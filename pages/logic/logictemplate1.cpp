@@ -133,7 +133,7 @@ protected:
     void resetOwn() override
     {
         number->setText(QString());
-        status->setCurrentIndex(-1);
+        LogicChoice::clear(status);
         label->setText(QString());
     }
     void enableOwn(bool enabled, bool) override
@@ -279,13 +279,13 @@ protected:
     void showOwn(const int *values) override
     {
         number->setText(QString::number(values[0]));
-        status->setCurrentIndex(values[1]);
+        LogicChoice::show(status, values[1], values[1]);
         showDetail();
     }
     void takeOwn(int *values) const override
     {
         values[0] = number->text().toInt();
-        values[1] = status->currentIndex();
+        values[1] = LogicChoice::take(status);
     }
 
 private:

@@ -115,18 +115,18 @@ protected:
     void showOwn(const int *values) override
     {
         number->setText(QString::number(values[0]));
-        state->setCurrentIndex(values[1]);
+        LogicChoice::show(state, values[1], values[1]);
         showInfo();
     }
     void takeOwn(int *values) const override
     {
         values[0] = number->text().toInt() & 0xFF;
-        values[1] = state->currentIndex();
+        values[1] = LogicChoice::take(state);
     }
     void resetOwn() override
     {
         number->setText(QString());
-        state->setCurrentIndex(-1);
+        LogicChoice::clear(state);
         info->setText(QString());
     }
     void enableOwn(bool enabled, bool) override
@@ -252,7 +252,7 @@ protected:
         for (int r = 0; r < 2; ++r) {
             const int base = at + 1 + 9 * r;
             const int kind = LogicRecord::byteAt(record, base);
-            values[1 + 3 * r] = kind < kindCount ? kind : 0;
+            values[1 + 3 * r] = kind;
             // As shown: rounded by the kind's format.
             for (int i = 0; i < 2; ++i)
                 values[2 + 3 * r + i] = bitsOf(valueText(values[1 + 3 * r], floatAt(record, base + 1 + 4 * i)).toFloat());
@@ -318,7 +318,9 @@ protected:
         number->setText(QString::number(values[0]));
         for (int r = 0; r < 2; ++r) {
             const int kind = values[1 + 3 * r];
-            rows[r].kind->setCurrentIndex(kind);
+            LogicChoice::show(rows[r].kind, kind, kind);
+            if (kind >= kindCount)
+                rows[r].unit->setText(QString());
             rows[r].low->setText(valueText(kind, floatOf(values[2 + 3 * r])));
             rows[r].high->setText(valueText(kind, floatOf(values[3 + 3 * r])));
         }
@@ -328,7 +330,7 @@ protected:
     {
         values[0] = number->text().toInt() & 0xFF;
         for (int r = 0; r < 2; ++r) {
-            values[1 + 3 * r] = rows[r].kind->currentIndex() & 0xFF;
+            values[1 + 3 * r] = LogicChoice::take(rows[r].kind) & 0xFF;
             values[2 + 3 * r] = bitsOf(rows[r].low->text().toFloat());
             values[3 + 3 * r] = bitsOf(rows[r].high->text().toFloat());
         }
@@ -338,7 +340,7 @@ protected:
         number->setText(QString());
         info->setText(QString());
         for (const Row &row : rows) {
-            row.kind->setCurrentIndex(-1);
+            LogicChoice::clear(row.kind);
             row.low->setText(QString());
             row.high->setText(QString());
             row.unit->setText(QString());
@@ -510,11 +512,11 @@ bool LogicTemplate21::recordCanBeBuilt()
         if (c.item < 2) {
             auto *zone = static_cast<DeviceItem *>(item);
             known = listed(zigbeeGatewayLists().security, *gateway, zone->number->text().toInt());
-            chosen = zone->state->currentIndex() >= 0;
+            chosen = LogicChoice::chosen(zone->state);
         } else {
             auto *sensor = static_cast<EnvironmentItem *>(item);
             known = listed(zigbeeGatewayLists().environment, *gateway, sensor->number->text().toInt());
-            chosen = sensor->rows[0].kind->currentIndex() >= 0 && sensor->rows[1].kind->currentIndex() >= 0;
+            chosen = LogicChoice::chosen(sensor->rows[0].kind) && LogicChoice::chosen(sensor->rows[1].kind);
         }
         if (!known || !chosen) {
             emit signalsMessage(QString::fromLatin1(known ? c.noState : c.notListed), InfoFailure);

@@ -1,5 +1,6 @@
 #include "logictopopinpaneldlg.h"
 
+#include "choicereach.h"
 #include "queryhelpers.h"
 #include "sliderreadout.h"
 #include "usermark.h"
@@ -230,14 +231,18 @@ void LogicTopoPinPanelDlg::setSubValue(int value)
 {
     const int position = comboBoxType->currentIndex();
     const int policy = subKindPolicy(comboBoxControlKind->currentIndex());
-    if (position == 0)
+    if (position == 0) {
         comboBoxSubValue->setCurrentIndex(value ? 1 : 0);
-    else if (position == 1)
-        comboBoxSubValue->setCurrentIndex(value < comboBoxSubValue->count() ? value : 0);
-    else if (policy == 13 && (position == 2 || position == 3))
+    } else if (position == 1) {
+        // A temperature no item names is said as read and goes as read.
+        subValueRead = value;
+        ChoiceReach::showRead(comboBoxSubValue, value < comboBoxSubValue->count() ? value : -1,
+                              QString::number(value));
+    } else if (policy == 13 && (position == 2 || position == 3)) {
         comboBoxSubValue->setCurrentIndex(indexOfValue(position == 2 ? 4 : 5, value));
-    else
+    } else {
         lineEditSubValue->setText(QString::number(value));
+    }
 }
 
 int LogicTopoPinPanelDlg::subValue() const
@@ -246,6 +251,8 @@ int LogicTopoPinPanelDlg::subValue() const
     const int policy = subKindPolicy(comboBoxControlKind->currentIndex());
     if (position == 0)
         return comboBoxSubValue->currentIndex() > 0 ? 1 : 0;
+    if (position == 1 && ChoiceReach::saysAsRead(comboBoxSubValue))
+        return subValueRead;
     if (position == 1)
         return valueOfItem(3, comboBoxSubValue->currentText());
     if (policy == 13 && (position == 2 || position == 3))

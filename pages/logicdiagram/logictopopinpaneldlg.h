@@ -59,4 +59,6 @@ private:
     // turn at its end too) makes the slider's value go.
     SliderReadout *levelReadout = nullptr;
     int levelRead = -1;
+    // The temperature code the sub-value combo says as read.
+    int subValueRead = -1;
 };

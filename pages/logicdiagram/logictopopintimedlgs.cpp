@@ -1,5 +1,6 @@
 #include "logictopopintimedlgs.h"
 
+#include "choicereach.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -240,25 +241,13 @@ void LogicTopoPinTimeDlg::comboBoxChange(int index)
 {
     if (index < 0)
         return;
-    const auto showTime = [this](bool shown) {
-        for (QWidget *widget : {static_cast<QWidget *>(timeLabel), static_cast<QWidget *>(hour),
-                                static_cast<QWidget *>(colon), static_cast<QWidget *>(minute)})
-            widget->setVisible(shown);
-    };
     if (sender() == eventCombo) {
         offsetCombo->setCurrentIndex(0);
         offsetCombo->setEnabled(index != 0);
         timeLabel->setText(eventCombo->itemText(0));
         showTime(index == 0);
     } else if (sender() == offsetCombo) {
-        if (eventCombo->currentIndex() <= 0)
-            return;
-        if (index == 0) {
-            showTime(false);
-        } else {
-            timeLabel->setText(eventCombo->currentText() + tr(" ") + offsetCombo->currentText());
-            showTime(true);
-        }
+        showOffset();
     } else {
         for (int row = 0; row < 2; ++row) {
             if (sender() != kindCombos[row])
@@ -268,6 +257,30 @@ void LogicTopoPinTimeDlg::comboBoxChange(int index)
             kindMinutes[row]->setVisible(index == 0);
         }
     }
+}
+
+void LogicTopoPinTimeDlg::showTime(bool shown)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(timeLabel), static_cast<QWidget *>(hour),
+                            static_cast<QWidget *>(colon), static_cast<QWidget *>(minute)})
+        widget->setVisible(shown);
+}
+
+// An event's offset: the time before or after it, none at the event itself
+// or for an offset code no item names (its time goes as read).
+void LogicTopoPinTimeDlg::showOffset()
+{
+    const int event = eventCombo->currentIndex();
+    const bool eventSaid = event < 0 && ChoiceReach::saysAsRead(eventCombo);
+    if (event == 0 || (event < 0 && !eventSaid))
+        return;
+    if (offsetCombo->currentIndex() <= 0) {
+        showTime(false);
+        return;
+    }
+    const QString eventText = eventSaid ? eventCombo->placeholderText() : eventCombo->currentText();
+    timeLabel->setText(eventText + tr(" ") + offsetCombo->currentText());
+    showTime(true);
 }
 
 void LogicTopoPinTimeDlg::setPinParameters(const LogicTopoPin &pin, const QString &)
@@ -280,7 +293,14 @@ void LogicTopoPinTimeDlg::setPinParameters(const LogicTopoPin &pin, const QStrin
             hour->setValue(p[1]);
             minute->setValue(p[2]);
         } else {
-            eventCombo->setCurrentIndex(p[0] <= eventCombo->count() ? p[0] - 1 : 0);
+            // An event or an offset code no item names is said as read and
+            // goes as read (with its time) until the user picks.
+            if (p[0] <= eventCombo->count()) {
+                eventCombo->setCurrentIndex(p[0] - 1);
+            } else {
+                ChoiceReach::showRead(eventCombo, -1, QString::number(p[0]));
+                offsetCombo->setEnabled(true);
+            }
             if (p[1] >= 64 && p[1] <= 87) {
                 offsetCombo->setCurrentIndex(1);
                 hour->setValue(p[1] - 64);
@@ -289,9 +309,12 @@ void LogicTopoPinTimeDlg::setPinParameters(const LogicTopoPin &pin, const QStrin
                 offsetCombo->setCurrentIndex(2);
                 hour->setValue(p[1] - 128);
                 minute->setValue(p[2]);
-            } else {
+            } else if (p[1] == 0) {
                 offsetCombo->setCurrentIndex(0);
+            } else {
+                ChoiceReach::showRead(offsetCombo, -1, QString::number(p[1]));
             }
+            showOffset();
         }
     } else if (pin.source == 2 && p[0] >= 1 && p[0] <= 3 && p[3] >= 1 && p[3] <= 3) {
         kindCombos[0]->setCurrentIndex(p[0] - 1);
@@ -314,10 +337,13 @@ void LogicTopoPinTimeDlg::getPinParameters(LogicTopoPin &pin, QString &) const
     pin.source = quint8(mode);
     quint8 *p = pin.parameter;
     if (mode == 1) {
-        p[0] = quint8(eventCombo->currentIndex() + 1);
+        if (!ChoiceReach::saysAsRead(eventCombo))
+            p[0] = quint8(eventCombo->currentIndex() + 1);
         if (eventCombo->currentIndex() == 0) {
             p[1] = quint8(hour->value());
             p[2] = quint8(minute->value());
+        } else if (ChoiceReach::saysAsRead(offsetCombo)) {
+            // The offset and its time go as read.
         } else if (offsetCombo->currentIndex() == 0) {
             p[1] = 0;
         } else {

@@ -85,6 +85,10 @@ public slots:
     void comboBoxChange(int index);
 
 protected:
+    // The time fields as the event and offset shown say.
+    void showTime(bool shown);
+    void showOffset();
+
     QComboBox *eventCombo, *offsetCombo;
     QLabel *timeLabel, *colon;
     QSpinBox *hour, *minute;

@@ -19,6 +19,7 @@
 #include "userprompt.h"
 #include "zigbeewires.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -257,9 +258,9 @@ private slots:
         const char *head = "13 01 00 01 01 01";
         // Zone A 3 detected, light channel 5 on, flag A 201 on, Sunrise 1:30
         // before to 22:15, Monday and Sunday, OR after 17:59:59; environment
-        // A 7: temperature 21.5 to 30. The end's offset, which no one picks
-        // beside "Time", goes back as held.
-        const char *middle = "00 fd 1f c9 01 f0 00 02 02 00 5a 01 00 05 37 03 03 01 00 00 05 01";
+        // A 7: temperature 21.5 to 30. The end's offset byte 0, which
+        // no item names, is put at "At Point" as a mode is picked.
+        const char *middle = "00 fd 1f c9 01 f0 00 02 02 00 5a 01 01 05 37 03 03 01 00 00 05 01";
         QTest::newRow("1.09") << QByteArray("Kez V1.09")
                               << hex(head) + hex("80 ed") + hex(middle)
                                      + hex("07 01 00 00 ac 41 00 00 f0 41 00 00 00 00 00 00 00 00 00")
@@ -335,6 +336,54 @@ private slots:
         QCOMPARE(sent(sim, 0x2024, 0x13).value(0).mid(30, 19).toHex(' '), environment.toHex(' '));
         PageFixture::typeInto(edits.at(1), QStringLiteral("-101"));
         QCOMPARE(edits.at(1)->text(), QStringLiteral("-100"));
+    }
+
+    // Environment A (7, listed) reading kind 11, which no item names: the
+    // kind combo says 11 with no item current, and the untouched Save (also
+    // after a pass by Tab) sends it as read, not refused for want of a type;
+    // picked, the kind shown goes.
+    void environmentKindNoItemNamesGoesAsRead_data()
+    {
+        QTest::addColumn<QString>("hands");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray read = hex("07 0b 00 00 a0 41 00 00 f0 41 02 00 00 00 00 00 00 c8 42");
+        QTest::newRow("untouched") << "" << read;
+        QTest::newRow("passed by Tab") << "tab" << read;
+        QTest::newRow("Temperature picked")
+            << "pick" << hex("07 01 00 00 a0 41 00 00 f0 41 02 00 00 00 00 00 00 c8 42");
+    }
+
+    void environmentKindNoItemNamesGoesAsRead()
+    {
+        QFETCH(QString, hands);
+        QFETCH(QByteArray, saved);
+        const QByteArray environment = hex("07 0b 00 00 a0 41 00 00 f0 41 02 00 00 00 00 00 00 c8 42");
+        logic.records[1] = hex("13 01 00 01 01 01 80 80 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")
+                           + environment + QByteArray(19, '\0');
+        auto page = openRead(QByteArray("Kez V1.09"));
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QComboBox *kind = page->items().at(2)->groupBox()->findChildren<QComboBox *>().value(0);
+        QVERIFY(kind);
+        QCOMPARE(kind->currentIndex(), -1);
+        QCOMPARE(kind->placeholderText(), QStringLiteral("11"));
+        if (hands == QLatin1String("tab")) {
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(kind->currentIndex(), -1);
+        }
+        if (hands == QLatin1String("pick"))
+            PageFixture::pick(kind, 1);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        sim->clearRequests();
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(sim, 0x2024, 0x13).value(0).mid(30, 19).toHex(' '), saved.toHex(' '));
     }
 
     // A checked zone or environment the gateway does not list refuses the

@@ -191,12 +191,13 @@ private slots:
     // 1.3: zone A on sensor 3 detected, zone B unused on an unknown zone,
     // light channel 5 on, flag A 201 on, Asr 1:30 before to 22:15, Monday
     // and Sunday, bus 10.0 to 12.5 V, OR after 1:02:03; the kept bytes as read
-    // (also the end's offset, which no one picks beside "Time").
+    // (the end's offset byte 0, which no item names, put at "At Point" as a
+    // mode is picked).
     void record_data()
     {
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<QByteArray>("record");
-        const char *common = "13 01 00 01 01 01 %1 d9 00 0e 8b c9 01 f0 00 07 02 00 5a 01 00 05 37 03"
+        const char *common = "13 01 00 01 01 01 %1 d9 00 0e 8b c9 01 f0 00 07 02 00 5a 01 01 05 37 03"
                              " 03 3f800000 3f800000 09 00000000 00000000 11 22334455 66778899 00 05 01";
         QTest::newRow("1.3") << QByteArray("Kez V1.30")
                              << hex(QString::fromLatin1(common).arg("81").toLatin1() + " 7d 64 00 00");

@@ -164,8 +164,10 @@ private slots:
         row("before sunset", 4, "05 01 03 41 0f 00 00 00", "05 01 03 41 0f 00 00 00");
         row("after isha", 4, "05 01 09 80 2d 00 00 00", "05 01 09 80 2d 00 00 00");
         row("at fajr", 4, "05 01 04 00 09 00 00 00", "05 01 04 00 09 00 00 00");
-        row("at sunrise 100", 4, "05 01 02 64 05 00 00 00", "05 01 02 00 05 00 00 00");
-        row("event 12", 4, "05 01 0c 07 05 00 00 00", "05 01 01 00 00 00 00 00");
+        // An event or offset code no item names goes back as read, with its time.
+        row("at sunrise 100", 4, "05 01 02 64 05 00 00 00", "05 01 02 64 05 00 00 00");
+        row("event 12", 4, "05 01 0c 07 05 00 00 00", "05 01 0c 07 05 00 00 00");
+        row("event 12 before", 4, "05 01 0c 41 0f 00 00 00", "05 01 0c 41 0f 00 00 00");
         row("sunrise to sunset", 4, "05 02 02 09 09 03 09 09", "05 02 02 09 09 03 09 09");
         row("between times", 4, "05 02 01 16 00 01 06 1e", "05 02 01 16 00 01 06 1e");
         row("designate year", 1, "02 01 05 00 00 00 00 00", "02 01 05 00 00 00 00 00");
@@ -180,6 +182,7 @@ private slots:
         row("panel lock button", 12, "0d 01 14 0f 07 01 00 00", "0d 01 14 0f 07 01 00 00");
         row("panel setpoint", 12, "0d 01 14 04 18 00 00 00", "0d 01 14 04 18 00 00 00");
         row("panel ac 3 temperature", 12, "0d 01 14 1b 04 18 00 00", "0d 01 14 1b 04 18 00 00");
+        row("panel ac 3 temperature 200", 12, "0d 01 14 1b 04 c8 00 00", "0d 01 14 1b 04 c8 00 00");
         row("panel ac 3 mode", 12, "0d 01 14 1b 06 04 00 00", "0d 01 14 1b 06 04 00 00");
         row("panel heat 2 power", 12, "0d 01 14 23 14 01 00 00", "0d 01 14 23 14 01 00 00");
         row("panel ac x", 12, "0d 01 14 2d 02 04 16 00", "0d 01 14 2d 02 04 16 00");
@@ -242,6 +245,56 @@ private slots:
         QString comment;
         panel->getPinParameters(out, comment);
         QCOMPARE(out.bytes(), handedBack);
+    }
+
+    // A code no item names is said as read: no item current, the code as
+    // the combo's placeholder. A pick of the user's ends it: what the combo
+    // shows then goes.
+    void codeNoItemNamesUntilPicked_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("combo");   // among the panel's combos
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("byte");    // of the pin the combo's code goes to
+        QTest::newRow("event 12") << 4 << hex("05 01 0c 07 05 00 00 00") << 0 << "12" << 2;
+        QTest::newRow("sunrise offset 100") << 4 << hex("05 01 02 64 05 00 00 00") << 1 << "100" << 3;
+        QTest::newRow("ac temperature 200") << 12 << hex("0d 01 14 1b 04 c8 00 00") << 3 << "200" << 5;
+    }
+
+    void codeNoItemNamesUntilPicked()
+    {
+        QFETCH(int, panel);
+        QFETCH(QByteArray, stored);
+        QFETCH(int, combo);
+        QFETCH(QString, said);
+        QFETCH(int, byte);
+        std::unique_ptr<LogicTopoPinPanel> shown = makePanel(panel);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(stored);
+        shown->setPinParameters(pin, QString());
+        QComboBox *box = shown->findChildren<QComboBox *>().value(combo);
+        QVERIFY(box);
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->placeholderText(), said);
+        // Focus and Tab pass it by.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        LogicTopoPin out = pin;
+        QString comment;
+        shown->getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), stored);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        QCOMPARE(box->currentIndex(), 0);
+        out = pin;
+        shown->getPinParameters(out, comment);
+        QVERIFY(out.bytes().at(byte) != stored.at(byte));
+        // The pick shown is what goes: put again, the pin shows it.
+        std::unique_ptr<LogicTopoPinPanel> again = makePanel(panel);
+        again->setPinParameters(out, QString());
+        QCOMPARE(again->findChildren<QComboBox *>().value(combo)->currentText(), box->currentText());
     }
 
     // A new panel hands back its defaults.

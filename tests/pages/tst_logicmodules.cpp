@@ -119,14 +119,14 @@ private slots:
             << Values{{1, 1}, {1, 100, 4000}, {1, 201, 1}, {0, 240, 0}, {1, 23, 59, 6, 30}, {1, 3, 1, 10, 31},
                       {1, 0, 17, 59, 59}}
             << hex("13 01 00 01 01 01 80 6b 00 fd 1f 00 64 0f a0 01 00 00 c9 01 f0 00 05 9f 01 86 03 01 0a 1f") << -1;
-        // Relays 1 on and 3 off; Sunset 1:30 before to 22:15 (its offset,
-        // which no one picks beside "Time", as held); Monday and Sunday; AND
+        // Relays 1 on and 3 off; Sunset 1:30 before to 22:15 (its offset byte
+        // 0, which no item names, put at "At Point" as a mode is picked); Monday and Sunday; AND
         // after 1:02:03.
         QTest::newRow("LogicTemplate12")
             << "LogicTemplate12" << 32827 << QByteArray("Kez V1.05") << 1
             << Values{{1, 1}, {0, 0}, {1, 0}, {1, 201, 1}, {0, 240, 0}, {1, 2, 1, 1, 30, 0, 0, 22, 15},
                       {1, 1, 0, 0, 0, 0, 0, 1}, {1, 1, 1, 2, 3}}
-            << hex("13 01 00 01 01 01 c6 0c 01 0e 8b 01 00 00 00 00 00 c9 01 f0 00 03 02 00 5a 01 00 05 37 03") << -1;
+            << hex("13 01 00 01 01 01 c6 0c 01 0e 8b 01 00 00 00 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03") << -1;
         // Flags 215 off and 200 on (the device holds 200 for flag B: a number
         // shown clamped goes back as held, also with its flag switched on);
         // 45 minutes after sunrise; Saturday; OR after 1:30.
@@ -188,13 +188,13 @@ private slots:
             << hex("13 02 00 01 01 02 c2 a3 01 00 5a 00 64 03 20 00 00 01 90 03 e8 00 00 00 00 fb 1e 00 00 01 c8"
                    " 00 c9 00 01 e0 04 56 01 01 0c 1f 00 00 32") << 30;
         // The six-input module's own example: block 3, input 1 connected,
-        // input 4 disconnected, 0:30 after sunrise to 22:00 (its offset as
-        // held), AND after 1:30.
+        // input 4 disconnected, 0:30 after sunrise to 22:00 (its offset byte 0
+        // put at "At Point" as a mode is picked), AND after 1:30.
         QTest::newRow("LogicTemplate24")
             << "LogicTemplate24" << 33081 << QByteArray("Kez V1.00") << 2
             << Values{{1, 1}, {0, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 200, 0}, {0, 201, 0},
                       {1, 1, 2, 0, 30, 0, 0, 22, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 1, 30}}
-            << hex("13 02 00 01 01 02 8a 01 01 00 5a 00 00 00 01 00 00 c8 00 c9 00 02 03 00 1e 01 00 05 28 00 00"
+            << hex("13 02 00 01 01 02 8a 01 01 00 5a 00 00 00 01 00 00 c8 00 c9 00 02 03 00 1e 01 01 05 28 00 00"
                    " 00 00") << 17;
     }
 
@@ -229,16 +229,21 @@ private slots:
         QVERIFY(!t.changed());
     }
 
-    // Level codes other than 2 to 5 read as "Excellent"; a number bound reads
-    // as itself.
+    // Level codes 1 to 5 read as their levels; a code no level names (0, 6)
+    // is said as read, no level current, and held as read; a number bound
+    // reads as itself.
     void levelCodesRead_data()
     {
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<QByteArray>("eco2");
         QTest::addColumn<QVector<int>>("shown");
-        QTest::newRow("level 3 and 6") << QByteArray("Kez V1.14") << hex("00 03 00 06") << QVector<int>{1, 0, 2, 0, -1, -1};
-        QTest::newRow("level 0 and 1") << QByteArray("Kez V1.14") << hex("00 00 00 01") << QVector<int>{1, 0, 0, 0, -1, -1};
-        QTest::newRow("numbers") << QByteArray("Kez V1.15") << hex("00 03 01 06") << QVector<int>{1, 1, -1, -1, 3, 262};
+        QTest::addColumn<QString>("said");   // the two level combos
+        QTest::newRow("level 3 and 6") << QByteArray("Kez V1.14") << hex("00 03 00 06") << QVector<int>{1, 0, 2, 5, -1, -1}
+                                       << "Low Risk|6";
+        QTest::newRow("level 0 and 1") << QByteArray("Kez V1.14") << hex("00 00 00 01") << QVector<int>{1, 0, -1, 0, -1, -1}
+                                       << "0|Excellent";
+        QTest::newRow("numbers") << QByteArray("Kez V1.15") << hex("00 03 01 06") << QVector<int>{1, 1, -1, -1, 3, 262}
+                                 << "";
     }
 
     void levelCodesRead()
@@ -246,11 +251,69 @@ private slots:
         QFETCH(QByteArray, firmware);
         QFETCH(QByteArray, eco2);
         QFETCH(QVector<int>, shown);
+        QFETCH(QString, said);
         logic.records[0].replace(6, 2, hex("02 00"));
         logic.records[0].replace(19, 4, eco2);
         startDevice(32802, firmware);
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate14"), 32802);
         QCOMPARE(takeValues(t, 7).at(6), shown);
+        if (said.isEmpty())
+            return;
+        QStringList texts;
+        for (QComboBox *level : t.items().at(6)->groupBox()->findChildren<QComboBox *>())
+            texts << (level->currentIndex() < 0 ? level->placeholderText() : level->currentText());
+        QCOMPARE(texts.join(QLatin1Char('|')), said);
+    }
+
+    // The gas bounds' two forms over the same bytes: the form not in use
+    // follows what the other one puts there (a number's low byte is a level
+    // code, a level goes as its code), so after a Save the page shows what
+    // a read of the record sent shows, a code no level names said as read.
+    void gasFormNotInUseFollows_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("shown");   // the levels, then the numbers
+        QTest::newRow("numbers, 25 typed") << QByteArray("Kez V1.15") << "25|6|25|262";
+        QTest::newRow("levels, Normal picked") << QByteArray("Kez V1.14") << "Normal|6|2|262";
+    }
+
+    void gasFormNotInUseFollows()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, shown);
+        logic.records[0].replace(6, 2, hex("82 00"));
+        logic.records[0].replace(19, 4, hex("00 03 01 06"));
+        startDevice(32802, firmware);
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate14"), 32802);
+        QVERIFY(clickRow(t, 0));
+        QGroupBox *box = t.items().at(6)->groupBox();
+        const QList<QComboBox *> levels = box->findChildren<QComboBox *>();
+        const QList<QLineEdit *> numbers = box->findChildren<QLineEdit *>();
+        QCOMPARE(levels.size(), 2);
+        QCOMPARE(numbers.size(), 2);
+        const auto texts = [&] {
+            QStringList out;
+            for (QComboBox *level : levels)
+                out << (level->currentIndex() < 0 ? level->placeholderText() : level->currentText());
+            for (QLineEdit *number : numbers)
+                out << number->text();
+            return out.join(QLatin1Char('|'));
+        };
+        QCOMPARE(texts(), QStringLiteral("Low Risk|6|3|262"));
+        if (firmware.endsWith("1.15"))
+            PageFixture::typeInto(numbers.at(0), QStringLiteral("25"));
+        else
+            PageFixture::pick(levels.at(0), 1);
+        QCOMPARE(texts(), shown);
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(texts(), shown);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::No); });
+        t.refreshLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(texts(), shown);
     }
 
     // The multi-sensor's firmware decides its block count, the form of its

@@ -21,6 +21,7 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QGroupBox>
@@ -60,6 +61,34 @@ QStringList projectRows(const QString &path)
         "select universal_switch_id,remark,subnet_id,device_id,universal_switch_no,type,room_id "
         "from tbl_project_universal_switch order by universal_switch_id"));
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+// The widgets of type W in the box of the page's item of kind.
+template<typename W>
+QList<W *> itemWidgets(const PageUnderTest &t, LogicItem::Kind kind)
+{
+    for (const auto &item : t.items()) {
+        if (item->kind() == kind)
+            return item->groupBox()->template findChildren<W *>();
+    }
+    return {};
+}
+
+// The relation picked again as the user would, so that an untouched
+// condition has a Save, then Save Logic pressed: what the page said (the
+// requests before it cleared).
+QStringList saveAfterPickingAnd(const PageUnderTest &t, SimDevice *device)
+{
+    for (QRadioButton *radio : t.page->findChildren<QRadioButton *>()) {
+        if (radio->text() == QLatin1String("AND"))
+            radio->click();
+    }
+    device->clearRequests();
+    QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+    t.saveLogic()->click();
+    if (!waitIdle(t.page.get()))
+        return {QStringLiteral("(the Save did not end)")};
+    return messages(said);
 }
 
 // The rows with their ids, as the app editor and the renumbering see them.
@@ -287,7 +316,7 @@ private slots:
         QCOMPARE(sent(device, 0xDC2B).mid(0, 5),
                  (QList<QByteArray>{hex("33 01"), hex("33 02"), hex("33 03"), hex("33 04"), hex("33 05")}));
         QCOMPARE(t.commandTable()->rowCount(), 0);
-        QCOMPARE(t.flag(0)->number->text(), QStringLiteral("200")); // a number of 0 is shown as the lowest
+        QCOMPARE(t.flag(0)->number->text(), QStringLiteral("0")); // a number of 0 is shown as read
     }
 
     // Each member's record: values → bytes sent by "Save Logic", and the
@@ -298,20 +327,21 @@ private slots:
         QTest::addColumn<QVector<QVector<int>>>("values");
         QTest::addColumn<QByteArray>("record");
         // Flag A 201 on, flag B 240 off and unchecked; Sunset 1:30 before to
-        // 22:15 (its offset, which no one picks beside "Time", as held);
+        // 22:15 (its offset byte 0, which no item names, put at "At Point" as
+        // "Time" is picked);
         // Monday and Sunday; OR after 1:02:03.
         const QVector<QVector<int>> tail{{1, 201, 1}, {0, 240, 0}, {1, 2, 1, 1, 30, 0, 0, 22, 15},
                                          {1, 1, 0, 0, 0, 0, 0, 1}, {1, 0, 1, 2, 3}};
         const QVector<QVector<int>> inputs{{1, 1}, {0, 0}, {1, 0}};
         QTest::newRow("LogicTemplate3")
             << "LogicTemplate3" << inputs + tail
-            << hex("13 01 00 01 01 01 ae 08 00 0e 8b 00 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
+            << hex("13 01 00 01 01 01 ae 08 00 0e 8b 00 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
         QTest::newRow("LogicTemplate4")
             << "LogicTemplate4" << QVector<QVector<int>>{{1, 1}, {0, 0}, {1, 0}} + inputs + tail
-            << hex("13 01 00 01 01 01 ee 0c 00 0e 8b 01 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
+            << hex("13 01 00 01 01 01 ee 0c 00 0e 8b 01 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
         QTest::newRow("LogicTemplate25")
             << "LogicTemplate25" << QVector<QVector<int>>{{1, 1}, {1, 18, 25}} + tail
-            << hex("13 01 00 01 01 01 86 8a 00 0e 8b 01 12 19 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
+            << hex("13 01 00 01 01 01 86 8a 00 0e 8b 01 12 19 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
         // Lux 100 to 4000, gas 1 from 1.50 to 655.35 ppm, -5 to 30 degrees,
         // 20 to 80 %, 6:30 to 22:15, 1 March to 31 October.
         QTest::newRow("LogicTemplate26")
@@ -472,14 +502,8 @@ private slots:
                            + hex("01 01 08 70 01 01 05 9f") + QByteArray(14, '\0');
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         QVERIFY(clickRow(t, 1));
-        QList<QSpinBox *> delay;
-        QList<QSpinBox *> window;
-        for (const auto &item : t.items()) {
-            if (item->kind() == LogicItem::Kind::Relation)
-                delay = item->groupBox()->findChildren<QSpinBox *>();
-            if (item->kind() == LogicItem::Kind::TimeWindow)
-                window = item->groupBox()->findChildren<QSpinBox *>();
-        }
+        const QList<QSpinBox *> delay = itemWidgets<QSpinBox>(t, LogicItem::Kind::Relation);
+        const QList<QSpinBox *> window = itemWidgets<QSpinBox>(t, LogicItem::Kind::TimeWindow);
         QCOMPARE(delay.size(), 3);
         QCOMPARE(window.size(), 4);
         const QList<QSpinBox *> boxes = delay + window.mid(0, 2);
@@ -493,21 +517,71 @@ private slots:
         };
         QCOMPARE(texts(delay), delayShown);
         QCOMPARE(texts(window.mid(0, 2)), startShown);
-        // The relation picked again, so that an untouched time has a Save.
-        for (QRadioButton *radio : t.page->findChildren<QRadioButton *>()) {
-            if (radio->text() == QLatin1String("AND"))
-                radio->click();
-        }
-        device->clearRequests();
-        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
-        t.saveLogic()->click();
-        QVERIFY(waitIdle(t.page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(saveAfterPickingAnd(t, device), QStringList{"Success!"});
         const QByteArray record = sent(device, 0x2024, 0x13).value(0);
         QFETCH(QByteArray, saved);
         QCOMPARE((record.mid(9, 2) + record.mid(23, 2)).toHex(' '), saved.toHex(' '));
         QCOMPARE(texts(delay), delayShown);
         QCOMPARE(texts(window.mid(0, 2)), startShown);
+    }
+
+    // A time window's mode 12 and offset 7, past the nine modes and three
+    // offsets: no item is current, each combo says its byte, and both go
+    // back as read through an untouched Save, a pass by Tab and keys that
+    // move focus, and another field's edit; a mode picked goes as picked
+    // (its offset put back to "At Point" with it).
+    void aModeNoItemNamesIsSaidAsRead_data()
+    {
+        QTest::addColumn<QString>("hands");
+        QTest::addColumn<QByteArray>("saved");   // bytes 21 to 24: mode, offset, minutes
+        QTest::newRow("untouched") << "" << hex("0c 07 08 70");
+        QTest::newRow("passed by Tab") << "tab" << hex("0c 07 08 70");
+        QTest::newRow("the delay stepped") << "delay" << hex("0c 07 08 70");
+        QTest::newRow("Sunrise picked") << "pick" << hex("02 01 08 70");
+    }
+
+    void aModeNoItemNamesIsSaidAsRead()
+    {
+        QFETCH(QString, hands);
+        QFETCH(QByteArray, saved);
+        // Block 2: valid, the time window checked (0x0200), AND; the window
+        // from 21: mode 0c, offset 07, 08 70, then "Time", "At Point", 23:59.
+        logic.records[1] = QByteArray(6, '\0') + hex("82 00 01 00 00") + QByteArray(10, '\0')
+                           + hex("0c 07 08 70 01 01 05 9f") + QByteArray(14, '\0');
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        t.page->show();
+        QApplication::setActiveWindow(t.page.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.page.get()));
+        QVERIFY(clickRow(t, 1));
+        const QList<QComboBox *> combos = itemWidgets<QComboBox>(t, LogicItem::Kind::TimeWindow);
+        const QList<QSpinBox *> delay = itemWidgets<QSpinBox>(t, LogicItem::Kind::Relation);
+        QCOMPARE(combos.size(), 4);
+        QComboBox *mode = combos.at(0);
+        QComboBox *offset = combos.at(1);
+        const auto shown = [&] {
+            const auto said = [](QComboBox *combo) {
+                return combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+            };
+            return QStringList{QString::number(mode->currentIndex()), said(mode), QString::number(offset->currentIndex()),
+                               said(offset)}.join('|');
+        };
+        QCOMPARE(shown(), QStringLiteral("-1|12|-1|7"));
+        if (hands == QLatin1String("tab")) {
+            mode->setFocus();
+            QTest::keyClick(mode, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        if (hands == QLatin1String("delay"))
+            PageFixture::step(delay.at(2), 1);
+        if (hands == QLatin1String("pick"))
+            PageFixture::pick(mode, 1);
+        if (hands != QLatin1String("pick"))
+            QCOMPARE(shown(), QStringLiteral("-1|12|-1|7"));
+        else
+            QCOMPARE(shown(), QStringLiteral("1|Sunrise|0|At Point"));
+        QCOMPARE(saveAfterPickingAnd(t, device), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, 0x13).value(0).mid(21, 4).toHex(' '), saved.toHex(' '));
     }
 
     // One field of a window re-entered as it shows (its own text typed over
@@ -550,9 +624,10 @@ private slots:
         QCOMPARE(sent(device, 0x2024, 0x13).value(0).mid(22, 8).toHex(' '), saved.toHex(' '));
     }
 
-    // Flag A held at 250 (shown as 240): ticking its check box changes its
-    // mask bit only, its number and state go back as held; a number typed,
-    // saved and typed back to what the read showed goes out as typed.
+    // Flag A held at 250 (shown as read): ticking its check box changes its
+    // mask bit only, its number and state go back as held; a number typed
+    // and saved goes out as typed, and 250 typed again as the 240 the field
+    // puts as it is typed.
     void flagNumberKeptThroughTickAndSetBack()
     {
         // Block 2: valid, nothing checked; flag A number 250 at 17, state On at 18.
@@ -561,7 +636,7 @@ private slots:
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         QVERIFY(clickRow(t, 1));
         LogicFlagItem *flagItem = t.flag(0);
-        QCOMPARE(flagItem->number->text(), QStringLiteral("240"));
+        QCOMPARE(flagItem->number->text(), QStringLiteral("250"));
         const auto save = [&] {
             device->clearRequests();
             QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
@@ -584,7 +659,8 @@ private slots:
         saved = save();
         QCOMPARE(saved.mid(17, 2).toHex(' '), QByteArray("c9 01"));
         // Typed back to what the read showed: the code of what it shows.
-        typeNumber(QStringLiteral("240"));
+        typeNumber(QStringLiteral("250"));
+        QCOMPARE(flagItem->number->text(), QStringLiteral("240"));
         saved = save();
         QCOMPARE(saved.mid(17, 2).toHex(' '), QByteArray("f0 01"));
     }

@@ -154,14 +154,14 @@ private slots:
         const Values flags{{1, 201, 1}, {0, 240, 0}};
         const Values week{{1, 1, 0, 0, 0, 0, 0, 1}};
         const Values relation{{1, 0, 1, 2, 3}};
-        // Sunset 1:30 before, then (a window) to 22:15, whose offset, which no
-        // one picks beside "Time", goes back as held.
+        // Sunset 1:30 before, then (a window) to 22:15, whose offset byte 0,
+        // which no item names, is put at "At Point" as a mode is picked.
         const Values point{{1, 2, 1, 1, 30}};
         const Values window{{1, 2, 1, 1, 30, 0, 0, 22, 15}};
         const Values temperature{{1, 18, 25}};
         QTest::newRow("LogicTemplate5")
             << "LogicTemplate5" << Values{{1, 1}, {0, 0}, {1, 0}, {1, 1}} + flags + window + week + relation
-            << hex("13 01 00 01 01 01 9e 0c 00 0e 8b 01 00 00 00 01 00 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
+            << hex("13 01 00 01 01 01 9e 0c 00 0e 8b 01 00 00 00 01 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
         QTest::newRow("LogicTemplate6")
             << "LogicTemplate6" << temperature + Values{{1, 1}, {0, 0}} + flags + point + week + relation
             << hex("13 01 00 01 01 01 8e 88 00 0e 8b 01 00 c9 01 f0 00 12 19 03 02 00 5a 03");
@@ -171,11 +171,11 @@ private slots:
         const Values sensors = temperature + Values{{1, 1}, {1, 100, 4000}};
         QTest::newRow("LogicTemplate8")
             << "LogicTemplate8" << sensors + flags + window + week + relation
-            << hex("13 01 00 01 01 01 86 8b 00 0e 8b 00 64 0f a0 01 00 00 00 c9 01 f0 00 12 19 03 02 00 5a 01 00 05"
+            << hex("13 01 00 01 01 01 86 8b 00 0e 8b 00 64 0f a0 01 00 00 00 c9 01 f0 00 12 19 03 02 00 5a 01 01 05"
                    " 37 03");
         QTest::newRow("LogicTemplate9")
             << "LogicTemplate9" << sensors + Values{{1, 1}, {1, 0}} + flags + window + week + relation
-            << hex("13 01 00 01 01 01 9e 8b 00 0e 8b 00 64 0f a0 01 00 01 00 c9 01 f0 00 12 19 03 02 00 5a 01 00 05"
+            << hex("13 01 00 01 01 01 9e 8b 00 0e 8b 00 64 0f a0 01 00 01 00 c9 01 f0 00 12 19 03 02 00 5a 01 01 05"
                    " 37 03");
     }
 

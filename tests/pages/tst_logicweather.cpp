@@ -123,6 +123,18 @@ class TestLogicWeather : public QObject
         return LogicSim::openAndRead<Probe>(device, LogicTemplate0::stationType, firmware, QStringLiteral("1-2-Roof"));
     }
 
+    // Shown and active as under the user's hands, block 2 picked.
+    static bool showAtBlock2(Probe *page)
+    {
+        page->resize(1600, 1100);
+        page->show();
+        QApplication::setActiveWindow(page);
+        if (!QTest::qWaitForWindowActive(page))
+            return false;
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        return waitIdle(page);
+    }
+
     static QStringList statusLines(Probe *page)
     {
         QStringList lines;
@@ -245,8 +257,8 @@ private slots:
                      .toHex(' '));
     }
 
-    // A flag held as 250, past the field's 240, stays 250: in the record,
-    // in the comment read and saved, and in the project row.
+    // A flag held as 250, past the field's 240, stays 250: in the field, in
+    // the record, in the comment read and saved, and in the project row.
     void aFlagPastTheFieldIsNamedAsHeld()
     {
         QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Hall")}}));
@@ -257,7 +269,12 @@ private slots:
         page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(LogicSim::sent(device, 0xDB34), (QList<QByteArray>{hex("fa"), hex("f0")}));
-        QCOMPARE(page->flag(0)->number->text(), QStringLiteral("240"));
+        // Shown as read, also after a pass through by Tab.
+        QLineEdit *number = page->flag(0)->number;
+        QCOMPARE(number->text(), QStringLiteral("250"));
+        number->setFocus();
+        LogicSim::leave(number);
+        QCOMPARE(number->text(), QStringLiteral("250"));
         LogicSim::typeComment(page->flag(0), QStringLiteral("Door"));
         PageFixture::pick(page->flag(0)->room, page->flag(0)->room->findData(3));
         device->clearRequests();
@@ -463,14 +480,9 @@ private slots:
         station.general = hex("82 00 01 00 00 fa 01 f0 00 00 00 05 9f 01 01 0c 1f");
         station.flagComments.insert(201, QByteArray("f201").leftJustified(20, '\0'));
         auto page = openRead("Kez V1.07");
-        page->resize(1600, 1100);
-        page->show();
-        QApplication::setActiveWindow(page.get());
-        QVERIFY(QTest::qWaitForWindowActive(page.get()));
-        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
-        QVERIFY(waitIdle(page.get()));
+        QVERIFY(showAtBlock2(page.get()));
         QLineEdit *number = page->flag(0)->number;
-        QCOMPARE(number->text(), QStringLiteral("240"));
+        QCOMPARE(number->text(), QStringLiteral("250"));
         QTest::mouseClick(number, Qt::LeftButton);
         PageFixture::typeInto(number, QStringLiteral("201"));
         QVERIFY(number->hasFocus());
@@ -488,6 +500,55 @@ private slots:
         else
             QCOMPARE(station.with(0x08), QList<QByteArray>());
         QCOMPARE(LogicSim::sent(device, 0xDB36).value(0), hex("c9") + QByteArray("f201").leftJustified(20, '\0'));
+    }
+
+    // Flag A 230 ("f230") with "250" typed over it: the field puts 240 as the
+    // user types, and that number is the user's: leaving the field by Tab,
+    // by a click on Save Logic or by Enter reads 240's comment, and the Save
+    // sends 240 with the comment read for it.
+    void aNumberPutWithinAsTypedReadsItsComment_data()
+    {
+        QTest::addColumn<QString>("leaving");
+        QTest::newRow("Tab") << "Tab";
+        QTest::newRow("Save Logic clicked") << "Save Logic";
+        QTest::newRow("Enter") << "Enter";
+    }
+
+    void aNumberPutWithinAsTypedReadsItsComment()
+    {
+        QFETCH(QString, leaving);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch")));
+        // Valid; flag A checked: 230 on; flag B 240 off.
+        station.general = hex("82 00 01 00 00 e6 01 f0 00 00 00 05 9f 01 01 0c 1f");
+        station.flagComments.insert(230, QByteArray("f230").leftJustified(20, '\0'));
+        station.flagComments.insert(240, QByteArray("f240").leftJustified(20, '\0'));
+        auto page = openRead("Kez V1.07");
+        QVERIFY(showAtBlock2(page.get()));
+        QLineEdit *number = page->flag(0)->number;
+        QCOMPARE(page->flag(0)->comment->text(), QStringLiteral("f230"));
+        QTest::mouseClick(number, Qt::LeftButton);
+        PageFixture::typeInto(number, QStringLiteral("250"));
+        QCOMPARE(number->text(), QStringLiteral("240"));
+        device->clearRequests();
+        station.sent.clear();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        if (leaving == QLatin1String("Tab"))
+            LogicSim::leave(number);
+        else if (leaving == QLatin1String("Enter"))
+            QTest::keyClick(number, Qt::Key_Return);
+        else
+            QTest::mouseClick(page->pushButtonLogic, Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(number->text(), QStringLiteral("240"));
+        QCOMPARE(page->flag(0)->comment->text(), QStringLiteral("f240"));
+        QCOMPARE(LogicSim::sent(device, 0xDB34), QList<QByteArray>{hex("f0")});
+        if (leaving != QLatin1String("Save Logic")) {
+            QCOMPARE(messages(said), QStringList());
+            return;
+        }
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(station.with(0x08).value(0).mid(7, 2), hex("f0 01"));
+        QCOMPARE(LogicSim::sent(device, 0xDB36).value(0), hex("f0") + QByteArray("f240").leftJustified(20, '\0'));
     }
 
     // The condition is read in two halves with the flag comments between
