@@ -3,6 +3,7 @@
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "qtmaterialslider.h"
+#include "spinreach.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,6 +35,11 @@ int MoodSliderCtrl::value() const
 void MoodSliderCtrl::setRange(int minimum, int maximum)
 {
     slider->setRange(minimum, maximum);
+}
+
+QAbstractSlider *MoodSliderCtrl::sliderWidget() const
+{
+    return slider;
 }
 
 void MoodSliderCtrl::setOrientation(Qt::Orientation orientation)
@@ -88,15 +94,20 @@ void MoodTimeCtrl::setTimeText(const QString &text)
     bool secondRead = false;
     const int first = leadingNumber(colon < 0 ? text : text.left(colon), &firstRead);
     const int second = firstRead && colon >= 0 ? leadingNumber(text.mid(colon + 1), &secondRead) : 0;
-    minutes->setText(QString::number(first));
-    seconds->setText(QString::number(second));
+    // Not held to 59 until the user changes the field: what it shows goes.
+    SpinReach::showRead(minutes, QString::number(first), [this] { holdTo59(minutes); });
+    SpinReach::showRead(seconds, QString::number(second), [this] { holdTo59(seconds); });
 }
 
-void MoodTimeCtrl::textChanged(QString text)
+void MoodTimeCtrl::holdTo59(QLineEdit *field)
 {
-    auto *field = qobject_cast<QtMaterialLineEdit *>(sender());
-    if (field && text.toInt() > 59)
+    if (field && !SpinReach::showsRead(field) && field->text().toInt() > 59)
         field->setText(QStringLiteral("59"));
+}
+
+void MoodTimeCtrl::textChanged(QString)
+{
+    holdTo59(qobject_cast<QLineEdit *>(sender()));
 }
 
 void MoodTimeCtrl::editingFinished()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QAbstractSlider;
+class QLineEdit;
 class QtMaterialLineEdit;
 class QtMaterialSlider;
 
@@ -18,6 +20,8 @@ public:
     int value() const;
     void setRange(int minimum, int maximum);
     void setOrientation(Qt::Orientation orientation);
+    // The slider itself, for the user's mark and the readout beside it.
+    QAbstractSlider *sliderWidget() const;
 
 signals:
     void valueChanged(int value);
@@ -30,7 +34,9 @@ private:
 };
 
 // Minutes and seconds in two number fields, each held to 59 as it is typed;
-// the fields' texts are the whole state.
+// the fields' texts are the whole state. A time set past that (a stored
+// 75:08) is shown as given until the user's key changes a field; from then
+// on that field is held to 59 again.
 class MoodTimeCtrl : public QWidget
 {
     Q_OBJECT
@@ -40,7 +46,8 @@ public:
 
     // "minutes:seconds" without leading zeros; a field that is no number counts as 0.
     QString timeText() const;
-    // Two numbers separated by ":", each 0 when it cannot be read.
+    // Two numbers separated by ":", each 0 when it cannot be read; shown as
+    // they are, also past 59.
     void setTimeText(const QString &text);
 
     QtMaterialLineEdit *minutesField() const { return minutes; }
@@ -52,6 +59,7 @@ public slots:
 
 private:
     QtMaterialLineEdit *makeField();
+    static void holdTo59(QLineEdit *field);
 
     QtMaterialLineEdit *minutes;
     QtMaterialLineEdit *seconds;

@@ -13,8 +13,11 @@
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
+#include "sliderreadout.h"
 #include "spinreach.h"
+#include "usermark.h"
 
+#include <QAbstractSlider>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -77,6 +80,18 @@ MoodStepEditor::MoodStepEditor(const MoodStepEditorKind &editorKind, const QStri
             row.slider->setRange(0, 100);
             cell->addWidget(row.slider);
             connect(row.slider, &MoodSliderCtrl::valueChanged, this, &MoodStepEditor::valueChanged);
+            QAbstractSlider *level = row.slider->sliderWidget();
+            levelHeld.bind(level);
+            levelReadout = new SliderReadout(level, row.hint, [this](int value) {
+                return laidOut[1].kind == MoodParamForm::Slider ? MoodCommandForms::intensityHint(value)
+                                                                : rows[1].hint->text();
+            });
+            // A key or wheel turn at the slider's end moves nothing, yet the
+            // level going out is now the slider's.
+            UserMark::afterAction(level, this, [this] {
+                if (levelHeld.isTouched())
+                    markEdited();
+            });
         }
         if (k == 2) {
             row.time = new MoodTimeCtrl;
@@ -255,6 +270,7 @@ void MoodStepEditor::showParameter(int k)
     }
     row.list->hide();
     if (row.slider) {
+        levelHeld.clear();
         row.slider->setValue(0);
         row.slider->hide();
     }
@@ -310,8 +326,10 @@ void MoodStepEditor::showParameter(int k)
         break;
     }
     case MoodParamForm::Slider:
-        if (row.slider) {
-            row.slider->setValue(command.prm[form.byte]);
+        if (row.slider && levelReadout) {
+            if (stored)
+                levelHeld.read(QByteArray(1, char(command.prm[form.byte])));
+            levelReadout->showRead(command.prm[form.byte]);
             row.slider->show();
         }
         break;
@@ -347,6 +365,8 @@ void MoodStepEditor::readCommandFromForm()
         for (int k = 0; k < 4; ++k) {
             if (saysAsRead(k))
                 row.prm[laidOut[k].byte] = command.prm[laidOut[k].byte];
+            if (laidOut[k].kind == MoodParamForm::Slider && rows[k].slider)
+                row.prm[laidOut[k].byte] = quint8(levelHeld.outByte(char(rows[k].slider->value())));
         }
     }
     row.commandId = commandIdLabel->text().toInt();
@@ -466,9 +486,9 @@ void MoodStepEditor::valueChanged(int value)
 {
     if (!rows[1].slider || sender() != rows[1].slider)
         return;
+    Q_UNUSED(value)
+    // The hint follows through the readout.
     markEdited();
-    if (laidOut[1].kind == MoodParamForm::Slider)
-        rows[1].hint->setText(MoodCommandForms::intensityHint(value));
 }
 
 PageHomepageMoodsDiyCommand::PageHomepageMoodsDiyCommand(const QString &pageId, const QString &pageName,

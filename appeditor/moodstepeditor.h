@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldvalue.h"
 #include "moodcommandforms.h"
 #include "projectdialog.h"
 
@@ -12,6 +13,7 @@ class QtMaterialFlatButton;
 class QtMaterialLabel;
 class QtMaterialLineEdit;
 class QLineEdit;
+class SliderReadout;
 
 // What the homepage's and a room's step editors differ in.
 struct MoodStepEditorKind
@@ -96,6 +98,10 @@ private:
     bool stored = false;
     // The Type list's entry of a stored type it does not offer, or -1.
     int unknownEntry = -1;
+    // A stored level goes as stored until the user moves or steps the slider
+    // (a level past its 100 too, which the hint tells as stored).
+    HeldValue levelHeld;
+    SliderReadout *levelReadout = nullptr;
 };
 
 class PageHomepageMoodsDiyCommand : public MoodStepEditor

@@ -9,6 +9,7 @@
 #include "moodcontrols.h"
 #include "moodinformation.h"
 #include "moodstepeditor.h"
+#include "pagefixture.h"
 #include "homepagelist.h"
 #include "projectplatform.h"
 #include "roomlists.h"
@@ -22,6 +23,7 @@
 #include "tiles.h"
 #include "workingschema.h"
 
+#include <QAbstractSlider>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -108,8 +110,9 @@ private slots:
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QString>("timeText");
         QTest::newRow("plain") << "1:30" << "1" << "30" << "1:30";
-        QTest::newRow("minutes held to 59") << "75:08" << "59" << "8" << "59:8";
-        QTest::newRow("seconds held to 59") << "3:60" << "3" << "59" << "3:59";
+        // Set past 59 (a stored time), a field shows its number as given.
+        QTest::newRow("minutes past 59") << "75:08" << "75" << "8" << "75:8";
+        QTest::newRow("seconds past 59") << "3:60" << "3" << "60" << "3:60";
         QTest::newRow("no seconds") << "12" << "12" << "0" << "12:0";
         QTest::newRow("empty") << "" << "0" << "0" << "0:0";
         QTest::newRow("no number") << "ab:cd" << "0" << "0" << "0:0";
@@ -576,10 +579,106 @@ private slots:
         QCOMPARE(page.rows[1].hint->text(), QStringLiteral("(Intensity 150%)"));
         QCOMPARE(page.rows[1].slider->value(), 100);
         QCOMPARE(page.rows[2].time->timeText(), QStringLiteral("0:5"));
-        page.rows[1].slider->setValue(30);
+        PageFixture::slideTo(page.rows[1].slider->sliderWidget(), 30);
+        QCoreApplication::processEvents();
+        QCOMPARE(page.rows[1].slider->value(), 30);
         QCOMPARE(page.rows[1].hint->text(), QStringLiteral("(Intensity 30%)"));
         page.pushButtonSave_clicked();
         QCOMPARE(sql(QString::fromLatin1(commandRows).arg(0)), QStringLiteral("1|1|20|89|4|30|0|5"));
+    }
+
+    // A stored time of 75:08 (bytes 17 156) past the minutes' 59 and a level
+    // of 150 past the slider's 100 are shown as stored (the slider at its
+    // end, the hint telling 150) and stored as they are while the installer
+    // leaves them: untouched, passed by Tab and the cursor keys, beside
+    // another field's edit. A key that changes a time field, or any key or
+    // wheel turn on the slider (at its end too), makes what they show go.
+    // Steps: "pass" (cursor keys and Tab over both time fields), "tab slider",
+    // "type ROW TEXT" (all selected, then typed; ROW "prm1" or "subnet"),
+    // "end minutes|seconds KEYS" (End, then the keys; "<" is Backspace),
+    // "slider KEY" (Right, Up, PageUp, End, wheel, Down, Home).
+    void stepEditorKeepsATimeAndALevelPastReach_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("stored");
+        using L = QStringList;
+        QTest::newRow("untouched") << L{} << "75:8" << 100 << "(Intensity 150%)" << "1|1|20|89|4|150|17|156";
+        QTest::newRow("time passed") << L{"pass"} << "75:8" << 100 << "(Intensity 150%)" << "1|1|20|89|4|150|17|156";
+        QTest::newRow("slider passed") << L{"tab slider"} << "75:8" << 100 << "(Intensity 150%)"
+                                       << "1|1|20|89|4|150|17|156";
+        QTest::newRow("channel typed") << L{"pass", "type prm1 5"} << "75:8" << 100 << "(Intensity 150%)"
+                                       << "1|1|20|89|5|150|17|156";
+        QTest::newRow("subnet typed") << L{"type subnet 2"} << "75:8" << 100 << "(Intensity 150%)"
+                                      << "1|2|20|89|4|150|17|156";
+        // 7:08 is 428 s, 59:08 3548 s, 75:59 4559 s.
+        QTest::newRow("minutes Backspace") << L{"end minutes <"} << "7:8" << 100 << "(Intensity 150%)"
+                                           << "1|1|20|89|4|150|1|172";
+        QTest::newRow("minutes key appended") << L{"end minutes 0"} << "59:8" << 100 << "(Intensity 150%)"
+                                              << "1|1|20|89|4|150|13|220";
+        QTest::newRow("seconds key appended") << L{"end seconds 9"} << "75:59" << 100 << "(Intensity 150%)"
+                                              << "1|1|20|89|4|150|17|207";
+        for (const char *key : {"Right", "Up", "PageUp", "End", "wheel"})
+            QTest::newRow(qPrintable(QStringLiteral("slider %1 at its end").arg(QLatin1String(key))))
+                << L{QStringLiteral("slider %1").arg(QLatin1String(key))} << "75:8" << 100 << "(Intensity 100%)"
+                << "1|1|20|89|4|100|17|156";
+        QTest::newRow("slider Down") << L{"slider Down"} << "75:8" << 99 << "(Intensity 99%)" << "1|1|20|89|4|99|17|156";
+        QTest::newRow("channel typed, slider End") << L{"type prm1 5", "slider End"} << "75:8" << 100
+                                                   << "(Intensity 100%)" << "1|1|20|89|5|100|17|156";
+        QTest::newRow("slider Home, minutes Backspace") << L{"slider Home", "end minutes <"} << "7:8" << 0
+                                                        << "(Intensity 0%)" << "1|1|20|89|4|0|1|172";
+    }
+
+    void stepEditorKeepsATimeAndALevelPastReach()
+    {
+        QFETCH(QStringList, steps);
+        insertCommands(0, {"1,1,20,89,4,150,17,156"});
+        PageHomepageMoodsDiyCommand page(QStringLiteral("Homepage Diy Command"), QStringLiteral("Diy Command"));
+        page.show();
+        emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("0"));
+        MoodTimeCtrl *time = page.rows[2].time;
+        QAbstractSlider *slider = page.rows[1].slider->sliderWidget();
+        QVERIFY(time->isVisibleTo(&page));
+        QVERIFY(slider->isVisibleTo(&page));
+        QCOMPARE(time->timeText(), QStringLiteral("75:8"));
+        const QHash<QString, Qt::Key> sliderKeys{{"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
+                                                 {"PageUp", Qt::Key_PageUp}, {"End", Qt::Key_End},
+                                                 {"wheel", Qt::Key(0)},      {"Down", Qt::Key_Down},
+                                                 {"Home", Qt::Key_Home}};
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(QLatin1Char(' '));
+            if (step == QLatin1String("pass")) {
+                for (QLineEdit *field : {static_cast<QLineEdit *>(time->minutesField()),
+                                         static_cast<QLineEdit *>(time->secondsField())}) {
+                    field->setFocus();
+                    for (Qt::Key key : {Qt::Key_Left, Qt::Key_End, Qt::Key_Home, Qt::Key_Tab})
+                        QTest::keyClick(field, key);
+                }
+            } else if (step == QLatin1String("tab slider")) {
+                slider->setFocus();
+                QTest::keyClick(slider, Qt::Key_Tab);
+            } else if (parts.first() == QLatin1String("type")) {
+                QLineEdit *edit = parts.value(1) == QLatin1String("subnet") ? page.subnetEdit : page.rows[0].number;
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, parts.value(2));
+            } else if (parts.first() == QLatin1String("end")) {
+                QLineEdit *field = parts.value(1) == QLatin1String("minutes") ? time->minutesField()
+                                                                               : time->secondsField();
+                PageFixture::typeAtEnd(field, QString(parts.value(2)).replace(QLatin1Char('<'), QLatin1Char('\b')));
+            } else {
+                QVERIFY2(sliderKeys.contains(parts.value(1)), qPrintable(step));
+                PageFixture::pressSlider(slider, sliderKeys.value(parts.value(1)));
+            }
+            QCoreApplication::processEvents();
+        }
+        QTEST(time->timeText(), "time");
+        QTEST(slider->value(), "slider");
+        QTEST(page.rows[1].hint->text(), "hint");
+        page.pushButtonSave_clicked();
+        QTEST(sql(QString::fromLatin1(commandRows).arg(0)), "stored");
     }
 
     void aFailedStepSaveKeepsTheOldRows()
