@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QAbstractButton>
 #include <QtTest>
 
@@ -851,6 +852,94 @@ private slots:
         }
         // The next opening starts on a list read whole again.
         readDeviceList(lists, ConverterKind::remoteKey, converter, true);
+    }
+
+    // Nor do they take input: over the key list's setback (before opening,
+    // or told while open with no other event) both Saves and every input
+    // but the Exit are held, also after a read of the commands ends or
+    // while one runs (their own rule enables them by the key's number and
+    // at a job's end), and a press sends nothing. Another kind's list is
+    // not the key's.
+    void keyHeldOverItsListsSetback_data()
+    {
+        addSetbackColumns();
+        QTest::addColumn<QString>("then");
+        const int keys = int(ConverterKind::remoteKey);
+        const int lights = int(ConverterKind::light);
+        QTest::newRow("read whole, key Save") << "key" << "key Save" << keys << "none" << true << "";
+        QTest::newRow("read whole, bottom Save") << "key" << "Save" << keys << "none" << true << "";
+        QTest::newRow("read whole, commands read again") << "key" << "Save" << keys << "none" << true << "read";
+        QTest::newRow("read failed before, key Save") << "key" << "key Save" << keys << "before" << false << "";
+        QTest::newRow("read failed before, bottom Save") << "key" << "Save" << keys << "before" << false << "";
+        QTest::newRow("re-read failed, key Save") << "key" << "key Save" << keys << "reread" << false << "";
+        QTest::newRow("forgotten, bottom Save") << "key" << "Save" << keys << "forgotten" << false << "";
+        QTest::newRow("re-read failed, commands read again") << "key" << "Save" << keys << "reread" << false << "read";
+        QTest::newRow("forgotten during a commands read") << "key" << "key Save" << keys << "forgotten" << false
+                                                          << "during";
+        QTest::newRow("lights re-read failed") << "key" << "Save" << lights << "reread" << true << "";
+    }
+
+    void keyHeldOverItsListsSetback()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, then);
+        QFETCH(bool, sends);
+        keepKeyCommands();
+        const BusAddress converter{1, 2};
+        ZigbeeConverterLists &lists = zigbeeConverterLists();
+        // The next opening starts on lists read whole again.
+        struct Reread
+        {
+            ZigbeeConverterLists &lists;
+            BusAddress converter;
+            ~Reread()
+            {
+                for (ConverterKind kind : {ConverterKind::remoteKey, ConverterKind::light})
+                    readDeviceList(lists, kind, converter, true);
+            }
+        } reread{lists, converter};
+        const auto befalls = ListSetback<ZigbeeConverterLists, ConverterKind>::ofRow(lists, converter);
+        befalls.beforeOpening({ConverterKind::remoteKey, ConverterKind::light});
+        auto dialog = openKey(3);
+        QVERIFY(dialog);
+        dialog->show();
+        PageFixture::typeInto(dialog->keyNoEdit, QStringLiteral("4"));
+        if (then == QLatin1String("during"))
+            dialog->refresh();
+        befalls.whileOpen();
+        if (then == QLatin1String("during"))
+            QVERIFY(waitIdle(dialog.get()));
+        QPushButton *pressed = nullptr;
+        heldOverSetback(dialog.get(), QStringLiteral("Save"), dialog->pushButtonExit, pressed);
+        if (QTest::currentTestFailed())
+            return;
+        if (then == QLatin1String("read")) {
+            // Held, no button takes input again at any turn of the events.
+            QStringList enabled;
+            QTimer turns;
+            QObject::connect(&turns, &QTimer::timeout, [&] {
+                for (QAbstractButton *input : dialog->findChildren<QAbstractButton *>()) {
+                    if (!sends && input != dialog->pushButtonExit && input->isEnabled()
+                        && input->isVisibleTo(dialog.get()) && !enabled.contains(input->text()))
+                        enabled << input->text();
+                }
+            });
+            turns.start(0);
+            dialog->refresh();
+            QVERIFY(waitIdle(dialog.get()));
+            turns.stop();
+            QCOMPARE(enabled, QStringList());
+            heldOverSetback(dialog.get(), QStringLiteral("Save"), dialog->pushButtonExit, pressed);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (button == QLatin1String("key Save"))
+            pressed = dialog->keySaveButton;
+        QCOMPARE(pressed->isEnabled(), sends);
+        gateway->clearRequests();
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(gateway->requestCount(0x2024), sends ? 1 : 0);
     }
 
     // The number check judges what the save sends: an untouched key by the

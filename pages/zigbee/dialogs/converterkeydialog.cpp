@@ -52,6 +52,7 @@ ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
     , readTable(KeyCommandTable::readTable(this))
     , pressGroup(new QButtonGroup(this))
     , commandsRead(this, tr("Data have not been read yet,it can not be modified,Please read again!"))
+    , listHold([this] { return keyStands(); })
 {
     setObjectName(QStringLiteral("ZigbeeRemoteKeyDlg"));
     setWindowTitle(tr("Remote Key"));
@@ -123,6 +124,22 @@ ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
     connect(commands, &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
     // Given back, the table is the key's own again: none for a key above 16.
     commandsRead.showIn({commands}, [this] { updateCommandArea(); });
+    // After the job's own release and the commands' hold; a re-read of the
+    // key list failing, or the lists forgotten, while it is open: it holds
+    // from then on.
+    listHold.follow(this);
+}
+
+void ZigbeeRemoteKeyDlg::holdOverSetback()
+{
+    // The command table goes whole, as its read's hold takes it.
+    listHold.holdInputsOf(this, pushButtonExit, {commands});
+}
+
+void ZigbeeRemoteKeyDlg::showEvent(QShowEvent *event)
+{
+    MyDialog::showEvent(event);
+    holdOverSetback();
 }
 
 bool ZigbeeRemoteKeyDlg::combinationAvailable() const
@@ -164,6 +181,7 @@ void ZigbeeRemoteKeyDlg::loadDeviceRecord()
     commands->loadCommandTable();
     updateCommandArea();
     refresh();
+    holdOverSetback();
 }
 
 void ZigbeeRemoteKeyDlg::updateCommandArea()
@@ -177,6 +195,7 @@ void ZigbeeRemoteKeyDlg::updateCommandArea()
     for (QRadioButton *button : {pressButtons[0], pressButtons[1], pressButtons[2], combinationOnOff, combinationOn})
         button->setEnabled(withCommands);
     pushButtonOk->setEnabled(withCommands && !isThreadRunning());
+    listHold.apply();
 }
 
 void ZigbeeRemoteKeyDlg::textChanged(const QString &text)
@@ -268,6 +287,7 @@ void ZigbeeRemoteKeyDlg::setBusy(bool busy)
         }
         heldBySave.clear();
     }
+    listHold.apply();
 }
 
 bool ZigbeeRemoteKeyDlg::isKeyNumberFree()
@@ -285,10 +305,15 @@ bool ZigbeeRemoteKeyDlg::isKeyNumberFree()
     return true;
 }
 
+bool ZigbeeRemoteKeyDlg::keyStands() const
+{
+    return keyListStanding.stillStands(
+        listStandingOf(record, keyListStanding.listsOf(BusAddress{subnetId, deviceId})));
+}
+
 bool ZigbeeRemoteKeyDlg::keyStandsOnItsList()
 {
-    const bool read =
-        keyListStanding.stillStands(listStandingOf(record, keyListStanding.listsOf(BusAddress{subnetId, deviceId})));
+    const bool read = keyStands();
     if (!read)
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
     return read;

@@ -5,6 +5,7 @@
 #include "deviceliststore.h"
 #include "dialogread.h"
 #include "heldvalue.h"
+#include "listsetbackhold.h"
 #include "mydialog.h"
 #include "zigbeedialogs.h"
 
@@ -71,6 +72,8 @@ public slots:
 
 protected:
     bool closeKeptForChanges() override;
+    // What the table set up after the load is held too.
+    void showEvent(QShowEvent *event) override;
 
 private:
     enum Job { ReadJob = 1, KeySaveJob = 2, SaveAllJob = 3 };
@@ -82,6 +85,7 @@ private:
     // The key record was handed from the converter's key list read whole,
     // and no re-read of that list failed or cleared it since; else says so.
     bool keyStandsOnItsList();
+    bool keyStands() const;
     bool remoteKeyChanged() const;
     // What a save sends, taken in the GUI thread.
     struct PendingKey
@@ -126,6 +130,10 @@ private:
     DialogRead commandsRead;
     // How the key list stood when the key was loaded.
     StandingAtOpening keyListStanding;
+    // Every input but the Exit, over a key whose list does not stand read
+    // whole; applied after the dialog's own enabling (key NO, jobs).
+    ListSetbackHold listHold;
+    void holdOverSetback();
     // The key's edits a running Save holds (see setBusy).
     QVector<QPointer<QWidget>> heldBySave;
 };

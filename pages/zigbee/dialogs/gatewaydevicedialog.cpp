@@ -9,18 +9,13 @@
 #include "zigbeeprojectrows.h"
 #include "zigbeereply.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextEdit>
 
 #include <cstring>
 
@@ -86,17 +81,9 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     holdDuringSave({commentEdit, numberEdit});
     connect(this, &MyDialog::jobFinished, this, &GatewayDeviceDialog::releaseEdits);
-    // After the job's own release; once more after a member's own handling
-    // of its end.
-    listHold.followJobsOf(this);
-    connect(this, &MyDialog::jobFinished, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { listHold.apply(); }, Qt::QueuedConnection);
-    });
-    // A read of the lists failing (on any thread), or the lists forgotten,
-    // while the dialog is open: it holds from then on.
-    setbackNews = ListSetbackNews::listen([this](const BusAddress &) {
-        QMetaObject::invokeMethod(this, [this] { listHold.apply(); }, Qt::QueuedConnection);
-    });
+    // After the job's own release; a read of the lists failing, or the
+    // lists forgotten, while the dialog is open: it holds from then on.
+    listHold.follow(this);
     // The opener applies its gateway's reports to its lists; once it has,
     // the dialog takes what they changed of its device.
     takeDatagrams([this](const QByteArray &data, const QHostAddress &address, ushort) {
@@ -106,37 +93,11 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     });
 }
 
-GatewayDeviceDialog::~GatewayDeviceDialog()
-{
-    ListSetbackNews::forget(setbackNews);
-}
+GatewayDeviceDialog::~GatewayDeviceDialog() = default;
 
 void GatewayDeviceDialog::holdOverSetback()
 {
-    if (!listHoldKept) {
-        listHoldKept = true;
-        // Every control that edits or sends, the members' too: the parts
-        // of a combo or spin box (its edit, its popup) go with it, and a
-        // scroll bar only moves what is shown.
-        const auto partOfAnother = [this](const QWidget *widget) {
-            for (const QWidget *up = widget->parentWidget(); up && up != this; up = up->parentWidget()) {
-                if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up))
-                    return true;
-            }
-            return false;
-        };
-        QVector<QWidget *> inputs;
-        for (QWidget *widget : findChildren<QWidget *>()) {
-            if (widget == exitButton || qobject_cast<QScrollBar *>(widget) || partOfAnother(widget))
-                continue;
-            if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget)
-                || qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget)
-                || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QTextEdit *>(widget))
-                inputs << widget;
-        }
-        listHold.keep(inputs);
-    }
-    listHold.apply();
+    listHold.holdInputsOf(this, exitButton);
 }
 
 void GatewayDeviceDialog::showEvent(QShowEvent *event)

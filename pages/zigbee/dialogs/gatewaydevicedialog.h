@@ -7,7 +7,7 @@
 #include "gatewayrecords.h"
 #include "heldvalue.h"
 #include "mydialog.h"
-#include "readhold.h"
+#include "listsetbackhold.h"
 #include "projectdevicekey.h"
 #include "zigbeeprojectrows.h"
 
@@ -374,9 +374,7 @@ private:
     StandingAtOpening loadedStanding;
     // Every input but the Exit, over a record whose lists do not stand read
     // whole; told of a setback of them while the dialog is open.
-    ReadHold listHold;
-    bool listHoldKept = false;
-    int setbackNews = 0;
+    ListSetbackHold listHold;
     void holdOverSetback();
     void *recordData = nullptr;
     const std::type_info *recordType = nullptr;
