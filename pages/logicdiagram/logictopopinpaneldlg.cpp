@@ -257,13 +257,16 @@ int LogicTopoPinPanelDlg::subValue() const
 {
     const int position = comboBoxType->currentIndex();
     const int policy = subKindPolicy(comboBoxControlKind->currentIndex());
+    if (position < 0)
+        return subValueRead;
     if (position == 0)
         return comboBoxSubValue->currentIndex() > 0 ? 1 : 0;
-    if (position < 0 || ChoiceReach::saysAsRead(comboBoxSubValue))
+    const bool listed = position == 1 || (policy == 13 && (position == 2 || position == 3));
+    if (listed && ChoiceReach::saysAsRead(comboBoxSubValue))
         return subValueRead;
     if (position == 1)
         return valueOfItem(3, comboBoxSubValue->currentText());
-    if (policy == 13 && (position == 2 || position == 3))
+    if (listed)
         return valueOfItem(position == 2 ? 4 : 5, comboBoxSubValue->currentText());
     return number(lineEditSubValue->text());
 }

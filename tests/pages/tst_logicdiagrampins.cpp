@@ -319,6 +319,31 @@ private slots:
         QCOMPARE(again->findChildren<QComboBox *>().value(combo)->currentText(), box->currentText());
     }
 
+    // A temperature said as read, then a type of a typed value picked: the
+    // number typed goes, not the temperature read.
+    void saidSubValueLeftForATypedOne()
+    {
+        LogicTopoPinPanelDlg panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(hex("0d 01 14 1b 04 c8 00 00"));
+        panel.setPinParameters(pin, QString());
+        QComboBox *type = panel.findChildren<QComboBox *>().at(2);
+        QCOMPARE(type->currentIndex(), 1);
+        type->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(type, Qt::Key_Down);
+        QCOMPARE(type->currentIndex(), 4);
+        // Subnet, device, value, number, then the sub-value's line edit.
+        QLineEdit *typed = panel.findChildren<QLineEdit *>().value(4);
+        QVERIFY(typed && typed->isVisible());
+        typeInto(typed, QStringLiteral("30"));
+        LogicTopoPin out = pin;
+        QString comment;
+        panel.getPinParameters(out, comment);
+        QCOMPARE(quint8(out.bytes().at(5)), quint8(0x1e));
+    }
+
     // A mode no button names: no button ticked, the code beside them, no
     // mode's fields shown; the pin goes back as read until a mode is
     // ticked, then what that mode's fields show goes.
