@@ -1,5 +1,6 @@
 #include "logictopopindevicedlgs.h"
 
+#include "choicereach.h"
 #include "queryhelpers.h"
 #include "textcut.h"
 
@@ -121,10 +122,13 @@ void LogicTopoPinDeviceDlg::setPinParameters(const LogicTopoPin &stored, const Q
             placed.edit->setText(comment);
             break;
         case Row::Choices: {
-            int index = 0;
+            // A code no item names is said as read and goes as read.
+            int index = -1;
             if (placed.row.policy) {
-                index = queryInt(QStringLiteral("select [index] from tbl_comp2_item where policy=? and value=?"),
-                                 QStringLiteral("index"), {placed.row.policy, value});
+                if (queryExists(QStringLiteral("select 1 from tbl_comp2_item where policy=? and value=?"),
+                                {placed.row.policy, value}))
+                    index = queryInt(QStringLiteral("select [index] from tbl_comp2_item where policy=? and value=?"),
+                                     QStringLiteral("index"), {placed.row.policy, value});
             } else if (placed.row.nonZeroIsLast) {
                 index = value ? placed.row.choices.size() - 1 : 0;
             } else {
@@ -133,7 +137,7 @@ void LogicTopoPinDeviceDlg::setPinParameters(const LogicTopoPin &stored, const Q
                         index = i;
                 }
             }
-            placed.combo->setCurrentIndex(index);
+            ChoiceReach::showRead(placed.combo, index, QString::number(value));
             break;
         }
         case Row::Pair:
@@ -154,6 +158,8 @@ void LogicTopoPinDeviceDlg::getPinParameters(LogicTopoPin &pin, QString &comment
             comment = placed.edit->text();
             break;
         case Row::Choices:
+            if (ChoiceReach::saysAsRead(placed.combo))
+                break;
             if (placed.row.policy)
                 value = quint8(queryInt(QStringLiteral("select value from tbl_comp2_item where policy=? and item=?"),
                                         QStringLiteral("value"), {placed.row.policy, placed.combo->currentText()}));

@@ -24,10 +24,13 @@ QStringList items(int policy)
     return list;
 }
 
+// The item of policy naming value; -1 for a code no item names.
 int indexOfValue(int policy, int value)
 {
-    return queryInt(QStringLiteral("select [index] from tbl_comp2_item where policy=? and value=?"),
-                    QStringLiteral("index"), {policy, value});
+    const QString sql = QStringLiteral("select [index] from tbl_comp2_item where policy=? and value=?");
+    if (!queryExists(sql, {policy, value}))
+        return -1;
+    return queryInt(sql, QStringLiteral("index"), {policy, value});
 }
 
 int valueOfItem(int policy, const QString &item)
@@ -110,11 +113,7 @@ LogicTopoPinPanelDlg::LogicTopoPinPanelDlg(QWidget *parent)
     grid->addWidget(radioButtonOn, 3, 2);
     grid->setColumnStretch(5, 1);
     grid->setRowStretch(4, 1);
-    for (QWidget *widget : std::initializer_list<QWidget *>{labelPanelStatus, comboBoxValue, lineEditValue, sliderValue,
-                                                            labelPercent, radioButtonOff, radioButtonOn, labelNumber,
-                                                            lineEditNumber, labelType, comboBoxType, labelSubValue,
-                                                            comboBoxSubValue, lineEditSubValue})
-        widget->hide();
+    hideKindFields();
 
     connect(comboBoxControlKind, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &LogicTopoPinPanelDlg::comboBoxChange);
@@ -179,19 +178,25 @@ void LogicTopoPinPanelDlg::showSubValue(int position)
         line();
 }
 
-void LogicTopoPinPanelDlg::comboBoxChange(int index)
+void LogicTopoPinPanelDlg::hideKindFields()
 {
-    if (index < 0)
-        return;
-    if (sender() == comboBoxType) {
-        showSubValue(index);
-        return;
-    }
     for (QWidget *widget : std::initializer_list<QWidget *>{labelPanelStatus, comboBoxValue, lineEditValue, sliderValue,
                                                             labelPercent, radioButtonOff, radioButtonOn, labelNumber,
                                                             lineEditNumber, labelType, comboBoxType, labelSubValue,
                                                             comboBoxSubValue, lineEditSubValue})
         widget->hide();
+}
+
+void LogicTopoPinPanelDlg::comboBoxChange(int index)
+{
+    // A type said as read shows no sub-value: its byte goes as read.
+    if (sender() == comboBoxType) {
+        showSubValue(index);
+        return;
+    }
+    if (index < 0)
+        return;
+    hideKindFields();
     if (index == 0)
         return;
     if (isOnOffKind(index)) {
@@ -231,15 +236,18 @@ void LogicTopoPinPanelDlg::setSubValue(int value)
 {
     const int position = comboBoxType->currentIndex();
     const int policy = subKindPolicy(comboBoxControlKind->currentIndex());
-    if (position == 0) {
+    // A temperature, fan speed or mode no item names is said as read and
+    // goes as read.
+    subValueRead = value;
+    if (position < 0) {
+        return;
+    } else if (position == 0) {
         comboBoxSubValue->setCurrentIndex(value ? 1 : 0);
     } else if (position == 1) {
-        // A temperature no item names is said as read and goes as read.
-        subValueRead = value;
         ChoiceReach::showRead(comboBoxSubValue, value < comboBoxSubValue->count() ? value : -1,
                               QString::number(value));
     } else if (policy == 13 && (position == 2 || position == 3)) {
-        comboBoxSubValue->setCurrentIndex(indexOfValue(position == 2 ? 4 : 5, value));
+        ChoiceReach::showRead(comboBoxSubValue, indexOfValue(position == 2 ? 4 : 5, value), QString::number(value));
     } else {
         lineEditSubValue->setText(QString::number(value));
     }
@@ -249,13 +257,16 @@ int LogicTopoPinPanelDlg::subValue() const
 {
     const int position = comboBoxType->currentIndex();
     const int policy = subKindPolicy(comboBoxControlKind->currentIndex());
+    if (position < 0)
+        return subValueRead;
     if (position == 0)
         return comboBoxSubValue->currentIndex() > 0 ? 1 : 0;
-    if (position == 1 && ChoiceReach::saysAsRead(comboBoxSubValue))
+    const bool listed = position == 1 || (policy == 13 && (position == 2 || position == 3));
+    if (listed && ChoiceReach::saysAsRead(comboBoxSubValue))
         return subValueRead;
     if (position == 1)
         return valueOfItem(3, comboBoxSubValue->currentText());
-    if (policy == 13 && (position == 2 || position == 3))
+    if (listed)
         return valueOfItem(position == 2 ? 4 : 5, comboBoxSubValue->currentText());
     return number(lineEditSubValue->text());
 }
@@ -266,16 +277,20 @@ void LogicTopoPinPanelDlg::setPinParameters(const LogicTopoPin &pin, const QStri
     levelRead = -1;
     lineEditSubnetId->setText(QString::number(pin.source));
     lineEditDeviceId->setText(QString::number(p[0]));
-    const int index = queryInt(QStringLiteral("select [index] from tbl_fnt_prm1 where policy=2 and value=?"),
-                               QStringLiteral("index"), {int(p[1])});
-    comboBoxControlKind->setCurrentIndex(index);
+    const QString kindSql = QStringLiteral("select [index] from tbl_fnt_prm1 where policy=2 and value=?");
+    const int index = queryExists(kindSql, {int(p[1])}) ? queryInt(kindSql, QStringLiteral("index"), {int(p[1])}) : -1;
+    // A kind no item names is said as read; it goes with its bytes as read.
+    ChoiceReach::showRead(comboBoxControlKind, index, QString::number(p[1]));
     comboBoxChange(index);
-    if (index <= 0 || index > 38) {
+    if (index < 0) {
+        hideKindFields();
+    } else if (index == 0 || index > 38) {
         comboBoxControlKind->setCurrentIndex(0);
     } else if (isOnOffKind(index)) {
         (p[2] ? radioButtonOn : radioButtonOff)->setChecked(true);
     } else if (index == 5 || index == 6 || index == 21) {
-        comboBoxValue->setCurrentIndex(indexOfValue(index == 5 ? 4 : index == 6 ? 5 : 6, p[2]));
+        ChoiceReach::showRead(comboBoxValue, indexOfValue(index == 5 ? 4 : index == 6 ? 5 : 6, p[2]),
+                              QString::number(p[2]));
     } else if (index == 14) {
         levelRead = p[2];
         levelReadout->showRead(p[2]);
@@ -283,11 +298,11 @@ void LogicTopoPinPanelDlg::setPinParameters(const LogicTopoPin &pin, const QStri
         lineEditValue->setText(QString::number(p[2]));
         comboBoxType->setCurrentIndex(p[3] ? 1 : 0);
     } else if (index <= 36 && subKindPolicy(index)) {
-        comboBoxType->setCurrentIndex(indexOfValue(subKindPolicy(index), p[2]));
+        ChoiceReach::showRead(comboBoxType, indexOfValue(subKindPolicy(index), p[2]), QString::number(p[2]));
         setSubValue(p[3]);
     } else if (index >= 37) {
         lineEditNumber->setText(QString::number(p[2]));
-        comboBoxType->setCurrentIndex(indexOfValue(subKindPolicy(index), p[3]));
+        ChoiceReach::showRead(comboBoxType, indexOfValue(subKindPolicy(index), p[3]), QString::number(p[3]));
         setSubValue(p[4]);
     } else {
         lineEditValue->setText(QString::number(p[2]));
@@ -299,6 +314,9 @@ void LogicTopoPinPanelDlg::getPinParameters(LogicTopoPin &pin, QString &) const
     quint8 *p = pin.parameter;
     pin.source = quint8(number(lineEditSubnetId->text()));
     p[0] = quint8(number(lineEditDeviceId->text()));
+    // A combo saying a code as read leaves its byte as read.
+    if (ChoiceReach::saysAsRead(comboBoxControlKind))
+        return;
     p[1] = quint8(queryInt(QStringLiteral("select value from tbl_fnt_prm1 where policy=2 and item=?"),
                            QStringLiteral("value"), {comboBoxControlKind->currentText()}));
     const int index = comboBoxControlKind->currentIndex();
@@ -306,6 +324,8 @@ void LogicTopoPinPanelDlg::getPinParameters(LogicTopoPin &pin, QString &) const
         return;
     } else if (isOnOffKind(index)) {
         p[2] = radioButtonOn->isChecked() ? 1 : 0;
+    } else if ((index == 5 || index == 6 || index == 21) && ChoiceReach::saysAsRead(comboBoxValue)) {
+        // As read.
     } else if (index == 5 || index == 6 || index == 21) {
         p[2] = quint8(valueOfItem(index == 5 ? 4 : index == 6 ? 5 : 6, comboBoxValue->currentText()));
     } else if (index == 14) {
@@ -314,11 +334,13 @@ void LogicTopoPinPanelDlg::getPinParameters(LogicTopoPin &pin, QString &) const
         p[2] = quint8(number(lineEditValue->text()));
         p[3] = comboBoxType->currentIndex() > 0 ? 1 : 0;
     } else if (index <= 36 && subKindPolicy(index)) {
-        p[2] = quint8(valueOfItem(subKindPolicy(index), comboBoxType->currentText()));
+        if (!ChoiceReach::saysAsRead(comboBoxType))
+            p[2] = quint8(valueOfItem(subKindPolicy(index), comboBoxType->currentText()));
         p[3] = quint8(subValue());
     } else if (index >= 37 && index <= 38) {
         p[2] = quint8(number(lineEditNumber->text()));
-        p[3] = quint8(valueOfItem(subKindPolicy(index), comboBoxType->currentText()));
+        if (!ChoiceReach::saysAsRead(comboBoxType))
+            p[3] = quint8(valueOfItem(subKindPolicy(index), comboBoxType->currentText()));
         p[4] = quint8(subValue());
     } else {
         p[2] = quint8(number(lineEditValue->text()));

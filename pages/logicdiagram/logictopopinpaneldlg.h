@@ -50,6 +50,7 @@ protected:
 private:
     // The sub-kind list of the kind at index: 13 AC, 14 heat, 15 floor heating; 0 none.
     static int subKindPolicy(int kindIndex);
+    void hideKindFields();
     void showSubValue(int position);
     void setSubValue(int value);
     int subValue() const;
@@ -59,6 +60,7 @@ private:
     // turn at its end too) makes the slider's value go.
     SliderReadout *levelReadout = nullptr;
     int levelRead = -1;
-    // The temperature code the sub-value combo says as read.
+    // The sub-value read: it goes while its combo says it as read or the
+    // type combo says a type no item names.
     int subValueRead = -1;
 };

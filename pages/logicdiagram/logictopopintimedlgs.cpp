@@ -45,6 +45,9 @@ LogicTopoPinModeDlg::LogicTopoPinModeDlg(const QStringList &modes, QWidget *pare
         buttons->addWidget(button, 0, mode);
         connect(button, &QRadioButton::clicked, this, &LogicTopoPinModeDlg::radioButtonType_clicked);
     }
+    modeSaid = new QLabel(this);
+    modeSaid->hide();
+    buttons->addWidget(modeSaid, 0, modes.size());
     buttons->setRowStretch(1, 1);
     modeGroup->button(0)->setChecked(true);
     fieldGrid = new QGridLayout;
@@ -91,10 +94,16 @@ int LogicTopoPinModeDlg::checkedMode() const
     return qMax(0, modeGroup->checkedId());
 }
 
+bool LogicTopoPinModeDlg::modeSaysAsRead() const
+{
+    return ChoiceReach::saysAsRead(modeGroup);
+}
+
+// A mode no button names is said as read, no button ticked and no fields
+// shown: the pin goes as read until the user ticks a mode.
 void LogicTopoPinModeDlg::checkMode(int mode)
 {
-    QAbstractButton *button = modeGroup->button(mode);
-    (button ? button : modeGroup->button(0))->setChecked(true);
+    ChoiceReach::showRead(modeGroup, modeGroup->button(mode) ? mode : -1, QString::number(mode), modeSaid);
     updateVisibility();
 }
 
@@ -107,8 +116,11 @@ void LogicTopoPinModeDlg::updateVisibility()
                 widget->hide();
         }
     }
+    if (modeSaysAsRead())
+        return;
     for (QWidget *widget : qAsConst(modeWidgets[shown]))
         widget->show();
+    showModeFields(shown);
 }
 
 void LogicTopoPinModeDlg::radioButtonType_clicked()
@@ -150,11 +162,13 @@ void LogicTopoPinDateDlg::setPinParameters(const LogicTopoPin &pin, const QStrin
         for (int i = 0; i < 4; ++i)
             fields[i]->setValue(p[i]);
     }
-    checkMode(pin.source <= 3 ? pin.source : 0);
+    checkMode(pin.source);
 }
 
 void LogicTopoPinDateDlg::getPinParameters(LogicTopoPin &pin, QString &) const
 {
+    if (modeSaysAsRead())
+        return;
     const int mode = checkedMode();
     pin.source = quint8(mode);
     if (mode == 1) {
@@ -186,25 +200,34 @@ LogicTopoPinWeekDlg::LogicTopoPinWeekDlg(QWidget *parent)
 
 void LogicTopoPinWeekDlg::setPinParameters(const LogicTopoPin &pin, const QString &)
 {
-    const auto day = [](int value) { return value < 7 ? value : 0; };
+    // A weekday code no day names is said as read and goes as read.
+    const auto day = [](QComboBox *box, int value) {
+        ChoiceReach::showRead(box, value < box->count() ? value : -1, QString::number(value));
+    };
     if (pin.source == 1) {
-        weekday->setCurrentIndex(day(pin.parameter[0]));
+        day(weekday, pin.parameter[0]);
     } else if (pin.source == 2) {
-        startWeekday->setCurrentIndex(day(pin.parameter[0]));
-        endWeekday->setCurrentIndex(day(pin.parameter[1]));
+        day(startWeekday, pin.parameter[0]);
+        day(endWeekday, pin.parameter[1]);
     }
-    checkMode(pin.source <= 2 ? pin.source : 0);
+    checkMode(pin.source);
 }
 
 void LogicTopoPinWeekDlg::getPinParameters(LogicTopoPin &pin, QString &) const
 {
+    if (modeSaysAsRead())
+        return;
     const int mode = checkedMode();
     pin.source = quint8(mode);
+    const auto day = [](const QComboBox *box, quint8 &code) {
+        if (!ChoiceReach::saysAsRead(box))
+            code = quint8(box->currentIndex());
+    };
     if (mode == 1) {
-        pin.parameter[0] = quint8(weekday->currentIndex());
+        day(weekday, pin.parameter[0]);
     } else if (mode == 2) {
-        pin.parameter[0] = quint8(startWeekday->currentIndex());
-        pin.parameter[1] = quint8(endWeekday->currentIndex());
+        day(startWeekday, pin.parameter[0]);
+        day(endWeekday, pin.parameter[1]);
     }
 }
 
@@ -250,13 +273,28 @@ void LogicTopoPinTimeDlg::comboBoxChange(int index)
         showOffset();
     } else {
         for (int row = 0; row < 2; ++row) {
-            if (sender() != kindCombos[row])
-                continue;
-            kindHours[row]->setVisible(index == 0);
-            kindColons[row]->setVisible(index == 0);
-            kindMinutes[row]->setVisible(index == 0);
+            if (sender() == kindCombos[row])
+                showKindTime(row, index == 0);
         }
     }
+}
+
+// Only the times the event, offset and kinds shown name.
+void LogicTopoPinTimeDlg::showModeFields(int mode)
+{
+    if (mode == 1 && eventCombo->currentIndex() == 0)
+        showTime(true);
+    else if (mode == 1)
+        showOffset();
+    for (int row = 0; mode == 2 && row < 2; ++row)
+        showKindTime(row, kindCombos[row]->currentIndex() == 0);
+}
+
+void LogicTopoPinTimeDlg::showKindTime(int row, bool shown)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(kindHours[row]), static_cast<QWidget *>(kindColons[row]),
+                            static_cast<QWidget *>(kindMinutes[row])})
+        widget->setVisible(shown);
 }
 
 void LogicTopoPinTimeDlg::showTime(bool shown)
@@ -316,23 +354,32 @@ void LogicTopoPinTimeDlg::setPinParameters(const LogicTopoPin &pin, const QStrin
             }
             showOffset();
         }
-    } else if (pin.source == 2 && p[0] >= 1 && p[0] <= 3 && p[3] >= 1 && p[3] <= 3) {
-        kindCombos[0]->setCurrentIndex(p[0] - 1);
-        kindCombos[1]->setCurrentIndex(p[3] - 1);
-        if (p[0] == 1) {
-            kindHours[0]->setValue(p[1]);
-            kindMinutes[0]->setValue(p[2]);
-        }
-        if (p[3] == 1) {
-            kindHours[1]->setValue(p[4]);
-            kindMinutes[1]->setValue(p[5]);
+    } else if (pin.source == 2) {
+        for (int row = 0; row < 2; ++row) {
+            const quint8 *at = p + row * 3;
+            if (at[0] >= 1 && at[0] <= 3) {
+                kindCombos[row]->setCurrentIndex(at[0] - 1);
+                if (at[0] == 1) {
+                    kindHours[row]->setValue(at[1]);
+                    kindMinutes[row]->setValue(at[2]);
+                }
+                continue;
+            }
+            // A kind no item names is said as read; its time is not shown
+            // and goes as read with it.
+            ChoiceReach::showRead(kindCombos[row], -1, QString::number(at[0]));
+            kindHours[row]->setValue(0);
+            kindMinutes[row]->setValue(0);
+            showKindTime(row, false);
         }
     }
-    checkMode(pin.source <= 2 ? pin.source : 0);
+    checkMode(pin.source);
 }
 
 void LogicTopoPinTimeDlg::getPinParameters(LogicTopoPin &pin, QString &) const
 {
+    if (modeSaysAsRead())
+        return;
     const int mode = checkedMode();
     pin.source = quint8(mode);
     quint8 *p = pin.parameter;
@@ -352,6 +399,8 @@ void LogicTopoPinTimeDlg::getPinParameters(LogicTopoPin &pin, QString &) const
         }
     } else if (mode == 2) {
         for (int row = 0; row < 2; ++row) {
+            if (ChoiceReach::saysAsRead(kindCombos[row]))
+                continue;
             p[row * 3] = quint8(kindCombos[row]->currentIndex() + 1);
             if (kindCombos[row]->currentIndex() == 0) {
                 p[row * 3 + 1] = quint8(kindHours[row]->value());
@@ -412,11 +461,13 @@ void LogicTopoPinYearDlg::setPinParameters(const LogicTopoPin &pin, const QStrin
         break;
     default: break;
     }
-    checkMode(pin.source <= 4 ? pin.source : 0);
+    checkMode(pin.source);
 }
 
 void LogicTopoPinYearDlg::getPinParameters(LogicTopoPin &pin, QString &) const
 {
+    if (modeSaysAsRead())
+        return;
     const int mode = checkedMode();
     pin.source = quint8(mode);
     quint8 *p = pin.parameter;

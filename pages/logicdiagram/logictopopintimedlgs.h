@@ -21,6 +21,8 @@ class LogicTopoPinModeDlg : public LogicTopoPinPanel
 
 public:
     int checkedMode() const;
+    // Whether the mode read is one no button names, untouched since.
+    bool modeSaysAsRead() const;
     void updateVisibility();
 
 public slots:
@@ -41,8 +43,11 @@ protected:
     QSpinBox *spin(int mode, int minimum, int maximum, int row, int column);
     QComboBox *combo(int mode, const QStringList &items, int row, int column);
     void finishLayout(int rows, int columns);
+    // After the checked mode's widgets are shown: those its fields hide.
+    virtual void showModeFields(int) {}
 
     QButtonGroup *modeGroup;
+    QLabel *modeSaid;
     QGridLayout *fieldGrid;
     QVector<QVector<QWidget *>> modeWidgets;
 };
@@ -88,6 +93,8 @@ protected:
     // The time fields as the event and offset shown say.
     void showTime(bool shown);
     void showOffset();
+    void showKindTime(int row, bool shown);
+    void showModeFields(int mode) override;
 
     QComboBox *eventCombo, *offsetCombo;
     QLabel *timeLabel, *colon;

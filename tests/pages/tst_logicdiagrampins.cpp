@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -145,21 +147,26 @@ private slots:
         row("channel on", 10, "0b 01 17 04 01 00 00 00", "0b 01 17 04 ff 00 00 00");
         row("curtain on", 11, "0c 01 02 03 01 00 00 00", "0c 01 02 03 01 00 00 00");
         row("curtain off", 11, "0c 01 02 03 02 00 00 00", "0c 01 02 03 02 00 00 00");
-        row("curtain other", 11, "0c 01 02 03 07 00 00 00", "0c 01 02 03 00 00 00 00");
+        // A code no item or button names goes back as read, with the pin's other bytes.
+        row("curtain other", 11, "0c 01 02 03 07 00 00 00", "0c 01 02 03 07 00 00 00");
         row("scene capped", 7, "08 01 02 03 96 00 00 00", "08 01 02 03 63 00 00 00");
         row("sequence", 8, "09 01 02 03 04 00 00 00", "09 01 02 03 04 00 00 00");
         row("universal", 9, "0a 01 02 03 07 00 00 00", "0a 01 02 03 ff 00 00 00");
         row("exterior", 6, "07 01 02 03 0a 14 05 06", "07 01 02 03 0a 14 05 06");
         row("security", 13, "0e 01 02 03 04 00 00 00", "0e 01 02 03 04 00 00 00");
-        row("security unknown", 13, "0e 01 02 03 0b 00 00 00", "0e 01 02 03 01 00 00 00");
-        row("channel as security", 13, "0b 01 17 04 ff 00 00 00", "0b 01 17 04 01 00 00 00");
+        row("security unknown", 13, "0e 01 02 03 0b 00 00 00", "0e 01 02 03 0b 00 00 00");
+        row("channel as security", 13, "0b 01 17 04 ff 00 00 00", "0b 01 17 04 ff 00 00 00");
         row("logic switch", 5, "06 aa bb 05 ff cc dd ee", "06 aa bb 05 ff cc dd ee");
         row("date point", 2, "03 01 03 0f 07 07 00 00", "03 01 03 0f 07 07 00 00");
         row("date period", 2, "03 02 0c 18 01 06 00 00", "03 02 0c 18 01 06 00 00");
         row("every month clamped", 2, "03 03 00 28 00 05 00 00", "03 03 01 1f 01 05 00 00");
-        row("date unknown mode", 2, "03 09 05 05 05 05 05 05", "03 00 05 05 05 05 05 05");
+        row("date unknown mode", 2, "03 09 05 05 05 05 05 05", "03 09 05 05 05 05 05 05");
+        row("week unknown mode", 3, "04 05 01 02 03 00 00 00", "04 05 01 02 03 00 00 00");
+        row("time unknown mode", 4, "05 03 01 16 00 01 06 1e", "05 03 01 16 00 01 06 1e");
+        row("year unknown mode", 1, "02 07 0f 09 09 14 00 00", "02 07 0f 09 09 14 00 00");
         row("weekdays", 3, "04 02 01 05 00 00 00 00", "04 02 01 05 00 00 00 00");
-        row("weekday 9", 3, "04 01 09 00 00 00 00 00", "04 01 00 00 00 00 00 00");
+        row("weekday 9", 3, "04 01 09 00 00 00 00 00", "04 01 09 00 00 00 00 00");
+        row("end weekday 7", 3, "04 02 01 07 00 00 00 00", "04 02 01 07 00 00 00 00");
         row("at time", 4, "05 01 01 07 1e 00 00 00", "05 01 01 07 1e 00 00 00");
         row("before sunset", 4, "05 01 03 41 0f 00 00 00", "05 01 03 41 0f 00 00 00");
         row("after isha", 4, "05 01 09 80 2d 00 00 00", "05 01 09 80 2d 00 00 00");
@@ -170,13 +177,15 @@ private slots:
         row("event 12 before", 4, "05 01 0c 41 0f 00 00 00", "05 01 0c 41 0f 00 00 00");
         row("sunrise to sunset", 4, "05 02 02 09 09 03 09 09", "05 02 02 09 09 03 09 09");
         row("between times", 4, "05 02 01 16 00 01 06 1e", "05 02 01 16 00 01 06 1e");
+        row("between kind 7 and time", 4, "05 02 07 16 00 01 06 1e", "05 02 07 16 00 01 06 1e");
+        row("between time and kind 0", 4, "05 02 01 16 00 00 06 1e", "05 02 01 16 00 00 06 1e");
         row("designate year", 1, "02 01 05 00 00 00 00 00", "02 01 05 00 00 00 00 00");
         row("years", 1, "02 03 0f 09 09 14 00 00", "02 03 0f 09 09 14 00 00");
         row("dates", 1, "02 04 10 02 1d 65 0c 1f", "02 04 10 02 1d 65 0c 1f");
         row("date not in calendar", 1, "02 02 05 00 01 00 00 00", "02 02 0e 01 01 00 00 00");
         row("panel ac power", 12, "0d 01 14 03 01 09 09 09", "0d 01 14 03 01 09 09 09");
         row("panel fan speed", 12, "0d 01 14 05 02 00 00 00", "0d 01 14 05 02 00 00 00");
-        row("panel fan 7", 12, "0d 01 14 05 07 00 00 00", "0d 01 14 05 00 00 00 00");
+        row("panel fan 7", 12, "0d 01 14 05 07 00 00 00", "0d 01 14 05 07 00 00 00");
         row("panel floor mode", 12, "0d 01 14 15 03 00 00 00", "0d 01 14 15 03 00 00 00");
         row("panel status light", 12, "0d 01 14 0e 50 00 00 00", "0d 01 14 0e 50 00 00 00");
         row("panel lock button", 12, "0d 01 14 0f 07 01 00 00", "0d 01 14 0f 07 01 00 00");
@@ -184,10 +193,13 @@ private slots:
         row("panel ac 3 temperature", 12, "0d 01 14 1b 04 18 00 00", "0d 01 14 1b 04 18 00 00");
         row("panel ac 3 temperature 200", 12, "0d 01 14 1b 04 c8 00 00", "0d 01 14 1b 04 c8 00 00");
         row("panel ac 3 mode", 12, "0d 01 14 1b 06 04 00 00", "0d 01 14 1b 06 04 00 00");
+        row("panel ac 3 mode 9", 12, "0d 01 14 1b 06 09 00 00", "0d 01 14 1b 06 09 00 00");
+        row("panel ac 3 type 99", 12, "0d 01 14 1b 63 05 00 00", "0d 01 14 1b 63 05 00 00");
         row("panel heat 2 power", 12, "0d 01 14 23 14 01 00 00", "0d 01 14 23 14 01 00 00");
         row("panel ac x", 12, "0d 01 14 2d 02 04 16 00", "0d 01 14 2d 02 04 16 00");
+        row("panel ac x type 99", 12, "0d 01 14 2d 02 63 16 00", "0d 01 14 2d 02 63 16 00");
         row("panel fh x rise", 12, "0d 01 14 2e 02 09 03 00", "0d 01 14 2e 02 09 03 00");
-        row("panel unknown kind", 12, "0d 01 14 28 05 00 00 00", "0d 01 14 00 05 00 00 00");
+        row("panel unknown kind", 12, "0d 01 14 28 05 00 00 00", "0d 01 14 28 05 00 00 00");
     }
 
     void panelCodecs()
@@ -260,6 +272,16 @@ private slots:
         QTest::newRow("event 12") << 4 << hex("05 01 0c 07 05 00 00 00") << 0 << "12" << 2;
         QTest::newRow("sunrise offset 100") << 4 << hex("05 01 02 64 05 00 00 00") << 1 << "100" << 3;
         QTest::newRow("ac temperature 200") << 12 << hex("0d 01 14 1b 04 c8 00 00") << 3 << "200" << 5;
+        QTest::newRow("ac mode 9") << 12 << hex("0d 01 14 1b 06 09 00 00") << 3 << "9" << 5;
+        QTest::newRow("ac type 99") << 12 << hex("0d 01 14 1b 63 05 00 00") << 2 << "99" << 4;
+        QTest::newRow("panel fan 7") << 12 << hex("0d 01 14 05 07 00 00 00") << 1 << "7" << 4;
+        QTest::newRow("panel kind 40") << 12 << hex("0d 01 14 28 05 00 00 00") << 0 << "40" << 3;
+        QTest::newRow("curtain 7") << 11 << hex("0c 01 02 03 07 00 00 00") << 0 << "7" << 4;
+        QTest::newRow("security 11") << 13 << hex("0e 01 02 03 0b 00 00 00") << 0 << "11" << 4;
+        QTest::newRow("weekday 9") << 3 << hex("04 01 09 00 00 00 00 00") << 0 << "9" << 2;
+        QTest::newRow("end weekday 7") << 3 << hex("04 02 01 07 00 00 00 00") << 2 << "7" << 3;
+        QTest::newRow("start kind 7") << 4 << hex("05 02 07 16 00 01 06 1e") << 2 << "7" << 2;
+        QTest::newRow("end kind 0") << 4 << hex("05 02 01 16 00 00 06 1e") << 3 << "0" << 5;
     }
 
     void codeNoItemNamesUntilPicked()
@@ -295,6 +317,111 @@ private slots:
         std::unique_ptr<LogicTopoPinPanel> again = makePanel(panel);
         again->setPinParameters(out, QString());
         QCOMPARE(again->findChildren<QComboBox *>().value(combo)->currentText(), box->currentText());
+    }
+
+    // A temperature said as read, then a type of a typed value picked: the
+    // number typed goes, not the temperature read.
+    void saidSubValueLeftForATypedOne()
+    {
+        LogicTopoPinPanelDlg panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(hex("0d 01 14 1b 04 c8 00 00"));
+        panel.setPinParameters(pin, QString());
+        QComboBox *type = panel.findChildren<QComboBox *>().at(2);
+        QCOMPARE(type->currentIndex(), 1);
+        type->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(type, Qt::Key_Down);
+        QCOMPARE(type->currentIndex(), 4);
+        // Subnet, device, value, number, then the sub-value's line edit.
+        QLineEdit *typed = panel.findChildren<QLineEdit *>().value(4);
+        QVERIFY(typed && typed->isVisible());
+        typeInto(typed, QStringLiteral("30"));
+        LogicTopoPin out = pin;
+        QString comment;
+        panel.getPinParameters(out, comment);
+        QCOMPARE(quint8(out.bytes().at(5)), quint8(0x1e));
+    }
+
+    // A mode no button names: no button ticked, the code beside them, no
+    // mode's fields shown; the pin goes back as read until a mode is
+    // ticked, then what that mode's fields show goes.
+    void modeNoButtonNamesUntilTicked_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("ticked");   // mode 1 clicked
+        QTest::newRow("date 9") << 2 << hex("03 09 05 05 05 05 05 05") << hex("03 01 01 01 05 05 05 05");
+        QTest::newRow("week 5") << 3 << hex("04 05 01 02 03 00 00 00") << hex("04 01 00 02 03 00 00 00");
+        QTest::newRow("time 3") << 4 << hex("05 03 01 16 00 01 06 1e") << hex("05 01 01 00 00 01 06 1e");
+        QTest::newRow("year 7") << 1 << hex("02 07 0f 09 09 14 00 00") << hex("02 01 00 09 09 14 00 00");
+    }
+
+    void modeNoButtonNamesUntilTicked()
+    {
+        QFETCH(int, panel);
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, ticked);
+        std::unique_ptr<LogicTopoPinPanel> shown = makePanel(panel);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        // A pin of a mode the panel names first: its fields must not stay.
+        shown->setPinParameters(LogicTopoPin::fromBytes(ticked), QString());
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(stored);
+        shown->setPinParameters(pin, QString());
+        const QList<QRadioButton *> buttons = shown->findChildren<QRadioButton *>();
+        QVERIFY(buttons.size() >= 3);
+        for (QRadioButton *button : buttons)
+            QVERIFY(!button->isChecked());
+        QVERIFY(PageFixture::labelled(shown.get(), QString::number(quint8(stored.at(1)))));
+        for (QWidget *field : shown->findChildren<QWidget *>()) {
+            if (!qobject_cast<QRadioButton *>(field) && !qobject_cast<QLabel *>(field))
+                QVERIFY2(!field->isVisible(), field->metaObject()->className());
+        }
+        LogicTopoPin out = pin;
+        QString comment;
+        shown->getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), stored);
+        QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+        QVERIFY(buttons.at(1)->isChecked());
+        QVERIFY(!PageFixture::labelled(shown.get(), QString::number(quint8(stored.at(1)))));
+        out = pin;
+        shown->getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), ticked);
+    }
+
+    // The time panel's second mode over a kind no item names: the kind is
+    // said, its time neither shown nor kept from the pin shown before.
+    void timeKindSaidClearsItsTime()
+    {
+        LogicTopoPinTimeDlg panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.setPinParameters(LogicTopoPin::fromBytes(hex("05 02 01 16 00 01 06 1e")), QString());
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(hex("05 02 07 09 09 01 07 1f"));
+        panel.setPinParameters(pin, QString());
+        const QList<QComboBox *> combos = panel.findChildren<QComboBox *>();
+        const QList<QSpinBox *> spins = panel.findChildren<QSpinBox *>();
+        QCOMPARE(combos.at(2)->placeholderText(), QStringLiteral("7"));
+        QCOMPARE(combos.at(2)->currentIndex(), -1);
+        QVERIFY(!spins.at(2)->isVisible());
+        QVERIFY(!spins.at(3)->isVisible());
+        QCOMPARE(spins.at(4)->value(), 7);
+        QCOMPARE(spins.at(5)->value(), 31);
+        LogicTopoPin out = pin;
+        QString comment;
+        panel.getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), hex("05 02 07 09 09 01 07 1f"));
+        // Picked, the kind's time shows and goes as shown.
+        combos.at(2)->setFocus();
+        QTest::keyClick(combos.at(2), Qt::Key_Home);
+        QVERIFY(spins.at(2)->isVisible());
+        QCOMPARE(spins.at(2)->value(), 0);
+        QCOMPARE(spins.at(3)->value(), 0);
+        out = pin;
+        panel.getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), hex("05 02 01 00 00 01 07 1f"));
     }
 
     // A new panel hands back its defaults.

@@ -584,6 +584,29 @@ private slots:
         QCOMPARE(sent(device, 0x2024, 0x13).value(0).mid(21, 4).toHex(' '), saved.toHex(' '));
     }
 
+    // A mode said as read over an offset an item names: the offset shows
+    // its item (the combo not to be picked before a mode is) and the clock
+    // its time, and both go as shown.
+    void aModeSaidShowsTheOffsetThatGoes()
+    {
+        // Block 2: the time window from 21: mode 0c, "Before", 08:15.
+        logic.records[1] = QByteArray(6, '\0') + hex("82 00 01 00 00") + QByteArray(10, '\0')
+                           + hex("0c 02 01 ef 01 01 05 9f") + QByteArray(14, '\0');
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QVERIFY(clickRow(t, 1));
+        const QList<QComboBox *> combos = itemWidgets<QComboBox>(t, LogicItem::Kind::TimeWindow);
+        const QList<QSpinBox *> window = itemWidgets<QSpinBox>(t, LogicItem::Kind::TimeWindow);
+        QComboBox *offset = combos.at(1);
+        QCOMPARE(combos.at(0)->currentIndex(), -1);
+        QCOMPARE(combos.at(0)->placeholderText(), QStringLiteral("12"));
+        QCOMPARE(offset->currentText(), QStringLiteral("Before"));
+        QVERIFY(!offset->isHidden());
+        QVERIFY(!window.at(0)->isHidden());
+        QCOMPARE(window.at(0)->text() + QLatin1Char(':') + window.at(1)->text(), QStringLiteral("8:15"));
+        QCOMPARE(saveAfterPickingAnd(t, device), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, 0x13).value(0).mid(21, 4).toHex(' '), QByteArray("0c 02 01 ef"));
+    }
+
     // One field of a window re-entered as it shows (its own text typed over
     // it) sends the code of what its row shows in that row's bytes only:
     // the other time (a word of minutes each) and the other date bytes go
