@@ -202,7 +202,8 @@ void ChannelSchedulePage::pushButtonSchedule_clicked()
         report(tr("Please select day of week!"));
         return;
     }
-    if ((row->kind == Status::Switch || row->kind == Status::Curtain) && values.statusIndex < 0) {
+    if ((row->kind == Status::Switch || row->kind == Status::Curtain) && values.statusIndex < 0
+        && !values.statusAsRead) {
         report(tr("Please select channel status!"));
         return;
     }

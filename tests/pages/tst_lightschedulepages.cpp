@@ -1144,6 +1144,60 @@ private slots:
         QCOMPARE(::sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + sent});
     }
 
+    // An on/off channel's level neither "Off" (0) nor "On" (100) names
+    // (101) is said as read, no item current, and goes as read on an
+    // untouched Save, after a Tab pass and after a day's edit; a status
+    // picked sends its level. Steps: "tab", "day" (Tuesday clicked),
+    // "status I", "save".
+    void statusNoItemNames_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("untouched, saved twice")
+            << QStringList{"save", "save"} << "101" << hex("00 00 80 01 01 00 3c 02 65");
+        QTest::newRow("Tab passed") << QStringList{"tab", "save"} << "101" << hex("00 00 80 01 01 00 3c 02 65");
+        QTest::newRow("Tuesday ticked") << QStringList{"day", "save"} << "101" << hex("00 00 80 01 01 00 3c 06 65");
+        QTest::newRow("On picked") << QStringList{"status 1", "save"} << "On" << hex("00 00 80 01 01 00 3c 02 64");
+        QTest::newRow("Off picked after a Save")
+            << QStringList{"save", "status 0", "save"} << "Off" << hex("00 00 80 01 01 00 3c 02 00");
+    }
+
+    void statusNoItemNames()
+    {
+        QFETCH(QStringList, steps);
+        records = hex("00 00 80 01 01 00 3c 02 65");
+        channels = 1;
+        answer(424);
+        keepSaves(9);
+        std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate0", 424);
+        auto shown = probe(opened.get());
+        clickRow(shown->scheduleTable, 0);
+        ScheduleEditor *editor = shown->editor;
+        QComboBox *status = editor->statusCombo;
+        const auto editorShows = [status] {
+            return status->currentIndex() < 0 ? status->placeholderText() : status->currentText();
+        };
+        QCOMPARE(status->currentIndex(), -1);
+        QCOMPARE(editorShows(), QStringLiteral("101"));
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                status->setFocus();
+                QTest::keyClick(status, Qt::Key_Tab);
+            } else if (step == QLatin1String("day")) {
+                QTest::mouseClick(editor->dayBoxes.at(1), Qt::LeftButton);
+            } else if (step.startsWith(QLatin1String("status"))) {
+                PageFixture::pick(status, step.section(QLatin1Char(' '), 1).toInt());
+            } else {
+                device->clearRequests();
+                QCOMPARE(press(editor->saveButton, opened.get()), QStringList{"Success!"});
+            }
+        }
+        QTEST(editorShows(), "shown");
+        QFETCH(QByteArray, sent);
+        QCOMPARE(::sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + sent});
+    }
+
     void listNumbersLimitsAndRefusals()
     {
         QCOMPARE(ScheduleListPage::nextFreeScheduleNo(
