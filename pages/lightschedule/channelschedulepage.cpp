@@ -202,7 +202,8 @@ void ChannelSchedulePage::pushButtonSchedule_clicked()
         report(tr("Please select day of week!"));
         return;
     }
-    if ((row->kind == Status::Switch || row->kind == Status::Curtain) && values.statusIndex < 0) {
+    if ((row->kind == Status::Switch || row->kind == Status::Curtain) && values.statusIndex < 0
+        && !values.statusAsRead) {
         report(tr("Please select channel status!"));
         return;
     }
@@ -236,9 +237,11 @@ void ChannelSchedulePage::save()
         record.channelIndex = row.channel - 1;
         wire << editing.wire(record, ScheduleLayout::nine());
         if (row.kind == Status::Curtain && row.channel < lastChannel) {
-            // The curtain's second channel runs the other way.
+            // The curtain's second channel runs the other way of the level
+            // the first goes with (also a level said as read).
+            const Field level = ScheduleLayout::nine().level();
             record.channelIndex = row.channel;
-            record.level = edited.level ? 0 : 100;
+            record.level = level.decode(wire.last()).toInt() ? 0 : 100;
             wire << ScheduleCodec::encode(record, ScheduleLayout::nine());
         }
         changedRows << rowIndex;

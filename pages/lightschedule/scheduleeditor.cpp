@@ -229,7 +229,7 @@ void ScheduleEditor::clear()
     heldValues.reset();
     for (QCheckBox *box : qAsConst(dayBoxes))
         box->setChecked(false);
-    statusCombo->setCurrentIndex(-1);
+    ChoiceReach::showRead(statusCombo, -1, QString());
     levelReadout->showRead(0);
     setColour(0, 0, 0);
     // The spin boxes and the slider always show a number: emptied, they
@@ -285,7 +285,7 @@ void ScheduleEditor::setStatusKind(Status status)
             statusCombo->clear();
             statusCombo->addItems(items);
         }
-        statusCombo->setCurrentIndex(-1);
+        ChoiceReach::showRead(statusCombo, -1, QString());
     }
 }
 
@@ -317,7 +317,10 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
     if (kind == Status::Level) {
         showLevel(record.level);
     } else if (kind != Status::Rgbw) {
-        statusCombo->setCurrentIndex(record.level != 0 ? 1 : 0);
+        // Off and On (Close and Open) go as 0 and 100; another level is said
+        // as read and goes as read until a status is picked.
+        const int status = record.level == 0 ? 0 : record.level == 100 ? 1 : -1;
+        ChoiceReach::showRead(statusCombo, status, QString::number(record.level));
     }
     // The RGBW page shows the colour of all four channels itself, then holds
     // the red record with what it showed.
@@ -349,6 +352,7 @@ ScheduleEditor::Values ScheduleEditor::values() const
     values.pointIndex = pointCombo->currentIndex();
     values.modeAsRead = ChoiceReach::saysAsRead(modeCombo);
     values.pointAsRead = ChoiceReach::saysAsRead(pointCombo);
+    values.statusAsRead = ChoiceReach::saysAsRead(statusCombo);
     values.touched.enable = UserMark::isMarked(enableBox);
     values.touched.mode = UserMark::isMarked(modeCombo);
     values.touched.point = UserMark::isMarked(pointCombo);

@@ -58,6 +58,8 @@ public:
         // A mode and a point picked or said as read (no item names the code).
         bool timeBaseGiven() const;
         bool modeAsRead = false, pointAsRead = false;
+        // The status combo says a level neither of its items names.
+        bool statusAsRead = false;
 
         // Which values the user touched since the record was shown.
         struct

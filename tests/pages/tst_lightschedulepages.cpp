@@ -1144,6 +1144,83 @@ private slots:
         QCOMPARE(::sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + sent});
     }
 
+    // An on/off or curtain level neither status names (101: "Off" and
+    // "Close" go as 0, "On" and "Open" as 100) is said as read, no item
+    // current, and goes as read on an untouched Save, after a Tab pass and
+    // after a day's edit; a status picked sends its level. A curtain's
+    // second channel runs the other way of what the first sends. Steps:
+    // "tab", "day" (Tuesday clicked), "status I", "save".
+    void statusNoItemNames_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray light = hex("00 00 80 01 01 00 3c 02 65");
+        const QByteArray curtain = light + hex("01 00 80 01 01 00 3c 02 00");
+        QTest::newRow("light untouched, saved twice")
+            << "LightScheduleTemplate0" << 424 << 1 << light << QStringList{"save", "save"} << "101" << light;
+        QTest::newRow("light Tab passed")
+            << "LightScheduleTemplate0" << 424 << 1 << light << QStringList{"tab", "save"} << "101" << light;
+        QTest::newRow("light Tuesday ticked") << "LightScheduleTemplate0" << 424 << 1 << light
+                                              << QStringList{"day", "save"} << "101"
+                                              << hex("00 00 80 01 01 00 3c 06 65");
+        QTest::newRow("light On picked") << "LightScheduleTemplate0" << 424 << 1 << light
+                                         << QStringList{"status 1", "save"} << "On"
+                                         << hex("00 00 80 01 01 00 3c 02 64");
+        QTest::newRow("light Off picked after a Save")
+            << "LightScheduleTemplate0" << 424 << 1 << light << QStringList{"save", "status 0", "save"} << "Off"
+            << hex("00 00 80 01 01 00 3c 02 00");
+        QTest::newRow("curtain untouched") << "LightScheduleTemplate3" << 32791 << 4 << curtain
+                                           << QStringList{"save"} << "101" << curtain;
+        QTest::newRow("curtain Close picked")
+            << "LightScheduleTemplate3" << 32791 << 4 << curtain << QStringList{"status 0", "save"} << "Close"
+            << hex("00 00 80 01 01 00 3c 02 00 01 00 80 01 01 00 3c 02 64");
+    }
+
+    void statusNoItemNames()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, steps);
+        records = record;
+        channels = record.size() / 9;
+        this->mode = mode;
+        answer(type);
+        keepSaves(9);
+        std::unique_ptr<ChannelSchedulePage> opened = openPage(page, type);
+        auto shown = probe(opened.get());
+        clickRow(shown->scheduleTable, 0);
+        ScheduleEditor *editor = shown->editor;
+        QComboBox *status = editor->statusCombo;
+        const auto editorShows = [status] {
+            return status->currentIndex() < 0 ? status->placeholderText() : status->currentText();
+        };
+        QCOMPARE(status->currentIndex(), -1);
+        QCOMPARE(editorShows(), QStringLiteral("101"));
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tab")) {
+                status->setFocus();
+                QTest::keyClick(status, Qt::Key_Tab);
+            } else if (step == QLatin1String("day")) {
+                QTest::mouseClick(editor->dayBoxes.at(1), Qt::LeftButton);
+            } else if (step.startsWith(QLatin1String("status"))) {
+                PageFixture::pick(status, step.section(QLatin1Char(' '), 1).toInt());
+            } else {
+                device->clearRequests();
+                QCOMPARE(press(editor->saveButton, opened.get()), QStringList{"Success!"});
+            }
+        }
+        QTEST(editorShows(), "shown");
+        QFETCH(QByteArray, sent);
+        QCOMPARE(::sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01") + char(sent.size() / 9) + sent});
+    }
+
     void listNumbersLimitsAndRefusals()
     {
         QCOMPARE(ScheduleListPage::nextFreeScheduleNo(
