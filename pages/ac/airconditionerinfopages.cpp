@@ -3,10 +3,13 @@
 #include "acstatus.h"
 #include "broadcastsocket.h"
 #include "byteedits.h"
+#include "choicereach.h"
 #include "temperaturepair.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
+
+#include "choicereach.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -355,7 +358,7 @@ void AirConditionerInfoPage0::clearFields()
     unitRecord.clear();
     controlRecord.clear();
     sourceRecord.clear();
-    unitCombo->setCurrentIndex(-1);
+    ChoiceReach::showRead(unitCombo, -1, QString());
     for (ThreadCheckBox *box : {humidityEnableBox, temperatureEnableBox})
         box->setChecked(false);
     for (size_t i = 0; i < 4; ++i) {
@@ -438,7 +441,9 @@ bool AirConditionerInfoPage0::readUnit()
     if (!check(reply, operation))
         return false;
     unitRecord = reply.content().mid(at, 1);
-    unitCombo->setCurrentIndex(unitLayout().decode(unitRecord).value(Item::Unit).toBool() ? 1 : 0);
+    // A unit byte past °F is said as read and goes as read until a pick.
+    const int code = unitRecord.isEmpty() ? 0 : uchar(unitRecord.at(0));
+    ChoiceReach::showRead(unitCombo, code <= 1 ? code : -1, QString::number(code));
     const AcMarks::Editors editors = unitEditors();
     onGui([editors] { AcMarks::clear(editors); });
     return true;
@@ -537,7 +542,7 @@ bool AirConditionerInfoPage0::readSource()
 
 void AirConditionerInfoPage0::pushButtonTemperatureType_clicked()
 {
-    if (unitCombo->currentIndex() < 0) {
+    if (unitCombo->currentIndex() < 0 && !ChoiceReach::saysAsRead(unitCombo)) {
         emit signalsMessage(tr("Please select temperature type!"), InfoFailure);
         return;
     }
@@ -859,7 +864,7 @@ SensorMonitorPage::SensorMonitorPage(const Form &declared, QWidget *parent)
     auto *grid = new QGridLayout(group);
     const QStringList modes{tr("Use Internal Sensor"), tr("Use External Sensor"), tr("Use Average Value"),
                             tr("Use VRF Room Temperature")};
-    auto *modeGroup = new QButtonGroup(group);
+    modeGroup = new QButtonGroup(group);
     const int modeCount = form.vrfMode ? 4 : 3;
     for (int i = 0; i < modeCount; ++i) {
         modeButtons[size_t(i)] = new ThreadRadioButton(modes.at(i), group);
@@ -870,6 +875,9 @@ SensorMonitorPage::SensorMonitorPage(const Form &declared, QWidget *parent)
     modeButtons[0]->QRadioButton::setChecked(true);
     if (form.vrfMode)
         modeButtons[3]->hide();
+    modeSaid = new QLabel(group);
+    modeSaid->hide();
+    grid->addWidget(modeSaid, modeCount, 1);
     auto *save = saveButton(group);
     grid->addWidget(save, 0, 1, Qt::AlignRight);
     auto *sensors = new QGridLayout;
@@ -1082,12 +1090,12 @@ bool SensorMonitorPage::readMonitor()
         return false;
     const QByteArray record = reply.content();
     const DeviceState device = target().state();
-    int mode = reply.byte(0);
-    if (mode == 3 && !(form.vrfMode && vrfSupported(device)))
-        mode = 0;
-    if (mode < 0 || mode > 3)
-        mode = 0;
-    modeButtons[size_t(mode)]->setChecked(true);
+    // A mode no shown radio names is said as read, no radio ticked, and
+    // goes as read until one is clicked.
+    const int code = reply.byte(0);
+    const bool named = (code >= 0 && code <= 2) || (code == 3 && form.vrfMode && vrfSupported(device));
+    const int mode = named ? code : 0;
+    ChoiceReach::showRead(modeGroup, named ? code : -1, QString::number(code), modeSaid);
     monitorRecord = record.left(needed);
     for (int entry = 0; entry < sensorEntries; ++entry) {
         const Values values = sensorEntry(entry, withChannels).decode(record);

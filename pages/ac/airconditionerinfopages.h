@@ -189,6 +189,8 @@ class SensorMonitorPage : public AcInfoPage
 public:
     ThreadGroupBox *group;
     std::array<ThreadRadioButton *, 4> modeButtons{};   // internal, external, average, VRF
+    QButtonGroup *modeGroup = nullptr;
+    QLabel *modeSaid = nullptr;   // a mode no radio names, as read
     std::array<ThreadCheckBox *, 4> sensorBoxes{};
     std::array<std::array<ThreadLineEdit *, 3>, 4> sensorEdits{};
     std::array<ThreadLabel *, 3> headings{};

@@ -652,6 +652,8 @@ private slots:
         QTest::newRow("type 9 passed by Tab") << type9 << 1 << "9" << "00 01 14 02 09 05 06";
         QTest::newRow("type 9, subnet typed") << type9 << 2 << "9" << "00 03 14 02 09 05 06";
         QTest::newRow("type 9, FCU clicked") << type9 << 3 << "9" << "00 01 14 02 01 05 06";
+        // VAV is not offered below 3.32: its code goes as read too.
+        QTest::newRow("type 4 untouched") << hex("01 14 02 04 00 05 06") << 0 << "4" << "00 01 14 02 04 05 06";
         QTest::newRow("section 99 untouched") << section99 << 0 << "99" << "00 01 14 63 01 05 06";
         QTest::newRow("section 99 passed by Tab") << section99 << 1 << "99" << "00 01 14 63 01 05 06";
     }
@@ -667,7 +669,7 @@ private slots:
             return QByteArray(1, char(0xF8)) + BusRequests::contentOf(request).left(1) + held;
         });
         read(page.get());
-        const bool typeUnnamed = held.at(3) == 9;
+        const bool typeUnnamed = held.at(3) != 1;
         if (typeUnnamed) {
             for (QRadioButton *button : qAsConst(page->typeButtons))
                 QVERIFY2(!button->isChecked(), qPrintable(button->text()));
@@ -2581,6 +2583,104 @@ private slots:
         page.pushButtonTemperatureSource_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0xA120).value(0)), reply);
+    }
+
+    // A unit byte past °F is said as read (no item current, the code as
+    // placeholder) and goes back as read, untouched, passed by Tab or under
+    // another group's edit; a pick sends what it shows.
+    void unitCodeNoItemNames_data()
+    {
+        QTest::addColumn<int>("road");   // 0 untouched, 1 Tab pass, 2 a fan box clicked, 3 °C picked, 4 °F picked
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("untouched") << 0 << "00 00 00 0a 02";
+        QTest::newRow("passed by Tab") << 1 << "00 00 00 0a 02";
+        QTest::newRow("a fan box clicked") << 2 << "00 00 00 0a 02";
+        QTest::newRow("\u00B0C picked") << 3 << "00 00 00 0a 00";
+        QTest::newRow("\u00B0F picked") << 4 << "00 00 00 0a 01";
+    }
+
+    void unitCodeNoItemNames()
+    {
+        QFETCH(int, road);
+        QFETCH(QString, bytes);
+        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
+        device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
+        device->setReply(0xE0F8, hex("00 00 00 0a 02"));
+        device->setReply(0xE0FA, hex("f8"));
+        AirConditionerInfoPage0 page;
+        page.setDeviceContext(1, 2, 6010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.unitCombo->currentIndex(), -1);
+        QCOMPARE(page.unitCombo->placeholderText(), QStringLiteral("2"));
+        QVERIFY(ChoiceReach::saysAsRead(page.unitCombo));
+        if (road == 1) {
+            page.unitCombo->setFocus();
+            QTest::keyClick(page.unitCombo, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        } else if (road == 2) {
+            PageFixture::clickBox(page.fanBoxes[0]);
+        } else if (road >= 3) {
+            PageFixture::pick(page.unitCombo, road - 3);
+            QVERIFY(!ChoiceReach::saysAsRead(page.unitCombo));
+        }
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonTemperatureType_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0xE0FA).value(0)), bytes);
+    }
+
+    // A monitor mode no radio names is said as read (no radio ticked, the
+    // code beside them) and goes back as read, untouched, passed by Tab or
+    // under another field's edit; a radio clicked sends its mode.
+    void monitorModeNoRadioNames_data()
+    {
+        QTest::addColumn<int>("road");   // 0 untouched, 1 Tab pass, 2 show-room box clicked, 3 external clicked
+        QTest::addColumn<QString>("bytes");
+        const QString entries = QStringLiteral(" 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00 00");
+        QTest::newRow("untouched") << 0 << "01 04" + entries;
+        QTest::newRow("passed by Tab") << 1 << "01 04" + entries;
+        QTest::newRow("show room clicked") << 2 << "01 04" + entries;
+        QTest::newRow("external clicked") << 3 << "01 01" + entries;
+    }
+
+    void monitorModeNoRadioNames()
+    {
+        QFETCH(int, road);
+        QFETCH(QString, bytes);
+        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
+        device->setReply(0x1913, hex("f8 01 04 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00 00"));
+        device->setReply(0x2024, hex("c0 f8 01"));
+        AirConditionerInfoPage2 page;
+        page.acNumber = 1;
+        page.setDeviceContext(1, 2, 32812, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        for (ThreadRadioButton *button : page.modeButtons)
+            QVERIFY(!button || !button->isChecked());
+        QVERIFY(page.modeSaid->isVisible());
+        QCOMPARE(page.modeSaid->text(), QStringLiteral("4"));
+        if (road == 1) {
+            page.modeButtons[0]->setFocus();
+            QTest::keyClick(page.modeButtons[0], Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        } else if (road == 2) {
+            PageFixture::clickBox(page.showRoomBox);
+        } else if (road == 3) {
+            QTest::mouseClick(page.modeButtons[1], Qt::LeftButton);
+            QVERIFY(page.modeButtons[1]->isChecked());
+            QVERIFY(page.modeSaid->isHidden());
+        }
+        device->setReply(0x1915, hex("f8"));
+        device->setReply(0x2024, hex("c1 f8"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x1915).value(0)), bytes);
     }
 
     void statusUnitTypesHaveNoSourceOrScreenSaver()
