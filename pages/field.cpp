@@ -7,6 +7,18 @@
 #include <cstring>
 #include <limits>
 
+namespace {
+
+// A flag shown as choices carries its byte as a code, not as on/off: a code
+// no choice names is then said as read and goes back as it came.
+bool codeShown(const Field &field)
+{
+    const EditorKind kind = field.editor();
+    return !field.choiceList().isEmpty() && (kind == EditorKind::Combo || kind == EditorKind::Radio);
+}
+
+} // namespace
+
 Gate Gates::firmwareAtLeast(float version)
 {
     return [version](const DeviceState &device) { return device.version >= version; };
@@ -252,6 +264,9 @@ QVariant Field::decode(const QByteArray &record) const
         return date.isValid() ? date : noDay;
     }
     case Codec::Flag:
+        // Shown as choices, the byte is a code: one no choice names is said as read.
+        if (codeShown(*this))
+            return int(uchar(record.at(start)));
         return record.at(start) != 0;
     case Codec::InvertedFlag:
         return record.at(start) == 0;
@@ -334,7 +349,10 @@ void Field::encode(QByteArray &record, const QVariant &value) const
         break;
     }
     case Codec::Flag:
-        bytes[0] = char(value.toBool() ? 1 : 0);
+        if (codeShown(*this) && value.type() != QVariant::Bool)
+            bytes[0] = char(value.toInt() & 0xFF);
+        else
+            bytes[0] = char(value.toBool() ? 1 : 0);
         break;
     case Codec::InvertedFlag:
         bytes[0] = char(value.toBool() ? 0 : 1);

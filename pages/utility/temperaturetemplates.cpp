@@ -1,5 +1,6 @@
 #include "temperaturetemplates.h"
 
+#include "choicereach.h"
 #include "commandrows.h"
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
@@ -347,7 +348,8 @@ void TemperatureTemplate1::pushButtonTemperatureLogic_clicked()
     // device holds, also where the list has no entry for it.
     else if (limitOut(1) < limitOut(0))
         refusal = "The temperature min can not be greater than the temperature max,Please select temperature again!";
-    else if (flagStatus->currentIndex() < 0)
+    // A status no item names, said as read, goes as read.
+    else if (flagStatus->currentIndex() < 0 && !ChoiceReach::saysAsRead(flagStatus))
         refusal = "Please select flag status!";
     if (refusal) {
         emit signalsMessage(tr(refusal), InfoFailure);

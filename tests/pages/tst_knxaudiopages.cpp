@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,7 +185,9 @@ private slots:
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("learn");
-        QTest::newRow("off, method 5") << hex("0005 0105") << false << true;
+        QTest::newRow("off, LEARN IR") << hex("0001 0105") << false << true;
+        // A method no button names is said as read: "LEARN IR" is not ticked.
+        QTest::newRow("off, method 5") << hex("0005 0105") << false << false;
         QTest::newRow("on, HVAC") << hex("0100 0105") << true << false;
     }
 
@@ -391,6 +394,75 @@ private slots:
         page->volumeBlock().saveButton()->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("a10128")});
+    }
+
+    // A volume mode byte no button names (2): no button ticked, the code
+    // said beside them; it goes as read, also past a Tab or beside a volume
+    // edit, until a button is clicked.
+    void volumeModeNoButtonNames_data()
+    {
+        QTest::addColumn<QString>("touch");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("untouched") << "" << hex("a1 02 32");
+        QTest::newRow("Tab pass") << "tab" << hex("a1 02 32");
+        QTest::newRow("volume edited") << "volume" << hex("a1 02 28");
+        QTest::newRow("restore picked") << "0" << hex("a1 00 32");
+        QTest::newRow("by Quarnet picked") << "1" << hex("a1 01 32");
+    }
+
+    void volumeModeNoButtonNames()
+    {
+        QFETCH(QString, touch);
+        QFETCH(QByteArray, saved);
+        replies[0xA0] = [](const QByteArray &) { return hex("a0f8 02 32"); };
+        device->setReply(0xEFFD, QByteArray("Kez V1.05"));
+        auto page = readPlayer();
+        QWidget *frame = page->volumeBlock().widget(0);
+        const QList<QRadioButton *> modes = frame->findChildren<QRadioButton *>();
+        QCOMPARE(modes.size(), 2);
+        QVERIFY(!modes.at(0)->isChecked());
+        QVERIFY(!modes.at(1)->isChecked());
+        QStringList saidTexts;
+        for (QLabel *label : frame->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                saidTexts << label->text();
+        }
+        QCOMPARE(saidTexts.size(), 1);
+        QVERIFY2(saidTexts.first().contains(QStringLiteral("2")), qPrintable(saidTexts.first()));
+        if (touch == QLatin1String("tab")) {
+            modes.at(0)->setFocus();
+            QTest::keyClick(modes.at(0), Qt::Key_Tab);
+        } else if (touch == QLatin1String("volume")) {
+            PageFixture::step(page->volumeBlock().widgetAs<QSlider>(1), -10);
+        } else if (!touch.isEmpty()) {
+            modes.at(touch.toInt())->click();
+        }
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->volumeBlock().saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{saved});
+    }
+
+    // The AC's method byte no button names (2): neither "HVAC/AUTO IR" nor
+    // "LEARN IR" ticked, and the untouched Save sends 2.
+    void acMethodNoButtonNamesGoesAsRead()
+    {
+        replies[0x44] = [](const QByteArray &content) {
+            return hex("44") + content.mid(1, 1) + acRecord("0102 0105");
+        };
+        auto page = readKnx();
+        const QList<QRadioButton *> radios = page->acBlock().widget(1)->findChildren<QRadioButton *>();
+        QVERIFY(!radios.at(0)->isChecked());
+        QVERIFY(!radios.at(1)->isChecked());
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->acBlock().saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024).value(0).toHex(),
+                 hex("4500 0102 0105 010203 040506 070001 000203 010101 020202").toHex());
     }
 
     // A key or a wheel turn at the volume slider's end over a volume past

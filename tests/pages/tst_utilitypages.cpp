@@ -2,6 +2,7 @@
 // simulated device: what job 1 asks and where a silent operation stops it,
 // the records both ways, the live status blocks of the solar inverter, the
 // audio player's reply series and the water-meter chart.
+#include "choicereach.h"
 #include "broadcastsocket.h"
 #include "buspeer.h"
 #include "busrequests.h"
@@ -426,8 +427,9 @@ private slots:
         QCOMPARE(sent(device, 0xDC2B).first(), hex("03 01"));
         QCOMPARE(page.minimumCombo->currentText(), QStringLiteral("60 °C"));
         QCOMPARE(page.maximumCombo->currentText(), QStringLiteral("21 °C"));
-        // Any flag status but 0 is On.
-        QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
+        // A flag status no item names (2) is said as read, no item current.
+        QCOMPARE(page.flagStatus->currentIndex(), -1);
+        QVERIFY(ChoiceReach::saysAsRead(page.flagStatus));
     }
 
     // A limit read past the unit's list (°C: 0 to 50, 51 entries) is one
@@ -630,7 +632,8 @@ private slots:
         QCOMPARE(sent(device, 0xA162), QList<QByteArray>{hex("01")});
         QCOMPARE(sent(device, 0xDC2B).value(0), hex("03 01"));
         QCOMPARE(page.commandTable->rowCount(), 8);
-        QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
+        QCOMPARE(page.flagStatus->currentIndex(), -1);
+        QVERIFY(ChoiceReach::saysAsRead(page.flagStatus));
         device->clearRequests();
         PageFixture::pick(page.logicCombo, 1);
         QVERIFY(waitIdle(&page));
@@ -658,7 +661,8 @@ private slots:
         QCOMPARE(sent(device, 0xA162), (QList<QByteArray>{hex("00"), hex("01")}));
         QCOMPARE(sent(device, 0xDC2B).last(), hex("03 08"));
         QCOMPARE(page.commandTable->rowCount(), 8);
-        QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
+        QCOMPARE(page.flagStatus->currentIndex(), -1);
+        QVERIFY(ChoiceReach::saysAsRead(page.flagStatus));
     }
 
     // Logic 1's commands read whole, then logic 2 picked with its 4th command

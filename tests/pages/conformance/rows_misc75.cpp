@@ -308,8 +308,8 @@ QVector<Row> temperatureRows()
         limits.with = {ByteAt(0, 1), ByteAt(4, 200)};
         row.pairs << limits;
         // After enabled, minimum, maximum and flag enabled: the flag number
-        // (238) and its status (not 0: "On").
-        row.shows << Shown{logic, QStringLiteral("edit 238")} << Shown{logic, QStringLiteral("combo 1 On")};
+        // (238) and its status (19, which no item names: said as read).
+        row.shows << Shown{logic, QStringLiteral("edit 238")} << Shown{logic, QStringLiteral("combo -1 said 19")};
         rows << row;
     }
     return rows;
