@@ -1,6 +1,7 @@
 #include "dryinputsecuritypage.h"
 
 #include "byteedits.h"
+#include "choicereach.h"
 #include "securitysettingcodec.h"
 #include "textcut.h"
 
@@ -392,8 +393,9 @@ void DryInputSecurityPage::showSetting(const Setting &setting)
     (setting.normallyOpen ? disconnectRadio : connectRadio)->setChecked(true);
     moduleSubnetEdit->setText(QString::number(setting.subnetId));
     moduleDeviceEdit->setText(QString::number(setting.deviceId));
-    // An area the combo cannot show is area 1; area 0 leaves it without a choice.
-    areaCombo->setCurrentIndex(setting.area > areaCombo->count() ? 0 : setting.area - 1);
+    // An area no item names (0 among them) is said as read until one is picked.
+    const bool named = setting.area >= 1 && setting.area <= areaCombo->count();
+    ChoiceReach::showRead(areaCombo, named ? setting.area - 1 : -1, QString::number(setting.area));
     SecuritySettingCodec::show(settingForm(), setting);
     setSecurityControlsEnabled(setting.enabled);
 }
@@ -517,8 +519,8 @@ void DryInputSecurityPage::emptySetting()
     checkBoxSecurity->setChecked(false);
     for (ThreadLineEdit *edit : {moduleSubnetEdit, moduleDeviceEdit})
         edit->setText(QString());
-    for (ThreadComboBox *combo : {areaCombo, modeCombo})
-        combo->setCurrentIndex(-1);
+    ChoiceReach::showRead(areaCombo, -1, QString());
+    modeCombo->setCurrentIndex(-1);
     for (ThreadCheckBox *box : modeBoxes)
         box->setChecked(false);
     checkBoxDelay->setChecked(false);
@@ -661,7 +663,8 @@ void DryInputSecurityPage::pushButtonSecurity_clicked()
         }
         return false;
     };
-    if (areaCombo->currentIndex() < 0 && (heldRecord.isEmpty() || touched(ModulePart + 2))) {
+    if (areaCombo->currentIndex() < 0 && !ChoiceReach::saysAsRead(areaCombo)
+        && (heldRecord.isEmpty() || touched(ModulePart + 2))) {
         emit signalsMessage(tr("Please select area!"), InfoFailure);
         return;
     }

@@ -128,10 +128,7 @@ GeneralTemplate16::GeneralTemplate16(QWidget *parent)
     zone->label(ZoneNo)->hide();
     roomLabel->hide();
     roomCombo->hide();
-    connect(zone->widgetAs<QComboBox>(Kind), QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (index >= 0)
-            showRows();
-    });
+    connect(zone->widgetAs<QComboBox>(Kind), QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { showRows(); });
 }
 
 void GeneralTemplate16::setDlgChanged()
@@ -143,9 +140,8 @@ void GeneralTemplate16::setDlgChanged()
 void GeneralTemplate16::showRows()
 {
     const DeviceState device = deviceState();
+    // A kind said as read (no item current) shows neither zone nor room.
     const int index = zone->widgetAs<QComboBox>(Kind)->currentIndex();
-    if (index < 0)
-        return;
     const bool zonePlayer = index == 2 || index == 3;
     zone->widget(ZoneNo)->setVisible(hasZone(device) && zonePlayer);
     zone->label(ZoneNo)->setVisible(hasZone(device) && zonePlayer);
@@ -160,12 +156,11 @@ void GeneralTemplate16::showRoom(const QByteArray &record)
     if (!hasKind(device))
         return;
     const int wire = kindByte.decode(record).toInt();
-    // A kind the list does not hold is shown as the plain player.
     const QVector<Choice> held = kinds(hasZone(device), hasZone(device) && hasZoneAmplifier(device));
     const bool known = std::any_of(held.cbegin(), held.cend(), [wire](const Choice &c) { return c.wire == wire; });
+    // A kind the list does not hold is said as read by its combo; its room
+    // is looked up as the plain player's.
     const int shownKind = known ? wire : 0;
-    if (!known)
-        zone->widgetAs<ThreadComboBox>(Kind)->setCurrentIndex(0);
     // The zone box holds the zone to at most 4.
     const int zoneNo = hasZone(device) ? qMin(4, zoneByte.decode(record).toInt()) : 0;
     const int room = ProjectRows::audioRoom(shownKind, playerSubnet.decode(record).toInt(),

@@ -5,6 +5,7 @@
 #include "broadcastsocket.h"
 #include "busframes.h"
 #include "buspeer.h"
+#include "choicereach.h"
 #include "cppsqlite3db.h"
 #include "digitalinputdialogs.h"
 #include "dryinputsecuritypage.h"
@@ -567,8 +568,8 @@ private slots:
         });
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        // Area 0 leaves the area without a choice; untouched, the setting
-        // goes back as the device holds it.
+        // Area 0, which no item names, is said as read; untouched, the
+        // setting goes back as the device holds it.
         QCOMPARE(page->areaCombo->currentIndex(), -1);
         device->clearRequests();
         page->pushButtonSecurity_clicked();
@@ -849,36 +850,62 @@ private slots:
         QCOMPARE(messages(said), (QStringList{"Get 1th Security Setting (Time Out)!", "Get 3th Comment (Time Out)!"}));
     }
 
-    // An area the combo cannot show (0xFF shows as "1"): left alone it goes
-    // back as held; picked, even as the item it shows, it goes out as that
-    // item's code. A tick of its own field leaves the area as held.
+    // An area no item names (9, 0xFF) is said as read, no item current:
+    // left alone, passed by Tab or beside another field's edit it goes back
+    // as held; picked, even the first item, it goes out as that item's code
+    // and the combo shows it.
     void heldArea_data()
     {
-        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("record");
-        QTest::newRow("untouched") << 0 << "02 01 01 64 ff 00 02 82 00";
-        QTest::newRow("area picked as shown") << 1 << "02 01 01 64 01 00 02 82 00";
-        QTest::newRow("another mode ticked") << 2 << "02 01 01 64 ff 00 03 82 00";
+        QTest::newRow("9 untouched") << "09" << "9" << "" << "02 01 01 64 09 00 02 82 00";
+        QTest::newRow("9 passed by Tab") << "09" << "9" << "tab" << "02 01 01 64 09 00 02 82 00";
+        QTest::newRow("9 beside a device id typed") << "09" << "9" << "device" << "02 01 01 65 09 00 02 82 00";
+        QTest::newRow("9, first item picked") << "09" << "9" << "pick" << "02 01 01 64 01 00 02 82 00";
+        QTest::newRow("ff untouched") << "ff" << "255" << "" << "02 01 01 64 ff 00 02 82 00";
+        QTest::newRow("ff, another mode ticked") << "ff" << "255" << "mode" << "02 01 01 64 ff 00 03 82 00";
+        QTest::newRow("ff, first item picked") << "ff" << "255" << "pick" << "02 01 01 64 01 00 02 82 00";
     }
 
     void heldArea()
     {
-        QFETCH(int, edit);
+        QFETCH(QString, held);
+        QFETCH(QString, shown);
+        QFETCH(QString, edit);
         QFETCH(QString, record);
-        device->setResponder(0xDB06, [](const QByteArray &request) {
-            return request.mid(25, 1) + bytes("01 01 64 ff 00 02 82");
+        device->setResponder(0xDB06, [held](const QByteArray &request) {
+            return request.mid(25, 1) + bytes("01 01 64") + bytes(qPrintable(held)) + bytes("00 02 82");
         });
         auto page = open<DryInputSecurityTemplate1>(32823);
         QVERIFY(page);
-        QCOMPARE(page->areaCombo->currentText(), QStringLiteral("1"));
+        QCOMPARE(page->areaCombo->currentIndex(), -1);
+        QCOMPARE(page->areaCombo->placeholderText(), shown);
+        QVERIFY(ChoiceReach::saysAsRead(page->areaCombo));
         device->clearRequests();
-        if (edit == 1)
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        if (edit == QLatin1String("pick")) {
             PageFixture::pick(page->areaCombo, 0);
-        else if (edit == 2)
+        } else if (edit == QLatin1String("mode")) {
             PageFixture::clickBox(page->modeBoxes[0]);
+        } else if (edit == QLatin1String("device")) {
+            PageFixture::typeInto(page->moduleDeviceEdit, QStringLiteral("101"));
+        } else if (edit == QLatin1String("tab")) {
+            page->areaCombo->setFocus();
+            QTest::keyClick(page->areaCombo, Qt::Key_Tab);
+        }
         page->pushButtonSecurity_clicked();
         QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xDB04), QStringList{record});
+        // What went is what shows after the Save.
+        if (edit == QLatin1String("pick")) {
+            QCOMPARE(page->areaCombo->currentText(), QStringLiteral("1"));
+        } else {
+            QCOMPARE(page->areaCombo->currentIndex(), -1);
+            QCOMPARE(page->areaCombo->placeholderText(), shown);
+        }
     }
 
     // "Security Mode" picked with no mode ticked goes out as kind 0 with no

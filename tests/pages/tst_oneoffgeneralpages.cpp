@@ -110,8 +110,8 @@ private slots:
         QTest::newRow("1.25") << QByteArray("Kez V1.25") << hex("05140303") << 15 << hex("05140303") << 4;
         QTest::newRow("2.01") << QByteArray("Kez V2.01") << hex("05140202") << 15 << hex("05140202") << 3;
         QTest::newRow("2.02") << QByteArray("Kez V2.02") << hex("05140303") << 15 << hex("05140303") << 4;
-        // A kind the list does not hold shows as the plain player; untouched,
-        // it goes back as read.
+        // A kind the list does not hold is said as read; untouched, it goes
+        // back as read.
         QTest::newRow("1.15 kind 3") << QByteArray("Kez V1.15") << hex("05140302") << 15 << hex("05140302") << 3;
     }
 
@@ -211,6 +211,46 @@ private slots:
         QCOMPARE(rows(audioRows), QStringLiteral("5|0|0|2|3|5|20"));
         // Each Save sent the record as read: 5-20, kind 2, zone 3.
         QCOMPARE(BusRequests::sentHex(device, 0x1936), QVector<QString>(4, QStringLiteral("05 14 02 03")).toList());
+    }
+
+    // Kind 4, which no item names, is said as read, no item current: the
+    // untouched Save, one after a Tab pass and one with the player's device
+    // id retyped send it as read; a kind picked goes as its code and shows.
+    void musicZoneKindNoItemNames_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("untouched") << "" << "05 14 04 03";
+        QTest::newRow("passed by Tab") << "tab" << "05 14 04 03";
+        QTest::newRow("device id retyped") << "device" << "05 15 04 03";
+        QTest::newRow("second kind picked") << "pick" << "05 14 01 03";
+    }
+
+    void musicZoneKindNoItemNames()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, saved);
+        device->setReply(0x1934, hex("05140403"));
+        auto page = readPage<GeneralTemplate16>(6020);
+        const QString title = QStringLiteral("Music Zone Address");
+        QComboBox *kind = comboIn(page.get(), title, 0);
+        QCOMPARE(kind->currentIndex(), -1);
+        QCOMPARE(kind->placeholderText(), QStringLiteral("4"));
+        if (step == QLatin1String("tab")) {
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Tab);
+        } else if (step == QLatin1String("device")) {
+            PageFixture::typeInto(edits(page.get(), title).at(1), QStringLiteral("21"));
+        } else if (step == QLatin1String("pick")) {
+            PageFixture::pick(kind, 1);
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(page.get(), title)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusRequests::sentHex(device, 0x1936), QStringList{saved});
+        QCOMPARE(kind->currentIndex(), step == QLatin1String("pick") ? 1 : -1);
     }
 
     // A failing insert rolls the rewrite back and is reported, never "Success!".
