@@ -2,6 +2,7 @@
 
 #include "choicereach.h"
 #include "queryhelpers.h"
+#include "spinreach.h"
 #include "textcut.h"
 
 #include <QComboBox>
@@ -36,7 +37,6 @@ Row offOnRow(const char *label, int byte)
 {
     Row row{Row::Choices, label, byte};
     row.choices = offOn;
-    row.nonZeroIsLast = true;
     return row;
 }
 
@@ -129,8 +129,6 @@ void LogicTopoPinDeviceDlg::setPinParameters(const LogicTopoPin &stored, const Q
                                 {placed.row.policy, value}))
                     index = queryInt(QStringLiteral("select [index] from tbl_comp2_item where policy=? and value=?"),
                                      QStringLiteral("index"), {placed.row.policy, value});
-            } else if (placed.row.nonZeroIsLast) {
-                index = value ? placed.row.choices.size() - 1 : 0;
             } else {
                 for (int i = 0; i < placed.row.choices.size(); ++i) {
                     if (placed.row.choices.at(i).value == value)
@@ -144,7 +142,9 @@ void LogicTopoPinDeviceDlg::setPinParameters(const LogicTopoPin &stored, const Q
             placed.second->setText(QString::number(byteOf(pin, placed.row.byte + 1)));
             Q_FALLTHROUGH();
         default:
-            placed.edit->setText(QString::number(value));
+            // A number past the row's cap is shown and goes as read until
+            // the user edits it.
+            SpinReach::showRead(placed.edit, QString::number(value));
         }
     }
 }
@@ -181,7 +181,7 @@ void LogicTopoPinDeviceDlg::textChanged(const QString &text)
     const Placed *placed = fieldOf(edit);
     bool isNumber = false;
     const int value = text.trimmed().toInt(&isNumber);
-    if (placed && isNumber && value > placed->row.cap)
+    if (placed && isNumber && value > placed->row.cap && !SpinReach::showsRead(edit))
         edit->setText(QString::number(placed->row.cap));
 }
 
@@ -233,7 +233,7 @@ LogicTopoPinCurtainDlg::LogicTopoPinCurtainDlg(QWidget *parent)
 }
 
 LogicTopoPinSecurityDlg::LogicTopoPinSecurityDlg(QWidget *parent)
-    : LogicTopoPinDeviceDlg({numberRow("Area NO:", 2), Row{Row::Choices, "Type:", 3, 255, {}, false, 7}}, true, parent)
+    : LogicTopoPinDeviceDlg({numberRow("Area NO:", 2), Row{Row::Choices, "Type:", 3, 255, {}, 7}}, true, parent)
 {
 }
 

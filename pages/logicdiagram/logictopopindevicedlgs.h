@@ -27,7 +27,6 @@ public:
         int byte;               // 0 the source byte, 1..6 parameter n
         int cap = 255;          // the largest number typed
         QVector<Choice> choices;
-        bool nonZeroIsLast = false;   // any non-zero byte shows the last item (Off/On)
         int policy = 0;         // items and values from tbl_comp2_item of this policy
     };
 

@@ -67,6 +67,7 @@ LogicTopoPinPanelDlg::LogicTopoPinPanelDlg(QWidget *parent)
     labelPercent = new QLabel(QStringLiteral("0%"), this);
     radioButtonOff = new QRadioButton(tr("Off"), this);
     radioButtonOn = new QRadioButton(tr("On"), this);
+    onOffSaid = new QLabel(this);
     labelNumber = new QLabel(tr("AC NO:"), this);
     lineEditNumber = new QLineEdit(this);
     labelType = new QLabel(tr("Type:"), this);
@@ -80,9 +81,9 @@ LogicTopoPinPanelDlg::LogicTopoPinPanelDlg(QWidget *parent)
     queryStringList(QStringLiteral("select item from tbl_fnt_prm1 where policy=2 order by [index]"),
                     QStringLiteral("item"), kinds);
     comboBoxControlKind->addItems(kinds);
-    auto *onOff = new QButtonGroup(this);
-    onOff->addButton(radioButtonOff);
-    onOff->addButton(radioButtonOn);
+    onOff = new QButtonGroup(this);
+    onOff->addButton(radioButtonOff, 0);
+    onOff->addButton(radioButtonOn, 1);
     radioButtonOff->setChecked(true);
     sliderValue->setRange(0, 100);
     sliderValue->setSingleStep(1);
@@ -111,6 +112,7 @@ LogicTopoPinPanelDlg::LogicTopoPinPanelDlg(QWidget *parent)
     grid->addWidget(labelPercent, 3, 2);
     grid->addWidget(radioButtonOff, 3, 1);
     grid->addWidget(radioButtonOn, 3, 2);
+    grid->addWidget(onOffSaid, 3, 3);
     grid->setColumnStretch(5, 1);
     grid->setRowStretch(4, 1);
     hideKindFields();
@@ -181,9 +183,9 @@ void LogicTopoPinPanelDlg::showSubValue(int position)
 void LogicTopoPinPanelDlg::hideKindFields()
 {
     for (QWidget *widget : std::initializer_list<QWidget *>{labelPanelStatus, comboBoxValue, lineEditValue, sliderValue,
-                                                            labelPercent, radioButtonOff, radioButtonOn, labelNumber,
-                                                            lineEditNumber, labelType, comboBoxType, labelSubValue,
-                                                            comboBoxSubValue, lineEditSubValue})
+                                                            labelPercent, radioButtonOff, radioButtonOn, onOffSaid,
+                                                            labelNumber, lineEditNumber, labelType, comboBoxType,
+                                                            labelSubValue, comboBoxSubValue, lineEditSubValue})
         widget->hide();
 }
 
@@ -242,7 +244,7 @@ void LogicTopoPinPanelDlg::setSubValue(int value)
     if (position < 0) {
         return;
     } else if (position == 0) {
-        comboBoxSubValue->setCurrentIndex(value ? 1 : 0);
+        ChoiceReach::showRead(comboBoxSubValue, value <= 1 ? value : -1, QString::number(value));
     } else if (position == 1) {
         ChoiceReach::showRead(comboBoxSubValue, value < comboBoxSubValue->count() ? value : -1,
                               QString::number(value));
@@ -259,11 +261,11 @@ int LogicTopoPinPanelDlg::subValue() const
     const int policy = subKindPolicy(comboBoxControlKind->currentIndex());
     if (position < 0)
         return subValueRead;
-    if (position == 0)
-        return comboBoxSubValue->currentIndex() > 0 ? 1 : 0;
-    const bool listed = position == 1 || (policy == 13 && (position == 2 || position == 3));
+    const bool listed = position <= 1 || (policy == 13 && (position == 2 || position == 3));
     if (listed && ChoiceReach::saysAsRead(comboBoxSubValue))
         return subValueRead;
+    if (position == 0)
+        return comboBoxSubValue->currentIndex() > 0 ? 1 : 0;
     if (position == 1)
         return valueOfItem(3, comboBoxSubValue->currentText());
     if (listed)
@@ -284,10 +286,14 @@ void LogicTopoPinPanelDlg::setPinParameters(const LogicTopoPin &pin, const QStri
     comboBoxChange(index);
     if (index < 0) {
         hideKindFields();
-    } else if (index == 0 || index > 38) {
-        comboBoxControlKind->setCurrentIndex(0);
+    } else if (index > 38) {
+        // A kind the panel has no fields for goes with its bytes as read.
+        ChoiceReach::showRead(comboBoxControlKind, -1, QString::number(p[1]));
+        hideKindFields();
+    } else if (index == 0) {
+        // "Invalid": no fields.
     } else if (isOnOffKind(index)) {
-        (p[2] ? radioButtonOn : radioButtonOff)->setChecked(true);
+        ChoiceReach::showRead(onOff, p[2] <= 1 ? p[2] : -1, QString::number(p[2]), onOffSaid);
     } else if (index == 5 || index == 6 || index == 21) {
         ChoiceReach::showRead(comboBoxValue, indexOfValue(index == 5 ? 4 : index == 6 ? 5 : 6, p[2]),
                               QString::number(p[2]));
@@ -296,7 +302,7 @@ void LogicTopoPinPanelDlg::setPinParameters(const LogicTopoPin &pin, const QStri
         levelReadout->showRead(p[2]);
     } else if (index >= 15 && index <= 18) {
         lineEditValue->setText(QString::number(p[2]));
-        comboBoxType->setCurrentIndex(p[3] ? 1 : 0);
+        ChoiceReach::showRead(comboBoxType, p[3] <= 1 ? p[3] : -1, QString::number(p[3]));
     } else if (index <= 36 && subKindPolicy(index)) {
         ChoiceReach::showRead(comboBoxType, indexOfValue(subKindPolicy(index), p[2]), QString::number(p[2]));
         setSubValue(p[3]);
@@ -323,7 +329,8 @@ void LogicTopoPinPanelDlg::getPinParameters(LogicTopoPin &pin, QString &) const
     if (index <= 0) {
         return;
     } else if (isOnOffKind(index)) {
-        p[2] = radioButtonOn->isChecked() ? 1 : 0;
+        if (!ChoiceReach::saysAsRead(onOff))
+            p[2] = radioButtonOn->isChecked() ? 1 : 0;
     } else if ((index == 5 || index == 6 || index == 21) && ChoiceReach::saysAsRead(comboBoxValue)) {
         // As read.
     } else if (index == 5 || index == 6 || index == 21) {
@@ -332,7 +339,8 @@ void LogicTopoPinPanelDlg::getPinParameters(LogicTopoPin &pin, QString &) const
         p[2] = quint8(levelRead >= 0 ? levelRead : sliderValue->value());
     } else if (index >= 15 && index <= 18) {
         p[2] = quint8(number(lineEditValue->text()));
-        p[3] = comboBoxType->currentIndex() > 0 ? 1 : 0;
+        if (!ChoiceReach::saysAsRead(comboBoxType))
+            p[3] = comboBoxType->currentIndex() > 0 ? 1 : 0;
     } else if (index <= 36 && subKindPolicy(index)) {
         if (!ChoiceReach::saysAsRead(comboBoxType))
             p[2] = quint8(valueOfItem(subKindPolicy(index), comboBoxType->currentText()));

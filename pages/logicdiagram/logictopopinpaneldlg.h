@@ -39,6 +39,8 @@ protected:
     QLabel *labelPercent;
     QRadioButton *radioButtonOff;
     QRadioButton *radioButtonOn;
+    QButtonGroup *onOff;
+    QLabel *onOffSaid;
     QLabel *labelNumber;
     QLineEdit *lineEditNumber;
     QLabel *labelType;

@@ -1,6 +1,7 @@
 #include "logictopopintimedlgs.h"
 
 #include "choicereach.h"
+#include "spinreach.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -155,12 +156,14 @@ void LogicTopoPinDateDlg::setPinParameters(const LogicTopoPin &pin, const QStrin
 {
     const quint8 *p = pin.parameter;
     if (pin.source == 1) {
-        pointMonth->setValue(p[0]);
-        pointDay->setValue(p[1]);
+        // A month or day past its box is shown as read and goes as read
+        // until the user touches the box.
+        SpinReach::showRead(pointMonth, p[0]);
+        SpinReach::showRead(pointDay, p[1]);
     } else if (pin.source == 2 || pin.source == 3) {
         QSpinBox **fields = pin.source == 2 ? periodFields : monthFields;
         for (int i = 0; i < 4; ++i)
-            fields[i]->setValue(p[i]);
+            SpinReach::showRead(fields[i], p[i]);
     }
     checkMode(pin.source);
 }
@@ -328,8 +331,7 @@ void LogicTopoPinTimeDlg::setPinParameters(const LogicTopoPin &pin, const QStrin
         if (p[0] <= 1) {
             eventCombo->setCurrentIndex(0);
             offsetCombo->setCurrentIndex(0);
-            hour->setValue(p[1]);
-            minute->setValue(p[2]);
+            SpinReach::showRead({hour, minute}, {p[1], p[2]});
         } else {
             // An event or an offset code no item names is said as read and
             // goes as read (with its time) until the user picks.
@@ -341,12 +343,10 @@ void LogicTopoPinTimeDlg::setPinParameters(const LogicTopoPin &pin, const QStrin
             }
             if (p[1] >= 64 && p[1] <= 87) {
                 offsetCombo->setCurrentIndex(1);
-                hour->setValue(p[1] - 64);
-                minute->setValue(p[2]);
+                SpinReach::showRead({hour, minute}, {p[1] - 64, p[2]});
             } else if (p[1] >= 128 && p[1] <= 151) {
                 offsetCombo->setCurrentIndex(2);
-                hour->setValue(p[1] - 128);
-                minute->setValue(p[2]);
+                SpinReach::showRead({hour, minute}, {p[1] - 128, p[2]});
             } else if (p[1] == 0) {
                 offsetCombo->setCurrentIndex(0);
             } else {
@@ -360,16 +360,14 @@ void LogicTopoPinTimeDlg::setPinParameters(const LogicTopoPin &pin, const QStrin
             if (at[0] >= 1 && at[0] <= 3) {
                 kindCombos[row]->setCurrentIndex(at[0] - 1);
                 if (at[0] == 1) {
-                    kindHours[row]->setValue(at[1]);
-                    kindMinutes[row]->setValue(at[2]);
+                    SpinReach::showRead({kindHours[row], kindMinutes[row]}, {at[1], at[2]});
                 }
                 continue;
             }
             // A kind no item names is said as read; its time is not shown
             // and goes as read with it.
             ChoiceReach::showRead(kindCombos[row], -1, QString::number(at[0]));
-            kindHours[row]->setValue(0);
-            kindMinutes[row]->setValue(0);
+            SpinReach::showRead({kindHours[row], kindMinutes[row]}, {0, 0});
             showKindTime(row, false);
         }
     }
@@ -412,6 +410,20 @@ void LogicTopoPinTimeDlg::getPinParameters(LogicTopoPin &pin, QString &) const
 
 // ---------------------------------------------------------------- year
 
+namespace {
+
+// The date a year pin's date edit starts at.
+const QDate firstDate(2014, 1, 1);
+
+// A date said as read stands at the edit's minimum under its special text,
+// until the user's first touch.
+bool saysDateAsRead(const QDateEdit *edit)
+{
+    return !edit->specialValueText().isEmpty() && edit->date() == edit->minimumDate();
+}
+
+} // namespace
+
 LogicTopoPinYearDlg::LogicTopoPinYearDlg(QWidget *parent)
     : LogicTopoPinModeDlg({tr("Invalid"), tr("Designate Year"), tr("Specific Date"), tr("Betw Years"), tr("Betw Dates")},
                           parent)
@@ -427,7 +439,7 @@ LogicTopoPinYearDlg::LogicTopoPinYearDlg(QWidget *parent)
     };
     const auto dateAt = [this](int mode, const QString &text, int row) {
         label(mode, text, row, 0);
-        auto *edit = add(mode, new QDateEdit(QDate(2014, 1, 1), this), row, 1);
+        auto *edit = add(mode, new QDateEdit(firstDate, this), row, 1);
         edit->setCalendarPopup(true);
         return edit;
     };
@@ -443,10 +455,11 @@ LogicTopoPinYearDlg::LogicTopoPinYearDlg(QWidget *parent)
 void LogicTopoPinYearDlg::setPinParameters(const LogicTopoPin &pin, const QString &)
 {
     const quint8 *p = pin.parameter;
+    // A date no calendar has is said as read and goes as read until the
+    // user touches its edit, which then steps from the edit's first date.
     const auto setDate = [](QDateEdit *edit, int code, int month, int day) {
-        const QDate date(2000 + code, month, day);
-        if (date.isValid())
-            edit->setDate(date);
+        SpinReach::showRead(edit, QDate(2000 + code, month, day),
+                            QString::asprintf("%d/%d/%d", 2000 + code, month, day), firstDate);
     };
     switch (pin.source) {
     case 1: yearEdit->setText(yearText(p[0])); break;
@@ -471,21 +484,24 @@ void LogicTopoPinYearDlg::getPinParameters(LogicTopoPin &pin, QString &) const
     const int mode = checkedMode();
     pin.source = quint8(mode);
     quint8 *p = pin.parameter;
-    const auto fromDate = [p](const QDate &date, int at) {
+    const auto fromDate = [p](const QDateEdit *edit, int at) {
+        if (saysDateAsRead(edit))
+            return;
+        const QDate date = edit->date();
         p[at] = quint8(date.year() % 1000);
         p[at + 1] = quint8(date.month());
         p[at + 2] = quint8(date.day());
     };
     switch (mode) {
     case 1: p[0] = quint8(number(yearEdit->text()) % 1000); break;
-    case 2: fromDate(dateEdit->date(), 0); break;
+    case 2: fromDate(dateEdit, 0); break;
     case 3:
         p[0] = quint8(number(startYearEdit->text()) % 1000);
         p[3] = quint8(number(endYearEdit->text()) % 1000);
         break;
     case 4:
-        fromDate(startDate->date(), 0);
-        fromDate(endDate->date(), 3);
+        fromDate(startDate, 0);
+        fromDate(endDate, 3);
         break;
     default: break;
     }

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -144,14 +145,16 @@ private slots:
             QTest::newRow(name) << panel << hex(in) << hex(out);
         };
         row("channel", 10, "0b 01 17 04 00 09 09 09", "0b 01 17 04 00 09 09 09");
-        row("channel on", 10, "0b 01 17 04 01 00 00 00", "0b 01 17 04 ff 00 00 00");
+        row("channel on", 10, "0b 01 17 04 ff 00 00 00", "0b 01 17 04 ff 00 00 00");
+        row("channel 1", 10, "0b 01 17 04 01 00 00 00", "0b 01 17 04 01 00 00 00");
         row("curtain on", 11, "0c 01 02 03 01 00 00 00", "0c 01 02 03 01 00 00 00");
         row("curtain off", 11, "0c 01 02 03 02 00 00 00", "0c 01 02 03 02 00 00 00");
         // A code no item or button names goes back as read, with the pin's other bytes.
         row("curtain other", 11, "0c 01 02 03 07 00 00 00", "0c 01 02 03 07 00 00 00");
-        row("scene capped", 7, "08 01 02 03 96 00 00 00", "08 01 02 03 63 00 00 00");
+        row("scene 150", 7, "08 01 02 03 96 00 00 00", "08 01 02 03 96 00 00 00");
         row("sequence", 8, "09 01 02 03 04 00 00 00", "09 01 02 03 04 00 00 00");
-        row("universal", 9, "0a 01 02 03 07 00 00 00", "0a 01 02 03 ff 00 00 00");
+        row("universal", 9, "0a 01 02 03 07 00 00 00", "0a 01 02 03 07 00 00 00");
+        row("logic switch 1", 5, "06 aa bb 05 01 cc dd ee", "06 aa bb 05 01 cc dd ee");
         row("exterior", 6, "07 01 02 03 0a 14 05 06", "07 01 02 03 0a 14 05 06");
         row("security", 13, "0e 01 02 03 04 00 00 00", "0e 01 02 03 04 00 00 00");
         row("security unknown", 13, "0e 01 02 03 0b 00 00 00", "0e 01 02 03 0b 00 00 00");
@@ -159,7 +162,10 @@ private slots:
         row("logic switch", 5, "06 aa bb 05 ff cc dd ee", "06 aa bb 05 ff cc dd ee");
         row("date point", 2, "03 01 03 0f 07 07 00 00", "03 01 03 0f 07 07 00 00");
         row("date period", 2, "03 02 0c 18 01 06 00 00", "03 02 0c 18 01 06 00 00");
-        row("every month clamped", 2, "03 03 00 28 00 05 00 00", "03 03 01 1f 01 05 00 00");
+        row("every month past the boxes", 2, "03 03 00 28 00 05 00 00", "03 03 00 28 00 05 00 00");
+        row("date point 13/40", 2, "03 01 0d 28 00 00 00 00", "03 01 0d 28 00 00 00 00");
+        row("at time 30:75", 4, "05 01 01 1e 4b 00 00 00", "05 01 01 1e 4b 00 00 00");
+        row("between times 25:00", 4, "05 02 01 19 00 01 06 1e", "05 02 01 19 00 01 06 1e");
         row("date unknown mode", 2, "03 09 05 05 05 05 05 05", "03 09 05 05 05 05 05 05");
         row("week unknown mode", 3, "04 05 01 02 03 00 00 00", "04 05 01 02 03 00 00 00");
         row("time unknown mode", 4, "05 03 01 16 00 01 06 1e", "05 03 01 16 00 01 06 1e");
@@ -182,13 +188,19 @@ private slots:
         row("designate year", 1, "02 01 05 00 00 00 00 00", "02 01 05 00 00 00 00 00");
         row("years", 1, "02 03 0f 09 09 14 00 00", "02 03 0f 09 09 14 00 00");
         row("dates", 1, "02 04 10 02 1d 65 0c 1f", "02 04 10 02 1d 65 0c 1f");
-        row("date not in calendar", 1, "02 02 05 00 01 00 00 00", "02 02 0e 01 01 00 00 00");
+        row("date not in calendar", 1, "02 02 05 00 01 00 00 00", "02 02 05 00 01 00 00 00");
+        row("end date not in calendar", 1, "02 04 10 02 1d 05 0d 20", "02 04 10 02 1d 05 0d 20");
         row("panel ac power", 12, "0d 01 14 03 01 09 09 09", "0d 01 14 03 01 09 09 09");
         row("panel fan speed", 12, "0d 01 14 05 02 00 00 00", "0d 01 14 05 02 00 00 00");
         row("panel fan 7", 12, "0d 01 14 05 07 00 00 00", "0d 01 14 05 07 00 00 00");
         row("panel floor mode", 12, "0d 01 14 15 03 00 00 00", "0d 01 14 15 03 00 00 00");
         row("panel status light", 12, "0d 01 14 0e 50 00 00 00", "0d 01 14 0e 50 00 00 00");
         row("panel lock button", 12, "0d 01 14 0f 07 01 00 00", "0d 01 14 0f 07 01 00 00");
+        row("panel lock button type 7", 12, "0d 01 14 0f 07 07 00 00", "0d 01 14 0f 07 07 00 00");
+        row("panel ir receiver 7", 12, "0d 01 14 01 07 09 09 09", "0d 01 14 01 07 09 09 09");
+        row("panel ac power ff", 12, "0d 01 14 03 ff 00 00 00", "0d 01 14 03 ff 00 00 00");
+        row("panel ac 3 power 7", 12, "0d 01 14 1b 03 07 00 00", "0d 01 14 1b 03 07 00 00");
+        row("panel heat 2 power 7", 12, "0d 01 14 23 14 07 00 00", "0d 01 14 23 14 07 00 00");
         row("panel setpoint", 12, "0d 01 14 04 18 00 00 00", "0d 01 14 04 18 00 00 00");
         row("panel ac 3 temperature", 12, "0d 01 14 1b 04 18 00 00", "0d 01 14 1b 04 18 00 00");
         row("panel ac 3 temperature 200", 12, "0d 01 14 1b 04 c8 00 00", "0d 01 14 1b 04 c8 00 00");
@@ -282,6 +294,10 @@ private slots:
         QTest::newRow("end weekday 7") << 3 << hex("04 02 01 07 00 00 00 00") << 2 << "7" << 3;
         QTest::newRow("start kind 7") << 4 << hex("05 02 07 16 00 01 06 1e") << 2 << "7" << 2;
         QTest::newRow("end kind 0") << 4 << hex("05 02 01 16 00 00 06 1e") << 3 << "0" << 5;
+        QTest::newRow("channel status 7") << 10 << hex("0b 01 17 04 07 00 00 00") << 0 << "7" << 4;
+        QTest::newRow("universal status 1") << 9 << hex("0a 01 02 03 01 00 00 00") << 0 << "1" << 4;
+        QTest::newRow("lock button type 7") << 12 << hex("0d 01 14 0f 07 07 00 00") << 2 << "7" << 5;
+        QTest::newRow("ac power status 7") << 12 << hex("0d 01 14 1b 03 07 00 00") << 3 << "7" << 5;
     }
 
     void codeNoItemNamesUntilPicked()
@@ -317,6 +333,170 @@ private slots:
         std::unique_ptr<LogicTopoPinPanel> again = makePanel(panel);
         again->setPinParameters(out, QString());
         QCOMPARE(again->findChildren<QComboBox *>().value(combo)->currentText(), box->currentText());
+    }
+
+    // A number past its spin box: shown as read, passed by Tab and handed
+    // back as read; a key on the box makes what it then shows go.
+    void spinPastReachUntilTouched_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("byte");   // of the pin the box's number goes to
+        QTest::newRow("point month 13, Up") << 2 << hex("03 01 0d 05 00 00 00 00") << 13 << int(Qt::Key_Up) << 2;
+        QTest::newRow("point day 40, Down") << 2 << hex("03 01 05 28 00 00 00 00") << 40 << int(Qt::Key_Down) << 3;
+        QTest::newRow("every month day 40, Down") << 2 << hex("03 03 00 28 00 05 00 00") << 40 << int(Qt::Key_Down)
+                                                  << 3;
+        QTest::newRow("hour 30, Down") << 4 << hex("05 01 01 1e 05 00 00 00") << 30 << int(Qt::Key_Down) << 3;
+        QTest::newRow("minute 75, Up") << 4 << hex("05 01 01 07 4b 00 00 00") << 75 << int(Qt::Key_Up) << 4;
+        QTest::newRow("start hour 25, Up") << 4 << hex("05 02 01 19 00 01 06 1e") << 25 << int(Qt::Key_Up) << 3;
+    }
+
+    void spinPastReachUntilTouched()
+    {
+        QFETCH(int, panel);
+        QFETCH(QByteArray, stored);
+        QFETCH(int, shown);
+        QFETCH(int, key);
+        QFETCH(int, byte);
+        std::unique_ptr<LogicTopoPinPanel> dialog = makePanel(panel);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(stored);
+        dialog->setPinParameters(pin, QString());
+        QSpinBox *box = nullptr;
+        for (QSpinBox *spin : dialog->findChildren<QSpinBox *>()) {
+            if (spin->isVisible() && spin->value() == shown)
+                box = spin;
+        }
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        LogicTopoPin out = pin;
+        QString comment;
+        dialog->getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), stored);
+        QTest::keyClick(box, Qt::Key(key));
+        QVERIFY(box->value() <= box->maximum());
+        dialog->getPinParameters(out, comment);
+        QCOMPARE(int(quint8(out.bytes().at(byte))), box->value());
+    }
+
+    // A date no calendar has: said as read and handed back as read until
+    // the date edit is touched; then the date it shows goes.
+    void dateNotInCalendarUntilTouched()
+    {
+        LogicTopoPinYearDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(hex("02 02 05 00 01 00 00 00"));
+        dialog.setPinParameters(pin, QString());
+        QDateEdit *edit = dialog.findChildren<QDateEdit *>().value(0);
+        QVERIFY(edit && edit->isVisible());
+        QCOMPARE(edit->text(), QStringLiteral("2005/0/1"));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        LogicTopoPin out = pin;
+        QString comment;
+        dialog.getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), pin.bytes());
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Up);
+        dialog.getPinParameters(out, comment);
+        const QDate date = edit->date();
+        const char expected[] = {char(date.year() % 1000), char(date.month()), char(date.day())};
+        QCOMPARE(out.bytes().mid(2, 3), QByteArray(expected, 3));
+    }
+
+    // A scene number past the field's cap: shown and handed back as read
+    // until typed into; the user's typing is capped.
+    void sceneNumberPastCapUntilTyped_data()
+    {
+        QTest::addColumn<QString>("typed");   // after End
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("handedBack");
+        QTest::newRow("untouched") << QString() << "150" << hex("08 01 02 03 96 00 00 00");
+        QTest::newRow("Backspace") << "\b" << "15" << hex("08 01 02 03 0f 00 00 00");
+        QTest::newRow("7") << "7" << "99" << hex("08 01 02 03 63 00 00 00");
+    }
+
+    void sceneNumberPastCapUntilTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, handedBack);
+        LogicTopoPinSceneDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(hex("08 01 02 03 96 00 00 00"));
+        dialog.setPinParameters(pin, QString());
+        QLineEdit *scene = dialog.findChildren<QLineEdit *>().value(3);
+        QVERIFY(scene);
+        QCOMPARE(scene->text(), QStringLiteral("150"));
+        scene->setFocus();
+        QTest::keyClick(scene, Qt::Key_End);
+        if (typed == QLatin1String("\\b"))
+            QTest::keyClick(scene, Qt::Key_Backspace);
+        else if (!typed.isEmpty())
+            QTest::keyClicks(scene, typed);
+        QTest::keyClick(scene, Qt::Key_Tab);
+        QCOMPARE(scene->text(), shown);
+        LogicTopoPin out = pin;
+        QString comment;
+        dialog.getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), handedBack);
+    }
+
+    // A panel's on/off state no button names: none ticked, the byte said
+    // beside them and handed back until a button is clicked.
+    void panelStateNoButtonNames()
+    {
+        LogicTopoPinPanelDlg panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(hex("0d 01 14 03 07 00 00 00"));
+        panel.setPinParameters(pin, QString());
+        const QList<QRadioButton *> radios = panel.findChildren<QRadioButton *>();
+        QCOMPARE(radios.size(), 2);
+        for (QRadioButton *radio : radios)
+            QVERIFY(!radio->isChecked());
+        bool said = false;
+        for (QLabel *label : panel.findChildren<QLabel *>())
+            said = said || (label->isVisible() && label->text() == QLatin1String("7"));
+        QVERIFY(said);
+        LogicTopoPin out = pin;
+        QString comment;
+        panel.getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), hex("0d 01 14 03 07 00 00 00"));
+        QTest::mouseClick(radios.at(1), Qt::LeftButton, {}, QPoint(6, radios.at(1)->height() / 2));
+        panel.getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), hex("0d 01 14 03 01 00 00 00"));
+        QTest::mouseClick(radios.at(0), Qt::LeftButton, {}, QPoint(6, radios.at(0)->height() / 2));
+        panel.getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), hex("0d 01 14 03 00 00 00 00"));
+    }
+
+    // A panel kind the list names past the kinds the panel lays out fields
+    // for is said as read and goes with its bytes as read.
+    void panelKindPastTheFields()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_fnt_prm1(policy,[index],value,item) values(2,39,50,'Later Kind')")));
+        const auto dropRow = qScopeGuard([] {
+            workDatabase.execDML(QStringLiteral("delete from tbl_fnt_prm1 where policy=2 and value=50"));
+        });
+        LogicTopoPinPanelDlg panel;
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(hex("0d 01 14 32 05 06 07 08"));
+        panel.setPinParameters(pin, QString());
+        QComboBox *kind = panel.findChildren<QComboBox *>().value(0);
+        QVERIFY(kind);
+        QCOMPARE(kind->currentIndex(), -1);
+        QCOMPARE(kind->placeholderText(), QStringLiteral("50"));
+        LogicTopoPin out = pin;
+        QString comment;
+        panel.getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), hex("0d 01 14 32 05 06 07 08"));
     }
 
     // A temperature said as read, then a type of a typed value picked: the
