@@ -651,6 +651,60 @@ private slots:
     // mask bit only, its number and state go back as held; a number typed
     // and saved goes out as typed, and 250 typed again as the 240 the field
     // puts as it is typed.
+    // A flag's state byte no item names (02) is said as read and goes as
+    // read, passed by Tab or beside another edit, until an item is picked.
+    void flagStateNoItemNamesIsSaidAsRead_data()
+    {
+        QTest::addColumn<QString>("hands");
+        QTest::addColumn<QByteArray>("saved");   // bytes 17, 18: flag A number, state
+        QTest::newRow("untouched") << "" << hex("c9 02");
+        QTest::newRow("passed by Tab") << "tab" << hex("c9 02");
+        QTest::newRow("the delay stepped") << "delay" << hex("c9 02");
+        QTest::newRow("On picked") << "on" << hex("c9 01");
+        QTest::newRow("Off picked") << "off" << hex("c9 00");
+    }
+
+    void flagStateNoItemNamesIsSaidAsRead()
+    {
+        QFETCH(QString, hands);
+        QFETCH(QByteArray, saved);
+        // Block 2: valid, flag A checked (0x0008), AND; flag A 201 at 17, state 02 at 18.
+        logic.records[1] = QByteArray(6, '\0') + hex("80 08 01 00 00") + QByteArray(6, '\0') + hex("c9 02")
+                           + QByteArray(24, '\0');
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        t.page->show();
+        QApplication::setActiveWindow(t.page.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.page.get()));
+        QVERIFY(clickRow(t, 1));
+        QComboBox *state = t.flag(0)->state;
+        const QList<QSpinBox *> delay = itemWidgets<QSpinBox>(t, LogicItem::Kind::Relation);
+        const auto shown = [&] {
+            return QString::number(state->currentIndex()) + QLatin1Char('|')
+                   + (state->currentIndex() < 0 ? state->placeholderText() : state->currentText());
+        };
+        QCOMPARE(shown(), QStringLiteral("-1|2"));
+        if (hands == QLatin1String("tab")) {
+            state->setFocus();
+            QTest::keyClick(state, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        if (hands == QLatin1String("delay"))
+            PageFixture::step(delay.at(2), 1);
+        if (hands == QLatin1String("on"))
+            PageFixture::pick(state, 1);
+        if (hands == QLatin1String("off"))
+            PageFixture::pick(state, 0);
+        if (hands == QLatin1String("on"))
+            QCOMPARE(shown(), QStringLiteral("1|On"));
+        else if (hands == QLatin1String("off"))
+            QCOMPARE(shown(), QStringLiteral("0|Off"));
+        else
+            QCOMPARE(shown(), QStringLiteral("-1|2"));
+        QCOMPARE(saveAfterPickingAnd(t, device), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, 0x13).value(0).mid(17, 2).toHex(' '), saved.toHex(' '));
+    }
+
     void flagNumberKeptThroughTickAndSetBack()
     {
         // Block 2: valid, nothing checked; flag A number 250 at 17, state On at 18.
