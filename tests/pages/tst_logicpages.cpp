@@ -651,32 +651,54 @@ private slots:
     // mask bit only, its number and state go back as held; a number typed
     // and saved goes out as typed, and 250 typed again as the 240 the field
     // puts as it is typed.
-    // A flag's state byte no item names (02) is said as read and goes as
-    // read, passed by Tab or beside another edit, until an item is picked.
-    void flagStateNoItemNamesIsSaidAsRead_data()
+    // A state byte no item names (02: a flag's, a relay's) is said as read
+    // and goes as read, passed by Tab or beside another edit, until an item
+    // is picked.
+    void aStateNoItemNamesIsSaidAsRead_data()
     {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("item");     // the item's index, -1 for flag A
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("at");       // the state's byte
         QTest::addColumn<QString>("hands");
-        QTest::addColumn<QByteArray>("saved");   // bytes 17, 18: flag A number, state
-        QTest::newRow("untouched") << "" << hex("c9 02");
-        QTest::newRow("passed by Tab") << "tab" << hex("c9 02");
-        QTest::newRow("the delay stepped") << "delay" << hex("c9 02");
-        QTest::newRow("On picked") << "on" << hex("c9 01");
-        QTest::newRow("Off picked") << "off" << hex("c9 00");
+        QTest::addColumn<QString>("shows");
+        QTest::addColumn<int>("saved");
+        // Block 2: valid, flag A checked (0x0008), AND; flag A 201 at 17, state 02 at 18.
+        const QByteArray flag = QByteArray(6, '\0') + hex("80 08 01 00 00") + QByteArray(6, '\0') + hex("c9 02")
+                                + QByteArray(24, '\0');
+        // Block 2: valid, relay 1 checked (0x0004), AND; its state 02 at 16.
+        const QByteArray relay = QByteArray(6, '\0') + hex("80 04 01 00 00") + QByteArray(5, '\0') + hex("02")
+                                 + QByteArray(26, '\0');
+        QTest::newRow("flag A untouched") << "LogicTemplate3" << -1 << flag << 18 << "" << "-1|2" << 0x02;
+        QTest::newRow("flag A passed by Tab") << "LogicTemplate3" << -1 << flag << 18 << "tab" << "-1|2" << 0x02;
+        QTest::newRow("flag A, the delay stepped") << "LogicTemplate3" << -1 << flag << 18 << "delay" << "-1|2" << 0x02;
+        QTest::newRow("flag A, On picked") << "LogicTemplate3" << -1 << flag << 18 << "on" << "1|On" << 0x01;
+        QTest::newRow("flag A, Off picked") << "LogicTemplate3" << -1 << flag << 18 << "off" << "0|Off" << 0x00;
+        QTest::newRow("relay 1 untouched") << "LogicTemplate10" << 2 << relay << 16 << "" << "-1|2" << 0x02;
+        QTest::newRow("relay 1 passed by Tab") << "LogicTemplate10" << 2 << relay << 16 << "tab" << "-1|2" << 0x02;
+        QTest::newRow("relay 1, the delay stepped") << "LogicTemplate10" << 2 << relay << 16 << "delay" << "-1|2" << 0x02;
+        QTest::newRow("relay 1, On picked") << "LogicTemplate10" << 2 << relay << 16 << "on" << "1|On" << 0x01;
+        QTest::newRow("relay 1, Off picked") << "LogicTemplate10" << 2 << relay << 16 << "off" << "0|Off" << 0x00;
     }
 
-    void flagStateNoItemNamesIsSaidAsRead()
+    void aStateNoItemNamesIsSaidAsRead()
     {
+        QFETCH(QString, page);
+        QFETCH(int, item);
+        QFETCH(QByteArray, record);
+        QFETCH(int, at);
         QFETCH(QString, hands);
-        QFETCH(QByteArray, saved);
-        // Block 2: valid, flag A checked (0x0008), AND; flag A 201 at 17, state 02 at 18.
-        logic.records[1] = QByteArray(6, '\0') + hex("80 08 01 00 00") + QByteArray(6, '\0') + hex("c9 02")
-                           + QByteArray(24, '\0');
-        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QFETCH(QString, shows);
+        QFETCH(int, saved);
+        logic.records[1] = record;
+        PageUnderTest t = openRead(page);
         t.page->show();
         QApplication::setActiveWindow(t.page.get());
         QVERIFY(QTest::qWaitForWindowActive(t.page.get()));
         QVERIFY(clickRow(t, 1));
-        QComboBox *state = t.flag(0)->state;
+        QComboBox *state = item < 0 ? t.flag(0)->state
+                                    : t.items().at(size_t(item))->groupBox()->findChildren<QComboBox *>().value(0);
+        QVERIFY(state);
         const QList<QSpinBox *> delay = itemWidgets<QSpinBox>(t, LogicItem::Kind::Relation);
         const auto shown = [&] {
             return QString::number(state->currentIndex()) + QLatin1Char('|')
@@ -695,14 +717,9 @@ private slots:
             PageFixture::pick(state, 1);
         if (hands == QLatin1String("off"))
             PageFixture::pick(state, 0);
-        if (hands == QLatin1String("on"))
-            QCOMPARE(shown(), QStringLiteral("1|On"));
-        else if (hands == QLatin1String("off"))
-            QCOMPARE(shown(), QStringLiteral("0|Off"));
-        else
-            QCOMPARE(shown(), QStringLiteral("-1|2"));
+        QCOMPARE(shown(), shows);
         QCOMPARE(saveAfterPickingAnd(t, device), QStringList{"Success!"});
-        QCOMPARE(sent(device, 0x2024, 0x13).value(0).mid(17, 2).toHex(' '), saved.toHex(' '));
+        QCOMPARE(int(quint8(sent(device, 0x2024, 0x13).value(0).at(at))), saved);
     }
 
     void flagNumberKeptThroughTickAndSetBack()
