@@ -50,6 +50,11 @@ bool chosen(const QComboBox *combo)
     return combo->currentIndex() >= 0 || ChoiceReach::saysAsRead(combo);
 }
 
+int stateByte(int taken)
+{
+    return taken < 0 ? 0 : taken;
+}
+
 } // namespace LogicChoice
 
 namespace {
@@ -92,12 +97,10 @@ int take(Number number, const QString &text, const Scale &scale)
 class StateItem : public LogicItem
 {
 public:
-    StateItem(const QString &text, quint16 bit, int offset, QStringList choices, const QString &changedText,
-              bool onlyOne)
+    StateItem(const QString &text, quint16 bit, int offset, QStringList choices, const QString &changedText)
         : LogicItem(Kind::Plain, bit, 1, changedText)
         , at(offset)
         , texts(std::move(choices))
-        , onlyOneIsOn(onlyOne)
     {
         checkText = text;
     }
@@ -105,12 +108,11 @@ public:
 protected:
     void encodeOwn(const int *values, QByteArray &record) const override
     {
-        LogicRecord::putByte(record, at, values[0] > 0 ? 1 : 0);
+        LogicRecord::putByte(record, at, LogicChoice::stateByte(values[0]));
     }
     void decodeOwn(const QByteArray &record, int *values) const override
     {
-        const int byte = LogicRecord::byteAt(record, at);
-        values[0] = (onlyOneIsOn ? byte == 1 : byte != 0) ? 1 : 0;
+        values[0] = LogicRecord::byteAt(record, at);
     }
     void buildOwn(QGridLayout *grid) override
     {
@@ -128,7 +130,6 @@ protected:
 private:
     int at;
     QStringList texts;
-    bool onlyOneIsOn;
     ThreadComboBox *combo = nullptr;
 };
 
@@ -151,12 +152,12 @@ protected:
     void encodeOwn(const int *values, QByteArray &record) const override
     {
         LogicRecord::putByte(record, numberAt, values[0]);
-        LogicRecord::putByte(record, stateAt, values[1] > 0 ? 1 : 0);
+        LogicRecord::putByte(record, stateAt, LogicChoice::stateByte(values[1]));
     }
     void decodeOwn(const QByteArray &record, int *values) const override
     {
         values[0] = LogicRecord::byteAt(record, numberAt);
-        values[1] = LogicRecord::byteAt(record, stateAt) != 0 ? 1 : 0;
+        values[1] = LogicRecord::byteAt(record, stateAt);
     }
     void buildOwn(QGridLayout *grid) override
     {
@@ -937,7 +938,9 @@ void LogicItem::followCheckBox()
 std::unique_ptr<LogicItem> LogicItem::state(const QString &text, quint16 bit, int offset, const QStringList &choices,
                                             const QString &changedText, bool onlyOne)
 {
-    return std::make_unique<StateItem>(text, bit, offset, choices, changedText, onlyOne);
+    // The byte goes as the item it names (or as read): which one means on is the device's.
+    Q_UNUSED(onlyOne)
+    return std::make_unique<StateItem>(text, bit, offset, choices, changedText);
 }
 
 std::unique_ptr<LogicItem> LogicItem::numberedFlag(const QString &text, quint16 bit, int numberOffset,
@@ -1017,13 +1020,13 @@ LogicFlagItem::LogicFlagItem(bool flagB, quint16 bit, int numberOffset, int stat
 void LogicFlagItem::encodeOwn(const int *values, QByteArray &record) const
 {
     LogicRecord::putByte(record, numberAt, values[0]);
-    LogicRecord::putByte(record, stateAt, values[1] > 0 ? 1 : 0);
+    LogicRecord::putByte(record, stateAt, LogicChoice::stateByte(values[1]));
 }
 
 void LogicFlagItem::decodeOwn(const QByteArray &record, int *values) const
 {
     values[0] = LogicRecord::byteAt(record, numberAt);
-    values[1] = LogicRecord::byteAt(record, stateAt) != 0 ? 1 : 0;
+    values[1] = LogicRecord::byteAt(record, stateAt);
 }
 
 int LogicFlagItem::numberIn(const QByteArray &record) const
@@ -1088,12 +1091,12 @@ LogicInputItem::LogicInputItem(int index, quint16 bit, int offset)
 
 void LogicInputItem::encodeOwn(const int *values, QByteArray &record) const
 {
-    LogicRecord::putByte(record, at, values[0] > 0 ? 1 : 0);
+    LogicRecord::putByte(record, at, LogicChoice::stateByte(values[0]));
 }
 
 void LogicInputItem::decodeOwn(const QByteArray &record, int *values) const
 {
-    values[0] = LogicRecord::byteAt(record, at) != 0 ? 1 : 0;
+    values[0] = LogicRecord::byteAt(record, at);
 }
 
 void LogicInputItem::buildOwn(QGridLayout *grid)

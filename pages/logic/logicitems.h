@@ -37,6 +37,9 @@ int take(const QComboBox *combo);
 // An item current or a code said as read: something the combo sends (a
 // refusal to save without a choice must let an untouched code through).
 bool chosen(const QComboBox *combo);
+// A state's byte as taken: the item's index or the code said as read; nothing
+// chosen goes as 0.
+int stateByte(int taken);
 } // namespace LogicChoice
 
 // The condition record of a logic block as a save sends it: a head of six
@@ -147,11 +150,12 @@ public:
     virtual void afterShow() {}
 
     // The kinds of item the logic pages have.
-    // A state read as "not 0" is on, or (onlyOne) only a byte of 1 is.
+    // A state: its byte names its item; a byte no item names is said as read
+    // (onlyOne is kept for the callers and no longer reads anything).
     static std::unique_ptr<LogicItem> state(const QString &text, quint16 bit, int offset, const QStringList &choices,
                                             const QString &changedText, bool onlyOne = false);
     // A flag by its number (a byte, kept within low..high) and its state
-    // (Off or On, written as 0 or 1), without a comment of its own.
+    // (Off or On, 0 or 1; another byte said as read), without a comment of its own.
     static std::unique_ptr<LogicItem> numberedFlag(const QString &text, quint16 bit, int numberOffset,
                                                    int stateOffset, int low, int high, const QString &changedText);
     // How a number of a range sits in the record.

@@ -651,6 +651,77 @@ private slots:
     // mask bit only, its number and state go back as held; a number typed
     // and saved goes out as typed, and 250 typed again as the 240 the field
     // puts as it is typed.
+    // A state byte no item names (02: a flag's, a relay's) is said as read
+    // and goes as read, passed by Tab or beside another edit, until an item
+    // is picked.
+    void aStateNoItemNamesIsSaidAsRead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("item");     // the item's index, -1 for flag A
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("at");       // the state's byte
+        QTest::addColumn<QString>("hands");
+        QTest::addColumn<QString>("shows");
+        QTest::addColumn<int>("saved");
+        // Block 2: valid, flag A checked (0x0008), AND; flag A 201 at 17, state 02 at 18.
+        const QByteArray flag = QByteArray(6, '\0') + hex("80 08 01 00 00") + QByteArray(6, '\0') + hex("c9 02")
+                                + QByteArray(24, '\0');
+        // Block 2: valid, relay 1 checked (0x0004), AND; its state 02 at 16.
+        const QByteArray relay = QByteArray(6, '\0') + hex("80 04 01 00 00") + QByteArray(5, '\0') + hex("02")
+                                 + QByteArray(26, '\0');
+        QTest::newRow("flag A untouched") << "LogicTemplate3" << -1 << flag << 18 << "" << "-1|2" << 0x02;
+        QTest::newRow("flag A passed by Tab") << "LogicTemplate3" << -1 << flag << 18 << "tab" << "-1|2" << 0x02;
+        QTest::newRow("flag A, the delay stepped") << "LogicTemplate3" << -1 << flag << 18 << "delay" << "-1|2" << 0x02;
+        QTest::newRow("flag A, On picked") << "LogicTemplate3" << -1 << flag << 18 << "on" << "1|On" << 0x01;
+        QTest::newRow("flag A, Off picked") << "LogicTemplate3" << -1 << flag << 18 << "off" << "0|Off" << 0x00;
+        QTest::newRow("relay 1 untouched") << "LogicTemplate10" << 2 << relay << 16 << "" << "-1|2" << 0x02;
+        QTest::newRow("relay 1 passed by Tab") << "LogicTemplate10" << 2 << relay << 16 << "tab" << "-1|2" << 0x02;
+        QTest::newRow("relay 1, the delay stepped") << "LogicTemplate10" << 2 << relay << 16 << "delay" << "-1|2" << 0x02;
+        QTest::newRow("relay 1, On picked") << "LogicTemplate10" << 2 << relay << 16 << "on" << "1|On" << 0x01;
+        QTest::newRow("relay 1, Off picked") << "LogicTemplate10" << 2 << relay << 16 << "off" << "0|Off" << 0x00;
+    }
+
+    void aStateNoItemNamesIsSaidAsRead()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, item);
+        QFETCH(QByteArray, record);
+        QFETCH(int, at);
+        QFETCH(QString, hands);
+        QFETCH(QString, shows);
+        QFETCH(int, saved);
+        logic.records[1] = record;
+        PageUnderTest t = openRead(page);
+        t.page->show();
+        QApplication::setActiveWindow(t.page.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.page.get()));
+        QVERIFY(clickRow(t, 1));
+        QComboBox *state = item < 0 ? t.flag(0)->state
+                                    : t.items().at(size_t(item))->groupBox()->findChildren<QComboBox *>().value(0);
+        QVERIFY(state);
+        const QList<QSpinBox *> delay = itemWidgets<QSpinBox>(t, LogicItem::Kind::Relation);
+        const auto shown = [&] {
+            return QString::number(state->currentIndex()) + QLatin1Char('|')
+                   + (state->currentIndex() < 0 ? state->placeholderText() : state->currentText());
+        };
+        QCOMPARE(shown(), QStringLiteral("-1|2"));
+        if (hands == QLatin1String("tab")) {
+            state->setFocus();
+            QTest::keyClick(state, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        if (hands == QLatin1String("delay"))
+            PageFixture::step(delay.at(2), 1);
+        if (hands == QLatin1String("on"))
+            PageFixture::pick(state, 1);
+        if (hands == QLatin1String("off"))
+            PageFixture::pick(state, 0);
+        QCOMPARE(shown(), shows);
+        QCOMPARE(saveAfterPickingAnd(t, device), QStringList{"Success!"});
+        QCOMPARE(int(quint8(sent(device, 0x2024, 0x13).value(0).at(at))), saved);
+    }
+
     void flagNumberKeptThroughTickAndSetBack()
     {
         // Block 2: valid, nothing checked; flag A number 250 at 17, state On at 18.
