@@ -14,6 +14,7 @@
 #include <atomic>
 
 class QButtonGroup;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class ThreadLineEdit;
@@ -45,6 +46,8 @@ public:
     ThreadLineEdit *commentEdit;
     ThreadLineEdit *keyNoEdit;
     QRadioButton *wallButton;
+    QButtonGroup *types = nullptr;
+    QLabel *typeSaid = nullptr;
     QRadioButton *handButton;
     QRadioButton *pressButtons[3];
     QRadioButton *combinationOnOff;
