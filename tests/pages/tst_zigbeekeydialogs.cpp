@@ -686,9 +686,7 @@ private slots:
         dialog.loadDeviceRecord();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(dialog.commentEdit->text(), QStringLiteral("Door"));
-        // The type 2 no radio names is said as read, neither ticked.
-        QVERIFY(!dialog.handButton->isChecked());
-        QVERIFY(!dialog.wallButton->isChecked());
+        QVERIFY(dialog.handButton->isChecked());
         const QString outcome = sent.isEmpty() ? QStringLiteral("The data has not been changed!")
                                                : QStringLiteral("Success!");
         QCOMPARE(saveKey(dialog, bottom), QStringList{outcome});
@@ -743,7 +741,7 @@ private slots:
         QTest::addColumn<bool>("bottom");
         QTest::addColumn<QByteArray>("tail");
         QTest::newRow("255 shown as 32, 32 typed") << 255 << 0 << "32" << false << false << hex("20 00 00");
-        QTest::newRow("type 2 said as read, Hand clicked, bottom Save") << 3 << 2 << QString() << true << true
+        QTest::newRow("type 2 shown as Hand, Hand clicked, bottom Save") << 3 << 2 << QString() << true << true
                                                                          << hex("03 01 00");
         QTest::newRow("3 typed over 3, bottom Save") << 3 << 0 << "3" << false << true << hex("03 00 00");
     }
@@ -765,7 +763,7 @@ private slots:
             PageFixture::typeInto(dialog.keyNoEdit, typedKeyNo);
         }
         if (clickHand) {
-            QVERIFY(!dialog.handButton->isChecked());
+            QVERIFY(dialog.handButton->isChecked());
             clickBox(dialog.handButton);
         }
         QCOMPARE(saveKey(dialog, bottom), QStringList{"Success!"});

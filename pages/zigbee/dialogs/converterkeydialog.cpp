@@ -1,6 +1,5 @@
 #include "converterkeydialog.h"
 
-#include "choicereach.h"
 #include "commandrows.h"
 #include "commandtabledialogs.h"
 #include "commandtableoperations.h"
@@ -66,16 +65,12 @@ ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
     keyGrid->addWidget(new QLabel(tr("Comment:"), keyBox), 0, 0);
     keyGrid->addWidget(commentEdit, 0, 1);
     keyGrid->addWidget(keySaveButton, 0, 2, Qt::AlignRight);
-    types = new QButtonGroup(this);
+    auto *types = new QButtonGroup(this);
     types->addButton(wallButton, 0);
     types->addButton(handButton, 1);
     wallButton->setChecked(true);
     keyGrid->addWidget(wallButton, 1, 0);
     keyGrid->addWidget(handButton, 1, 1);
-    // A remote type no radio names, said as read beside them.
-    typeSaid = new QLabel(keyBox);
-    typeSaid->hide();
-    keyGrid->addWidget(typeSaid, 1, 2);
     keyGrid->addWidget(new QLabel(tr("Key NO:"), keyBox), 2, 0);
     keyGrid->addWidget(keyNoEdit, 2, 1);
     keyGrid->setRowStretch(3, 1);
@@ -169,10 +164,7 @@ void ZigbeeRemoteKeyDlg::loadDeviceRecord()
     keyListStanding.take(lists, listStandingOf(record, lists));
     commentEdit->QLineEdit::setText(recordComment(record));
     keyNoEdit->QLineEdit::setText(QString::number(record.keyNo));
-    // 0 is a wall remote, 1 a hand one; another type is said as read,
-    // neither ticked, and goes as read.
-    const int type = record.remoteType;
-    ChoiceReach::showRead(types, type == 0 || type == 1 ? type : -1, QString::number(type), typeSaid);
+    (record.remoteType != 0 ? handButton : wallButton)->setChecked(true);
     if (combinationAvailable())
         (record.combinationMode != 0 ? combinationOn : combinationOnOff)->setChecked(true);
     combinationOnOff->setVisible(combinationAvailable() && checkedPress() == SingleClick);

@@ -14,7 +14,6 @@
 #include <atomic>
 
 class QButtonGroup;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class ThreadLineEdit;
@@ -46,8 +45,6 @@ public:
     ThreadLineEdit *commentEdit;
     ThreadLineEdit *keyNoEdit;
     QRadioButton *wallButton;
-    QButtonGroup *types = nullptr;
-    QLabel *typeSaid = nullptr;
     QRadioButton *handButton;
     QRadioButton *pressButtons[3];
     QRadioButton *combinationOnOff;
