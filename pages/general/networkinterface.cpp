@@ -1,6 +1,7 @@
 #include "networkinterface.h"
 
 #include "allowemptyvalidators.h"
+#include "choicereach.h"
 #include "devicepage.h"
 #include "generaloperations.h"
 #include "serverblock.h"
@@ -135,6 +136,9 @@ NetworkInterface::Port NetworkInterface::buildPort(const QString &title, QWidget
     port.save = new QPushButton(tr("Save"), port.box);
     port.save->setStyleSheet(QStringLiteral("QPushButton{background-color: #ffa500; color: black;}"));
     port.grid->addWidget(port.save, 0, 2, Qt::AlignRight);
+    port.protocolSaid = new QLabel(port.box);
+    port.protocolSaid->hide();
+    port.grid->addWidget(port.protocolSaid, 1, 2);
     const QStringList texts{tr("IP Address:"), tr("Mask:"), tr("Gateway:")};
     const QPalette contrast = textPaletteForBackground(page.palette().color(QPalette::Base), 0);
     for (ThreadLabel *&label : port.labels) {
@@ -199,6 +203,8 @@ void NetworkInterface::clearPort(const Port &port)
     }
     if (protocols)
         protocols->setExclusive(true);
+    if (protocols && port.protocolSaid)
+        ChoiceReach::showRead(protocols, -1, QString(), port.protocolSaid);
     // Nothing shown is the device's until the port is read again.
     for (ThreadRadioButton *radio : {port.dhcp, port.staticIp})
         radio->QRadioButton::setEnabled(false);
@@ -347,8 +353,10 @@ bool NetworkInterface::read()
     if (!page.check(reply, ConverterOperations::readLanProtocol))
         return false;
     heldLanMode = reply.byte(0);
-    const bool byDhcp = heldLanMode == 1;
-    (byDhcp ? lan.dhcp : lan.staticIp)->setChecked(true);
+    // 1 is DHCP, 2 a static IP; another protocol is said as read, neither
+    // radio ticked, and goes as read until one is clicked.
+    const int shownProtocol = heldLanMode == 1 ? 0 : heldLanMode == 2 ? 1 : -1;
+    ChoiceReach::showRead(lan.dhcp->group(), shownProtocol, QString::number(heldLanMode), lan.protocolSaid);
     // The current address is a report beside what the LAN Save sends: over
     // a failed read of it no address is shown, and the port's own records,
     // read well, stay the user's to edit and save.

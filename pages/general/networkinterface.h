@@ -88,6 +88,8 @@ private:
         QGridLayout *grid = nullptr;
         ThreadRadioButton *dhcp = nullptr;
         ThreadRadioButton *staticIp = nullptr;
+        // A protocol no radio names, said as read beside them.
+        QLabel *protocolSaid = nullptr;
         ThreadLineEdit *fields[3] = {};
         ThreadLabel *labels[4] = {};
         QPushButton *save = nullptr;

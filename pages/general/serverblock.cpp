@@ -1,6 +1,7 @@
 #include "serverblock.h"
 
 #include "broadcastsocket.h"
+#include "choicereach.h"
 
 #include "allowemptyvalidators.h"
 #include "comboselect.h"
@@ -129,6 +130,10 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
         connect(styleButtons[i], &QRadioButton::clicked, this, &ServerBlock::radioButtonServerStyle_clicked);
     }
     styleButtons[0]->QRadioButton::setChecked(true);
+    // A style no radio names, said as read beside them.
+    styleSaid = new QLabel(ipGroup);
+    styleSaid->hide();
+    grid->addWidget(styleSaid, top + 1, 3);
 
     grid->addWidget(new QLabel(tr("Server IP Address:"), ipGroup), top + 2, 0);
     serverCombo = new ThreadComboBox(ipGroup);
@@ -403,8 +408,11 @@ bool ServerBlock::read()
         clearMarks(serverEditors(), {});
         return true;
     }
-    const int shownStyle = mode == 1 || mode == 2 ? mode : 0;
-    styleButtons[shownStyle]->setChecked(true);
+    // A style no radio names is said as read, no radio ticked, and goes as
+    // read until one is clicked.
+    const bool named = mode >= 0 && mode <= 2;
+    const int shownStyle = named ? mode : 0;
+    ChoiceReach::showRead(styles, named ? mode : -1, QString::number(mode), styleSaid);
 
     reply = page.call(ServerOps::readDomain);
     int start = recordStart(reply.content(), layout.statusMayLead);

@@ -210,6 +210,7 @@ private:
     ThreadLabel *currentValue;
     QButtonGroup *styles;
     ThreadRadioButton *styleButtons[3];
+    QLabel *styleSaid;
     ThreadComboBox *serverCombo;
     ThreadCheckBox *enableBox;
     QLabel *domainLabel;

@@ -281,12 +281,17 @@ void TimePage::setDlgChanged()
 {
 }
 
-void TimePage::textChanged(QString text)
+void TimePage::textChanged(QString)
 {
     auto *field = qobject_cast<QLineEdit *>(sender());
-    if (!field)
-        return;
-    const int value = text.toInt();
+    // A number read past the cap is shown as read until the user touches it.
+    if (field && !SpinReach::showsRead(field))
+        capCoordinate(field);
+}
+
+void TimePage::capCoordinate(QLineEdit *field)
+{
+    const int value = field->text().toInt();
     int cap = 59;
     if (field == latitudeDegrees)
         cap = 90;
@@ -601,6 +606,9 @@ void TimePage::applyLocation(const QString &country, const QString &city)
         const Coordinate latitude = coordinateOf(query.value(0).toDouble());
         const Coordinate longitude = coordinateOf(query.value(1).toDouble());
         const QString zone = zoneTextOfOffset(query.value(2).toDouble());
+        // The user's pick: the read's fill is over.
+        for (QLineEdit *field : {latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes})
+            SpinReach::endRead(field);
         latitudeSign->setCurrentIndex(latitude.negative ? 1 : 0);
         latitudeDegrees->setText(QString::number(latitude.degrees));
         latitudeMinutes->setText(QString::number(latitude.minutes));
@@ -717,11 +725,13 @@ void TimePage::showLocation(const QByteArray &reply, bool firstRead)
     for (QWidget *input : locationInputs())
         input->setEnabled(true);
     latitudeSign->setCurrentIndex(location.latitude.negative ? 1 : 0);
-    latitudeDegrees->setText(QString::number(location.latitude.degrees));
-    latitudeMinutes->setText(QString::number(location.latitude.minutes));
     longitudeSign->setCurrentIndex(location.longitude.negative ? 1 : 0);
-    longitudeDegrees->setText(QString::number(location.longitude.degrees));
-    longitudeMinutes->setText(QString::number(location.longitude.minutes));
+    const std::pair<QLineEdit *, int> shownNumbers[] = {
+        {latitudeDegrees, location.latitude.degrees}, {latitudeMinutes, location.latitude.minutes},
+        {longitudeDegrees, location.longitude.degrees}, {longitudeMinutes, location.longitude.minutes}};
+    for (const auto &shown : shownNumbers)
+        SpinReach::showRead(shown.first, QString::number(shown.second),
+                            [this, field = shown.first] { capCoordinate(field); });
     // A zone, an angle or a difference no entry names is said as read.
     ChoiceReach::showRead(timeZoneCombo, findExact(timeZoneCombo, location.zone), location.zone);
     prayerTimeBox->setChecked(location.prayerTimes);

@@ -8,6 +8,7 @@
 class QGridLayout;
 class QGroupBox;
 class QButtonGroup;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class ThreadCheckBox;
@@ -34,6 +35,8 @@ public:
     // The place chosen in the location dialog: its coordinates and time zone
     // go into the location group, and the Location button shows the city.
     void applyLocation(const QString &country, const QString &city);
+    // A coordinate's edit held to its cap (90 or 180 degrees, 59 minutes).
+    void capCoordinate(QLineEdit *field);
 
 public slots:
     void setDlgChanged();

@@ -237,6 +237,13 @@ TimeTemplate1::TimeTemplate1(QWidget *parent)
     sntpGroup = radioGroup(tr("Sntp"),
                            {tr("Disable Server"), tr("Access Server By Static IP"), tr("Access Server By DomainName")},
                            serverStyles, this, &styleRow);
+    serverStyleChoices = new QButtonGroup(sntpGroup);
+    for (int i = 0; i < 3; ++i)
+        serverStyleChoices->addButton(serverStyles[i], i);
+    // A style no radio names, said as read beside them.
+    serverStyleSaid = new QLabel(sntpGroup);
+    serverStyleSaid->hide();
+    styleRow->addWidget(serverStyleSaid);
     auto *grid = new QGridLayout(sntpGroup);
     grid->addLayout(styleRow, 0, 0, 1, 4);
     for (ThreadRadioButton *radio : serverStyles) {
@@ -342,6 +349,7 @@ void TimeTemplate1::clearFields()
 void TimeTemplate1::showNoServer()
 {
     serverRead = false;
+    ChoiceReach::showRead(serverStyleChoices, -1, QString(), serverStyleSaid);
     tickNone(serverStyles, 3);
     enableBox->setChecked(false);
     serverIpBox->setCurrentIndex(-1);
@@ -471,8 +479,11 @@ bool TimeTemplate1::readSntpServer()
         for (ThreadRadioButton *radio : serverStyles)
             radio->setEnabled(true);
         enableBox->setEnabled(true);
+        // A style no radio names is said as read, no radio ticked, and goes
+        // as read until one is clicked.
         if (styled)
-            serverStyles[mode == 1 ? 1 : mode == 2 ? 2 : 0]->setChecked(true);
+            ChoiceReach::showRead(serverStyleChoices, mode >= 0 && mode <= 2 ? mode : -1, QString::number(mode),
+                                  serverStyleSaid);
         else
             enableBox->setChecked(mode != 0);
         if (!alias.isEmpty())

@@ -78,6 +78,8 @@ protected:
 
     ThreadGroupBox *sntpGroup;
     ThreadRadioButton *serverStyles[3];
+    QButtonGroup *serverStyleChoices = nullptr;
+    QLabel *serverStyleSaid = nullptr;
     ThreadComboBox *serverIpBox;
     ThreadCheckBox *enableBox;
     QLabel *domainLabel;

@@ -1236,9 +1236,9 @@ private slots:
         QCOMPARE(sent(0).size(), 2);
     }
 
-    // A LAN mode the radios cannot name (3, shown as static) goes back as
-    // held while the user leaves the radios alone; re-entered (DHCP, then
-    // static again) it goes out as the static code.
+    // A LAN mode the radios cannot name (3) is said as read, neither radio
+    // ticked, and goes back as held while the user leaves the radios alone;
+    // re-entered (DHCP, then static) it goes out as the static code.
     void lanModeHeldOrReentered_data()
     {
         QTest::addColumn<QList<int>>("clicks"); // 0 DHCP, 1 static
@@ -1258,7 +1258,14 @@ private slots:
         QStringList said;
         std::unique_ptr<ServerGeneralPage> shown = open(QStringLiteral("GeneralTemplate4"), 0x802D, "Kez V1.4", said);
         const QList<QRadioButton *> radios = group(shown.get(), "LAN Interface")->findChildren<QRadioButton *>();
-        QVERIFY(radios.at(1)->isChecked());
+        QVERIFY(!radios.at(0)->isChecked());
+        QVERIFY(!radios.at(1)->isChecked());
+        QStringList saidBeside;
+        for (QLabel *label : group(shown.get(), "LAN Interface")->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->text() == QLatin1String("3"))
+                saidBeside << label->text();
+        }
+        QCOMPARE(saidBeside, QStringList{"3"});
         for (int radio : clicks)
             PageFixture::clickBox(radios.at(radio));
         answer = QMessageBox::Yes;

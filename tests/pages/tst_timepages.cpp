@@ -647,9 +647,10 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         device->clearRequests();
-        page.latitudeDegrees->setText(QStringLiteral("100"));
-        page.longitudeDegrees->setText(QStringLiteral("100"));
-        page.longitudeMinutes->setText(QStringLiteral("75"));
+        // Typed by the user: the read's fill is over, the caps act.
+        PageFixture::typeInto(page.latitudeDegrees, QStringLiteral("100"));
+        PageFixture::typeInto(page.longitudeDegrees, QStringLiteral("100"));
+        PageFixture::typeInto(page.longitudeMinutes, QStringLiteral("75"));
         QCOMPARE(page.latitudeDegrees->text(), QStringLiteral("90"));
         QCOMPARE(page.longitudeDegrees->text(), QStringLiteral("100"));
         QCOMPARE(page.longitudeMinutes->text(), QStringLiteral("59"));

@@ -706,8 +706,9 @@ private slots:
     }
 
     // The restore bytes the user touched go out as shown, also where that is
-    // what the held bytes showed: a mode of 3 ("Restore Same") clicked, a
-    // level of 150 (shown 100 %) stepped down and up again.
+    // what the held bytes showed: "Restore Same" clicked over a mode of 3
+    // (said as read, neither radio ticked), a level of 150 (shown 100 %)
+    // stepped down and up again.
     void restoreTouched_data()
     {
         QTest::addColumn<bool>("same");
@@ -727,7 +728,8 @@ private slots:
         clickBox(dialog->lightRestoreRadio);
         QVERIFY(!dialog->restoreGroup->isHidden());
         if (same) {
-            QVERIFY(dialog->restoreSameRadio->isChecked());
+            QVERIFY(!dialog->restoreSameRadio->isChecked());
+            QVERIFY(!dialog->restoreSpecifyRadio->isChecked());
             clickBox(dialog->restoreSameRadio);
         } else {
             QSlider *level = dialog->restorePanel->levelSlider;

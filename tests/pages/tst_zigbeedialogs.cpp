@@ -7,6 +7,7 @@
 #include "broadcastsocket.h"
 #include "busframes.h"
 #include "channellinkingdialog.h"
+#include "choicereach.h"
 #include "cppsqlite3db.h"
 #include "devicepage.h"
 #include "disbanddialog.h"
@@ -2536,7 +2537,10 @@ private slots:
             if (uchar(d.at(16)) == 12)
                 QCOMPARE(uchar(d.at(25)), uchar(2));
         }
-        QCOMPARE(dialog.unitCombo->currentIndex(), 1);
+        // The unit 2 no item names is said as read, no item current.
+        QCOMPARE(dialog.unitCombo->currentIndex(), -1);
+        QVERIFY(ChoiceReach::saysAsRead(dialog.unitCombo));
+        QCOMPARE(dialog.unitCombo->placeholderText(), QStringLiteral("2"));
         if (failing.isEmpty()) {
             QCOMPARE(dialog.limitLabels[1]->text(), QStringLiteral("77 \u00B0F"));
             QVERIFY(dialog.controlChecks[0]->isChecked() && !dialog.controlChecks[1]->isChecked());

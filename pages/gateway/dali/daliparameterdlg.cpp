@@ -3,6 +3,7 @@
 #include "choicereach.h"
 
 #include "globals.h"
+#include "spinreach.h"
 #include "textnumbers.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -167,7 +168,9 @@ void DaliParameterDlg::textChanged(QString text)
 {
     auto *edit = qobject_cast<QLineEdit *>(sender());
     const int field = int(std::find(lineEditParameter.begin(), lineEditParameter.end(), edit) - lineEditParameter.begin());
-    if (!editable(field))
+    // A number read past the maximum is shown as read until the user
+    // touches it.
+    if (!editable(field) || SpinReach::showsRead(edit))
         return;
     if (TextNumbers::leadingInt(text) > rows[field].maximum)
         edit->setText(QString::number(rows[field].maximum));
@@ -177,7 +180,7 @@ void DaliParameterDlg::editingFinished()
 {
     auto *edit = qobject_cast<QLineEdit *>(sender());
     const int field = int(std::find(lineEditParameter.begin(), lineEditParameter.end(), edit) - lineEditParameter.begin());
-    if (!editable(field))
+    if (!editable(field) || SpinReach::showsRead(edit))
         return;
     if (rows[field].minimum > 0 && TextNumbers::leadingInt(edit->text()) <= 0)
         edit->setText(QString::number(rows[field].minimum));
@@ -231,10 +234,18 @@ void DaliParameterDlg::clearMarks()
 
 void DaliParameterDlg::showValue(int field, int value)
 {
-    lineEditParameter[size_t(field)]->setText(editable(field) ? QString::number(value)
-                                                              : QString::asprintf("0x%02x", value).toUpper());
-    if (editable(field))
-        lastReadValues[size_t(field - firstEditable)] = value;
+    ThreadLineEdit *edit = lineEditParameter[size_t(field)];
+    if (!editable(field)) {
+        edit->setText(QString::asprintf("0x%02x", value).toUpper());
+        return;
+    }
+    // Never capped while the read fills it; the first touch caps it.
+    const int maximum = rows[field].maximum;
+    SpinReach::showRead(edit, QString::number(value), [edit, maximum] {
+        if (TextNumbers::leadingInt(edit->text()) > maximum)
+            edit->setText(QString::number(maximum));
+    });
+    lastReadValues[size_t(field - firstEditable)] = value;
 }
 
 void DaliParameterDlg::showExtendedFade(bool shown)

@@ -246,8 +246,7 @@ void BlackOutBlock::show(const QByteArray &record)
     const int mode = choiceMode.decode(record).toInt();
     const int wire = choiceValue.decode(record).toInt();
     bool isSpecified = false;
-    // The on/off form's every mode but the same value is the specified one;
-    // a level mode no radio names is said as read, neither ticked.
+    // A mode no radio names is said as read, neither ticked.
     int modeId = -1;
     if (layout.form == Form::Level) {
         isSpecified = mode == levelSpecified;
@@ -255,10 +254,12 @@ void BlackOutBlock::show(const QByteArray &record)
         SpinReach::showRead(value, QString::number(wire), [edit = value] { capLevel(edit); });
         value->setEnabled(isSpecified);
     } else {
-        isSpecified = mode != onOffSame;
-        modeId = isSpecified ? 0 : 1;
-        // Off 0 and On 1; another byte is said as read, no item current.
-        ChoiceReach::showRead(onOff, wire == 0 || wire == 1 ? wire : -1, QString::number(wire));
+        // A mode other than the two the radios name is said as read, as the
+        // level form's is.
+        isSpecified = mode == onOffSpecified;
+        modeId = mode == onOffSame ? 1 : isSpecified ? 0 : -1;
+        // A value other than off (0) and on (1) is said as read.
+        ChoiceReach::showRead(onOff, wire == 0 ? 0 : wire == 1 ? 1 : -1, QString::number(wire));
         onOff->setEnabled(isSpecified);
     }
     ChoiceReach::showRead(modes, modeId, QString::number(mode), modeSaid);

@@ -1,6 +1,7 @@
 #include "converterdevicedialogs.h"
 
 #include "bytelist.h"
+#include "choicereach.h"
 #include "curtainctrl.h"
 #include "projectids.h"
 #include "threadwidgets.h"
@@ -134,11 +135,15 @@ ConverterLightDialog::ConverterLightDialog(Kind lightKind, QWidget *parent)
     auto *restoreLayout = new QVBoxLayout(restoreGroup);
     restoreSpecifyRadio = new QRadioButton(tr("Restore Specify Value"), restoreGroup);
     restoreSameRadio = new QRadioButton(tr("Restore Same Before Power Off"), restoreGroup);
-    auto *modes = new QButtonGroup(restoreGroup);
-    modes->addButton(restoreSpecifyRadio, 0);
-    modes->addButton(restoreSameRadio, 1);
+    restoreModes = new QButtonGroup(restoreGroup);
+    restoreModes->addButton(restoreSpecifyRadio, 0);
+    restoreModes->addButton(restoreSameRadio, 1);
     restoreSpecifyRadio->setChecked(true);
     restoreLayout->addLayout(buttonPair(restoreSpecifyRadio, restoreSameRadio));
+    // A restore mode no radio names, said as read below them.
+    restoreModeSaid = new QLabel(restoreGroup);
+    restoreModeSaid->hide();
+    restoreLayout->addWidget(restoreModeSaid);
     restorePanel = new LightControlPanel(kind, restoreGroup);
     restorePanel->setTitle(QString());
     restorePanel->setFlat(true);
@@ -193,11 +198,19 @@ void ConverterLightDialog::loadDeviceRecord()
                        kelvinOfLevel(record.restoreHueOrTemperature));
     lightControlRadio->setVisible(restore);
     lightRestoreRadio->setVisible(restore);
-    (record.restoreMode == 0 ? restoreSpecifyRadio : restoreSameRadio)->setChecked(true);
+    showRestoreMode();
     radioButtonLightRestore_clicked();
     restoreModeHeld.read(QByteArray(1, char(record.restoreMode)));
     restorePanelHeld.read(byteList({record.restoreState, record.restoreLevel, record.restoreHueOrTemperature,
                                     record.restoreSaturation}));
+}
+
+void ConverterLightDialog::showRestoreMode()
+{
+    // 0 restores the specified value, 1 the same as before the power went;
+    // another mode is said as read, neither ticked, and goes as read.
+    const int mode = record.restoreMode;
+    ChoiceReach::showRead(restoreModes, mode == 0 || mode == 1 ? mode : -1, QString::number(mode), restoreModeSaid);
 }
 
 QByteArray ConverterLightDialog::stateBytes(const ConverterLightRecord &r)
@@ -245,7 +258,7 @@ void ConverterLightDialog::takeReportedState()
         record.restoreHueOrTemperature = listed.restoreHueOrTemperature;
         record.restoreSaturation = listed.restoreSaturation;
         if (!restoreModeHeld.isTouched()) {
-            (record.restoreMode == 0 ? restoreSpecifyRadio : restoreSameRadio)->setChecked(true);
+            showRestoreMode();
             radioButtonLightRestore_clicked();
             restoreModeHeld.read(QByteArray(1, char(record.restoreMode)));
         }

@@ -16,6 +16,7 @@
 
 class CurtainCtrl;
 class QButtonGroup;
+class QLabel;
 class QRadioButton;
 class ThreadCheckBox;
 class ThreadComboBox;
@@ -78,6 +79,8 @@ public:
     QGroupBox *restoreGroup = nullptr;
     QRadioButton *restoreSpecifyRadio = nullptr;
     QRadioButton *restoreSameRadio = nullptr;
+    QButtonGroup *restoreModes = nullptr;
+    QLabel *restoreModeSaid = nullptr;
     LightControlPanel *restorePanel = nullptr;
 
     // The colour-temperature level the converter keeps (0 is 6500 K, 100 is 2700 K).
@@ -107,6 +110,8 @@ private:
     static QByteArray stateBytes(const ConverterLightRecord &r);
     static QByteArray restoreBytes(const ConverterLightRecord &r);
     void loadControlPanel();
+    // The restore mode read, said as read where no radio names it.
+    void showRestoreMode();
     // A panel's values as they go out: level, hue or temperature level, saturation.
     struct LightBytes
     {

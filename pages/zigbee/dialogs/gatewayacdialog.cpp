@@ -4,6 +4,7 @@
 #include "airconditioner.h"
 #include "broadcastsocket.h"
 #include "bytelist.h"
+#include "choicereach.h"
 #include "devicecommon.h"
 #include "projectids.h"
 #include "projectrowwriter.h"
@@ -316,7 +317,7 @@ void KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked()
     // A unit not read shows none: the read is the reason, not the choice.
     if (pressWaitsForJob(sender()) || unitRead.refusesSave())
         return;
-    if (unitCombo->currentIndex() < 0) {
+    if (unitCombo->currentIndex() < 0 && !ChoiceReach::saysAsRead(unitCombo)) {
         emit signalsMessage(tr("Please select temperature type!"), InfoFailure);
         return;
     }
@@ -468,8 +469,9 @@ bool KezTemperatureAirConditionerDlg::readTemperatureType()
         return false;
     }
     jobStatus.temperatureUnit = uchar(replyUnit.decode(reply.content()).toInt());
-    const int shown = jobStatus.temperatureUnit ? 1 : 0;
-    unitCombo->setCurrentIndex(shown);
+    // 0 and 1 are the two units; another is said as read and goes as read.
+    const int unit = jobStatus.temperatureUnit;
+    ChoiceReach::showRead(unitCombo, unit == 0 || unit == 1 ? unit : -1, QString::number(unit));
     const QByteArray held(1, char(jobStatus.temperatureUnit));
     QMetaObject::invokeMethod(this, [this, held] { unitHeld.read(held); }, Qt::QueuedConnection);
     unitRead.landed();

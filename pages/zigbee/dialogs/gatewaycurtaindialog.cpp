@@ -121,6 +121,10 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
             modeGroups[r]->addButton(radio, column - 1);
             modeGrid->addWidget(radio, r, column++);
         }
+        // A mode no radio names, said as read beside them.
+        modeSaid[r] = new QLabel(modeBox);
+        modeSaid[r]->hide();
+        modeGrid->addWidget(modeSaid[r], r, column);
         modeGroups[r]->button(0)->setChecked(true);
         // Marked before the click sends.
         modeHeld[r].bind(modeGroups[r]->button(0));
@@ -180,8 +184,10 @@ void KezCurtainDlg::loadDeviceRecord()
     GatewayDeviceDialog::loadDeviceRecord();
     choices.load(subnetId, deviceId, record.curtainNo);
     const quint8 modes[4] = {record.runMode, record.calibrateMode, record.workMode, record.ledMode};
+    // Each mode is 0 or 1; another is said as read, neither ticked, and goes
+    // as read.
     for (int r = 0; r < 4; ++r)
-        modeGroups[r]->button(modes[r] == 1 ? 1 : 0)->setChecked(true);
+        ChoiceReach::showRead(modeGroups[r], modes[r] <= 1 ? modes[r] : -1, QString::number(modes[r]), modeSaid[r]);
     levelSlider->setValue(record.level);
     showLevel(record.level);
     levelHeld.read(QByteArray(1, char(record.level)));

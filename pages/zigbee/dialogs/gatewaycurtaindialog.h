@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QGridLayout;
+class QLabel;
 class ThreadComboBox;
 class ThreadLabel;
 class ThreadSlider;
@@ -58,6 +59,7 @@ public:
     ThreadComboBox *&roomCombo = choices.roomCombo;
     // Run, calibrate, work and LED mode: button id 1 is the mode's value 1.
     QButtonGroup *modeGroups[4] = {};
+    QLabel *modeSaid[4] = {};
     ThreadSlider *levelSlider = nullptr;
     ThreadLabel *levelPicture = nullptr;
     ThreadLabel *levelText = nullptr;

@@ -230,9 +230,9 @@ QVector<Row> outputGeneralRows()
                          .showing({choiceAt(0), choiceAt(1)})
                   << serverRecord(server, QStringLiteral("Failed To Get Server Information!"))
                   << domainName(server) << dnsServer();
-        // The mode byte 90 is not 1: the specified value; its value 127 is
-        // neither Off (0) nor On (1): said as read.
-        row.shows << Shown{blackOut, QStringLiteral("combo -1 said 127")};
+        // The mode byte 90 and the value 127 no radio or item names, each
+        // said as read.
+        row.shows << Shown{blackOut, QStringLiteral("label 90")} << Shown{blackOut, QStringLiteral("combo -1 said 127")};
         row.saves << save(blackOut, {write(0xA10B, QByteArray(), 0).answeredWith(f8)})
                   << save(server, {serverWrite(1), write(0x2024, key(0xBD, 0x01), 2)});
         Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), 3)});

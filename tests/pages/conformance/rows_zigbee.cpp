@@ -940,8 +940,9 @@ QVector<Row> zigbeeDialogRows()
         row.projectSaves << recordSave(QStringLiteral("AirConditioner"), DeviceCategory::fanTemperature);
         row.newRowOverStoppedRead = true;
         identityHeldBySave(row, QStringLiteral("AirConditioner"));
-        // The unit (not 0: "°F"), the cool range's low (90) and high (127).
-        row.shows << Shown{unit, QString::fromUtf8("combo 1 \u00b0F")}
+        // The unit 90, which no item names, said as read; the cool range's
+        // low (90) and high (127).
+        row.shows << Shown{unit, QStringLiteral("combo -1 said 90")}
                   << Shown{QStringLiteral("Cool Range"), QString::fromUtf8("label 90 \u00b0F")}
                   << Shown{QStringLiteral("Cool Range"), QString::fromUtf8("label 127 \u00b0F")};
         row.make = [] { return new KezTemperatureAirConditionerDlg; };
