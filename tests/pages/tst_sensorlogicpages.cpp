@@ -358,19 +358,22 @@ private slots:
         QVERIFY(!t.changed());
     }
 
-    // The multi-sensor's motion (byte 39) and occupancy (byte 38) are on
-    // only as a byte of 1; a save after another item was edited sends both
-    // bytes back as read, a state chosen is sent as 0 or 1.
+    // The multi-sensor's motion (byte 39) and occupancy (byte 38): 0 is Off
+    // and 1 On; another byte no item names is said as read. A save after
+    // another item was edited sends both bytes back as read, a state chosen
+    // is sent as 0 or 1.
     void multiSensorStates_data()
     {
         QTest::addColumn<int>("motion");
         QTest::addColumn<int>("occupancy");
-        QTest::addColumn<int>("shownMotion");
+        QTest::addColumn<int>("shownMotion");    // what the item holds: the choice, or the byte said as read
         QTest::addColumn<int>("shownOccupancy");
-        QTest::newRow("0 and 1") << 0x00 << 0x01 << 0 << 1;
-        QTest::newRow("1 and 0") << 0x01 << 0x00 << 1 << 0;
-        QTest::newRow("255 and 2") << 0xFF << 0x02 << 0 << 0;
-        QTest::newRow("2 and 255") << 0x02 << 0xFF << 0 << 0;
+        QTest::addColumn<int>("pickedMotion");   // the state then chosen, sent as it is
+        QTest::addColumn<int>("pickedOccupancy");
+        QTest::newRow("0 and 1") << 0x00 << 0x01 << 0 << 1 << 1 << 0;
+        QTest::newRow("1 and 0") << 0x01 << 0x00 << 1 << 0 << 0 << 1;
+        QTest::newRow("255 and 2") << 0xFF << 0x02 << 255 << 2 << 1 << 1;
+        QTest::newRow("2 and 255") << 0x02 << 0xFF << 2 << 255 << 0 << 0;
     }
 
     void multiSensorStates()
@@ -379,6 +382,8 @@ private slots:
         QFETCH(int, occupancy);
         QFETCH(int, shownMotion);
         QFETCH(int, shownOccupancy);
+        QFETCH(int, pickedMotion);
+        QFETCH(int, pickedOccupancy);
         // Block 2, valid, motion (0x0002) and occupancy (0x0800) on.
         QByteArray record = hex("13 01 00 01 01 01 88 02 01 00 00");
         record.append(QByteArray(45 - record.size(), '\0'));
@@ -398,17 +403,16 @@ private slots:
         QByteArray saved = sent(device, 0x2024, 0x13).value(0);
         QCOMPARE(saved.mid(6, 9).toHex(' '), QByteArray("88 03 01 00 00 00 78 03 20"));
         QCOMPARE(saved.mid(38, 2).toHex(' '), record.mid(38, 2).toHex(' '));
-        // Each turned to the other choice.
-        const int occupancyChosen[] = {1, 1 - shownOccupancy};
-        const int motionChosen[] = {1, 1 - shownMotion};
+        const int occupancyChosen[] = {1, pickedOccupancy};
+        const int motionChosen[] = {1, pickedMotion};
         LogicSim::enter(t.items().at(3), occupancyChosen);
         LogicSim::enter(t.items().at(1), motionChosen);
         device->clearRequests();
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
         saved = sent(device, 0x2024, 0x13).value(0);
-        QCOMPARE(int(saved.at(38)), 1 - shownOccupancy);
-        QCOMPARE(int(saved.at(39)), 1 - shownMotion);
+        QCOMPARE(int(saved.at(38)), pickedOccupancy);
+        QCOMPARE(int(saved.at(39)), pickedMotion);
     }
 
     // The inputs of the analogue modules: currents on type 32940 and on
