@@ -10,6 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+LogicTopoPinPanel::~LogicTopoPinPanel()
+{
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
 int LogicTopoPinPanel::number(const QString &text)
 {
     bool ok = false;

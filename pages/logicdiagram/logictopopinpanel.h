@@ -14,6 +14,9 @@ class LogicTopoPinPanel : public QWidget
 
 public:
     using QWidget::QWidget;
+    // A focused editor losing its focus as the widget goes (editingFinished)
+    // reaches no slot of a panel already taken apart.
+    ~LogicTopoPinPanel() override;
 
     virtual void setPinParameters(const LogicTopoPin &pin, const QString &comment) = 0;
     virtual void getPinParameters(LogicTopoPin &pin, QString &comment) const = 0;
